@@ -1,0 +1,141 @@
+# Helpers that declare the libraries, programs and tests of one folder.
+#
+# Every subsystem folder has core/ (plain C++, library vlm_<folder>_core),
+# gui/ (Qt Widgets, vlm_<folder>_gui) and tests/ (one GoogleTest program).
+# Sources are collected from the folder, so adding a file needs no edit here.
+#
+# Layering: a folder may link only to folders before it in VLM_LAYER_ORDER.
+# A dependency on a later folder must be named under LATER, which documents
+# the few places where a table lives with its owner but is read earlier.
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/vlm_version.h.in
+               ${PROJECT_BINARY_DIR}/generated/vlm_version.h @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/version_marker.cpp.in
+               ${PROJECT_BINARY_DIR}/generated/version_marker.cpp @ONLY)
+add_library(vlm_version_marker OBJECT ${PROJECT_BINARY_DIR}/generated/version_marker.cpp)
+
+set(VLM_LAYER_ORDER
+    platform foundation site content generation shell publishing imaging
+    properties editor plugins specialpages templates vlmutils vltools tools bench)
+
+function(_vlm_layer_of target out)
+  set(layer "")
+  if(target MATCHES "^vlm_platform_")
+    set(layer platform)
+  elseif(target MATCHES "^vlm_testsupport")
+    set(layer foundation)
+  elseif(target MATCHES "^vlm_([a-z]+)_(core|gui)$")
+    set(layer ${CMAKE_MATCH_1})
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+function(_vlm_check_layers self_layer kind)
+  cmake_parse_arguments(C "" "" "DEPS;LATER" ${ARGN})
+  list(FIND VLM_LAYER_ORDER ${self_layer} self_pos)
+  foreach(dep IN LISTS C_DEPS)
+    if(kind STREQUAL "core" AND dep MATCHES "_gui$")
+      message(FATAL_ERROR "${self_layer} core must not link the GUI library ${dep}")
+    endif()
+    _vlm_layer_of(${dep} dep_layer)
+    if(dep_layer STREQUAL "")
+      continue()
+    endif()
+    list(FIND VLM_LAYER_ORDER ${dep_layer} dep_pos)
+    if(dep_pos GREATER self_pos AND NOT dep_layer IN_LIST C_LATER)
+      message(FATAL_ERROR "${self_layer} must not link ${dep}: ${dep_layer} comes later in the build order")
+    endif()
+  endforeach()
+endfunction()
+
+function(_vlm_sources dir out)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+function(_vlm_common_options target)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# vlm_core_library(<folder> [DEPS libs...] [LATER folders...])
+function(vlm_core_library folder)
+  cmake_parse_arguments(A "" "" "DEPS;LATER" ${ARGN})
+  _vlm_check_layers(${folder} core DEPS ${A_DEPS} LATER ${A_LATER})
+  _vlm_sources(${CMAKE_CURRENT_SOURCE_DIR}/core srcs)
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(vlm_${folder}_core STATIC ${srcs})
+  _vlm_common_options(vlm_${folder}_core)
+  target_link_libraries(vlm_${folder}_core PUBLIC ${A_DEPS})
+endfunction()
+
+# vlm_gui_library(<folder> [DEPS libs...] [LATER folders...])
+function(vlm_gui_library folder)
+  if(NOT VLM_BUILD_GUI)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "DEPS;LATER" ${ARGN})
+  _vlm_check_layers(${folder} gui DEPS ${A_DEPS} LATER ${A_LATER})
+  _vlm_sources(${CMAKE_CURRENT_SOURCE_DIR}/gui srcs)
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(vlm_${folder}_gui STATIC ${srcs})
+  _vlm_common_options(vlm_${folder}_gui)
+  target_link_libraries(vlm_${folder}_gui PUBLIC ${A_DEPS} Qt6::Widgets)
+endfunction()
+
+# vlm_platform_library(<name> [DEPS libs...]): platform/<name>/ without tests/.
+function(vlm_platform_library name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  _vlm_check_layers(platform core DEPS ${A_DEPS})
+  _vlm_sources(${CMAKE_CURRENT_SOURCE_DIR} srcs)
+  add_library(vlm_platform_${name} STATIC ${srcs})
+  _vlm_common_options(vlm_platform_${name})
+  target_link_libraries(vlm_platform_${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI]): one GoogleTest program from
+# DIR (default: tests/ of the current folder), one CTest test per case.
+# GUI tests are skipped when the GUI is not built.
+function(vlm_tests name)
+  if(NOT VLM_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "GUI" "DIR" "LIBS" ${ARGN})
+  if(A_GUI AND NOT VLM_BUILD_GUI)
+    return()
+  endif()
+  if(NOT A_DIR)
+    set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h ${A_DIR}/*.qrc)
+  list(FILTER srcs EXCLUDE REGEX "/fixtures/")
+  if(NOT srcs)
+    return()
+  endif()
+  set(exe vlm_${name}_tests)
+  add_executable(${exe} ${srcs})
+  _vlm_common_options(${exe})
+  target_link_libraries(${exe} PRIVATE ${A_LIBS} vlm_version_marker vlm_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  if(A_GUI)
+    target_link_libraries(${exe} PRIVATE Qt6::Test)
+  endif()
+  target_compile_definitions(${exe} PRIVATE VLM_FIXTURES_DIR="${A_DIR}/fixtures/")
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()
+
+# vlm_program(<name> SOURCES ... [DEPS ...]): an executable with the version marker.
+function(vlm_program name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _vlm_common_options(${name})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vlm_version_marker)
+endfunction()

@@ -1,0 +1,24 @@
+// The program folder: where data/, temp/, downloads/, webtemplates/, backup/,
+// install/ and presets/ live. Always ends with "/".
+//
+// It is the folder of the running executable, unless VELLOMAR_HOME names
+// another. When that folder cannot be written, the program works in
+// $XDG_DATA_HOME/vellomar/ (default ~/.local/share/vellomar/), which is seeded
+// once from the read-only install.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace vlm {
+
+const std::string& ProgramFolder();
+
+// The folder of the running executable, ending with "/".
+std::string ExecutableFolder();
+
+// For tests: the writability test (default: access(W_OK)), and forgetting the
+// folder chosen so the next ProgramFolder() decides again.
+void SetFolderWritableTest(std::function<bool(const std::string&)> test);
+void ResetProgramFolder();
+
+}  // namespace vlm
