@@ -1,0 +1,18 @@
+// Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks).
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+std::string EncodeBase64(std::string_view bytes);
+// Empty for any invalid text: a length that is not a multiple of 4, a
+// character outside the alphabet (line breaks and blanks included) or a "="
+// before the last group. A "=" third in the last group ends the data.
+std::string DecodeBase64(std::string_view text);
+
+// Replaces the file with the decoded bytes (an invalid text gives an empty
+// file). Throws FileError.
+void SaveBase64ToFile(const std::string& fileName, std::string_view base64Text);
+
+}  // namespace vlm

@@ -1,0 +1,213 @@
+#include "foundation/core/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "foundation/core/atomic_file.h"
+#include "foundation/core/file_error.h"
+#include "foundation/core/folders.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text_search.h"
+
+namespace fs = std::filesystem;
+
+namespace vlm {
+namespace {
+
+enum class ReadOutcome { kRead, kMissing, kFailed };
+
+ReadOutcome ReadWholeFile(const std::string& fileName, std::string& bytes, int& error) {
+  bytes.clear();
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return error == ENOENT || error == ENOTDIR ? ReadOutcome::kMissing : ReadOutcome::kFailed;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      bytes.clear();
+      return ReadOutcome::kFailed;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return ReadOutcome::kRead;
+}
+
+std::string ParentFolder(const std::string& fileName) { return fs::path(fileName).parent_path().string(); }
+
+// The date meta tags a page carries; a page that differs only in them is unchanged.
+constexpr std::string_view kDateTagStarts[] = {R"(<meta name="date")", R"(<meta http-equiv="last-modified")"};
+
+// Cuts the first tag that starts with tagStart (ignoring case) up to its ">".
+void CutTag(std::string& text, std::string_view tagStart) {
+  const size_t start = FindAsciiNoCase(text, tagStart);
+  if (start == std::string::npos) return;
+  const size_t close = FindAsciiNoCase(text, ">", start + tagStart.size());
+  text.erase(start, close == std::string::npos ? std::string::npos : close + 1 - start);
+}
+
+std::mt19937& RandomLinesEngine() {
+  static std::mt19937 engine(static_cast<unsigned>(std::random_device{}() ^
+                                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+  return engine;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(pos));
+      break;
+    }
+    lines.emplace_back(text.substr(pos, end - pos));
+    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+  return lines;
+}
+
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string WithCrLfLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32 + 2);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = text.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) {
+      out.append(text.substr(pos));
+      out += "\r\n";
+      break;
+    }
+    out.append(text.substr(pos, end - pos));
+    out += "\r\n";
+    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+  return out;
+}
+
+std::string TryLoadTextFile(const std::string& fileName, bool& failed) {
+  std::string bytes;
+  int error = 0;
+  const ReadOutcome outcome = ReadWholeFile(fileName, bytes, error);
+  failed = outcome == ReadOutcome::kFailed;
+  return outcome == ReadOutcome::kRead ? WithCrLfLines(bytes) : std::string();
+}
+
+std::string LoadTextFile(const std::string& fileName) {
+  std::string bytes;
+  int error = 0;
+  switch (ReadWholeFile(fileName, bytes, error)) {
+    case ReadOutcome::kRead: return WithCrLfLines(bytes);
+    case ReadOutcome::kMissing: return {};
+    case ReadOutcome::kFailed: break;
+  }
+  ThrowFileError("cannot read file", fileName, error);
+}
+
+void SaveTextFile(const std::string& fileName, std::string_view text) {
+  const std::string folder = ParentFolder(fileName);
+  if (!folder.empty()) EnsureFolder(folder);
+  WriteFileAtomic(fileName, WithCrLfLines(text));
+}
+
+bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
+  const std::string wanted = WithCrLfLines(text);
+  std::string old;
+  int error = 0;
+  const ReadOutcome outcome = ReadWholeFile(fileName, old, error);
+  if (outcome == ReadOutcome::kRead) {
+    // Compared in the form the file would be written in, so a text with LF
+    // breaks is not taken for a change of a file written with CRLF.
+    std::string oldLines = WithCrLfLines(old);
+    std::string newLines = wanted;
+    if (ignoreDate) {
+      for (std::string_view tag : kDateTagStarts) {
+        if (text.find(tag) == std::string_view::npos) continue;
+        CutTag(newLines, tag);
+        CutTag(oldLines, tag);
+      }
+    }
+    if (TrimView(oldLines) == TrimView(newLines)) return false;
+  }
+
+  const std::string folder = ParentFolder(fileName);
+  try {
+    if (outcome == ReadOutcome::kMissing && !folder.empty()) EnsureFolder(folder);
+  } catch (const FileError&) {
+    ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
+    return false;
+  }
+  switch (TryWriteFileAtomic(fileName, wanted)) {
+    case AtomicWriteResult::kWritten: return true;
+    case AtomicWriteResult::kWriteFailed:
+      ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
+      return false;
+    case AtomicWriteResult::kReplaceFailed:
+      ShowMessage("Cannot delete, file (" + fileName + ") is locked!", kIconError);
+      return false;
+  }
+  return false;
+}
+
+std::string LoadBinaryFile(const std::string& fileName) {
+  std::string bytes;
+  int error = 0;
+  if (ReadWholeFile(fileName, bytes, error) != ReadOutcome::kRead) ThrowFileError("cannot read file", fileName, error);
+  return bytes;
+}
+
+void WriteStringToStream(std::ostream& stream, std::string_view s) {
+  if (!s.empty()) stream.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+bool FileContainsText(const std::string& subStr, const std::string& fileName) {
+  return !subStr.empty() && FindAsciiNoCase(LoadTextFile(fileName), subStr) != std::string::npos;
+}
+
+void SeedRandomLines(unsigned seed) { RandomLinesEngine().seed(seed); }
+
+std::string GetRandomLines(const std::string& fileName, int count, bool onOwnLines) {
+  const std::vector<std::string> lines = SplitTextLines(LoadBinaryFile(fileName));
+  std::string result;
+  if (lines.empty()) return result;
+  // The last line is left out of the draw unless it is the only one.
+  std::uniform_int_distribution<size_t> pick(0, lines.size() > 1 ? lines.size() - 2 : 0);
+  for (int i = 0; i < count; ++i) {
+    const std::string& line = lines[pick(RandomLinesEngine())];
+    if (onOwnLines) result += "\r\n";
+    result += line;
+    if (onOwnLines) result += "\r\n";
+  }
+  return result;
+}
+
+}  // namespace vlm

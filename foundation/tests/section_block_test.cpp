@@ -1,0 +1,98 @@
+// Section blocks in files and texts, key/value lines, and Base64.
+#include <gtest/gtest.h>
+
+#include "foundation/core/base64.h"
+#include "foundation/core/file_error.h"
+#include "foundation/core/line_value_file.h"
+#include "foundation/core/section_block.h"
+#include "foundation/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+TEST(SectionBlock, WriteFramesANewBlockAndReplacesAnOldOne) {
+  testing::TempFolder tmp;
+  const std::string file = tmp / "site.ini";
+  WriteFileSection(file, "A", "\r\nx\r\n");
+  EXPECT_EQ(tmp.Read("site.ini"), std::string("\r\n[A]\r\nx\r\n[END]\r\n"));
+
+  tmp.Write("site.ini", "head\n[MENU]\nold\n[end]\ntail\n");
+  WriteFileSection(file, "MENU", "\r\nnew\r\n");
+  EXPECT_EQ(tmp.Read("site.ini"), "head\r\n[MENU]\r\nnew\r\n[END]\r\ntail\r\n");
+
+  // The presence test is exact: "[menu]" is appended though "[MENU]" exists.
+  WriteFileSection(file, "menu", "\r\nlow\r\n");
+  EXPECT_EQ(ReadFileSectionCS(file, "menu", true), "low");
+  EXPECT_EQ(ReadFileSectionCS(file, "MENU", true), "new");
+
+  EXPECT_THROW(WriteFileSection(tmp / "no/folder.ini", "A", "x"), FileError);
+}
+
+TEST(SectionBlock, ReadersMatchHeadersByTheirCaseRules) {
+  testing::TempFolder tmp;
+  const std::string file = tmp.Write("t.ini", "[MENU]\r\n<ul>\r\n[END]\r\n[main-SUBMENU-TAG-TEXT]li[END][OPEN]\r\nrest");
+  struct Row {
+    std::string name;
+    bool caseSensitive, trim;
+    std::string expected;
+  };
+  for (const Row& r : {Row{"menu", false, false, "\r\n<ul>\r\n"}, Row{"menu", true, false, ""},
+                       Row{"MENU", true, true, "<ul>"}, Row{"OPEN", false, false, "\r\nrest\r\n"},
+                       Row{"none", false, false, ""}}) {
+    EXPECT_EQ(r.caseSensitive ? ReadFileSectionCS(file, r.name, r.trim) : ReadFileSection(file, r.name, r.trim),
+              r.expected)
+        << r.name;
+  }
+  EXPECT_EQ(ReadFileSectionBySuffix(file, "-submenu-tag-text", false), "li");
+  EXPECT_EQ(ReadFileSection(tmp / "missing.ini", "MENU", false), "");
+  EXPECT_EQ(GetTextSection("[a][END]", "A", false), "");
+  EXPECT_EQ(GetTextSectionCS("x[A] v [END]", "A", true), "v");
+}
+
+TEST(SectionBlock, BlockWithoutEndIsLeftAloneByTheWriter) {
+  EXPECT_EQ(SetTextSection("[A]\r\nopen", "A", "x"), "[A]\r\nopen");
+  EXPECT_EQ(SetTextSection("[A][END]", "A", "x"), "[A]x[END]");
+}
+
+TEST(LineValueFile, WriteValuesMatchesWholeKeys) {
+  testing::TempFolder tmp;
+  const std::string file = tmp.Write("screen.ini", "Form10=9|9|\nForm1=old\n");
+  WriteFileValues(file, {"Form1", "Form2"}, {"1|2|3|4|0|", "x"}, "=");
+  EXPECT_EQ(tmp.Read("screen.ini"), "Form10=9|9|\r\nForm1=1|2|3|4|0|\r\nForm2=x\r\n");
+  EXPECT_THROW(WriteFileValues(file, {"a", "b"}, {"1"}, "="), std::invalid_argument);
+  EXPECT_EQ(ReadFileLineValue(file, "form2", "="), "x");
+  EXPECT_EQ(ReadFileLineValue(file, "Form3", "="), "");
+}
+
+TEST(LineValueFile, WriteLineValueTellsReplacedFromAppended) {
+  testing::TempFolder tmp;
+  const std::string file = tmp.Write("vlm.ini", "Lang EN\r\n");
+  EXPECT_FALSE(WriteFileLineValue(file, "Width", "800"));
+  EXPECT_TRUE(WriteFileLineValue(file, "LANG", "DE"));
+  EXPECT_EQ(tmp.Read("vlm.ini"), "LANG DE\r\nWidth 800\r\n");
+  EXPECT_EQ(ReadFileLineValue(file, "width", " "), "800");
+  EXPECT_FALSE(WriteFileLineValue(tmp / "no/folder.ini", "LANG", "DE"));
+}
+
+TEST(Base64, EncodesAndDecodesStrictly) {
+  struct Row {
+    std::string bytes, text;
+  };
+  for (const Row& r : {Row{"", ""}, Row{"f", "Zg=="}, Row{"fo", "Zm8="}, Row{"foo", "Zm9v"}, Row{"foob", "Zm9vYg=="},
+                       Row{std::string("\xff\x00\xfe", 3), "/wD+"}}) {
+    EXPECT_EQ(EncodeBase64(r.bytes), r.text);
+    EXPECT_EQ(DecodeBase64(r.text), r.bytes) << r.text;
+  }
+  for (const std::string bad : {"Zm9vY", "Zm9v\nYg==", "Zm 9", "Zg==Zm9v", "Z===", "Zm9*"})
+    EXPECT_EQ(DecodeBase64(bad), "") << bad;
+  EXPECT_EQ(DecodeBase64("Zg=x"), "f");  // a "=" third ends the data
+
+  testing::TempFolder tmp;
+  SaveBase64ToFile(tmp / "a.bin", "/wD+");
+  EXPECT_EQ(tmp.Read("a.bin"), std::string("\xff\x00\xfe", 3));
+  SaveBase64ToFile(tmp / "a.bin", "bad");
+  EXPECT_EQ(tmp.Read("a.bin"), "");
+}
+
+}  // namespace
+}  // namespace vlm
