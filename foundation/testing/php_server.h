@@ -1,0 +1,30 @@
+// PHP's built-in web server on 127.0.0.1 for one test: started on a free port
+// with a router script, stopped (and waited for) when the object goes.
+#pragma once
+#include <string>
+#include <sys/types.h>
+
+namespace vlm::testing {
+
+class PhpServer {
+ public:
+  // Serves `documentRoot` through `routerScript` (a path, may be empty).
+  // Throws when php cannot be started or does not accept connections.
+  PhpServer(const std::string& documentRoot, const std::string& routerScript = "");
+  ~PhpServer();
+  PhpServer(const PhpServer&) = delete;
+  PhpServer& operator=(const PhpServer&) = delete;
+
+  int port() const { return port_; }
+  // "http://127.0.0.1:<port>" followed by `path` (which starts with "/").
+  std::string Url(const std::string& path = "/") const;
+
+ private:
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
+// A port on 127.0.0.1 that nothing listens on right now.
+int FreeLocalPort();
+
+}  // namespace vlm::testing
