@@ -3,6 +3,7 @@
 #include "foundation/core/atomic_file.h"
 #include "foundation/core/text_file.h"
 #include "foundation/core/text_search.h"
+#include "foundation/core/text_trim.h"
 
 namespace vlm {
 namespace {

@@ -14,6 +14,7 @@
 #include "foundation/core/folders.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text_search.h"
+#include "foundation/core/text_trim.h"
 
 namespace fs = std::filesystem;
 

@@ -1,16 +1,28 @@
-// Zero-based searches used by the file and section routines, on views so that
-// whole page texts are not copied.
+// Searching texts. The routines named after positions (PosText, LastPos …)
+// count from 1; FindAsciiNoCase works on zero-based offsets for code that
+// walks whole page texts without copying them.
 #pragma once
 #include <string>
 #include <string_view>
 
 namespace vlm {
 
-// First position of `needle` at or after `from`, comparing the letters A-Z
+// First offset of `needle` at or after `from`, comparing the letters A-Z
 // without regard to case; npos when absent (an empty needle is never found).
 size_t FindAsciiNoCase(std::string_view text, std::string_view needle, size_t from = 0);
 
-// The view without characters of codes 0 to 32 at either end.
-std::string_view TrimView(std::string_view text);
+// Position of the first SubStr in S, letters compared without case;
+// 0 when absent or when SubStr is empty.
+int PosText(std::string_view subStr, std::string_view s);
+
+// Removes the first case-insensitive SubStr from S until none is left and
+// counts the removals, so an occurrence that a removal creates counts too.
+int CountText(std::string_view subStr, std::string_view s);
+
+// Start of the last SubStr (case-sensitive) that ends before position From;
+// From = 0 searches the whole text. -1 when none; an empty SubStr is never found.
+int LastPos(std::string_view subStr, std::string_view s, int from = 0);
+// LastPos with the letters compared without case.
+int LastPosText(std::string_view subStr, std::string_view s, int from = 0);
 
 }  // namespace vlm

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/core/text_case.h"
+#include "foundation/core/text_search.h"
+#include "foundation/core/text_trim.h"
+
+namespace vlm {
+namespace {
+
+TEST(TextSearch, PosTextFoldsOnlyAsciiLetters) {
+  struct Row { const char* sub; const char* s; int expected; };
+  for (const Row& r : {Row{"b", "ABC", 2}, Row{"BC", "abcbc", 2}, Row{"", "abc", 0}, Row{"x", "abc", 0},
+                       Row{"abcd", "abc", 0}, Row{"c", "abc", 3}, Row{"\xC3\xA4", "x\xC3\x84\xC3\xA4", 4},
+                       Row{"[", "{[", 2}, Row{"1a", "21A", 2}})
+    EXPECT_EQ(PosText(r.sub, r.s), r.expected) << r.sub << " in " << r.s;
+  EXPECT_EQ(FindAsciiNoCase("aXbxc", "X", 2), 3u);
+  EXPECT_EQ(FindAsciiNoCase("abc", "c", 9), std::string_view::npos);
+}
+
+TEST(TextSearch, CountTextCountsOccurrencesThatRemovalsCreate) {
+  EXPECT_EQ(CountText("ab", "xABxab"), 2);
+  EXPECT_EQ(CountText("ab", "aabb"), 2);  // removing the inner "ab" leaves "ab"
+  EXPECT_EQ(CountText("aba", "abababa"), 2);
+  EXPECT_EQ(CountText("", "abc"), 0);
+  EXPECT_EQ(CountText("q", ""), 0);
+}
+
+TEST(TextSearch, LastPosEndsBeforeFrom) {
+  struct Row { const char* sub; const char* s; int from; int expected; };
+  for (const Row& r : {Row{"bc", "abcabc", 0, 5}, Row{"bc", "abcabc", 5, 2}, Row{"bc", "abcabc", 7, 5},
+                       Row{"bc", "abcabc", 6, 2}, Row{"bc", "abcabc", 3, -1}, Row{"x", "abc", 0, -1},
+                       Row{"", "abc", 0, -1}, Row{"a", "abc", 2, 1}, Row{"bc", "abcabc", 99, 5},
+                       Row{"bc", "abcabc", -4, -1}, Row{"BC", "abcabc", 0, -1}, Row{"a", "", 0, -1}})
+    EXPECT_EQ(LastPos(r.sub, r.s, r.from), r.expected) << r.sub << " in " << r.s << " from " << r.from;
+  EXPECT_EQ(LastPosText("BC", "abcabc", 0), 5);
+  EXPECT_EQ(LastPosText("BC", "abcabc", 5), 2);
+  EXPECT_EQ(LastPosText("q", "abc", 0), -1);
+}
+
+TEST(TextCase, AsciiOnly) {
+  EXPECT_EQ(LowerAscii("AbC-\xC3\x84"), "abc-\xC3\x84");
+  EXPECT_EQ(UpperAscii("aBc-\xC3\xA4"), "ABC-\xC3\xA4");
+  EXPECT_EQ(LowerAscii(u"AÄ"), u"aÄ");
+  EXPECT_TRUE(SameTextAscii("Index.HTML", "index.html"));
+  EXPECT_FALSE(SameTextAscii("\xC3\x84", "\xC3\xA4"));
+  EXPECT_LT(CompareTextAscii("apple", "Banana"), 0);
+  EXPECT_GT(CompareTextAscii("ab", "A"), 0);
+}
+
+TEST(TextTrim, ControlCharactersAndBlanks) {
+  EXPECT_EQ(Trim("\t\r\n x y \x01"), "x y");
+  EXPECT_EQ(TrimLeft("  x "), "x ");
+  EXPECT_EQ(TrimRight("  x "), "  x");
+  EXPECT_EQ(Trim(" \xA0"), "\xA0");  // not a control character in any charset we write
+  EXPECT_EQ(TrimTrailingChar("a/", '/'), "a");
+  EXPECT_EQ(TrimTrailingChar("a//", '/'), "a/");
+  EXPECT_EQ(TrimTrailingChar("", '/'), "");
+  EXPECT_EQ(TrimTrailingCharStr("a/", "/"), "a");
+  EXPECT_EQ(TrimTrailingCharStr("a/", "a/"), "a/");
+}
+
+}  // namespace
+}  // namespace vlm
