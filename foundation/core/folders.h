@@ -14,4 +14,11 @@ void EnsureFolder(const std::string& folder);
 // Creates one folder level when missing; throws FileError on failure.
 void MakeFolder(const std::string& folder);
 
+// Empties Folder and, with removeSelf, removes it. A subfolder that cannot be
+// removed is reported ("Directory <…/> is locked and cannot be deleted.",
+// unless silent; deeper levels always report) and tried once more. A link
+// inside is removed, never what it points to; a Folder that is itself a link
+// is only unlinked (with removeSelf).
+void DeleteFolder(const std::string& folder, bool silent, bool removeSelf);
+
 }  // namespace vlm

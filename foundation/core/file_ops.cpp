@@ -1,0 +1,120 @@
+#include "foundation/core/file_ops.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "foundation/core/folder_entries.h"
+#include "foundation/core/folders.h"
+#include "foundation/core/text_search.h"
+
+namespace fs = std::filesystem;
+
+namespace vlm {
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && (a.empty() || FindAsciiNoCase(a, b) == 0);
+}
+
+bool EnsureParentFolder(const std::string& path) {
+  const std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) return true;
+  try {
+    EnsureFolder(folder);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+bool CopyFileTo(const std::string& source, const std::string& dest) {
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec) || SameIgnoringCase(source, dest)) return false;
+  if (!EnsureParentFolder(dest)) return false;
+  return fs::copy_file(source, dest, fs::copy_options::overwrite_existing, ec);
+}
+
+bool MoveFileTo(const std::string& source, const std::string& dest) {
+  return CopyFileTo(source, dest) && ::unlink(source.c_str()) == 0;
+}
+
+bool MovePath(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  if (errno != EXDEV) return false;
+  std::error_code ec;
+  if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) return false;
+  return ::unlink(from.c_str()) == 0;
+}
+
+bool ShellRenameFile(const std::string& oldPath, const std::string& newPath) {
+  std::error_code ec;
+  if (!fs::is_regular_file(oldPath, ec)) return false;
+  return EnsureParentFolder(newPath) && MovePath(oldPath, newPath);
+}
+
+TDateTime GetFileDateTime(const std::string& fileName) {
+  struct stat info {};
+  if (fileName.empty() || ::stat(fileName.c_str(), &info) != 0) return 0;
+  const auto point = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  return ToDateTime(point);
+}
+
+std::int64_t FileSizeOf(const std::string& fileName) {
+  struct stat info {};
+  if (fileName.empty() || ::stat(fileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+std::string ExtractFileExt(const std::string& fileName) {
+  const size_t dot = fileName.find_last_of("./");
+  if (dot == std::string::npos || fileName[dot] != '.') return {};
+  return fileName.substr(dot);
+}
+
+std::string RemoveFileExt(const std::string& fileName) {
+  return fileName.substr(0, fileName.size() - ExtractFileExt(fileName).size());
+}
+
+bool IsWebImageFile(const std::string& name) {
+  for (const char* ext : {".jpg", ".jpeg", ".gif", ".png"})
+    if (FindAsciiNoCase(name, ext) != std::string::npos) return true;
+  return false;
+}
+
+std::string FindPathNoCase(const std::string& path) {
+  if (PathExists(path)) return path;
+  if (path.empty()) return {};
+  const fs::path wanted(path);
+  std::string found = wanted.is_absolute() ? "/" : "";
+  for (const fs::path& part : wanted.relative_path()) {
+    const std::string name = part.string();
+    if (name.empty()) continue;
+    if (PathExists(found + name)) {
+      found += name;
+    } else {
+      std::string match;
+      for (const FolderEntry& entry : ListFolderEntries(found)) {
+        if (SameIgnoringCase(entry.name, name)) {
+          match = entry.name;
+          break;
+        }
+      }
+      if (match.empty()) return {};
+      found += match;
+    }
+    found += "/";
+  }
+  found.pop_back();
+  if (path.back() == '/') found += '/';
+  return found;
+}
+
+}  // namespace vlm
