@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "foundation/core/fieldlist.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/text_search.h"
@@ -41,8 +42,18 @@ bool CopyFileTo(const std::string& source, const std::string& dest) {
   return fs::copy_file(source, dest, fs::copy_options::overwrite_existing, ec);
 }
 
+bool DeleteFiles(const std::string& pathOrList) {
+  auto deleteOne = [](const std::string& path) { return !path.empty() && !IsRealFolder(path) && ::unlink(path.c_str()) == 0; };
+  if (pathOrList.find('|') == std::string::npos) return deleteOne(pathOrList);
+  const int count = CountSeparators(pathOrList);
+  int deleted = 0;
+  for (int i = 1; i <= count; ++i)
+    if (deleteOne(GetField(pathOrList, i))) ++deleted;
+  return deleted == count;
+}
+
 bool MoveFileTo(const std::string& source, const std::string& dest) {
-  return CopyFileTo(source, dest) && ::unlink(source.c_str()) == 0;
+  return CopyFileTo(source, dest) && DeleteFiles(source);
 }
 
 bool MovePath(const std::string& from, const std::string& to) {

@@ -10,6 +10,11 @@ namespace vlm {
 // False when source is missing or both paths are equal ignoring case;
 // otherwise creates dest's folder and copies over dest. True on success.
 bool CopyFileTo(const std::string& source, const std::string& dest);
+// A field list of paths ("a|b|", fields 1 .. CountSeparators): true when
+// every one was deleted. A text without "|": one path, true when it existed
+// and was deleted.
+bool DeleteFiles(const std::string& pathOrList);
+
 // CopyFileTo, then deletes source; true when both succeeded.
 bool MoveFileTo(const std::string& source, const std::string& dest);
 

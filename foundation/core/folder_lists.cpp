@@ -6,6 +6,7 @@
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/text_search.h"
+#include "foundation/core/text_trim.h"
 #include "foundation/core/wildcard.h"
 
 namespace vlm {

@@ -6,10 +6,15 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "foundation/core/fieldlist.h"
 #include "foundation/core/file_error.h"
+#include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text_case.h"
+#include "foundation/core/text_trim.h"
+#include "foundation/core/wildcard.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +58,37 @@ void DeleteFolder(const std::string& folder, bool silent, bool removeSelf) {
     }
   }
   if (removeSelf) ::rmdir(self.c_str());
+}
+
+void CleanFolder(const std::string& folder, const std::string& mask, bool imagesOnly, TDateTime newerThan,
+                 const std::string& keptNames) {
+  if (TrimView(folder).empty() || !IsFolder(folder)) return;
+  const std::string base = IncludeTrailingSlash(folder);
+  const bool documents = imagesOnly && SameTextAscii(fs::path(ExcludeTrailingSlash(base)).filename().string(), "documents");
+  for (const FolderEntry& entry : ListFolderEntries(base)) {
+    if (entry.isFolder || !MatchesMask(entry.name, mask)) continue;
+    const std::string path = base + entry.name;
+    if (newerThan != 0 && GetFileDateTime(path) > newerThan) continue;
+    if (FindField(keptNames, entry.name) > 0) continue;
+    if (documents && IsWebImageFile(entry.name) && entry.name.compare(0, 4, "btn_") != 0) continue;
+    ::unlink(path.c_str());
+  }
+}
+
+void CleanFolderTree(const std::string& folder, const std::string& keptFolders, const std::string& keptFiles,
+                     bool keepIHtml) {
+  if (TrimView(folder).empty()) return;
+  const std::string base = IncludeTrailingSlash(folder);
+  for (const FolderEntry& entry : ListFolderEntries(base)) {
+    if (entry.isFolder) {
+      if (FindField(keptFolders, entry.name) == 0) CleanFolderTree(base + entry.name, keptFolders, keptFiles, keepIHtml);
+      continue;
+    }
+    if (ExtractFileExt(entry.name) == ".ini") continue;
+    if (FindField(keptFiles, entry.name) > 0) continue;
+    if (keepIHtml && MatchesMask(entry.name, "i_*.html")) continue;
+    ::unlink((base + entry.name).c_str());
+  }
 }
 
 }  // namespace vlm

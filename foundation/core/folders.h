@@ -21,4 +21,19 @@ void MakeFolder(const std::string& folder);
 // is only unlinked (with removeSelf).
 void DeleteFolder(const std::string& folder, bool silent, bool removeSelf);
 
+// Deletes the files of one folder (not its subfolders) that match mask, except
+// those later than newerThan (when it is not 0) and the names of the field
+// list keptNames (ignoring case and outer blanks). With imagesOnly, in a folder
+// named "documents" only web images whose names begin "btn_" and files that
+// are no images go. A blank or missing folder is left alone.
+void CleanFolder(const std::string& folder, const std::string& mask, bool imagesOnly = false,
+                 TDateTime newerThan = 0, const std::string& keptNames = "");
+
+// Deletes every file of a folder tree except ".ini" files, the names of the
+// field list keptFiles and, with keepIHtml, "i_*.html" files; subfolders named
+// in the field list keptFolders are left whole. Subfolders are never removed;
+// links are removed as files, never entered.
+void CleanFolderTree(const std::string& folder, const std::string& keptFolders, const std::string& keptFiles = "",
+                     bool keepIHtml = false);
+
 }  // namespace vlm

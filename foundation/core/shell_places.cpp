@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "foundation/core/file_ops.h"
+#include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/ports/prompter.h"

@@ -1,0 +1,184 @@
+// Copies and lists of folders, single-file operations, the Trash and the
+// user's special folders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "foundation/core/file_ops.h"
+#include "foundation/core/folder_copy.h"
+#include "foundation/core/folder_lists.h"
+#include "foundation/core/shell_places.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace vlm {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(FileOps, CopyMoveDeleteAndRename) {
+  testing::TempFolder tmp;
+  const std::string a = tmp.Write("a.txt", "A");
+  EXPECT_FALSE(CopyFileTo(a, tmp / "A.TXT"));
+  EXPECT_FALSE(CopyFileTo(tmp / "none.txt", tmp / "b.txt"));
+  EXPECT_TRUE(CopyFileTo(a, tmp / "new/dir/b.txt"));
+  EXPECT_EQ(tmp.Read("new/dir/b.txt"), "A");
+  EXPECT_TRUE(MoveFileTo(tmp / "new/dir/b.txt", tmp / "c.txt"));
+  EXPECT_FALSE(tmp.Exists("new/dir/b.txt"));
+
+  EXPECT_TRUE(DeleteFiles(tmp / "c.txt"));
+  EXPECT_FALSE(DeleteFiles(tmp / "c.txt"));
+  tmp.Write("x.txt", "x");
+  tmp.Write("y.txt", "y");
+  EXPECT_TRUE(DeleteFiles(tmp / "x.txt|" + tmp / "y.txt|"));
+  tmp.Write("x.txt", "x");
+  EXPECT_FALSE(DeleteFiles(tmp / "x.txt|" + tmp / "y.txt|"));
+  EXPECT_FALSE(tmp.Exists("x.txt"));
+
+  EXPECT_TRUE(ShellRenameFile(a, tmp / "moved/a2.txt"));
+  EXPECT_EQ(tmp.Read("moved/a2.txt"), "A");
+  EXPECT_FALSE(ShellRenameFile(tmp / "none.txt", tmp / "z.txt"));
+}
+
+TEST(FileOps, NamesSizesAndTimes) {
+  struct Row {
+    std::string name, withoutExt;
+    bool image;
+  };
+  for (const Row& r : {Row{"photo.JPG", "photo", true}, Row{"web/a.b/file", "web/a.b/file", false},
+                       Row{"x.png.bak", "x.png", true}, Row{"page.html", "page", false}, Row{"pic.jpeg", "pic", true}})
+    EXPECT_TRUE(RemoveFileExt(r.name) == r.withoutExt && IsWebImageFile(r.name) == r.image) << r.name;
+
+  testing::TempFolder tmp;
+  EXPECT_EQ(GetFileDateTime(tmp / "none"), 0);
+  EXPECT_EQ(FileSizeOf(tmp / "none"), 0);
+  const std::string big = tmp.Write("big.bin", "");
+  fs::resize_file(big, 5'000'000'000LL);  // sparse: sizes past 32 bits
+  EXPECT_EQ(FileSizeOf(big), 5'000'000'000LL);
+  tmp.Write("sub/a", "12345");
+  tmp.Write(".hidden/b", "123");
+  fs::create_directory_symlink(tmp / "sub", tmp / "link");
+  EXPECT_EQ(GetFolderSize(tmp.path(), false), 5'000'000'000LL);
+  EXPECT_EQ(GetFolderSize(tmp.path(), true), 5'000'000'005LL);
+
+  const std::string dated = tmp.Write("d.txt", "x");
+  const TDateTime before = GetFileDateTime(dated);
+  EXPECT_GT(before, 40000);
+  EXPECT_NEAR(before, NowDateTime(), 1.0 / 24);
+}
+
+TEST(FileOps, FindsStoredNamesWithoutRegardToCase) {
+  testing::TempFolder tmp;
+  tmp.Write("Project/Web.xml", "x");
+  tmp.Write("Project/web.bup", "x");
+  EXPECT_EQ(FindPathNoCase(tmp / "project/WEB.XML"), tmp / "Project/Web.xml");
+  EXPECT_EQ(FindPathNoCase(tmp / "Project/web.bup"), tmp / "Project/web.bup");
+  EXPECT_EQ(FindPathNoCase(tmp / "PROJECT/"), tmp / "Project/");
+  EXPECT_EQ(FindPathNoCase(tmp / "Project/none.xml"), "");
+}
+
+TEST(FolderLists, ListsFilesSubfoldersAndTrees) {
+  testing::TempFolder tmp;
+  for (const char* name : {"a.png", "b.PNG", "c.jpg", "sub1/site.ini", "sub2/x.png", ".git/y.png", "sub2/deep/z.png"})
+    tmp.Write(name, "x");
+  EXPECT_EQ(ListFiles(tmp / "*.*", true, ".PNG"), "a\r\nb\r\n");
+  EXPECT_EQ(ListFiles(tmp / "*.png", false, ""), "a.png\r\nb.PNG\r\n");
+  EXPECT_EQ(ListSubfolders(tmp.path(), "", ""), ".git\r\nsub1\r\nsub2\r\n");
+  EXPECT_EQ(ListSubfolders(tmp.path(), "site.ini", "x.png"), "sub1\r\nsub2\r\n");
+  EXPECT_EQ(ListSubfolders(tmp.path(), "site.ini", ""), "sub1\r\n");
+
+  fs::create_directory_symlink(tmp / "sub2", tmp / "sub3");
+  std::vector<std::string> found;
+  FindFilesRecursive(found, tmp.path(), "*.png");
+  EXPECT_EQ(found, (std::vector<std::string>{tmp / "a.png", tmp / "b.PNG", tmp / "sub2/x.png", tmp / "sub2/deep/z.png"}));
+}
+
+TEST(FolderCopy, CopiesByMaskWithoutFollowingLinks) {
+  testing::TempFolder tmp;
+  for (const char* name : {"src/a.png", "src/b.txt", "src/sub/c.png", "src/sub/d.txt", "outside/e.png"})
+    tmp.Write(name, "x");
+  fs::create_directory_symlink(tmp / "outside", tmp / "src/link");
+  testing::CountingPump pump;
+  CopyFolder(tmp / "src", tmp / "dst/new", true, "*.png");
+  EXPECT_TRUE(tmp.Exists("dst/new/a.png"));
+  EXPECT_FALSE(tmp.Exists("dst/new/b.txt"));
+  EXPECT_FALSE(tmp.Exists("dst/new/sub"));  // the folder's name does not match the mask
+  EXPECT_FALSE(tmp.Exists("dst/new/link"));
+  EXPECT_EQ(pump.calls, 4);
+
+  CopyFolder(tmp / "src", tmp / "all", false, "*.*");
+  EXPECT_TRUE(tmp.Exists("all/sub/d.txt"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tmp / "all/link")));
+
+  testing::RecordingProgress bar;
+  fs::create_directory(tmp / "withbar");
+  CopyFolderWithProgress(bar, tmp / "src", tmp / "withbar", "*.*");
+  EXPECT_TRUE(tmp.Exists("withbar/sub/c.png"));
+  EXPECT_EQ(bar.position, 2 + 4 + 2 + 2);  // ". .." and 4 entries, then ". .." and 2 in sub
+  CopyFolderWithProgress(bar, tmp / "src", tmp / "missing", "*.*");
+  EXPECT_FALSE(tmp.Exists("missing"));
+
+  CopyFiles(tmp / "src", tmp / "withbar", "*.txt");
+  MoveFiles(tmp / "src/sub/", tmp / "moved/", "*.png");
+  EXPECT_TRUE(tmp.Exists("moved/c.png"));
+  EXPECT_FALSE(tmp.Exists("src/sub/c.png"));
+  EXPECT_TRUE(tmp.Exists("src/sub/d.txt"));
+}
+
+TEST(ShellPlaces, DeleteFolderIntoTheTrashOrForGood) {
+  testing::TempFolder tmp;
+  ScopedEnv data("XDG_DATA_HOME", tmp / "data");
+  tmp.Write("project/backup/page.html", "x");
+  tmp.Write("other/backup/page.html", "y");
+  EXPECT_TRUE(ShellDeleteFolder(tmp / "project/backup/", kShellNoConfirmation | kShellAllowUndo));
+  EXPECT_FALSE(tmp.Exists("project/backup"));
+  EXPECT_EQ(tmp.Read("data/Trash/files/backup/page.html"), "x");
+  const std::string info = tmp.Read("data/Trash/info/backup.trashinfo");
+  EXPECT_NE(info.find("[Trash Info]\nPath=" + tmp / "project/backup\nDeletionDate="), std::string::npos);
+
+  EXPECT_TRUE(ShellDeleteFolder(tmp / "other/backup", kShellNoConfirmation | kShellAllowUndo));
+  EXPECT_EQ(tmp.Read("data/Trash/files/backup.2/page.html"), "y");
+
+  tmp.Write("gone/a.txt", "x");
+  {
+    testing::ScriptedPrompter no({mrNo});
+    EXPECT_FALSE(ShellDeleteFolder(tmp / "gone", 0));
+    EXPECT_EQ(no.asked.size(), 1u);
+  }
+  EXPECT_TRUE(ShellDeleteFolder(tmp / "gone", kShellNoConfirmation));
+  EXPECT_FALSE(tmp.Exists("gone"));
+  EXPECT_FALSE(ShellDeleteFolder("", kShellNoConfirmation));
+}
+
+TEST(ShellPlaces, SpecialFoldersFollowTheUserDirs) {
+  testing::TempFolder tmp;
+  ScopedEnv home("HOME", tmp / "home");
+  ScopedEnv config("XDG_CONFIG_HOME", tmp / "config");
+  EXPECT_EQ(GetSpecialFolderDir(kCsidlDesktopDirectory), tmp / "home/Desktop/");
+  tmp.Write("config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                     "XDG_DOCUMENTS_DIR=\"/data/docs\"\n");
+  EXPECT_EQ(GetSpecialFolderDir(kCsidlDesktop), tmp / "home/Schreibtisch/");
+  EXPECT_EQ(GetSpecialFolderPath(kCsidlDesktopDirectory), tmp / "home/Schreibtisch");
+  EXPECT_EQ(GetSpecialFolderDir(kCsidlPersonal), "/data/docs/");
+  EXPECT_EQ(GetSpecialFolderDir(0x1a), "");
+  EXPECT_EQ(GetWindowsMajorVersion(), 10);
+}
+
+}  // namespace
+}  // namespace vlm
