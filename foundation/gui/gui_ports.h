@@ -1,0 +1,23 @@
+// The GUI's side of the foundation ports: messages and questions become task
+// dialogs, the event pump runs Qt's pending events, and the key state asks
+// the window system which modifiers are held.
+#pragma once
+#include <memory>
+
+namespace vlm {
+
+// Installs the four GUI ports for its lifetime (the program's main, or a
+// test) and puts back what was installed before.
+class GuiPorts {
+ public:
+  GuiPorts();
+  ~GuiPorts();
+  GuiPorts(const GuiPorts&) = delete;
+  GuiPorts& operator=(const GuiPorts&) = delete;
+
+ private:
+  struct Installed;
+  std::unique_ptr<Installed> installed_;
+};
+
+}  // namespace vlm
