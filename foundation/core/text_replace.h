@@ -1,0 +1,31 @@
+// Replacing parts of texts. Case-insensitive matching folds only A-Z.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+// Every / the first occurrence of Old (exact or ignoring case) becomes New.
+// An empty Old changes nothing.
+std::string ReplaceAll(std::string_view s, std::string_view oldText, std::string_view newText);
+std::string ReplaceAllNoCase(std::string_view s, std::string_view oldText, std::string_view newText);
+std::string ReplaceFirst(std::string_view s, std::string_view oldText, std::string_view newText);
+std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std::string_view newText);
+
+// The text between StartMark and EndMark (as ExtractBetween finds it) becomes
+// NewContent; S is returned unchanged when the pair does not occur.
+std::string ReplaceBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
+                           std::string_view newContent);
+// As ReplaceBetween; when the pair is missing (no content and no empty pair
+// in S), StartMark + NewContent + EndMark is put in front of the first Anchor.
+std::string SetBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
+                       std::string_view newContent, std::string_view anchor);
+
+// Every occurrence of Old, then of its lower-case form, then of its
+// upper-case form, becomes New (each pass exact, over the previous result).
+std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::string_view newText);
+// The first occurrence of Old; when that changed nothing, of its lower-case
+// form; when still nothing, of its upper-case form.
+std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, std::string_view newText);
+
+}  // namespace vlm

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "foundation/core/text_replace.h"
+
+namespace vlm {
+namespace {
+
+TEST(TextReplace, PlainReplacement) {
+  EXPECT_EQ(ReplaceAll("a.b.c", ".", "::"), "a::b::c");
+  EXPECT_EQ(ReplaceAll("aaa", "aa", "a"), "aa");  // no rescanning of replaced text
+  EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
+  EXPECT_EQ(ReplaceAllNoCase("Ab aB", "ab", "x"), "x x");
+  EXPECT_EQ(ReplaceFirst("a.b.c", ".", "-"), "a-b.c");
+  EXPECT_EQ(ReplaceFirstNoCase("xAB ab", "ab", "-"), "x- ab");
+}
+
+TEST(TextReplace, BetweenMarkers) {
+  EXPECT_EQ(ReplaceBetween("<a>1</a>", "<a>", "</a>", "2"), "<a>2</a>");
+  EXPECT_EQ(ReplaceBetween("x<A>1</A>y", "<a>", "</a>", "2"), "x<a>2</a>y");  // the caller's markers
+  EXPECT_EQ(ReplaceBetween("<a></a>", "<a>", "</a>", "2"), "<a>2</a>");
+  EXPECT_EQ(ReplaceBetween("<a>1", "<a>", "</a>", "2"), "<a>1");  // no end marker: unchanged
+  EXPECT_EQ(ReplaceBetween("xy", "<a>", "</a>", "2"), "xy");
+
+  EXPECT_EQ(SetBetween("xy", "<a>", "</a>", "2", "y"), "x<a>2</a>y");
+  EXPECT_EQ(SetBetween("xY", "<a>", "</a>", "2", "y"), "x<a>2</a>y");
+  EXPECT_EQ(SetBetween("xy", "<a>", "</a>", "2", "q"), "xy");  // no anchor: nothing happens
+  EXPECT_EQ(SetBetween("<a>1</a>y", "<a>", "</a>", "2", "y"), "<a>2</a>y");
+  EXPECT_EQ(SetBetween("<a></a>y", "<a>", "</a>", "2", "y"), "<a>2</a>y");  // empty pair is filled
+}
+
+TEST(TextReplace, AnyCaseForms) {
+  EXPECT_EQ(ReplaceAllCases("Foo foo FOO fOO", "Foo", "x"), "x x x fOO");
+  EXPECT_EQ(ReplaceFirstAnyCase("FOO foo", "Foo", "x"), "FOO x");
+  EXPECT_EQ(ReplaceFirstAnyCase("FOO FOO", "Foo", "x"), "x FOO");
+  EXPECT_EQ(ReplaceFirstAnyCase("fOo", "Foo", "x"), "fOo");
+}
+
+}  // namespace
+}  // namespace vlm
