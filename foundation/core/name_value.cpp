@@ -8,10 +8,6 @@
 namespace vlm {
 namespace {
 
-bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
-  return line.size() >= prefix.size() && SameTextAscii(line.substr(0, prefix.size()), prefix);
-}
-
 std::string NamePrefix(std::string_view name) { return std::string(name) + "="; }
 
 }  // namespace
@@ -33,7 +29,7 @@ std::string GetListValue(const std::vector<std::string>& list, std::string_view 
   const std::string prefix = NamePrefix(name);
   std::string value;
   for (const std::string& line : list) {
-    if (!StartsWithNoCase(line, prefix)) continue;
+    if (!StartsTextAscii(line, prefix)) continue;
     value = Trim(std::string_view(line).substr(line.find('=') + 1));
     break;
   }
@@ -47,7 +43,7 @@ std::string GetTextValue(std::string_view text, std::string_view name, std::stri
 void SetListValue(std::vector<std::string>& list, std::string_view name, std::string_view value) {
   const std::string prefix = NamePrefix(name);
   for (std::string& line : list) {
-    if (StartsWithNoCase(line, prefix)) {
+    if (StartsTextAscii(line, prefix)) {
       line = prefix + std::string(value);
       return;
     }

@@ -27,6 +27,10 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool StartsTextAscii(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameTextAscii(text.substr(0, prefix.size()), prefix);
+}
+
 int CompareTextAscii(std::string_view a, std::string_view b) {
   const size_t n = a.size() < b.size() ? a.size() : b.size();
   for (size_t i = 0; i < n; ++i) {

@@ -18,5 +18,7 @@ std::u16string UpperAscii(std::u16string_view s);
 // Equality and three-way order of two texts, letters compared without case.
 bool SameTextAscii(std::string_view a, std::string_view b);
 int CompareTextAscii(std::string_view a, std::string_view b);
+// True when Text begins with Prefix, letters compared without case.
+bool StartsTextAscii(std::string_view text, std::string_view prefix);
 
 }  // namespace vlm

@@ -44,6 +44,8 @@ TEST(TextCase, AsciiOnly) {
   EXPECT_EQ(UpperAscii("aBc-\xC3\xA4"), "ABC-\xC3\xA4");
   EXPECT_EQ(LowerAscii(u"AÄ"), u"aÄ");
   EXPECT_TRUE(SameTextAscii("Index.HTML", "index.html"));
+  EXPECT_TRUE(StartsTextAscii("Width=5", "WIDTH="));
+  EXPECT_FALSE(StartsTextAscii("W", "WIDTH="));
   EXPECT_FALSE(SameTextAscii("\xC3\x84", "\xC3\xA4"));
   EXPECT_LT(CompareTextAscii("apple", "Banana"), 0);
   EXPECT_GT(CompareTextAscii("ab", "A"), 0);
