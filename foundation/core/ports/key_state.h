@@ -20,6 +20,9 @@ class KeyState {
 KeyState& keyState();
 KeyState* setKeyState(KeyState* state);  // nullptr: no key held
 
-inline bool IsKeyDown(int key) { return (keyState().GetKeyState(key) & 0x8000) != 0; }
+// True when bit 15 of a key-state word is set.
+inline bool IsKeyDown(std::int16_t state) { return (state & 0x8000) != 0; }
+// Whether the key is held now, e.g. IsKeyDown(VK_SHIFT).
+inline bool IsKeyDown(int key) { return IsKeyDown(keyState().GetKeyState(key)); }
 
 }  // namespace vlm
