@@ -11,16 +11,15 @@
 #include "foundation/core/fieldlist.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
+#include "foundation/core/extract.h"
+#include "foundation/core/number_text.h"
+#include "foundation/core/text_case.h"
 #include "foundation/core/text_search.h"
 
 namespace fs = std::filesystem;
 
 namespace vlm {
 namespace {
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && (a.empty() || FindAsciiNoCase(a, b) == 0);
-}
 
 bool EnsureParentFolder(const std::string& path) {
   const std::string folder = fs::path(path).parent_path().string();
@@ -37,7 +36,7 @@ bool EnsureParentFolder(const std::string& path) {
 
 bool CopyFileTo(const std::string& source, const std::string& dest) {
   std::error_code ec;
-  if (!fs::is_regular_file(source, ec) || SameIgnoringCase(source, dest)) return false;
+  if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest)) return false;
   if (!EnsureParentFolder(dest)) return false;
   return fs::copy_file(source, dest, fs::copy_options::overwrite_existing, ec);
 }
@@ -100,6 +99,24 @@ bool IsWebImageFile(const std::string& name) {
   return false;
 }
 
+std::string GetUniqueFileName(const std::string& folder, const std::string& fileName, const std::string& suffix) {
+  const std::string ext = ExtractFileExt(fileName);
+  std::string base = fileName.substr(0, fileName.size() - ext.size());
+  if (suffix.empty() || base.find(suffix) == std::string::npos) {
+    base += suffix;
+  } else if (ParseInt(ExtractBetween(fileName, suffix, "."), 0) != 0) {
+    // The name already carries a number after the suffix: count on from the suffix.
+    base.resize(static_cast<size_t>(LastPosText(suffix, base) - 1) + suffix.size());
+  } else {
+    base += suffix;
+  }
+  if (!PathExists(folder + fileName)) return folder + fileName;
+  for (long long n = 1;; ++n) {
+    std::string candidate = folder + base + std::to_string(n) + ext;
+    if (!PathExists(candidate)) return candidate;
+  }
+}
+
 std::string FindPathNoCase(const std::string& path) {
   if (PathExists(path)) return path;
   if (path.empty()) return {};
@@ -113,7 +130,7 @@ std::string FindPathNoCase(const std::string& path) {
     } else {
       std::string match;
       for (const FolderEntry& entry : ListFolderEntries(found)) {
-        if (SameIgnoringCase(entry.name, name)) {
+        if (SameTextAscii(entry.name, name)) {
           match = entry.name;
           break;
         }

@@ -36,6 +36,12 @@ std::string RemoveFileExt(const std::string& fileName);
 // True when the name contains ".jpg", ".jpeg", ".gif" or ".png", ignoring case.
 bool IsWebImageFile(const std::string& name);
 
+// A path in folder that names no existing entry: folder + fileName when free,
+// else with a number after the suffix ("photo.jpg" → "photo_1.jpg"; a name
+// that already ends in suffix + number counts from 1 again: "photo_3.jpg" →
+// "photo_1.jpg", "photo_2.jpg" …; an empty suffix gives "qr1.png").
+std::string GetUniqueFileName(const std::string& folder, const std::string& fileName, const std::string& suffix);
+
 // The existing file or folder that path names when its letters may differ in
 // case from the stored name ("Web.xml" for "web.xml"); the exact name wins.
 // "" when nothing matches.

@@ -3,25 +3,22 @@
 #include <stdexcept>
 
 #include "foundation/core/atomic_file.h"
+#include "foundation/core/name_value.h"
+#include "foundation/core/text_case.h"
 #include "foundation/core/text_file.h"
-#include "foundation/core/text_search.h"
 #include "foundation/core/text_trim.h"
 
 namespace vlm {
-namespace {
-
-bool StartsWithNoCase(const std::string& line, const std::string& prefix) {
-  return line.size() >= prefix.size() && FindAsciiNoCase(std::string_view(line).substr(0, prefix.size()), prefix) == 0;
-}
-
-}  // namespace
-
 std::string ReadFileLineValue(const std::string& fileName, const std::string& key, const std::string& separator) {
   const std::string prefix = key + separator;
   for (const std::string& line : SplitTextLines(LoadTextFile(fileName))) {
-    if (StartsWithNoCase(line, prefix)) return std::string(TrimView(std::string_view(line).substr(prefix.size())));
+    if (StartsTextAscii(line, prefix)) return std::string(TrimView(std::string_view(line).substr(prefix.size())));
   }
   return {};
+}
+
+std::string ReadFileValue(const std::string& fileName, const std::string& name, const std::string& defaultValue) {
+  return GetListValue(SplitTextLines(LoadTextFile(fileName)), name, defaultValue);
 }
 
 void WriteFileValues(const std::string& fileName, const std::vector<std::string>& keys,
@@ -48,7 +45,7 @@ bool WriteFileLineValue(const std::string& fileName, const std::string& key, con
     std::vector<std::string> lines = SplitTextLines(LoadTextFile(fileName));
     bool replaced = false;
     for (std::string& line : lines) {
-      if (StartsWithNoCase(line, key)) {
+      if (StartsTextAscii(line, key)) {
         line = key + " " + value;
         replaced = true;
         break;

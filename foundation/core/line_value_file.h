@@ -10,6 +10,10 @@ namespace vlm {
 // case), trimmed; "" when the file or the line is missing.
 std::string ReadFileLineValue(const std::string& fileName, const std::string& key, const std::string& separator);
 
+// The trimmed value of the first line "Name=…" (name ignoring ASCII case);
+// defaultValue when the file, the line or the value is missing.
+std::string ReadFileValue(const std::string& fileName, const std::string& name, const std::string& defaultValue);
+
 // For each key in order, the first line that starts exactly with key +
 // separator becomes key + separator + value, else that line is appended.
 // The file is created when missing (its folder must exist). Throws FileError,

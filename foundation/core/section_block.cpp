@@ -1,8 +1,9 @@
 #include "foundation/core/section_block.h"
 
 #include "foundation/core/atomic_file.h"
+#include "foundation/core/extract.h"
 #include "foundation/core/text_file.h"
-#include "foundation/core/text_search.h"
+#include "foundation/core/text_replace.h"
 #include "foundation/core/text_trim.h"
 
 namespace vlm {
@@ -10,37 +11,18 @@ namespace {
 
 constexpr std::string_view kEnd = "[END]";
 
-std::string Header(std::string_view name) {
-  std::string header;
-  header.reserve(name.size() + 2);
-  header += '[';
-  header += name;
-  header += ']';
-  return header;
-}
+std::string Header(std::string_view name) { return "[" + std::string(name) + "]"; }
 
-size_t Find(std::string_view text, std::string_view needle, size_t from, bool ignoreCase) {
-  return ignoreCase ? FindAsciiNoCase(text, needle, from) : text.find(needle, from);
-}
-
-// The text between startMark and the next "[END]", or the rest without one.
-std::string Between(std::string_view text, std::string_view startMark, bool ignoreCase, bool doTrim) {
-  const size_t start = Find(text, startMark, 0, ignoreCase);
-  if (start == std::string_view::npos) return {};
-  std::string_view rest = text.substr(start + startMark.size());
-  const size_t end = Find(rest, kEnd, 0, ignoreCase);
-  if (end != std::string_view::npos) rest = rest.substr(0, end);
-  return std::string(doTrim ? TrimView(rest) : rest);
-}
+std::string Finish(std::string block, bool doTrim) { return doTrim ? Trim(block) : block; }
 
 }  // namespace
 
 std::string GetTextSection(std::string_view text, std::string_view name, bool doTrim) {
-  return Between(text, Header(name), true, doTrim);
+  return Finish(ExtractBetween(text, Header(name), kEnd), doTrim);
 }
 
 std::string GetTextSectionCS(std::string_view text, std::string_view name, bool doTrim) {
-  return Between(text, Header(name), false, doTrim);
+  return Finish(ExtractBetweenCS(text, Header(name), kEnd), doTrim);
 }
 
 std::string ReadFileSection(const std::string& fileName, std::string_view name, bool doTrim) {
@@ -52,24 +34,17 @@ std::string ReadFileSectionCS(const std::string& fileName, std::string_view name
 }
 
 std::string ReadFileSectionBySuffix(const std::string& fileName, std::string_view suffix, bool doTrim) {
-  return Between(LoadTextFile(fileName), std::string(suffix) + "]", true, doTrim);
+  return Finish(ExtractBetween(LoadTextFile(fileName), std::string(suffix) + "]", kEnd), doTrim);
 }
 
 std::string SetTextSection(std::string_view text, std::string_view name, std::string_view content) {
   const std::string header = Header(name);
+  if (text.find(header) != std::string_view::npos) return ReplaceBetween(text, header, kEnd, content);
   std::string result(text);
-  if (text.find(header) == std::string_view::npos) {
-    result += "\r\n";
-    result += header;
-    result += content;
-    result += kEnd;
-    return result;
-  }
-  const size_t start = FindAsciiNoCase(text, header);
-  const size_t contentStart = start + header.size();
-  const size_t end = FindAsciiNoCase(text, kEnd, contentStart);
-  if (end == std::string_view::npos) return result;
-  result.replace(start, end + kEnd.size() - start, header + std::string(content) + std::string(kEnd));
+  result += "\r\n";
+  result += header;
+  result += content;
+  result += kEnd;
   return result;
 }
 

@@ -191,7 +191,7 @@ void WriteStringToStream(std::ostream& stream, std::string_view s) {
 }
 
 bool FileContainsText(const std::string& subStr, const std::string& fileName) {
-  return !subStr.empty() && FindAsciiNoCase(LoadTextFile(fileName), subStr) != std::string::npos;
+  return PosText(subStr, LoadTextFile(fileName)) > 0;
 }
 
 void SeedRandomLines(unsigned seed) { RandomLinesEngine().seed(seed); }

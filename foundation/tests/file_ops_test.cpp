@@ -83,6 +83,22 @@ TEST(FileOps, NamesSizesAndTimes) {
   EXPECT_NEAR(before, NowDateTime(), 1.0 / 24);
 }
 
+TEST(FileOps, UniqueFileNamesCountAfterTheSuffix) {
+  struct Row {
+    std::vector<std::string> present;
+    std::string name, suffix, expected;
+  };
+  for (const Row& r : {Row{{}, "photo.jpg", "_", "photo.jpg"}, Row{{"photo.jpg"}, "photo.jpg", "_", "photo_1.jpg"},
+                       Row{{"photo.jpg", "photo_1.jpg"}, "photo.jpg", "_", "photo_2.jpg"},
+                       Row{{"photo_3.jpg", "photo_1.jpg"}, "photo_3.jpg", "_", "photo_2.jpg"},
+                       Row{{"my_photo_3.jpg"}, "my_photo_3.jpg", "_", "my_photo_3_1.jpg"},
+                       Row{{"bggen.png"}, "bggen.png", "_", "bggen_1.png"}, Row{{"qr.png"}, "qr.png", "", "qr1.png"}}) {
+    testing::TempFolder fresh;
+    for (const std::string& name : r.present) fresh.Write(name, "x");
+    EXPECT_EQ(GetUniqueFileName(fresh.path(), r.name, r.suffix), fresh.path() + r.expected) << r.name;
+  }
+}
+
 TEST(FileOps, FindsStoredNamesWithoutRegardToCase) {
   testing::TempFolder tmp;
   tmp.Write("Project/Web.xml", "x");

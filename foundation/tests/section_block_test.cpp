@@ -62,6 +62,9 @@ TEST(LineValueFile, WriteValuesMatchesWholeKeys) {
   EXPECT_THROW(WriteFileValues(file, {"a", "b"}, {"1"}, "="), std::invalid_argument);
   EXPECT_EQ(ReadFileLineValue(file, "form2", "="), "x");
   EXPECT_EQ(ReadFileLineValue(file, "Form3", "="), "");
+  EXPECT_EQ(ReadFileValue(file, "FORM2", "d"), "x");
+  EXPECT_EQ(ReadFileValue(file, "Form3", "d"), "d");
+  EXPECT_EQ(ReadFileValue(tmp / "none.ini", "Form2", "d"), "d");
 }
 
 TEST(LineValueFile, WriteLineValueTellsReplacedFromAppended) {
