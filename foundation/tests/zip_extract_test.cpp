@@ -10,7 +10,7 @@
 #include "foundation/core/zip_progress.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
-#include "zip_test_archives.h"
+#include "foundation/testing/test_archives.h"
 
 namespace vlm {
 namespace {

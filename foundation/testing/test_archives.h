@@ -1,4 +1,4 @@
-// Archives built entry by entry for the zip tests, so names no zip tool would
+// Zip archives built entry by entry for tests, so names no zip tool would
 // write ("../x", "/abs", links) can be tried.
 #pragma once
 #include <sys/stat.h>
