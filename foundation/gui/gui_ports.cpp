@@ -7,7 +7,9 @@
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
+#include "foundation/core/ports/progress.h"
 #include "foundation/core/ports/prompter.h"
+#include "foundation/gui/progress_window.h"
 #include "foundation/gui/task_dialogs.h"
 
 namespace vlm {
@@ -59,6 +61,8 @@ struct GuiPorts::Installed {
   ScopedPort<Prompter> prompterSlot{setPrompter, prompter};
   ScopedPort<EventPump> pumpSlot{setEventPump, pump};
   ScopedPort<KeyState> keysSlot{setKeyState, keys};
+  TdlgProg progressWindow;
+  ScopedPort<Progress> progressSlot{setProgress, progressWindow};
 };
 
 GuiPorts::GuiPorts() : installed_(std::make_unique<Installed>()) {}

@@ -1,12 +1,12 @@
 // The GUI's side of the foundation ports: messages and questions become task
-// dialogs, the event pump runs Qt's pending events, and the key state asks
-// the window system which modifiers are held.
+// dialogs, the event pump runs Qt's pending events, the key state asks
+// the window system which modifiers are held, and progress shows in TdlgProg.
 #pragma once
 #include <memory>
 
 namespace vlm {
 
-// Installs the four GUI ports for its lifetime (the program's main, or a
+// Installs the five GUI ports for its lifetime (the program's main, or a
 // test) and puts back what was installed before.
 class GuiPorts {
  public:

@@ -6,8 +6,10 @@
 #include <QTest>
 #include <vector>
 
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/zip_extract.h"
+#include "foundation/gui/gui_ports.h"
 #include "foundation/gui/progress_window.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -83,6 +85,16 @@ TEST_F(ProgressWindow, ExtractionDrivesTheBarFromOneToTheMaximum) {
   EXPECT_EQ(dlg.NewProgress->maximum(), 10001);
   EXPECT_EQ(dlg.windowTitle(), "Unpacking");
   EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST_F(ProgressWindow, GuiPortsShowProgressInTheWindow) {
+  GuiPorts ports;
+  auto* window = dynamic_cast<TdlgProg*>(&progress());
+  ASSERT_NE(window, nullptr);
+  progress().Open("Updating menus", 3);
+  EXPECT_TRUE(window->isVisible());
+  progress().Close();
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
