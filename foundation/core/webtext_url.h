@@ -1,0 +1,29 @@
+// URL and form encoding, the escapes object parameter strings store, and
+// folder paths or URLs with their trailing separator.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+// Form encoding: a blank becomes "+", "." "/" "\" and ASCII letters and
+// digits stay, every other byte becomes "%" and two upper-case hex digits.
+std::string UrlEncode(std::string_view s);
+// "%" and two hex digits (either case) become that byte; "%00" and
+// incomplete escapes stay as they are, and "+" stays "+".
+std::string UrlDecode(std::string_view s);
+// UrlDecode, then with HashesToNewLines every "##" becomes CRLF, then
+// EscapeSingleQuotes: a value ready for a single-quoted script literal.
+std::string UrlDecodeForJs(std::string_view s, bool hashesToNewLines);
+// An escaped 8-bit text as wide text: "#%" and four upper-case hex digits is
+// one UTF-16 character, Escape and two upper-case hex digits one character
+// 0..255 (near the end of the text lower-case digits count too). Escapes that
+// give code 0 and incomplete escapes stay as they are.
+std::u16string DecodeEscapesW(std::string_view s, char escape = '%');
+
+// A folder path or URL ending with its separator ("\" when it holds one, else
+// "/"); UseSlashes makes it a URL: "http://" in front of a text without ":"
+// and every "\" turned into "/".
+std::string NormalizeFolderUrl(std::string_view s, bool useSlashes);
+
+}  // namespace vlm
