@@ -1,5 +1,6 @@
 #include "foundation/core/colours.h"
 
+#include "foundation/core/hex_digits.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_trim.h"
 
@@ -18,13 +19,6 @@ SystemColorEntry gSystemColors[] = {
     {clWindow, clWhite},
     {clBtnFace, 0xF0F0F0},
 };
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 TColor MapChannels(TColor color, int (*map)(int channel, int amount), int amount) {
   return RGBToColor(map(RedOf(color), amount), map(GreenOf(color), amount), map(BlueOf(color), amount));
@@ -45,12 +39,8 @@ void SetSystemColor(TColor systemColor, TColor rgb) {
 }
 
 std::string ColorToHtml(TColor color) {
-  static const char kDigits[] = "0123456789ABCDEF";
   std::string hex;
-  for (std::uint8_t channel : {RedOf(color), GreenOf(color), BlueOf(color)}) {
-    hex += kDigits[channel >> 4];
-    hex += kDigits[channel & 15];
-  }
+  for (std::uint8_t channel : {RedOf(color), GreenOf(color), BlueOf(color)}) AppendHexByte(hex, channel);
   return hex;
 }
 

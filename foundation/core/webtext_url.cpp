@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/hex_digits.h"
 #include "foundation/core/text_replace.h"
 #include "foundation/core/text_trim.h"
 #include "foundation/core/webtext_js.h"
@@ -9,20 +10,13 @@
 namespace vlm {
 namespace {
 
-int HexValue(char c, bool lowerToo) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (lowerToo && c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // The value of `count` hex digits at `from`; -1 when any is missing or not a digit.
 int ReadHex(std::string_view s, size_t from, size_t count, bool lowerToo) {
   if (from + count > s.size()) return -1;
   int value = 0;
   for (size_t i = from; i < from + count; ++i) {
-    const int digit = HexValue(s[i], lowerToo);
-    if (digit < 0) return -1;
+    const int digit = HexDigitValue(s[i]);
+    if (digit < 0 || (!lowerToo && s[i] >= 'a')) return -1;
     value = value * 16 + digit;
   }
   return value;
@@ -31,7 +25,6 @@ int ReadHex(std::string_view s, size_t from, size_t count, bool lowerToo) {
 }  // namespace
 
 std::string UrlEncode(std::string_view s) {
-  static const char kDigits[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
@@ -42,10 +35,8 @@ std::string UrlEncode(std::string_view s) {
     } else if (c == ' ') {
       out += '+';
     } else {
-      const auto byte = static_cast<unsigned char>(c);
       out += '%';
-      out += kDigits[byte >> 4];
-      out += kDigits[byte & 15];
+      AppendHexByte(out, static_cast<unsigned char>(c));
     }
   }
   return out;

@@ -1,0 +1,23 @@
+// Single hexadecimal digits, for the readers and writers of hex colours and
+// percent escapes.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+// 0..15 for 0-9, A-F and a-f; -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The byte as two upper-case hex digits.
+inline void AppendHexByte(std::string& out, unsigned char byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  out += kDigits[byte >> 4];
+  out += kDigits[byte & 15];
+}
+
+}  // namespace vlm
