@@ -1,0 +1,171 @@
+#include "foundation/gui/default_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+
+#include "foundation/core/program_folder.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+using testing::GuiApplication;
+using testing::TempFolder;
+
+class TestDialog : public TfrmDefaultDialog {
+ public:
+  explicit TestDialog(const char* name, Position rule) {
+    setObjectName(name);
+    setPositionRule(rule);
+    if (rule == Position::Designed) move(200, 150);
+    connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  }
+  int closes = 0;
+
+ protected:
+  void FormClose() override {
+    TfrmDefaultDialog::FormClose();
+    ++closes;
+  }
+};
+
+class DefaultDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GuiApplication();
+    setenv("VELLOMAR_HOME", home.path().c_str(), 1);
+    ResetProgramFolder();
+    home.Write("data/.keep", "");
+  }
+  void TearDown() override {
+    unsetenv("VELLOMAR_HOME");
+    ResetProgramFolder();
+  }
+  static void Show(QDialog& d) {
+    d.show();
+    QCoreApplication::processEvents();
+  }
+  static QRect Outer(const QWidget& w) { return w.frameGeometry(); }
+  static void SetOuter(QWidget& w, const QRect& outer) {
+    w.move(outer.topLeft());
+    w.resize(outer.size() - (w.frameGeometry().size() - w.size()));
+    QCoreApplication::processEvents();
+  }
+
+  TempFolder home;
+};
+
+TEST_F(DefaultDialogTest, HasTheDesignedFrameAndButtonColumn) {
+  TfrmDefaultDialog d;
+  EXPECT_EQ(d.size(), QSize(403, 265));
+  EXPECT_EQ(d.btn_Ok->text(), "Ok");
+  EXPECT_TRUE(d.btn_Ok->isDefault());
+  EXPECT_EQ(d.btn_Cancel->text(), "Cancel");
+  EXPECT_EQ(d.btn_Cancel->geometry(), QRect(3, 30, 58, 24));
+  Show(d);
+  EXPECT_EQ(d.PanelButtons->width(), 64);
+  EXPECT_EQ(d.panelMain->width() + 64, d.width());
+  d.reject();
+}
+
+TEST_F(DefaultDialogTest, DesignedDialogReopensWhereItWasClosedWithItsSize) {
+  {
+    TestDialog d("frm_test", TfrmDefaultDialog::Position::Designed);
+    Show(d);
+    SetOuter(d, QRect(100, 120, 500, 300));
+    d.btn_Cancel->click();
+    EXPECT_EQ(d.closes, 1);
+  }
+  EXPECT_EQ(home.Read("data/screen.ini"), "frm_test=100|120|500|300||\r\n");
+  TestDialog again("frm_test", TfrmDefaultDialog::Position::Designed);
+  Show(again);
+  EXPECT_EQ(Outer(again), QRect(100, 120, 500, 300));
+  again.reject();
+}
+
+TEST_F(DefaultDialogTest, StoredPositionOffTheScreenKeepsTheDesignedOneButTakesTheSize) {
+  home.Write("data/screen.ini", "frm_test=5000|5000|640|480||\r\n");
+  TestDialog d("frm_test", TfrmDefaultDialog::Position::Designed);
+  Show(d);
+  EXPECT_EQ(Outer(d), QRect(200, 150, 640, 480));
+  d.reject();
+}
+
+TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {
+  home.Write("data/screen.ini", "frm_centred=10|10|300|200||\r\n");
+  TestDialog d("frm_centred", TfrmDefaultDialog::Position::ScreenCenter);
+  Show(d);
+  QRect expected(0, 0, 300, 200);
+  expected.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+  EXPECT_EQ(Outer(d), expected);
+  d.reject();
+}
+
+TEST_F(DefaultDialogTest, EveryClosePathStoresOncePerShowing) {
+  TestDialog d("frm_paths", TfrmDefaultDialog::Position::Designed);
+  Show(d);
+  QTest::keyClick(&d, Qt::Key_Escape);  // presses Cancel
+  EXPECT_FALSE(d.isVisible());
+  Show(d);
+  d.close();  // the close box
+  Show(d);
+  d.done(42);
+  d.done(43);  // already closed: nothing more is stored
+  EXPECT_EQ(d.closes, 3);
+
+  // Escape with the cancel button hidden does nothing.
+  d.btn_Cancel->hide();
+  Show(d);
+  QTest::keyClick(&d, Qt::Key_Escape);
+  EXPECT_TRUE(d.isVisible());
+  d.accept();
+  EXPECT_EQ(d.closes, 4);
+}
+
+TEST_F(DefaultDialogTest, MaximisedDialogIsStoredPlainAndReopensNotMaximised) {
+  {
+    TestDialog d("frm_max", TfrmDefaultDialog::Position::Designed);
+    Show(d);
+    d.showMaximized();
+    QCoreApplication::processEvents();
+    d.reject();
+  }
+  EXPECT_TRUE(home.Read("data/screen.ini").ends_with("||\r\n"));
+  TestDialog again("frm_max", TfrmDefaultDialog::Position::Designed);
+  again.setWindowState(Qt::WindowMaximized);
+  Show(again);
+  EXPECT_FALSE(again.isMaximized());
+  again.reject();
+}
+
+TEST_F(DefaultDialogTest, FixedDialogKeepsItsDesignedSize) {
+  home.Write("data/screen.ini", "frm_fixed=60|70|640|480||\r\n");
+  TestDialog d("frm_fixed", TfrmDefaultDialog::Position::Designed);
+  d.setSizeable(false);
+  Show(d);
+  EXPECT_EQ(Outer(d).topLeft(), QPoint(60, 70));
+  EXPECT_EQ(d.size(), QSize(403, 265));
+  d.reject();
+}
+
+TEST_F(DefaultDialogTest, AnUnwritableStoreNeitherThrowsNorShowsAnything) {
+  home.Write("data/screen.ini/inside", "");  // screen.ini is a folder
+  TestDialog d("frm_test", TfrmDefaultDialog::Position::Designed);
+  Show(d);
+  EXPECT_NO_THROW(d.btn_Cancel->click());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(d.closes, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+}
+
+}  // namespace
+}  // namespace vlm
