@@ -31,4 +31,8 @@ std::string ToUtf8(std::string_view bytes, int codePage);
 std::string Utf16ToUtf8(std::u16string_view text);
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates
+// or code points above U+10FFFF); tells UTF-8 files from older 8-bit ones.
+bool IsValidUtf8(std::string_view bytes);
+
 }  // namespace vlm::codepage

@@ -84,3 +84,20 @@ TEST(CodePage, LongTextsThatGrowOnConversion) {
 
 }  // namespace
 }  // namespace vlm::codepage
+
+namespace vlm::codepage {
+namespace {
+
+TEST(Utf8Check, TellsWellFormedUtf8FromOlderText) {
+  struct Row {
+    std::string bytes;
+    bool valid;
+  };
+  for (const Row& r : {Row{"plain", true}, Row{"caf\xC3\xA9", true}, Row{"\xF0\x9F\x98\x80", true}, Row{"", true},
+                       Row{"caf\xE9", false}, Row{"\xC0\xAF", false}, Row{"\xED\xA0\x80", false},
+                       Row{"\xF4\x90\x80\x80", false}, Row{"\xE2\x82", false}, Row{"\x93quoted\x94", false}})
+    EXPECT_EQ(IsValidUtf8(r.bytes), r.valid) << r.bytes;
+}
+
+}  // namespace
+}  // namespace vlm::codepage
