@@ -1,7 +1,8 @@
-// Section blocks in files and texts, key/value lines, and Base64.
+// Section blocks in files and texts, key/value lines, Base64 and the CSS body rule.
 #include <gtest/gtest.h>
 
 #include "foundation/core/base64.h"
+#include "foundation/core/css_body_rule.h"
 #include "foundation/core/file_error.h"
 #include "foundation/core/line_value_file.h"
 #include "foundation/core/section_block.h"
@@ -95,6 +96,25 @@ TEST(Base64, EncodesAndDecodesStrictly) {
   EXPECT_EQ(tmp.Read("a.bin"), std::string("\xff\x00\xfe", 3));
   SaveBase64ToFile(tmp / "a.bin", "bad");
   EXPECT_EQ(tmp.Read("a.bin"), "");
+}
+
+}  // namespace
+}  // namespace vlm
+
+namespace vlm {
+namespace {
+
+TEST(CssBodyRule, ReadsTheFirstRuleFromBody) {
+  testing::TempFolder tmp;
+  struct Row {
+    std::string css, expected;
+  };
+  for (const Row& r : {Row{"h1{color:red}\nBODY { margin:0; }\np{}", " margin:0; "}, Row{"p{a:1}", "a:1"},
+                       Row{"body, html\n{\npadding:0\n}", "\r\npadding:0\r\n"}, Row{"body { open", ""}}) {
+    tmp.Write("styles.css", r.css);
+    EXPECT_EQ(ReadCssBodyRule(tmp / "styles.css"), r.expected) << r.css;
+  }
+  EXPECT_EQ(ReadCssBodyRule(tmp / "missing.css"), "");
 }
 
 }  // namespace
