@@ -37,11 +37,13 @@ TEST(UnzipAll, RecreatesFoldersAndOverwrites) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST(UnzipAll, KeepsExecutableBitsOfUnixEntries) {
+TEST(UnzipAll, ReadsBackslashesAsFoldersAndKeepsExecutableBits) {
   TempFolder dir;
-  ASSERT_TRUE(testing::BuildArchive(dir / "x.zip", {{"bin/tool", "#!/bin/sh\n", S_IFREG | 0755}}));
+  ASSERT_TRUE(testing::BuildArchive(dir / "x.zip", {{"bin/tool", "#!/bin/sh\n", S_IFREG | 0755},
+                                                    {"win\\sub\\page.txt", "from windows"}}));
   ASSERT_TRUE(UnzipAll(false, dir / "x.zip", dir / "out", ""));
   EXPECT_EQ(fs::status(dir / "out/bin/tool").permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+  EXPECT_EQ(dir.Read("out/win/sub/page.txt"), "from windows");
 }
 
 TEST(UnzipAll, PasswordOpensEncryptedEntries) {
