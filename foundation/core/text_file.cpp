@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -62,6 +63,32 @@ void CutTag(std::string& text, std::string_view tagStart) {
   text.erase(start, close == std::string::npos ? std::string::npos : close + 1 - start);
 }
 
+// The next CR or LF at or after pos; npos when none.
+size_t NextBreak(std::string_view text, size_t pos) {
+  const char* data = text.data();
+  for (size_t i = pos; i < text.size(); ++i)
+    if (data[i] == '\n' || data[i] == '\r') return i;
+  return std::string_view::npos;
+}
+
+// Past the break at pos: CR LF counts as one.
+size_t AfterBreak(std::string_view text, size_t pos) {
+  return pos + ((text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1);
+}
+
+// True when every line already ends with CRLF (the common case of files this
+// program wrote), checked with fast whole-buffer scans.
+bool HasCrLfLines(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.size() < 2 || text[text.size() - 2] != '\r' || text.back() != '\n') return false;
+  size_t lineFeeds = 0;
+  for (size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1)) {
+    if (pos == 0 || text[pos - 1] != '\r') return false;
+    ++lineFeeds;
+  }
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) == lineFeeds;
+}
+
 std::mt19937& RandomLinesEngine() {
   static std::mt19937 engine(static_cast<unsigned>(std::random_device{}() ^
                                                    std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -74,13 +101,13 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t pos = 0;
   while (pos < text.size()) {
-    size_t end = text.find_first_of("\r\n", pos);
+    const size_t end = NextBreak(text, pos);
     if (end == std::string_view::npos) {
       lines.emplace_back(text.substr(pos));
       break;
     }
     lines.emplace_back(text.substr(pos, end - pos));
-    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    pos = AfterBreak(text, end);
   }
   return lines;
 }
@@ -98,11 +125,12 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
 }
 
 std::string WithCrLfLines(std::string_view text) {
+  if (HasCrLfLines(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() + text.size() / 32 + 2);
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t end = text.find_first_of("\r\n", pos);
+    const size_t end = NextBreak(text, pos);
     if (end == std::string_view::npos) {
       out.append(text.substr(pos));
       out += "\r\n";
@@ -110,7 +138,7 @@ std::string WithCrLfLines(std::string_view text) {
     }
     out.append(text.substr(pos, end - pos));
     out += "\r\n";
-    pos = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    pos = AfterBreak(text, end);
   }
   return out;
 }
