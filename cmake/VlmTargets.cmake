@@ -89,10 +89,12 @@ function(vlm_gui_library folder)
   target_link_libraries(vlm_${folder}_gui PUBLIC ${A_DEPS} Qt6::Widgets)
 endfunction()
 
-# vlm_platform_library(<name> [DEPS libs...]): platform/<name>/ without tests/.
+# vlm_platform_library(<name> [DEPS libs...] [LATER folders...]): platform/<name>/
+# without tests/. A stand-in that stores files names foundation under LATER to
+# reuse its file writer and value routines.
 function(vlm_platform_library name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  _vlm_check_layers(platform core DEPS ${A_DEPS})
+  cmake_parse_arguments(A "" "" "DEPS;LATER" ${ARGN})
+  _vlm_check_layers(platform core DEPS ${A_DEPS} LATER ${A_LATER})
   _vlm_sources(${CMAKE_CURRENT_SOURCE_DIR} srcs)
   add_library(vlm_platform_${name} STATIC ${srcs})
   _vlm_common_options(vlm_platform_${name})

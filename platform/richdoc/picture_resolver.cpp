@@ -1,0 +1,84 @@
+#include "platform/richdoc/picture_resolver.h"
+
+#include <filesystem>
+
+#include "foundation/core/fieldlist.h"
+#include "foundation/core/file_error.h"
+#include "foundation/core/file_ops.h"
+#include "foundation/core/paths.h"
+#include "foundation/core/text_case.h"
+#include "foundation/core/text_file.h"
+
+namespace vlm::richdoc {
+
+std::string ConfinedPictureFile(const std::string& nameList) {
+  const std::string file = ToSlashPath(nameList.find('|') == std::string::npos ? nameList : GetField(nameList, 1));
+  if (file.empty() || file.front() == '/' || (file.size() > 1 && file[1] == ':')) return "";
+  size_t start = 0;
+  while (start <= file.size()) {
+    const size_t end = std::min(file.find('/', start), file.size());
+    const std::string part = file.substr(start, end - start);
+    if (part == ".." || (part.empty() && end != file.size())) return "";
+    start = end + 1;
+  }
+  return file;
+}
+
+void ApplyPictureSize(Item& picture, const PictureAnswer& answer) {
+  if (!answer.replacementName.empty()) picture.text = answer.replacementName;
+  if (answer.rebuilt) {
+    picture.width = picture.height = 0;
+  } else if (answer.newSize) {
+    picture.width = answer.newSize->first;
+    picture.height = answer.newSize->second;
+  }
+}
+
+DefaultPictureResolver::DefaultPictureResolver(std::string projectFolder, std::string sharedImagesFolder,
+                                               PictureSizeProbe probe)
+    : projectFolder_(IncludeTrailingSlash(std::move(projectFolder))),
+      sharedImagesFolder_(IncludeTrailingSlash(std::move(sharedImagesFolder))),
+      probe_(std::move(probe)) {}
+
+std::optional<Graphic> DefaultPictureResolver::LoadGraphic(const std::string& path) const {
+  Graphic graphic;
+  graphic.format = GraphicFormatOfExtension(std::filesystem::path(path).extension().string());
+  if (graphic.format.empty()) return std::nullopt;
+  try {
+    graphic.bytes = LoadBinaryFile(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+  if (probe_ && !probe_(graphic.bytes, graphic.format, graphic.width, graphic.height)) return std::nullopt;
+  return graphic;
+}
+
+bool DefaultPictureResolver::HasFile(const std::string& name) {
+  const std::string file = ConfinedPictureFile(name);
+  return !file.empty() && !FindPathNoCase(projectFolder_ + "images/" + file).empty();
+}
+
+PictureAnswer DefaultPictureResolver::Resolve(const std::string& name, const std::string&) {
+  PictureAnswer answer;
+  const std::string file = ConfinedPictureFile(name);
+  if (!file.empty()) {
+    const std::string found = FindPathNoCase(projectFolder_ + "images/" + file);
+    if (!found.empty() && (answer.graphic = LoadGraphic(found))) return answer;
+  }
+  answer.missing = true;
+  std::string extension = LowerAscii(std::filesystem::path(file).extension().string());
+  if (extension.empty()) extension = ".jpg";
+  const std::string stock = LowerAscii(name).find(".jpeg") != std::string::npos ? "missing.jpg" : "missing" + extension;
+  if (!sharedImagesFolder_.empty()) answer.graphic = LoadGraphic(sharedImagesFolder_ + stock);
+  return answer;
+}
+
+std::optional<Graphic> DefaultPictureResolver::TableBackground(const std::string& fileName) {
+  const std::string file = ConfinedPictureFile(fileName);
+  if (file.empty()) return std::nullopt;
+  const std::string found = FindPathNoCase(projectFolder_ + "web/extimages/" + file);
+  if (found.empty()) return std::nullopt;
+  return LoadGraphic(found);
+}
+
+}  // namespace vlm::richdoc
