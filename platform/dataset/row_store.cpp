@@ -1,0 +1,86 @@
+#include "platform/dataset/row_store.h"
+
+#include <algorithm>
+
+#include "platform/dataset/value_text.h"
+
+namespace vlm {
+namespace {
+
+std::string FoldName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = FoldAscii(c);
+  return folded;
+}
+
+}  // namespace
+
+RowStore::RowStore(TableContents contents) : fields_(std::move(contents.fields)) {
+  rows_.reserve(contents.rows.size());
+  for (RowValues& values : contents.rows) rows_.push_back(std::make_shared<Row>(Row{std::move(values)}));
+  for (std::size_t i = 0; i < fields_.size(); ++i) columnByName_.emplace(FoldName(fields_[i].name), static_cast<int>(i));
+  columnVersions_.assign(fields_.size(), 0);
+}
+
+TableContents RowStore::Contents() const {
+  TableContents contents{fields_, {}};
+  contents.rows.reserve(rows_.size());
+  for (const RowPtr& row : rows_) contents.rows.push_back(row->values);
+  return contents;
+}
+
+int RowStore::FieldIndex(std::string_view name) const {
+  auto it = columnByName_.find(FoldName(name));
+  return it == columnByName_.end() ? -1 : it->second;
+}
+
+bool RowStore::HasKeyColumn() const {
+  return !fields_.empty() && StorageOf(fields_[0].type) == StorageKind::Integer;
+}
+
+const std::vector<Row*>* RowStore::RowsWithKey(std::int64_t key) {
+  if (!HasKeyColumn()) return nullptr;
+  // Rebuilt only when rows come or go or a key changes, so repeated look-ups
+  // between edits cost one hash probe each.
+  const std::uint64_t stamp = structure_ * 1'000'003 + columnVersions_[0];
+  if (stamp != keyIndexStamp_) {
+    keyIndex_.clear();
+    keyIndex_.reserve(rows_.size());
+    for (const RowPtr& row : rows_)
+      if (const std::int64_t* k = (*row->values)[0].AsIntegerPtr()) keyIndex_[*k].push_back(row.get());
+    keyIndexStamp_ = stamp;
+  }
+  static const std::vector<Row*> kNone;
+  auto it = keyIndex_.find(key);
+  return it == keyIndex_.end() ? &kNone : &it->second;
+}
+
+void RowStore::Insert(std::size_t at, RowPtr row) {
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(std::min(at, rows_.size())), std::move(row));
+  ++structure_;
+  ++values_;
+}
+
+void RowStore::Remove(const RowPtr& row) {
+  auto it = std::find(rows_.begin(), rows_.end(), row);
+  if (it == rows_.end()) return;
+  row->deleted = true;
+  rows_.erase(it);
+  ++structure_;
+  ++values_;
+}
+
+void RowStore::Replace(Row& row, RowValues values) {
+  for (std::size_t i = 0; i < fields_.size(); ++i)
+    if (!((*row.values)[i] == (*values)[i])) ++columnVersions_[i];
+  row.values = std::move(values);
+  ++values_;
+}
+
+std::size_t RowStore::NaturalIndexOf(const Row* row) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].get() == row) return i;
+  return rows_.size();
+}
+
+}  // namespace vlm

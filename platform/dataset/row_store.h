@@ -1,0 +1,67 @@
+// The rows and columns that a primary cursor and its clones share.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dataset/field_types.h"
+
+namespace vlm {
+
+// A record's values, one per column. Never changed in place: a post puts a
+// new vector in, so a snapshot that still holds the old one keeps it.
+using RowValues = std::shared_ptr<const std::vector<Value>>;
+
+struct Row {
+  RowValues values;
+  bool deleted = false;
+};
+using RowPtr = std::shared_ptr<Row>;
+
+// A whole table in file order, as packet readers give it and writers take it.
+struct TableContents {
+  std::vector<FieldDef> fields;
+  std::vector<RowValues> rows;
+};
+
+class RowStore {
+ public:
+  explicit RowStore(TableContents contents);
+
+  std::vector<FieldDef>& fields() { return fields_; }
+  const std::vector<FieldDef>& fields() const { return fields_; }
+  const std::vector<RowPtr>& rows() const { return rows_; }
+  TableContents Contents() const;
+
+  // Column number by name ignoring ASCII case; -1 when there is none.
+  int FieldIndex(std::string_view name) const;
+
+  // Rows whose key (the first column, when it holds integers) equals `key`,
+  // in file order; nullptr when the table has no key column.
+  const std::vector<Row*>* RowsWithKey(std::int64_t key);
+  bool HasKeyColumn() const;
+
+  void Insert(std::size_t at, RowPtr row);  // at >= size appends
+  void Remove(const RowPtr& row);
+  void Replace(Row& row, RowValues values);
+  std::size_t NaturalIndexOf(const Row* row) const;
+
+  // Change counters: rows added or removed, values of one column, any value.
+  std::uint64_t structureVersion() const { return structure_; }
+  std::uint64_t columnVersion(int column) const { return columnVersions_[column]; }
+  std::uint64_t valueVersion() const { return values_; }
+
+ private:
+  std::vector<FieldDef> fields_;
+  std::vector<RowPtr> rows_;
+  std::unordered_map<std::string, int> columnByName_;
+  std::uint64_t structure_ = 0, values_ = 0;
+  std::vector<std::uint64_t> columnVersions_;
+  std::unordered_map<std::int64_t, std::vector<Row*>> keyIndex_;
+  std::uint64_t keyIndexStamp_ = ~std::uint64_t{0};
+};
+
+}  // namespace vlm

@@ -1,0 +1,304 @@
+// Cursors over one shared row store: fields, editing, clones, order, look-ups,
+// filters, snapshots, events and the busy mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dataset/busy_mark.h"
+#include "platform/dataset/dataset.h"
+#include "platform/dataset/dataset_error.h"
+
+namespace vlm {
+namespace {
+
+std::vector<FieldDef> PageColumns() {
+  return {{"W_ID", FieldType::Integer},     {"W_INDEX", FieldType::Integer}, {"W_Menuname", FieldType::String, 100},
+          {"W_SPECIALPAGEID", FieldType::String, 100}, {"W_CHANGED", FieldType::Boolean},
+          {"W_DATE", FieldType::Date},      {"W_PAGE", FieldType::Blob},     {"W_TIME", FieldType::Time}};
+}
+
+// Rows (id, index, name, file); W_INDEX null when index < -5.
+void Fill(Dataset& ds, const std::vector<std::tuple<int, int, std::string, std::string>>& rows) {
+  ds.CreateDataSet(PageColumns());
+  for (const auto& [id, index, name, file] : rows) {
+    ds.Append();
+    ds.FieldByName("W_ID").SetInteger(id);
+    if (index > -5) ds.FieldByName("W_INDEX").SetInteger(index);
+    ds.FieldByName("W_MENUNAME").SetString(name);
+    ds.FieldByName("W_SPECIALPAGEID").SetString(file);
+    ds.Post();
+  }
+  ds.First();
+}
+
+std::vector<int> Ids(Dataset& ds) {
+  std::vector<int> ids;
+  for (ds.First(); !ds.Eof(); ds.Next()) ids.push_back(ds.FieldByName("w_id").AsInteger());
+  return ids;
+}
+
+TEST(PageTableStoreCursor, FieldsByNameAreTypedAndKeepNullApart) {
+  Dataset ds;
+  Fill(ds, {{1, 0, "Home", ""}});
+  ds.Edit();
+  ds.FieldByName("w_changed").SetBoolean(false);
+  ds.FieldByName("W_TIME").SetString("12:00:00");
+  ds.Post();
+
+  EXPECT_EQ(ds.FieldByName("W_MENUNAME").FieldName(), "W_Menuname");  // the file's spelling
+  EXPECT_FALSE(ds.FindField("W_ARCHIVE").has_value());
+  EXPECT_THROW(ds.FieldByName("W_ARCHIVE"), DatasetError);
+
+  EXPECT_FALSE(ds.FieldByName("W_SPECIALPAGEID").IsNull());  // empty text is not null
+  EXPECT_EQ(ds.FieldByName("W_SPECIALPAGEID").AsString(), "");
+  EXPECT_FALSE(ds.FieldByName("W_CHANGED").IsNull());  // false is not null
+  EXPECT_TRUE(ds.FieldByName("W_PAGE").IsNull());
+  EXPECT_FALSE(ds.FieldByName("W_PAGE").AsBoolean());
+  EXPECT_EQ(ds.FieldByName("W_TIME").AsString(), "12:00:00");  // other types are kept as text
+
+  // Conversions on write; a value that does not fit is refused, not truncated.
+  ds.Edit();
+  ds.FieldByName("W_INDEX").SetString("42");
+  ds.FieldByName("W_MENUNAME").SetInteger(7);
+  ds.FieldByName("W_CHANGED").SetString("TRUE");
+  EXPECT_THROW(ds.FieldByName("W_INDEX").SetString("4x"), DatasetError);
+  ds.FieldByName("W_INDEX").SetString("");  // empty text clears a number
+  ds.Post();
+  EXPECT_TRUE(ds.FieldByName("W_INDEX").IsNull());
+  EXPECT_EQ(ds.FieldByName("W_MENUNAME").AsString(), "7");
+  EXPECT_TRUE(ds.FieldByName("W_CHANGED").AsBoolean());
+
+  EXPECT_THROW(ds.FieldByName("W_ID").SetInteger(3), DatasetError);  // not editing
+}
+
+TEST(PageTableStoreCursor, ClonesShareRowsButNotPositionsOrEvents) {
+  Dataset primary;
+  Fill(primary, {{1, 0, "a", ""}, {2, 1, "b", ""}, {3, 2, "c", ""}});
+  std::vector<std::string> fired;
+  primary.events.beforePost = [&](Dataset&) { fired.push_back("beforePost"); };
+  primary.events.afterScroll = [&](Dataset&) { fired.push_back("afterScroll"); };
+  primary.events.onDataChange = [&](Dataset&, const FieldDef*) { fired.push_back("dataChange"); };
+
+  Dataset clone;
+  clone.CloneCursor(primary);
+  clone.Last();
+  clone.Edit();
+  clone.FieldByName("W_MENUNAME").SetString("changed by clone");
+  clone.Post();
+  clone.Append();
+  clone.FieldByName("W_ID").SetInteger(4);
+  clone.Post();
+
+  EXPECT_TRUE(fired.empty());  // nothing through the clone reaches the primary's handlers
+  EXPECT_EQ(primary.RecNo(), 1);
+  EXPECT_EQ(primary.RecordCount(), 4);
+  ASSERT_TRUE(primary.Locate("W_ID", 3));
+  EXPECT_EQ(primary.FieldByName("W_MENUNAME").AsString(), "changed by clone");
+  EXPECT_EQ(fired, (std::vector<std::string>{"afterScroll", "dataChange"}));
+
+  fired.clear();
+  primary.Edit();
+  primary.FieldByName("W_CHANGED").SetBoolean(true);
+  primary.Next();  // moving posts first
+  EXPECT_EQ(fired, (std::vector<std::string>{"dataChange", "beforePost", "dataChange", "afterScroll", "dataChange"}));
+  EXPECT_EQ(clone.FieldByName("W_ID").AsInteger(), 4);
+  ASSERT_TRUE(clone.Locate("W_ID", 3));
+  EXPECT_TRUE(clone.FieldByName("W_CHANGED").AsBoolean());
+}
+
+TEST(PageTableStoreCursor, DeletingTheRowAnotherCursorStandsOnLeavesItValid) {
+  Dataset primary;
+  Fill(primary, {{1, 0, "a", ""}, {2, 1, "b", ""}, {3, 2, "c", ""}});
+  Dataset clone;
+  clone.CloneCursor(primary);
+  ASSERT_TRUE(clone.Locate("W_ID", 2));
+  ASSERT_TRUE(primary.Locate("W_ID", 2));
+  primary.Delete();
+  EXPECT_EQ(clone.FieldByName("W_ID").AsInteger(), 3);  // the record that took its place
+  EXPECT_EQ(primary.FieldByName("W_ID").AsInteger(), 3);
+
+  primary.Delete();  // the last one: both stand on the new last record
+  EXPECT_TRUE(primary.Eof());
+  EXPECT_EQ(clone.FieldByName("W_ID").AsInteger(), 1);
+  EXPECT_EQ(clone.RecordCount(), 1);
+
+  // Editing a record another cursor deleted fails loudly instead of posting nowhere.
+  clone.Edit();
+  primary.Delete();
+  EXPECT_THROW(clone.Post(), DatasetError);
+  EXPECT_TRUE(clone.IsEmpty());
+  EXPECT_TRUE(clone.Eof());
+}
+
+TEST(PageTableStoreCursor, DeleteWhileWalkingVisitsEveryRecord) {
+  Dataset ds;
+  Fill(ds, {{1, 0, "x", ""}, {2, 1, "keep", ""}, {3, 2, "x", ""}, {4, 3, "x", ""}});
+  ds.First();
+  while (!ds.Eof()) {
+    if (ds.FieldByName("W_MENUNAME").AsString() == "x") ds.Delete();
+    else ds.Next();
+  }
+  EXPECT_EQ(Ids(ds), std::vector<int>{2});
+}
+
+TEST(PageTableStoreCursor, IndexOrdersNullsFirstAndFollowsPosts) {
+  Dataset primary;
+  Fill(primary, {{10, 5, "", ""}, {11, -1, "", ""}, {12, -9, "", ""}, {13, 2, "", ""}});
+  Dataset clone;
+  clone.CloneCursor(primary);
+  clone.SetIndexFieldNames("w_index");
+  EXPECT_EQ(Ids(clone), (std::vector<int>{12, 11, 13, 10}));
+  EXPECT_EQ(Ids(primary), (std::vector<int>{10, 11, 12, 13}));  // the primary keeps file order
+
+  ASSERT_TRUE(clone.Locate("W_ID", 13));
+  const int recNo = clone.RecNo();
+  ASSERT_TRUE(primary.Locate("W_ID", 10));
+  primary.Edit();
+  primary.FieldByName("W_INDEX").SetInteger(0);
+  primary.Post();
+  EXPECT_EQ(Ids(clone), (std::vector<int>{12, 11, 10, 13}));
+  clone.SetRecNo(recNo);
+  EXPECT_EQ(clone.FieldByName("W_ID").AsInteger(), 10);
+  EXPECT_THROW(clone.SetIndexFieldNames("W_NOPE"), DatasetError);
+}
+
+TEST(PageTableStoreCursor, LocateMatchesSeveralColumnsAndStaysPutWhenNothingMatches) {
+  Dataset ds;
+  Fill(ds, {{1, 0, "Home", "index"}, {2, 1, "About", "ABOUT"}, {3, 2, "about", "about"}, {1, 3, "dup", "dup"}});
+  struct Case {
+    std::string fields;
+    std::vector<Value> values;
+    bool caseInsensitive;
+    int expectedId;  // 0: not found
+  };
+  const std::vector<Case> cases = {
+      {"W_MENUNAME;W_SPECIALPAGEID", {"about", "about"}, false, 3},
+      {"W_MENUNAME; W_SPECIALPAGEID", {"ABOUT", "about"}, true, 2},
+      {"W_MENUNAME", {"ABOUT"}, false, 0},
+      {"W_ID", {"2"}, false, 2},     // text for an integer column
+      {"W_ID", {"two"}, false, 0},   // never equals a number
+      {"W_ID", {1}, false, 1},       // the first of duplicate keys
+      {"W_INDEX", {Value()}, false, 0},
+  };
+  for (const Case& c : cases) {
+    ds.Last();
+    EXPECT_EQ(ds.Locate(c.fields, c.values, {c.caseInsensitive}), c.expectedId != 0) << c.fields;
+    EXPECT_EQ(ds.FieldByName("W_ID").AsInteger(), c.expectedId ? c.expectedId : 1) << c.fields;
+    EXPECT_EQ(ds.RecNo(), c.expectedId ? ds.RecNo() : 4) << c.fields;
+  }
+  ds.Last();
+  ASSERT_TRUE(ds.Locate("W_ID", 1));
+  EXPECT_EQ(ds.FieldByName("W_MENUNAME").AsString(), "Home");
+  EXPECT_THROW(ds.Locate("W_ID;W_INDEX", std::vector<Value>{1}), DatasetError);
+}
+
+TEST(PageTableStoreCursor, ScopedFilterComparesDataAndSwitchesOffOnExit) {
+  Dataset primary;
+  Fill(primary, {{1, 0, "a", "index.html"}, {2, 1, "b", "o'brien.html"}, {3, 2, "c", "x' OR '1'='1"}});
+  Dataset clone;
+  clone.CloneCursor(primary);
+  clone.SetIndexFieldNames("W_INDEX");
+  clone.Last();
+  {
+    auto filter = clone.ScopedFilter(FieldEquals("W_SPECIALPAGEID", "O'BRIEN.HTML", true));
+    EXPECT_EQ(clone.RecordCount(), 1);
+    EXPECT_EQ(clone.FieldByName("W_ID").AsInteger(), 2);
+    EXPECT_FALSE(clone.Locate("W_ID", 1));  // look-ups respect the filter
+  }
+  EXPECT_FALSE(clone.Filtered());
+  EXPECT_EQ(clone.RecordCount(), 3);
+  EXPECT_EQ(clone.FieldByName("W_ID").AsInteger(), 2);  // stays where the filter left it
+  {
+    auto filter = clone.ScopedFilter(FieldEquals("W_SPECIALPAGEID", "x"));
+    EXPECT_TRUE(clone.IsEmpty());
+    EXPECT_TRUE(clone.Eof());
+  }
+  {
+    auto filter = clone.ScopedFilter([](const RecordView& r) { return r["w_index"].AsInteger() >= 1; });
+    EXPECT_EQ(Ids(clone), (std::vector<int>{2, 3}));
+  }
+  EXPECT_EQ(primary.RecordCount(), 3);  // the primary never saw a filter
+}
+
+TEST(PageTableStoreCursor, SnapshotIsIndependent) {
+  Dataset primary;
+  Fill(primary, {{1, 0, "a", ""}, {2, 1, "b", ""}});
+  auto snapshot = primary.Snapshot();
+  primary.Edit();
+  primary.FieldByName("W_MENUNAME").SetString("changed");
+  primary.Post();
+  primary.Append();
+  primary.FieldByName("W_ID").SetInteger(3);
+  primary.Post();
+  snapshot->Last();
+  snapshot->Delete();
+
+  EXPECT_EQ(Ids(*snapshot), std::vector<int>{1});
+  EXPECT_EQ(snapshot->FieldByName("W_MENUNAME").AsString(), "a");
+  EXPECT_EQ(Ids(primary), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(PageTableStoreCursor, DisabledControlsNestAndOnlyTheOuterEnableNotifies) {
+  Dataset ds;
+  Fill(ds, {{1, 0, "a", ""}, {2, 1, "b", ""}});
+  int notices = 0, scrolls = 0;
+  ds.events.onDataChange = [&](Dataset&, const FieldDef*) { ++notices; };
+  ds.events.afterScroll = [&](Dataset&) { ++scrolls; };
+  ds.DisableControls();
+  ds.DisableControls();
+  ds.Next();
+  ds.Edit();
+  ds.FieldByName("W_INDEX").SetInteger(9);
+  ds.Post();
+  ds.EnableControls();
+  EXPECT_TRUE(ds.ControlsDisabled());
+  EXPECT_EQ(notices, 0);
+  ds.EnableControls();
+  EXPECT_FALSE(ds.ControlsDisabled());
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(scrolls, 1);  // moves still fire their events
+}
+
+TEST(PageTableStoreCursor, BusyMarkIsPerCursorAndNewRecordsGetDefaults) {
+  Dataset primary;
+  Fill(primary, {{1, 0, "a", ""}});
+  Dataset clone;
+  clone.CloneCursor(primary);
+  SetDataSetBusy(primary);
+  EXPECT_FALSE(IsDataSetIdle(primary));
+  EXPECT_TRUE(IsDataSetIdle(clone));
+  ClearDataSetBusy(primary);
+  EXPECT_TRUE(IsDataSetIdle(primary));
+
+  primary.events.onNewRecord = [](Dataset& ds) { ds.FieldByName("W_ID").SetInteger(100); };
+  primary.events.beforePost = [](Dataset& ds) { ds.FieldByName("W_CHANGED").SetBoolean(true); };
+  primary.Append();
+  primary.Post();
+  EXPECT_EQ(primary.FieldByName("W_ID").AsInteger(), 100);
+  EXPECT_TRUE(primary.FieldByName("W_CHANGED").AsBoolean());
+  EXPECT_EQ(primary.RecNo(), 2);
+
+  primary.First();
+  primary.Insert();  // before the current record in file order
+  primary.Post();
+  EXPECT_EQ(Ids(clone), (std::vector<int>{100, 1, 100}));
+}
+
+TEST(PageTableStoreCursor, BookmarksSurviveInsertsAndReordering) {
+  Dataset ds;
+  Fill(ds, {{1, 3, "", ""}, {2, 1, "", ""}, {3, 2, "", ""}});
+  ds.Locate("W_ID", 3);
+  const Bookmark mark = ds.GetBookmark();
+  ds.SetIndexFieldNames("W_INDEX");
+  ds.First();
+  ds.Insert();
+  ds.Post();
+  EXPECT_TRUE(ds.GotoBookmark(mark));
+  EXPECT_EQ(ds.FieldByName("W_ID").AsInteger(), 3);
+  ds.Delete();
+  EXPECT_FALSE(ds.GotoBookmark(mark));
+}
+
+}  // namespace
+}  // namespace vlm
