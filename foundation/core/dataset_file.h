@@ -1,0 +1,29 @@
+// Table files on disk: loading either form (told by content), saving in the
+// form the file name calls for, and adding a column to a stored table.
+#pragma once
+#include <string>
+
+#include "platform/dataset/dataset.h"
+
+namespace vlm {
+
+// Opens `dataset` over the table in `fileName`. Throws DatasetError naming the
+// file and the reason; the dataset is then left as it was.
+void LoadDataSetFile(Dataset& dataset, const std::string& fileName);
+TableContents ReadDataSetFile(const std::string& fileName);
+
+// Writes every posted record: XML for a name ending in ".xml" in any case,
+// else the compact form; through a temporary file, so a failure leaves the
+// old file whole. Throws FileError or DatasetError.
+void SaveDataSetFile(const Dataset& dataset, const std::string& fileName);
+void WriteDataSetFile(const TableContents& table, const std::string& fileName);
+
+// Adds an empty column to the table stored in fileName, keeping every record,
+// and saves it in the form its name calls for. When the column exists
+// (ignoring case) the file is not touched: result false, present true.
+// Otherwise result and present are true. `dataType` is a type number; `size`
+// counts when above 0. Load and save errors throw.
+bool AddFieldToDataSetFile(const std::string& fileName, const std::string& fieldName, int size, int dataType,
+                           bool& present);
+
+}  // namespace vlm

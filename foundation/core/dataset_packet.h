@@ -1,0 +1,27 @@
+// Table files: the XML data packet and the compact binary form. Readers tell
+// the form by content; writers are told which form to write. The forms are
+// described in platform/dataset/FORMAT.md.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/dataset/row_store.h"
+
+namespace vlm {
+
+enum class PacketFormat { Xml, Compact };
+
+// XML when the name ends in ".xml" in any case, else compact.
+PacketFormat PacketFormatForFileName(std::string_view fileName);
+
+// Throw DatasetError with the reason (file names are added by the callers).
+std::string WritePacket(const TableContents& table, PacketFormat format);
+TableContents ReadPacket(std::string_view bytes);
+
+std::string WriteXmlPacket(const TableContents& table);
+TableContents ReadXmlPacket(std::string_view bytes);
+std::string WriteCompactPacket(const TableContents& table);
+TableContents ReadCompactPacket(std::string_view bytes);
+bool IsCompactPacket(std::string_view bytes);
+
+}  // namespace vlm

@@ -1,0 +1,162 @@
+// Table files: the XML packet and the compact form, loading by content,
+// failures that name the file, and adding a column to a stored table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/core/dataset_file.h"
+#include "foundation/core/dataset_packet.h"
+#include "foundation/core/search_options.h"
+#include "foundation/testing/temp_folder.h"
+#include "platform/dataset/dataset_error.h"
+
+namespace vlm {
+namespace {
+
+std::string Fixture() { return testing::FixturePath(VLM_FIXTURES_DIR, "page_table/Web.xml"); }
+
+// Values and nullness of every record, in file order.
+void ExpectSameTable(const TableContents& a, const TableContents& b) {
+  ASSERT_EQ(a.fields.size(), b.fields.size());
+  for (std::size_t c = 0; c < a.fields.size(); ++c) {
+    EXPECT_EQ(a.fields[c].name, b.fields[c].name);
+    EXPECT_EQ(a.fields[c].type, b.fields[c].type) << a.fields[c].name;
+    EXPECT_EQ(a.fields[c].size, b.fields[c].size) << a.fields[c].name;
+  }
+  ASSERT_EQ(a.rows.size(), b.rows.size());
+  for (std::size_t r = 0; r < a.rows.size(); ++r)
+    for (std::size_t c = 0; c < a.fields.size(); ++c)
+      EXPECT_TRUE((*a.rows[r])[c] == (*b.rows[r])[c]) << "row " << r << ", " << a.fields[c].name;
+}
+
+TEST(PageTableStoreFile, FixtureKeepsEveryByteThroughBothForms) {
+  Dataset table;
+  LoadDataSetFile(table, Fixture());
+  ASSERT_EQ(table.RecordCount(), 12);
+
+  ASSERT_TRUE(table.Locate("W_ID", 1));
+  std::string allBytes;
+  for (int b = 0; b < 256; ++b) allBytes += static_cast<char>(b);
+  EXPECT_EQ(table.FieldByName("W_PAGE").AsString(), allBytes);
+  EXPECT_EQ(table.FieldByName("W_MENUNAME").AsString(), "\xC3\xEB\xE0\xE2\xED\xE0\xFF");  // Windows-1251 bytes
+  EXPECT_DOUBLE_EQ(table.FieldByName("W_PRICE").AsFloat(), 1.5);
+  ASSERT_TRUE(table.Locate("W_ID", 22));
+  EXPECT_TRUE(table.FieldByName("W_NOTINMENU").IsNull());
+  EXPECT_FALSE(table.FieldByName("W_LANGUAGE").IsNull());
+  ASSERT_TRUE(table.Locate("W_ID", 5));
+  EXPECT_EQ(table.FieldByName("W_Menuname").AsString(), "line one\r\ntab\tend");
+
+  testing::TempFolder tmp;
+  const TableContents original = table.Contents();
+  for (const std::string name : {"Web.xml", "copy.XML", "Web.cds"}) {
+    SaveDataSetFile(table, tmp / name);
+    const std::string first = testing::ReadFileBytes(tmp / name);
+    SaveDataSetFile(table, tmp / name);
+    EXPECT_EQ(testing::ReadFileBytes(tmp / name), first) << name << ": one table, one set of bytes";
+    EXPECT_EQ(first.starts_with("<?xml"), name != "Web.cds") << name;
+    ExpectSameTable(ReadDataSetFile(tmp / name), original);
+  }
+  const std::string saved = testing::ReadFileBytes(tmp / "Web.xml");
+  EXPECT_NE(saved.find("<DATAPACKET Version=\"2.0\">"), std::string::npos);
+  EXPECT_EQ(saved.find("RowState"), std::string::npos);
+  EXPECT_EQ(std::system(("xmllint --noout '" + tmp / "Web.xml" + "'").c_str()), 0);
+
+  // A compact file named .xml still loads: the content decides.
+  std::rename((tmp / "Web.cds").c_str(), (tmp / "misnamed.xml").c_str());
+  ExpectSameTable(ReadDataSetFile(tmp / "misnamed.xml"), original);
+}
+
+TEST(PageTableStoreFile, BrokenFilesFailWithTheirNameAndLeaveTheTableAlone) {
+  testing::TempFolder tmp;
+  Dataset table;
+  LoadDataSetFile(table, Fixture());
+  SaveDataSetFile(table, tmp / "Web.cds");
+  const std::string xml = testing::ReadFileBytes(Fixture());
+  std::string cds = testing::ReadFileBytes(tmp / "Web.cds");
+  std::string flipped = cds;
+  flipped[cds.size() / 2] ^= 0x20;
+
+  struct Case {
+    std::string name, bytes, reason;
+  };
+  const std::vector<Case> cases = {
+      {"half.xml", xml.substr(0, xml.size() / 2), "malformed XML"},
+      {"half.cds", cds.substr(0, cds.size() / 2), "truncated"},
+      {"flipped.cds", flipped, "checksum"},
+      {"empty.xml", "", "empty"},
+      {"text.xml", "hello", "neither"},
+      {"other.xml", "<html/>", "not DATAPACKET"},
+      {"norows.xml", "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS/></METADATA></DATAPACKET>", "ROWDATA"},
+      {"badint.xml",
+       "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"W_ID\" fieldtype=\"i4\"/></FIELDS></METADATA>"
+       "<ROWDATA><ROW W_ID=\"1\"/><ROW W_ID=\"x1\"/></ROWDATA></DATAPACKET>",
+       "row 2, field 'W_ID'"},
+      {"badblob.xml",
+       "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"W_PAGE\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/>"
+       "</FIELDS></METADATA><ROWDATA><ROW W_PAGE=\"@@@@\"/></ROWDATA></DATAPACKET>",
+       "Base64"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = tmp.Write(c.name, c.bytes);
+    try {
+      LoadDataSetFile(table, path);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const DatasetError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(table.RecordCount(), 12) << c.name;
+  }
+  EXPECT_THROW(LoadDataSetFile(table, tmp / "missing.xml"), DatasetError);
+}
+
+TEST(PageTableStoreFile, AddingAColumnKeepsRecordsAndTheFileForm) {
+  testing::TempFolder tmp;
+  const std::string xmlFile = tmp.Write("Web.xml", testing::ReadFileBytes(Fixture()));
+  const std::string before = testing::ReadFileBytes(xmlFile);
+  bool present = false;
+
+  EXPECT_FALSE(AddFieldToDataSetFile(xmlFile, "w_menuname", 100, 1, present));
+  EXPECT_TRUE(present);
+  EXPECT_EQ(testing::ReadFileBytes(xmlFile), before);  // byte for byte
+
+  const TableContents old = ReadDataSetFile(xmlFile);
+  EXPECT_TRUE(AddFieldToDataSetFile(xmlFile, "W_FLOATOFF", 0, 5, present));
+  EXPECT_TRUE(present);
+  EXPECT_TRUE(testing::ReadFileBytes(xmlFile).starts_with("<?xml"));  // stays XML
+  const TableContents widened = ReadDataSetFile(xmlFile);
+  ASSERT_EQ(widened.fields.size(), old.fields.size() + 1);
+  EXPECT_EQ(widened.fields.back().type, FieldType::Boolean);
+  ASSERT_EQ(widened.rows.size(), old.rows.size());
+  for (std::size_t r = 0; r < old.rows.size(); ++r) {
+    for (std::size_t c = 0; c < old.fields.size(); ++c) EXPECT_TRUE((*widened.rows[r])[c] == (*old.rows[r])[c]);
+    EXPECT_TRUE(widened.rows[r]->back().IsNull());
+  }
+
+  // A compact file stays compact; an unusual type number is kept as text.
+  Dataset table;
+  LoadDataSetFile(table, xmlFile);
+  SaveDataSetFile(table, tmp / "Web.cds");
+  EXPECT_TRUE(AddFieldToDataSetFile(tmp / "Web.cds", "W_GUID", 38, 35, present));
+  EXPECT_TRUE(IsCompactPacket(testing::ReadFileBytes(tmp / "Web.cds")));
+  EXPECT_EQ(ReadDataSetFile(tmp / "Web.cds").fields.back().type, static_cast<FieldType>(35));
+
+  EXPECT_THROW(AddFieldToDataSetFile(tmp / "missing.xml", "W_X", 0, 1, present), DatasetError);
+  EXPECT_FALSE(present);
+}
+
+TEST(PageTableStoreSearchOptions, FindDialogOptionsMapToEditorOptions) {
+  struct Case {
+    unsigned find, search;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, kSearchMultiItem},
+           {kFindMatchCase | kFindDown, kSearchMultiItem | kSearchMatchCase | kSearchDown},
+           {kFindWholeWord, kSearchMultiItem | kSearchWholeWord},
+       })
+    EXPECT_EQ(FindOptionsToSearchOptions(c.find), c.search) << c.find;
+}
+
+}  // namespace
+}  // namespace vlm
