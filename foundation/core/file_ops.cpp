@@ -129,7 +129,7 @@ std::string FindPathNoCase(const std::string& path) {
       found += name;
     } else {
       std::string match;
-      for (const FolderEntry& entry : ListFolderEntries(found)) {
+      for (const FolderEntry& entry : ListFolderEntries(found.empty() ? "." : found)) {
         if (SameTextAscii(entry.name, name)) {
           match = entry.name;
           break;

@@ -71,6 +71,7 @@ void CopyFiles(const std::string& source, const std::string& dest, const std::st
 
 void MoveFiles(const std::string& source, const std::string& dest, const std::string& mask) {
   const std::string from = IncludeTrailingSlash(source), to = IncludeTrailingSlash(dest);
+  if (to.empty()) return;
   EnsureFolder(to);
   if (!IsFolder(from)) return;
   for (const FolderEntry& entry : ListFolderEntries(from)) {

@@ -10,7 +10,8 @@ namespace vlm {
 std::vector<FolderEntry> ListFolderEntries(const std::string& folder) {
   std::vector<FolderEntry> entries;
   std::error_code ec;
-  for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
+  if (folder.empty()) return entries;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     FolderEntry entry;
     entry.name = it->path().filename().string();
     std::error_code typeError;

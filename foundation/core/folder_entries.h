@@ -14,7 +14,7 @@ struct FolderEntry {
   bool isFile = false;    // a regular file or a link to one
 };
 
-// Empty when the folder is missing or cannot be read.
+// Empty when the folder is blank, missing or cannot be read.
 std::vector<FolderEntry> ListFolderEntries(const std::string& folder);
 
 // Existence tests; an empty path names nothing.

@@ -119,6 +119,10 @@ TEST(FolderLists, ListsFilesSubfoldersAndTrees) {
   EXPECT_EQ(ListSubfolders(tmp.path(), "site.ini", "x.png"), "sub1\r\nsub2\r\n");
   EXPECT_EQ(ListSubfolders(tmp.path(), "site.ini", ""), "sub1\r\n");
 
+  EXPECT_EQ(ListSubfolders("", "", ""), "");
+  EXPECT_EQ(ListFiles("*.*", false, ""), "");
+  EXPECT_EQ(GetFolderSize("", true), 0);
+
   fs::create_directory_symlink(tmp / "sub2", tmp / "sub3");
   std::vector<std::string> found;
   FindFilesRecursive(found, tmp.path(), "*.png");

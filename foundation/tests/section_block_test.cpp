@@ -16,6 +16,8 @@ TEST(SectionBlock, WriteFramesANewBlockAndReplacesAnOldOne) {
   const std::string file = tmp / "site.ini";
   WriteFileSection(file, "A", "\r\nx\r\n");
   EXPECT_EQ(tmp.Read("site.ini"), std::string("\r\n[A]\r\nx\r\n[END]\r\n"));
+  EXPECT_EQ(ReadFileSection(file, "a", false), "\r\nx\r\n");
+  EXPECT_EQ(ReadFileSectionCS(file, "a", false), "");
 
   tmp.Write("site.ini", "head\n[MENU]\nold\n[end]\ntail\n");
   WriteFileSection(file, "MENU", "\r\nnew\r\n");
