@@ -48,6 +48,13 @@ std::string ReadFileBytes(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+int EntryCount(const std::string& folder) {
+  std::error_code ec;
+  int n = 0;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++n;
+  return n;
+}
+
 std::string FixturePath(const std::string& fixturesDir, const std::string& name) { return fixturesDir + name; }
 
 }  // namespace vlm::testing

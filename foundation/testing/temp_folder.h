@@ -26,6 +26,8 @@ class TempFolder {
 
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// Number of entries in a folder ("." and ".." not counted); 0 when missing.
+int EntryCount(const std::string& folder);
 // Path of a fixture of the running test program (VLM_FIXTURES_DIR + name).
 std::string FixturePath(const std::string& fixturesDir, const std::string& name);
 

@@ -13,12 +13,6 @@ namespace fs = std::filesystem;
 namespace vlm {
 namespace {
 
-int EntryCount(const std::string& folder) {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
-  return n;
-}
-
 TEST(AtomicFile, ReplacesContentAndKeepsPermissionBits) {
   testing::TempFolder tmp;
   const std::string file = tmp.Write("a.txt", "old");
@@ -32,7 +26,7 @@ TEST(AtomicFile, ReplacesContentAndKeepsPermissionBits) {
   WriteFileAtomic(tmp / "fresh.txt", "x");
   umask(mask);
   EXPECT_EQ(static_cast<int>(fs::status(tmp / "fresh.txt").permissions() & fs::perms::mask), 0644);
-  EXPECT_EQ(EntryCount(tmp.path()), 2);
+  EXPECT_EQ(testing::EntryCount(tmp.path()), 2);
 }
 
 TEST(AtomicFile, WritesThroughASymbolicLink) {
@@ -64,8 +58,8 @@ TEST(AtomicFile, FailuresNameThePathAndLeaveNoTemporary) {
       EXPECT_NE(std::string(e.what()).find(row.target), std::string::npos);
     }
   }
-  EXPECT_EQ(EntryCount(tmp.path()), 2);
-  EXPECT_EQ(EntryCount(tmp / "folder"), 0);
+  EXPECT_EQ(testing::EntryCount(tmp.path()), 2);
+  EXPECT_EQ(testing::EntryCount(tmp / "folder"), 0);
   EXPECT_EQ(tmp.Read("plain"), "x");
 }
 

@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 namespace vlm {
 namespace {
 
-int EntryCount(const std::string& folder) {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++n;
-  return n;
-}
-
 TEST(TextFile, LoadEndsEveryLineWithCrLf) {
   testing::TempFolder tmp;
   struct Row {
@@ -95,7 +89,7 @@ TEST_F(SaveIfChanged, ARealChangeIsWrittenAndANewFileCreated) {
 
   EXPECT_TRUE(SaveTextFileIfChanged(tmp_ / "web/new/index.html", "<p>x</p>", true));
   EXPECT_EQ(tmp_.Read("web/new/index.html"), "<p>x</p>\r\n");
-  EXPECT_EQ(EntryCount(tmp_ / "web"), 2);
+  EXPECT_EQ(testing::EntryCount(tmp_ / "web"), 2);
 }
 
 TEST_F(SaveIfChanged, FailedWritesReturnFalseWithTheMessage) {
@@ -107,8 +101,8 @@ TEST_F(SaveIfChanged, FailedWritesReturnFalseWithTheMessage) {
   ASSERT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(sink.messages[0].text, "Cannot delete, file (" + tmp_ / "web/folder.html" + ") is locked!");
   EXPECT_EQ(sink.messages[1].text, "Cannot save, file (" + tmp_ / "web/plain/index.html" + ") is locked!");
-  EXPECT_EQ(EntryCount(tmp_ / "web"), 3);
-  EXPECT_EQ(EntryCount(tmp_ / "web/folder.html"), 0);
+  EXPECT_EQ(testing::EntryCount(tmp_ / "web"), 3);
+  EXPECT_EQ(testing::EntryCount(tmp_ / "web/folder.html"), 0);
 }
 
 TEST(TextFile, BinaryLoadComparesRawBytes) {
