@@ -1,0 +1,46 @@
+// Writing web.ini: "DUMMY=A", then every key of the key list in its order,
+// one blank line between the groups.
+#include "foundation/core/atomic_file.h"
+#include "foundation/core/char_filters.h"
+#include "foundation/core/file_error.h"
+#include "foundation/core/ports/clock.h"
+#include "site/core/backup.h"
+#include "site/core/stored_passwords.h"
+#include "site/core/web_ini.h"
+
+namespace vlm {
+
+std::string TWebIni::BuildFileText() {
+  TBackup::IsBackupDue(FULLBACKUPDAYS, BACKUPDBONLY2, DO_FULLBACKUP, LASTBACKUP);
+  std::string text = "DUMMY=A\r\n";
+  int group = 1;
+  for (const WebIniKey& key : WebIniKeys()) {
+    if (key.Has(kReadOnly)) continue;
+    if (key.group != group) {
+      text += "\r\n";
+      group = key.group;
+    }
+    std::string value;
+    if (key.name == "SEARCH_CSS_BUTTON") value = SEARCH_CSS_BUTTON && WEBTEMPLATE_ART ? "TRUE" : "FALSE";
+    else if (key.name == "CSS_USEFTTYPE3") value = "TRUE";
+    else if (key.name == "RVE_DROP_ID") value = "0";
+    else value = WebIniValueText(*this, key);
+    if (key.Has(kEscaped)) value = EscapeNonWordChars(value, "%");
+    if (key.Has(kPassword)) value = ProtectForSave(value, PasswordLegacy::kShifted);
+    text.append(key.name).append("=").append(value).append("\r\n");
+  }
+  return text;
+}
+
+void TWebIni::SaveSettings() {
+  const std::string text = BuildFileText();
+  try {
+    WriteFileAtomic(WebIniPath(), text);
+  } catch (const FileError&) {
+    // Another program (a virus scanner, a sync tool) may hold the file for a moment.
+    SleepMs(5000);
+    WriteFileAtomic(WebIniPath(), text);
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,66 @@
+// Values the project settings derive from the template: its folders, the
+// project's own copy of it, the float-login definition and the background.
+#include "foundation/core/css_body_rule.h"
+#include "foundation/core/extract.h"
+#include "foundation/core/file_ops.h"
+#include "foundation/core/folder_copy.h"
+#include "foundation/core/folder_entries.h"
+#include "foundation/core/folders.h"
+#include "foundation/core/program_folder.h"
+#include "foundation/core/text_file.h"
+#include "site/core/web_ini.h"
+#include "site/core/web_ini_services.h"
+
+namespace vlm {
+namespace {
+
+// A name read from the settings that must stay one file name.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+
+// The project gets its own copy of the template the first time it is opened.
+void CopyTemplateIntoProject(const std::string& source, const std::string& projectTemplate,
+                             const std::string& userTemplate) {
+  EnsureFolder(projectTemplate);
+  CopyFolder(source, projectTemplate, false, "*.*");
+  CopyFileTo(projectTemplate + "styles.css", projectTemplate + "styles.def");
+  CopyFileTo(projectTemplate + "noframes.html", projectTemplate + "noframes.def");
+  CopyFileTo(projectTemplate + "textstyles.css", projectTemplate + "textstyles.def");
+  for (const char* name : {"styles.css", "textstyles.css"}) {
+    if (PathExists(userTemplate + name)) {
+      CopyFileTo(userTemplate + name, projectTemplate + name);
+      DeleteFiles(userTemplate + name);
+    }
+  }
+}
+
+}  // namespace
+
+void TWebIni::SetTemplateValues() {
+  templateSourceFolder = ProgramFolder() + "webtemplates/" + WEBDEFTEMPLATE + "/" + WEBDEFTEMPLATESTYLE + "/";
+  projectTemplateFolder = projectFolder_ + "template/";
+  userTemplateFolder = projectFolder_ + "template_user/";
+  bool usable = IsPlainName(WEBDEFTEMPLATE) && IsPlainName(WEBDEFTEMPLATESTYLE);
+  if (usable && !PathExists(projectTemplateFolder + "site.ini") && PathExists(templateSourceFolder + "site.ini"))
+    CopyTemplateIntoProject(templateSourceFolder, projectTemplateFolder, userTemplateFolder);
+}
+
+void TWebIni::SetFloatLoginDefinition() {
+  floatLoginDefinition.clear();
+  if (IsPlainName(TEMPLATE_LOGIN_TEMPLATE))
+    floatLoginDefinition =
+        LoadTextFile(ProgramFolder() + "webtemplates/___shared/float/" + TEMPLATE_LOGIN_TEMPLATE + ".ini");
+}
+
+void TWebIni::SetTemplateBackground() {
+  TEMPLATE_BACKGROUNDTAG.clear();
+  const std::string textStyles = projectTemplateFolder + "textstyles.css";
+  if (!PathExists(textStyles)) return;
+  std::string mainArea = ExtractBetween(LoadTextFile(projectTemplateFolder + "styles.css"), "#xm1", "}");
+  std::string found = ExtractBetweenWithMarkers(mainArea, "background", ";", true);
+  if (found.empty()) found = ReadCssBodyRule(textStyles);
+  TEMPLATE_BACKGROUNDTAG = webIniServices().rebuildCssBackground(found);
+}
+
+}  // namespace vlm
