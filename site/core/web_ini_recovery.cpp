@@ -73,7 +73,7 @@ SettingsLines TWebIni::ReadRecoveredLines() {
     fromFile = SettingsLines(text, '=');
     if (!failed && IsGood(fromFile)) {
       EnsureFolder(backupFolder);
-      WriteFileAtomic(backupCopy, text);
+      WriteFileAtomic(backupCopy, LoadBinaryFile(path));
     }
   }
   if (IsGood(fromFile)) return fromFile;
