@@ -50,7 +50,10 @@ AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view b
   const std::string target = ResolveLinks(path);
   fs::path folder = fs::path(target).parent_path();
   if (folder.empty()) folder = ".";
-  std::string temp = (folder / ("." + fs::path(target).filename().string() + ".XXXXXX")).string();
+  std::string tempName = ".";
+  tempName += fs::path(target).filename().string();
+  tempName += ".XXXXXX";
+  std::string temp = (folder / tempName).string();
   auto fail = [&](AtomicWriteResult result, int error) {
     if (errorNumber) *errorNumber = error;
     return result;

@@ -11,7 +11,12 @@ namespace {
 
 constexpr std::string_view kEnd = "[END]";
 
-std::string Header(std::string_view name) { return "[" + std::string(name) + "]"; }
+std::string Header(std::string_view name) {
+  std::string header(1, '[');
+  header += name;
+  header += ']';
+  return header;
+}
 
 std::string Finish(std::string block, bool doTrim) { return doTrim ? Trim(block) : block; }
 
