@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "foundation/testing/gui/gui_app.h"
+
 namespace vlm::testing {
 namespace {
 
@@ -23,6 +25,7 @@ QString Caption(const QAbstractButton* button) { return QString(button->text()).
 }  // namespace
 
 ModalResponder::ModalResponder() {
+  GuiApplication();
   timer_.setInterval(kPollMs);
   connect(&timer_, &QTimer::timeout, this, &ModalResponder::Poll);
   timer_.start();

@@ -2,6 +2,7 @@
 // active modal widget, one step per poll, so a step may open a nested dialog
 // that the next step answers. A dialog that is still open when the script is
 // used up is recorded and rejected after a few seconds, so a test never hangs.
+// Creating a responder creates the test program's application object.
 #pragma once
 #include <QObject>
 #include <QPointer>
