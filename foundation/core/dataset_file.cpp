@@ -11,13 +11,18 @@
 
 namespace vlm {
 
-TableContents ReadDataSetFile(const std::string& fileName) {
+std::string ReadTableFileBytes(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw DatasetError("Cannot load table file (" + fileName + "): " + std::strerror(errno));
   std::ostringstream bytes;
   bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+TableContents ReadDataSetFile(const std::string& fileName) {
+  const std::string bytes = ReadTableFileBytes(fileName);
   try {
-    return ReadPacket(bytes.str());
+    return ReadPacket(bytes);
   } catch (const DatasetError& e) {
     throw DatasetError("Cannot load table file (" + fileName + "): " + e.what());
   }

@@ -11,6 +11,8 @@ namespace vlm {
 // file and the reason; the dataset is then left as it was.
 void LoadDataSetFile(Dataset& dataset, const std::string& fileName);
 TableContents ReadDataSetFile(const std::string& fileName);
+// The file's bytes as they are; throws DatasetError naming the file.
+std::string ReadTableFileBytes(const std::string& fileName);
 
 // Writes every posted record: XML for a name ending in ".xml" in any case,
 // else the compact form; through a temporary file, so a failure leaves the

@@ -82,6 +82,8 @@ class Dataset {
   DatasetState State() const { return state_; }
   // Every record in file order, whatever this cursor's order and filter.
   TableContents Contents() const;
+  // Grows with every post and delete through any cursor of the table.
+  std::uint64_t ChangeStamp() const { return store_ ? store_->valueVersion() : 0; }
 
   // Shares the rows of `source`, which must be open; no order, no filter.
   void CloneCursor(const Dataset& source);

@@ -1,0 +1,75 @@
+// The data module: the page table of the open project for the whole run,
+// its lookup cursor, and the storage-side operations on it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dataset/dataset.h"
+
+namespace vlm {
+
+// What the page table needs of the open project's settings.
+class PageIdSettings {
+ public:
+  virtual ~PageIdSettings() = default;
+  virtual int WebID() const = 0;  // the last page id handed out
+};
+
+class Tdm {
+ public:
+  Tdm();
+  ~Tdm();  // closes the table, which saves it
+  Tdm(const Tdm&) = delete;
+  Tdm& operator=(const Tdm&) = delete;
+
+  Dataset tabWeb;        // the page table; events are wired by the site model
+  Dataset tabWeb_clone;  // look-ups and walks that must not move tabWeb
+  std::string LastExternLink;
+  int CurrentCharset = 1;
+  bool BatchInsert = false;
+  bool KeepChangedFlags = false;
+
+  // The open project's settings while a project is bound; nullptr otherwise.
+  void BindProject(const PageIdSettings* settings) { settings_ = settings; }
+  bool ProjectBound() const { return settings_ != nullptr; }
+
+  // Loads the table file (found without regard to case) into tabWeb and
+  // clones tabWeb_clone over it in W_INDEX order. Throws DatasetError naming
+  // the file; tabWeb is then left as it was.
+  void OpenPageTable(const std::string& fileName);
+  const std::string& TableFileName() const { return tableFileName_; }
+  void SetTableFileName(std::string fileName) { tableFileName_ = std::move(fileName); }
+
+  // Refreshes "web.bup", then writes the table over its file, retrying after
+  // 6 s and 10 s. A third failure is reported and the table stays unsaved.
+  bool SavePageTable();
+  void WriteTableBackup();
+  // Saves the table, writes its compact copy (".xml" → ".cds"), then closes it.
+  void ClosePageTable();
+  // True when posts or deletes happened since the table was loaded or saved.
+  bool HasUnsavedChanges() const;
+
+  static void ResetDataSet(Dataset& dataset);
+  static void MarkPageChanged(Dataset& dataset, bool post);
+  void ClearChangedFlags();
+  static std::string FindFieldByCaption(Dataset& dataset, std::string_view caption);
+  bool SetIndexField(Dataset& dataset, std::string_view column);
+  static int GetMaxFieldValue(std::string_view column, Dataset& dataset, bool plusOne);
+  int GetNextPageId() const;
+  static void SetFieldLabels(Dataset& dataset);
+  static void SetFieldFormats(Dataset& dataset);
+
+ private:
+  std::string ProjectFolder() const;
+
+  const PageIdSettings* settings_ = nullptr;
+  std::string tableFileName_;
+  std::uint64_t savedStamp_ = 0;
+};
+
+// The one data module of the run; tests may install their own.
+Tdm& dm();
+Tdm* setDm(Tdm* module);  // nullptr: back to the program's own
+
+}  // namespace vlm

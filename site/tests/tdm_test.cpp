@@ -1,0 +1,196 @@
+// The data module's storage side: saving with backup and retries, closing
+// with the compact copy, changed flags, ids and column captions.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "foundation/core/dataset_file.h"
+#include "foundation/core/dataset_packet.h"
+#include "foundation/core/program_folder.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/temp_folder.h"
+#include "platform/dataset/dataset_error.h"
+#include "site/core/tdm.h"
+
+namespace vlm {
+namespace {
+
+class FixedWebId final : public PageIdSettings {
+ public:
+  explicit FixedWebId(int id) : id_(id) {}
+  int WebID() const override { return id_; }
+
+ private:
+  int id_;
+};
+
+// A program folder and a project folder holding the fixture table.
+class PageTableStoreTdm : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("VELLOMAR_HOME", (tmp / "program").c_str(), 1);
+    ResetProgramFolder();
+    table = tmp.Write("project/Web.xml", testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "Web.xml")));
+    previous = setDm(&module);
+  }
+  void TearDown() override {
+    setDm(previous);
+    unsetenv("VELLOMAR_HOME");
+    ResetProgramFolder();
+  }
+
+  testing::TempFolder tmp;
+  std::string table;
+  Tdm module;
+  Tdm* previous = nullptr;
+};
+
+// Makes every file write of this process fail, as a read-only folder does for
+// a user who is not root (the tests may run as root, whom permissions do not stop).
+class WritesFail {
+ public:
+  explicit WritesFail(const std::string& folder) : folder_(folder) {
+    ::chmod(folder_.c_str(), 0555);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+  }
+  ~WritesFail() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+    ::chmod(folder_.c_str(), 0755);
+  }
+
+ private:
+  std::string folder_;
+  rlimit saved_{};
+  sighandler_t previousHandler_;
+};
+
+TEST_F(PageTableStoreTdm, CloseSavesTheLastEditAndWritesTheCompactCopy) {
+  dm().OpenPageTable(tmp / "project/web.XML");  // found without regard to case
+  EXPECT_EQ(dm().TableFileName(), table);
+  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 3));
+  dm().tabWeb.Edit();
+  dm().tabWeb.FieldByName("W_MENUNAME").SetString("Edited");
+  dm().tabWeb.Post();
+  EXPECT_TRUE(dm().HasUnsavedChanges());
+
+  dm().ClosePageTable();
+  EXPECT_FALSE(dm().tabWeb.Active());
+  EXPECT_FALSE(dm().tabWeb_clone.Active());
+
+  for (const std::string name : {"project/Web.xml", "project/Web.cds", "project/web.bup"}) {
+    Dataset reread;
+    LoadDataSetFile(reread, tmp / name);
+    ASSERT_TRUE(reread.Locate("W_ID", 3)) << name;
+    EXPECT_EQ(reread.FieldByName("W_MENUNAME").AsString(), "Edited") << name;
+  }
+  EXPECT_TRUE(testing::ReadFileBytes(table).starts_with("<?xml"));
+  EXPECT_TRUE(IsCompactPacket(testing::ReadFileBytes(tmp / "project/Web.cds")));
+  EXPECT_FALSE(tmp.Exists("program/temp/web.xml"));  // the scratch copy is gone
+
+  // Either file cut in half refuses to load and says which file.
+  for (const std::string name : {"project/Web.xml", "project/Web.cds"}) {
+    const std::string bytes = testing::ReadFileBytes(tmp / name);
+    const std::string cut = tmp.Write("cut/" + name, bytes.substr(0, bytes.size() / 2));
+    try {
+      dm().OpenPageTable(cut);
+      ADD_FAILURE() << name << " loaded";
+    } catch (const DatasetError& e) {
+      EXPECT_NE(std::string(e.what()).find(cut), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(PageTableStoreTdm, FailedSavesRetryTwiceThenReportAndKeepTheFiles) {
+  dm().OpenPageTable(table);
+  dm().SavePageTable();
+  const std::string savedTable = testing::ReadFileBytes(table);
+  const std::string savedBackup = testing::ReadFileBytes(tmp / "project/web.bup");
+  ASSERT_NE(savedBackup.find("<DATAPACKET Version=\"2.0\">"), std::string::npos);
+
+  dm().tabWeb.Edit();
+  dm().tabWeb.FieldByName("W_MENUNAME").SetString("not yet on disk");
+  dm().tabWeb.Post();
+  testing::FakeClock clock;
+  testing::RecordingSink sink;
+  {
+    WritesFail readOnly(tmp / "project");
+    EXPECT_FALSE(dm().SavePageTable());
+  }
+  EXPECT_EQ(clock.sleeps, (std::vector<int>{6000, 10000}));
+  EXPECT_EQ(testing::ReadFileBytes(table), savedTable);
+  EXPECT_EQ(testing::ReadFileBytes(tmp / "project/web.bup"), savedBackup);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].icon, 98);
+  EXPECT_NE(sink.messages[0].text.find(table), std::string::npos);
+  EXPECT_TRUE(dm().HasUnsavedChanges());
+
+  EXPECT_TRUE(dm().SavePageTable());  // the next save writes what stayed in memory
+  EXPECT_FALSE(dm().HasUnsavedChanges());
+  EXPECT_NE(testing::ReadFileBytes(table).find("not yet on disk"), std::string::npos);
+}
+
+TEST_F(PageTableStoreTdm, ClearChangedFlagsLeavesThePrimaryWhereItIs) {
+  dm().OpenPageTable(table);
+  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 7));
+  int primaryEvents = 0;
+  dm().tabWeb.events.afterScroll = [&](Dataset&) { ++primaryEvents; };
+  dm().tabWeb.events.beforePost = [&](Dataset&) { ++primaryEvents; };
+
+  ASSERT_TRUE(dm().tabWeb_clone.Locate("W_ID", 4));
+  Tdm::MarkPageChanged(dm().tabWeb_clone, true);
+  EXPECT_TRUE(dm().tabWeb.FieldByName("W_CHANGED").AsBoolean() == false);
+  dm().tabWeb_clone.Locate("W_ID", 7);
+  Tdm::MarkPageChanged(dm().tabWeb_clone, true);
+  EXPECT_TRUE(dm().tabWeb.FieldByName("W_CHANGED").AsBoolean());  // seen through the shared rows
+
+  dm().ClearChangedFlags();
+  EXPECT_EQ(primaryEvents, 0);
+  EXPECT_EQ(dm().tabWeb.FieldByName("W_ID").AsInteger(), 7);
+  for (dm().tabWeb_clone.First(); !dm().tabWeb_clone.Eof(); dm().tabWeb_clone.Next())
+    EXPECT_FALSE(dm().tabWeb_clone.FieldByName("W_CHANGED").AsBoolean());
+}
+
+TEST_F(PageTableStoreTdm, IdsIndexesAndCaptions) {
+  dm().OpenPageTable(table);
+  Dataset& pages = dm().tabWeb;
+  EXPECT_EQ(Tdm::GetMaxFieldValue("W_ID", pages, false), 22);
+  EXPECT_EQ(Tdm::GetMaxFieldValue("w_menulevel", pages, true), 3);
+  EXPECT_EQ(dm().GetNextPageId(), 1);
+
+  ASSERT_TRUE(pages.Locate("W_ID", 22));
+  pages.Delete();  // ids come from the settings, never from the table: 22 is not handed out again
+  FixedWebId settings(22);
+  EXPECT_FALSE(dm().SetIndexField(pages, "W_INDEX"));  // no project bound
+  dm().BindProject(&settings);
+  EXPECT_EQ(dm().GetNextPageId(), 23);
+  EXPECT_TRUE(dm().SetIndexField(pages, "w_index"));
+  EXPECT_FALSE(dm().SetIndexField(pages, "W_NOPE"));
+  EXPECT_EQ(pages.IndexFieldNames(), "w_index");
+
+  Tdm::SetFieldLabels(pages);
+  Tdm::SetFieldFormats(pages);
+  EXPECT_EQ(pages.FieldByName("W_MENUNAME").Def().displayLabel, "Menu Name");
+  EXPECT_EQ(pages.FieldByName("W_PRICE").Def().displayLabel, "W_PRICE");
+  EXPECT_EQ(pages.FieldByName("W_CHANGED").Def().displayValues, "Yes;No");
+  EXPECT_TRUE(pages.FieldByName("W_ID").Def().leftAligned);
+  EXPECT_EQ(pages.Tag(), 0);  // the busy mark is taken off again
+  EXPECT_EQ(Tdm::FindFieldByCaption(pages, "menu name"), "W_Menuname");
+  EXPECT_EQ(Tdm::FindFieldByCaption(pages, "No Such Caption"), "No Such Caption");
+
+  Tdm::ResetDataSet(pages);
+  EXPECT_FALSE(pages.Active());
+  EXPECT_EQ(pages.IndexFieldNames(), "");
+  dm().BindProject(nullptr);
+}
+
+}  // namespace
+}  // namespace vlm
