@@ -66,7 +66,8 @@ PictureAnswer DefaultPictureResolver::Resolve(const std::string& name, const std
     if (!found.empty() && (answer.graphic = LoadGraphic(found))) return answer;
   }
   answer.missing = true;
-  std::string extension = LowerAscii(std::filesystem::path(file).extension().string());
+  const std::string stored = ToSlashPath(name.find('|') == std::string::npos ? name : GetField(name, 1));
+  std::string extension = LowerAscii(std::filesystem::path(stored).extension().string());
   if (extension.empty()) extension = ".jpg";
   const std::string stock = LowerAscii(name).find(".jpeg") != std::string::npos ? "missing.jpg" : "missing" + extension;
   if (!sharedImagesFolder_.empty()) answer.graphic = LoadGraphic(sharedImagesFolder_ + stock);
