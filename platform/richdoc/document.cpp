@@ -4,65 +4,18 @@
 
 namespace vlm::richdoc {
 
-Item::Item(const Item& other) { *this = other; }
+TableHolder::TableHolder(const TableHolder& other) : table_(other.table_ ? other.table_->Clone() : nullptr) {}
 
-Item& Item::operator=(const Item& other) {
-  if (this == &other) return *this;
-  std::unique_ptr<Table> copy = other.table ? other.table->Clone() : nullptr;
-  kind = other.kind;
-  paraStyle = other.paraStyle;
-  continuesPara = other.continuesPara;
-  lineBreak = other.lineBreak;
-  pageBreakBefore = other.pageBreakBefore;
-  clearLeft = other.clearLeft;
-  clearRight = other.clearRight;
-  wide = other.wide;
-  tag = other.tag;
-  checkpoint = other.checkpoint;
-  hint = other.hint;
-  text = other.text;
-  textStyle = other.textStyle;
-  styleName = other.styleName;
-  align = other.align;
-  hot = other.hot;
-  width = other.width;
-  height = other.height;
-  vShift = other.vShift;
-  vShiftPercent = other.vShiftPercent;
-  spacing = other.spacing;
-  borderWidth = other.borderWidth;
-  noSizeOption = other.noSizeOption;
-  fixedSize = other.fixedSize;
-  graphic = other.graphic;
-  missing = other.missing;
-  imageList = other.imageList;
-  imageIndex = other.imageIndex;
-  lineColor = other.lineColor;
-  lineWidth = other.lineWidth;
-  lineStyle = other.lineStyle;
-  listNo = other.listNo;
-  listLevel = other.listLevel;
-  startFrom = other.startFrom;
-  resetNumbering = other.resetNumbering;
-  table = std::move(copy);
+TableHolder& TableHolder::operator=(const TableHolder& other) {
+  if (this != &other) table_ = other.table_ ? other.table_->Clone() : nullptr;
   return *this;
 }
 
-Item::~Item() = default;
+TableHolder::~TableHolder() = default;
 
-bool Item::operator==(const Item& o) const {
-  const bool sameTable = (!table && !o.table) || (table && o.table && *table == *o.table);
-  return sameTable && kind == o.kind && paraStyle == o.paraStyle && continuesPara == o.continuesPara &&
-         lineBreak == o.lineBreak && pageBreakBefore == o.pageBreakBefore && clearLeft == o.clearLeft &&
-         clearRight == o.clearRight && wide == o.wide && tag == o.tag && checkpoint == o.checkpoint &&
-         hint == o.hint && text == o.text && textStyle == o.textStyle && styleName == o.styleName &&
-         align == o.align && hot == o.hot && width == o.width && height == o.height && vShift == o.vShift &&
-         vShiftPercent == o.vShiftPercent && spacing == o.spacing && borderWidth == o.borderWidth &&
-         noSizeOption == o.noSizeOption && fixedSize == o.fixedSize && graphic == o.graphic &&
-         missing == o.missing && imageList == o.imageList && imageIndex == o.imageIndex &&
-         lineColor == o.lineColor && lineWidth == o.lineWidth && lineStyle == o.lineStyle &&
-         listNo == o.listNo && listLevel == o.listLevel && startFrom == o.startFrom &&
-         resetNumbering == o.resetNumbering;
+bool TableHolder::operator==(const TableHolder& other) const {
+  if (!table_ || !other.table_) return table_ == other.table_;
+  return *table_ == *other.table_;
 }
 
 Item TextItem(std::string text, int textStyle, int paraStyle, bool continuesPara) {
@@ -96,14 +49,7 @@ Document::Document(Document&& other) noexcept { *this = std::move(other); }
 Document& Document::operator=(Document&& other) noexcept {
   items_ = std::move(other.items_);
   styles_ = std::move(other.styles_);
-  color = other.color;
-  backgroundPicture = std::move(other.backgroundPicture);
-  backgroundStyle = other.backgroundStyle;
-  leftMargin = other.leftMargin;
-  topMargin = other.topMargin;
-  rightMargin = other.rightMargin;
-  bottomMargin = other.bottomMargin;
-  trailingCheckpoint = std::move(other.trailingCheckpoint);
+  static_cast<DocumentValues&>(*this) = std::move(other);
   // The owner link belongs to the place, not to the content: a cell keeps its table.
   for (Item& item : items_) Adopt(item);
   return *this;
@@ -113,14 +59,7 @@ Document::~Document() = default;
 
 Document Document::Clone() const {
   Document copy(styles_);
-  copy.color = color;
-  copy.backgroundPicture = backgroundPicture;
-  copy.backgroundStyle = backgroundStyle;
-  copy.leftMargin = leftMargin;
-  copy.topMargin = topMargin;
-  copy.rightMargin = rightMargin;
-  copy.bottomMargin = bottomMargin;
-  copy.trailingCheckpoint = trailingCheckpoint;
+  static_cast<DocumentValues&>(copy) = *this;
   for (const Item& item : items_) copy.Append(item);
   return copy;
 }
@@ -198,10 +137,7 @@ void Document::Walk(const std::function<void(const Document&, const Item&, int)>
 }
 
 bool Document::operator==(const Document& o) const {
-  return items_ == o.items_ && color == o.color && backgroundPicture == o.backgroundPicture &&
-         backgroundStyle == o.backgroundStyle && leftMargin == o.leftMargin && topMargin == o.topMargin &&
-         rightMargin == o.rightMargin && bottomMargin == o.bottomMargin &&
-         trailingCheckpoint == o.trailingCheckpoint;
+  return items_ == o.items_ && static_cast<const DocumentValues&>(*this) == o;
 }
 
 }  // namespace vlm::richdoc

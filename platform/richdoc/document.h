@@ -17,6 +17,27 @@ class Table;
 
 enum class ItemKind { Text, Label, Picture, Bullet, Break, Tab, ListMarker, Table };
 
+// Owns an item's table; copies are deep, equality compares the tables.
+class TableHolder {
+ public:
+  TableHolder() = default;
+  TableHolder(std::unique_ptr<Table> table) : table_(std::move(table)) {}
+  TableHolder(const TableHolder& other);
+  TableHolder& operator=(const TableHolder& other);
+  TableHolder(TableHolder&&) noexcept = default;
+  TableHolder& operator=(TableHolder&&) noexcept = default;
+  ~TableHolder();
+
+  Table* get() const { return table_.get(); }
+  Table* operator->() const { return table_.get(); }
+  Table& operator*() const { return *table_; }
+  explicit operator bool() const { return table_ != nullptr; }
+  bool operator==(const TableHolder& other) const;
+
+ private:
+  std::unique_ptr<Table> table_;
+};
+
 struct Item {
   ItemKind kind = ItemKind::Text;
 
@@ -69,17 +90,12 @@ struct Item {
   bool resetNumbering = false;
 
   // Tables.
-  std::unique_ptr<Table> table;
+  TableHolder table;
 
   Item() = default;
   explicit Item(ItemKind k) : kind(k) {}
-  Item(const Item& other);
-  Item& operator=(const Item& other);
-  Item(Item&&) noexcept = default;
-  Item& operator=(Item&&) noexcept = default;
-  ~Item();
 
-  bool operator==(const Item& other) const;
+  bool operator==(const Item&) const = default;
 };
 
 // Convenience makers for the common kinds.
@@ -87,7 +103,17 @@ Item TextItem(std::string text, int textStyle = 0, int paraStyle = 0, bool conti
 Item PictureItem(std::string name, bool hot = false);
 Item TableItem(int rows, int cols, const SharedStyleSheet& styles);
 
-class Document {
+struct DocumentValues {
+  Colour color = kNoColour;
+  std::string backgroundPicture;  // file name, resolved like pictures
+  int backgroundStyle = 0;        // 0 none, 1 stretched, 2 tiled, 3 tiled and scrolled, 4 centred, ...
+  int leftMargin = 5, topMargin = 5, rightMargin = 5, bottomMargin = 5;
+  std::optional<std::string> trailingCheckpoint;
+
+  bool operator==(const DocumentValues&) const = default;
+};
+
+class Document : public DocumentValues {
  public:
   explicit Document(SharedStyleSheet styles = std::make_shared<StyleSheet>());
   Document(Document&& other) noexcept;
@@ -129,13 +155,6 @@ class Document {
   // Every item, cells included (depth 0 for this document's own items).
   void Walk(const std::function<void(Document&, Item&, int depth)>& visit);
   void Walk(const std::function<void(const Document&, const Item&, int depth)>& visit) const;
-
-  // Document-wide values.
-  Colour color = kNoColour;
-  std::string backgroundPicture;  // file name, resolved like pictures
-  int backgroundStyle = 0;        // 0 none, 1 stretched, 2 tiled, 3 tiled and scrolled, 4 centred, ...
-  int leftMargin = 5, topMargin = 5, rightMargin = 5, bottomMargin = 5;
-  std::optional<std::string> trailingCheckpoint;
 
   bool operator==(const Document& other) const;  // items and values, not the sheet
 
