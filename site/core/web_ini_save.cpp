@@ -11,7 +11,10 @@
 namespace vlm {
 
 std::string TWebIni::BuildFileText() {
-  TBackup::IsBackupDue(FULLBACKUPDAYS, BACKUPDBONLY2, DO_FULLBACKUP, LASTBACKUP);
+  // A full backup once due stays due until the backup run has made it:
+  // recomputing it at the next save would find LASTBACKUP already at today
+  // and drop it, and the project is saved many times before it is closed.
+  if (!DO_FULLBACKUP) TBackup::IsBackupDue(FULLBACKUPDAYS, BACKUPDBONLY2, DO_FULLBACKUP, LASTBACKUP);
   std::string text = "DUMMY=A\r\n";
   int group = 1;
   for (const WebIniKey& key : WebIniKeys()) {
