@@ -8,7 +8,7 @@
 namespace vlm::richdoc {
 namespace {
 
-TEST(RichdocModel, ClearCopyInsertAndWalk) {
+TEST(richdocModel, ClearCopyInsertAndWalk) {
   Document doc = testing::EveryKindDocument();
   const SharedStyleSheet styles = doc.styles();
 
@@ -47,7 +47,7 @@ TEST(RichdocModel, ClearCopyInsertAndWalk) {
   EXPECT_EQ(doc.styles()->textStyles.size(), 9u);
 }
 
-TEST(RichdocModel, StyleSheetLookups) {
+TEST(richdocModel, StyleSheetLookups) {
   StyleSheet sheet = *testing::EveryKindDocument().styles();
   EXPECT_EQ(sheet.Text(99), TextStyle{});
   EXPECT_EQ(sheet.Para(-1), ParaStyle{});
@@ -60,7 +60,7 @@ TEST(RichdocModel, StyleSheetLookups) {
   EXPECT_EQ(sheet.NewLevelId(), 3);
 }
 
-TEST(RichdocModel, DefaultResolverLooksOnlyInsideItsFolders) {
+TEST(richdocModel, DefaultResolverLooksOnlyInsideItsFolders) {
   vlm::testing::TempFolder project;
   project.Write("images/Logo.PNG", "logo bytes");
   project.Write("images/htmlimport_1/pic.gif", "gif bytes");

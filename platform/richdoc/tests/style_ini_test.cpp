@@ -47,7 +47,7 @@ StyleSheet TemplateSheet() {
 const std::string kGeneral = "[GENERAL]\r\nName=Sample template\r\n; a comment line\r\n\r\n";
 const std::string kOther = "[OTHER]\r\nNote=100% kept\r\n";
 
-TEST(RichdocStyleIni, TemplateSheetRoundTripsAndLeavesOtherSections) {
+TEST(richdocStyleIni, TemplateSheetRoundTripsAndLeavesOtherSections) {
   const std::string stored = FixtureText("textstyles.ini");
   {
     ProfileText fresh(kGeneral + "[RIDO2000]\r\nParasCount=0\r\n\r\n" + kOther);
@@ -78,7 +78,7 @@ TEST(RichdocStyleIni, TemplateSheetRoundTripsAndLeavesOtherSections) {
   EXPECT_EQ(ReadStyleSection(profile, "RIDO2000").textStyles[0].size, 20);
 }
 
-TEST(RichdocStyleIni, PageStylesByNumber) {
+TEST(richdocStyleIni, PageStylesByNumber) {
   StyleSheet sheet;
   sheet.textStyles.resize(54);
   sheet.textStyles[52].standard = false;
@@ -110,7 +110,7 @@ TEST(RichdocStyleIni, PageStylesByNumber) {
   EXPECT_TRUE(LoadProfile(folder / "none.ini").text().empty());
 }
 
-TEST(RichdocStyleIni, GarbledKeysReadAsDefaults) {
+TEST(richdocStyleIni, GarbledKeysReadAsDefaults) {
   const ProfileText garbled(
       "[S]\r\nParasCount=x\r\nParaAlignment0=9\r\nFontsCount=2\r\nFontSize0=abc\r\nFontColor0=zzzzzz\r\n"
       "FontStyle0=BQ\r\nFontStyleName1=Ok\r\nFontStyle1=BI\r\nFontHeight1=-\r\nListsCount=1\r\n"
@@ -128,7 +128,7 @@ TEST(RichdocStyleIni, GarbledKeysReadAsDefaults) {
   EXPECT_TRUE(ReadStyleSection(garbled, "missing").textStyles.empty());
 }
 
-TEST(RichdocStyleIni, ValuesStayOnTheirLine) {
+TEST(richdocStyleIni, ValuesStayOnTheirLine) {
   struct Case {
     std::string raw, escaped;
   };

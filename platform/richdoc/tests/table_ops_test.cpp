@@ -35,7 +35,7 @@ std::string Shape(const Table& t) {
   return out;
 }
 
-TEST(RichdocTableOps, MergeUnmergeAndCleanup) {
+TEST(richdocTableOps, MergeUnmergeAndCleanup) {
   auto t = NamedGrid(3, 3);
   EXPECT_FALSE(MergeCells(*t, 1, 1, 3, 1));  // leaves the table
   ASSERT_TRUE(MergeCells(*t, 0, 0, 2, 2));
@@ -52,7 +52,7 @@ TEST(RichdocTableOps, MergeUnmergeAndCleanup) {
   EXPECT_EQ(Shape(*rowMerge), "00011011");
 }
 
-TEST(RichdocTableOps, RowsAndColumnsFollowSpans) {
+TEST(richdocTableOps, RowsAndColumnsFollowSpans) {
   struct Case {
     const char* name;
     void (*edit)(Table&);
@@ -78,7 +78,7 @@ TEST(RichdocTableOps, RowsAndColumnsFollowSpans) {
   }
 }
 
-TEST(RichdocTableOps, SplitAddsLinesAndWidensNeighbours) {
+TEST(richdocTableOps, SplitAddsLinesAndWidensNeighbours) {
   auto t = NamedGrid(2, 2);
   SplitCellVertically(*t, 0, 1, 3);
   EXPECT_EQ(Shape(*t), "00 01 . ./10 11:1x3 - -");
@@ -92,7 +92,7 @@ TEST(RichdocTableOps, SplitAddsLinesAndWidensNeighbours) {
   EXPECT_EQ(Shape(*merged), "00010203:1x2 - .:1x2 -");
 }
 
-TEST(RichdocTableOps, CellDocumentsKnowTheirTable) {
+TEST(richdocTableOps, CellDocumentsKnowTheirTable) {
   Document page;
   page.Append(TableItem(1, 1, page.styles()));
   Table& outer = *page.item(0).table;

@@ -48,7 +48,7 @@ void ExpectSameBytes(const std::string& actual, const std::string& expected, con
   if (actual != expected) std::ofstream(what + ".actual.vdoc", std::ios::binary) << actual;
 }
 
-TEST(RichdocVdoc, EveryKindRoundTripsByteForByte) {
+TEST(richdocVdoc, EveryKindRoundTripsByteForByte) {
   const std::string stored = Fixture("every-kind.vdoc");
   FakeResolver resolver = EveryKindResolver();
   ExpectSameBytes(SaveWithStyles(EveryKindDocument(), &resolver), stored, "built");
@@ -74,7 +74,7 @@ TEST(RichdocVdoc, EveryKindRoundTripsByteForByte) {
   EXPECT_EQ(merged.parentDocument(), &loaded);
 }
 
-TEST(RichdocVdoc, SavingIsStableAcrossRunsLocalesAndEdits) {
+TEST(richdocVdoc, SavingIsStableAcrossRunsLocalesAndEdits) {
   const std::string stored = Fixture("every-kind.vdoc");
   FakeResolver resolver = EveryKindResolver();
   Document doc = LoadEveryKind(stored, resolver);
@@ -101,7 +101,7 @@ TEST(RichdocVdoc, SavingIsStableAcrossRunsLocalesAndEdits) {
   EXPECT_EQ(SaveWithStyles(doc, &resolver), first);
 }
 
-TEST(RichdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
+TEST(richdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
   std::string nested = "<vdoc version=\"1\">\n";
   for (int i = 0; i < 65; ++i) nested += "<table><row><cell>";
   for (int i = 0; i < 65; ++i) nested += "</cell></row></table>";
@@ -149,7 +149,7 @@ TEST(RichdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
   EXPECT_TRUE(LoadVdoc(deepEnough, target, "deep.vdoc").ok);
 }
 
-TEST(RichdocVdoc, SpansPastTheEdgeAreClamped) {
+TEST(richdocVdoc, SpansPastTheEdgeAreClamped) {
   Document doc;
   const VdocResult result = LoadVdoc(
       "<vdoc version=\"1\"><table><row><cell colspan=\"5\" rowspan=\"9\"/><cell><text>b</text></cell></row>"
@@ -163,7 +163,7 @@ TEST(RichdocVdoc, SpansPastTheEdgeAreClamped) {
   EXPECT_FALSE(t.cell(1, 1).covered);
 }
 
-TEST(RichdocVdoc, SaveThatCannotWriteReportsAndLeavesNoFile) {
+TEST(richdocVdoc, SaveThatCannotWriteReportsAndLeavesNoFile) {
   vlm::testing::TempFolder folder;
   folder.Write("page.vdoc/keep", "x");  // the target is a folder
   Document doc = EveryKindDocument();
@@ -184,7 +184,7 @@ TEST(RichdocVdoc, SaveThatCannotWriteReportsAndLeavesNoFile) {
   EXPECT_FALSE(LoadVdocFile(folder / "none.vdoc", back).ok);
 }
 
-TEST(RichdocVdoc, TableTagsPicturesAndSizesThroughTheResolver) {
+TEST(richdocVdoc, TableTagsPicturesAndSizesThroughTheResolver) {
   FakeResolver resolver;
   resolver.files["here.png"] = testing::TinyGraphic("png", 10);
   PictureAnswer rebuilt;
@@ -237,7 +237,7 @@ TEST(RichdocVdoc, TableTagsPicturesAndSizesThroughTheResolver) {
   EXPECT_NE(saved.find("<picture name=\"nowhere.png\" width=\"5\"/>"), std::string::npos);
 }
 
-TEST(RichdocVdoc, ResourceWalkFindsWhatThePageUses) {
+TEST(richdocVdoc, ResourceWalkFindsWhatThePageUses) {
   std::string listed;
   for (const Resource& r : CollectResources(EveryKindDocument()))
     listed += std::string(ResourceKindName(r.kind)) + "\t" + r.name + "\n";
