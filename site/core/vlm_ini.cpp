@@ -13,6 +13,7 @@
 #include "foundation/core/text_file.h"
 #include "foundation/core/text_replace.h"
 #include "foundation/core/text_trim.h"
+#include "site/core/setting_value.h"
 #include "site/core/settings_lines.h"
 #include "site/core/stored_passwords.h"
 #include "vlm_version.h"
@@ -56,15 +57,9 @@ void TVLMIni::LoadSettings() {
       text = lines.Value(key.name, key.defaultText);
       if ((key.flags & kAppEmptyToDefault) && TrimView(text).empty()) text = key.defaultText;
     }
-    std::visit(
-        [&](auto member) {
-          auto& value = values.*member;
-          using T = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<T, bool>) value = ParseBoolExpr(text);
-          else if constexpr (std::is_same_v<T, std::int32_t>) value = ParseInt(text, ParseInt(key.defaultText, 0));
-          else value = (key.flags & kAppFolder) && !text.empty() ? IncludeTrailingSlash(ToSlashPath(text)) : text;
-        },
-        key.member);
+    bool isText = std::holds_alternative<std::string VlmIniValues::*>(key.member);
+    if (isText && (key.flags & kAppFolder) && !text.empty()) text = IncludeTrailingSlash(ToSlashPath(text));
+    std::visit([&](auto member) { ParseSetting(values.*member, text, key.defaultText); }, key.member);
   }
   programVersion = build::kFileVersion;
   VERSIONNR = programVersion;
@@ -84,15 +79,7 @@ void TVLMIni::SaveSettings() {
       text += key.group == 5 ? "\r\n\r\n" : "\r\n";
       group = key.group;
     }
-    std::string value = std::visit(
-        [&](auto member) -> std::string {
-          const auto& v = values.*member;
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, bool>) return BoolToText(v);
-          else if constexpr (std::is_same_v<T, std::int32_t>) return std::to_string(v);
-          else return v;
-        },
-        key.member);
+    std::string value = std::visit([&](auto member) { return SettingText(values.*member); }, key.member);
     bool isBool = std::holds_alternative<bool VlmIniValues::*>(key.member);
     if ((key.flags & kAppWrittenWhenSet) && (isBool ? value == "FALSE" : value.empty())) continue;
     if (key.name == "PHP_EXT") value = key.defaultText;

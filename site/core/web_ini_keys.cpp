@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/core/number_text.h"
+#include "site/core/setting_value.h"
 
 namespace vlm {
 namespace {
@@ -25,15 +25,7 @@ const WebIniKey* FindWebIniKey(std::string_view name) {
 }
 
 std::string WebIniValueText(const WebIniValues& values, const WebIniKey& key) {
-  return std::visit(
-      [&](auto member) -> std::string {
-        const auto& value = values.*member;
-        using T = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, WebIniText>) return value;
-        else if constexpr (std::is_same_v<T, WebIniBool>) return BoolToText(value);
-        else return std::to_string(value);
-      },
-      key.member);
+  return std::visit([&](auto member) { return SettingText(values.*member); }, key.member);
 }
 
 }  // namespace vlm

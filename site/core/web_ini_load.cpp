@@ -13,6 +13,7 @@
 #include "foundation/core/text_trim.h"
 #include "foundation/core/webtext_url.h"
 #include "site/core/output_values.h"
+#include "site/core/setting_value.h"
 #include "site/core/settings_lines.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_ini_services.h"
@@ -61,21 +62,11 @@ void TWebIni::ReadKeys(const SettingsLines& lines) {
     std::string fallback = DefaultOf(values, key);
     std::string text = lines.Value(key.name, fallback);
     if (key.Has(kEmptyToDefault) && TrimView(text).empty()) text = fallback;
-    std::visit(
-        [&](auto member) {
-          auto& value = values.*member;
-          using T = std::decay_t<decltype(value)>;
-          if constexpr (std::is_same_v<T, WebIniBool>) {
-            value = ParseBoolExpr(text);
-          } else if constexpr (std::is_same_v<T, WebIniInt>) {
-            value = ParseInt(text, ParseInt(fallback, 0));
-          } else {
-            if (key.Has(kEscaped)) text = UrlDecode(text);
-            if (key.Has(kFolder) && !text.empty()) text = IncludeTrailingSlash(ToSlashPath(text));
-            value = std::move(text);
-          }
-        },
-        key.member);
+    if (key.type == WebIniType::Text) {
+      if (key.Has(kEscaped)) text = UrlDecode(text);
+      if (key.Has(kFolder) && !text.empty()) text = IncludeTrailingSlash(ToSlashPath(text));
+    }
+    std::visit([&](auto member) { ParseSetting(values.*member, text, fallback); }, key.member);
   }
   TEMPLATE_BACKGROUNDTAG.clear();
   CSS_USEFTTYPE3 = true;
