@@ -66,9 +66,10 @@ SettingsLines TWebIni::ReadRecoveredLines() {
     bool failed = false;
     std::string text = TryLoadTextFile(path, failed);
     if (failed) {
+      // A second failure reaches the creator: the project does not open.
       std::string copy = projectFolder_ + "backup_web.ini";
-      CopyFileTo(path, copy);
-      text = LoadTextFile(copy);  // a second failure reaches the creator
+      if (!CopyFileTo(path, copy)) throw FileError("cannot read the project settings", path, "the file cannot be copied");
+      text = LoadTextFile(copy);
     }
     fromFile = SettingsLines(text, '=');
     if (!failed && IsGood(fromFile)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/file_error.h"
 #include "foundation/core/folder_entries.h"
 #include "platform/zip/archive_writer.h"
 #include "settings_sandbox.h"
@@ -80,6 +81,13 @@ TEST(WebIniRecoveryTest, FileWithoutTemplateKeysKeepsItsOwnValues) {
   EXPECT_EQ(ini->FOOTERS, "22|30|");
   EXPECT_TRUE(box.messages.messages.empty());
   EXPECT_FALSE(box.root.Exists("app/backup/Site/web.ini")) << "only good files are copied";
+}
+
+TEST(WebIniRecoveryTest, UnreadableFileStopsTheOpen) {
+  SettingsSandbox box;
+  box.root.Write("app/data/Site/web.ini/inside", "a folder where the file should be");
+  box.root.Write("app/data/Site/backup_web.ini", "WEBDEFTEMPLATE=stale\n");
+  EXPECT_THROW(box.Open(), FileError);
 }
 
 TEST(WebIniRecoveryTest, ProjectOutsideTheProjectsFolderUsesItsQualifiedBackupFolder) {
