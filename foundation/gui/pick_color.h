@@ -1,0 +1,17 @@
+// Picking a colour in the colour dialog (color_dialog.h).
+#pragma once
+#include "foundation/core/colours.h"
+
+class QLineEdit;
+
+namespace vlm {
+
+// Starts from the colour box's colour (white when it reads "none"), or from
+// `color` without a box. An opacity of -1 shows 100 with the slider
+// disabled. OK gives the chosen colour and sets `opacity` to the slider's
+// position; otherwise the result is clNone when the box read "none", else
+// the start colour, and `opacity` is left alone.
+TColor PickColor(QLineEdit* box, TColor color, int& opacity);
+TColor PickColorWithPalette(TColor color, int& opacity);
+
+}  // namespace vlm

@@ -1,0 +1,191 @@
+#include "foundation/gui/color_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include "foundation/core/open_project_link.h"
+#include "foundation/core/ports/port_slot.h"
+#include "foundation/gui/color_edit.h"
+#include "foundation/gui/hue_picker.h"
+#include "foundation/gui/pick_color.h"
+#include "foundation/gui/swatch_palette.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+
+namespace vlm {
+namespace {
+
+using testing::GuiApplication;
+using testing::ModalResponder;
+
+constexpr TColor kGreen = 0x00FF00;
+
+class ColorDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GuiApplication(); }
+  InMemoryProjectLink project;
+  ScopedPort<OpenProjectLink> installed{setOpenProjectLink, project};
+};
+
+std::tuple<int, int, int> Spins(const Tvlm_colordlg& d) {
+  return {d.spin_red->value(), d.spin_green->value(), d.spin_blue->value()};
+}
+
+TEST_F(ColorDialogTest, PaletteHoldsTheBuiltInsThenTheProjectsPresets) {
+  project.colors = "80:255|junk|100:16711680|";
+  Tvlm_colordlg d;
+  ASSERT_EQ(d.mbColorPalette1->count(), 48);
+  EXPECT_EQ(d.mbColorPalette1->swatch(0).color, 0x000000u);
+  EXPECT_EQ(d.mbColorPalette1->swatch(17).color, 0xFF0000u);  // "0000FF" is blue
+  EXPECT_EQ(d.mbColorPalette1->swatch(45).color, 0xBFBFBFu);
+  EXPECT_EQ(d.mbColorPalette1->swatch(45).name, "100");
+  EXPECT_EQ(d.mbColorPalette1->swatch(46).color, 255u);
+  EXPECT_EQ(d.mbColorPalette1->swatch(46).name, "80");
+  EXPECT_EQ(d.height(), d.mbColorPalette1->y() + d.mbColorPalette1->height() + 35);
+}
+
+TEST_F(ColorDialogTest, HexBoxActsAtExactlySixCharacters) {
+  Tvlm_colordlg d;
+  d.SelectColor("", clWhite, 100);
+  d.ed_hex->clear();
+  QTest::keyClicks(d.ed_hex, "00ff0");
+  int opacity = 0;
+  EXPECT_EQ(d.ReadColor(opacity), clWhite);
+  EXPECT_EQ(Spins(d), std::make_tuple(255, 255, 255));
+  QTest::keyClicks(d.ed_hex, "0");
+  EXPECT_EQ(d.ReadColor(opacity), kGreen);
+  EXPECT_EQ(Spins(d), std::make_tuple(0, 255, 0));
+  EXPECT_EQ(d.ed_hex->text(), "00ff00");  // the box the user types in is left alone
+}
+
+TEST_F(ColorDialogTest, SpinsAndSwatchesSelectAndRefreshTheOtherFields) {
+  Tvlm_colordlg d;
+  d.SelectColor("", clBlack, 100);
+  d.spin_blue->setValue(255);
+  int opacity = 0;
+  EXPECT_EQ(d.ReadColor(opacity), 0xFF0000u);
+  EXPECT_EQ(d.ed_hex->text(), "0000FF");
+
+  // Near the picker's top-left corner: no saturation, nearly full lightness.
+  // The picker is ignored while the dialog is busy.
+  d.busy = true;
+  QTest::mouseClick(d.SLHColorPicker1, Qt::LeftButton, {}, QPoint(1, 1));
+  EXPECT_EQ(d.ReadColor(opacity), 0xFF0000u);
+  d.busy = false;
+  QTest::mouseClick(d.SLHColorPicker1, Qt::LeftButton, {}, QPoint(1, 1));
+  const TColor picked = d.ReadColor(opacity);
+  EXPECT_EQ(Spins(d), std::make_tuple(RedOf(picked), RedOf(picked), RedOf(picked)));
+  EXPECT_GE(RedOf(picked), 250);
+  EXPECT_EQ(d.ed_hex->text().toStdString(), ColorToHtml(picked));
+
+  project.colors = "40:65280|";
+  Tvlm_colordlg withPreset;
+  withPreset.mbColorPalette1->setSelectedIndex(46);
+  emit withPreset.mbColorPalette1->SelColorChange();
+  EXPECT_EQ(withPreset.ReadColor(opacity), kGreen);
+  EXPECT_EQ(opacity, 40);
+  EXPECT_EQ(withPreset.lab_opacity->text(), "Opacity: 40");
+  EXPECT_EQ(withPreset.ed_hex->text(), "00FF00");
+}
+
+TEST_F(ColorDialogTest, PresetsAreAddedAndRemovedButBuiltInsStay) {
+  Tvlm_colordlg d;
+  d.SelectColor("", kGreen, 100);
+  const int before = d.height();
+  for (int i = 0; i < 3; ++i) d.btn_saveAsPreset->click();  // 49 swatches: a fourth row
+  EXPECT_EQ(project.colors, "100:65280|100:65280|100:65280|");
+  EXPECT_GT(d.height(), before);
+
+  d.mbColorPalette1->setSelectedIndex(0);
+  emit d.PopupMenu1->aboutToShow();
+  EXPECT_FALSE(d.RemoveColor1->isEnabled());
+  d.RemoveColor1->trigger();
+  EXPECT_EQ(d.mbColorPalette1->count(), 49);
+
+  d.mbColorPalette1->setSelectedIndex(46);
+  emit d.PopupMenu1->aboutToShow();
+  EXPECT_TRUE(d.RemoveColor1->isEnabled());
+  d.RemoveColor1->trigger();
+  d.mbColorPalette1->setSelectedIndex(46);
+  d.RemoveColor1->trigger();
+  EXPECT_EQ(project.colors, "100:65280|");
+  EXPECT_EQ(d.height(), before);
+}
+
+TEST_F(ColorDialogTest, PickColorStartsFromTheBoxAndGivesBackWhatWasChosen) {
+  QLineEdit box;
+  box.setText("None");
+  int opacity = 55;
+  std::tuple<int, int, int> shown;
+  ModalResponder responder;
+  responder.Then([&](QWidget* d) {
+    shown = Spins(*static_cast<Tvlm_colordlg*>(d));
+    testing::ClickButton(d, "btn_Cancel");
+  });
+  EXPECT_EQ(PickColor(&box, 0x123456, opacity), clNone);
+  EXPECT_EQ(shown, std::make_tuple(255, 255, 255));
+  EXPECT_EQ(opacity, 55);
+
+  SetColorEdit(&box, 0x0000FF, false);
+  responder.Reject();
+  EXPECT_EQ(PickColor(&box, -1, opacity), 0x0000FFu);
+
+  bool sliderEnabled = true;
+  int sliderShown = 0;
+  responder.Then([&](QWidget* w) {
+    auto* d = static_cast<Tvlm_colordlg*>(w);
+    sliderEnabled = d->track_opacity->isEnabled();
+    sliderShown = d->track_opacity->value();
+    d->ed_hex->clear();
+    QTest::keyClicks(d->ed_hex, "00FF00");
+    testing::ClickButton(d, "Ok");
+  });
+  opacity = -1;
+  EXPECT_EQ(PickColorWithPalette(clBlack, opacity), kGreen);
+  EXPECT_FALSE(sliderEnabled);
+  EXPECT_EQ(sliderShown, 100);
+  EXPECT_EQ(opacity, 100);
+  EXPECT_TRUE(responder.Done());
+}
+
+TEST(ColorEdit, BoxShowsTheColourAsBaseWithReadableText) {
+  GuiApplication();
+  QLineEdit box;
+  EXPECT_EQ(ColorEditColor(&box), clWindow);
+  struct Case {
+    TColor color;
+    QString text;
+    QColor textColor;
+  } cases[] = {
+      {0x0000FF, "FF0000", QColor(0, 255, 255)},
+      {0xE0E0E0, "E0E0E0", QColor(0, 0, 0)},
+      {clNone, "none", QColor(255, 255, 255)},
+      {clWindowText, "none", QColor(255, 255, 255)},
+  };
+  for (const Case& c : cases) {
+    SetColorEdit(&box, c.color, false);
+    EXPECT_EQ(box.text(), c.text);
+    EXPECT_EQ(box.palette().color(QPalette::Text), c.textColor) << c.text.toStdString();
+    EXPECT_EQ(ColorEditColor(&box), c.color);
+  }
+  SetColorEdit(&box, 0x0000FF, true);
+  EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
+  EXPECT_EQ(GetColorEditValue(&box), "FF0000");
+  box.setText("typed over");
+  SetColorEdit(&box, 0x0000FF, false);  // same colour, not forced: left alone
+  EXPECT_EQ(box.text(), "typed over");
+  ClearColorEdit(&box);
+  EXPECT_EQ(ColorEditColor(&box), clNone);
+  EXPECT_EQ(GetColorEditValue(&box), "");
+}
+
+}  // namespace
+}  // namespace vlm
