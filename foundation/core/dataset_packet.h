@@ -24,4 +24,8 @@ std::string WriteCompactPacket(const TableContents& table);
 TableContents ReadCompactPacket(std::string_view bytes);
 bool IsCompactPacket(std::string_view bytes);
 
+// A value as the XML packet writes it: decimal numbers, TRUE/FALSE, dates as
+// yyyymmdd, blobs and memos as Base64, other text as its bytes.
+std::string ValueToPacketText(const FieldDef& def, const Value& value);
+
 }  // namespace vlm

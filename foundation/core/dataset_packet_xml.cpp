@@ -94,16 +94,10 @@ std::optional<double> ParseDateText(std::string_view text) {
   return EncodeDateTime(parts);
 }
 
-// The attribute text of a value; `asBase64` tells a text column that had to
-// be written as Base64.
-std::string ValueToPacketText(const FieldDef& def, const Value& value, bool& asBase64) {
-  asBase64 = false;
-  if (const std::string* text = value.AsTextPtr()) {
-    if (IsBinHex(def)) return EncodeBase64(*text);
-    if (StandsInXml(*text)) return *text;
-    asBase64 = true;
-    return EncodeBase64(*text);
-  }
+}  // namespace
+
+std::string ValueToPacketText(const FieldDef& def, const Value& value) {
+  if (const std::string* text = value.AsTextPtr()) return IsBinHex(def) ? EncodeBase64(*text) : *text;
   if (const bool* b = value.AsBooleanPtr()) return *b ? "TRUE" : "FALSE";
   if (const double* f = value.AsFloatPtr()) {
     if (def.type == FieldType::Date) return DateText(*f, false);
@@ -111,6 +105,8 @@ std::string ValueToPacketText(const FieldDef& def, const Value& value, bool& asB
   }
   return ValueToText(value);
 }
+
+namespace {
 
 Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base64) {
   if (base64 || IsBinHex(def)) {
@@ -172,15 +168,16 @@ std::string WriteXmlPacket(const TableContents& table) {
     for (std::size_t c = 0; c < table.fields.size(); ++c) {
       const Value& value = (*values)[c];
       if (value.IsNull()) continue;
-      bool asBase64 = false;
-      const std::string text = ValueToPacketText(table.fields[c], value, asBase64);
+      const std::string* raw = value.AsTextPtr();
+      const bool asBase64 = raw && !IsBinHex(table.fields[c]) && !StandsInXml(*raw);
+      const std::string text = asBase64 ? EncodeBase64(*raw) : ValueToPacketText(table.fields[c], value);
       row.append_attribute(table.fields[c].name.c_str()).set_value(text.c_str());
       if (asBase64) base64Columns += (base64Columns.empty() ? "" : " ") + table.fields[c].name;
     }
     if (!base64Columns.empty()) row.append_attribute(kBase64Columns) = base64Columns.c_str();
   }
   StringWriter writer;
-  doc.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+  doc.save(writer, "", pugi::format_indent, pugi::encoding_utf8);  // one element a line
   return std::move(writer.out);
 }
 

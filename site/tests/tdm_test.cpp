@@ -192,5 +192,42 @@ TEST_F(PageTableStoreTdm, IdsIndexesAndCaptions) {
   dm().BindProject(nullptr);
 }
 
+TEST(PageTableStoreTemplate, NewProjectTableHasEveryColumnAndTheFooter) {
+  const std::string path = std::string(VLM_FIXTURES_DIR) + "../../../install/web.xml";
+  Dataset pages;
+  LoadDataSetFile(pages, path);
+  EXPECT_EQ(pages.Fields(0).FieldName(), "W_ID");
+  const std::vector<std::pair<std::string, FieldType>> columns = {
+      {"W_INDEX", FieldType::Integer},      {"W_PAGETYPE", FieldType::Integer},  {"W_LANGUAGE", FieldType::String},
+      {"W_CATEGORY", FieldType::String},    {"W_MENULEVEL", FieldType::Integer}, {"W_MENUNAME", FieldType::String},
+      {"W_NAME", FieldType::String},        {"W_WAPPAGE", FieldType::String},    {"W_MENUTITLE", FieldType::String},
+      {"W_METADESCRIPTION", FieldType::Memo}, {"W_METAKEYWORDS", FieldType::Memo}, {"W_MENUIMAGE", FieldType::String},
+      {"W_SPECIALPAGEID", FieldType::String}, {"W_EXTERNLINK", FieldType::String}, {"W_FRAME", FieldType::String},
+      {"W_PAGE", FieldType::Blob},          {"W_PAGEBODYTAG", FieldType::Memo},  {"W_PAGESCRIPTS", FieldType::Memo},
+      {"W_PAGECSS", FieldType::Memo},       {"W_MENUHTML", FieldType::Memo},     {"W_CHANGED", FieldType::Boolean},
+      {"W_DATE", FieldType::Date},          {"W_NOTINMENU", FieldType::Boolean}, {"W_SHOWMENU", FieldType::Boolean},
+      {"W_PROTECT", FieldType::Boolean},    {"ICON", FieldType::Integer},        {"W_ARCHIVE", FieldType::Boolean},
+      {"W_CHARSET", FieldType::Integer},    {"W_BIDI", FieldType::Boolean},      {"W_FLOATOFF", FieldType::Boolean},
+      {"W_HIDEINSEARCH", FieldType::Boolean}, {"W_HIDEINSITEMAP", FieldType::Boolean},
+      {"W_PAGELEVEL", FieldType::Integer},  {"W_ROBOTSMETA", FieldType::String}, {"W_BANNERLINK", FieldType::String},
+      {"W_MOBILEON", FieldType::Boolean},   {"W_MOBILETITLE", FieldType::String}, {"W_MOBILEDESC", FieldType::Memo},
+      {"W_MOBILECSS", FieldType::Memo},     {"W_MOBILEPAGE", FieldType::Blob},
+  };
+  for (const auto& [name, type] : columns) {
+    ASSERT_TRUE(pages.HasField(name)) << name;
+    EXPECT_EQ(pages.FieldByName(name).DataType(), type) << name;
+  }
+  ASSERT_EQ(pages.RecordCount(), 1);
+  EXPECT_EQ(pages.FieldByName("W_ID").AsInteger(), 22);
+  EXPECT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 111);
+  EXPECT_EQ(pages.FieldByName("W_INDEX").AsInteger(), 0);
+  EXPECT_EQ(pages.FieldByName("W_MENULEVEL").AsInteger(), -1);
+  EXPECT_EQ(pages.FieldByName("W_NAME").AsString(), "footer");
+
+  testing::TempFolder tmp;
+  SaveDataSetFile(pages, tmp / "web.xml");
+  EXPECT_EQ(testing::ReadFileBytes(tmp / "web.xml"), testing::ReadFileBytes(path));  // kept in the written form
+}
+
 }  // namespace
 }  // namespace vlm
