@@ -16,6 +16,7 @@
 #include "foundation/gui/hue_picker.h"
 #include "foundation/gui/qt_color.h"
 #include "foundation/gui/swatch_palette.h"
+#include "foundation/gui/widget_place.h"
 
 namespace vlm {
 namespace {
@@ -29,13 +30,6 @@ constexpr const char* kBuiltInColors[Tvlm_colordlg::kBuiltInSwatches] = {
 
 constexpr int kRightColumn = 372;
 constexpr int kPaletteTop = 226;
-
-template <class W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
 
 QSpinBox* ChannelSpin(QWidget* parent, const char* name, const char* caption, int top) {
   (new QLabel(caption, parent))->setGeometry(262, top + 3, 40, 17);

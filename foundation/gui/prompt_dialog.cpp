@@ -21,16 +21,10 @@
 #include "foundation/core/ports/prompter.h"
 #include "foundation/gui/prompts.h"
 #include "foundation/gui/task_dialogs.h"
+#include "foundation/gui/widget_place.h"
 
 namespace vlm {
 namespace {
-
-template <class W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(name);
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, int top) {
   auto* label = Place(new QLabel(text, parent), name, 8, top, 66, 17);

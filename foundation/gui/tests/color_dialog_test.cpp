@@ -100,7 +100,9 @@ TEST_F(ColorDialogTest, PresetsAreAddedAndRemovedButBuiltInsStay) {
   Tvlm_colordlg d;
   d.SelectColor("", kGreen, 100);
   const int before = d.height();
-  for (int i = 0; i < 3; ++i) d.btn_saveAsPreset->click();  // 49 swatches: a fourth row
+  d.btn_saveAsPreset->click();
+  EXPECT_EQ(project.colors, "100:65280|");
+  for (int i = 0; i < 2; ++i) d.btn_saveAsPreset->click();  // 49 swatches: a fourth row
   EXPECT_EQ(project.colors, "100:65280|100:65280|100:65280|");
   EXPECT_GT(d.height(), before);
 

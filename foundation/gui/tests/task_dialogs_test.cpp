@@ -5,6 +5,10 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include <QTimer>
+
+#include "foundation/core/ports/event_pump.h"
+#include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/gui/gui_ports.h"
@@ -90,6 +94,12 @@ TEST(TaskDialogs, GuiPortsTurnMessagesAndQuestionsIntoDialogs) {
   ASSERT_EQ(responder.seen.size(), 3u);
   EXPECT_EQ(responder.seen[0].text, "Folder created.");
   EXPECT_EQ(responder.seen[1].text, "Delete page?");
+
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  ProcessEvents();
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(IsKeyDown(VK_SHIFT));  // nothing is held offscreen
 }
 
 // Runs in a fresh process, where no application object was ever made.
