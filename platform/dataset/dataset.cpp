@@ -51,12 +51,7 @@ void Dataset::Open(TableContents contents) {
   state_ = DatasetState::Browse;
   indexColumn_ = indexName_.empty() ? -1 : store_->FieldIndex(indexName_);
   if (indexColumn_ < 0) indexName_.clear();
-  stamp_ = {};
-  current_.reset();
-  pos_ = 0;
-  Sync();
-  bof_ = true;
-  eof_ = view_.empty();
+  StandOnFirstRecord();
   Fire(events.afterOpen);
   NotifyDataChange(nullptr);
 }
@@ -83,6 +78,10 @@ void Dataset::CloneCursor(const Dataset& source) {
   indexName_.clear();
   filter_ = nullptr;
   filtered_ = false;
+  StandOnFirstRecord();
+}
+
+void Dataset::StandOnFirstRecord() {
   stamp_ = {};
   current_.reset();
   pos_ = 0;

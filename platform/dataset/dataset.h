@@ -168,6 +168,7 @@ class Dataset {
   void RequireActive() const;
   void CheckBrowseMode();
   void Sync();
+  void StandOnFirstRecord();  // after the rows or the cursor's settings were replaced
   ViewStamp CurrentStamp() const;
   void MoveTo(int pos);
   int PositionOf(const Row* row);
