@@ -13,7 +13,7 @@
 namespace vlm {
 
 TfrmDefaultDialog::TfrmDefaultDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("frmDefaultDialog");
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);

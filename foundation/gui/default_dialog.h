@@ -1,7 +1,7 @@
-// The base of the program's property and settings dialogs: a content area,
-// a button column on the right with "Ok" and "Cancel", and a placement that
-// is stored under the dialog's objectName when it closes and applied again
-// when it is next shown.
+// The base of the program's property and settings dialogs, a sizeable tool
+// window of 403 x 265: a content area, a button column on the right with
+// "Ok" and "Cancel", and a placement that is stored under the dialog's
+// objectName when it closes and applied again when it is next shown.
 //
 // A descendant sets its objectName (its placement key), puts its controls
 // into panelMain, connects btn_Ok and btn_Cancel itself (the base connects

@@ -11,6 +11,7 @@
 
 #include "foundation/core/program_folder.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/temp_folder.h"
 
 namespace vlm {
@@ -89,6 +90,17 @@ TEST_F(DefaultDialogTest, DesignedDialogReopensWhereItWasClosedWithItsSize) {
   Show(again);
   EXPECT_EQ(Outer(again), QRect(100, 120, 500, 300));
   again.reject();
+}
+
+TEST_F(DefaultDialogTest, ShownModallyItStoresOnCancelLikeOnOk) {
+  testing::ModalResponder responder;
+  responder.Click("Cancel").Click("Ok");
+  TestDialog d("frm_modal", TfrmDefaultDialog::Position::ScreenCenter);
+  EXPECT_EQ(d.exec(), QDialog::Rejected);
+  EXPECT_EQ(d.exec(), QDialog::Accepted);
+  EXPECT_EQ(d.closes, 2);
+  EXPECT_TRUE(home.Read("data/screen.ini").starts_with("frm_modal="));
+  EXPECT_TRUE(responder.Done());
 }
 
 TEST_F(DefaultDialogTest, StoredPositionOffTheScreenKeepsTheDesignedOneButTakesTheSize) {
