@@ -9,6 +9,8 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/ports/prompter.h"
+#include "foundation/core/presets.h"
+#include "foundation/gui/manage_presets_dialog.h"
 #include "foundation/gui/progress_window.h"
 #include "foundation/gui/task_dialogs.h"
 
@@ -50,6 +52,18 @@ class QtKeyState final : public KeyState {
   }
 };
 
+// The preset store's window steps for the ports' lifetime.
+class PresetDialogsSlot {
+ public:
+  PresetDialogsSlot() : saved_(CurrentPresetDialogs()) { InstallPresetDialogs(); }
+  ~PresetDialogsSlot() { SetPresetDialogs(saved_); }
+  PresetDialogsSlot(const PresetDialogsSlot&) = delete;
+  PresetDialogsSlot& operator=(const PresetDialogsSlot&) = delete;
+
+ private:
+  PresetDialogs saved_;
+};
+
 }  // namespace
 
 struct GuiPorts::Installed {
@@ -63,6 +77,7 @@ struct GuiPorts::Installed {
   ScopedPort<KeyState> keysSlot{setKeyState, keys};
   TdlgProg progressWindow;
   ScopedPort<Progress> progressSlot{setProgress, progressWindow};
+  PresetDialogsSlot presetDialogs;
 };
 
 GuiPorts::GuiPorts() : installed_(std::make_unique<Installed>()) {}

@@ -1,6 +1,7 @@
 // The GUI's side of the foundation ports: messages and questions become task
 // dialogs, the event pump runs Qt's pending events, the key state asks
-// the window system which modifiers are held, and progress shows in TdlgProg.
+// the window system which modifiers are held, progress shows in TdlgProg, and
+// the preset store opens its manager and name question.
 #pragma once
 #include <memory>
 

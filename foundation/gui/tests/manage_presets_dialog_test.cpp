@@ -1,0 +1,74 @@
+// The preset manager opened from a dialog's presets list.
+#include "foundation/gui/manage_presets_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+
+#include "foundation/core/presets.h"
+#include "foundation/gui/gui_ports.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/program_home.h"
+#include "foundation/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+using testing::ModalResponder;
+
+constexpr char kPresets[] =
+    "[TEMPLATES]\r\nBlue\r\nGreen\r\nRed\r\n[END]\r\n[Blue]b[END]\r\n[Green]g[END]\r\n[Red]r[END]\r\n";
+
+class ManagePresetsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::GuiApplication();
+    home.Write("data/.keep", "");
+    home.Write("presets/div.ini", kPresets);
+    ports = std::make_unique<GuiPorts>();
+  }
+
+  // A step that records the listed names and ticks the given ones.
+  ModalResponder::Step Tick(QStringList names) {
+    return [this, names](QWidget* dialog) {
+      auto* list = dialog->findChild<QListWidget*>("chblb_presets");
+      for (int i = 0; i < list->count(); ++i) {
+        listed << list->item(i)->text();
+        if (names.contains(list->item(i)->text())) list->item(i)->setCheckState(Qt::Checked);
+      }
+    };
+  }
+
+  testing::TempFolder home;
+  testing::ScopedProgramFolder programFolder{home.path()};
+  std::unique_ptr<GuiPorts> ports;  // installs the manager for the preset store
+  QStringList listed;
+};
+
+TEST_F(ManagePresetsTest, OkDeletesTheTickedPresetsAndRewritesTheList) {
+  ModalResponder responder;
+  responder.Then(Tick({"Blue"})).Click("btn_Ok");
+  EXPECT_EQ(LoadPreset("div.ini", "... MANAGE PRESETS", home.path()), "MANAGE:RESET");
+  EXPECT_EQ(listed, QStringList({"Blue", "Green", "Red"}));
+  EXPECT_EQ(responder.seen.at(0).title, "Manage User-Defined Presets");
+  EXPECT_EQ(home.Read("presets/div.ini"), "[TEMPLATES]\r\nGreen\r\nRed\r\n[END]\r\n\r\n[Green]g[END]\r\n[Red]r[END]\r\n");
+}
+
+TEST_F(ManagePresetsTest, CancelOrNothingTickedLeavesTheFileAlone) {
+  {
+    ModalResponder responder;
+    responder.Then(Tick({"Blue", "Red"})).Click("btn_Cancel");
+    EXPECT_EQ(LoadPreset("div.ini", "... Manage Presets", home.path()), "MANAGE:CANCEL");
+  }
+  EXPECT_EQ(home.Read("presets/div.ini"), kPresets);
+  {
+    ModalResponder responder;
+    responder.Then(Tick({})).Click("btn_Ok");
+    EXPECT_EQ(LoadPreset("div.ini", "... Manage Presets", home.path()), "MANAGE:RESET");
+  }
+  EXPECT_EQ(home.Read("presets/div.ini"), kPresets);
+}
+
+}  // namespace
+}  // namespace vlm
