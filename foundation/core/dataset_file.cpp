@@ -20,9 +20,9 @@ std::string ReadTableFileBytes(const std::string& fileName) {
 }
 
 TableContents ReadDataSetFile(const std::string& fileName) {
-  const std::string bytes = ReadTableFileBytes(fileName);
+  std::string bytes = ReadTableFileBytes(fileName);
   try {
-    return ReadPacket(bytes);
+    return ReadPacket(std::move(bytes));
   } catch (const DatasetError& e) {
     throw DatasetError("Cannot load table file (" + fileName + "): " + e.what());
   }

@@ -13,12 +13,12 @@ std::string WritePacket(const TableContents& table, PacketFormat format) {
   return format == PacketFormat::Xml ? WriteXmlPacket(table) : WriteCompactPacket(table);
 }
 
-TableContents ReadPacket(std::string_view bytes) {
+TableContents ReadPacket(std::string bytes) {
   if (IsCompactPacket(bytes)) return ReadCompactPacket(bytes);
   std::string_view rest = bytes;
   if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
   const std::size_t first = rest.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && rest[first] == '<') return ReadXmlPacket(bytes);
+  if (first != std::string_view::npos && rest[first] == '<') return ReadXmlPacket(std::move(bytes));
   throw DatasetError(bytes.empty() ? "the file is empty" : "neither an XML data packet nor a compact table file");
 }
 

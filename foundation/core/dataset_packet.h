@@ -16,10 +16,10 @@ PacketFormat PacketFormatForFileName(std::string_view fileName);
 
 // Throw DatasetError with the reason (file names are added by the callers).
 std::string WritePacket(const TableContents& table, PacketFormat format);
-TableContents ReadPacket(std::string_view bytes);
+TableContents ReadPacket(std::string bytes);
 
 std::string WriteXmlPacket(const TableContents& table);
-TableContents ReadXmlPacket(std::string_view bytes);
+TableContents ReadXmlPacket(std::string bytes);
 std::string WriteCompactPacket(const TableContents& table);
 TableContents ReadCompactPacket(std::string_view bytes);
 bool IsCompactPacket(std::string_view bytes);

@@ -161,9 +161,19 @@ std::string WriteXmlPacket(const TableContents& table) {
     if (def.size > 0) field.append_attribute("WIDTH") = def.size;
   }
   metadata.append_child("PARAMS");
-  pugi::xml_node rowdata = packet.append_child("ROWDATA");
+  packet.append_child("ROWDATA");
+  StringWriter writer;
+  doc.save(writer, "", pugi::format_indent, pugi::encoding_utf8);  // one element a line
+  std::string& out = writer.out;
+  // Rows are written one at a time, so a large table is never held twice as a tree.
+  constexpr std::string_view kEmptyRows = "<ROWDATA />\n</DATAPACKET>\n";
+  if (!out.ends_with(kEmptyRows)) throw DatasetError("unexpected packet layout");
+  out.resize(out.size() - kEmptyRows.size());
+  out += "<ROWDATA>\n";
+  pugi::xml_document rowDoc;
   for (const RowValues& values : table.rows) {
-    pugi::xml_node row = rowdata.append_child("ROW");
+    rowDoc.reset();
+    pugi::xml_node row = rowDoc.append_child("ROW");
     std::string base64Columns;
     for (std::size_t c = 0; c < table.fields.size(); ++c) {
       const Value& value = (*values)[c];
@@ -175,16 +185,18 @@ std::string WriteXmlPacket(const TableContents& table) {
       if (asBase64) base64Columns += (base64Columns.empty() ? "" : " ") + table.fields[c].name;
     }
     if (!base64Columns.empty()) row.append_attribute(kBase64Columns) = base64Columns.c_str();
+    rowDoc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    out += '\n';
   }
-  StringWriter writer;
-  doc.save(writer, "", pugi::format_indent, pugi::encoding_utf8);  // one element a line
-  return std::move(writer.out);
+  out += "</ROWDATA>\n</DATAPACKET>\n";
+  return std::move(out);
 }
 
-TableContents ReadXmlPacket(std::string_view bytes) {
+TableContents ReadXmlPacket(std::string bytes) {
   pugi::xml_document doc;
+  // Parsed in place: the values point into `bytes` until they are copied out.
   const pugi::xml_parse_result parsed =
-      doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+      doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed)
     throw DatasetError("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
   const pugi::xml_node packet = doc.document_element();
