@@ -1,0 +1,73 @@
+// What a site build asks of the other subsystems: page generation, the site
+// back-end, publishing, templates, pictures and the main window. One
+// program-wide instance; each subsystem's implementation replaces the
+// defaults, which do nothing and say so once on stderr.
+#pragma once
+#include <optional>
+#include <string>
+
+namespace vlm {
+
+class BuildProgress;
+class Dataset;
+
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+
+class BuildServices {
+ public:
+  virtual ~BuildServices() = default;
+
+  // Page generation.
+  virtual void RenderChangedPages();                 // stage one over the live table
+  virtual void BuildAllPages(Dataset& snapshot);     // stage two: the template engine in build mode
+  virtual void RenderMobilePages();
+  virtual void WriteXmlSitemaps(const std::string& projectFolder);
+  virtual void WriteMobileIndex(const std::string& colours);
+  virtual std::string GetTemplateSection(const std::string& name);
+  virtual void CopyLoginImages();
+  virtual void RenderCurrentPage();
+
+  // Special pages and the site back-end.
+  virtual void WriteAdminScripts();
+  // Saves the special-page settings panel when it is open with unsaved
+  // changes; true when it saved.
+  virtual bool SaveSpecialPageSettings();
+
+  // Publishing.
+  virtual void ShowUploadDialog(bool autoStart);
+
+  // Templates and styles.
+  virtual void ApplyTemplate(bool flag);
+  virtual void ShowTemplateCaption();
+  virtual void LoadTemplateThumbnail();
+  virtual void LoadTemplateStyles();
+
+  // Pictures.
+  virtual std::optional<PictureSize> ReadPictureSize(const std::string& path);
+
+  // The main window: browse view, page editor, status bar and its progress bar,
+  // and the page area that shows the build progress.
+  virtual void ReloadBrowsePage();
+  virtual void ShowCurrentBrowsePage();
+  virtual void RefreshPageEditor();
+  virtual void UpdateEditorLayout();
+  virtual void ShowStatus(int panel, const std::string& text);
+  virtual void SetMainProgress(int position);
+  virtual void StepMainProgress(int step);
+  virtual void SetMainProgressMax(int maximum);
+  virtual void AttachProgressPanel(BuildProgress& progress);
+  virtual void DetachProgressPanel(BuildProgress& progress);
+  virtual void SetBusyCursor(bool busy);
+
+ protected:
+  // Says once per service name, on stderr, that the service is not built.
+  static void NotBuilt(const char* service);
+};
+
+BuildServices& buildServices();
+BuildServices* setBuildServices(BuildServices* services);  // nullptr: back to the defaults
+
+}  // namespace vlm

@@ -1,0 +1,40 @@
+#include "site/core/used_names.h"
+
+#include "foundation/core/text_case.h"
+#include "foundation/core/text_replace.h"
+
+namespace vlm {
+
+void UsedNames::Add(std::string name) {
+  lowered_.insert(LowerAscii(name));
+  list_.push_back(std::move(name));
+}
+
+void UsedNames::AddNormalised(std::string_view name) {
+  std::string lowered = LowerAscii(name);
+  for (char& c : lowered)
+    if (c == '\\') c = '/';
+  if (const auto slash = lowered.rfind('/'); slash != std::string::npos) lowered.erase(0, slash + 1);
+  if (lowered.empty()) return;
+  const bool spaced = lowered.find("%20") != std::string::npos;
+  std::string withBlanks = spaced ? ReplaceAll(lowered, "%20", " ") : std::string();
+  if (!lowered_.contains(lowered)) Add(std::move(lowered));
+  if (spaced && !lowered_.contains(withBlanks)) Add(std::move(withBlanks));
+}
+
+void UsedNames::AddUnchanged(std::string_view name) {
+  if (!name.empty()) Add(std::string(name));
+}
+
+void UsedNames::Append(const UsedNames& other) {
+  for (const auto& name : other.list_) Add(name);
+}
+
+void UsedNames::Clear() {
+  list_.clear();
+  lowered_.clear();
+}
+
+bool UsedNames::Contains(std::string_view fileName) const { return lowered_.contains(LowerAscii(fileName)); }
+
+}  // namespace vlm

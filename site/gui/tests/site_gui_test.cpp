@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/launch_fakes.h"
+#include "foundation/testing/temp_folder.h"
+#include "site/core/build_progress.h"
+#include "site/gui/build_progress_window.h"
+#include "site/gui/optimization_dialog.h"
+
+namespace vlm {
+namespace {
+
+TEST(BuildProgressWindow, CancelButtonCloseAndEscapeYesCancel) {
+  testing::GuiApplication();
+  {
+    BuildProgress progress;
+    BuildProgressWindow window(progress);
+    window.findChild<QPushButton*>("btn_cancelupload")->click();
+    EXPECT_TRUE(progress.Cancelled());
+  }
+  {
+    BuildProgress progress;
+    BuildProgressWindow window(progress);
+    window.show();
+    window.close();
+    EXPECT_TRUE(progress.Cancelled());
+  }
+  {
+    testing::ScriptedPrompter answers({mrNo, mrYes});
+    BuildProgress progress;
+    BuildProgressWindow window(progress);
+    QWidget host;
+    window.MovePanelTo(&host);  // Escape still reaches the panel in the main window
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.ContentPanel(), &escape);
+    EXPECT_FALSE(progress.Cancelled());
+    QApplication::sendEvent(window.ContentPanel(), &escape);
+    EXPECT_TRUE(progress.Cancelled());
+  }
+}
+
+TEST(BuildProgressWindow, ShowsTheTextsAsTheyChange) {
+  testing::GuiApplication();
+  BuildProgress progress;
+  BuildProgressWindow window(progress);
+  progress.SetStageText("Generating graphics");
+  progress.ShowBuildProgress("page 3", false);
+  EXPECT_EQ(window.findChild<QLabel*>("lab_fullbuild_progress1")->text(), "Generating graphics");
+  EXPECT_EQ(window.findChild<QLabel*>("lab_fullbuild_progress2")->text(), "page 3");
+}
+
+TEST(OptimizationDialog, TicksPreviewsOpensAndReturnsTheMarks) {
+  testing::GuiApplication();
+  testing::TempFolder folder;
+  QImage picture(20, 300, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const std::string good = folder / "tall.png";
+  picture.save(QString::fromStdString(good));
+  const std::string corrupt = folder.Write("broken.jpg", "not a picture");
+  testing::RecordingSink messages;
+  testing::RecordingUrlOpener opener;
+
+  std::vector<DeleteEntry> entries{{good, true}, {corrupt, true}};
+  testing::ModalResponder responder;
+  responder.Then([&](QWidget* dialog) {
+    auto* d = static_cast<OptimizationDialog*>(dialog);
+    EXPECT_FALSE(d->Preview()->pixmap().isNull());  // the first row is previewed on show
+    EXPECT_LE(d->Preview()->pixmap().height(), d->Preview()->height());
+    EXPECT_EQ(d->Grid()->columnWidth(1), d->Grid()->width() - d->Grid()->columnWidth(0) - 15);
+    d->ClickCell(0, 0);
+    d->ClickCell(1, 1);
+    d->DoubleClickRow(1);
+    testing::ClickButton(dialog, "Ok");
+  });
+  OptimizationDialogConfirmer confirmer;
+  EXPECT_TRUE(deletionConfirmer().ConfirmDeletions(entries));
+  EXPECT_FALSE(entries[0].marked);
+  EXPECT_TRUE(entries[1].marked);
+  EXPECT_TRUE(messages.Contains("Corrupt image: " + corrupt));
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0], LocalFileUrl(corrupt));
+
+  responder.Click("Cancel");
+  EXPECT_FALSE(deletionConfirmer().ConfirmDeletions(entries));
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "foundation/testing/launch_fakes.h"
+#include "foundation/testing/temp_folder.h"
+#include "site/core/browser_preview.h"
+
+namespace vlm {
+namespace {
+
+class ScopedPath {
+ public:
+  explicit ScopedPath(const std::string& value) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", value.c_str(), 1);
+  }
+  ~ScopedPath() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+TEST(ListBrowsers, OffersProgramsFoundInPathOnce) {
+  testing::TempFolder folder;
+  const std::string fox = folder.Write("bin/myfox", "#!/bin/sh\n");
+  chmod(fox.c_str(), 0755);
+  folder.Write("bin/notexec", "x");
+  folder.Write("data/browsers.ini",
+               "Firefox|myfox|||\r\nAgain Fox|myfox|\r\nOpera|missing-browser|\r\nPlain|notexec|\r\nNo program||\r\n");
+  ScopedPath path(folder.path() + "bin");
+  const auto browsers = ListBrowsers(folder.path() + "data/");
+  ASSERT_EQ(browsers.size(), 1u);
+  EXPECT_EQ(browsers[0].caption, "Firefox");
+  EXPECT_EQ(browsers[0].programPath, fox);
+  EXPECT_EQ(browsers[0].imageIndex, 27);
+  EXPECT_TRUE(ListBrowsers(folder.path() + "none/").empty());
+}
+
+TEST(ListBrowsers, ImageIndexByCaption) {
+  const std::pair<const char*, int> cases[] = {{"Internet Explorer", 26}, {"Opera", 30}, {"Google Chrome", 28},
+                                               {"Mozilla Firefox", 27},   {"Safari", 29}, {"Lynx", -1}};
+  for (const auto& [caption, index] : cases) EXPECT_EQ(BrowserImageIndex(caption), index) << caption;
+}
+
+TEST(OpenInBrowser, StartsTheBrowserWithOneArgumentOrOpensTheUrl) {
+  testing::RecordingProcessStarter starter;
+  testing::RecordingUrlOpener opener;
+  OpenInBrowser("/usr/bin/fox", "/home/a b/web/docs/page.html");
+  OpenInBrowser("/usr/bin/fox", "http://localhost/site/\" --evil");
+  OpenInBrowser("", "/p/web/index.html");
+  ASSERT_EQ(starter.started.size(), 2u);
+  EXPECT_EQ(starter.started[0].program, "/usr/bin/fox");
+  EXPECT_EQ(starter.started[0].arguments, std::vector<std::string>{"file:///home/a%20b/web/docs/page.html"});
+  EXPECT_EQ(starter.started[1].arguments, std::vector<std::string>{"http://localhost/site/\" --evil"});
+  EXPECT_EQ(opener.opened, std::vector<std::string>{"file:///p/web/index.html"});
+}
+
+TEST(PreviewTargetFor, PageFileIndexPageAndLocalServer) {
+  struct Case {
+    int type;
+    const char* folder;
+    bool indexDisabled;
+    const char* localhost;
+    const char* relative;
+    const char* address;
+  } cases[] = {
+      {1, "docs", false, "", "docs/page.html", "file:///p/web/docs/page.html"},
+      {1, "docs\\", false, "http://localhost/s/", "docs/page.html", "http://localhost/s/docs/page.html"},
+      {1, "", false, "", "page.html", "file:///p/web/page.html"},
+      {110, "", false, "", "i.html", "file:///p/web/i.html"},
+      {110, "", true, "", "start.html", "file:///p/web/start.html"},
+  };
+  for (const auto& c : cases) {
+    const auto target = PreviewTargetFor("/p/", c.type, c.folder, "page.html", c.indexDisabled, "start.html", c.localhost);
+    EXPECT_EQ(target.relativePath, c.relative);
+    EXPECT_EQ(target.address, c.address);
+  }
+}
+
+}  // namespace
+}  // namespace vlm
