@@ -60,12 +60,6 @@ std::string SafeOwnName(const std::string& value, bool php) {
   return SanitizeFileName(value, false, php ? ".php" : ".html");
 }
 
-// Shop and catalog parts, which run on their main record's script.
-bool SharesMainScript(int type) {
-  return (type >= page_type::kShopCategories && type <= page_type::kShopError) ||
-         type == page_type::kCatalogCategories || type == page_type::kCatalogDetail;
-}
-
 }  // namespace
 
 std::string SanitizeFileName(std::string_view name, bool hexHigh, std::string_view extension) {
@@ -126,7 +120,7 @@ std::string PageOwnScriptFileName(const PageNameRecord& page, const PageNamingSe
 
 std::string MainScriptFileName(int subRecordType, const PageNameRecord& mainRecord,
                                const PageNamingSettings& settings) {
-  if (!SharesMainScript(subRecordType)) return {};
+  if (!UsesMainRecordScript(subRecordType)) return {};
   if (mainRecord.type != page_type::kShop && mainRecord.type != page_type::kCatalog) return {};
   std::string name = PageBaseFileName(mainRecord, "_lister.php", settings);
   if (IsCategoryRecordType(subRecordType)) name += "?category=all";

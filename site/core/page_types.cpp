@@ -111,6 +111,12 @@ std::string ScriptSuffix(int pageType) { return InfoOf(pageType).scriptSuffix; }
 
 int MainRecordDistance(int pageType) { return InfoOf(pageType).mainDistance; }
 
+bool UsesMainRecordScript(int pageType) {
+  using namespace page_type;
+  return (pageType >= kShopCategories && pageType <= kShopError) || pageType == kCatalogCategories ||
+         pageType == kCatalogDetail;
+}
+
 bool IsCategoryRecordType(int pageType) {
   return pageType == page_type::kShopCategories || pageType == page_type::kCatalogCategories;
 }

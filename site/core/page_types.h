@@ -63,7 +63,9 @@ std::string ScriptSuffix(int pageType);
 // types whose main record sits at a fixed distance; 0 for every other type,
 // blog entries included.
 int MainRecordDistance(int pageType);
-// Shop and catalog category records link to their main script with this query.
+// Shop and catalog parts, which run on their main record's script; the
+// category parts add "?category=all".
+bool UsesMainRecordScript(int pageType);
 bool IsCategoryRecordType(int pageType);
 
 }  // namespace vlm
