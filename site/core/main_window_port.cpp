@@ -1,0 +1,31 @@
+#include "site/core/main_window_port.h"
+
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/port_slot.h"
+
+namespace vlm {
+
+void MainWindowPort::ShowRibbonPage(const std::string&) {}
+
+namespace {
+
+PortSlot<MainWindowPort>& Slot() {
+  static MainWindowPort fallback;
+  static PortSlot<MainWindowPort> slot(fallback);
+  return slot;
+}
+
+}  // namespace
+
+MainWindowPort& mainWindowPort() { return Slot().get(); }
+MainWindowPort* setMainWindowPort(MainWindowPort* port) { return Slot().set(port); }
+
+void ShowSiteUrlMissing() {
+  ShowMessage(
+      "Project Url (Url of your website) is not yet defined!\r\n"
+      "This setting is important for functionality of your website!",
+      kIconInformation);
+  mainWindowPort().ShowRibbonPage("Project Settings");
+}
+
+}  // namespace vlm

@@ -1,0 +1,39 @@
+// Services the site model calls that page generation and the special pages
+// provide. They register their implementations at start-up; until then the
+// headless defaults answer empty texts and 0.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+class Dataset;
+
+class PageGenerationServices {
+ public:
+  virtual ~PageGenerationServices() = default;
+  // "../" + folder + file of the page the cursor stands on (script names for
+  // the special page kinds), as UTF-8; FileName receives the file part.
+  virtual std::string GetPageRelativeLink(const std::string& projectFolder, Dataset& page, std::string& fileName);
+  // The page's mobile detection mode: 0 none, 1 phone detection, 2 mobile detection.
+  virtual int PageHasMobileDetection(Dataset& page, bool force);
+};
+
+class SpecialPageServices {
+ public:
+  virtual ~SpecialPageServices() = default;
+  // PHP array body of a special page's interface texts for one language.
+  virtual std::string BuildPageLangArray(bool userKeys, const std::string& pageSettings,
+                                         const std::string& settingName, int languageIndex, int pageType,
+                                         const std::string& extraKeys);
+  // PHP array text of the global language set.
+  virtual std::string BuildGlobalLangArrays(int options, int languageIndex, int charset);
+  // A "|" value list turned into a PHP array body by a shared template's keys.
+  virtual std::string BuildSettingsArray(const std::string& values, const std::string& templateFile);
+};
+
+PageGenerationServices& pageGenerationServices();
+PageGenerationServices* setPageGenerationServices(PageGenerationServices* services);
+SpecialPageServices& specialPageServices();
+SpecialPageServices* setSpecialPageServices(SpecialPageServices* services);
+
+}  // namespace vlm
