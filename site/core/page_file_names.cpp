@@ -5,6 +5,7 @@
 #include "foundation/core/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_types.h"
+#include "site/core/web_ini.h"
 
 namespace vlm {
 
@@ -54,7 +55,14 @@ PageNameRecord ReadPageNameRecord(Dataset& page) {
   return record;
 }
 
-PageNamingSettings ProjectNamingSettings() { return {}; }
+PageNamingSettings ProjectNamingSettings() {
+  PageNamingSettings settings;
+  if (const TWebIni* project = WebIni()) {
+    settings.strictExtensions = project->STRICT_EXTENSIONS;
+    settings.isEditablePage = [project](int id) { return project->IsEditablePage(id); };
+  }
+  return settings;
+}
 
 std::string GetPageFolder(Dataset& page, bool /*urlForm*/) { return PageFolderOf(PageType(page), FolderValue(page)); }
 

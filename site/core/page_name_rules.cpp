@@ -136,11 +136,16 @@ std::string PageLinkFileName(const PageNameRecord& page, const PageNamingSetting
   return OneFileName(SafeOwnName(page.fileName, php), idName);
 }
 
-std::string EntryLinkFileName(const PageNameRecord& entry, const PageNameRecord& blog,
-                              const PageNamingSettings& settings) {
+std::string BlogScriptFileName(const PageNameRecord& blog, const PageNamingSettings& settings) {
   using namespace page_type;
   if (blog.type != kBlog && blog.type != kPodcast && blog.type != kPhotoblog) return {};
-  return PageBaseFileName(blog, ScriptSuffix(blog.type), settings) + "?" + entry.menuName;
+  return PageBaseFileName(blog, ScriptSuffix(blog.type), settings);
+}
+
+std::string EntryLinkFileName(const PageNameRecord& entry, const PageNameRecord& blog,
+                              const PageNamingSettings& settings) {
+  const std::string script = BlogScriptFileName(blog, settings);
+  return script.empty() ? script : script + "?" + entry.menuName;
 }
 
 std::string PageFolderOf(int pageType, std::string_view folderValue) {

@@ -47,6 +47,8 @@ std::string MainScriptFileName(int subRecordType, const PageNameRecord& mainReco
                                const PageNamingSettings& settings);
 // The file part of a link to a page that is not a blog entry.
 std::string PageLinkFileName(const PageNameRecord& page, const PageNamingSettings& settings);
+// The script a blog, podcast or photoblog's entries link to; "" for other types.
+std::string BlogScriptFileName(const PageNameRecord& blog, const PageNamingSettings& settings);
 // A link to a blog, podcast or photoblog entry: the blog's script with the
 // entry's W_MENUNAME as query ("57_blog.php?First"); "" when Blog is no blog.
 std::string EntryLinkFileName(const PageNameRecord& entry, const PageNameRecord& blog,
