@@ -10,6 +10,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/presets.h"
 #include "foundation/core/text_file.h"
+#include "foundation/gui/prompts.h"
 
 namespace vlm {
 
@@ -64,10 +65,13 @@ void Tfrm_managePresets::btn_OkClick() {
 void Tfrm_managePresets::btn_CancelClick() { reject(); }
 
 void InstallPresetDialogs() {
-  PresetDialogs dialogs = CurrentPresetDialogs();
+  PresetDialogs dialogs;
   dialogs.managePresets = [](const std::string& path) {
     Tfrm_managePresets dialog(path);
     return dialog.exec() == QDialog::Accepted;
+  };
+  dialogs.askPresetName = [](const std::string& title, const std::string& names) {
+    return AskPresetName(QString::fromStdString(title), QString::fromStdString(names)).toStdString();
   };
   SetPresetDialogs(std::move(dialogs));
 }

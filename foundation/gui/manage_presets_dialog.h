@@ -32,7 +32,7 @@ class Tfrm_managePresets : public TfrmDefaultDialog {
   std::vector<std::string> names_;
 };
 
-// The preset store's window steps, as the GUI answers them.
+// The preset store's window steps: this manager and the preset name question.
 void InstallPresetDialogs();
 
 }  // namespace vlm

@@ -1,8 +1,10 @@
-// The preset manager opened from a dialog's presets list.
+// The preset store's window steps: the manager opened from a dialog's presets
+// list, and the name question of "Save As Preset".
 #include "foundation/gui/manage_presets_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "foundation/core/presets.h"
@@ -15,7 +17,9 @@
 namespace vlm {
 namespace {
 
+using testing::ClickButton;
 using testing::ModalResponder;
+using testing::SetEditText;
 
 constexpr char kPresets[] =
     "[TEMPLATES]\r\nBlue\r\nGreen\r\nRed\r\n[END]\r\n[Blue]b[END]\r\n[Green]g[END]\r\n[Red]r[END]\r\n";
@@ -68,6 +72,20 @@ TEST_F(ManagePresetsTest, CancelOrNothingTickedLeavesTheFileAlone) {
     EXPECT_EQ(LoadPreset("div.ini", "... Manage Presets", home.path()), "MANAGE:RESET");
   }
   EXPECT_EQ(home.Read("presets/div.ini"), kPresets);
+}
+
+TEST_F(ManagePresetsTest, SaveAsAsksForTheNameOfferingTheListedPresets) {
+  QStringList offered;
+  ModalResponder responder;
+  responder.Then([&](QWidget* dialog) {
+    auto* combo = dialog->findChild<QComboBox*>("cmb_presets");
+    for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+    SetEditText(dialog, "cmb_presets", "Dark Blue");
+    ClickButton(dialog, "btn_Ok");
+  });
+  EXPECT_EQ(SavePresetAs("div.ini", "%c=1&", home.path()), "Dark Blue");
+  EXPECT_EQ(offered, QStringList({"Blue", "Green", "Red"}));
+  EXPECT_EQ(LoadPreset("div.ini", "Dark_Blue", home.path()), "%c=1&");
 }
 
 }  // namespace
