@@ -35,6 +35,12 @@ struct OptimizerSettings {
   std::function<std::vector<std::string>(const std::string& extraExcluded)> listWebFolders;
 };
 
+class TWebIni;
+
+// The run's settings from the project's and the program's settings files;
+// listWebFolders is left to the caller.
+OptimizerSettings OptimizerSettingsFor(const TWebIni& settings);
+
 class TProjectOptimizer {
  public:
   explicit TProjectOptimizer(OptimizerSettings settings);
