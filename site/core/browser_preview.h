@@ -35,3 +35,12 @@ PreviewTarget PreviewTargetFor(const std::string& projectFolder, int pageType, c
                                const std::string& defaultIndexName, const std::string& localhostUrl);
 
 }  // namespace vlm
+
+namespace vlm {
+
+// Previews the current page of the page table: regenerates it when changed,
+// then opens its file (or its LOCALHOSTURL address) in the browser at
+// browserPath, or with the desktop's default handler when that is "".
+void PreviewInBrowser(const std::string& browserPath);
+
+}  // namespace vlm

@@ -6,6 +6,8 @@
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/browser_preview.h"
+#include "site/core/tdm.h"
+#include "site/tests/settings_sandbox.h"
 
 namespace vlm {
 namespace {
@@ -76,6 +78,56 @@ TEST(PreviewTargetFor, PageFileIndexPageAndLocalServer) {
     EXPECT_EQ(target.relativePath, c.relative);
     EXPECT_EQ(target.address, c.address);
   }
+}
+
+
+class PreviewProject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sandbox.WriteWebIni("");
+    settings = sandbox.Open();
+    previousSettings = SetWebIni(settings.get());
+    previousDm = setDm(&data);
+    data.tabWeb.CreateDataSet({{"W_ID", FieldType::Integer},
+                               {"W_INDEX", FieldType::Integer},
+                               {"W_PAGETYPE", FieldType::Integer},
+                               {"W_LANGUAGE", FieldType::String, 50},
+                               {"W_MENUNAME", FieldType::String, 100},
+                               {"W_SPECIALPAGEID", FieldType::String, 100},
+                               {"W_MENUIMAGE", FieldType::String, 100},
+                               {"W_CHANGED", FieldType::Boolean}});
+    data.tabWeb.Append();
+    data.tabWeb.FieldByName("W_ID").SetInteger(5);
+    data.tabWeb.FieldByName("W_INDEX").SetInteger(1);
+    data.tabWeb.FieldByName("W_PAGETYPE").SetInteger(1);
+    data.tabWeb.FieldByName("W_SPECIALPAGEID").SetString("page");
+    data.tabWeb.FieldByName("W_MENUIMAGE").SetString("docs");
+    data.tabWeb.Post();
+    data.tabWeb_clone.CloneCursor(data.tabWeb);
+  }
+  void TearDown() override {
+    setDm(previousDm);
+    SetWebIni(previousSettings);
+  }
+
+  testing::SettingsSandbox sandbox;
+  std::unique_ptr<TWebIni> settings;
+  TWebIni* previousSettings = nullptr;
+  Tdm data;
+  Tdm* previousDm = nullptr;
+};
+
+TEST_F(PreviewProject, StartsTheChosenBrowserWithThePageAddress) {
+  testing::RecordingProcessStarter starter;
+  PreviewInBrowser("/usr/bin/fox");
+  ASSERT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(starter.started[0].arguments,
+            std::vector<std::string>{LocalFileUrl(sandbox.Project() + "web/docs/page.html")});
+  EXPECT_EQ(sandbox.root.Read("app/data/Site/web/documents/utils.php"), "document.write(\"\");\r\n");
+
+  settings->LOCALHOSTURL = "http://localhost/site/";
+  PreviewInBrowser("/usr/bin/fox");
+  EXPECT_EQ(starter.started[1].arguments, std::vector<std::string>{"http://localhost/site/docs/page.html"});
 }
 
 }  // namespace

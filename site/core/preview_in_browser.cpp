@@ -1,0 +1,45 @@
+#include "foundation/core/folders.h"
+#include "foundation/core/text_file.h"
+#include "foundation/core/ports/url_opener.h"
+#include "site/core/browser_preview.h"
+#include "site/core/build_services.h"
+#include "site/core/page_file_names.h"
+#include "site/core/tdm.h"
+#include "site/core/web_ini.h"
+
+namespace vlm {
+
+namespace {
+void PostIfEditing(Dataset& table) {
+  if (table.State() == DatasetState::Edit || table.State() == DatasetState::Insert) table.Post();
+}
+}  // namespace
+
+void PreviewInBrowser(const std::string& browserPath) {
+  TWebIni* settings = WebIni();
+  Dataset& table = dm().tabWeb;
+  if (!settings || !table.Active() || table.IsEmpty()) return;
+  auto& services = buildServices();
+  PostIfEditing(table);
+  const std::string web = settings->ProjectFolder() + "web/";
+  EnsureFolder(web + "documents/");
+  SaveTextFile(web + "documents/utils.php", "document.write(\"\");");
+
+  if (dm().ProjectBound() && services.SaveSpecialPageSettings()) Tdm::MarkPageChanged(table, true);
+  const std::string folder = GetPageFolder(table, false);
+  const std::string fileName = GetPageFileName(table, &dm().tabWeb_clone, false);
+  PostIfEditing(table);
+  if (table.FieldByName("W_CHANGED").AsBoolean()) services.RenderCurrentPage();
+
+  const PreviewTarget target =
+      PreviewTargetFor(settings->ProjectFolder(), table.FieldByName("W_PAGETYPE").AsInteger(), folder, fileName,
+                       settings->INDEX_DISABLED, settings->DEFAULINDEXNAME, settings->LOCALHOSTURL);
+  if (browserPath.empty())
+    urlOpener().OpenUrl(target.address);
+  else
+    OpenInBrowser(browserPath, target.address);
+  services.ShowCurrentBrowsePage();
+  table.Edit();
+}
+
+}  // namespace vlm
