@@ -1,6 +1,8 @@
 #include "foundation/core/datetime.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 #include "foundation/core/numbers.h"
@@ -91,5 +93,18 @@ std::chrono::system_clock::time_point FromDateTime(TDateTime value) {
 TDateTime NowDateTime() { return ToDateTime(appClock().Now()); }
 
 TDateTime Today() { return std::trunc(NowDateTime()); }
+
+std::string DayCountText(TDateTime value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  return std::string(buffer, result.ptr);
+}
+
+std::string IsoDateText(TDateTime value) {
+  const DateTimeParts parts = DecodeDateTime(value);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", parts.year, parts.month, parts.day);
+  return buffer;
+}
 
 }  // namespace vlm

@@ -3,6 +3,7 @@
 // 29 Dec 1899 06:00), as the stored files of the program expect.
 #pragma once
 #include <chrono>
+#include <string>
 
 namespace vlm {
 
@@ -23,5 +24,12 @@ std::chrono::system_clock::time_point FromDateTime(TDateTime value);
 // The clock port's present time as a TDateTime; Today() without the time.
 TDateTime NowDateTime();
 TDateTime Today();
+
+// The day count as plain decimal text with "." whatever the locale, at most
+// 15 significant digits ("45352.4270833333"). Stored time stamps that are
+// compared as text come from here, so equal moments give equal texts.
+std::string DayCountText(TDateTime value);
+// The date part as "YYYY-MM-DD".
+std::string IsoDateText(TDateTime value);
 
 }  // namespace vlm

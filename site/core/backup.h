@@ -23,7 +23,35 @@ class TBackup {
   // the projects folder (or with no parent given) uses its name; any other one
   // its parent folder and name with "/", "\" and ":" turned into "_".
   static std::string GetBackupFolderName(const std::string& entry);
+
+  // Keeps the page document's bytes as programFolder + "backup/" + project +
+  // "/" + pageId + ".rvf" when they differ from the copy there, shifting the
+  // older copies to ".rvf1" (newest) … ".rvf4" (oldest).
+  static void BackupPage(const std::string& documentBytes, const std::string& programFolder, int pageId,
+                         const std::string& projectName);
+
+  // Lists the opened project in the run list "backup.txt" (once per run).
+  // externalFolder and backupDir are accepted for the callers' sake: every
+  // backup of a project already lives in the one folder ProjectBackupFolder names.
+  static void PrepareBackupFolder(const std::string& externalFolder, const std::string& backupDir,
+                                  const std::string& projectParentFolder, const std::string& projectName,
+                                  const std::string& programFolder);
+
+  // At the end of a run: zips every project this run listed in "backup.txt"
+  // into its project backup folder (fast, or full when due or Ctrl is held)
+  // and moves its "*.cds" there. The result of the last zip written.
+  static bool BackupProject(const std::string& programFolder, const std::string& projectName,
+                            const std::string& projectParentFolder);
+
+  // Restores a project from one of its backup zips, keeping the upload state
+  // from before. A failed restore puts the project back as it was.
+  static bool RepairFromBackup(const std::string& projectFolder, const std::string& zipFile);
 };
+
+// The run list "backup.txt" of the program's backup folder.
+std::string BackupRunListFile(const std::string& programFolder);
+// This run's start as the run list writes it (from the application settings).
+std::string RunStartText();
 
 // The program's backup folder: program folder + "backup/".
 std::string ProgramBackupFolder();

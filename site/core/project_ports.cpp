@@ -1,0 +1,55 @@
+#include "site/core/project_ports.h"
+
+#include "foundation/core/folder_entries.h"
+#include "foundation/core/folders.h"
+#include "foundation/core/ports/port_slot.h"
+
+namespace vlm {
+namespace {
+
+class ClosedStartDialog final : public StartDialogPort {
+ public:
+  std::string Run(const std::string&, const std::string&, const std::string&, bool) override { return "NILCLOSE"; }
+};
+
+class NoNewProject final : public NewProjectPort {
+ public:
+  bool RunNewProject() override { return false; }
+};
+
+class NoMainWindow final : public MainWindowPort {};
+
+class NoPictureChooser final : public PictureChooser {
+ public:
+  std::string SelectPictureFile(const std::string&) override { return {}; }
+};
+
+class DeletingTrash final : public TrashPort {
+ public:
+  bool MoveToTrash(const std::string& folder) override {
+    DeleteFolder(folder, true, true);
+    return !PathExists(folder);
+  }
+};
+
+template <class Port, class Default>
+PortSlot<Port>& SlotFor() {
+  static Default fallback;
+  static PortSlot<Port> slot(fallback);
+  return slot;
+}
+
+}  // namespace
+
+StartDialogPort& startDialog() { return SlotFor<StartDialogPort, ClosedStartDialog>().get(); }
+StartDialogPort* setStartDialog(StartDialogPort* port) { return SlotFor<StartDialogPort, ClosedStartDialog>().set(port); }
+NewProjectPort& newProjectCommand() { return SlotFor<NewProjectPort, NoNewProject>().get(); }
+NewProjectPort* setNewProjectCommand(NewProjectPort* port) { return SlotFor<NewProjectPort, NoNewProject>().set(port); }
+MainWindowPort& mainWindow() { return SlotFor<MainWindowPort, NoMainWindow>().get(); }
+MainWindowPort* setMainWindow(MainWindowPort* port) { return SlotFor<MainWindowPort, NoMainWindow>().set(port); }
+PictureChooser& pictureChooser() { return SlotFor<PictureChooser, NoPictureChooser>().get(); }
+PictureChooser* setPictureChooser(PictureChooser* port) { return SlotFor<PictureChooser, NoPictureChooser>().set(port); }
+TrashPort& trash() { return SlotFor<TrashPort, DeletingTrash>().get(); }
+TrashPort* setTrash(TrashPort* port) { return SlotFor<TrashPort, DeletingTrash>().set(port); }
+
+}  // namespace vlm
