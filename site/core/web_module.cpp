@@ -1,0 +1,29 @@
+#include "site/core/web_module.h"
+
+#include "platform/dataset/dataset.h"
+#include "site/core/project_ports.h"
+#include "site/core/project_services.h"
+#include "site/core/web_ini.h"
+
+namespace vlm {
+
+std::string ArtTemplateMenuOptions(int templateType) {
+  return std::string("1|") + (templateType == 2 ? "1" : "0") + "|0|1|1|" + std::to_string(templateType) +
+         "|1|1|1|1|1|";
+}
+
+TWeb_Module::TWeb_Module(Dataset& table, MainWindowPort& window, const TWebIni& settings) : mainWindow(&window) {
+  pageTable = &table;
+  ProjectServices& services = projectServices();
+  menuOptions = settings.WEBTEMPLATE_ART
+                    ? ArtTemplateMenuOptions(settings.WEBDEFTEMPLATE_TYPE)
+                    : services.GetTemplateMenuOptions(settings.WEBDEFTEMPLATE, settings.WEBDEFTEMPLATESTYLE);
+  services.UpdateMenuOptions(*this, menuOptions);
+  services.ShowProjectOptions(*this);
+}
+
+void TWeb_Module::PostPageTable() {
+  if (pageTable->State() == DatasetState::Edit || pageTable->State() == DatasetState::Insert) pageTable->Post();
+}
+
+}  // namespace vlm

@@ -1,0 +1,66 @@
+// The operations module of the open project: through it the main window and
+// the dialogs act on the page table as a site. Created when a project is
+// bound, owned by the project.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vlm {
+
+class Dataset;
+class MainWindowPort;
+class TWebIni;
+
+// The module as other parts of the program see it.
+class TModule {
+ public:
+  TModule() = default;
+  virtual ~TModule() = default;
+  TModule(const TModule&) = delete;
+  TModule& operator=(const TModule&) = delete;
+
+  // Hides or shows the current page in the menu.
+  virtual void ToggleMenuVisibility() = 0;
+  // Refreshes the current page's tree icon and requests the menu regeneration.
+  virtual void RefreshPageState(bool hiddenInMenu) = 0;
+
+  enum BusyState : std::uint8_t { kIdle = 0, kBuilding = 1, kPreparing = 3 };
+  std::uint8_t busyState = kIdle;
+  int pageCount = 0;
+  std::string itemNoun = "Page";
+  std::string itemNounPlural = "Pages";
+  Dataset* pageTable = nullptr;  // the data module's tabWeb
+};
+
+class TWeb_Module : public TModule {
+ public:
+  enum ViewMode : std::uint8_t { kEditView = 0, kBrowseView = 1, kServerView = 2, kPageHtmlView = 3 };
+
+  // Fills the menu options and lets the main window's project panels show them.
+  TWeb_Module(Dataset& table, MainWindowPort& window, const TWebIni& settings);
+
+  void ToggleMenuVisibility() override;
+  void RefreshPageState(bool hiddenInMenu) override;
+
+  std::uint8_t GetViewMode() const { return viewMode; }
+  // Posts the page table when it is being edited or inserted.
+  void PostPageTable();
+
+  MainWindowPort* mainWindow;
+  bool buildGuard = false;  // true while a build runs
+  std::uint8_t viewMode = kEditView;
+  int currentPageId = 0;
+  int currentPageType = 0;
+  std::u16string currentMenuName;
+  // The template's menu options (field list) as the constructor found them.
+  std::string menuOptions;
+  // The tooltip styles read from the project's hintstyles.ini.
+  std::string tooltipCss;
+  std::string tooltipSettings;
+};
+
+// The menu options of an art template ("1|<0 or 1>|0|1|1|<type>|1|1|1|1|1|"),
+// for WEBDEFTEMPLATE_TYPE.
+std::string ArtTemplateMenuOptions(int templateType);
+
+}  // namespace vlm
