@@ -87,6 +87,7 @@ std::optional<bool> BackupListedProject(const std::string& name, const std::stri
   if (settings->BACKUPDBONLY2 && settings->DO_FULLBACKUP) {
     written = ZipAddFiles(fullZip, projectFolder + "*.*", "Full Back-up for project: [" + name + where, true);
     settings->LASTBACKUP = static_cast<int>(Today());
+    settings->DO_FULLBACKUP = false;  // the settings save keeps a due backup due
   } else if (!settings->BACKUPDBONLY2 || ctrlHeld) {
     written = ZipAddFiles(fullZip, projectFolder + "*.*", "Back-up for project: [" + name + where, true);
   } else {

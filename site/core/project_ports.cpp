@@ -17,8 +17,6 @@ class NoNewProject final : public NewProjectPort {
   bool RunNewProject() override { return false; }
 };
 
-class NoMainWindow final : public MainWindowPort {};
-
 class NoPictureChooser final : public PictureChooser {
  public:
   std::string SelectPictureFile(const std::string&) override { return {}; }
@@ -45,8 +43,6 @@ StartDialogPort& startDialog() { return SlotFor<StartDialogPort, ClosedStartDial
 StartDialogPort* setStartDialog(StartDialogPort* port) { return SlotFor<StartDialogPort, ClosedStartDialog>().set(port); }
 NewProjectPort& newProjectCommand() { return SlotFor<NewProjectPort, NoNewProject>().get(); }
 NewProjectPort* setNewProjectCommand(NewProjectPort* port) { return SlotFor<NewProjectPort, NoNewProject>().set(port); }
-MainWindowPort& mainWindow() { return SlotFor<MainWindowPort, NoMainWindow>().get(); }
-MainWindowPort* setMainWindow(MainWindowPort* port) { return SlotFor<MainWindowPort, NoMainWindow>().set(port); }
 PictureChooser& pictureChooser() { return SlotFor<PictureChooser, NoPictureChooser>().get(); }
 PictureChooser* setPictureChooser(PictureChooser* port) { return SlotFor<PictureChooser, NoPictureChooser>().set(port); }
 TrashPort& trash() { return SlotFor<TrashPort, DeletingTrash>().get(); }

@@ -1,6 +1,7 @@
-// What opening and closing a project needs of the main window and the start
-// dialog. Each port has a headless default (no window: nothing shown, the
-// start dialog answers "NILCLOSE"); the shell installs its own.
+// What opening and closing a project needs of the start dialog, the
+// new-project command, the picture chooser and the trash. Each port has a
+// headless default (the start dialog answers "NILCLOSE", nothing is chosen);
+// the shell installs its own.
 #pragma once
 #include <string>
 
@@ -25,31 +26,6 @@ class NewProjectPort {
 };
 NewProjectPort& newProjectCommand();
 NewProjectPort* setNewProjectCommand(NewProjectPort* port);
-
-// The parts of the main window that opening a project touches.
-class MainWindowPort {
- public:
-  virtual ~MainWindowPort() = default;
-  virtual void SetCaption(const std::string& caption) {}
-  virtual void SetBusyCursor(bool busy) {}
-  virtual void RefreshRecentProjects() {}
-  // The language settings page's tag: -1 shows no language.
-  virtual void SetLanguagePageTag(int tag) {}
-  // 1 right-to-left, anything else left-to-right (application, window, editor).
-  virtual void SetBidiMode(int mode) {}
-  virtual void ResetMaximisedEditor() {}
-  virtual void ShowFirstToolbarPage() {}
-  // The three page-menu HTML controls.
-  virtual void EnablePageMenuHtml(bool enabled) {}
-  // Offers to save unsaved project notes before the project closes.
-  virtual void CheckProjectNotes() {}
-  // Shows a picture file in the favicon preview.
-  virtual void ShowFavicon(const std::string& pictureFile) {}
-  // The favicon size choice: 16 or 32 pixels.
-  virtual int FaviconSize() { return 16; }
-};
-MainWindowPort& mainWindow();
-MainWindowPort* setMainWindow(MainWindowPort* port);
 
 // Lets the user pick a picture file; empty when cancelled.
 class PictureChooser {

@@ -1,7 +1,7 @@
 #include "site/core/web_module.h"
 
 #include "platform/dataset/dataset.h"
-#include "site/core/project_ports.h"
+#include "site/core/main_window_port.h"
 #include "site/core/project_services.h"
 #include "site/core/web_ini.h"
 

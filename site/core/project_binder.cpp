@@ -1,0 +1,169 @@
+#include "site/core/project_binder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/core/datetime.h"
+#include "foundation/core/file_ops.h"
+#include "foundation/core/folder_entries.h"
+#include "foundation/core/folders.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/port_slot.h"
+#include "platform/dataset/busy_mark.h"
+#include "platform/dataset/dataset_error.h"
+#include "site/core/backup.h"
+#include "site/core/main_window_port.h"
+#include "site/core/open_result.h"
+#include "site/core/program_state.h"
+#include "site/core/project.h"
+#include "site/core/project_paths.h"
+#include "site/core/project_services.h"
+#include "site/core/tdm.h"
+#include "site/core/web_ini.h"
+#include "site/core/web_module.h"
+#include "vlm_version.h"
+
+namespace vlm {
+namespace {
+
+// The page table reads the last page id handed out from the bound project's settings.
+class SettingsPageIds final : public PageIdSettings {
+ public:
+  int WebID() const override { return settings ? settings->WebID : 0; }
+  const TWebIni* settings = nullptr;
+};
+
+SettingsPageIds& BoundPageIds() {
+  static SettingsPageIds ids;
+  return ids;
+}
+
+std::string BackupFolderOf(const TProject& project) {
+  return ProjectBackupFolder(BackupRootOf(project.settings->BACKUPDIR), project.name, ParentFolderOf(project.folder));
+}
+
+std::string FileNamePart(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+bool TryOpen(const std::string& file) {
+  if (file.empty()) return false;
+  try {
+    dm().OpenPageTable(file);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string DatabaseMessage(const std::string& code, const std::string& middle) {
+  return "Database error [" + code + "] occured" + middle + "! Contact support at " + build::kSupportAddress + ".";
+}
+
+// Tries the repair sources; true when one of them loaded.
+bool RepairPageTable(TProject& project, const std::string& tableFile) {
+  const std::string backupFolder = BackupFolderOf(project);
+  CopyFileTo(tableFile, project.folder + "corrupted_" + FileNamePart(tableFile));
+  const std::string backupTable = FindPathNoCase(backupFolder + kTableFileName);
+  const std::vector<std::string> sources = {FindPathNoCase(backupFolder + "Web.cds"), backupTable,
+                                            FindPathNoCase(project.folder + "web.bup")};
+  for (const std::string& source : sources) {
+    if (!TryOpen(source)) continue;
+    // The good rows become the table again, under its own name and format.
+    dm().SetTableFileName(tableFile);
+    dm().SavePageTable();
+    ShowMessage(DatabaseMessage("020", " but Vellomar was able to restore from backup"), kIconError);
+    return true;
+  }
+  if (!backupTable.empty()) ShowMessage(DatabaseMessage("021", ""), kIconError);
+  return false;
+}
+
+std::vector<std::string> PageLanguages(Dataset& table) {
+  std::vector<std::string> languages;
+  if (!table.HasField("W_LANGUAGE")) return languages;
+  const int column = table.FieldByName("W_LANGUAGE").Index();
+  for (const RowValues& row : table.Contents().rows) {
+    const Value& value = (*row)[column];
+    languages.push_back(value.IsNull() ? std::string() : FieldValue(table.FieldDefs()[column], value).AsString());
+  }
+  return languages;
+}
+
+}  // namespace
+
+void LoadPageTable(TProject& project) {
+  Tdm& data = dm();
+  Dataset& table = data.tabWeb;
+  const std::string tableFile = data.TableFileName().empty() ? project.folder + kTableFileName : data.TableFileName();
+  if (table.Active()) table.SetFiltered(false);
+  if (!table.Active() && !TryOpen(tableFile) && !RepairPageTable(project, tableFile)) {
+    project.stateCode = kOpenTableUnreadable;
+    return;
+  }
+  if (project.settings->SITELANGUAGES.empty()) project.settings->CollectLanguages(PageLanguages(table));
+  if (data.HasUnsavedChanges()) data.SavePageTable();
+
+  const std::string backupFolder = BackupFolderOf(project);
+  try {
+    EnsureFolder(backupFolder);
+    CopyFileTo(data.TableFileName(), backupFolder + FileNamePart(data.TableFileName()));
+  } catch (const std::exception&) {
+    // The copy is a convenience for a later repair; opening goes on without it.
+  }
+  // Only now: yesterday's web.bup may have been the source that saved the table.
+  CleanFolder(project.folder, "*.bup", false, Today());
+
+  if (project.webModule) {
+    projectServices().BuildTooltipStylesCss(*project.webModule, project.folder);
+    project.webModule->pageCount = table.RecordCount();
+  }
+  table.First();
+}
+
+void ProjectBinder::BindProject(TProject& project) {
+  SetAppState(kProjectBound);
+  if (!project.webModule) {
+    project.webModule = std::make_unique<TWeb_Module>(dm().tabWeb, mainWindowPort(), *project.settings);
+    project.module = project.webModule.get();
+  }
+  BoundPageIds().settings = project.settings.get();
+  dm().BindProject(&BoundPageIds());
+
+  Dataset& table = dm().tabWeb;
+  SetDataSetBusy(table);
+  LoadPageTable(project);
+  if (project.stateCode == kOpenTableUnreadable) {
+    ClearDataSetBusy(table);
+    return;
+  }
+  project.settings->WebID = std::max(project.settings->WebID, Tdm::GetMaxFieldValue("W_ID", dm().tabWeb_clone, false));
+  ClearDataSetBusy(table);
+  projectTree().LoadFromTable(project);
+}
+
+void ProjectBinder::UnbindProject(TProject& project) {
+  if (project.webModule) project.webModule->PostPageTable();
+  projectTree().DestroyTree();
+}
+
+namespace {
+
+PortSlot<ProjectTreePort>& TreeSlot() {
+  static ProjectTreePort none;
+  static PortSlot<ProjectTreePort> slot(none);
+  return slot;
+}
+
+PortSlot<ProjectBinder>& BinderSlot() {
+  static ProjectBinder headless;
+  static PortSlot<ProjectBinder> slot(headless);
+  return slot;
+}
+
+}  // namespace
+
+ProjectTreePort& projectTree() { return TreeSlot().get(); }
+ProjectTreePort* setProjectTree(ProjectTreePort* port) { return TreeSlot().set(port); }
+ProjectBinder& projectBinder() { return BinderSlot().get(); }
+ProjectBinder* setProjectBinder(ProjectBinder* binder) { return BinderSlot().set(binder); }
+
+}  // namespace vlm

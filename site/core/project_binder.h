@@ -1,0 +1,41 @@
+// Binding an opened project: the page table loaded (repaired from the
+// backups when it cannot be read), the operations module created, the page
+// tree built; and unbinding it again. This is the part of the main window's
+// binding that needs no window: the shell derives its binder from this one
+// and adds its window steps; the headless build tool uses it as it is.
+#pragma once
+namespace vlm {
+
+class TProject;
+
+// The page tree over the page table, built when a project is bound.
+class ProjectTreePort {
+ public:
+  virtual ~ProjectTreePort() = default;
+  virtual void LoadFromTable(TProject& project) {}
+  virtual void DestroyTree() {}
+};
+ProjectTreePort& projectTree();
+ProjectTreePort* setProjectTree(ProjectTreePort* port);  // nullptr: no tree
+
+class ProjectBinder {
+ public:
+  virtual ~ProjectBinder() = default;
+  // Leaves the project's state code at 7 when the page table cannot be
+  // opened, also not from its backups.
+  virtual void BindProject(TProject& project);
+  virtual void UnbindProject(TProject& project);
+};
+ProjectBinder& projectBinder();
+ProjectBinder* setProjectBinder(ProjectBinder* binder);  // nullptr: the headless binder
+
+// Opens the project's page table in dm(). When it cannot be read: keeps the
+// damaged file as "corrupted_" + its name and tries, in order, the project
+// backup folder's Web.cds, its Web.xml and the project's web.bup (formats told
+// by content); a source that loads is saved as the table and reported with
+// [020]. No good source sets state 7 ([021] when the backup Web.xml failed too).
+// After a load the table is copied into the project backup folder and stale
+// "*.bup" files (from before today) are deleted.
+void LoadPageTable(TProject& project);
+
+}  // namespace vlm

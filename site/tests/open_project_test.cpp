@@ -1,0 +1,139 @@
+// Opening projects: result codes, the folder set, the recent list, the page
+// table load with its repair chain, and switching with a return to the old project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "foundation/core/file_ops.h"
+#include "foundation/core/folder_entries.h"
+#include "foundation/core/text_file.h"
+#include "project_sandbox.h"
+#include "site/core/open_result.h"
+
+namespace vlm {
+namespace {
+
+using testing::ProjectSandbox;
+
+int CountLines(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (const std::string& line : SplitTextLines(text)) count += line.find(part) != std::string::npos;
+  return count;
+}
+
+TEST(OpenProjectTest, ResultCodes) {
+  ProjectSandbox box;
+  EXPECT_EQ(OpenProject(box.Projects(), "Missing", false, false), kOpenNotFound);
+  EXPECT_FALSE(IsFolder(box.Projects() + "Missing"));
+
+  EnsureFolder(box.Projects() + "Empty/");
+  EXPECT_EQ(OpenProject(box.Projects(), "Empty", false, false), kOpenNoTableFile);
+  const std::string history = LoadTextFile(box.Projects() + "Empty/history.txt");
+  EXPECT_EQ(CountLines(history, "|start||"), 1);
+  EXPECT_EQ(CountLines(history, "|stop||"), 1);
+  EXPECT_EQ(Project(), nullptr);
+}
+
+TEST(OpenProjectTest, OpensBindsAndRemembers) {
+  for (const std::string tableName : {"Web.xml", "web.xml"}) {
+    ProjectSandbox box;
+    const std::string folder = box.MakeProject("Shop", tableName);
+    box.app.LASTUSED = "a|b|c|d|e|f|g|h|i|j|k|";
+    ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk) << tableName;
+    ASSERT_NE(Project(), nullptr);
+    EXPECT_EQ(AppState(), kProjectBound);
+    EXPECT_EQ(box.data.tabWeb.RecordCount(), 12);
+    for (const char* sub : {"web/", "images/", "web/images/", "web/documents/", "web/extimages/", "temp/",
+                            "web/extdocs/", "tempimages/", "tempdoc/", "randomizer/", "tempmenus/", "template_user/",
+                            "template_user/images/", "template_user/presets/"})
+      EXPECT_TRUE(IsFolder(folder + sub)) << sub;
+    EXPECT_EQ(box.app.LASTUSED, "b|c|d|e|f|g|h|i|j|k|Shop|");
+    EXPECT_EQ(box.app.DEFADMIN, "Shop");
+    EXPECT_TRUE(PathExists(box.App() + "backup/Shop/" + tableName)) << "copy of the last good table";
+    EXPECT_NE(LoadTextFile(box.App() + "backup/backup.txt").find("Shop|" + box.Projects() + "|"), std::string::npos);
+
+    // Opening it again moves it to the end without doubling it.
+    box.app.LASTUSED = "Shop|x|";
+    ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+    EXPECT_EQ(box.app.LASTUSED, "x|Shop|");
+  }
+}
+
+TEST(OpenProjectTest, ClosingSavesTableAndCompactCopy) {
+  ProjectSandbox box;
+  const std::string folder = box.MakeProject("Shop");
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  Dataset& table = box.data.tabWeb;
+  ASSERT_TRUE(table.Locate("W_ID", Value(5)));
+  table.Edit();
+  table.FieldByName("W_CATEGORY").SetString("Edited");
+  table.Post();
+  SetProjectStage(kStageClosing);  // as at program exit
+  CloseProject();
+  EXPECT_FALSE(table.Active());
+  for (const char* file : {"Web.xml", "Web.cds"}) {
+    Dataset reread;
+    LoadDataSetFile(reread, folder + file);
+    ASSERT_TRUE(reread.Locate("W_ID", Value(5))) << file;
+    EXPECT_EQ(reread.FieldByName("W_CATEGORY").AsString(), "Edited") << file;
+  }
+}
+
+class RepairTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = box.MakeProject("Shop");
+    box.root.Write(folder.substr(box.root.path().size()) + "Web.xml", "garbage, no packet");
+  }
+  ProjectSandbox box;
+  std::string folder;
+  testing::RecordingSink& sink = box.messages;
+};
+
+TEST_F(RepairTest, FromBackupFolderCompactCopy) {
+  EnsureFolder(box.App() + "backup/Shop/");
+  ProjectSandbox::WriteTable(box.App() + "backup/Shop/Web.cds", 5);
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  EXPECT_EQ(box.data.tabWeb.RecordCount(), 5);
+  EXPECT_EQ(testing::ReadFileBytes(folder + "corrupted_Web.xml"), "garbage, no packet");
+  EXPECT_TRUE(sink.Contains("Database error [020]"));
+  Dataset reread;
+  LoadDataSetFile(reread, folder + "Web.xml");
+  EXPECT_EQ(reread.RecordCount(), 5) << "the repaired rows are the table again";
+}
+
+TEST_F(RepairTest, FromYesterdaysTableBackup) {
+  ProjectSandbox::WriteTable(folder + "web.bup", 7);
+  std::filesystem::last_write_time(folder + "web.bup",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(30));
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  EXPECT_EQ(box.data.tabWeb.RecordCount(), 7);
+  EXPECT_TRUE(sink.Contains("Database error [020]"));
+}
+
+TEST_F(RepairTest, NothingGoodLeavesNoProject) {
+  EnsureFolder(box.App() + "backup/Shop/");
+  box.root.Write("app/backup/Shop/Web.xml", "also garbage");
+  EXPECT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenTableUnreadable);
+  EXPECT_EQ(Project(), nullptr);
+  EXPECT_EQ(AppState(), kNoProjectBound);
+  EXPECT_TRUE(sink.Contains("Database error [021]"));
+  EXPECT_EQ(OpenErrorText(kOpenTableUnreadable), "Active database error");
+}
+
+TEST(OpenProjectOrRevertTest, MissingProjectRebindsThePreviousOne) {
+  ProjectSandbox box;
+  box.MakeProject("Shop");
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  SetProjectStage(kStageSwitching);
+  EXPECT_EQ(OpenProjectOrRevert(box.Projects(), "Gone", box.Projects(), "Shop"), kOpenNotFound);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->name, "Shop");
+  EXPECT_EQ(AppState(), kProjectBound);
+  EXPECT_TRUE(box.data.tabWeb.Active());
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+  EXPECT_EQ(OpenProjectOrRevert(box.Projects(), "Shop", box.Projects(), "Shop"), kOpenOk);
+}
+
+}  // namespace
+}  // namespace vlm
