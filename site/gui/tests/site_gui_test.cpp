@@ -95,3 +95,32 @@ TEST(OptimizationDialog, TicksPreviewsOpensAndReturnsTheMarks) {
 
 }  // namespace
 }  // namespace vlm
+
+#include <QLineEdit>
+
+#include "site/gui/drop_down_form.h"
+
+namespace vlm {
+namespace {
+
+TEST(DropDownForm, MarksAnAddressWithoutSchemeAndPlacesTheForm) {
+  testing::GuiApplication();
+  QLineEdit edit;
+  edit.setText("example.com");
+  MarkEditByPrefix(edit, "http://", "https://");
+  EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::red));
+  edit.setText("https://example.com");
+  MarkEditByPrefix(edit, "http://", "https://");
+  EXPECT_EQ(edit.palette().color(QPalette::Base), QApplication::palette(&edit).color(QPalette::Base));
+
+  QWidget window;
+  window.setGeometry(50, 50, 200, 100);
+  QWidget form;
+  form.resize(120, 40);
+  PositionDropDownForm(window, form);
+  const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(form.pos(), QPoint(origin.x() - 1, origin.y() + window.height() + 1));
+}
+
+}  // namespace
+}  // namespace vlm
