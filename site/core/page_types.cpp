@@ -72,16 +72,21 @@ constexpr PageTypeInfo kPageTypes[] = {
     {-3, "Login_Form", 902, "", kPlainIcons, kNoGroup, 0},
 };
 
-const PageTypeInfo& InfoOf(int pageType) {
+const PageTypeInfo* FindInfo(int pageType) {
   for (const PageTypeInfo& info : kPageTypes)
-    if (info.code == pageType) return info;
-  return kPageTypes[0];
+    if (info.code == pageType) return &info;
+  return nullptr;
+}
+
+// Codes without a row of their own behave as code 0, but belong to no group.
+const PageTypeInfo& InfoOf(int pageType) {
+  const PageTypeInfo* info = FindInfo(pageType);
+  return info != nullptr ? *info : kPageTypes[0];
 }
 
 bool InGroup(int pageType, unsigned group) {
-  for (const PageTypeInfo& info : kPageTypes)
-    if (info.code == pageType) return (info.groups & group) != 0;
-  return false;
+  const PageTypeInfo* info = FindInfo(pageType);
+  return info != nullptr && (info->groups & group) != 0;
 }
 
 }  // namespace
