@@ -14,9 +14,10 @@ namespace vlm::testing {
 
 class ShopSite {
  public:
-  // ExtraSettings are web.ini lines (CRLF) added after the fixture's own.
-  explicit ShopSite(const std::string& extraSettings = "") {
-    const std::string fixtures = std::string(VLM_FIXTURES_DIR) + "shop/";
+  // ExtraSettings are web.ini lines (CRLF) added after the fixture's own;
+  // Fixture names another site folder of the fixtures.
+  explicit ShopSite(const std::string& extraSettings = "", const std::string& fixture = "shop") {
+    const std::string fixtures = std::string(VLM_FIXTURES_DIR) + fixture + "/";
     sandbox.WriteWebIni(ReadFileBytes(fixtures + "web.ini") + extraSettings);
     settings = sandbox.Open();
     previousSettings = SetWebIni(settings.get());

@@ -1,0 +1,28 @@
+// Giving the current page a file name of the user's choice: the safe form of
+// the name, the question when the name is taken, and moving the generated
+// file to its new name.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vlm {
+
+class Dataset;
+
+// The wanted name made safe for the web; its own extension takes the place of
+// DefaultExtension. A blank wanted name gives the page's W_ID as name.
+std::string BuildSafePageFileName(Dataset& page, std::string_view wanted, std::string_view defaultExtension);
+
+// Pages generated as PHP, whose names get ".php" instead of ".html".
+bool IsPhpFilePageType(int pageType);
+
+// Stores Wanted as the page's W_SPECIALPAGEID and renames its generated file
+// in the web folder. A name taken in the target folder is used only when the
+// user agrees (or AllowExisting, or an "index." name in the site root, which
+// then replaces index.html, index.htm and index.php). Page is the page table
+// standing on the page, Lookup the look-up cursor. Returns the new file
+// name; "" when the user refused and nothing changed.
+std::string ApplyPageFileName(Dataset& page, Dataset* lookup, bool allowExisting, int pageType,
+                              std::string_view wanted, std::string_view folderText);
+
+}  // namespace vlm

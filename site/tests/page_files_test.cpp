@@ -1,0 +1,187 @@
+// A page's file name and folder: the safe name, renaming the generated file,
+// and moving a page with its files to another folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "foundation/testing/fakes.h"
+#include "site/core/optimizer_ports.h"
+#include "site/core/page_file_rename.h"
+#include "site/core/page_folder_move.h"
+#include "site/tests/shop_site.h"
+
+namespace vlm {
+namespace {
+
+class PageFiles : public ::testing::Test {
+ protected:
+  std::string Web(const std::string& relative) { return "app/data/Site/web/" + relative; }
+  void WriteWeb(const std::string& relative, const std::string& text = "x") { site.sandbox.root.Write(Web(relative), text); }
+  bool InWeb(const std::string& relative) { return site.sandbox.root.Exists(Web(relative)); }
+
+  testing::ShopSite site{"", "pages"};
+  testing::ScriptedPrompter prompter;
+};
+
+TEST_F(PageFiles, SafeNames) {
+  const struct {
+    const char* wanted;
+    const char* extension;
+    const char* name;
+  } cases[] = {
+      {"My Page", ".php", "my_page.php"},  // no own extension: the default
+      {"Old.htm", ".html", "old.htm"},     // its own extension stays
+      {"  ", ".html", "24.html"},          // blank: the page's id
+      {"../../etc/passwd", ".html", "24.html"},  // no name before the extension
+      {"a.b/../../x", ".html", "24.html"},
+  };
+  Dataset& page = site.Page(24);
+  for (const auto& c : cases) EXPECT_EQ(BuildSafePageFileName(page, c.wanted, c.extension), c.name) << c.wanted;
+}
+
+TEST_F(PageFiles, AnIndexNameInTheRootReplacesTheOtherIndexFilesWithoutAsking) {
+  WriteWeb("about.html", "about");
+  WriteWeb("index.php");
+  WriteWeb("index.htm");
+  Dataset& page = site.Page(24);
+
+  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "index.html", "--root--"), "index.html");
+
+  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_EQ(site.sandbox.root.Read(Web("index.html")), "about");
+  EXPECT_FALSE(InWeb("about.html"));
+  EXPECT_FALSE(InWeb("index.php"));
+  EXPECT_FALSE(InWeb("index.htm"));
+  EXPECT_EQ(page.FieldByName("W_SPECIALPAGEID").AsString(), "index.html");
+  EXPECT_TRUE(site.settings->REFRESHMENUS);
+}
+
+TEST_F(PageFiles, ATakenNameIsUsedOnlyWhenTheUserAgrees) {
+  WriteWeb("about.html", "about");
+  WriteWeb("home.html", "home");
+  Dataset& page = site.Page(24);
+  prompter.answers = {mrNo, mrYes};
+
+  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "home", "--root--"), "");
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text,
+            "File name \"home.html\" already exists in directory \"\" ! Use this filename anyway?");
+  EXPECT_EQ(page.FieldByName("W_SPECIALPAGEID").AsString(), "about");
+  EXPECT_TRUE(InWeb("about.html"));
+
+  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "home", "--root--"), "home.html");
+  EXPECT_EQ(site.sandbox.root.Read(Web("home.html")), "about");
+}
+
+TEST_F(PageFiles, KeepingTheSameNameKeepsTheFile) {
+  WriteWeb("about.html", "about");
+  EXPECT_EQ(ApplyPageFileName(site.Page(24), &site.module.tabWeb_clone, true, 0, "about", "--root--"), "about.html");
+  EXPECT_EQ(site.sandbox.root.Read(Web("about.html")), "about");
+}
+
+TEST_F(PageFiles, RenamedSubmitPagesAndShopsUpdateTheSettingsThatNameThem) {
+  ApplyPageFileName(site.Page(41), &site.module.tabWeb_clone, true, 117, "thanks", "docs");
+  EXPECT_EQ(site.store.ReadPageSetting(40, "REDIRECTURL", ""), "../docs/thanks.html");
+
+  ApplyPageFileName(site.Page(103), &site.module.tabWeb_clone, true, 181, "market", "shop");
+  EXPECT_EQ(site.store.ReadPageSetting(103, "SHOP_PAGE_NAME", ""), "market.php");
+  EXPECT_EQ(site.store.ReadPageSetting(103, "ACTION", ""), "market.php?action=pay");
+}
+
+class FakePlaylist final : public PlaylistReader {
+ public:
+  std::string CollectPlaylistFiles(const std::string&) override { return "song.mp3|../../outside.mp3|"; }
+};
+
+TEST_F(PageFiles, AMovedPageTakesItsFilesAlongAndItsDatabasePathsFollow) {
+  FakePlaylist playlist;
+  setPlaylistReader(&playlist);
+  WriteWeb("about.html",
+           "<param value=\"database=imdb24.xml\">"
+           "<param value=\"skin=apdb24.xml&amp;x\">"
+           "<embed src=\"subdir=flash7/\">");
+  WriteWeb("imdb24.xml", "<img path=\"images/a.jpg\"/><img path=\"http://x/images/b.jpg\"/>");
+  WriteWeb("apdb24.xml");
+  WriteWeb("song.mp3");
+  WriteWeb("player.swf");
+  WriteWeb("flash7/movie.swf");
+  WriteWeb("24_poll.dat");
+  WriteWeb("24-1.jpg");
+  WriteWeb("H_3_24.txt");
+  WriteWeb("240.html");
+  site.sandbox.root.Write("app/data/Site/tempdoc/about.html", "temp");
+  testing::RecordingSink messages;
+
+  EXPECT_TRUE(MovePageToFolder(site.Page(24), &site.module.tabWeb_clone, "docs", {}));
+  setPlaylistReader(nullptr);
+
+  EXPECT_EQ(site.Page(24).FieldByName("W_MENUIMAGE").AsString(), "docs");
+  for (const char* moved : {"about.html", "imdb24.xml", "apdb24.xml", "song.mp3", "24_poll.dat", "24-1.jpg",
+                            "H_3_24.txt"}) {
+    EXPECT_TRUE(InWeb(std::string("docs/") + moved)) << moved;
+    EXPECT_FALSE(InWeb(moved)) << moved;
+  }
+  EXPECT_TRUE(InWeb("docs/player.swf"));
+  EXPECT_TRUE(InWeb("player.swf"));
+  EXPECT_TRUE(InWeb("docs/flash7/movie.swf"));
+  EXPECT_TRUE(InWeb("240.html"));
+  EXPECT_EQ(site.sandbox.root.Read(Web("docs/imdb24.xml")),
+            "<img path=\"../images/a.jpg\"/><img path=\"http://x/images/b.jpg\"/>");
+  EXPECT_EQ(site.sandbox.root.Read("app/data/Site/tempdoc/docs/about.html"), "temp");
+  EXPECT_TRUE(messages.Contains("../../outside.mp3"));
+}
+
+TEST_F(PageFiles, NamesFromThePageNeverReachOutsideTheWebFolder) {
+  WriteWeb("about.html",
+           "<embed src=\"subdir=flash/../../../x/\"><param value=\"database=imdb/../../../secret.xml\">");
+  site.sandbox.root.Write("app/data/secret.xml", "path=\"images/");
+  site.sandbox.root.Write("app/x/keep.txt", "keep");
+  testing::RecordingSink messages;
+
+  EXPECT_TRUE(MovePageToFolder(site.Page(24), &site.module.tabWeb_clone, "docs", {}));
+
+  EXPECT_EQ(site.sandbox.root.Read("app/data/secret.xml"), "path=\"images/");
+  EXPECT_TRUE(site.sandbox.root.Exists("app/x/keep.txt"));
+  EXPECT_FALSE(site.sandbox.root.Exists("app/data/Site/x"));
+  EXPECT_TRUE(InWeb("docs/about.html"));
+  EXPECT_EQ(messages.messages.size(), 1u);
+}
+
+TEST_F(PageFiles, RefusedTargets) {
+  testing::RecordingSink messages;
+  std::filesystem::create_directories(site.sandbox.root.path() + "outside");
+  WriteWeb("about.html");
+  std::filesystem::create_directory_symlink(site.sandbox.root.path() + "outside",
+                                            site.sandbox.root.path() + Web("linked"));
+  for (const char* target : {"../x", "a/b", "..", "linked"}) {
+    EXPECT_FALSE(MovePageToFolder(site.Page(24), &site.module.tabWeb_clone, target, {})) << target;
+    EXPECT_EQ(site.Page(24).FieldByName("W_MENUIMAGE").AsString(), "--root--");
+  }
+  EXPECT_TRUE(InWeb("about.html"));
+  EXPECT_EQ(testing::EntryCount(site.sandbox.root.path() + "outside"), 0);
+}
+
+TEST_F(PageFiles, ANameTakenInTheTargetFolderStopsTheMove) {
+  testing::RecordingSink messages;
+  site.Page(23);
+  site.module.tabWeb.Edit();
+  site.module.tabWeb.FieldByName("W_SPECIALPAGEID").SetString("about.html");
+  site.module.tabWeb.FieldByName("W_MENUIMAGE").SetString("docs");
+  site.module.tabWeb.Post();
+
+  EXPECT_FALSE(MovePageToFolder(site.Page(24), &site.module.tabWeb_clone, "docs", {}));
+  EXPECT_TRUE(messages.Contains("File name \"about.html\" is already exists in directory \"docs\" !"));
+  EXPECT_EQ(site.Page(24).FieldByName("W_MENUIMAGE").AsString(), "--root--");
+}
+
+TEST_F(PageFiles, ChildPagesMoveWithTheirParent) {
+  WriteWeb("about.html");
+  WriteWeb("25.html");
+  EXPECT_TRUE(MovePageToFolder(site.Page(24), &site.module.tabWeb_clone, "docs", {25}));
+  EXPECT_EQ(site.CurrentId(), 24);
+  EXPECT_EQ(site.Page(25).FieldByName("W_MENUIMAGE").AsString(), "docs");
+  EXPECT_TRUE(InWeb("docs/25.html"));
+}
+
+}  // namespace
+}  // namespace vlm
