@@ -33,6 +33,10 @@ class TProject {
   std::string ListWebFolders(const std::string& extraExcluded) const;
   // "%25SITE_URL%25" (any case) and "%SITE_URL%" replaced by the site address.
   std::string ReplaceSiteUrl(const std::string& text) const;
+  // The central administration's address on the server (empty, after telling
+  // the user, when no site address is set); with `open` it is opened when the
+  // upload list shows the script was uploaded, else "Please do upload first!".
+  std::string OpenAdminOnServer(bool open);
   // Lets the user pick a picture and makes it the site's favicon.
   void ChooseFavicon();
   // Whether the page table in dm() is this project's.
