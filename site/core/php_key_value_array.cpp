@@ -20,7 +20,7 @@ std::string ForPhpDoubleQuotes(std::string_view text) {
     switch (c) {
       case '\\': out += "\\\\"; break;
       case '$': out += "\\$"; break;
-      case '"': out += "\\34"; break;
+      case '"': out += "\\\""; break;
       default: out += c; break;
     }
   }

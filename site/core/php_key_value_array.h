@@ -8,7 +8,7 @@ namespace vlm {
 // SharedFile lies in the program's webtemplates/___shared/ folder and holds
 // the "[keys]" and "[values]" blocks. The current value is the line
 // SettingName of SettingsText. Keys and values are written for PHP
-// double-quoted strings: "\" and "$" are escaped, a double quote becomes \34.
+// double-quoted strings: "\" and "$" are escaped, a double quote becomes \".
 std::string BuildPhpKeyValueArray(const std::string& sharedFile, const std::string& settingsText,
                                   const std::string& settingName);
 

@@ -100,8 +100,8 @@ TEST(TPage, PhpKeyValueArray) {
     const char* expected;
   } cases[] = {
       // The stored value wins over the default; the empty key keeps its comma.
-      {"LISTER=\"a\"=>\"a%22b$c\",\"c\"=>\"\\\\x\",\r\n", "\"a\"=>\"a\\34b\\$c\",\"b\"=>\"d\\34q\",,\"c\"=>\"\\\\\\\\x\""},
-      {"", "\"a\"=>\"from list\",\"b\"=>\"d\\34q\",,\"c\"=>\"f\\$g\""},
+      {"LISTER=\"a\"=>\"a%22b$c\",\"c\"=>\"\\\\x\",\r\n", "\"a\"=>\"a\\\"b\\$c\",\"b\"=>\"d\\\"q\",,\"c\"=>\"\\\\\\\\x\""},
+      {"", "\"a\"=>\"from list\",\"b\"=>\"d\\\"q\",,\"c\"=>\"f\\$g\""},
   };
   for (const auto& c : cases) EXPECT_EQ(BuildPhpKeyValueArray("shop.def", c.settings, "LISTER"), c.expected);
   // Without a stored value the template's default list goes through the settings array builder.
@@ -112,7 +112,7 @@ TEST(TPage, PhpKeyValueArrayStaysTextInPhp) {
   testing::ShopSite site;
   site.sandbox.root.Write("app/webtemplates/___shared/plain.def", "[keys]\r\nk|\r\n[END]\r\n[values]\r\nv|\r\n[END]\r\n");
   const std::string body =
-      BuildPhpKeyValueArray("plain.def", "S=\"k\"=>\"%24%7Bphpversion()%7D %24x \\\\\",\r\n", "S");
+      BuildPhpKeyValueArray("plain.def", "S=\"k\"=>\"%24%7Bphpversion()%7D %24x %22q \\\\\",\r\n", "S");
   const std::string script =
       site.sandbox.root.Write("check.php", "<?php $x = 'run'; $a = array(" + body + "); echo $a['k'];");
   FILE* php = popen(("php -n -f " + script + " 2>&1").c_str(), "r");
@@ -121,7 +121,7 @@ TEST(TPage, PhpKeyValueArrayStaysTextInPhp) {
   char buffer[256];
   while (fgets(buffer, sizeof buffer, php) != nullptr) output += buffer;
   ASSERT_EQ(pclose(php), 0) << output;
-  EXPECT_EQ(output, "${phpversion()} $x \\\\");
+  EXPECT_EQ(output, "${phpversion()} $x \"q \\\\");
 }
 
 }  // namespace
