@@ -6,9 +6,11 @@
 
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/core/text_file.h"
 #include "project_sandbox.h"
 #include "site/core/open_result.h"
+#include "site/core/project_ports.h"
 
 namespace vlm {
 namespace {
@@ -77,6 +79,59 @@ TEST(OpenProjectTest, ClosingSavesTableAndCompactCopy) {
     ASSERT_TRUE(reread.Locate("W_ID", Value(5))) << file;
     EXPECT_EQ(reread.FieldByName("W_CATEGORY").AsString(), "Edited") << file;
   }
+}
+
+// Answers the start dialog from a script and records how it was asked.
+class ScriptedStart final : public StartDialogPort, public NewProjectPort {
+ public:
+  ScriptedStart() : dialog_(setStartDialog, *this), command_(setNewProjectCommand, *this) {}
+  std::string Run(const std::string&, const std::string&, const std::string& name, bool notFound) override {
+    asked.push_back(name + (notFound ? " (not found)" : ""));
+    return answer;
+  }
+  bool RunNewProject() override { return created; }
+  std::string answer = "NILCLOSE";
+  bool created = false;
+  std::vector<std::string> asked;
+
+ private:
+  ScopedPort<StartDialogPort> dialog_;
+  ScopedPort<NewProjectPort> command_;
+};
+
+TEST(OpenProjectTest, StartDialogAnswers) {
+  ProjectSandbox box;
+  ScriptedStart start;
+  box.app.SELECT_PROJECT_ONSTART = false;
+  EXPECT_EQ(OpenProject(box.Projects(), "NIL999", false, false), kOpenCancelled) << "NIL999 always asks";
+  EXPECT_EQ(OpenProject(box.Projects(), "Gone", true, false), kOpenCancelled);
+  EXPECT_EQ(start.asked, (std::vector<std::string>{"NIL999", "Gone (not found)"}));
+
+  start.answer = "NIL999";
+  EXPECT_EQ(OpenProject(box.Projects(), "NIL999", true, false), kOpenCancelled);
+  EXPECT_EQ(LoadTextFile(box.App() + "backup/backup.txt"), "OK\r\n");
+  start.created = true;
+  EXPECT_EQ(OpenProject(box.Projects(), "NIL999", true, false), kOpenNewProject);
+
+  const std::string sites = box.root.path() + "sites/";
+  box.MakeProject("Shop", "Web.xml", sites);
+  start.answer = sites + "Shop";
+  EXPECT_EQ(OpenProject(box.Projects(), "NIL999", true, false), kOpenOk);
+  EXPECT_EQ(Project()->folder, sites + "Shop/");
+  EXPECT_EQ(box.app.DEFADMINDIR, sites);
+  EXPECT_EQ(box.app.LASTUSED, sites + "Shop|");
+}
+
+TEST(OpenProjectTest, SaveAsCopiesTheOpenProject) {
+  ProjectSandbox box;
+  box.MakeProject("Shop");
+  box.root.Write("app/data/Shop/template/styles.css", "css");
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  const std::string sites = box.root.path() + "sites/";
+  ASSERT_EQ(OpenProject(sites, "Copy", false, true), kOpenOk);
+  EXPECT_EQ(Project()->folder, sites + "Copy/");
+  EXPECT_EQ(testing::ReadFileBytes(sites + "Copy/template/styles.css"), "css");
+  EXPECT_EQ(box.data.tabWeb.RecordCount(), 12);
 }
 
 class RepairTest : public ::testing::Test {
