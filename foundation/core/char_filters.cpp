@@ -1,5 +1,6 @@
 #include "foundation/core/char_filters.h"
 
+#include "foundation/core/hex_digits.h"
 #include "foundation/core/text_case.h"
 
 namespace vlm {
@@ -11,12 +12,6 @@ constexpr bool IsLetter(char c) { return IsLowerLetter(c) || (c >= 'A' && c <= '
 constexpr bool IsAlnum(char c) { return IsDigit(c) || IsLetter(c); }
 constexpr bool IsWordChar(char c) { return IsAlnum(c) || c == '_'; }
 constexpr unsigned Code(char c) { return static_cast<unsigned char>(c); }
-
-void AppendHex(std::string& out, char c) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  out += kDigits[Code(c) >> 4];
-  out += kDigits[Code(c) & 15];
-}
 
 // Builds the result character by character: `map` appends what C becomes.
 template <class Map>
@@ -44,7 +39,7 @@ std::string MakeLowerId(std::string_view s) {
 std::string ReplaceNonWordChars(std::string_view s, bool hexHigh) {
   return Filter(s, [hexHigh](std::string& out, char ch) {
     if (IsWordChar(ch)) out += ch;
-    else if (hexHigh && Code(ch) > 128) AppendHex(out, ch);
+    else if (hexHigh && Code(ch) > 128) AppendHexByte(out, ch);
     else out += '_';
   });
 }
@@ -71,7 +66,7 @@ std::string EscapeHighChars(std::string_view s, std::string_view prefix) {
       out += ch;
     } else {
       out += prefix;
-      AppendHex(out, ch);
+      AppendHexByte(out, ch);
     }
   });
 }
@@ -82,7 +77,7 @@ std::string EscapeNonWordChars(std::string_view s, std::string_view prefix) {
       out += ch;
     } else {
       out += prefix;
-      AppendHex(out, ch);
+      AppendHexByte(out, ch);
     }
   });
 }

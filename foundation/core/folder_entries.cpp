@@ -29,6 +29,11 @@ bool PathExists(const std::string& path) {
   return !path.empty() && fs::exists(fs::symlink_status(path, ec));
 }
 
+bool IsFile(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
 bool IsFolder(const std::string& path) {
   std::error_code ec;
   return !path.empty() && fs::is_directory(path, ec);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/core/file_ops.h"
+#include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/text_replace.h"
@@ -13,11 +14,6 @@ namespace vlm {
 namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool IsFile(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec);
-}
 
 // Where the referenced file lies: a reference starting ".." loses its first
 // part and is looked for in the page's folder and then in each folder above

@@ -1,8 +1,7 @@
 #include "foundation/core/page_copy.h"
 
-#include <filesystem>
-
 #include "foundation/core/file_error.h"
+#include "foundation/core/folder_entries.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text_file.h"
@@ -98,8 +97,7 @@ std::string RewritePageAssets(std::string_view pageText, const AssetCopyTarget& 
 
 std::string CopyHtmlWithAssets(const std::string& sourceFile, const std::string& destFolder,
                                const std::string& destName, const std::string& assetFolder, bool noSave) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(sourceFile, ec)) return "";
+  if (!IsFile(sourceFile)) return "";
   AssetCopyTarget target{sourceFile, IncludeTrailingSlash(ToSlashPath(destFolder)),
                          IncludeTrailingSlash(ToSlashPath(assetFolder))};
   try {

@@ -1,9 +1,9 @@
 #include "foundation/core/preset_media.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "foundation/core/file_ops.h"
+#include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/presets.h"
 #include "foundation/core/text_replace.h"
@@ -59,8 +59,7 @@ std::string AfterLast(const std::string& s, std::string_view separators) {
 void CopyNamed(const std::string& name, const std::string& fromFolder, const std::string& toFolder) {
   const std::string safe = SafeEntryPath(name);
   if (safe.empty()) return;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fromFolder + safe, error)) return;
+  if (!IsFile(fromFolder + safe)) return;
   CopyFileTo(fromFolder + safe, toFolder + safe);
 }
 

@@ -1,10 +1,9 @@
 #include "foundation/core/presets.h"
 
-#include <filesystem>
-
 #include "foundation/core/extract.h"
 #include "foundation/core/fieldlist.h"
 #include "foundation/core/file_ops.h"
+#include "foundation/core/folder_entries.h"
 #include "foundation/core/preset_media.h"
 #include "foundation/core/program_folder.h"
 #include "foundation/core/section_block.h"
@@ -44,11 +43,6 @@ std::string SecondPath(const std::string& presetFile, const std::string& secondF
   const size_t at = presetFile.find(".ini");
   if (at == std::string::npos) return "";
   return PresetPath(std::string(presetFile).replace(at, 4, ".def"));
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
 std::string Header(std::string_view name) { return "[" + std::string(name) + "]"; }
@@ -98,7 +92,7 @@ std::string LoadPresetList(const std::string& presetFile, int& userCount, bool l
 
   std::string list;
   bool offerManager = false;
-  if (FileExists(secondPath)) {
+  if (IsFile(secondPath)) {
     const std::string secondText = LoadTextFile(secondPath);
     allText = secondText + allText;
     // The list is trimmed, so a "default" on its first line is not matched
@@ -152,7 +146,7 @@ std::string LoadPreset(const std::string& presetFile, const std::string& presetN
   }
   std::string text = GetTextSection(LoadTextFile(mainPath), presetName, true);
   const std::string secondPath = SecondPath(presetFile, secondFile, false);
-  if (text.empty() && FileExists(secondPath)) text = GetTextSection(LoadTextFile(secondPath), presetName, true);
+  if (text.empty() && IsFile(secondPath)) text = GetTextSection(LoadTextFile(secondPath), presetName, true);
   RestorePresetMedia(text, mediaFolder);
   return text;
 }

@@ -11,6 +11,7 @@
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
+#include "foundation/core/hex_digits.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text_file.h"
@@ -33,15 +34,13 @@ std::string TrashFolder() {
 
 // Percent-encodes a path for the Path= line of a trash record.
 std::string EncodeTrashPath(const std::string& path) {
-  static const char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : path) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
       out += static_cast<char>(c);
     } else {
       out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
+      AppendHexByte(out, c);
     }
   }
   return out;

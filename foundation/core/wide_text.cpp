@@ -22,8 +22,6 @@ std::u16string Utf16Units(std::string_view bytes, bool bigEndian) {
   return text;
 }
 
-bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
-
 }  // namespace
 
 std::u16string DecodeUnmarkedText(std::string_view bytes) {
@@ -31,9 +29,9 @@ std::u16string DecodeUnmarkedText(std::string_view bytes) {
 }
 
 DecodedText DecodeTextBytes(std::string_view bytes, bool acceptUtf8Mark) {
-  if (StartsWith(bytes, "\xFF\xFE")) return {Utf16Units(bytes.substr(2), false), TextMark::kUtf16LE};
-  if (StartsWith(bytes, "\xFE\xFF")) return {Utf16Units(bytes.substr(2), true), TextMark::kUtf16BE};
-  if (acceptUtf8Mark && StartsWith(bytes, "\xEF\xBB\xBF"))
+  if (bytes.starts_with("\xFF\xFE")) return {Utf16Units(bytes.substr(2), false), TextMark::kUtf16LE};
+  if (bytes.starts_with("\xFE\xFF")) return {Utf16Units(bytes.substr(2), true), TextMark::kUtf16BE};
+  if (acceptUtf8Mark && bytes.starts_with("\xEF\xBB\xBF"))
     return {codepage::Utf8ToUtf16(bytes.substr(3)), TextMark::kUtf8};
   return {DecodeUnmarkedText(bytes), TextMark::kNone};
 }
