@@ -17,7 +17,7 @@
 namespace vlm {
 namespace {
 
-TEST(Conventions, DateTimeEncodesDelphiDayCounts) {
+TEST(Conventions, DateTimeCountsDaysFromTheEndOf1899) {
   EXPECT_DOUBLE_EQ(EncodeDateTime({2000, 1, 1, 12, 0, 0, 0}), 36526.5);
   EXPECT_DOUBLE_EQ(EncodeDateTime({1899, 12, 29, 6, 0, 0, 0}), -1.25);
   EXPECT_DOUBLE_EQ(EncodeDateTime({1899, 12, 30, 0, 0, 0, 0}), 0.0);
