@@ -6,10 +6,10 @@
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/presets.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/text_replace.h"
 #include "foundation/core/text_search.h"
 #include "foundation/core/webtext_url.h"
-#include "foundation/core/zip_extract.h"
 
 namespace vlm {
 namespace {

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <string_view>
 #include <vector>
 
 #include "foundation/core/atomic_file.h"
@@ -101,25 +100,7 @@ class Extraction {
   const ExtractJob& job_;
 };
 
-bool IsDriveLetter(std::string_view name) {
-  return name.size() >= 2 && name[1] == ':' &&
-         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
-}
-
 }  // namespace
-
-std::string SafeEntryPath(const std::string& entryName) {
-  const std::string path = ToSlashPath(entryName);
-  if (path.empty() || path.front() == '/' || IsDriveLetter(path)) return "";
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    if (std::string_view(path).substr(start, end - start) == "..") return "";
-    start = end + 1;
-  }
-  return path;
-}
 
 bool UnzipAll(bool showProgress, const std::string& archive, const std::string& destFolder,
               const std::string& caption, const std::string& password, const std::string&) {

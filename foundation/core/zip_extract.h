@@ -7,6 +7,8 @@
 #pragma once
 #include <string>
 
+#include "foundation/core/safe_path.h"  // SafeEntryPath checks every entry name
+
 namespace vlm {
 
 // True only when every entry was written. With showProgress the progress
@@ -22,9 +24,5 @@ bool UnzipAll(bool showProgress, const std::string& archive, const std::string& 
 // silently and without a password.
 bool UnzipFiles(const std::string& archive, const std::string& fileSpec, const std::string& destFolder,
                 const std::string& libraryFolder = "");
-
-// An entry name with "\" read as "/"; empty when extracting it could write
-// outside the destination (absolute, drive letter or a ".." part).
-std::string SafeEntryPath(const std::string& entryName);
 
 }  // namespace vlm

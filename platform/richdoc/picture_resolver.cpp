@@ -6,21 +6,16 @@
 #include "foundation/core/file_error.h"
 #include "foundation/core/file_ops.h"
 #include "foundation/core/paths.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_file.h"
 
 namespace vlm::richdoc {
 
 std::string ConfinedPictureFile(const std::string& nameList) {
-  const std::string file = ToSlashPath(nameList.find('|') == std::string::npos ? nameList : GetField(nameList, 1));
-  if (file.empty() || file.front() == '/' || (file.size() > 1 && file[1] == ':')) return "";
-  size_t start = 0;
-  while (start <= file.size()) {
-    const size_t end = std::min(file.find('/', start), file.size());
-    const std::string part = file.substr(start, end - start);
-    if (part == ".." || (part.empty() && end != file.size())) return "";
-    start = end + 1;
-  }
+  const std::string file = SafeEntryPath(nameList.find('|') == std::string::npos ? nameList : GetField(nameList, 1));
+  // Stricter than an archive entry: no empty part and no "x:" prefix at all.
+  if (file.find("//") != std::string::npos || (file.size() > 1 && file[1] == ':')) return "";
   return file;
 }
 
