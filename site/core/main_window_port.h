@@ -29,6 +29,56 @@ class MainWindowPort {
   virtual void ShowFavicon(const std::string& pictureFile) {}
   // The favicon size choice: 16 or 32 pixels.
   virtual int FaviconSize() const { return 16; }
+
+  // --- The page editor and the window's state.
+  virtual bool EditorExists() const { return false; }
+  // Detaches the page editor from the page table and attaches it again.
+  virtual void BindEditor(bool bound) {}
+  virtual bool UploadRunning() const { return false; }
+  // "#" marks the page edited, "x" keeps the marker, anything else clears it.
+  virtual void SetPageEditedCaption(const std::string& marker) {}
+  // Applies a site name edited but not yet applied.
+  virtual void ApplyPendingSiteName() {}
+  virtual void SetEditingMode(int mode, bool flag) {}
+  virtual int EditingMode() const { return 0; }
+  virtual void Relayout() {}
+
+  // --- Panels that follow the current record.
+  // Saves the special-page settings panel when it holds unsaved changes.
+  virtual void SaveSpecialPageSettings() {}
+  virtual void ShowSpecialPageSettings(int pageType) {}
+  virtual void CloseSpecialPageSettings() {}
+  // Reloads the macros and fields palette when it is visible.
+  virtual void LoadFieldsPalette(int pageType, int pageId, int linkedType) {}
+  virtual void ShowPageProtection(bool isProtected) {}
+  virtual void ShowPageFlagStates(bool hiddenInMenu, bool templateHidden, bool archived) {}
+  virtual void UpdateTreeActions() {}
+  virtual void SetPicturePrefixes(const std::string& pasted, const std::string& imported) {}
+  // A footer hides the page settings (toolbars with MOBILE_V20, else the tab)
+  // and the template mode; any other page shows them again.
+  virtual void ShowFooterControls(bool footer, bool hideToolbars, bool editModeFlag) {}
+  virtual void ShowPageFolder(const std::string& folder) {}
+  virtual void ShowFileName(const std::string& fileName) {}
+  virtual void ShowSitemapSettings(int frequencyItem, int priorityItem) {}
+  virtual void ShowHiddenInMenuCaption(const std::string& caption, bool templateButtonEnabled) {}
+  // BodyTag is the page's, or the footer style for a footer; None: no background.
+  virtual void ShowPageBackground(const std::string& bodyTag, const std::string& folder, bool none) {}
+  virtual void DisableUndoRedo() {}
+  virtual void FocusEditorWhenAsked() {}
+  virtual void ClearLinkHint() {}
+  virtual void ShowPageUseMenus(bool searchEnabled, bool searchChecked, bool profileChecked, bool errorEnabled,
+                                bool errorChecked) {}
+  virtual void ShowRestoreFromBackup(bool available) {}
+  virtual void SetEditorHelpContext(int context) {}
+  virtual void OfferRootFolder(bool offered) {}
+  virtual void ApplyPageCharset(int charset) {}
+
+  // --- Ribbon tabs and the browse view, driven by the page tree.
+  virtual bool LanguageSettingsShown() const { return false; }
+  virtual void EnablePageSettings(bool enabled) {}
+  virtual void ShowLanguageSettings(int languageIndex) {}
+  virtual void ActivateLanguageSettings() {}
+  virtual void BrowseLoadPage(const std::string& folder, const std::string& fileName) {}
 };
 
 MainWindowPort& mainWindowPort();

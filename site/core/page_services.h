@@ -16,6 +16,11 @@ class PageGenerationServices {
   virtual std::string GetPageRelativeLink(const std::string& projectFolder, Dataset& page, std::string& fileName);
   // The page's mobile detection mode: 0 none, 1 phone detection, 2 mobile detection.
   virtual int PageHasMobileDetection(Dataset& page, bool force);
+  // Generates the page the cursor stands on into the web folder at once.
+  virtual void RenderPage(Dataset& page) {}
+  // Refreshes / removes the page's lines in the site's bookmark list.
+  virtual void UpdatePageBookmarks(int pageId) {}
+  virtual void DeletePageBookmarks(int pageId) {}
 };
 
 class SpecialPageServices {
