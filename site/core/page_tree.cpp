@@ -47,7 +47,7 @@ void PageTree::Remove(PageTreeNode* node) {
   siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [&](const auto& n) { return n.get() == node; }),
                  siblings.end());
   Changed();
-  if (selectionGone && onSelectionChanged) onSelectionChanged();
+  if (selectionGone) SelectionGone();
 }
 
 void PageTree::Clear() {
@@ -55,7 +55,7 @@ void PageTree::Clear() {
   selected_ = nullptr;
   roots_.clear();
   Changed();
-  if (hadSelection && onSelectionChanged) onSelectionChanged();
+  if (hadSelection) SelectionGone();
 }
 
 std::vector<PageTreeNode*> PageTree::Nodes() const {
@@ -97,6 +97,12 @@ void PageTree::Select(PageTreeNode* node) {
   if (node == selected_) return;
   selected_ = node;
   if (onSelectionChanged) onSelectionChanged();
+  if (onSelectionShown) onSelectionShown();
+}
+
+void PageTree::SelectionGone() {
+  if (onSelectionChanged) onSelectionChanged();
+  if (onSelectionShown) onSelectionShown();
 }
 
 void PageTree::SetExpanded(PageTreeNode* node, bool expanded) {

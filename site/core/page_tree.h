@@ -58,8 +58,10 @@ class PageTree {
 
   // Called after nodes were added, removed or changed; the view rebuilds.
   std::function<void()> onStructureChanged;
-  // Called after the selection changed, whoever changed it.
+  // Called after the selection changed, whoever changed it: first the tree's
+  // controller, then the view that shows the selection.
   std::function<void()> onSelectionChanged;
+  std::function<void()> onSelectionShown;
   // Structure notices are held back while a bulk change runs.
   void BeginUpdate() { ++updating_; }
   void EndUpdate();
@@ -70,6 +72,7 @@ class PageTree {
     return parent ? parent->children : roots_;
   }
   bool Contains(const PageTreeNode* subtree, const PageTreeNode* node) const;
+  void SelectionGone();
 
   std::vector<std::unique_ptr<PageTreeNode>> roots_;
   PageTreeNode* selected_ = nullptr;

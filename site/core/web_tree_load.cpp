@@ -76,7 +76,9 @@ void TWeb_Tree::AddLanguageFooters() {
       pages.FieldByName("W_MENULEVEL").SetInteger(-1);
       pages.Post();
       footerId = IntOf(pages, "W_ID");
-      settings->FOOTERS = SetField(settings->FOOTERS, i, std::to_string(footerId));
+      std::string footers = settings->FOOTERS;
+      while (CountSeparators(footers) < i) footers += "|";
+      settings->FOOTERS = SetField(footers, i, std::to_string(footerId));
       settings->SaveSettings();
     }
     AddFooterNode(footerId, languageNode);

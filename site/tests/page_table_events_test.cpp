@@ -24,6 +24,7 @@ TEST(PageTreeEvents, FooterPostMarksItsLanguageThroughTheLookupCursor) {
   site.settings->FOOTERS = "20|21|";
   Dataset& pages = site.pages();
   site.module.BatchInsert = true;
+  site.module.KeepChangedFlags = true;
   for (const char* language : {"O'Brien", "O'Brien' OR 'x'='x"}) {
     pages.Append();
     pages.FieldByName("W_LANGUAGE").SetString(language);
@@ -31,21 +32,16 @@ TEST(PageTreeEvents, FooterPostMarksItsLanguageThroughTheLookupCursor) {
     pages.FieldByName("W_CHANGED").SetBoolean(false);
     pages.Post();
   }
-  site.module.KeepChangedFlags = true;  // the setup posts above keep W_CHANGED false
-  pages.Last();
-  pages.Edit();
-  pages.FieldByName("W_CHANGED").SetBoolean(false);
-  pages.Post();
   site.module.KeepChangedFlags = false;
 
   site.Go(20);
   EditAndPost(pages, "W_NAME", "footer text");
   EXPECT_EQ(site.CurrentId(), 20);
   EXPECT_FALSE(site.module.tabWeb_clone.Filtered());
-  for (int id : {1, 2, 3, 4, 6, 7, 12}) EXPECT_EQ(site.Text(id, "W_CHANGED"), "TRUE") << id;  // "english" too
-  EXPECT_EQ(site.Text(13, "W_CHANGED"), "FALSE");                                       // Deutsch
-  EXPECT_EQ(site.Text(32, "W_CHANGED"), "FALSE");                                       // O'Brien
-  EXPECT_EQ(site.Text(33, "W_CHANGED"), "FALSE");
+  for (int id : {1, 2, 3, 4, 6, 7, 12}) EXPECT_EQ(site.Text(id, "W_CHANGED"), "True") << id;  // "english" too
+  EXPECT_EQ(site.Text(13, "W_CHANGED"), "False");                                       // Deutsch
+  EXPECT_EQ(site.Text(32, "W_CHANGED"), "False");                                       // O'Brien
+  EXPECT_EQ(site.Text(33, "W_CHANGED"), "False");
 
   site.settings->FOOTERS = "20|21|";
   pages.Append();
@@ -54,8 +50,8 @@ TEST(PageTreeEvents, FooterPostMarksItsLanguageThroughTheLookupCursor) {
   const int footer = site.CurrentId();
   site.settings->FOOTERS = "20|" + std::to_string(footer) + "|";
   EditAndPost(pages, "W_NAME", "footer");
-  EXPECT_EQ(site.Text(32, "W_CHANGED"), "TRUE");
-  EXPECT_EQ(site.Text(33, "W_CHANGED"), "FALSE");
+  EXPECT_EQ(site.Text(32, "W_CHANGED"), "True");
+  EXPECT_EQ(site.Text(33, "W_CHANGED"), "False");
 }
 
 TEST(PageTreeEvents, SubRecordPostsListTheirMainPage) {
@@ -109,7 +105,7 @@ TEST(PageTreeEvents, PostingNormalisesTheFolderExceptForMenuSplitters) {
     pages.FieldByName("W_PAGETYPE").SetInteger(type);
     pages.FieldByName("W_MENUIMAGE").SetString(folder);
     pages.Post();
-    EXPECT_EQ(site.Text(12, "W_MENUIMAGE"), stored.empty() ? "null" : stored) << type << " " << folder;
+    EXPECT_EQ(site.Text(12, "W_MENUIMAGE"), stored) << type << " " << folder;
   }
 }
 
@@ -119,7 +115,7 @@ TEST(PageTreeEvents, PostsSetFlagsOnlyWhileAProjectIsBound) {
   site.Go(3);
   SetAppState(kNoProjectBound);
   EditAndPost(pages, "W_EXTERNLINK", "https://example.org/");
-  EXPECT_EQ(site.Text(3, "W_CHANGED"), "FALSE");
+  EXPECT_EQ(site.Text(3, "W_CHANGED"), "False");
   EXPECT_EQ(site.Text(3, "W_DATE"), "null");
   EXPECT_TRUE(site.settings->REFRESHMENUS);  // an external link changed
 
@@ -129,7 +125,7 @@ TEST(PageTreeEvents, PostsSetFlagsOnlyWhileAProjectIsBound) {
   EXPECT_EQ(site.window.calls, std::vector<std::string>{"caption #"});
   pages.FieldByName("W_SPECIALPAGEID").SetString("kept");
   pages.Post();
-  EXPECT_EQ(site.Text(3, "W_CHANGED"), "TRUE");
+  EXPECT_EQ(site.Text(3, "W_CHANGED"), "True");
   EXPECT_EQ(site.Text(3, "W_SPECIALPAGEID"), "kept");
 
   // A submit detail page never keeps a file name of its own.

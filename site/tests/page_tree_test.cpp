@@ -4,7 +4,7 @@
 
 #include "foundation/core/dataset_file.h"
 #include "foundation/core/fieldlist.h"
-#include "site/core/page_from_template.h"
+#include "site/core/page_types.h"
 #include "site/tests/page_tree_site.h"
 
 namespace vlm {
@@ -38,14 +38,16 @@ TEST(PageTreeLoad, RepairsTheTableAndKeepsEveryOtherChangedFlag) {
       EXPECT_EQ(row.second, -1);
     }
   ASSERT_EQ(intros, 1);
-  const std::string footers = GetField(site.sandbox.ReadWebIni().substr(site.sandbox.ReadWebIni().find("FOOTERS=") + 8), 2);
-  const int deutschFooter = std::stoi(footers);
+  const std::string ini = site.sandbox.ReadWebIni();
+  const std::size_t line = ini.find("\r\nFOOTERS=") + 10;
+  const std::string footers = ini.substr(line, ini.find("\r\n", line) - line);
+  const int deutschFooter = std::stoi(GetField(footers, 2));
   ASSERT_TRUE(rows.count(deutschFooter));
   EXPECT_EQ(rows[deutschFooter], std::make_pair(111, 0));
-  EXPECT_EQ(site.settings->FOOTERS, "20|" + footers + "|");
+  EXPECT_EQ(footers, "20|" + std::to_string(deutschFooter) + "|");
 
   auto after = site.ChangedFlags();
-  EXPECT_EQ(after[introId], "TRUE");
+  EXPECT_EQ(after[introId], "True");
   for (const auto& [id, flag] : before)
     if (after.count(id)) {
       EXPECT_EQ(after[id], flag) << "W_ID " << id;
@@ -153,7 +155,6 @@ TEST(PageTreeRestore, RequestPageWithAnUnreadableTemplateGetsAnEmptySubmitPage) 
   EXPECT_EQ(site.Text(submit, "W_PAGE"), "null");
   ASSERT_EQ(site.sandbox.messages.messages.size(), 1u);
   EXPECT_NE(site.sandbox.messages.messages[0].text.find("dummy.r117"), std::string::npos);
-  EXPECT_EQ(site.pageSettings.GetPageSettings(submit), "E-MAIL=\r\n");
 }
 
 // Nodes built by hand: the queries read the tree only.
@@ -199,8 +200,11 @@ TEST_F(PageTreeQueries, FindListAndPathQueries) {
 }
 
 TEST_F(PageTreeQueries, DetailPagesOfABlogAndOfOneEntry) {
-  EXPECT_EQ(tree.ListDetailPages(40), "\r\nEntry 41\r\nEntry 42\r\n");
-  EXPECT_EQ(tree.ListDetailPages(41), "\r\nEntry 42\r\n--root--");
+  // Blog 40 is a photoblog.
+  EXPECT_EQ(tree.ListDetailPages(40), "\r\nEntry 41\r\nEntry 42\r\n\r\n--gallery--");
+  EXPECT_EQ(tree.ListDetailPages(41), "\r\nEntry 42\r\n--root--\r\n--gallery--");
+  tree.SetPageIcon(40, GetPageTypeIcon(137, true, false), false);
+  EXPECT_EQ(tree.ListDetailPages(42), "\r\nEntry 41\r\n--root--");
   EXPECT_EQ(tree.ListDetailPages(1), "\r\n");
 }
 

@@ -1,0 +1,50 @@
+#include "site/gui/page_tree_view.h"
+
+namespace vlm {
+
+PageTreeView::PageTreeView(PageTree& tree, QWidget* parent) : QTreeView(parent), tree_(tree), model_(tree) {
+  setModel(&model_);
+  setHeaderHidden(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);
+  connect(&model_, &QAbstractItemModel::modelReset, this, &PageTreeView::ShowTreeState);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current) { PickNode(current); });
+  connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+    if (PageTreeNode* node = model_.NodeOf(index)) node->expanded = true;
+  });
+  connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) {
+    if (PageTreeNode* node = model_.NodeOf(index)) node->expanded = false;
+  });
+  tree_.onSelectionShown = [this] { ShowSelection(); };
+  ShowTreeState();
+}
+
+PageTreeView::~PageTreeView() { tree_.onSelectionShown = nullptr; }
+
+void PageTreeView::ShowTreeState() {
+  showing_ = true;
+  for (PageTreeNode* node : tree_.Nodes()) setExpanded(model_.IndexOf(node), node->expanded);
+  showing_ = false;
+  ShowSelection();
+}
+
+void PageTreeView::ShowSelection() {
+  showing_ = true;
+  const QModelIndex index = model_.IndexOf(tree_.Selected());
+  if (index.isValid()) {
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+  } else {
+    selectionModel()->clearSelection();
+  }
+  showing_ = false;
+}
+
+void PageTreeView::PickNode(const QModelIndex& current) {
+  if (showing_) return;
+  if (PageTreeNode* node = model_.NodeOf(current)) tree_.Select(node);
+}
+
+}  // namespace vlm

@@ -1,0 +1,57 @@
+// The page tree shell over a loaded fixture project, offscreen.
+#include <gtest/gtest.h>
+
+#include <QItemSelectionModel>
+
+#include "foundation/testing/gui/gui_app.h"
+#include "site/gui/page_tree_view.h"
+#include "site/tests/page_tree_site.h"
+
+namespace vlm {
+namespace {
+
+// The site model's fixtures, beside this program's own folder.
+std::string SiteFixtures() {
+  std::string dir = VLM_FIXTURES_DIR;
+  return dir.substr(0, dir.rfind("gui/tests/fixtures/")) + "tests/fixtures/";
+}
+
+// The model's rows in the form of the tree's own dump.
+void DumpModel(const PageTreeItemModel& model, const QModelIndex& parent, int level, std::string& out) {
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QModelIndex index = model.index(row, 0, parent);
+    out += std::to_string(level) + " " + std::string(static_cast<std::size_t>(level) * 2, ' ') +
+           model.data(index, Qt::DisplayRole).toString().toStdString() + " [" +
+           std::to_string(model.data(index, PageTreeItemModel::kImageRole).toInt()) + "] #" +
+           std::to_string(model.data(index, PageTreeItemModel::kTagRole).toInt()) + "\n";
+    DumpModel(model, index, level + 1, out);
+  }
+}
+
+TEST(PageTreeView, ShowsTheFixtureTreeAndPickingANodeMovesThePageTable) {
+  testing::GuiApplication();
+  testing::PageTreeSite site(SiteFixtures());
+  PageTreeView view(site.view);
+  site.tree->LoadFromTable();
+  view.show();
+
+  std::string shown;
+  DumpModel(view.Model(), {}, 0, shown);
+  EXPECT_EQ(shown, site.view.Dump());
+  const QModelIndex english = view.Model().index(1, 0);
+  EXPECT_TRUE(view.isExpanded(english));
+  EXPECT_FALSE(view.Model().data(english, Qt::DecorationRole).value<QIcon>().isNull());
+
+  view.setCurrentIndex(view.Model().IndexOf(site.tree->FindNodeById(4)));
+  EXPECT_EQ(site.CurrentId(), 4);
+  view.setCurrentIndex(view.Model().IndexOf(site.tree->FindNodeById(13)));
+  EXPECT_EQ(site.CurrentId(), 13);
+
+  // A selection made by the program shows in the view.
+  site.tree->SelectPageById(12);
+  EXPECT_EQ(view.Model().NodeOf(view.currentIndex())->tag, 12);
+  EXPECT_EQ(site.CurrentId(), 12);
+}
+
+}  // namespace
+}  // namespace vlm
