@@ -46,7 +46,7 @@ void BuildServices::StepMainProgress(int) {}
 void BuildServices::SetMainProgressMax(int) {}
 void BuildServices::AttachProgressPanel(BuildProgress&) {}
 void BuildServices::DetachProgressPanel(BuildProgress&) {}
-void BuildServices::SetBusyCursor(bool) {}
+void BuildServices::LoadBrowseModeSettings(const std::string&, const std::string&) {}
 
 namespace {
 PortSlot<BuildServices>& Slot() {

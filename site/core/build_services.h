@@ -60,7 +60,8 @@ class BuildServices {
   virtual void SetMainProgressMax(int maximum);
   virtual void AttachProgressPanel(BuildProgress& progress);
   virtual void DetachProgressPanel(BuildProgress& progress);
-  virtual void SetBusyCursor(bool busy);
+  // The browse-mode view reads its settings for the project and template folders.
+  virtual void LoadBrowseModeSettings(const std::string& projectFolder, const std::string& templateFolder);
 
  protected:
   // Says once per service name, on stderr, that the service is not built.

@@ -39,6 +39,8 @@ class TProject {
   std::string OpenAdminOnServer(bool open);
   // Lets the user pick a picture and makes it the site's favicon.
   void ChooseFavicon();
+  // Runs the project optimiser once over the generated site.
+  void OptimizeProject();
   // Whether the page table in dm() is this project's.
   bool OwnsPageTable() const;
 

@@ -16,6 +16,7 @@
 #include "foundation/core/ports/event_pump.h"
 #include "site/core/build_progress.h"
 #include "site/core/build_services.h"
+#include "site/core/main_window_port.h"
 
 namespace vlm {
 
@@ -34,8 +35,8 @@ constexpr const char* kPictureMasks = "*.jpg|*.jpeg|*.gif|*.png|";
 
 // Restores the cursor however the run ends.
 struct BusyCursor {
-  BusyCursor() { buildServices().SetBusyCursor(true); }
-  ~BusyCursor() { buildServices().SetBusyCursor(false); }
+  BusyCursor() { mainWindowPort().SetBusyCursor(true); }
+  ~BusyCursor() { mainWindowPort().SetBusyCursor(false); }
 };
 
 }  // namespace

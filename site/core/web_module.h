@@ -45,6 +45,16 @@ class TWeb_Module : public TModule {
   std::uint8_t GetViewMode() const { return viewMode; }
   // Posts the page table when it is being edited or inserted.
   void PostPageTable();
+  // Switches the view, posting first when asked.
+  void SetViewMode(std::uint8_t mode, bool postFirst);
+
+  // Generates the site into web/ (site_build.cpp). False when refused (a build
+  // running, no project, the module busy) or cancelled.
+  bool BuildSite(bool upload, bool preview, bool optimize, bool mobile, bool autoStart);
+  // Full Build: clears generated state, applies the template again and builds
+  // with optimise and mobile on; the flag goes to the template application.
+  // Returns what that build returned.
+  bool PrepareProject(bool flag);
 
   MainWindowPort* mainWindow;
   bool buildGuard = false;  // true while a build runs

@@ -1,0 +1,14 @@
+#include "foundation/core/text_file.h"
+#include "site/core/project.h"
+#include "site/core/project_optimizer.h"
+#include "site/core/web_ini.h"
+
+namespace vlm {
+
+void TProject::OptimizeProject() {
+  OptimizerSettings run = OptimizerSettingsFor(*settings);
+  run.listWebFolders = [this](const std::string& extra) { return SplitTextLines(ListWebFolders(extra)); };
+  TProjectOptimizer(std::move(run)).Optimize();
+}
+
+}  // namespace vlm

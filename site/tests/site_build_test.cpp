@@ -1,0 +1,195 @@
+// The build driver with recording stages, on a project opened headless.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "foundation/core/folder_entries.h"
+#include "foundation/core/text_file.h"
+#include "foundation/testing/launch_fakes.h"
+#include "project_sandbox.h"
+#include "recording_build_services.h"
+#include "site/core/build_progress.h"
+#include "site/core/web_ini.h"
+#include "site/core/web_module.h"
+
+namespace vlm {
+namespace {
+
+using testing::ProjectSandbox;
+
+class BuildSiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = box.Projects() + "Site/";
+    box.root.Write(folder.substr(box.root.path().size()) + "Web.xml",
+                   testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "build/Web.xml")));
+    box.root.Write(folder.substr(box.root.path().size()) + "web.ini", webIni);
+  }
+
+  void Open() { ASSERT_EQ(OpenProject(box.Projects(), "Site", false, false), 127); }
+  TWeb_Module& Module() { return *Project()->webModule; }
+  TWebIni& Settings() { return *Project()->settings; }
+  bool Changed(int id) {
+    Dataset& table = box.data.tabWeb;
+    EXPECT_TRUE(table.Locate("W_ID", Value(id)));
+    return table.FieldByName("W_CHANGED").AsBoolean();
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    box.root.Write(folder.substr(box.root.path().size()) + relative, text);
+  }
+
+  ProjectSandbox box;
+  testing::RecordingBuildServices services;
+  std::string folder;
+  std::string webIni = "SITELANGUAGES=English|\r\nFOOTERS=22|\r\n";
+};
+
+TEST_F(BuildSiteTest, PlainBuildMarksListedAndSpecialPagesAndClearsTheRefreshRequests) {
+  Open();
+  Write("changedsubs.txt", "12\r\n\r\nabc\r\n");
+  ASSERT_FALSE(Settings().CORE10_FULL_BUILD);
+  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+
+  EXPECT_TRUE(Changed(12));
+  EXPECT_EQ(box.data.tabWeb.State(), DatasetState::Browse);
+  EXPECT_FALSE(Changed(13));
+  EXPECT_TRUE(Changed(14));  // blog: special type, marked once
+  EXPECT_TRUE(Changed(15));  // login
+  EXPECT_TRUE(box.data.tabWeb.Locate("W_ID", Value(30)));
+  EXPECT_EQ(box.data.tabWeb.FieldByName("W_LANGUAGE").AsString(), "");  // intro loses "english"
+  EXPECT_FALSE(PathExists(folder + "changedsubs.txt"));
+  EXPECT_FALSE(PathExists(folder + "temp_web.xml"));
+  EXPECT_EQ(services.stageOne, 1);
+  EXPECT_EQ(services.snapshotRows, 6);
+  EXPECT_EQ(services.panelsAttached, 1);
+  EXPECT_EQ(services.panelsDetached, 1);
+  EXPECT_EQ(buildProgress(), nullptr);
+  EXPECT_TRUE(services.uploads.empty());
+
+  // The second build marks no special page again.
+  box.data.tabWeb.Locate("W_ID", Value(14));
+  box.data.tabWeb.Edit();
+  box.data.tabWeb.FieldByName("W_CHANGED").SetBoolean(false);
+  box.data.tabWeb.Post();
+  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_FALSE(Changed(14));
+
+  CloseProject();
+  const std::string ini = LoadTextFile(folder + "web.ini");
+  for (const char* line : {"REFRESHALL=FALSE", "REFRESHMENUS=FALSE", "CORE10_FULL_BUILD=TRUE"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
+}
+
+TEST_F(BuildSiteTest, CancelDuringStageTwoKeepsTheRequestsAndUploadsNothing) {
+  Open();
+  services.onStageTwo = [](Dataset&) { buildProgress()->Cancel(); };
+  EXPECT_FALSE(Module().BuildSite(true, false, true, false, false));
+  EXPECT_TRUE(Settings().REFRESHALL);
+  EXPECT_TRUE(Settings().REFRESHMENUS);
+  EXPECT_TRUE(services.uploads.empty());
+  EXPECT_EQ(services.panelsDetached, 1);
+  EXPECT_EQ(Module().busyState, TModule::kIdle);
+  EXPECT_FALSE(Module().buildGuard);
+}
+
+TEST_F(BuildSiteTest, ABuildDuringABuildIsRefusedAndAThrowingStageFreesTheGuard) {
+  Open();
+  bool nested = true;
+  int resetsBefore = 0, resetsAfter = 0;
+  services.onStageOne = [&] {
+    resetsBefore = services.progressResets;
+    nested = Module().BuildSite(false, false, false, false, false);
+    resetsAfter = services.progressResets;
+  };
+  EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(resetsAfter, resetsBefore);  // refused without touching the progress bar
+  EXPECT_EQ(services.stageOne, 1);
+
+  services.onStageOne = [] { throw std::runtime_error("stage one broke"); };
+  EXPECT_THROW(Module().BuildSite(false, false, false, false, false), std::runtime_error);
+  EXPECT_FALSE(Module().buildGuard);
+  EXPECT_EQ(Module().busyState, TModule::kIdle);
+  EXPECT_EQ(buildProgress(), nullptr);
+  EXPECT_EQ(services.panelsAttached, services.panelsDetached);
+
+  services.onStageOne = nullptr;
+  EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_EQ(services.stageOne, 3);
+}
+
+TEST_F(BuildSiteTest, PublishRunsTheTailAndOfflinePreviewOpensOnlyAnHtmlIndex) {
+  webIni += "OPTIMIZATION_ON=FALSE\r\n";
+  SetUp();
+  Open();
+  ASSERT_TRUE(Module().BuildSite(true, false, true, false, true));
+  EXPECT_EQ(services.uploads, std::vector<bool>{true});
+  EXPECT_EQ(services.sitemaps, 1);
+  ASSERT_EQ(services.mobileIndexColours.size(), 1u);
+  EXPECT_EQ(services.panelsDetached, 1);
+
+  testing::RecordingUrlOpener opener;
+  testing::RecordingSink messages;
+  Write("web/index.php", "<?php ?>");
+  ASSERT_TRUE(Module().BuildSite(false, true, false, false, false));
+  EXPECT_TRUE(opener.opened.empty());
+  EXPECT_TRUE(messages.Contains("Offline preview is not possible if index page is PHP page!"));
+
+  Write("web/index.html", "<html></html>");
+  ASSERT_TRUE(Module().BuildSite(false, true, false, false, false));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{LocalFileUrl(folder + "web/index.html")});
+}
+
+TEST_F(BuildSiteTest, MobileRequestForcesTheMobileStageOnce) {
+  webIni += "MOBILENEEDFB=TRUE\r\n";
+  SetUp();
+  Open();
+  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_EQ(services.mobilePages, 1);
+  EXPECT_FALSE(Settings().MOBILENEEDFB);
+  EXPECT_EQ(box.clock.sleeps, std::vector<int>{300});
+  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_EQ(services.mobilePages, 1);
+}
+
+TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
+  webIni += "NEWSLETTER_MACROS=NEWS1@0|NEWS2@0|NEWS1X@1|\r\nREQUEST_MACROS=R1|\r\n";
+  SetUp();
+  Write("Adressen.dat", "x");
+  Write("ppages/p1.html", "x");
+  Write("pages.db", "x");
+  Write("keep.txt", "x");
+  Write("randomizer/r.html", "<p>NEWS1</p>");
+  Write("tempdoc/old.html", "x");
+  Write("optimization.txt", "x");
+  Write("x_sitemap.txt", "x");
+  Open();
+  Module().PrepareProject(true);
+  EXPECT_FALSE(PathExists(folder + "Adressen.dat"));
+  EXPECT_FALSE(PathExists(folder + "ppages"));
+  EXPECT_FALSE(PathExists(folder + "pages.db"));
+  EXPECT_TRUE(PathExists(folder + "keep.txt"));
+  EXPECT_FALSE(PathExists(folder + "tempdoc/old.html"));
+  EXPECT_TRUE(IsFolder(folder + "tempdoc/"));
+  EXPECT_FALSE(PathExists(folder + "optimization.txt"));
+  EXPECT_FALSE(PathExists(folder + "x_sitemap.txt"));
+  EXPECT_EQ(services.templatesApplied, std::vector<bool>{true});
+  EXPECT_EQ(services.mobilePages, 1);  // built with mobile on
+  EXPECT_EQ(Module().busyState, TModule::kIdle);
+  CloseProject();
+  const std::string ini = LoadTextFile(folder + "web.ini");
+  for (const char* line : {"V4CLEANUP=TRUE", "NEWSLETTER_MACROS=NEWS1@0\r\n", "REQUEST_MACROS=\r\n", "JQUERY_CHECK=TRUE"})
+    EXPECT_NE(ini.find(line), std::string::npos) << line;
+}
+
+TEST_F(BuildSiteTest, AnErrorWhileTheTemplateIsAppliedLeavesTheModuleFree) {
+  Open();
+  services.onApplyTemplate = [] { throw std::runtime_error("template missing"); };
+  EXPECT_THROW(Module().PrepareProject(false), std::runtime_error);
+  services.onApplyTemplate = nullptr;
+  EXPECT_EQ(Module().busyState, TModule::kIdle);
+  EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));
+}
+
+}  // namespace
+}  // namespace vlm
