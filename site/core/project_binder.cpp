@@ -145,25 +145,9 @@ void ProjectBinder::UnbindProject(TProject& project) {
   projectTree().DestroyTree();
 }
 
-namespace {
-
-PortSlot<ProjectTreePort>& TreeSlot() {
-  static ProjectTreePort none;
-  static PortSlot<ProjectTreePort> slot(none);
-  return slot;
-}
-
-PortSlot<ProjectBinder>& BinderSlot() {
-  static ProjectBinder headless;
-  static PortSlot<ProjectBinder> slot(headless);
-  return slot;
-}
-
-}  // namespace
-
-ProjectTreePort& projectTree() { return TreeSlot().get(); }
-ProjectTreePort* setProjectTree(ProjectTreePort* port) { return TreeSlot().set(port); }
-ProjectBinder& projectBinder() { return BinderSlot().get(); }
-ProjectBinder* setProjectBinder(ProjectBinder* binder) { return BinderSlot().set(binder); }
+ProjectTreePort& projectTree() { return SlotWithDefault<ProjectTreePort>().get(); }
+ProjectTreePort* setProjectTree(ProjectTreePort* port) { return SlotWithDefault<ProjectTreePort>().set(port); }
+ProjectBinder& projectBinder() { return SlotWithDefault<ProjectBinder>().get(); }
+ProjectBinder* setProjectBinder(ProjectBinder* binder) { return SlotWithDefault<ProjectBinder>().set(binder); }
 
 }  // namespace vlm

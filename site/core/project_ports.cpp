@@ -30,22 +30,15 @@ class DeletingTrash final : public TrashPort {
   }
 };
 
-template <class Port, class Default>
-PortSlot<Port>& SlotFor() {
-  static Default fallback;
-  static PortSlot<Port> slot(fallback);
-  return slot;
-}
-
 }  // namespace
 
-StartDialogPort& startDialog() { return SlotFor<StartDialogPort, ClosedStartDialog>().get(); }
-StartDialogPort* setStartDialog(StartDialogPort* port) { return SlotFor<StartDialogPort, ClosedStartDialog>().set(port); }
-NewProjectPort& newProjectCommand() { return SlotFor<NewProjectPort, NoNewProject>().get(); }
-NewProjectPort* setNewProjectCommand(NewProjectPort* port) { return SlotFor<NewProjectPort, NoNewProject>().set(port); }
-PictureChooser& pictureChooser() { return SlotFor<PictureChooser, NoPictureChooser>().get(); }
-PictureChooser* setPictureChooser(PictureChooser* port) { return SlotFor<PictureChooser, NoPictureChooser>().set(port); }
-TrashPort& trash() { return SlotFor<TrashPort, DeletingTrash>().get(); }
-TrashPort* setTrash(TrashPort* port) { return SlotFor<TrashPort, DeletingTrash>().set(port); }
+StartDialogPort& startDialog() { return SlotWithDefault<StartDialogPort, ClosedStartDialog>().get(); }
+StartDialogPort* setStartDialog(StartDialogPort* port) { return SlotWithDefault<StartDialogPort, ClosedStartDialog>().set(port); }
+NewProjectPort& newProjectCommand() { return SlotWithDefault<NewProjectPort, NoNewProject>().get(); }
+NewProjectPort* setNewProjectCommand(NewProjectPort* port) { return SlotWithDefault<NewProjectPort, NoNewProject>().set(port); }
+PictureChooser& pictureChooser() { return SlotWithDefault<PictureChooser, NoPictureChooser>().get(); }
+PictureChooser* setPictureChooser(PictureChooser* port) { return SlotWithDefault<PictureChooser, NoPictureChooser>().set(port); }
+TrashPort& trash() { return SlotWithDefault<TrashPort, DeletingTrash>().get(); }
+TrashPort* setTrash(TrashPort* port) { return SlotWithDefault<TrashPort, DeletingTrash>().set(port); }
 
 }  // namespace vlm

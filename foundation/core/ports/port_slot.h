@@ -21,6 +21,14 @@ class PortSlot {
   Port* current_ = nullptr;
 };
 
+// The program's one slot of a port, with Default as its headless fallback.
+template <class Port, class Default = Port>
+PortSlot<Port>& SlotWithDefault() {
+  static Default fallback;
+  static PortSlot<Port> slot(fallback);
+  return slot;
+}
+
 // Installs a port for the lifetime of a scope (tests, nested dialogs).
 template <class Port>
 class ScopedPort {

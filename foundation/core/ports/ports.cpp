@@ -50,26 +50,19 @@ class SilentProgress final : public Progress {
   bool Cancelled() const override { return false; }
 };
 
-template <class Port, class Default>
-PortSlot<Port>& SlotFor() {
-  static Default fallback;
-  static PortSlot<Port> slot(fallback);
-  return slot;
-}
-
 }  // namespace
 
-MessageSink& messageSink() { return SlotFor<MessageSink, StderrSink>().get(); }
-MessageSink* setMessageSink(MessageSink* s) { return SlotFor<MessageSink, StderrSink>().set(s); }
-Prompter& prompter() { return SlotFor<Prompter, NoDialogPrompter>().get(); }
-Prompter* setPrompter(Prompter* p) { return SlotFor<Prompter, NoDialogPrompter>().set(p); }
-EventPump& eventPump() { return SlotFor<EventPump, NoOpPump>().get(); }
-EventPump* setEventPump(EventPump* p) { return SlotFor<EventPump, NoOpPump>().set(p); }
-KeyState& keyState() { return SlotFor<KeyState, NoKeysHeld>().get(); }
-KeyState* setKeyState(KeyState* k) { return SlotFor<KeyState, NoKeysHeld>().set(k); }
-Clock& appClock() { return SlotFor<Clock, RealClock>().get(); }
-Clock* setAppClock(Clock* c) { return SlotFor<Clock, RealClock>().set(c); }
-Progress& progress() { return SlotFor<Progress, SilentProgress>().get(); }
-Progress* setProgress(Progress* p) { return SlotFor<Progress, SilentProgress>().set(p); }
+MessageSink& messageSink() { return SlotWithDefault<MessageSink, StderrSink>().get(); }
+MessageSink* setMessageSink(MessageSink* s) { return SlotWithDefault<MessageSink, StderrSink>().set(s); }
+Prompter& prompter() { return SlotWithDefault<Prompter, NoDialogPrompter>().get(); }
+Prompter* setPrompter(Prompter* p) { return SlotWithDefault<Prompter, NoDialogPrompter>().set(p); }
+EventPump& eventPump() { return SlotWithDefault<EventPump, NoOpPump>().get(); }
+EventPump* setEventPump(EventPump* p) { return SlotWithDefault<EventPump, NoOpPump>().set(p); }
+KeyState& keyState() { return SlotWithDefault<KeyState, NoKeysHeld>().get(); }
+KeyState* setKeyState(KeyState* k) { return SlotWithDefault<KeyState, NoKeysHeld>().set(k); }
+Clock& appClock() { return SlotWithDefault<Clock, RealClock>().get(); }
+Clock* setAppClock(Clock* c) { return SlotWithDefault<Clock, RealClock>().set(c); }
+Progress& progress() { return SlotWithDefault<Progress, SilentProgress>().get(); }
+Progress* setProgress(Progress* p) { return SlotWithDefault<Progress, SilentProgress>().set(p); }
 
 }  // namespace vlm
