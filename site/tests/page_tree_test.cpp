@@ -58,11 +58,12 @@ TEST(PageTreeLoad, RepairsTheTableAndKeepsEveryOtherChangedFlag) {
 }
 
 TEST(PageTreeLoad, DumpShowsLevelsMenusAndLanguagesAndRenumberingFollowsIt) {
-  PageTreeSite site(VLM_FIXTURES_DIR);
+  PageTreeSite site(VLM_FIXTURES_DIR, true);
   site.Go(12);
   site.tree->LoadFromTable();
   // The intro and the Deutsch footer get the next ids: 32 and 33.
   EXPECT_EQ(site.view.Dump(), Expected("expected-tree.txt"));
+  EXPECT_NE(site.Text(32, "W_PAGE").find("Welcome to the intro"), std::string::npos);
   EXPECT_EQ(site.CurrentId(), 12);
   ASSERT_NE(site.view.Selected(), nullptr);
   EXPECT_EQ(site.view.Selected()->tag, 12);
