@@ -3,6 +3,8 @@
 // table is busy-marked.
 #include <filesystem>
 
+#include "foundation/core/extract.h"
+#include "foundation/core/text_file.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/backup.h"
 #include "site/core/main_window_port.h"
@@ -37,6 +39,22 @@ int SelectedMenuLevel() {
 
 bool ListsId(const std::string& list, int pageId) {
   return ("|" + list + "|").find("|" + std::to_string(pageId) + "|") != std::string::npos;
+}
+
+// The footer's own look, read once per project from the template's style
+// sheet and kept with the project settings.
+const std::string& FooterStyle(TWebIni& settings) {
+  if (!settings.footerRuleCache.empty()) return settings.footerRuleCache;
+  bool failed = false;
+  const std::string css = TryLoadTextFile(settings.ProjectFolder() + "template/styles.css", failed);
+  if (settings.WEBTEMPLATE_ART) {
+    const std::string prefix = "." + settings.ART_PREFIX;
+    settings.footerRuleCache = ExtractBetween(css, prefix + "footer-body:before{", "}");
+    if (settings.footerRuleCache.empty()) settings.footerRuleCache = ExtractBetween(css, prefix + "footer-t{", "}");
+  } else {
+    settings.footerRuleCache = ExtractBetween(css, "#footer{", "}");
+  }
+  return settings.footerRuleCache;
 }
 
 // Hidden in menu and template hidden together, as last shown.
@@ -94,8 +112,9 @@ void tabWebAfterScroll(Dataset& pages) {
     window.ShowPageBackground("", "", true);
   } else {
     const std::string folder = type == page_type::kIntro ? std::string() : GetPageFolder(pages, false);
-    const std::string look = footer ? (settings ? settings->footerRuleCache : std::string())
-                                    : pages.FieldByName("W_PAGEBODYTAG").AsString();
+    const std::string look = !footer   ? pages.FieldByName("W_PAGEBODYTAG").AsString()
+                             : settings ? FooterStyle(*settings)
+                                        : std::string();
     window.ShowPageBackground(look, folder, false);
   }
   window.DisableUndoRedo();

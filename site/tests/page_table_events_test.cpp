@@ -3,7 +3,10 @@
 // page backups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/core/datetime.h"
+#include "platform/dataset/busy_mark.h"
 #include "site/tests/page_tree_site.h"
 
 namespace vlm {
@@ -171,6 +174,32 @@ TEST(PageTreeEvents, ShowPageFlagsMirrorsTheRecordInTheWindow) {
   site.window.calls.clear();
   ShowPageFlags(site.pages());
   EXPECT_EQ(site.window.calls, (std::vector<std::string>{"flags hidden", "tree actions"}));
+}
+
+TEST(PageTreeEvents, MovingShowsThePageInTheWindowUnlessTheTableIsBusy) {
+  PageTreeSite site(VLM_FIXTURES_DIR);
+  site.sandbox.root.Write("app/data/Site/template/styles.css", "body{margin:0}\r\n#footer{color:#333}\r\n");
+  auto shown = [&](const std::string& call) {
+    const auto& calls = site.window.calls;
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+  };
+  site.Go(20);
+  EXPECT_TRUE(shown("footer"));
+  EXPECT_TRUE(shown("help 901"));
+  EXPECT_TRUE(shown("background color:#333"));
+  site.window.calls.clear();
+  site.Go(3);
+  EXPECT_TRUE(shown("page"));
+  EXPECT_TRUE(shown("flags hidden"));
+  EXPECT_TRUE(shown("file "));
+
+  site.window.calls.clear();
+  SetDataSetBusy(site.pages());
+  site.Go(7);
+  ClearDataSetBusy(site.pages());
+  SetAppState(kNoProjectBound);
+  site.Go(12);
+  EXPECT_TRUE(site.window.calls.empty());
 }
 
 TEST(PageTreeSelection, SelectingNodesMovesThePrimaryCursor) {

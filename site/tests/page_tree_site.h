@@ -42,6 +42,12 @@ class RecordingWindow final : public MainWindowPort {
                     (archived ? " archived" : ""));
   }
   void UpdateTreeActions() override { calls.push_back("tree actions"); }
+  void ShowFooterControls(bool footer, bool, bool) override { calls.push_back(footer ? "footer" : "page"); }
+  void ShowFileName(const std::string& name) override { calls.push_back("file " + name); }
+  void SetEditorHelpContext(int context) override { calls.push_back("help " + std::to_string(context)); }
+  void ShowPageBackground(const std::string& look, const std::string&, bool none) override {
+    calls.push_back(none ? "no background" : "background " + look);
+  }
   std::vector<std::string> calls;
 };
 
