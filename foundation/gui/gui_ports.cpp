@@ -6,12 +6,14 @@
 #include "foundation/core/ports/event_pump.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/name_prompter.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/presets.h"
 #include "foundation/gui/manage_presets_dialog.h"
 #include "foundation/gui/progress_window.h"
+#include "foundation/gui/prompts.h"
 #include "foundation/gui/task_dialogs.h"
 
 namespace vlm {
@@ -52,6 +54,36 @@ class QtKeyState final : public KeyState {
   }
 };
 
+// The name questions on the prompt form.
+class FormNamePrompter final : public NamePrompter {
+ public:
+  std::string AskName(const std::string& title, const std::string& usedNames, const std::string& defaultText) override {
+    return vlm::AskName(Q(title), Q(usedNames), Q(defaultText)).toStdString();
+  }
+  std::string AskNameSiteCharset(const std::string& title, const std::string& usedNames, const std::string& nameLabel,
+                                 const std::string& charsetLabel, const std::string& siteLabel, int& charsetIndex,
+                                 std::string& siteName) override {
+    QString site = Q(siteName);
+    const QString name = vlm::AskNameSiteCharset(Q(title), Q(usedNames), Q(nameLabel), Q(charsetLabel),
+                                                 Q(siteLabel), charsetIndex, site);
+    siteName = site.toStdString();
+    return name.toStdString();
+  }
+  std::string AskNameWithOption(const std::string& title, const std::string& label, const std::string& options,
+                                const std::string& optionToSelect, std::string& chosenOption) override {
+    QString chosen = Q(chosenOption);
+    const QString name = vlm::AskNameWithOption(Q(title), Q(label), Q(options), Q(optionToSelect), chosen);
+    chosenOption = chosen.toStdString();
+    return name.toStdString();
+  }
+  bool ShowMessageWithDontShow(const std::string& message, int height, const std::string& buttonCaption) override {
+    return vlm::ShowMessageWithDontShow(Q(message), height, Q(buttonCaption));
+  }
+
+ private:
+  static QString Q(const std::string& text) { return QString::fromStdString(text); }
+};
+
 // The preset store's window steps for the ports' lifetime.
 class PresetDialogsSlot {
  public:
@@ -78,6 +110,8 @@ struct GuiPorts::Installed {
   TdlgProg progressWindow;
   ScopedPort<Progress> progressSlot{setProgress, progressWindow};
   PresetDialogsSlot presetDialogs;
+  FormNamePrompter namePrompts;
+  ScopedPort<NamePrompter> namePromptsSlot{setNamePrompter, namePrompts};
 };
 
 GuiPorts::GuiPorts() : installed_(std::make_unique<Installed>()) {}

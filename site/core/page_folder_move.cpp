@@ -1,6 +1,7 @@
 #include "site/core/page_folder_move.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "foundation/core/atomic_file.h"
 #include "foundation/core/fieldlist.h"
@@ -50,6 +51,15 @@ std::vector<std::string> NamesAfter(const std::string& html, std::string_view ma
     names.push_back(html.substr(from, stop == std::string::npos ? std::string::npos : stop - from));
   }
   return names;
+}
+
+// The file's bytes; nothing when it cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path) {
+  try {
+    return LoadBinaryFile(path);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 class FolderMove {
@@ -121,7 +131,9 @@ class FolderMove {
   // The database's picture paths are relative to the page's folder.
   void MoveDatabase(const std::string& name) {
     if (!Accept(name) || !IsPlainFile(web_ + from_ + name)) return;
-    std::string text = LoadBinaryFile(web_ + from_ + name);
+    const std::optional<std::string> bytes = ReadBytes(web_ + from_ + name);
+    if (!bytes) return;
+    std::string text = *bytes;
     if (!from_.empty() && to_.empty())
       text = ReplaceAll(text, "path=\"../images/", "path=\"images/");
     else if (from_.empty() && !to_.empty())
@@ -174,7 +186,7 @@ bool MovePageFileToFolder(Dataset& page, Dataset* lookup, std::string_view fileN
   if (from != to) {
     EnsureFolder(move.Web() + to);
     if (IsPlainName(name) && IsPlainFile(move.Web() + from + name))
-      move.MoveDependentsOf(LoadBinaryFile(move.Web() + from + name));
+      move.MoveDependentsOf(ReadBytes(move.Web() + from + name).value_or(""));
     move.MoveWebFile(name);
     move.MoveDataFiles(move.Web(), pageId, pageType);
     move.MoveTempCopy(name, pageId, pageType);

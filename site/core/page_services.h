@@ -21,6 +21,17 @@ class PageGenerationServices {
   // Refreshes / removes the page's lines in the site's bookmark list.
   virtual void UpdatePageBookmarks(int pageId) {}
   virtual void DeletePageBookmarks(int pageId) {}
+  // Regenerates one language's menus at once.
+  virtual void RebuildLanguageMenus(const std::string& language, bool refreshPreview, bool firstLevel) {}
+  // Rewrites the project's sitemap.ini and the site's sitemap.php.
+  virtual void WriteSiteIndexFiles(const std::string& projectFolder) {}
+  // The menu item id of a page ("mi_" + W_ID) and of a category; "" while
+  // generation is not installed.
+  virtual std::string GetMenuItemId(int pageId) { return {}; }
+  virtual std::string GetCategoryMenuId(const std::string& language, const std::string& menu,
+                                        const std::string& suffix) {
+    return {};
+  }
 };
 
 class SpecialPageServices {

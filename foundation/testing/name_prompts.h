@@ -1,0 +1,66 @@
+// A name prompter for tests: answers from a script, in order, and keeps every
+// title it was asked with. An empty script refuses.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "foundation/core/ports/name_prompter.h"
+
+namespace vlm::testing {
+
+struct NameAnswer {
+  std::string name;
+  std::string option;    // AskNameWithOption: the chosen option
+  std::string siteName;  // AskNameSiteCharset
+  int charsetIndex = 0;
+};
+
+class ScriptedNamePrompter final : public NamePrompter {
+ public:
+  explicit ScriptedNamePrompter(std::deque<NameAnswer> answers = {}) : answers(std::move(answers)) {
+    previous_ = setNamePrompter(this);
+  }
+  ~ScriptedNamePrompter() override { setNamePrompter(previous_); }
+
+  std::string AskName(const std::string& title, const std::string& usedNames, const std::string& defaultText) override {
+    titles.push_back(title);
+    defaults.push_back(defaultText);
+    return Next().name;
+  }
+  std::string AskNameSiteCharset(const std::string& title, const std::string&, const std::string&, const std::string&,
+                                 const std::string&, int& charsetIndex, std::string& siteName) override {
+    titles.push_back(title);
+    const NameAnswer answer = Next();
+    charsetIndex = answer.charsetIndex;
+    siteName = answer.siteName;
+    return answer.name;
+  }
+  std::string AskNameWithOption(const std::string& title, const std::string&, const std::string& options,
+                                const std::string& optionToSelect, std::string& chosenOption) override {
+    titles.push_back(title);
+    offered.push_back(options);
+    const NameAnswer answer = Next();
+    chosenOption = answer.option.empty() ? optionToSelect : answer.option;
+    return answer.name;
+  }
+  bool ShowMessageWithDontShow(const std::string& message, int, const std::string&) override {
+    hints.push_back(message);
+    return tickDontShow;
+  }
+
+  std::deque<NameAnswer> answers;
+  std::vector<std::string> titles, defaults, offered, hints;
+  bool tickDontShow = false;
+
+ private:
+  NameAnswer Next() {
+    if (answers.empty()) return {};
+    NameAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  NamePrompter* previous_;
+};
+
+}  // namespace vlm::testing
