@@ -3,17 +3,8 @@
 #include "foundation/core/ports/port_slot.h"
 
 namespace vlm {
-namespace {
 
-PortSlot<PageViewPort>& Slot() {
-  static PageViewPort fallback;
-  static PortSlot<PageViewPort> slot(fallback);
-  return slot;
-}
-
-}  // namespace
-
-PageViewPort& pageViewPort() { return Slot().get(); }
-PageViewPort* setPageViewPort(PageViewPort* port) { return Slot().set(port); }
+PageViewPort& pageViewPort() { return SlotWithDefault<PageViewPort>().get(); }
+PageViewPort* setPageViewPort(PageViewPort* port) { return SlotWithDefault<PageViewPort>().set(port); }
 
 }  // namespace vlm

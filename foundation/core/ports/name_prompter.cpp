@@ -19,15 +19,10 @@ class NoNamePrompts final : public NamePrompter {
   bool ShowMessageWithDontShow(const std::string&, int, const std::string&) override { return false; }
 };
 
-PortSlot<NamePrompter>& Slot() {
-  static NoNamePrompts fallback;
-  static PortSlot<NamePrompter> slot(fallback);
-  return slot;
-}
 
 }  // namespace
 
-NamePrompter& namePrompter() { return Slot().get(); }
-NamePrompter* setNamePrompter(NamePrompter* prompter) { return Slot().set(prompter); }
+NamePrompter& namePrompter() { return SlotWithDefault<NamePrompter, NoNamePrompts>().get(); }
+NamePrompter* setNamePrompter(NamePrompter* prompter) { return SlotWithDefault<NamePrompter, NoNamePrompts>().set(prompter); }
 
 }  // namespace vlm
