@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "foundation/core/hex_digits.h"
 #include "platform/richdoc/style_properties.h"
 
 namespace vlm::richdoc {
@@ -45,24 +46,15 @@ int Count(const KeyMap& keys, const std::string& key) {
   return std::min(value, 100000);
 }
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 std::string EscapeIniValue(const std::string& text) {
-  static const char* digits = "0123456789ABCDEF";
   std::string out;
   for (char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c == '%' || c < 0x20 || c == 0x7F) {
       out += '%';
-      out += digits[c >> 4];
-      out += digits[c & 15];
+      AppendHexByte(out, c);
     } else {
       out += ch;
     }
@@ -73,8 +65,8 @@ std::string EscapeIniValue(const std::string& text) {
 std::string UnescapeIniValue(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+    if (text[i] == '%' && i + 2 < text.size() && HexDigitValue(text[i + 1]) >= 0 && HexDigitValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigitValue(text[i + 1]) * 16 + HexDigitValue(text[i + 2]));
       i += 2;
     } else {
       out += text[i];

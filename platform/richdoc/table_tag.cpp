@@ -1,5 +1,7 @@
-#include "foundation/core/extract.h"
 #include "platform/richdoc/vdoc.h"
+
+#include "foundation/core/extract.h"
+#include "foundation/core/text_replace.h"
 #include "foundation/core/webtext_url.h"
 
 namespace vlm::richdoc {
@@ -16,11 +18,6 @@ int ContainerTypeOfTag(const std::string& tag) {
   return 0;
 }
 
-std::string BlanksFor20(std::string text) {
-  for (size_t at; (at = text.find("%20")) != std::string::npos;) text.replace(at, 3, " ");
-  return text;
-}
-
 }  // namespace
 
 void ApplyTableTag(Table& table, const std::string& tag, PictureResolver* resolver) {
@@ -29,7 +26,7 @@ void ApplyTableTag(Table& table, const std::string& tag, PictureResolver* resolv
   table.selectedTab = table.selectedRow = 0;
   table.backgroundName = UrlDecode(ExtractBetween(tag, "background=", "&"));
   table.backgroundRepeat = UrlDecode(ExtractBetween(tag, "background-repeat=", "&"));
-  table.backgroundPosition = BlanksFor20(ExtractBetween(tag, "background-position=", "&"));
+  table.backgroundPosition = ReplaceAll(ExtractBetween(tag, "background-position=", "&"), "%20", " ");
   table.backgroundGraphic.reset();
   if (!resolver) return;
   if (!table.backgroundName.empty()) table.backgroundGraphic = resolver->TableBackground(table.backgroundName);
