@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "foundation/core/base64.h"
 #include "platform/secrets/key_file.h"
 
 namespace vlm::secrets {
@@ -20,24 +21,6 @@ CipherContext NewContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIP
 
 const unsigned char* Bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
-
-std::string ToBase64(const std::string& bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int n = EVP_EncodeBlock(Bytes(out), Bytes(bytes), static_cast<int>(bytes.size()));
-  out.resize(static_cast<std::size_t>(n));
-  return out;
-}
-
-std::optional<std::string> FromBase64(std::string_view text) {
-  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-  std::string in(text);
-  std::string out(3 * (in.size() / 4), '\0');
-  int n = EVP_DecodeBlock(Bytes(out), Bytes(in), static_cast<int>(in.size()));
-  if (n < 0) return std::nullopt;
-  std::size_t padding = in.ends_with("==") ? 2 : in.ends_with("=") ? 1 : 0;
-  out.resize(static_cast<std::size_t>(n) - padding);
-  return out;
-}
 
 std::string Encrypt(const std::string& key, std::string_view plain) {
   std::string nonce(kNonceBytes, '\0');
@@ -95,16 +78,16 @@ bool IsProtected(std::string_view stored) { return stored.starts_with(kProtected
 std::string protect(std::string_view plain) {
   if (plain.empty()) return {};
   std::string key = ReadOrCreateKey(KeyFilePath());
-  return std::string(kProtectedPrefix) + ToBase64(Encrypt(key, plain));
+  return std::string(kProtectedPrefix) + EncodeBase64(Encrypt(key, plain));
 }
 
 std::optional<std::string> reveal(std::string_view stored, LegacyForm legacy) {
   if (!IsProtected(stored)) return legacy ? legacy(stored) : std::string(stored);
-  auto sealed = FromBase64(stored.substr(kProtectedPrefix.size()));
-  if (!sealed) return std::nullopt;
+  // An invalid text decodes to nothing, which Decrypt refuses as too short.
+  const std::string sealed = DecodeBase64(stored.substr(kProtectedPrefix.size()));
   auto key = ReadKey(KeyFilePath());
   if (!key) return std::nullopt;
-  return Decrypt(*key, *sealed);
+  return Decrypt(*key, sealed);
 }
 
 }  // namespace vlm::secrets
