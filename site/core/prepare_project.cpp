@@ -8,6 +8,7 @@
 #include "site/core/project_values.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_module.h"
+#include "site/core/web_tree.h"
 
 namespace vlm {
 
@@ -35,6 +36,13 @@ bool TWeb_Module::PrepareProject(bool flag) {
   CopySharedJQueryOnce(settings);
   ResetGeneratedState(settings);
   projectValues().missingFiles = "\r\n";
+  if (TWeb_Tree* tree = MainWebTree()) {
+    try {
+      tree->SelectFirstPage();
+    } catch (const std::exception&) {
+      // A tree that cannot select keeps its selection; the build does not depend on it.
+    }
+  }
   {
     PreparingState preparing(*this);
     services.ApplyTemplate(flag);

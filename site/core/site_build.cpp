@@ -15,6 +15,7 @@
 #include "site/core/tdm.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_module.h"
+#include "site/core/web_tree.h"
 
 namespace vlm {
 
@@ -73,13 +74,15 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
   Tdm& data = dm();
   TProject* project = Project();
   TWebIni* settings = project ? project->settings.get() : nullptr;
+  Dataset& table = data.tabWeb;
+  // The page the user is on now; the marking and repairs below move the cursor.
+  const int startPageId = table.Active() && !table.IsEmpty() ? table.FieldByName("W_ID").AsInteger() : 0;
   if (data.tabWeb.Active()) data.SavePageTable();
   if (settings) MarkSpecialPagesOnce(data, *settings);
   RepairIntroAndFooterLanguage(data);
   if (!project || !settings || busyState != kIdle) return false;
 
-  Dataset& table = data.tabWeb;
-  currentPageId = table.Active() && !table.IsEmpty() ? table.FieldByName("W_ID").AsInteger() : 0;
+  currentPageId = startPageId;
   PostIfEditing(table);
   services.SaveSpecialPageSettings();
 
@@ -117,7 +120,8 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
     return false;
   }
 
-  if (currentPageId != 0 && table.Active()) table.Locate("W_ID", Value(currentPageId));
+  if (currentPageId != 0 && table.Active() && table.Locate("W_ID", Value(currentPageId)))
+    if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(currentPageId);
   if (preview) {
     CloseBuildProgress();
     OpenIndexPage(*settings);

@@ -11,6 +11,8 @@
 #include "site/core/build_progress.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_module.h"
+#include "site/core/page_tree.h"
+#include "site/core/web_tree.h"
 
 namespace vlm {
 namespace {
@@ -78,6 +80,22 @@ TEST_F(BuildSiteTest, PlainBuildMarksListedAndSpecialPagesAndClearsTheRefreshReq
   const std::string ini = LoadTextFile(folder + "web.ini");
   for (const char* line : {"REFRESHALL=FALSE", "REFRESHMENUS=FALSE", "CORE10_FULL_BUILD=TRUE"})
     EXPECT_NE(ini.find(line), std::string::npos) << line;
+}
+
+TEST_F(BuildSiteTest, TheCurrentPageIsSelectedAgainAfterTheBuild) {
+  Open();
+  PageTree view;
+  TWeb_Tree tree(view, false);
+  TWeb_Tree* previous = SetMainWebTree(&tree);
+  tree.AddPageNode(nullptr, "Home", false, false, false, true, 0, 12);
+  tree.AddPageNode(nullptr, "About", false, false, false, true, 0, 13);
+  ASSERT_TRUE(box.data.tabWeb.Locate("W_ID", Value(13)));
+  services.onStageTwo = [&](Dataset&) { box.data.tabWeb.First(); };  // stages move the cursor
+  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  SetMainWebTree(previous);
+  EXPECT_EQ(box.data.tabWeb.FieldByName("W_ID").AsInteger(), 13);
+  ASSERT_NE(view.Selected(), nullptr);
+  EXPECT_EQ(view.Selected()->tag, 13);
 }
 
 TEST_F(BuildSiteTest, CancelDuringStageTwoKeepsTheRequestsAndUploadsNothing) {

@@ -13,6 +13,7 @@
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/build_progress.h"
+#include "site/gui/build_progress_host.h"
 #include "site/gui/build_progress_window.h"
 #include "site/gui/optimization_dialog.h"
 
@@ -56,6 +57,18 @@ TEST(BuildProgressWindow, ShowsTheTextsAsTheyChange) {
   progress.ShowBuildProgress("page 3", false);
   EXPECT_EQ(window.findChild<QLabel*>("lab_fullbuild_progress1")->text(), "Generating graphics");
   EXPECT_EQ(window.findChild<QLabel*>("lab_fullbuild_progress2")->text(), "page 3");
+}
+
+TEST(BuildProgressWindow, HostShowsThePanelInThePageAreaUntilDetached) {
+  testing::GuiApplication();
+  QWidget mainWindow;
+  auto* pageArea = new QWidget(&mainWindow);
+  BuildProgress progress;
+  BuildProgressHost host(pageArea, &mainWindow);
+  host.Attach(progress);
+  EXPECT_NE(pageArea->findChild<QFrame*>("panel_progres"), nullptr);
+  host.Detach();
+  EXPECT_EQ(pageArea->findChild<QFrame*>("panel_progres"), nullptr);
 }
 
 TEST(OptimizationDialog, TicksPreviewsOpensAndReturnsTheMarks) {
