@@ -48,15 +48,7 @@ void BuildServices::AttachProgressPanel(BuildProgress&) {}
 void BuildServices::DetachProgressPanel(BuildProgress&) {}
 void BuildServices::LoadBrowseModeSettings(const std::string&, const std::string&) {}
 
-namespace {
-PortSlot<BuildServices>& Slot() {
-  static BuildServices defaults;
-  static PortSlot<BuildServices> slot(defaults);
-  return slot;
-}
-}  // namespace
-
-BuildServices& buildServices() { return Slot().get(); }
-BuildServices* setBuildServices(BuildServices* services) { return Slot().set(services); }
+BuildServices& buildServices() { return SlotWithDefault<BuildServices>().get(); }
+BuildServices* setBuildServices(BuildServices* services) { return SlotWithDefault<BuildServices>().set(services); }
 
 }  // namespace vlm

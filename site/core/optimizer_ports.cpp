@@ -15,18 +15,11 @@ class NoPlaylists final : public PlaylistReader {
   std::string CollectPlaylistFiles(const std::string&) override { return {}; }
 };
 
-PortSlot<DeletionConfirmer>& ConfirmerSlot() {
-  static KeepEverything fallback;
-  static PortSlot<DeletionConfirmer> slot(fallback);
-  return slot;
-}
+}  // namespace
 
-PortSlot<PlaylistReader>& ReaderSlot() {
-  static NoPlaylists fallback;
-  static PortSlot<PlaylistReader> slot(fallback);
-  return slot;
-}
-
+namespace {
+auto& ConfirmerSlot() { return SlotWithDefault<DeletionConfirmer, KeepEverything>(); }
+auto& ReaderSlot() { return SlotWithDefault<PlaylistReader, NoPlaylists>(); }
 }  // namespace
 
 DeletionConfirmer& deletionConfirmer() { return ConfirmerSlot().get(); }

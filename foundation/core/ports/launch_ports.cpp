@@ -16,18 +16,6 @@ class NoProcessStarter final : public ProcessStarter {
   bool StartDetached(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
-PortSlot<UrlOpener>& UrlOpenerSlot() {
-  static NoUrlOpener fallback;
-  static PortSlot<UrlOpener> slot(fallback);
-  return slot;
-}
-
-PortSlot<ProcessStarter>& StarterSlot() {
-  static NoProcessStarter fallback;
-  static PortSlot<ProcessStarter> slot(fallback);
-  return slot;
-}
-
 bool KeepsInUrl(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
          std::string_view("/-._~!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos;
@@ -35,8 +23,13 @@ bool KeepsInUrl(unsigned char c) {
 
 }  // namespace
 
-UrlOpener& urlOpener() { return UrlOpenerSlot().get(); }
-UrlOpener* setUrlOpener(UrlOpener* opener) { return UrlOpenerSlot().set(opener); }
+namespace {
+auto& OpenerSlot() { return SlotWithDefault<UrlOpener, NoUrlOpener>(); }
+auto& StarterSlot() { return SlotWithDefault<ProcessStarter, NoProcessStarter>(); }
+}  // namespace
+
+UrlOpener& urlOpener() { return OpenerSlot().get(); }
+UrlOpener* setUrlOpener(UrlOpener* opener) { return OpenerSlot().set(opener); }
 ProcessStarter& processStarter() { return StarterSlot().get(); }
 ProcessStarter* setProcessStarter(ProcessStarter* starter) { return StarterSlot().set(starter); }
 
