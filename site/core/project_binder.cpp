@@ -9,11 +9,15 @@
 #include "foundation/core/folders.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
+#include "foundation/core/program_folder.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
 #include "site/core/backup.h"
 #include "site/core/main_window_port.h"
 #include "site/core/open_result.h"
+#include "site/core/page_backup_port.h"
+#include "site/core/page_table_events.h"
+#include "site/core/page_tree.h"
 #include "site/core/program_state.h"
 #include "site/core/project.h"
 #include "site/core/project_paths.h"
@@ -21,6 +25,7 @@
 #include "site/core/tdm.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_module.h"
+#include "site/core/web_tree.h"
 #include "vlm_version.h"
 
 namespace vlm {
@@ -37,6 +42,33 @@ SettingsPageIds& BoundPageIds() {
   static SettingsPageIds ids;
   return ids;
 }
+
+// Page copies of the bound project's posted pages.
+class ProjectPageBackup final : public PageBackupPort {
+ public:
+  void BackupPage(int pageId, const std::string& documentBytes) override {
+    if (TProject* project = Project()) TBackup::BackupPage(documentBytes, ProgramFolder(), pageId, project->name);
+  }
+};
+
+class HeadlessTree final : public ProjectTreePort {
+ public:
+  void LoadFromTable(TProject&) override {
+    DestroyTree();
+    controller_ = std::make_unique<TWeb_Tree>(view_, false);
+    SetMainWebTree(controller_.get());
+    controller_->LoadFromTable();
+  }
+  void DestroyTree() override {
+    if (MainWebTree() == controller_.get()) SetMainWebTree(nullptr);
+    controller_.reset();
+    view_.Clear();
+  }
+
+ private:
+  PageTree view_;
+  std::unique_ptr<TWeb_Tree> controller_;
+};
 
 std::string BackupFolderOf(const TProject& project) {
   return ProjectBackupFolder(BackupRootOf(project.settings->BACKUPDIR), project.name, ParentFolderOf(project.folder));
@@ -127,6 +159,10 @@ void ProjectBinder::BindProject(TProject& project) {
   }
   BoundPageIds().settings = project.settings.get();
   dm().BindProject(&BoundPageIds());
+  WirePageTableEvents(dm());
+  setOperationsModulePort(project.webModule.get());
+  static ProjectPageBackup pageBackup;
+  setPageBackupPort(&pageBackup);
 
   Dataset& table = dm().tabWeb;
   SetDataSetBusy(table);
@@ -137,16 +173,22 @@ void ProjectBinder::BindProject(TProject& project) {
   }
   project.settings->WebID = std::max(project.settings->WebID, Tdm::GetMaxFieldValue("W_ID", dm().tabWeb_clone, false));
   ClearDataSetBusy(table);
-  projectTree().LoadFromTable(project);
+  try {
+    projectTree().LoadFromTable(project);
+  } catch (const std::exception& e) {
+    // The pages are loaded; a tree that cannot be built must not lose them.
+    ShowMessage(std::string("The page tree could not be built: ") + e.what(), kIconError);
+  }
 }
 
 void ProjectBinder::UnbindProject(TProject& project) {
   if (project.webModule) project.webModule->PostPageTable();
   projectTree().DestroyTree();
+  setPageBackupPort(nullptr);
 }
 
-ProjectTreePort& projectTree() { return SlotWithDefault<ProjectTreePort>().get(); }
-ProjectTreePort* setProjectTree(ProjectTreePort* port) { return SlotWithDefault<ProjectTreePort>().set(port); }
+ProjectTreePort& projectTree() { return SlotWithDefault<ProjectTreePort, HeadlessTree>().get(); }
+ProjectTreePort* setProjectTree(ProjectTreePort* port) { return SlotWithDefault<ProjectTreePort, HeadlessTree>().set(port); }
 ProjectBinder& projectBinder() { return SlotWithDefault<ProjectBinder>().get(); }
 ProjectBinder* setProjectBinder(ProjectBinder* binder) { return SlotWithDefault<ProjectBinder>().set(binder); }
 

@@ -8,22 +8,27 @@ namespace vlm {
 
 class TProject;
 
-// The page tree over the page table, built when a project is bound.
+// The page tree over the page table, built when a project is bound. The
+// headless default keeps a tree without a view as the main tree, so the
+// table gets the tree's repairs also without a window.
 class ProjectTreePort {
  public:
   virtual ~ProjectTreePort() = default;
-  virtual void LoadFromTable(TProject& project) {}
-  virtual void DestroyTree() {}
+  virtual void LoadFromTable(TProject& project) = 0;
+  virtual void DestroyTree() = 0;
 };
 ProjectTreePort& projectTree();
-ProjectTreePort* setProjectTree(ProjectTreePort* port);  // nullptr: no tree
+ProjectTreePort* setProjectTree(ProjectTreePort* port);  // nullptr: the headless tree
 
 class ProjectBinder {
  public:
   virtual ~ProjectBinder() = default;
-  // Leaves the project's state code at 7 when the page table cannot be
-  // opened, also not from its backups.
+  // Wires the page table's events, installs the module and the page backup
+  // as the ports the events use, loads the table and the tree. Leaves the
+  // project's state code at 7 when the page table cannot be opened, also not
+  // from its backups.
   virtual void BindProject(TProject& project);
+  // Posts a pending edit, drops the tree and the ports of the project.
   virtual void UnbindProject(TProject& project);
 };
 ProjectBinder& projectBinder();

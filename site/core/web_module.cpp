@@ -22,6 +22,17 @@ TWeb_Module::TWeb_Module(Dataset& table, MainWindowPort& window, const TWebIni& 
   services.ShowProjectOptions(*this);
 }
 
+TWeb_Module::~TWeb_Module() {
+  if (&operationsModulePort() == this) setOperationsModulePort(nullptr);
+}
+
+void TWeb_Module::NoteCurrentPage(int pageType, int pageId, const std::string& menuName, const std::string&,
+                                  const std::string&) {
+  currentPageType = pageType;
+  currentPageId = pageId;
+  currentMenuName = menuName;
+}
+
 void TWeb_Module::PostPageTable() {
   if (pageTable->State() == DatasetState::Edit || pageTable->State() == DatasetState::Insert) pageTable->Post();
 }

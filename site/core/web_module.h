@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "site/core/operations_module_port.h"
+
 namespace vlm {
 
 class Dataset;
@@ -32,17 +34,26 @@ class TModule {
   Dataset* pageTable = nullptr;  // the data module's tabWeb
 };
 
-class TWeb_Module : public TModule {
+// The module also answers what the page table's events and the page tree ask
+// of it while it is installed as the operations-module port.
+class TWeb_Module : public TModule, public OperationsModulePort {
  public:
   enum ViewMode : std::uint8_t { kEditView = 0, kBrowseView = 1, kServerView = 2, kPageHtmlView = 3 };
 
   // Fills the menu options and lets the main window's project panels show them.
   TWeb_Module(Dataset& table, MainWindowPort& window, const TWebIni& settings);
+  ~TWeb_Module() override;  // uninstalls itself as the operations-module port
 
   void ToggleMenuVisibility() override;
   void RefreshPageState(bool hiddenInMenu) override;
 
   std::uint8_t GetViewMode() const { return viewMode; }
+
+  bool Building() const override { return buildGuard; }
+  int ViewMode() const override { return viewMode; }
+  void NoteRecordCount(int count) override { pageCount = count; }
+  void NoteCurrentPage(int pageType, int pageId, const std::string& menuName, const std::string& language,
+                       const std::string& category) override;
   // Posts the page table when it is being edited or inserted.
   void PostPageTable();
   // Switches the view, posting first when asked.
@@ -61,7 +72,7 @@ class TWeb_Module : public TModule {
   std::uint8_t viewMode = kEditView;
   int currentPageId = 0;
   int currentPageType = 0;
-  std::u16string currentMenuName;
+  std::string currentMenuName;
   // The template's menu options (field list) as the constructor found them.
   std::string menuOptions;
   // The tooltip styles read from the project's hintstyles.ini.

@@ -70,7 +70,7 @@ class BackupRunTest : public ::testing::Test {
   // A full backup was made today, so the next one is fast unless asked for.
   std::string MakeShop(const std::string& parent = "", const std::string& webIni = "LASTBACKUP=45352\r\n") {
     const std::string folder = box.MakeProject("Shop", "Web.xml", parent);
-    box.root.Write(folder.substr(box.root.path().size()) + "web.ini", webIni);
+    box.root.Write(folder.substr(box.root.path().size()) + "web.ini", ProjectSandbox::FixtureSettings() + webIni);
     for (const char* file : {"template/styles.css", "template/images/b.png", "web/index.html", "forms/f.txt"})
       box.root.Write(folder.substr(box.root.path().size()) + file, file);
     return folder;
@@ -83,7 +83,7 @@ TEST_F(BackupRunTest, FastBackupOfTheRunsProjects) {
   const std::string folder = MakeShop();
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
   Dataset& table = box.data.tabWeb;
-  ASSERT_TRUE(table.Locate("W_ID", Value(3)));
+  ASSERT_TRUE(table.Locate("W_ID", Value(24)));
   table.Edit();
   table.FieldByName("W_CATEGORY").SetString("Last edit");
   table.Post();
@@ -102,7 +102,7 @@ TEST_F(BackupRunTest, FastBackupOfTheRunsProjects) {
   EXPECT_FALSE(PathExists(folder + "Web.cds"));
   Dataset moved;
   LoadDataSetFile(moved, backups + "Web.cds");
-  ASSERT_TRUE(moved.Locate("W_ID", Value(3)));
+  ASSERT_TRUE(moved.Locate("W_ID", Value(24)));
   EXPECT_EQ(moved.FieldByName("W_CATEGORY").AsString(), "Last edit");
 
   OpenAndClose(box.Projects(), "Shop");
@@ -145,7 +145,7 @@ TEST_F(BackupRunTest, ExternalProjectUsesTheNamedBackupFolder) {
 
 TEST_F(BackupRunTest, UnreachableRootCancelledKeepsTheLine) {
   box.MakeProject("Site");
-  box.WriteWebIni("BACKUPDIR=/proc/no-such-root/\n");
+  box.WriteWebIni(ProjectSandbox::FixtureSettings() + "BACKUPDIR=/proc/no-such-root/\n");
   OpenAndClose(box.Projects(), "Site");
   const std::string listed = LoadTextFile(BackupRunListFile(box.App()));
   testing::ScriptedPrompter prompter({mrRetry, mrCancel});

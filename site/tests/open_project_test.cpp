@@ -11,6 +11,7 @@
 #include "project_sandbox.h"
 #include "site/core/open_result.h"
 #include "site/core/project_ports.h"
+#include "site/core/web_tree.h"
 
 namespace vlm {
 namespace {
@@ -44,7 +45,7 @@ TEST(OpenProjectTest, OpensBindsAndRemembers) {
     ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk) << tableName;
     ASSERT_NE(Project(), nullptr);
     EXPECT_EQ(AppState(), kProjectBound);
-    EXPECT_EQ(box.data.tabWeb.RecordCount(), 12);
+    EXPECT_EQ(box.data.tabWeb.RecordCount(), 5);
     for (const char* sub : {"web/", "images/", "web/images/", "web/documents/", "web/extimages/", "temp/",
                             "web/extdocs/", "tempimages/", "tempdoc/", "randomizer/", "tempmenus/", "template_user/",
                             "template_user/images/", "template_user/presets/"})
@@ -66,17 +67,21 @@ TEST(OpenProjectTest, ClosingSavesTableAndCompactCopy) {
   const std::string folder = box.MakeProject("Shop");
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
   Dataset& table = box.data.tabWeb;
-  ASSERT_TRUE(table.Locate("W_ID", Value(5)));
+  ASSERT_TRUE(table.Locate("W_ID", Value(25)));
   table.Edit();
   table.FieldByName("W_CATEGORY").SetString("Edited");
   table.Post();
+  EXPECT_TRUE(PathExists(box.App() + "backup/Shop/25.rvf")) << "posts keep page copies while bound";
+  ASSERT_NE(MainWebTree(), nullptr);
+  EXPECT_NE(MainWebTree()->FindNodeById(25), nullptr);
   SetProjectStage(kStageClosing);  // as at program exit
   CloseProject();
   EXPECT_FALSE(table.Active());
+  EXPECT_EQ(MainWebTree(), nullptr);
   for (const char* file : {"Web.xml", "Web.cds"}) {
     Dataset reread;
     LoadDataSetFile(reread, folder + file);
-    ASSERT_TRUE(reread.Locate("W_ID", Value(5))) << file;
+    ASSERT_TRUE(reread.Locate("W_ID", Value(25))) << file;
     EXPECT_EQ(reread.FieldByName("W_CATEGORY").AsString(), "Edited") << file;
   }
 }
@@ -131,7 +136,7 @@ TEST(OpenProjectTest, SaveAsCopiesTheOpenProject) {
   ASSERT_EQ(OpenProject(sites, "Copy", false, true), kOpenOk);
   EXPECT_EQ(Project()->folder, sites + "Copy/");
   EXPECT_EQ(testing::ReadFileBytes(sites + "Copy/template/styles.css"), "css");
-  EXPECT_EQ(box.data.tabWeb.RecordCount(), 12);
+  EXPECT_EQ(box.data.tabWeb.RecordCount(), 5);
 }
 
 class RepairTest : public ::testing::Test {
@@ -147,22 +152,22 @@ class RepairTest : public ::testing::Test {
 
 TEST_F(RepairTest, FromBackupFolderCompactCopy) {
   EnsureFolder(box.App() + "backup/Shop/");
-  ProjectSandbox::WriteTable(box.App() + "backup/Shop/Web.cds", 5);
+  ProjectSandbox::WriteTable(box.App() + "backup/Shop/Web.cds", 3);
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
-  EXPECT_EQ(box.data.tabWeb.RecordCount(), 5);
+  EXPECT_EQ(box.data.tabWeb.RecordCount(), 3);
   EXPECT_EQ(testing::ReadFileBytes(folder + "corrupted_Web.xml"), "garbage, no packet");
   EXPECT_TRUE(sink.Contains("Database error [020]"));
   Dataset reread;
   LoadDataSetFile(reread, folder + "Web.xml");
-  EXPECT_EQ(reread.RecordCount(), 5) << "the repaired rows are the table again";
+  EXPECT_EQ(reread.RecordCount(), 3) << "the repaired rows are the table again";
 }
 
 TEST_F(RepairTest, FromYesterdaysTableBackup) {
-  ProjectSandbox::WriteTable(folder + "web.bup", 7);
+  ProjectSandbox::WriteTable(folder + "web.bup", 4);
   std::filesystem::last_write_time(folder + "web.bup",
                                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(30));
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
-  EXPECT_EQ(box.data.tabWeb.RecordCount(), 7);
+  EXPECT_EQ(box.data.tabWeb.RecordCount(), 4);
   EXPECT_TRUE(sink.Contains("Database error [020]"));
 }
 

@@ -31,19 +31,23 @@ class ProjectSandbox : public SettingsSandbox {
   }
 
   std::string Projects() const { return App() + "data/"; }
-  static std::string FixtureTable() { return ReadFileBytes(FixturePath(VLM_FIXTURES_DIR, "Web.xml")); }
-  // A project in the projects folder (or at `folder`) holding the fixture table.
+  // The sample site: a footer (22), the intro (23) and three pages (24 to 26).
+  static std::string FixtureTable() { return ReadFileBytes(FixturePath(VLM_FIXTURES_DIR, "demo/Web.xml")); }
+  // Its settings: one language with footer 22.
+  static std::string FixtureSettings() { return ReadFileBytes(FixturePath(VLM_FIXTURES_DIR, "demo/web.ini")); }
+  // A project in the projects folder (or at `folder`) holding the sample site.
   std::string MakeProject(const std::string& name, const std::string& tableName = "Web.xml",
                           const std::string& folder = "") const {
     const std::string project = (folder.empty() ? Projects() : folder) + name + "/";
     EnsureFolder(project);
     root.Write(project.substr(root.path().size()) + tableName, FixtureTable());
+    root.Write(project.substr(root.path().size()) + "web.ini", FixtureSettings());
     return project;
   }
   // The fixture table with only its first `rows` rows, written to `file` in
   // the format its name asks for.
   static void WriteTable(const std::string& file, int rows) {
-    TableContents contents = ReadDataSetFile(FixturePath(VLM_FIXTURES_DIR, "Web.xml"));
+    TableContents contents = ReadDataSetFile(FixturePath(VLM_FIXTURES_DIR, "demo/Web.xml"));
     contents.rows.resize(rows);
     Dataset table;
     table.Open(std::move(contents));

@@ -68,11 +68,13 @@ TEST_F(BuildSiteTest, PlainBuildMarksListedAndSpecialPagesAndClearsTheRefreshReq
   EXPECT_EQ(buildProgress(), nullptr);
   EXPECT_TRUE(services.uploads.empty());
 
-  // The second build marks no special page again.
-  box.data.tabWeb.Locate("W_ID", Value(14));
-  box.data.tabWeb.Edit();
-  box.data.tabWeb.FieldByName("W_CHANGED").SetBoolean(false);
-  box.data.tabWeb.Post();
+  // The second build marks no special page again. (Through the look-up
+  // cursor: a post of the page table itself marks the page changed.)
+  Dataset& lookup = box.data.tabWeb_clone;
+  ASSERT_TRUE(lookup.Locate("W_ID", Value(14)));
+  lookup.Edit();
+  lookup.FieldByName("W_CHANGED").SetBoolean(false);
+  lookup.Post();
   ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
   EXPECT_FALSE(Changed(14));
 
