@@ -120,8 +120,10 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
     return false;
   }
 
-  if (currentPageId != 0 && table.Active() && table.Locate("W_ID", Value(currentPageId)))
-    if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(currentPageId);
+  // The start page from before the build: the data-change event keeps
+  // currentPageId on whatever record the stages moved to.
+  if (startPageId != 0 && table.Active() && table.Locate("W_ID", Value(startPageId)))
+    if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(startPageId);
   if (preview) {
     CloseBuildProgress();
     OpenIndexPage(*settings);
