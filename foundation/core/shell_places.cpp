@@ -11,10 +11,10 @@
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
-#include "foundation/core/hex_digits.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text_file.h"
+#include "foundation/core/webtext_url.h"
 
 namespace fs = std::filesystem;
 
@@ -33,18 +33,7 @@ std::string TrashFolder() {
 }
 
 // Percent-encodes a path for the Path= line of a trash record.
-std::string EncodeTrashPath(const std::string& path) {
-  std::string out;
-  for (unsigned char c : path) {
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      AppendHexByte(out, c);
-    }
-  }
-  return out;
-}
+std::string EncodeTrashPath(const std::string& path) { return PercentEncode(path, "/-_.~"); }
 
 std::string LocalTimestamp() {
   const std::time_t now = std::time(nullptr);

@@ -42,6 +42,21 @@ std::string UrlEncode(std::string_view s) {
   return out;
 }
 
+std::string PercentEncode(std::string_view s, std::string_view keep) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+        keep.find(c) != std::string_view::npos) {
+      out += c;
+    } else {
+      out += '%';
+      AppendHexByte(out, static_cast<unsigned char>(c));
+    }
+  }
+  return out;
+}
+
 std::string UrlDecode(std::string_view s) {
   std::string out;
   out.reserve(s.size());

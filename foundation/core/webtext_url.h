@@ -9,6 +9,9 @@ namespace vlm {
 // Form encoding: a blank becomes "+", "." "/" "\" and ASCII letters and
 // digits stay, every other byte becomes "%" and two upper-case hex digits.
 std::string UrlEncode(std::string_view s);
+// Percent encoding: ASCII letters and digits and the characters of `keep`
+// stay, every other byte becomes "%" and two upper-case hex digits.
+std::string PercentEncode(std::string_view s, std::string_view keep);
 // "%" and two hex digits (either case) become that byte; "%00" and
 // incomplete escapes stay as they are, and "+" stays "+".
 std::string UrlDecode(std::string_view s);

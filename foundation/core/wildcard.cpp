@@ -1,15 +1,15 @@
 #include "foundation/core/wildcard.h"
 
+#include "foundation/core/text_case.h"
+
 namespace vlm {
 namespace {
-
-inline char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // Glob match with one backtrack point per star, linear in practice.
 bool Glob(std::string_view name, std::string_view mask) {
   size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
   while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == '?' || (mask[m] != '*' && Fold(mask[m]) == Fold(name[n])))) {
+    if (m < mask.size() && (mask[m] == '?' || (mask[m] != '*' && AsciiLowerChar(mask[m]) == AsciiLowerChar(name[n])))) {
       ++n;
       ++m;
     } else if (m < mask.size() && mask[m] == '*') {

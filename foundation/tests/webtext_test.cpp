@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/css_value.h"
+#include "foundation/core/ports/url_opener.h"
 #include "foundation/core/webtext_html.h"
 #include "foundation/core/webtext_js.h"
 #include "foundation/core/webtext_url.h"
@@ -21,6 +22,12 @@ TEST(WebText, UrlEncodeAndDecode) {
   EXPECT_EQ(UrlDecode(UrlEncode("Grüße&100%<ok>")), "Grüße&100%<ok>");
   EXPECT_EQ(UrlDecodeForJs("It%27s##new", true), "It\\'s\r\nnew");
   EXPECT_EQ(UrlDecodeForJs("a##b", false), "a##b");
+}
+
+TEST(WebText, PercentEncodeKeepsOnlyLettersDigitsAndTheGivenCharacters) {
+  EXPECT_EQ(PercentEncode("a b/c\xC3\xA9%", "/"), "a%20b/c%C3%A9%25");
+  EXPECT_EQ(PercentEncode(std::string_view("x\0y", 3), "-"), "x%00y");
+  EXPECT_EQ(LocalFileUrl("C:\\My Site\\index.html"), "file://C:/My%20Site/index.html");
 }
 
 TEST(WebText, DecodeEscapesW) {
