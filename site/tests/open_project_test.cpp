@@ -2,6 +2,9 @@
 // table load with its repair chain, and switching with a return to the old project.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "foundation/core/file_ops.h"
@@ -34,6 +37,16 @@ TEST(OpenProjectTest, ResultCodes) {
   const std::string history = LoadTextFile(box.Projects() + "Empty/history.txt");
   EXPECT_EQ(CountLines(history, "|start||"), 1);
   EXPECT_EQ(CountLines(history, "|stop||"), 1);
+  EXPECT_EQ(Project(), nullptr);
+}
+
+TEST(OpenProjectTest, ReadOnlyFolderIsRefused) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  ProjectSandbox box;
+  const std::string folder = box.MakeProject("Shop");
+  chmod(folder.c_str(), 0555);
+  EXPECT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenReadOnly);
+  chmod(folder.c_str(), 0755);
   EXPECT_EQ(Project(), nullptr);
 }
 
