@@ -28,6 +28,8 @@ class PageViewPort {
   virtual void SetFreeNavigation(bool on) {}
   virtual void NavigateBrowser(const std::string& url) {}
   virtual void EnableTextStyles(bool enabled) {}
+  // The page editor's width in pixels; 0 when there is no editor.
+  virtual int EditorWidth() const { return 0; }
 
   virtual bool PageHtmlWindowOpen() const { return false; }
   // Creates the page-HTML window in the page area for a page folder.

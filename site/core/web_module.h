@@ -12,6 +12,30 @@ namespace vlm {
 class Dataset;
 class MainWindowPort;
 class TWebIni;
+struct PageTreeNode;
+
+// What a new page is made of (CreatePage). Texts are UTF-8 as the user sees
+// them; they are stored encoded for the page's charset.
+struct NewPageRequest {
+  std::string language, menu, name;
+  std::string fileName;         // W_SPECIALPAGEID; blank: named after W_ID
+  std::string folder;           // W_MENUIMAGE
+  std::string contentTemplate;  // a file name in the program's install/wizard/
+  int pageType = 0;
+  int menuLevel = 0;
+  int parentId = 0;  // the page a subpage (menu level 1) goes under
+  bool interactive = true;
+  // The charset choice (CharsetChoices order) of a new language's texts;
+  // -1: the charset of the current record.
+  int charsetIndex = -1;
+  int footerId = 0;  // of a new language; 0 creates its footer record
+  int pageId = 0;    // 0: the table hands one out
+  bool hiddenInMenu = false;
+  bool hiddenInSitemap = false;
+  bool hiddenInSearch = false;
+  std::string externalLink;
+  bool footerIdBelow = false;  // a footer created here gets pageId - 1
+};
 
 // The module as other parts of the program see it.
 class TModule {
@@ -66,6 +90,11 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   // with optimise and mobile on; the flag goes to the template application.
   // Returns what that build returned.
   bool PrepareProject(bool flag);
+
+  // Creates a page with its record, tree node, content, settings and
+  // companion pages; returns its W_ID (for types 148 and 150, which add an
+  // entry below the selected blog, the entry's).
+  int CreatePage(const NewPageRequest& request);
 
   MainWindowPort* mainWindow;
   bool buildGuard = false;  // true while a build runs

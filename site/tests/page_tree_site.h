@@ -53,9 +53,11 @@ class RecordingWindow final : public MainWindowPort {
 
 class PageTreeSite {
  public:
-  explicit PageTreeSite(const std::string& fixturesDir, bool withTemplates = false) {
+  // Fixture names the site folder of the fixtures the project is made from.
+  explicit PageTreeSite(const std::string& fixturesDir, bool withTemplates = false,
+                        const std::string& fixture = "tree-repair") {
     namespace fs = std::filesystem;
-    const std::string fixtures = fixturesDir + "tree-repair/";
+    const std::string fixtures = fixturesDir + fixture + "/";
     sandbox.root.Write("app/data/Site/Web.xml", ReadFileBytes(fixtures + "Web.xml"));
     sandbox.WriteWebIni(ReadFileBytes(fixtures + "web.ini"));
     if (withTemplates)

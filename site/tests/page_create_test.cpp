@@ -1,0 +1,92 @@
+// Creating pages: the record, its tree node, its companions and a new
+// language's footer and settings.
+#include <gtest/gtest.h>
+
+#include "site/tests/page_operations_site.h"
+
+namespace vlm {
+namespace {
+
+class CreatePage : public ::testing::Test {
+ protected:
+  testing::PageOperationsSite site;
+};
+
+TEST_F(CreatePage, AShopWithAGivenIdGetsItsCompanionsOnTheNextIds) {
+  NewPageRequest request;
+  request.language = "English";
+  request.menu = "Main";
+  request.name = "Market";
+  request.pageType = 181;
+  request.pageId = 500;
+  request.contentTemplate = "dummypaypal_IPN.r181";
+
+  EXPECT_EQ(site.web->CreatePage(request), 500);
+
+  const struct {
+    int id, type;
+    const char* name;
+  } expected[] = {{500, 181, "Market"},   {501, 187, "error"},          {502, 186, "return"},   {503, 185, "checkout"},
+                  {504, 184, "cart"},     {505, 183, "product detail"}, {506, 182, "categories"}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(site.Text(e.id, "W_PAGETYPE"), std::to_string(e.type)) << e.id;
+    EXPECT_EQ(site.Text(e.id, "W_MENUNAME"), e.name) << e.id;
+    EXPECT_EQ(site.Text(e.id, "W_LANGUAGE"), "English") << e.id;
+  }
+  EXPECT_EQ(site.Text(501, "W_MENULEVEL"), "2");
+  const PageTreeNode* shop = site.tree->FindNodeById(500);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->parent->text, "Main");
+  EXPECT_EQ(testing::PageOperationsSite::Children(shop),
+            "error:501\nreturn:502\ncheckout:503\ncart:504\nproduct detail:505\ncategories:506\n");
+  EXPECT_EQ(site.pageSettings.ReadPageSetting(500, "SHOP_PAGE_NAME", ""), "500.html");
+  EXPECT_EQ(site.CurrentId(), 500);
+  EXPECT_EQ(site.tree->View().Selected(), shop);
+  EXPECT_EQ(site.web->pageCount, 1);
+  // The companion templates of the installation give their content and CSS.
+  EXPECT_NE(site.Text(503, "W_PAGECSS"), "null");
+}
+
+TEST_F(CreatePage, APageInANewLanguageBringsItsFooterAndSettings) {
+  NewPageRequest request;
+  request.language = "Deutsch";
+  request.menu = "Start";
+  request.name = "Willkommen";
+  request.contentTemplate = "blank.r00";
+
+  const int pageId = site.web->CreatePage(request);
+
+  const PageTreeNode* language = site.tree->FindLanguageNode("Deutsch");
+  ASSERT_NE(language, nullptr);
+  ASSERT_EQ(language->children.size(), 2u);
+  const PageTreeNode* footer = language->children[0].get();
+  EXPECT_EQ(footer->text, "footer");
+  EXPECT_EQ(site.Text(footer->tag, "W_PAGETYPE"), "111");
+  EXPECT_EQ(site.Text(footer->tag, "W_INDEX"), "0");
+  EXPECT_EQ(site.settings->SITELANGUAGES, "English|Nederlands|Deutsch|");
+  EXPECT_EQ(site.settings->FOOTERS, "22|62|" + std::to_string(footer->tag) + "|");
+  EXPECT_TRUE(site.settings->REFRESHALL);
+  EXPECT_EQ(testing::PageOperationsSite::Children(language->children[1].get()),
+            "Willkommen:" + std::to_string(pageId) + "\n");
+  EXPECT_EQ(site.Text(pageId, "W_CATEGORY"), "Start");
+}
+
+TEST_F(CreatePage, ASubpageGoesUnderItsParentAndMarksTheFamilyChanged) {
+  NewPageRequest request;
+  request.language = "English";
+  request.menu = "Main";
+  request.name = "History";
+  request.menuLevel = 1;
+  request.parentId = 24;
+
+  const int pageId = site.web->CreatePage(request);
+
+  EXPECT_EQ(site.tree->FindNodeById(pageId)->parent->tag, 24);
+  EXPECT_EQ(site.Text(24, "W_CHANGED"), "True");
+  EXPECT_EQ(site.generation.rendered.back(), pageId);
+  // The tree's order is stored: the new subpage follows its siblings.
+  EXPECT_GT(std::stoi(site.Text(pageId, "W_INDEX")), std::stoi(site.Text(25, "W_INDEX")));
+}
+
+}  // namespace
+}  // namespace vlm
