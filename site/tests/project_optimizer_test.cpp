@@ -172,5 +172,23 @@ TEST_F(OptimizerSite, RootPagesAndStyleSheetsProtectFilesEverywhere) {
   EXPECT_FALSE(Has("web/docs/only_other.png"));  // another folder's page does not protect it
 }
 
+TEST_F(OptimizerSite, FlashObjectsKeepTheirMoviesFoldersAndParameterFiles) {
+  site.Write("web/index.html",
+             "<object type=\"application/x-shockwave-flash\" data=\"m\">"
+             "<param name=\"movie\" value=\"../extdocs/player.swf?file=a\">"
+             "<param name=\"FlashVars\" value=\"subdir=flash_gallery/\"></object>");
+  site.Write("web/flash_gallery/params.txt", "&image=slide1.jpg&speed=3&");
+  site.Write("web/docs/slide1.jpg", "x");
+  site.Write("web/flash_old/movie.swf", "x");
+  site.Write("web/extdocs/player.swf", "x");
+  site.Write("web/extdocs/old.swf", "x");
+  Run(Settings());
+  EXPECT_TRUE(Has("web/flash_gallery/params.txt"));
+  EXPECT_FALSE(Has("web/flash_old"));
+  EXPECT_TRUE(Has("web/docs/slide1.jpg"));  // named by the gallery's parameters
+  EXPECT_TRUE(Has("web/extdocs/player.swf"));
+  EXPECT_FALSE(Has("web/extdocs/old.swf"));
+}
+
 }  // namespace
 }  // namespace vlm

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -13,6 +14,7 @@
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/build_progress.h"
+#include "site/gui/browser_menu.h"
 #include "site/gui/build_progress_host.h"
 #include "site/gui/build_progress_window.h"
 #include "site/gui/optimization_dialog.h"
@@ -69,6 +71,25 @@ TEST(BuildProgressWindow, HostShowsThePanelInThePageAreaUntilDetached) {
   EXPECT_NE(pageArea->findChild<QFrame*>("panel_progres"), nullptr);
   host.Detach();
   EXPECT_EQ(pageArea->findChild<QFrame*>("panel_progres"), nullptr);
+}
+
+TEST(BrowserMenu, OneRadioItemPerBrowserThenTheOnlinePreview) {
+  testing::GuiApplication();
+  QMenu menu;
+  QAction online("Online Preview");
+  std::vector<std::string> chosen;
+  FillBrowserMenu(menu, {{"Firefox", "/usr/bin/firefox", 27}, {"Lynx", "/usr/bin/lynx", -1}}, &online,
+                  [&](const std::string& path) { chosen.push_back(path); });
+  const auto actions = menu.actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_EQ(actions[0]->text(), "Firefox");
+  EXPECT_EQ(actions[0]->toolTip(), "/usr/bin/firefox");
+  EXPECT_EQ(actions[0]->property("imageIndex").toInt(), 27);
+  EXPECT_TRUE(actions[2]->isSeparator());
+  EXPECT_EQ(actions[3], &online);
+  actions[1]->trigger();
+  EXPECT_EQ(chosen, std::vector<std::string>{"/usr/bin/lynx"});
+  EXPECT_TRUE(actions[1]->isChecked());
 }
 
 TEST(OptimizationDialog, TicksPreviewsOpensAndReturnsTheMarks) {
