@@ -14,7 +14,8 @@ namespace vlm {
 // True only when every entry was written. With showProgress the progress
 // display shows `caption` and failures are reported through the message sink;
 // without it nothing is shown. The password opens encrypted entries. The
-// library folder is accepted for old callers and has no effect.
+// library folder has no effect: the archive library is linked in, not loaded
+// from a folder.
 bool UnzipAll(bool showProgress, const std::string& archive, const std::string& destFolder,
               const std::string& caption, const std::string& password = "",
               const std::string& libraryFolder = "");
