@@ -62,7 +62,8 @@ std::string FastBackupFiles(const std::string& projectFolder, const TWebIni& set
 
 // Zips one listed project: whether the zip was written, or nothing when the
 // user skipped it (its line then stays for a later run to see).
-std::optional<bool> BackupListedProject(const std::string& name, const std::string& parent, TDateTime moment, bool ctrlHeld) {
+std::optional<bool> BackupListedProject(const std::string& name, const std::string& parent, TDateTime moment,
+                                        bool ctrlHeld) {
   const std::string projectFolder = parent + name + "/";
   auto settings = std::make_unique<TWebIni>(projectFolder, true, name);
   const std::string root = BackupRootOf(settings->BACKUPDIR);
@@ -91,8 +92,8 @@ std::optional<bool> BackupListedProject(const std::string& name, const std::stri
   } else if (!settings->BACKUPDBONLY2 || ctrlHeld) {
     written = ZipAddFiles(fullZip, projectFolder + "*.*", "Back-up for project: [" + name + where, true);
   } else {
-    written = ZipAddFiles(fastZip, FastBackupFiles(projectFolder, *settings), "Back-up for project: [" + name + where,
-                          false);
+    const std::string caption = "Back-up for project: [" + name + where;
+    written = ZipAddFiles(fastZip, FastBackupFiles(projectFolder, *settings), caption, false);
   }
   DeleteFiles(projectFolder + "sp.zip");
   settings.reset();  // writes web.ini with the new LASTBACKUP

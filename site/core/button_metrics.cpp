@@ -120,8 +120,8 @@ ButtonCss ReadButtonCss(const std::string& stylesCss, bool artTemplate, bool art
   if (!artTemplate) {
     result.leftCapWidth = 0;
     result.rightCapWidth = 0;
-    if (const std::string block = Block(css, "\r\n.w_button .l{"); !block.empty()) result.leftCapWidth = CapWidth(block);
-    if (const std::string block = Block(css, "\r\n.w_button .r{"); !block.empty()) result.rightCapWidth = CapWidth(block);
+    if (const std::string left = Block(css, "\r\n.w_button .l{"); !left.empty()) result.leftCapWidth = CapWidth(left);
+    if (const std::string right = Block(css, "\r\n.w_button .r{"); !right.empty()) result.rightCapWidth = CapWidth(right);
   }
   if (artV4) {
     result.rule = Block(css, "a." + prefix + "button,");
@@ -154,7 +154,8 @@ void LoadTemplateButtonMetrics(const std::string& projectFolder, TWebIni& settin
   } else {
     services.SplitButtonImage(shared + "button.png", css.leftCapWidth, css.rightCapWidth, height);
   }
-  if (!PathExists(projectFolder + "images/btn_00.png")) CopyFileTo(shared + "btn_00.png", projectFolder + "images/btn_00.png");
+  const std::string firstButton = projectFolder + "images/btn_00.png";
+  if (!PathExists(firstButton)) CopyFileTo(shared + "btn_00.png", firstButton);
 
   if (css.sideMargin >= 0) button.sideMargin = css.sideMargin;
   if (css.setsTextHeight) settings.BTN_NOBGIMAGE_H = css.textHeight;

@@ -40,10 +40,15 @@ TVLMIni& AppSettings() {
   return scratch;
 }
 
+// A target that cannot be created copies nothing; the open then finds no project.
 void CopyProjectFolder(const std::string& source, const std::string& target) {
   std::vector<std::string> files;
   FindFilesRecursive(files, source, "*");
-  EnsureFolder(target);
+  try {
+    EnsureFolder(target);
+  } catch (const FileError&) {
+    return;
+  }
   Progress& bar = progress();
   bar.Open("Copying Project Files", static_cast<int>(files.size()));
   bar.SetPosition(1);

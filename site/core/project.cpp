@@ -33,12 +33,15 @@ std::unique_ptr<TProject>& OpenProjectSlot() {
   return project;
 }
 
+// Created in this order, one level at a time.
 constexpr const char* kFolderSet[] = {
-    "web/",      "images/",     "web/images/", "web/documents/", "web/extimages/", "temp/",          "web/extdocs/",
-    "tempimages/", "tempdoc/",  "randomizer/", "tempmenus/",     "template_user/", "template_user/images/",
-    "template_user/presets/"};
+    "web/",       "images/",    "web/images/", "web/documents/", "web/extimages/", "temp/",
+    "web/extdocs/", "tempimages/", "tempdoc/",  "randomizer/",    "tempmenus/",     "template_user/",
+    "template_user/images/", "template_user/presets/"};
 
-constexpr const char* kSystemWebFolders = "scripts_moz|extdocs|vlm_data|innovaeditor|images|sidebar|topbar|extimages|sp|js|temps|";
+// The program's own folders of web/, which are no page folders.
+constexpr const char* kSystemWebFolders =
+    "scripts_moz|extdocs|vlm_data|innovaeditor|images|sidebar|topbar|extimages|sp|js|temps|";
 
 }  // namespace
 

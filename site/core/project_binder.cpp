@@ -171,7 +171,9 @@ void ProjectBinder::BindProject(TProject& project) {
     ClearDataSetBusy(table);
     return;
   }
-  project.settings->WebID = std::max(project.settings->WebID, Tdm::GetMaxFieldValue("W_ID", dm().tabWeb_clone, false));
+  // Ids of deleted pages are never handed out again (their page copies stay).
+  const int highestId = Tdm::GetMaxFieldValue("W_ID", dm().tabWeb_clone, false);
+  project.settings->WebID = std::max(project.settings->WebID, highestId);
   ClearDataSetBusy(table);
   try {
     projectTree().LoadFromTable(project);

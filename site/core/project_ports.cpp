@@ -33,11 +33,17 @@ class DeletingTrash final : public TrashPort {
 }  // namespace
 
 StartDialogPort& startDialog() { return SlotWithDefault<StartDialogPort, ClosedStartDialog>().get(); }
-StartDialogPort* setStartDialog(StartDialogPort* port) { return SlotWithDefault<StartDialogPort, ClosedStartDialog>().set(port); }
+StartDialogPort* setStartDialog(StartDialogPort* port) {
+  return SlotWithDefault<StartDialogPort, ClosedStartDialog>().set(port);
+}
 NewProjectPort& newProjectCommand() { return SlotWithDefault<NewProjectPort, NoNewProject>().get(); }
-NewProjectPort* setNewProjectCommand(NewProjectPort* port) { return SlotWithDefault<NewProjectPort, NoNewProject>().set(port); }
+NewProjectPort* setNewProjectCommand(NewProjectPort* port) {
+  return SlotWithDefault<NewProjectPort, NoNewProject>().set(port);
+}
 PictureChooser& pictureChooser() { return SlotWithDefault<PictureChooser, NoPictureChooser>().get(); }
-PictureChooser* setPictureChooser(PictureChooser* port) { return SlotWithDefault<PictureChooser, NoPictureChooser>().set(port); }
+PictureChooser* setPictureChooser(PictureChooser* port) {
+  return SlotWithDefault<PictureChooser, NoPictureChooser>().set(port);
+}
 TrashPort& trash() { return SlotWithDefault<TrashPort, DeletingTrash>().get(); }
 TrashPort* setTrash(TrashPort* port) { return SlotWithDefault<TrashPort, DeletingTrash>().set(port); }
 

@@ -5,6 +5,8 @@
 namespace vlm {
 
 ProjectServices& projectServices() { return SlotWithDefault<ProjectServices>().get(); }
-ProjectServices* setProjectServices(ProjectServices* services) { return SlotWithDefault<ProjectServices>().set(services); }
+ProjectServices* setProjectServices(ProjectServices* services) {
+  return SlotWithDefault<ProjectServices>().set(services);
+}
 
 }  // namespace vlm
