@@ -25,7 +25,6 @@ std::string BuildServices::GetTemplateSection(const std::string&) {
 void BuildServices::CopyLoginImages() { NotBuilt("CopyLoginImages"); }
 void BuildServices::RenderCurrentPage() { NotBuilt("RenderCurrentPage"); }
 void BuildServices::WriteAdminScripts() { NotBuilt("WriteAdminScripts"); }
-bool BuildServices::SaveSpecialPageSettings() { return false; }
 void BuildServices::ShowUploadDialog(bool) { NotBuilt("ShowUploadDialog"); }
 void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }
 void BuildServices::ShowTemplateCaption() {}

@@ -30,11 +30,8 @@ class BuildServices {
   virtual void CopyLoginImages();
   virtual void RenderCurrentPage();
 
-  // Special pages and the site back-end.
+  // The site back-end.
   virtual void WriteAdminScripts();
-  // Saves the special-page settings panel when it is open with unsaved
-  // changes; true when it saved.
-  virtual bool SaveSpecialPageSettings();
 
   // Publishing.
   virtual void ShowUploadDialog(bool autoStart);

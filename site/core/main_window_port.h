@@ -44,8 +44,9 @@ class MainWindowPort {
   virtual void Relayout() {}
 
   // --- Panels that follow the current record.
-  // Saves the special-page settings panel when it holds unsaved changes.
-  virtual void SaveSpecialPageSettings() {}
+  // Saves the special-page settings panel when it holds unsaved changes;
+  // true when it saved.
+  virtual bool SaveSpecialPageSettings() { return false; }
   virtual void ShowSpecialPageSettings(int pageType) {}
   virtual void CloseSpecialPageSettings() {}
   // Reloads the macros and fields palette when it is visible.

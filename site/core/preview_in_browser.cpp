@@ -3,7 +3,9 @@
 #include "foundation/core/ports/url_opener.h"
 #include "site/core/browser_preview.h"
 #include "site/core/build_services.h"
+#include "site/core/main_window_port.h"
 #include "site/core/page_file_names.h"
+#include "site/core/program_state.h"
 #include "site/core/tdm.h"
 #include "site/core/web_ini.h"
 
@@ -25,7 +27,9 @@ void PreviewInBrowser(const std::string& browserPath) {
   EnsureFolder(web + "documents/");
   SaveTextFile(web + "documents/utils.php", "document.write(\"\");");
 
-  if (dm().ProjectBound() && services.SaveSpecialPageSettings()) Tdm::MarkPageChanged(table, true);
+  MainWindowPort& window = mainWindowPort();
+  if (!window.EditorExists()) return;
+  if (AppState() == kProjectBound && window.SaveSpecialPageSettings()) Tdm::MarkPageChanged(table, true);
   const std::string folder = GetPageFolder(table, false);
   const std::string fileName = GetPageFileName(table, &dm().tabWeb_clone, false);
   PostIfEditing(table);

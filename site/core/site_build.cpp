@@ -10,6 +10,7 @@
 #include "site/core/build_marking.h"
 #include "site/core/build_progress.h"
 #include "site/core/build_services.h"
+#include "site/core/main_window_port.h"
 #include "site/core/project.h"
 #include "site/core/render_site.h"
 #include "site/core/tdm.h"
@@ -84,7 +85,7 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
 
   currentPageId = startPageId;
   PostIfEditing(table);
-  services.SaveSpecialPageSettings();
+  mainWindowPort().SaveSpecialPageSettings();
 
   busyState = kBuilding;
   guard.started = true;

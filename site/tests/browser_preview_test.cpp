@@ -6,7 +6,10 @@
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/browser_preview.h"
+#include "site/core/main_window_port.h"
+#include "site/core/program_state.h"
 #include "site/core/tdm.h"
+#include "site/tests/recording_build_services.h"
 #include "site/tests/settings_sandbox.h"
 
 namespace vlm {
@@ -117,9 +120,32 @@ class PreviewProject : public ::testing::Test {
   Tdm* previousDm = nullptr;
 };
 
-TEST_F(PreviewProject, StartsTheChosenBrowserWithThePageAddress) {
+// A window with a page editor whose special-page panel holds unsaved settings.
+class EditorWindow final : public MainWindowPort {
+ public:
+  EditorWindow() { previous_ = setMainWindowPort(this); }
+  ~EditorWindow() override { setMainWindowPort(previous_); }
+  bool EditorExists() const override { return true; }
+  bool SaveSpecialPageSettings() override { return true; }
+
+ private:
+  MainWindowPort* previous_;
+};
+
+TEST_F(PreviewProject, WithoutAPageEditorNothingIsOpened) {
   testing::RecordingProcessStarter starter;
   PreviewInBrowser("/usr/bin/fox");
+  EXPECT_TRUE(starter.started.empty());
+}
+
+TEST_F(PreviewProject, StartsTheChosenBrowserWithThePageAddress) {
+  testing::RecordingProcessStarter starter;
+  testing::RecordingBuildServices services;
+  SetAppState(kProjectBound);
+  EditorWindow window;
+  PreviewInBrowser("/usr/bin/fox");
+  SetAppState(kNoProjectBound);
+  EXPECT_EQ(services.currentPageRenders, 1);  // the saved panel marked the page changed
   ASSERT_EQ(starter.started.size(), 1u);
   EXPECT_EQ(starter.started[0].arguments,
             std::vector<std::string>{LocalFileUrl(sandbox.Project() + "web/docs/page.html")});

@@ -28,6 +28,7 @@ class RecordingBuildServices final : public BuildServices {
   void WriteMobileIndex(const std::string& colours) override { mobileIndexColours.push_back(colours); }
   std::string GetTemplateSection(const std::string& name) override { return name == "COMPANYTITLEIMAGE" ? titleSection : ""; }
   void CopyLoginImages() override { ++loginImages; }
+  void RenderCurrentPage() override { ++currentPageRenders; }
   void WriteAdminScripts() override { ++adminScripts; }
   void ShowUploadDialog(bool autoStart) override { uploads.push_back(autoStart); }
   void ApplyTemplate(bool flag) override {
@@ -44,7 +45,7 @@ class RecordingBuildServices final : public BuildServices {
   std::function<void(Dataset&)> onStageTwo;
   std::function<void()> onApplyTemplate;
   int stageOne = 0, stageTwo = 0, snapshotRows = -1, mobilePages = 0, sitemaps = 0, loginImages = 0,
-      adminScripts = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0;
+      adminScripts = 0, currentPageRenders = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0;
   std::vector<bool> uploads, templatesApplied;
   std::vector<std::string> mobileIndexColours, status;
   std::string titleSection;
