@@ -76,6 +76,22 @@ size_t AfterBreak(std::string_view text, size_t pos) {
   return pos + ((text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1);
 }
 
+// Calls take(line) for every line of text: split at CR, LF or CRLF, and a
+// final break adds no empty line.
+template <class Take>
+void ForEachLine(std::string_view text, Take take) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = NextBreak(text, pos);
+    if (end == std::string_view::npos) {
+      take(text.substr(pos));
+      break;
+    }
+    take(text.substr(pos, end - pos));
+    pos = AfterBreak(text, end);
+  }
+}
+
 // True when every line already ends with CRLF (the common case of files this
 // program wrote), checked with fast whole-buffer scans.
 bool HasCrLfLines(std::string_view text) {
@@ -99,16 +115,7 @@ std::mt19937& RandomLinesEngine() {
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t end = NextBreak(text, pos);
-    if (end == std::string_view::npos) {
-      lines.emplace_back(text.substr(pos));
-      break;
-    }
-    lines.emplace_back(text.substr(pos, end - pos));
-    pos = AfterBreak(text, end);
-  }
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
@@ -128,18 +135,10 @@ std::string WithCrLfLines(std::string_view text) {
   if (HasCrLfLines(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() + text.size() / 32 + 2);
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t end = NextBreak(text, pos);
-    if (end == std::string_view::npos) {
-      out.append(text.substr(pos));
-      out += "\r\n";
-      break;
-    }
-    out.append(text.substr(pos, end - pos));
+  ForEachLine(text, [&](std::string_view line) {
+    out.append(line);
     out += "\r\n";
-    pos = AfterBreak(text, end);
-  }
+  });
   return out;
 }
 

@@ -22,17 +22,16 @@ int ReadHex(std::string_view s, size_t from, size_t count, bool lowerToo) {
   return value;
 }
 
-}  // namespace
-
-std::string UrlEncode(std::string_view s) {
+// Letters, digits and `keep` stay, with blankAsPlus a blank becomes "+", and
+// every other byte becomes "%" and two upper-case hex digits.
+std::string Escape(std::string_view s, std::string_view keep, bool blankAsPlus) {
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
-    const bool keep = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' ||
-                      c == '/' || c == '\\';
-    if (keep) {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+        keep.find(c) != std::string_view::npos) {
       out += c;
-    } else if (c == ' ') {
+    } else if (blankAsPlus && c == ' ') {
       out += '+';
     } else {
       out += '%';
@@ -42,20 +41,11 @@ std::string UrlEncode(std::string_view s) {
   return out;
 }
 
-std::string PercentEncode(std::string_view s, std::string_view keep) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-        keep.find(c) != std::string_view::npos) {
-      out += c;
-    } else {
-      out += '%';
-      AppendHexByte(out, static_cast<unsigned char>(c));
-    }
-  }
-  return out;
-}
+}  // namespace
+
+std::string UrlEncode(std::string_view s) { return Escape(s, "./\\", true); }
+
+std::string PercentEncode(std::string_view s, std::string_view keep) { return Escape(s, keep, false); }
 
 std::string UrlDecode(std::string_view s) {
   std::string out;
