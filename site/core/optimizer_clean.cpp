@@ -111,6 +111,7 @@ void TProjectOptimizer::MarkForDeletion(const std::string& path) {
 }
 
 void TProjectOptimizer::DeleteUnusedFlashFolders(const std::string& folder) {
+  if (!IsCleanableFolder(folder)) return;
   for (const auto& e : ListFolderEntries(folder)) {
     if (!e.isFolder || e.isLink || !StartsTextAscii(e.name, "flash")) continue;
     const bool used = std::any_of(flashFolders_.begin(), flashFolders_.end(),

@@ -112,7 +112,8 @@ void TProjectOptimizer::ScanBanners() {
 }
 
 void TProjectOptimizer::ScanFolder(const std::string& entry, const std::string& folder) {
-  for (const char* name : {"temp_preview.html", "nf2.html", "i2.html"}) DeleteFiles(folder + name);
+  if (IsCleanableFolder(folder))
+    for (const char* name : {"temp_preview.html", "nf2.html", "i2.html"}) DeleteFiles(folder + name);
   scope_.Clear();
   AddFixedNames();
   const auto entries = ListFolderEntries(folder);

@@ -151,11 +151,15 @@ TEST_F(OptimizerSite, DialogDeletesOnlyWhatStaysMarkedAndCancelDeletesNothing) {
 TEST_F(OptimizerSite, NeverDeletesThroughSymbolicLinks) {
   TempFolder outside;
   outside.Write("shared/unused.gif", "x");
+  outside.Write("shared/nf2.html", "x");
+  outside.Write("shared/flash_old/movie.swf", "x");
   outside.Write("lone.gif", "x");
   std::filesystem::create_directory_symlink(outside.path() + "shared", site.path() + "web/linked");
   std::filesystem::create_symlink(outside.path() + "lone.gif", site.path() + "web/docs/lone.gif");
   Run(Settings());
   EXPECT_TRUE(outside.Exists("shared/unused.gif"));
+  EXPECT_TRUE(outside.Exists("shared/nf2.html"));
+  EXPECT_TRUE(outside.Exists("shared/flash_old/movie.swf"));
   EXPECT_TRUE(outside.Exists("lone.gif"));
   EXPECT_TRUE(std::filesystem::is_symlink(site.path() + "web/docs/lone.gif"));
 }
