@@ -1,13 +1,14 @@
 // The GUI's side of the foundation ports: messages and questions become task
 // dialogs, the event pump runs Qt's pending events, the key state asks
-// the window system which modifiers are held, progress shows in TdlgProg, and
-// the preset store opens its manager and name question.
+// the window system which modifiers are held, progress shows in TdlgProg, the
+// preset store opens its manager and name question, and name prompts use the
+// prompt form.
 #pragma once
 #include <memory>
 
 namespace vlm {
 
-// Installs the five GUI ports for its lifetime (the program's main, or a
+// Installs all of these for its lifetime (the program's main, or a
 // test) and puts back what was installed before.
 class GuiPorts {
  public:
