@@ -3,17 +3,10 @@
 #include "foundation/core/ports/port_slot.h"
 
 namespace vlm {
-namespace {
 
-PortSlot<OpenProjectLink>& Slot() {
-  static InMemoryProjectLink fallback;
-  static PortSlot<OpenProjectLink> slot(fallback);
-  return slot;
+OpenProjectLink& openProjectLink() { return SlotWithDefault<OpenProjectLink, InMemoryProjectLink>().get(); }
+OpenProjectLink* setOpenProjectLink(OpenProjectLink* link) {
+  return SlotWithDefault<OpenProjectLink, InMemoryProjectLink>().set(link);
 }
-
-}  // namespace
-
-OpenProjectLink& openProjectLink() { return Slot().get(); }
-OpenProjectLink* setOpenProjectLink(OpenProjectLink* link) { return Slot().set(link); }
 
 }  // namespace vlm
