@@ -1,6 +1,7 @@
 // The page area of the main window as the operations module drives it: the
 // page editor, the embedded browser and its browse view, the view mode
-// buttons, the page-HTML window and the pending menu updates panel. The shell
+// buttons, the page-HTML window and the pending menu updates panel (the browse view's
+// own steps are build services). The shell
 // installs its implementation; the headless default does nothing.
 #pragma once
 #include <string>
@@ -37,8 +38,6 @@ class PageViewPort {
   virtual void ClosePageHtmlWindow() {}
   virtual void LoadPageFrame(const PageFrameText& frame) {}
 
-  // The browse view reads its settings (bmode.ini) of the project and template.
-  virtual void LoadBrowseModeSettings(const std::string& projectFolder, const std::string& templateFolder) {}
   virtual void ShowPendingMenuUpdates() {}
 };
 

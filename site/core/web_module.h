@@ -96,6 +96,23 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   // entry below the selected blog, the entry's).
   int CreatePage(const NewPageRequest& request);
 
+  // Copies the current page (and its companions) under a name the user
+  // gives; the new page's W_ID, 0 when cancelled.
+  int DuplicatePage();
+  // Deletes the current page with its sub-records and, after asking, its
+  // subpages (silent: without asking and without the follow-up work). False
+  // when the user declined.
+  bool DeletePage(bool silent);
+  // Deletes a page's generated files, data files, temporary copy, picture
+  // folder, script and page copies.
+  void DeletePageFiles(const std::string& folder, const std::string& fileName, int pageType, int pageId,
+                       const std::string& linkFileName, const std::string& scriptFolder);
+  // Deletes every page of the selected menu.
+  void DeleteSelectedMenu();
+  // After asking, deletes every record of the language, its footer and its
+  // entries in the project settings. Language is as the tree shows it.
+  bool DeleteLanguage(const std::string& language);
+
   MainWindowPort* mainWindow;
   bool buildGuard = false;  // true while a build runs
   std::uint8_t viewMode = kEditView;
@@ -108,6 +125,13 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   std::string tooltipCss;
   std::string tooltipSettings;
 };
+
+// Removes a page's tree node, pictures, generated files and record, and
+// its login form registrations.
+void DeletePageRecord(int pageId);
+// Appends a copy of the current record (named Name when not empty) with its
+// tree node under Parent; returns the copy's W_ID.
+int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild);
 
 // The menu options of an art template ("1|<0 or 1>|0|1|1|<type>|1|1|1|1|1|"),
 // for WEBDEFTEMPLATE_TYPE.
