@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/core/folder_entries.h"
+#include "foundation/core/section_block.h"
 #include "foundation/core/text_file.h"
 #include "foundation/testing/launch_fakes.h"
 #include "project_sandbox.h"
@@ -50,7 +51,10 @@ TEST_F(BuildSiteTest, PlainBuildMarksListedAndSpecialPagesAndClearsTheRefreshReq
   Open();
   Write("changedsubs.txt", "12\r\n\r\nabc\r\n");
   ASSERT_FALSE(Settings().CORE10_FULL_BUILD);
+  Module().viewMode = TWeb_Module::kServerView;
   ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_EQ(Module().viewMode, TWeb_Module::kEditView);
+  EXPECT_EQ(services.browseReloads, 1);
 
   EXPECT_TRUE(Changed(12));
   EXPECT_EQ(box.data.tabWeb.State(), DatasetState::Browse);
@@ -183,6 +187,9 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   Write("tempdoc/old.html", "x");
   Write("optimization.txt", "x");
   Write("x_sitemap.txt", "x");
+  Write("template/images/title.png", "x");
+  services.titleSection = "BACKIMAGEPATH=Title.PNG\r\nIMAGEHEIGHT=10\r\nIMAGEWIDTH=20\r\n";
+  services.pictureSize = PictureSize{300, 60};
   Open();
   Module().PrepareProject(true);
   EXPECT_FALSE(PathExists(folder + "Adressen.dat"));
@@ -196,6 +203,9 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   EXPECT_EQ(services.templatesApplied, std::vector<bool>{true});
   EXPECT_EQ(services.mobilePages, 1);  // built with mobile on
   EXPECT_EQ(Module().busyState, TModule::kIdle);
+  const std::string title = ReadFileSection(folder + "template_user/user.ini", "COMPANYTITLEIMAGE", true);
+  EXPECT_NE(title.find("IMAGEHEIGHT=60"), std::string::npos) << title;
+  EXPECT_NE(title.find("IMAGEWIDTH=300"), std::string::npos) << title;
   CloseProject();
   const std::string ini = LoadTextFile(folder + "web.ini");
   for (const char* line : {"V4CLEANUP=TRUE", "NEWSLETTER_MACROS=NEWS1@0\r\n", "REQUEST_MACROS=\r\n", "JQUERY_CHECK=TRUE"})
