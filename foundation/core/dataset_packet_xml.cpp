@@ -10,6 +10,7 @@
 #include "foundation/core/dataset_packet.h"
 #include "foundation/core/dataset_packet_types.h"
 #include "foundation/core/datetime.h"
+#include "foundation/core/xml_safe.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/dataset/value_text.h"
 
@@ -28,32 +29,6 @@ bool IsXmlName(std::string_view name) {
   };
   for (std::size_t i = 0; i < name.size(); ++i)
     if (!nameChar(static_cast<unsigned char>(name[i]), i == 0)) return false;
-  return true;
-}
-
-// Well-formed UTF-8 made only of characters an XML 1.0 document may hold.
-bool StandsInXml(std::string_view text) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* end = p + text.size();
-  while (p < end) {
-    const unsigned char c = *p;
-    if (c < 0x80) {
-      if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
-      ++p;
-      continue;
-    }
-    int extra = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 ? (c <= 0xEF ? 2 : -1) : c >= 0xC2 ? 1 : -1;
-    if (extra < 0 || end - p <= extra) return false;
-    char32_t cp = c & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-      if ((p[i] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[i] & 0x3F);
-    }
-    const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
-      return false;
-    p += extra + 1;
-  }
   return true;
 }
 
@@ -179,7 +154,7 @@ std::string WriteXmlPacket(const TableContents& table) {
       const Value& value = (*values)[c];
       if (value.IsNull()) continue;
       const std::string* raw = value.AsTextPtr();
-      const bool asBase64 = raw && !IsBinHex(table.fields[c]) && !StandsInXml(*raw);
+      const bool asBase64 = raw && !IsBinHex(table.fields[c]) && !IsXmlSafe(*raw);
       const std::string text = asBase64 ? EncodeBase64(*raw) : ValueToPacketText(table.fields[c], value);
       row.append_attribute(table.fields[c].name.c_str()).set_value(text.c_str());
       if (asBase64) base64Columns += (base64Columns.empty() ? "" : " ") + table.fields[c].name;

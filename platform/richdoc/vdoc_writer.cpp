@@ -3,6 +3,7 @@
 #include "foundation/core/atomic_file.h"
 #include "foundation/core/base64.h"
 #include "foundation/core/file_error.h"
+#include "foundation/core/xml_safe.h"
 #include "platform/richdoc/style_properties.h"
 #include "platform/richdoc/vdoc.h"
 #include "platform/richdoc/vdoc_names.h"

@@ -1,21 +1,10 @@
 #include "platform/richdoc/xml_text.h"
 
 #include "foundation/core/base64.h"
-#include "platform/codepage/codepage.h"
+#include "foundation/core/xml_safe.h"
 #include "platform/richdoc/style_properties.h"
 
 namespace vlm::richdoc {
-
-bool IsXmlSafe(std::string_view text) {
-  for (char c : text) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') return false;
-  }
-  // U+FFFE and U+FFFF are valid UTF-8 but no XML characters.
-  return codepage::IsValidUtf8(text) && text.find("\xEF\xBF\xBE") == std::string_view::npos &&
-         text.find("\xEF\xBF\xBF") == std::string_view::npos;
-}
-
 namespace {
 
 void AppendEscaped(std::string& out, std::string_view text, bool attribute) {

@@ -1,6 +1,5 @@
 // The little XML the page document form needs: a byte-exact writer with
-// attributes in the order they are given, and the test for values XML
-// cannot carry unchanged.
+// attributes in the order they are given.
 #pragma once
 #include <string>
 #include <string_view>
@@ -8,10 +7,6 @@
 #include "platform/richdoc/style_sheet.h"
 
 namespace vlm::richdoc {
-
-// True when XML 1.0 carries the text unchanged: valid UTF-8 without control
-// characters other than tab, line feed and carriage return.
-bool IsXmlSafe(std::string_view text);
 
 class XmlWriter {
  public:
