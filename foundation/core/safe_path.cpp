@@ -27,4 +27,8 @@ std::string SafeEntryPath(const std::string& entryName) {
   return path;
 }
 
+bool IsSingleEntryName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 }  // namespace vlm

@@ -3,11 +3,16 @@
 // out of it.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
 // The name with "\" read as "/"; empty when joining it to a folder could reach
 // outside that folder (absolute, drive letter or a ".." part).
 std::string SafeEntryPath(const std::string& entryName);
+
+// True for one file or folder name: not empty, not "." or "..", and no "/" or
+// "\" (hidden names pass). Joined to a folder it names an entry of that folder.
+bool IsSingleEntryName(std::string_view name);
 
 }  // namespace vlm
