@@ -11,6 +11,7 @@ namespace vlm {
 
 class TModule;
 class TWeb_Module;
+class TWeb_Tree;
 class TWebIni;
 
 class TProject {
@@ -41,6 +42,9 @@ class TProject {
   void ChooseFavicon();
   // Runs the project optimiser once over the generated site.
   void OptimizeProject();
+  // The Duplicate Language command (language_copy.h): copies the language
+  // selected in Tree (or the main tree) into a new one the user names.
+  bool DuplicateLanguage(TWeb_Tree* tree, std::string& newNames);
   // Whether the page table in dm() is this project's.
   bool OwnsPageTable() const;
 

@@ -90,3 +90,43 @@ TEST_F(CreatePage, ASubpageGoesUnderItsParentAndMarksTheFamilyChanged) {
 
 }  // namespace
 }  // namespace vlm
+
+namespace vlm {
+namespace {
+
+TEST(DuplicatePage, AShopIsCopiedWithItsCompanionsSettingsAndTextStyles) {
+  testing::PageOperationsSite site;
+  site.pageSettings.PutPageSettings(103, "SHOP_PAGE_NAME=store.php\r\n");
+  site.sandbox.root.Write("app/data/Site/cfonts.ini", "[103]\r\nFontName=Arial\r\n");
+  site.Go(103);
+  site.tree->SelectPageById(103);
+  site.names.answers = {{"Outlet"}};
+
+  const int copy = site.web->DuplicatePage();
+
+  ASSERT_GT(copy, 109);
+  EXPECT_EQ(site.names.defaults, std::vector<std::string>{"Copy Of Store"});
+  EXPECT_EQ(site.Text(copy, "W_MENUNAME"), "Outlet");
+  EXPECT_EQ(site.Text(copy, "W_SPECIALPAGEID"), "");
+  for (int offset = 1; offset <= 6; ++offset)
+    EXPECT_EQ(site.Text(copy + offset, "W_PAGETYPE"), site.Text(103 + offset, "W_PAGETYPE")) << offset;
+  const PageTreeNode* node = site.tree->FindNodeById(copy);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->children.size(), 6u);
+  EXPECT_EQ(node->parent->text, "Shop");
+  EXPECT_EQ(site.pageSettings.GetPageSettings(copy), "SHOP_PAGE_NAME=store.php\r\n");
+  EXPECT_NE(site.sandbox.root.Read("app/data/Site/cfonts.ini").find("[" + std::to_string(copy) + "]\r\nFontName=Arial"),
+            std::string::npos);
+  EXPECT_EQ(site.CurrentId(), copy);
+}
+
+TEST(DuplicatePage, NoNameNoCopy) {
+  testing::PageOperationsSite site;
+  site.Go(24);
+  const int before = site.pages().RecordCount();
+  EXPECT_EQ(site.web->DuplicatePage(), 0);
+  EXPECT_EQ(site.pages().RecordCount(), before);
+}
+
+}  // namespace
+}  // namespace vlm

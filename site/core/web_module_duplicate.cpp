@@ -1,0 +1,148 @@
+// Duplicating a page with its companion pages, settings and text styles.
+#include <string>
+#include <vector>
+
+#include "foundation/core/file_error.h"
+#include "foundation/core/file_ops.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/name_prompter.h"
+#include "platform/dataset/busy_mark.h"
+#include "platform/dataset/dataset.h"
+#include "platform/richdoc/profile_text.h"
+#include "platform/richdoc/vdoc.h"
+#include "site/core/content_ids.h"
+#include "site/core/page_charset.h"
+#include "site/core/page_record_flags.h"
+#include "site/core/page_services.h"
+#include "site/core/page_settings_store.h"
+#include "site/core/page_types.h"
+#include "site/core/tdm.h"
+#include "site/core/web_ini.h"
+#include "site/core/web_module.h"
+#include "site/core/web_tree.h"
+
+namespace vlm {
+namespace {
+
+bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
+
+// Offsets of the companion records that follow a page, and whether their
+// copies hang below the copied page.
+struct CompanionCopies {
+  std::vector<int> offsets;
+  bool asChild = false;
+};
+
+CompanionCopies CompanionsOf(int pageType) {
+  switch (pageType) {
+    case page_type::kRequest:
+    case page_type::kRequestAlt:
+    case page_type::kNewsletter:
+    case page_type::kPhotoblog: return {{1}, false};
+    case page_type::kShop: return {{1, 2, 3, 4, 5, 6}, true};
+    case page_type::kCatalog: return {{1, 2}, true};
+    default: return {};
+  }
+}
+
+// The text styles of the page (section [id] of cfonts.ini) for the copy.
+void CopyTextStyles(const std::string& projectFolder, int fromId, int toId) {
+  const std::string path = projectFolder + "cfonts.ini";
+  try {
+    richdoc::ProfileText styles = richdoc::LoadProfile(path);
+    const std::string from = std::to_string(fromId);
+    if (!styles.HasSection(from)) return;
+    styles.WriteSection(std::to_string(toId), styles.ReadSection(from));
+    richdoc::SaveProfile(path, styles);
+  } catch (const FileError& e) {
+    ShowMessage(std::string("The text styles of the copied page could not be copied: ") + e.what(), kIconWarning);
+  }
+}
+
+// Gives the forms and hidden layers of the current record's content ids of
+// their own; posts only when something changed.
+void RenumberStoredContent(Dataset& pages, TWebIni& settings) {
+  Field content = pages.FieldByName("W_PAGE");
+  if (content.IsNull()) return;
+  richdoc::Document document;
+  if (!richdoc::LoadVdoc(content.AsString(), document, "page").ok) return;
+  if (!RenumberContentIds(document, settings)) return;
+  pages.Edit();
+  pages.FieldByName("W_PAGE").SetString(richdoc::SaveVdoc(document));
+  pages.Post();
+}
+
+}  // namespace
+
+int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild) {
+  Dataset& pages = dm().tabWeb;
+  TWeb_Tree& tree = *MainWebTree();
+  if (pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert) pages.Post();
+  std::vector<Value> kept;
+  for (int column = 0; column < pages.FieldCount(); ++column) kept.push_back(pages.Fields(column).AsValue());
+  pages.Append();
+  for (int column = 1; column < pages.FieldCount(); ++column) pages.Fields(column).SetValue(kept[column]);
+  if (pages.FieldByName("W_PAGETYPE").AsInteger() == 1) pages.FieldByName("W_PAGETYPE").SetInteger(0);
+  if (!name.empty()) pages.FieldByName("W_MENUNAME").SetString(EncodePageText(name, -1));
+  if (pages.HasField("W_SPECIALPAGEID")) pages.FieldByName("W_SPECIALPAGEID").SetString("");
+  Tdm::MarkPageChanged(pages, true);
+  const int pageId = pages.FieldByName("W_ID").AsInteger();
+  const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
+  // A copied subpage stays a subpage, beside the page it was copied from.
+  PageTreeNode* under = parent;
+  if (!asChild && pages.FieldByName("W_MENULEVEL").AsInteger() == 1)
+    if (PageTreeNode* selected = tree.View().Selected(); selected && selected->parent) under = selected->parent;
+  tree.AddPageNode(under, DecodePageText(pages.FieldByName("W_MENUNAME").AsString(), -1), IsPageArchived(pages),
+                   IsPageProtected(pages), false, IsPageInMenu(pages), pageType, pageId);
+  pageGenerationServices().RenderPage(pages);
+  return pageId;
+}
+
+int TWeb_Module::DuplicatePage() {
+  Dataset& pages = *pageTable;
+  TWebIni& settings = *WebIni();
+  TWeb_Tree& tree = *MainWebTree();
+  const std::string menuName = DecodePageText(pages.FieldByName("W_MENUNAME").AsString(), -1);
+  const std::string name = namePrompter().AskName("Duplicate. Name for duplicated page?", "", "Copy Of " + menuName);
+  if (name.empty()) return 0;
+
+  DeleteFiles(settings.ProjectFolder() + "sitemap.ini");
+  pages.DisableControls();
+  SetDataSetBusy(pages);
+  const int sourceId = pages.FieldByName("W_ID").AsInteger();
+  const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
+  const std::string language = pages.FieldByName("W_LANGUAGE").AsString();
+  PageTreeNode* source = tree.FindNodeById(sourceId);
+  PageTreeNode* languageNode = tree.FindLanguageNode(DecodePageText(language, -1));
+  PageTreeNode* menuNode = TWeb_Tree::FindChildNode(languageNode, TWeb_Tree::GetMenuNameOf(source));
+  if (!menuNode && source) menuNode = source->Level() == 2 ? source->parent : nullptr;
+
+  const int newId = AppendPageCopy(menuNode, name, false);
+  ++pageCount;
+  const CompanionCopies companions = CompanionsOf(pageType);
+  for (int offset : companions.offsets) {
+    if (!LocateId(pages, sourceId + offset)) continue;
+    AppendPageCopy(tree.FindNodeById(newId), "", companions.asChild);
+    ++pageCount;
+  }
+  const std::string block = pageSettingsStore().GetPageSettings(sourceId);
+  if (!block.empty()) pageSettingsStore().PutPageSettings(newId, block);
+  CopyTextStyles(settings.ProjectFolder(), sourceId, newId);
+
+  tree.RenumberPages();
+  tree.SelectPageById(newId);
+  LocateId(pages, newId);
+  if (pages.FieldByName("W_MENULEVEL").AsInteger() != 1 || settings.SUBSUBINMENU)
+    pageGenerationServices().RebuildLanguageMenus(language, true, false);
+  else
+    BuildSite(false, false, false, false, false);
+
+  pages.EnableControls();
+  LocateId(pages, newId);
+  tree.SelectPageById(newId);
+  RenumberStoredContent(pages, settings);
+  ClearDataSetBusy(pages);
+  return newId;
+}
+
+}  // namespace vlm
