@@ -10,6 +10,7 @@
 namespace vlm::testing {
 
 struct NameAnswer {
+  NameAnswer(std::string name = {}, std::string option = {}) : name(std::move(name)), option(std::move(option)) {}
   std::string name;
   std::string option;    // AskNameWithOption: the chosen option
   std::string siteName;  // AskNameSiteCharset

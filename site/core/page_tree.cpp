@@ -39,6 +39,20 @@ bool PageTree::Contains(const PageTreeNode* subtree, const PageTreeNode* node) c
   return false;
 }
 
+void PageTree::Move(PageTreeNode* node, PageTreeNode* parent, PageTreeNode* before) {
+  if (!node || node == before || (parent && Contains(node, parent))) return;
+  auto& from = SiblingsOf(node->parent);
+  const auto at = std::find_if(from.begin(), from.end(), [&](const auto& n) { return n.get() == node; });
+  if (at == from.end()) return;
+  std::unique_ptr<PageTreeNode> moving = std::move(*at);
+  from.erase(at);
+  auto& to = SiblingsOf(parent);
+  auto place = std::find_if(to.begin(), to.end(), [&](const auto& n) { return n.get() == before; });
+  moving->parent = parent;
+  to.insert(place, std::move(moving));
+  Changed();
+}
+
 void PageTree::Remove(PageTreeNode* node) {
   if (!node) return;
   const bool selectionGone = selected_ && Contains(node, selected_);

@@ -38,6 +38,10 @@ class PageTree {
 
   // A new node as the last (or first) child of Parent; top-level for nullptr.
   PageTreeNode* Add(PageTreeNode* parent, std::string text, int image, int tag, bool asFirst = false);
+  // Moves the node with its children under Parent (top-level for nullptr),
+  // before Before (one of Parent's children), or last when Before is none.
+  // A node never moves into itself or below itself.
+  void Move(PageTreeNode* node, PageTreeNode* parent, PageTreeNode* before);
   // Removes the node with its children; a removed selection leaves none.
   void Remove(PageTreeNode* node);
   void Clear();

@@ -11,6 +11,7 @@
 namespace vlm {
 
 class Dataset;
+class TWeb_Module;
 
 namespace tree_image {
 inline constexpr int kLanguage = 4;
@@ -91,6 +92,32 @@ class TWeb_Tree {
 
   // The selection handler: makes the selected node's record current.
   void TreeChange();
+
+  // --- Editing in the tree (web_tree_drag.cpp, web_tree_rename.cpp,
+  // web_tree_add.cpp). Only while a project is bound.
+  // Whether a node may be dragged: not footers, the intro page, sub-records,
+  // entries, nor anything at level 4 or deeper.
+  static bool CanDrag(const PageTreeNode* node);
+  // Whether Dragged may be dropped on Target (nullptr: the empty part of the
+  // view), with Ctrl held or not.
+  bool canDrop(const PageTreeNode* dragged, const PageTreeNode* target, bool ctrl) const;
+  // Moves Dragged as a drop on Target does, and its records with it.
+  void drop(PageTreeNode* dragged, PageTreeNode* target, bool ctrl);
+  // Sets a column (a stored value) of the node's record and of every record
+  // below it in the tree, posting each.
+  void SetFieldOnSubtree(const PageTreeNode* node, const char* column, const std::string& value);
+  // Whether a node may be renamed in place: every node but footers.
+  static bool TreeEditing(const PageTreeNode* node);
+  // An in-place rename of a menu, page or language to Text.
+  void TreeEdited(PageTreeNode* node, const std::string& text);
+  // Stores Text (encoded for the page) in the column of the node's record;
+  // a renamed W_MENUNAME takes W_WAPPAGE, W_MENUTITLE and W_NAME along where
+  // they equalled it. With Children the records below the node follow.
+  void RenameRecords(const PageTreeNode* node, const char* column, const std::string& text, bool children);
+  // Asks for a new language and creates it with its first page.
+  void AddLanguage(TWeb_Module& module);
+  // Asks for a new menu of the selected language and creates its first page.
+  void AddMenu(TWeb_Module& module);
 
  private:
   void MarkNodeAndChildren(PageTreeNode* node);
