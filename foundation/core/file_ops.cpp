@@ -22,10 +22,8 @@ namespace vlm {
 namespace {
 
 bool EnsureParentFolder(const std::string& path) {
-  const std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) return true;
   try {
-    EnsureFolder(folder);
+    EnsureFileFolder(path);
     return true;
   } catch (const std::exception&) {
     return false;

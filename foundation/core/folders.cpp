@@ -30,6 +30,11 @@ void EnsureFolder(const std::string& folder) {
   }
 }
 
+void EnsureFileFolder(const std::string& fileName) {
+  const std::string folder = fs::path(fileName).parent_path().string();
+  if (!folder.empty()) EnsureFolder(folder);
+}
+
 void MakeFolder(const std::string& folder) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return;

@@ -11,6 +11,8 @@ namespace vlm {
 // Creates Folder with all missing parents. An empty Folder, or one that cannot
 // be created, throws FileError.
 void EnsureFolder(const std::string& folder);
+// EnsureFolder for the folder a file path lies in; a bare file name needs none.
+void EnsureFileFolder(const std::string& fileName);
 // Creates one folder level when missing; throws FileError on failure.
 void MakeFolder(const std::string& folder);
 

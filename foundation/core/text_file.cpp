@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <random>
 
 #include "foundation/core/atomic_file.h"
@@ -16,8 +15,6 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text_search.h"
 #include "foundation/core/text_trim.h"
-
-namespace fs = std::filesystem;
 
 namespace vlm {
 namespace {
@@ -49,8 +46,6 @@ ReadOutcome ReadWholeFile(const std::string& fileName, std::string& bytes, int& 
   ::close(fd);
   return ReadOutcome::kRead;
 }
-
-std::string ParentFolder(const std::string& fileName) { return fs::path(fileName).parent_path().string(); }
 
 // The date meta tags a page carries; a page that differs only in them is unchanged.
 constexpr std::string_view kDateTagStarts[] = {R"(<meta name="date")", R"(<meta http-equiv="last-modified")"};
@@ -162,8 +157,7 @@ std::string LoadTextFile(const std::string& fileName) {
 }
 
 void SaveTextFile(const std::string& fileName, std::string_view text) {
-  const std::string folder = ParentFolder(fileName);
-  if (!folder.empty()) EnsureFolder(folder);
+  EnsureFileFolder(fileName);
   WriteFileAtomic(fileName, WithCrLfLines(text));
 }
 
@@ -187,9 +181,8 @@ bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, b
     if (TrimView(oldLines) == TrimView(newLines)) return false;
   }
 
-  const std::string folder = ParentFolder(fileName);
   try {
-    if (outcome == ReadOutcome::kMissing && !folder.empty()) EnsureFolder(folder);
+    if (outcome == ReadOutcome::kMissing) EnsureFileFolder(fileName);
   } catch (const FileError&) {
     ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
     return false;

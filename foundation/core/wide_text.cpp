@@ -55,8 +55,7 @@ std::u16string LoadWideTextFile(const std::string& fileName) {
 }
 
 void SaveWideTextFile(const std::string& fileName, std::u16string_view text) {
-  const std::string folder = std::filesystem::path(fileName).parent_path().string();
-  if (!folder.empty()) EnsureFolder(folder);
+  EnsureFileFolder(fileName);
   TWideStringList lines;
   lines.SetText(text);
   WriteFileAtomic(fileName, EncodeUtf16LEWithMark(lines.Text()));
