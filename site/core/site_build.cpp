@@ -65,10 +65,8 @@ void OpenIndexPage(const TWebIni& settings) {
 
 bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobile, bool autoStart) {
   auto& services = buildServices();
-  if (viewMode == kServerView) {
-    SetViewMode(kEditView, true);
-    services.ReloadBrowsePage();
-  }
+  // Back to editing; the switch reloads the browse view.
+  if (viewMode == kServerView) SetViewMode(kEditView, true);
   if (buildGuard) return false;
   BuildGuard guard(*this);
 

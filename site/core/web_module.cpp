@@ -37,9 +37,5 @@ void TWeb_Module::PostPageTable() {
   if (pageTable->State() == DatasetState::Edit || pageTable->State() == DatasetState::Insert) pageTable->Post();
 }
 
-void TWeb_Module::SetViewMode(std::uint8_t mode, bool postFirst) {
-  if (postFirst) PostPageTable();
-  viewMode = mode;
-}
 
 }  // namespace vlm

@@ -80,8 +80,17 @@ class TWeb_Module : public TModule, public OperationsModulePort {
                        const std::string& category) override;
   // Posts the page table when it is being edited or inserted.
   void PostPageTable();
-  // Switches the view, posting first when asked.
+  // Switches the page area's view (web_module_view.cpp), posting first when
+  // asked. The server view needs the site address and an uploaded page; without
+  // the upload it falls back to the edit view.
   void SetViewMode(std::uint8_t mode, bool postFirst);
+  void ReturnToEditView() override { SetViewMode(kEditView, true); }
+  // Regenerates the language's menus now or holds them back (menu_update.h).
+  void RequestMenuUpdate(const std::string& languageKey, bool firstLevel) override;
+  // The page-folder choices: the web folders and "--root--", sorted (lines).
+  std::string FillFolderList() const;
+  // Lets the browse view read its settings of the project and template.
+  void LoadBrowseModeSettings(const std::string& projectFolder, const std::string& templateFolder);
 
   // Generates the site into web/ (site_build.cpp). False when refused (a build
   // running, no project, the module busy) or cancelled.
