@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "foundation/core/datetime.h"
 #include "foundation/core/numbers.h"
@@ -21,6 +22,9 @@ TEST(Conventions, DateTimeCountsDaysFromTheEndOf1899) {
   EXPECT_DOUBLE_EQ(EncodeDateTime({2000, 1, 1, 12, 0, 0, 0}), 36526.5);
   EXPECT_DOUBLE_EQ(EncodeDateTime({1899, 12, 29, 6, 0, 0, 0}), -1.25);
   EXPECT_DOUBLE_EQ(EncodeDateTime({1899, 12, 30, 0, 0, 0, 0}), 0.0);
+
+  const DateTimeParts noon = DecodeDateTime(36526.5);
+  EXPECT_EQ(std::make_tuple(noon.year, noon.month, noon.day, noon.hour, noon.minute), std::make_tuple(2000, 1, 1, 12, 0));
 
   const DateTimeParts back = DecodeDateTime(-1.25);
   EXPECT_EQ(back.year, 1899);

@@ -47,6 +47,13 @@ TEST(PageTableStoreFile, FixtureKeepsEveryByteThroughBothForms) {
   ASSERT_TRUE(table.Locate("W_ID", 5));
   EXPECT_EQ(table.FieldByName("W_Menuname").AsString(), "line one\r\ntab\tend");
 
+  // Control characters XML cannot carry must come back too.
+  const std::string controls("ctl\x01\x00\x1F\x7F", 7);
+  ASSERT_TRUE(table.Locate("W_ID", 3));
+  table.Edit();
+  table.FieldByName("W_MENUNAME").SetString(controls);
+  table.Post();
+
   testing::TempFolder tmp;
   const TableContents original = table.Contents();
   for (const std::string name : {"Web.xml", "copy.XML", "Web.cds"}) {
