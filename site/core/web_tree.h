@@ -95,6 +95,9 @@ class TWeb_Tree {
 
   // --- Editing in the tree (web_tree_drag.cpp, web_tree_rename.cpp,
   // web_tree_add.cpp). Only while a project is bound.
+  // A press in the tree: a page being edited that the selected node shows is
+  // posted and shown in the browse view. Nothing while an upload runs.
+  void TreeMouseDown();
   // Whether a node may be dragged: not footers, the intro page, sub-records,
   // entries, nor anything at level 4 or deeper.
   static bool CanDrag(const PageTreeNode* node);

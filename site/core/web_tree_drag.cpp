@@ -4,6 +4,8 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/build_services.h"
+#include "site/core/main_window_port.h"
 #include "site/core/operations_module_port.h"
 #include "site/core/page_record_flags.h"
 #include "site/core/page_services.h"
@@ -39,6 +41,18 @@ void RemoveIfEmptyMenu(PageTree& view, PageTreeNode* node) {
 }
 
 }  // namespace
+
+void TWeb_Tree::TreeMouseDown() {
+  if (mainWindowPort().UploadRunning() || ProjectStage() == kStageUploading) return;
+  Dataset& pages = dm().tabWeb;
+  const PageTreeNode* selected = view_.Selected();
+  if (!selected || !pages.Active() || pages.IsEmpty()) return;
+  const bool editing = pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert;
+  if (editing && pages.FieldByName("W_ID").AsInteger() == selected->tag) {
+    pages.Post();
+    buildServices().ShowCurrentBrowsePage();
+  }
+}
 
 bool TWeb_Tree::CanDrag(const PageTreeNode* node) {
   if (!node || node->Level() >= 4) return false;

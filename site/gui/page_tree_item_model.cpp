@@ -48,6 +48,27 @@ QVariant PageTreeItemModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+Qt::ItemFlags PageTreeItemModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+  const PageTreeNode* node = NodeOf(index);
+  if (!node || !onRename) return flags;
+  flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+  if (!canRename || canRename(node)) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+bool PageTreeItemModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  PageTreeNode* node = NodeOf(index);
+  if (role != Qt::EditRole || !node || !onRename) return false;
+  const std::string text = value.toString().toStdString();
+  if (text.empty() || text == node->text) return false;
+  // The rename rebuilds the model, which must not happen while the view is
+  // still committing the editor's text.
+  QMetaObject::invokeMethod(
+      this, [this, node, text] { if (tree_.AbsoluteIndex(node) >= 0) onRename(node, text); }, Qt::QueuedConnection);
+  return true;
+}
+
 PageTreeNode* PageTreeItemModel::NodeOf(const QModelIndex& index) const {
   return index.isValid() ? static_cast<PageTreeNode*>(index.internalPointer()) : nullptr;
 }

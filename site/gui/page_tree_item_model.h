@@ -24,6 +24,10 @@ class PageTreeItemModel : public QAbstractItemModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override { return 1; }
   QVariant data(const QModelIndex& index, int role) const override;
+  // With editing on, nodes may be dragged and, as the check allows, renamed.
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // A rename typed in the view goes to onRename, which changes the tree.
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   PageTreeNode* NodeOf(const QModelIndex& index) const;
   QModelIndex IndexOf(const PageTreeNode* node) const;
@@ -32,6 +36,10 @@ class PageTreeItemModel : public QAbstractItemModel {
   // The picture of an image index; a drawn placeholder until the shell
   // brings its image list.
   std::function<QIcon(int image)> iconProvider;
+  // Set while the view edits in place: which nodes may be renamed, and the
+  // rename itself (run after the editor closed).
+  std::function<bool(const PageTreeNode*)> canRename;
+  std::function<void(PageTreeNode*, const std::string&)> onRename;
 
  private:
   PageTree& tree_;
