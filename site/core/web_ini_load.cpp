@@ -1,6 +1,5 @@
 // Reading web.ini into the members: every key with its default, then the
 // corrections that depend on other keys or on the project's files.
-#include <charconv>
 #include <cmath>
 
 #include "foundation/core/datetime.h"
@@ -28,9 +27,7 @@ constexpr std::string_view kSampleCounterIds[] = {"vlm-sample-site-1", "vlm-samp
 // The day count of now, "." as separator in any locale, at most 15
 // significant digits, the separator removed ("45678.521412037" → "45678521412037").
 std::string NewProjectId() {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, NowDateTime(), std::chars_format::general, 15);
-  std::string id(buffer, result.ptr);
+  std::string id = DayCountText(NowDateTime());
   std::erase(id, '.');
   return id;
 }

@@ -10,7 +10,7 @@ using testing::SettingsSandbox;
 constexpr const char* kThreeLanguages =
     "WEBDEFTEMPLATE=tpl\n"
     "SITELANGUAGES=English|Deutsch|Suomi|\n"
-    "FOOTERS=22|23||\n"
+    "FOOTERS=22|23|24|\n"
     "LANG_CHARSETS=0|0|0|\n"
     "LANG_HTML=en|de|fi|\n"
     "LANG_SEARCHID=1|2|3|\n"
@@ -46,7 +46,7 @@ TEST(WebIniLanguagesTest, MovingTheThirdBeforeTheFirstReordersEveryList) {
   auto ini = box.Open();
   ini->MoveLanguage(u"Suomi", u"English");
   EXPECT_EQ(ini->SITELANGUAGES, "Suomi|English|Deutsch|");
-  EXPECT_EQ(ini->FOOTERS, "|22|23|");
+  EXPECT_EQ(ini->FOOTERS, "24|22|23|");
   EXPECT_EQ(ini->LANG_HTML, "fi|en|de|");
   EXPECT_EQ(ini->LANG_SEARCHID, "3|1|2|");
   EXPECT_EQ(ini->LANG_SITENAMES, "Yksi|One|Eins|");

@@ -60,6 +60,7 @@ TEST(WebIniValuesTest, FormsAndLoadCorrections) {
       {"DEFAULINDEXNAME=  ", "DEFAULINDEXNAME", "index.html"},
       {"CSS_USEFTTYPE3=FALSE", "CSS_USEFTTYPE3", "TRUE"},
       {"PROJECTID=abc", "PROJECTID", "abc"},
+      {"PROJECTID=", "PROJECTID", "453524270833333"},  // the clock's day count, "." removed
   };
   for (const auto& c : cases) {
     SettingsSandbox box;
