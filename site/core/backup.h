@@ -24,11 +24,13 @@ class TBackup {
   // its parent folder and name with "/", "\" and ":" turned into "_".
   static std::string GetBackupFolderName(const std::string& entry);
 
-  // Keeps the page document's bytes as programFolder + "backup/" + project +
-  // "/" + pageId + ".rvf" when they differ from the copy there, shifting the
-  // older copies to ".rvf1" (newest) … ".rvf4" (oldest).
+  // Keeps the page document's bytes as pageId + ".rvf" in the project's
+  // folder below programFolder + "backup/" (ProjectBackupFolder; a project
+  // outside the projects folder passes its parent folder) when they differ
+  // from the copy there, shifting the older copies to ".rvf1" (newest) …
+  // ".rvf4" (oldest).
   static void BackupPage(const std::string& documentBytes, const std::string& programFolder, int pageId,
-                         const std::string& projectName);
+                         const std::string& projectName, const std::string& projectParentFolder = "");
 
   // Lists the opened project in the run list "backup.txt" (once per run).
   // externalFolder and backupDir are accepted for the callers' sake: every

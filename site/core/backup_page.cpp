@@ -12,8 +12,9 @@
 namespace vlm {
 
 void TBackup::BackupPage(const std::string& documentBytes, const std::string& programFolder, int pageId,
-                         const std::string& projectName) {
-  const std::string folder = IncludeTrailingSlash(programFolder) + "backup/" + projectName + "/";
+                         const std::string& projectName, const std::string& projectParentFolder) {
+  const std::string folder =
+      ProjectBackupFolder(IncludeTrailingSlash(programFolder) + "backup/", projectName, projectParentFolder);
   const std::string current = folder + std::to_string(pageId) + ".rvf";
   try {
     EnsureFolder(folder);

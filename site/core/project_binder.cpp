@@ -47,7 +47,8 @@ SettingsPageIds& BoundPageIds() {
 class ProjectPageBackup final : public PageBackupPort {
  public:
   void BackupPage(int pageId, const std::string& documentBytes) override {
-    if (TProject* project = Project()) TBackup::BackupPage(documentBytes, ProgramFolder(), pageId, project->name);
+    if (TProject* project = Project())
+      TBackup::BackupPage(documentBytes, ProgramFolder(), pageId, project->name, ParentFolderOf(project->folder));
   }
 };
 

@@ -134,13 +134,21 @@ TEST_F(BackupRunTest, DueFullBackupIsMadeOnce) {
 TEST_F(BackupRunTest, ExternalProjectUsesTheNamedBackupFolder) {
   const std::string sites = box.root.path() + "sites/";
   MakeShop(sites);
-  OpenAndClose(sites, "Shop");
+  ASSERT_EQ(OpenProject(sites, "Shop", false, false), kOpenOk);
+  Dataset& table = box.data.tabWeb;
+  ASSERT_TRUE(table.Locate("W_ID", Value(24)));
+  table.Edit();
+  table.FieldByName("W_CATEGORY").SetString("Edited");
+  table.Post();
+  CloseProject();
   EXPECT_TRUE(TBackup::BackupProject(box.App(), "Shop", sites));
   const std::string named = ProjectBackupFolder(ProgramBackupFolder(), "Shop", sites);
   EXPECT_NE(named, box.App() + "backup/Shop/");
   EXPECT_TRUE(PathExists(named + "_20240301-1015.zip"));
   EXPECT_TRUE(PathExists(named + "Web.cds"));
   EXPECT_TRUE(PathExists(named + "Web.xml")) << "the table copy of the load goes to the same folder";
+  EXPECT_TRUE(PathExists(named + "24.rvf")) << "page copies too";
+  EXPECT_FALSE(PathExists(box.App() + "backup/Shop/"));
 }
 
 TEST_F(BackupRunTest, UnreachableRootCancelledKeepsTheLine) {

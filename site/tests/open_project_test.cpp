@@ -99,6 +99,24 @@ TEST(OpenProjectTest, ClosingSavesTableAndCompactCopy) {
   }
 }
 
+TEST(OpenProjectTest, NewPagesTakeTheIdAfterTheLargerOfTheSettingsAndTheTable) {
+  const struct {
+    int storedId, boundId;
+  } cases[] = {{3, 26}, {26, 26}, {900, 900}};  // the table's highest W_ID is 26
+  for (const auto& c : cases) {
+    ProjectSandbox box;
+    box.MakeProject("Shop");
+    box.root.Write("app/data/Shop/web.ini",
+                   "SITELANGUAGES=English|\r\nFOOTERS=22|\r\nWebID=" + std::to_string(c.storedId) + "\r\n");
+    ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk) << c.storedId;
+    EXPECT_EQ(Project()->settings->WebID, c.boundId) << c.storedId;
+    Dataset& table = box.data.tabWeb;
+    table.Append();
+    EXPECT_EQ(table.FieldByName("W_ID").AsInteger(), c.boundId + 1) << c.storedId;
+    table.Cancel();
+  }
+}
+
 // Answers the start dialog from a script and records how it was asked.
 class ScriptedStart final : public StartDialogPort, public NewProjectPort {
  public:
