@@ -3,8 +3,10 @@
 // placement.
 #include <gtest/gtest.h>
 
+#include "foundation/core/dialog_page.h"
 #include "foundation/testing/fakes.h"
 #include "site/core/admin_urls.h"
+#include "site/core/dialog_page_lookups.h"
 #include "site/core/drop_down_position.h"
 #include "site/core/language_start_page.h"
 #include "site/core/main_window_port.h"
@@ -34,6 +36,18 @@ TEST(SharedPageRoutines, BackgroundsOfPagesAndEditor) {
   EXPECT_EQ(GetEditorBackgroundCss("C0C0C0"), "background: #C0C0C0;");
   site.settings->EDITOR_BG = "EEEEEE";
   EXPECT_EQ(GetEditorBackgroundCss("C0C0C0"), "background: #EEEEEE;");
+}
+
+TEST(SharedPageRoutines, DialogPagesTakeTheCharsetAndEditorBackgroundOfTheSite) {
+  testing::ShopSite site;
+  site.sandbox.root.Write("app/webtemplates/___shared/dialogs_chrome.ini", "[PAGE]\r\n%CHARSET% {%PAGEBG%}\r\n[END]\r\n");
+  site.settings->UNICODE2 = false;
+  InstallDialogPageLookups([] { return std::string("C0C0C0"); });
+  EXPECT_EQ(BuildDialogPage(204, "PAGE", "", "", "", "", "", ""), "\r\nWindows-1251 {background: #C0C0C0;}\r\n");
+  site.settings->EDITOR_BG = "EEEEEE";
+  InstallDialogPageLookups();
+  EXPECT_EQ(BuildDialogPage(0, "PAGE", "", "", "", "", "", ""), "\r\niso-8859-1 {background: #EEEEEE;}\r\n");
+  SetDialogPageLookups({});
 }
 
 TEST(SharedPageRoutines, MenuFoldersAndTemplateFiles) {

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "site/core/dialog_page_lookups.h"
 #include "site/core/open_project.h"
 #include "site/core/open_result.h"
 #include "site/core/project.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (folder.empty()) return Usage();
+  vlm::InstallDialogPageLookups();
 
   std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
   if (!path.has_filename()) path = path.parent_path();
