@@ -121,6 +121,11 @@ TEST(PageTreeEvents, PostsSetFlagsOnlyWhileAProjectIsBound) {
   EXPECT_EQ(site.Text(3, "W_CHANGED"), "False");
   EXPECT_EQ(site.Text(3, "W_DATE"), "null");
   EXPECT_TRUE(site.settings->REFRESHMENUS);  // an external link changed
+  site.Go(7);
+  EditAndPost(pages, "W_NAME", "unbound edit");
+  ASSERT_EQ(site.backups.copies.size(), 1u);  // page copies are kept all the same
+  EXPECT_EQ(site.backups.copies[0], std::make_pair(7, std::string("page seven content")));
+  site.Go(3);
 
   SetAppState(kProjectBound);
   site.window.calls.clear();
