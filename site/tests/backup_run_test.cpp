@@ -75,6 +75,14 @@ class BackupRunTest : public ::testing::Test {
       box.root.Write(folder.substr(box.root.path().size()) + file, file);
     return folder;
   }
+  // Posts a new category for one page of the open project.
+  void EditCategory(int id, const std::string& category) {
+    Dataset& table = box.data.tabWeb;
+    ASSERT_TRUE(table.Locate("W_ID", Value(id)));
+    table.Edit();
+    table.FieldByName("W_CATEGORY").SetString(category);
+    table.Post();
+  }
   ProjectSandbox box;
   testing::FakeKeys keys;
 };
@@ -82,11 +90,7 @@ class BackupRunTest : public ::testing::Test {
 TEST_F(BackupRunTest, FastBackupOfTheRunsProjects) {
   const std::string folder = MakeShop();
   ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
-  Dataset& table = box.data.tabWeb;
-  ASSERT_TRUE(table.Locate("W_ID", Value(24)));
-  table.Edit();
-  table.FieldByName("W_CATEGORY").SetString("Last edit");
-  table.Post();
+  EditCategory(24, "Last edit");
   CloseProject();
   box.root.Write("app/backup/backup.txt", "OK\r\nOld|" + box.Projects() + "|1234.5\r\n" +
                                               LoadTextFile(BackupRunListFile(box.App())));
@@ -135,11 +139,7 @@ TEST_F(BackupRunTest, ExternalProjectUsesTheNamedBackupFolder) {
   const std::string sites = box.root.path() + "sites/";
   MakeShop(sites);
   ASSERT_EQ(OpenProject(sites, "Shop", false, false), kOpenOk);
-  Dataset& table = box.data.tabWeb;
-  ASSERT_TRUE(table.Locate("W_ID", Value(24)));
-  table.Edit();
-  table.FieldByName("W_CATEGORY").SetString("Edited");
-  table.Post();
+  EditCategory(24, "Edited");
   CloseProject();
   EXPECT_TRUE(TBackup::BackupProject(box.App(), "Shop", sites));
   const std::string named = ProjectBackupFolder(ProgramBackupFolder(), "Shop", sites);
