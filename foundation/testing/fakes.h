@@ -11,6 +11,7 @@
 #include "foundation/core/ports/event_pump.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/ports/prompter.h"
 
@@ -23,14 +24,12 @@ struct RecordedMessage {
 
 class RecordingSink final : public MessageSink {
  public:
-  RecordingSink() { previous_ = setMessageSink(this); }
-  ~RecordingSink() override { setMessageSink(previous_); }
   void ShowMessage(const std::string& text, int icon) override { messages.push_back({text, icon}); }
   bool Contains(const std::string& part) const;
   std::vector<RecordedMessage> messages;
 
  private:
-  MessageSink* previous_;
+  ScopedPort<MessageSink> installed_{setMessageSink, *this};
 };
 
 // Answers questions from a script, in order; when the script is empty it
@@ -38,27 +37,21 @@ class RecordingSink final : public MessageSink {
 class ScriptedPrompter final : public Prompter {
  public:
   explicit ScriptedPrompter(std::deque<int> answers = {}, int fallback = mrNone)
-      : answers(std::move(answers)), fallback(fallback) {
-    previous_ = setPrompter(this);
-  }
-  ~ScriptedPrompter() override { setPrompter(previous_); }
+      : answers(std::move(answers)), fallback(fallback) {}
   int Ask(const PromptRequest& request) override;
   std::deque<int> answers;
   int fallback;
   std::vector<PromptRequest> asked;
 
  private:
-  Prompter* previous_;
+  ScopedPort<Prompter> installed_{setPrompter, *this};
 };
 
 // A clock that stands still unless moved; Sleep moves it at once and records the wait.
 class FakeClock final : public Clock {
  public:
   explicit FakeClock(std::chrono::system_clock::time_point start = std::chrono::system_clock::now())
-      : now(start) {
-    previous_ = setAppClock(this);
-  }
-  ~FakeClock() override { setAppClock(previous_); }
+      : now(start) {}
   std::chrono::system_clock::time_point Now() override { return now; }
   void Sleep(std::chrono::milliseconds d) override {
     sleeps.push_back(static_cast<int>(d.count()));
@@ -68,13 +61,11 @@ class FakeClock final : public Clock {
   std::vector<int> sleeps;  // milliseconds, in order
 
  private:
-  Clock* previous_;
+  ScopedPort<Clock> installed_{setAppClock, *this};
 };
 
 class FakeKeys final : public KeyState {
  public:
-  FakeKeys() { previous_ = setKeyState(this); }
-  ~FakeKeys() override { setKeyState(previous_); }
   std::int16_t GetKeyState(int key) override {
     return held.count(key) && held.at(key) ? static_cast<std::int16_t>(0x8000) : 0;
   }
@@ -82,26 +73,22 @@ class FakeKeys final : public KeyState {
   std::map<int, bool> held;
 
  private:
-  KeyState* previous_;
+  ScopedPort<KeyState> installed_{setKeyState, *this};
 };
 
 class CountingPump final : public EventPump {
  public:
-  CountingPump() { previous_ = setEventPump(this); }
-  ~CountingPump() override { setEventPump(previous_); }
   void ProcessEvents() override { ++calls; }
   int calls = 0;
 
  private:
-  EventPump* previous_;
+  ScopedPort<EventPump> installed_{setEventPump, *this};
 };
 
 // Records what a job shows on its progress display; `cancelAfterSteps` sets
 // the cancel flag once that many positions were reported (-1: never).
 class RecordingProgress final : public Progress {
  public:
-  RecordingProgress() { previous_ = setProgress(this); }
-  ~RecordingProgress() override { setProgress(previous_); }
   void Open(const std::string& caption, int maximum) override;
   void SetPosition(int position) override;
   void Step(int amount) override { SetPosition(position + amount); }
@@ -114,7 +101,7 @@ class RecordingProgress final : public Progress {
   bool open = false, cancelled = false;
 
  private:
-  Progress* previous_;
+  ScopedPort<Progress> installed_{setProgress, *this};
 };
 
 }  // namespace vlm::testing

@@ -1,8 +1,10 @@
-// Recording fakes of the URL opener and the process starter.
+// Recording fakes of the URL opener and the process starter, each installed
+// for its lifetime (the previous port comes back afterwards).
 #pragma once
 #include <string>
 #include <vector>
 
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
 
@@ -10,8 +12,6 @@ namespace vlm::testing {
 
 class RecordingUrlOpener final : public UrlOpener {
  public:
-  RecordingUrlOpener() { previous_ = setUrlOpener(this); }
-  ~RecordingUrlOpener() override { setUrlOpener(previous_); }
   bool OpenUrl(const std::string& url) override {
     opened.push_back(url);
     return true;
@@ -19,7 +19,7 @@ class RecordingUrlOpener final : public UrlOpener {
   std::vector<std::string> opened;
 
  private:
-  UrlOpener* previous_;
+  ScopedPort<UrlOpener> installed_{setUrlOpener, *this};
 };
 
 struct StartedProcess {
@@ -29,8 +29,6 @@ struct StartedProcess {
 
 class RecordingProcessStarter final : public ProcessStarter {
  public:
-  RecordingProcessStarter() { previous_ = setProcessStarter(this); }
-  ~RecordingProcessStarter() override { setProcessStarter(previous_); }
   bool StartDetached(const std::string& program, const std::vector<std::string>& arguments) override {
     started.push_back({program, arguments});
     return true;
@@ -38,7 +36,7 @@ class RecordingProcessStarter final : public ProcessStarter {
   std::vector<StartedProcess> started;
 
  private:
-  ProcessStarter* previous_;
+  ScopedPort<ProcessStarter> installed_{setProcessStarter, *this};
 };
 
 }  // namespace vlm::testing

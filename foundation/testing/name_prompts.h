@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/core/ports/name_prompter.h"
+#include "foundation/core/ports/port_slot.h"
 
 namespace vlm::testing {
 
@@ -19,10 +20,7 @@ struct NameAnswer {
 
 class ScriptedNamePrompter final : public NamePrompter {
  public:
-  explicit ScriptedNamePrompter(std::deque<NameAnswer> answers = {}) : answers(std::move(answers)) {
-    previous_ = setNamePrompter(this);
-  }
-  ~ScriptedNamePrompter() override { setNamePrompter(previous_); }
+  explicit ScriptedNamePrompter(std::deque<NameAnswer> answers = {}) : answers(std::move(answers)) {}
 
   std::string AskName(const std::string& title, const std::string& usedNames, const std::string& defaultText) override {
     titles.push_back(title);
@@ -61,7 +59,7 @@ class ScriptedNamePrompter final : public NamePrompter {
     answers.pop_front();
     return answer;
   }
-  NamePrompter* previous_;
+  ScopedPort<NamePrompter> installed_{setNamePrompter, *this};
 };
 
 }  // namespace vlm::testing
