@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
 
@@ -33,18 +34,11 @@ class DetachedProcessStarter final : public ProcessStarter {
 struct DesktopLaunchers::Installed {
   DesktopUrlOpener opener;
   DetachedProcessStarter starter;
-  UrlOpener* previousOpener = nullptr;
-  ProcessStarter* previousStarter = nullptr;
+  ScopedPort<UrlOpener> openerSlot{setUrlOpener, opener};
+  ScopedPort<ProcessStarter> starterSlot{setProcessStarter, starter};
 };
 
-DesktopLaunchers::DesktopLaunchers() : installed_(std::make_unique<Installed>()) {
-  installed_->previousOpener = setUrlOpener(&installed_->opener);
-  installed_->previousStarter = setProcessStarter(&installed_->starter);
-}
-
-DesktopLaunchers::~DesktopLaunchers() {
-  setUrlOpener(installed_->previousOpener);
-  setProcessStarter(installed_->previousStarter);
-}
+DesktopLaunchers::DesktopLaunchers() : installed_(std::make_unique<Installed>()) {}
+DesktopLaunchers::~DesktopLaunchers() = default;
 
 }  // namespace vlm
