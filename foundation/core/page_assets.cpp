@@ -20,7 +20,7 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 // it, up to the file system root; any other is relative to the page's folder.
 fs::path ResolveAsset(const std::string& path, const std::string& sourceFile) {
   fs::path folder = fs::path(sourceFile).parent_path();
-  if (path.rfind("..", 0) != 0) return folder / fs::path(path).relative_path();
+  if (!path.starts_with("..")) return folder / fs::path(path).relative_path();
   const size_t slash = path.find('/');
   const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
   for (;;) {
@@ -33,7 +33,7 @@ fs::path ResolveAsset(const std::string& path, const std::string& sourceFile) {
 }  // namespace
 
 bool HasUrlScheme(const std::string& ref) {
-  if (ref.rfind("//", 0) == 0) return true;
+  if (ref.starts_with("//")) return true;
   if (ref.empty() || !IsLetter(ref[0])) return false;
   for (size_t i = 1; i < ref.size(); ++i) {
     const char c = ref[i];

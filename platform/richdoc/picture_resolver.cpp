@@ -11,9 +11,17 @@
 #include "foundation/core/text_file.h"
 
 namespace vlm::richdoc {
+namespace {
+
+// Field 1 of a picture's name list, "\" read as "/"; a name without "|" counts whole.
+std::string StoredPictureFile(const std::string& nameList) {
+  return ToSlashPath(nameList.find('|') == std::string::npos ? nameList : GetField(nameList, 1));
+}
+
+}  // namespace
 
 std::string ConfinedPictureFile(const std::string& nameList) {
-  const std::string file = SafeEntryPath(nameList.find('|') == std::string::npos ? nameList : GetField(nameList, 1));
+  const std::string file = SafeEntryPath(StoredPictureFile(nameList));
   // Stricter than an archive entry: no empty part and no "x:" prefix at all.
   if (file.find("//") != std::string::npos || (file.size() > 1 && file[1] == ':')) return "";
   return file;
@@ -61,8 +69,7 @@ PictureAnswer DefaultPictureResolver::Resolve(const std::string& name, const std
     if (!found.empty() && (answer.graphic = LoadGraphic(found))) return answer;
   }
   answer.missing = true;
-  const std::string stored = ToSlashPath(name.find('|') == std::string::npos ? name : GetField(name, 1));
-  std::string extension = LowerAscii(std::filesystem::path(stored).extension().string());
+  std::string extension = LowerAscii(std::filesystem::path(StoredPictureFile(name)).extension().string());
   if (extension.empty()) extension = ".jpg";
   const std::string stock = LowerAscii(name).find(".jpeg") != std::string::npos ? "missing.jpg" : "missing" + extension;
   if (!sharedImagesFolder_.empty()) answer.graphic = LoadGraphic(sharedImagesFolder_ + stock);
