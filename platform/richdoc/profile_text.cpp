@@ -22,7 +22,7 @@ std::string_view LineAt(const std::string& text, size_t at, size_t& next) {
 }
 
 bool IsHeader(std::string_view line) {
-  const std::string trimmed = Trim(line);
+  const std::string_view trimmed = TrimView(line);
   return trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']';
 }
 
@@ -46,13 +46,13 @@ bool ProfileText::FindSection(const std::string& section, size_t& begin, size_t&
         end = contentEnd;
         return true;
       }
-      if (SameTextAscii(Trim(line), wanted)) {
+      if (SameTextAscii(TrimView(line), wanted)) {
         inside = true;
         begin = at;
         bodyBegin = next;
       }
     }
-    if (!Trim(line).empty()) contentEnd = next;
+    if (!TrimView(line).empty()) contentEnd = next;
     at = next;
   }
   end = inside ? contentEnd : text_.size();
