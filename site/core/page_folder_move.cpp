@@ -19,6 +19,7 @@
 #include "site/core/optimizer_ports.h"
 #include "site/core/page_file_names.h"
 #include "site/core/page_types.h"
+#include "site/core/program_state.h"
 #include "site/core/web_ini.h"
 
 namespace vlm {
@@ -202,6 +203,7 @@ bool MovePageFileToFolder(Dataset& page, Dataset* lookup, std::string_view fileN
 }
 
 bool MovePageToFolder(Dataset& page, Dataset* lookup, std::string target, const std::vector<int>& childIds) {
+  if (AppState() != kProjectBound) return false;
   if (TWebIni* settings = WebIni()) settings->RequestMenuRefresh();
   if (target.empty()) target = "documents";
   const int pageId = page.FieldByName("W_ID").AsInteger();

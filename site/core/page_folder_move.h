@@ -26,7 +26,7 @@ bool MovePageFileToFolder(Dataset& page, Dataset* lookup, std::string_view fileN
 // The folder box's choice for the current page ("documents" when empty):
 // refuses, with a message, a file name that another page of Target already
 // has; otherwise moves the page and then each of ChildIds (the pages below
-// its tree node). False when nothing moved.
+// its tree node). Only while a project is bound; false when nothing moved.
 bool MovePageToFolder(Dataset& page, Dataset* lookup, std::string target, const std::vector<int>& childIds);
 
 }  // namespace vlm

@@ -7,20 +7,17 @@
 #include "site/core/page_frames.h"
 #include "site/core/page_services.h"
 #include "site/core/page_view_port.h"
+#include "site/tests/page_operations_site.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {
 namespace {
 
-class RecordingGeneration final : public PageGenerationServices {
- public:
-  RecordingGeneration() { previous_ = setPageGenerationServices(this); }
-  ~RecordingGeneration() override { setPageGenerationServices(previous_); }
-  void RebuildLanguageMenus(const std::string& language, bool, bool) override { rebuilt.push_back(language); }
-  std::vector<std::string> rebuilt;
-
- private:
-  PageGenerationServices* previous_;
+// Generation services installed for one test.
+struct RecordingGeneration {
+  testing::RecordingGeneration recorder;
+  ScopedPort<PageGenerationServices> scope{setPageGenerationServices, recorder};
+  std::vector<std::string>& rebuilt = recorder.menus;
 };
 
 class RecordingView final : public PageViewPort {

@@ -88,12 +88,6 @@ TEST_F(CreatePage, ASubpageGoesUnderItsParentAndMarksTheFamilyChanged) {
   EXPECT_GT(std::stoi(site.Text(pageId, "W_INDEX")), std::stoi(site.Text(25, "W_INDEX")));
 }
 
-}  // namespace
-}  // namespace vlm
-
-namespace vlm {
-namespace {
-
 TEST(DuplicatePage, AShopIsCopiedWithItsCompanionsSettingsAndTextStyles) {
   testing::PageOperationsSite site;
   site.pageSettings.PutPageSettings(103, "SHOP_PAGE_NAME=store.php\r\n");
@@ -126,6 +120,27 @@ TEST(DuplicatePage, NoNameNoCopy) {
   const int before = site.pages().RecordCount();
   EXPECT_EQ(site.web->DuplicatePage(), 0);
   EXPECT_EQ(site.pages().RecordCount(), before);
+}
+
+TEST_F(CreatePage, AnEntryRequestAddsAnEntryBelowTheSelectedBlog) {
+  NewPageRequest blog;
+  blog.language = "English";
+  blog.menu = "Main";
+  blog.name = "News";
+  blog.pageType = 137;
+  const int blogId = site.web->CreatePage(blog);
+  site.generation.rendered.clear();
+
+  NewPageRequest entry = blog;
+  entry.name = "First post";
+  entry.pageType = 148;
+  const int entryId = site.web->CreatePage(entry);
+
+  EXPECT_NE(entryId, blogId);
+  EXPECT_EQ(site.Text(entryId, "W_PAGETYPE"), "148");
+  EXPECT_EQ(site.Text(entryId, "W_MENULEVEL"), "2");
+  EXPECT_EQ(site.tree->FindNodeById(entryId)->parent->tag, blogId);
+  EXPECT_TRUE(site.generation.rendered.empty());  // entries are generated with their blog
 }
 
 }  // namespace

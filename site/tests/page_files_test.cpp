@@ -8,6 +8,7 @@
 #include "site/core/optimizer_ports.h"
 #include "site/core/page_file_rename.h"
 #include "site/core/page_folder_move.h"
+#include "site/core/program_state.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {
@@ -15,6 +16,8 @@ namespace {
 
 class PageFiles : public ::testing::Test {
  protected:
+  void SetUp() override { SetAppState(kProjectBound); }
+  void TearDown() override { SetAppState(kNoProjectBound); }
   std::string Web(const std::string& relative) { return "app/data/Site/web/" + relative; }
   void WriteWeb(const std::string& relative, const std::string& text = "x") { site.sandbox.root.Write(Web(relative), text); }
   bool InWeb(const std::string& relative) { return site.sandbox.root.Exists(Web(relative)); }

@@ -1,7 +1,7 @@
 // The page area's views and hiding a page in the menu.
 #include <gtest/gtest.h>
 
-#include "site/core/build_services.h"
+#include "site/tests/recording_build_services.h"
 #include "site/core/page_view_port.h"
 #include "site/tests/page_operations_site.h"
 
@@ -28,15 +28,6 @@ class RecordingView final : public PageViewPort {
   bool open = false;
 };
 
-class RecordingBuild final : public BuildServices {
- public:
-  void RenderCurrentPage() override { ++rendered; }
-  void ReloadBrowsePage() override { ++reloaded; }
-  void ShowStatus(int panel, const std::string& text) override { status[panel] = text; }
-  int rendered = 0, reloaded = 0;
-  std::map<int, std::string> status;
-};
-
 class ViewModes : public ::testing::Test {
  protected:
   void SetType(int pageId, int type) {
@@ -50,8 +41,7 @@ class ViewModes : public ::testing::Test {
   testing::PageOperationsSite site;
   RecordingView view;
   ScopedPort<PageViewPort> viewScope{setPageViewPort, view};
-  RecordingBuild build;
-  ScopedPort<BuildServices> buildScope{setBuildServices, build};
+  testing::RecordingBuildServices build;
   testing::RecordingSink messages;
 };
 
@@ -61,10 +51,10 @@ TEST_F(ViewModes, TheServerViewShowsTheAdministrationOfAnUploadedPage) {
   site.web->SetViewMode(TWeb_Module::kServerView, true);
 
   EXPECT_EQ(site.web->GetViewMode(), TWeb_Module::kServerView);
-  EXPECT_EQ(build.status[2], "http://example.com/about.php?action=index&");
+  EXPECT_EQ(build.status, std::vector<std::string>{"2:http://example.com/about.php?action=index&"});
   EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "navigate http://example.com/about.php?action=index&"),
             view.calls.end());
-  EXPECT_EQ(build.reloaded, 0);
+  EXPECT_EQ(build.browseReloads, 0);
 }
 
 TEST_F(ViewModes, WithoutTheUploadTheServerViewFallsBackToEditing) {
@@ -97,15 +87,15 @@ TEST_F(ViewModes, BrowsingAChangedPageRegeneratesIt) {
   site.pages().Edit();
   site.pages().FieldByName("W_MENUNAME").SetString("About");
   site.web->SetViewMode(TWeb_Module::kBrowseView, false);
-  EXPECT_EQ(build.rendered, 1);
-  EXPECT_EQ(build.reloaded, 0);
+  EXPECT_EQ(build.currentPageRenders, 1);
+  EXPECT_EQ(build.browseReloads, 0);
   EXPECT_EQ(site.pages().State(), DatasetState::Browse);
 
   site.web->SetViewMode(TWeb_Module::kPageHtmlView, false);
   EXPECT_TRUE(view.open);
   site.web->SetViewMode(TWeb_Module::kEditView, false);
   EXPECT_FALSE(view.open);
-  EXPECT_EQ(build.reloaded, 1);
+  EXPECT_EQ(build.browseReloads, 1);
   EXPECT_EQ(view.calls.back(), "mode 0");
 }
 
