@@ -88,6 +88,7 @@ void RenumberContentOf(Dataset& pages, int pageId, TWebIni& settings) {
 }  // namespace
 
 bool DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) {
+  if (!WebIni()) return false;
   Tdm& module = dm();
   Dataset& pages = module.tabWeb;
   TWebIni& settings = *WebIni();

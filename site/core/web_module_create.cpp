@@ -122,6 +122,8 @@ void CopyImageScale(const TWebIni& settings) {
 }  // namespace
 
 int TWeb_Module::CreatePage(const NewPageRequest& r) {
+  // Pages live in the tree as much as in the table: no tree, no page.
+  if (!MainWebTree() || !WebIni()) return 0;
   Dataset& pages = *pageTable;
   TWebIni& settings = *WebIni();
   TWeb_Tree& tree = *MainWebTree();

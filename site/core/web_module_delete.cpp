@@ -93,6 +93,7 @@ void TWeb_Module::DeletePageFiles(const std::string& folder, const std::string& 
 }
 
 bool TWeb_Module::DeletePage(bool silent) {
+  if (!MainWebTree()) return false;
   Dataset& pages = *pageTable;
   TWeb_Tree& tree = *MainWebTree();
   PageTree& view = tree.View();
@@ -175,6 +176,7 @@ bool TWeb_Module::DeletePage(bool silent) {
 }
 
 void TWeb_Module::DeleteSelectedMenu() {
+  if (!MainWebTree()) return;
   Dataset& pages = *pageTable;
   TWeb_Tree& tree = *MainWebTree();
   PageTreeNode* menu = tree.View().Selected();

@@ -75,6 +75,7 @@ void RenumberStoredContent(Dataset& pages, TWebIni& settings) {
 }  // namespace
 
 int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild) {
+  if (!MainWebTree()) return 0;
   Dataset& pages = dm().tabWeb;
   TWeb_Tree& tree = *MainWebTree();
   if (pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert) pages.Post();
@@ -99,6 +100,7 @@ int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild) 
 }
 
 int TWeb_Module::DuplicatePage() {
+  if (!MainWebTree() || !WebIni()) return 0;
   Dataset& pages = *pageTable;
   TWebIni& settings = *WebIni();
   TWeb_Tree& tree = *MainWebTree();

@@ -32,6 +32,7 @@ std::vector<int> LanguageRecordIds(const std::string& storedLanguage) {
 }  // namespace
 
 bool TWeb_Module::DeleteLanguage(const std::string& language) {
+  if (!WebIni()) return false;
   Dataset& pages = *pageTable;
   TWebIni& settings = *WebIni();
   mainWindowPort().SetBusyCursor(true);

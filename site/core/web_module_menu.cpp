@@ -27,6 +27,7 @@ bool IsPlainFileName(const std::string& name) {
 }  // namespace
 
 void TWeb_Module::ToggleMenuVisibility() {
+  if (!WebIni() || !pageTable->Active() || pageTable->IsEmpty()) return;
   Dataset& page = *pageTable;
   TWebIni& settings = *WebIni();
   TWeb_Tree* tree = MainWebTree();

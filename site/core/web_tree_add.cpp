@@ -31,6 +31,7 @@ bool OnlyUnderscores(const std::string& text) { return text.find_first_not_of('_
 }  // namespace
 
 void TWeb_Tree::AddLanguage(TWeb_Module& module) {
+  if (!WebIni()) return;
   TWebIni& settings = *WebIni();
   const std::string used = ListLanguages();
   int charsetIndex = -1;
@@ -69,6 +70,7 @@ void TWeb_Tree::AddLanguage(TWeb_Module& module) {
 }
 
 void TWeb_Tree::AddMenu(TWeb_Module& module) {
+  if (!WebIni()) return;
   TWebIni& settings = *WebIni();
   const std::string language = GetSelectedLanguageName();
   PageTreeNode* languageNode = FindLanguageNode(language);
