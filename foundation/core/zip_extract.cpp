@@ -10,6 +10,7 @@
 #include "foundation/core/folders.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/wildcard.h"
 #include "foundation/core/zip_progress.h"
 #include "platform/zip/archive_reader.h"

@@ -7,8 +7,6 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/safe_path.h"  // SafeEntryPath checks every entry name
-
 namespace vlm {
 
 // True only when every entry was written. With showProgress the progress
