@@ -9,15 +9,19 @@ namespace {
 
 class CreatePage : public ::testing::Test {
  protected:
+  static NewPageRequest Request(const char* language, const char* menu, const char* name, int pageType = 0) {
+    NewPageRequest request;
+    request.language = language;
+    request.menu = menu;
+    request.name = name;
+    request.pageType = pageType;
+    return request;
+  }
   testing::PageOperationsSite site;
 };
 
 TEST_F(CreatePage, AShopWithAGivenIdGetsItsCompanionsOnTheNextIds) {
-  NewPageRequest request;
-  request.language = "English";
-  request.menu = "Main";
-  request.name = "Market";
-  request.pageType = 181;
+  NewPageRequest request = Request("English", "Main", "Market", 181);
   request.pageId = 500;
   request.contentTemplate = "dummypaypal_IPN.r181";
 
@@ -48,10 +52,7 @@ TEST_F(CreatePage, AShopWithAGivenIdGetsItsCompanionsOnTheNextIds) {
 }
 
 TEST_F(CreatePage, APageInANewLanguageBringsItsFooterAndSettings) {
-  NewPageRequest request;
-  request.language = "Deutsch";
-  request.menu = "Start";
-  request.name = "Willkommen";
+  NewPageRequest request = Request("Deutsch", "Start", "Willkommen");
   request.contentTemplate = "blank.r00";
 
   const int pageId = site.web->CreatePage(request);
@@ -72,10 +73,7 @@ TEST_F(CreatePage, APageInANewLanguageBringsItsFooterAndSettings) {
 }
 
 TEST_F(CreatePage, ASubpageGoesUnderItsParentAndMarksTheFamilyChanged) {
-  NewPageRequest request;
-  request.language = "English";
-  request.menu = "Main";
-  request.name = "History";
+  NewPageRequest request = Request("English", "Main", "History");
   request.menuLevel = 1;
   request.parentId = 24;
 
@@ -123,18 +121,10 @@ TEST(DuplicatePage, NoNameNoCopy) {
 }
 
 TEST_F(CreatePage, AnEntryRequestAddsAnEntryBelowTheSelectedBlog) {
-  NewPageRequest blog;
-  blog.language = "English";
-  blog.menu = "Main";
-  blog.name = "News";
-  blog.pageType = 137;
-  const int blogId = site.web->CreatePage(blog);
+  const int blogId = site.web->CreatePage(Request("English", "Main", "News", 137));
   site.generation.rendered.clear();
 
-  NewPageRequest entry = blog;
-  entry.name = "First post";
-  entry.pageType = 148;
-  const int entryId = site.web->CreatePage(entry);
+  const int entryId = site.web->CreatePage(Request("English", "Main", "First post", 148));
 
   EXPECT_NE(entryId, blogId);
   EXPECT_EQ(site.Text(entryId, "W_PAGETYPE"), "148");

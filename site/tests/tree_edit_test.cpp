@@ -113,6 +113,15 @@ TEST_F(TreeEdit, TheDropHintCanBeSwitchedOff) {
   SetVlmIni(previous);
 }
 
+TEST_F(TreeEdit, APressPostsThePageTheSelectedNodeShows) {
+  site.tree->SelectPageById(24);
+  site.pages().Edit();
+  site.pages().FieldByName("W_MENUTITLE").SetString("About the firm");
+  site.tree->TreeMouseDown();
+  EXPECT_EQ(site.pages().State(), DatasetState::Browse);
+  EXPECT_EQ(site.Text(24, "W_MENUTITLE"), "About the firm");
+}
+
 TEST_F(TreeEdit, RenamingAPageTakesUnchangedTitlesAlong) {
   EXPECT_FALSE(TWeb_Tree::TreeEditing(Node(22)));
   EXPECT_TRUE(TWeb_Tree::TreeEditing(Node(24)));
