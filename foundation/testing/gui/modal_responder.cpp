@@ -65,9 +65,14 @@ void ModalResponder::Poll() {
   steps_.pop_front();
   stepPending_ = true;
   QPointer<QWidget> target = modal;
-  QTimer::singleShot(0, this, [this, step = std::move(step), target] {
+  QTimer::singleShot(0, this, [this, step = std::move(step), target]() mutable {
     stepPending_ = false;
-    if (!target) return;
+    // The dialog went away (or another opened over it) before the step ran:
+    // keep the step for the dialog that is on top at the next poll.
+    if (!target || !target->isVisible() || QApplication::activeModalWidget() != target) {
+      steps_.push_front(std::move(step));
+      return;
+    }
     seen.push_back(Describe(target));
     step(target);
   });
