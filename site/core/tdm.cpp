@@ -1,5 +1,7 @@
 #include "site/core/tdm.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -63,7 +65,9 @@ bool Tdm::HasUnsavedChanges() const { return tabWeb.Active() && tabWeb.ChangeSta
 
 void Tdm::WriteTableBackup() {
   if (!tabWeb.Active() || tableFileName_.empty()) return;
-  const std::string scratch = ProgramFolder() + "temp/web.xml";
+  // One scratch file per process: the program folder's temp/ is shared by every
+  // running instance, and a copy another instance removes midway is no backup.
+  const std::string scratch = ProgramFolder() + "temp/web_" + std::to_string(getpid()) + ".xml";
   std::error_code ec;
   fs::remove(scratch, ec);
   if (fs::exists(scratch, ec)) return;
