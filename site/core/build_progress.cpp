@@ -83,7 +83,7 @@ bool BuildCancelled() { return current && current->Cancelled(); }
 std::string FormatElapsed(TDateTime elapsed) {
   long seconds = std::lround(std::fmod(std::max(elapsed, 0.0), 1.0) * 86400.0);
   if (seconds >= 86400) seconds = 0;
-  char text[16];
+  char text[32];
   std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
   return text;
 }

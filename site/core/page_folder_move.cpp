@@ -10,6 +10,7 @@
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/text_file.h"
 #include "foundation/core/text_replace.h"
 #include "generation/core/page_by_file_name.h"
@@ -26,10 +27,6 @@ namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
-}
 
 // A regular file reached without a symbolic link on the last step.
 bool IsPlainFile(const std::string& path) {
@@ -105,7 +102,7 @@ class FolderMove {
 
  private:
   bool Accept(const std::string& name) {
-    if (IsPlainName(name)) return true;
+    if (IsSingleEntryName(name)) return true;
     skipped_.push_back(name);
     return false;
   }
@@ -160,7 +157,7 @@ void ReportSkipped(const std::vector<std::string>& names) {
 
 }  // namespace
 
-bool IsPageFolderTarget(std::string_view target) { return target == kRootFolderText || IsPlainName(target); }
+bool IsPageFolderTarget(std::string_view target) { return target == kRootFolderText || IsSingleEntryName(target); }
 
 bool MovePageFileToFolder(Dataset& page, Dataset* lookup, std::string_view fileName, std::string_view target) {
   const TWebIni* settings = WebIni();
@@ -186,7 +183,7 @@ bool MovePageFileToFolder(Dataset& page, Dataset* lookup, std::string_view fileN
   const std::string name(fileName);
   if (from != to) {
     EnsureFolder(move.Web() + to);
-    if (IsPlainName(name) && IsPlainFile(move.Web() + from + name))
+    if (IsSingleEntryName(name) && IsPlainFile(move.Web() + from + name))
       move.MoveDependentsOf(ReadBytes(move.Web() + from + name).value_or(""));
     move.MoveWebFile(name);
     move.MoveDataFiles(move.Web(), pageId, pageType);

@@ -4,6 +4,7 @@
 
 #include "foundation/core/file_ops.h"
 #include "foundation/core/hex_digits.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_trim.h"
 #include "site/core/page_types.h"
@@ -24,10 +25,6 @@ std::string OneFileName(std::string name, const std::string& fallback) {
   std::erase_if(name, [](char c) { return c == '/' || c == '\\'; });
   if (name.empty() || name.front() == '.') return fallback;
   return name;
-}
-
-bool IsOneFolderName(std::string_view value) {
-  return !value.empty() && value != "." && value != ".." && value.find_first_of("/\\") == std::string_view::npos;
 }
 
 bool IsPhpWhenProtected(int type) {
@@ -152,7 +149,7 @@ std::string PageFolderOf(int pageType, std::string_view folderValue) {
   if (folderValue == kRootFolder) return {};
   if (folderValue.empty() || folderValue.find('|') != std::string_view::npos)
     return pageType == page_type::kIntro ? std::string() : std::string(kDefaultFolder);
-  if (!IsOneFolderName(folderValue)) return std::string(kDefaultFolder);
+  if (!IsSingleEntryName(folderValue)) return std::string(kDefaultFolder);
   return std::string(folderValue) + "/";
 }
 

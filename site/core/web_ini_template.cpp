@@ -7,17 +7,13 @@
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/program_folder.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/text_file.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_ini_services.h"
 
 namespace vlm {
 namespace {
-
-// A name read from the settings that must stay one file name.
-bool IsPlainName(const std::string& name) {
-  return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-}
 
 // The project gets its own copy of the template the first time it is opened.
 void CopyTemplateIntoProject(const std::string& source, const std::string& projectTemplate,
@@ -41,14 +37,14 @@ void TWebIni::SetTemplateValues() {
   templateSourceFolder = ProgramFolder() + "webtemplates/" + WEBDEFTEMPLATE + "/" + WEBDEFTEMPLATESTYLE + "/";
   projectTemplateFolder = projectFolder_ + "template/";
   userTemplateFolder = projectFolder_ + "template_user/";
-  bool usable = IsPlainName(WEBDEFTEMPLATE) && IsPlainName(WEBDEFTEMPLATESTYLE);
+  bool usable = IsSingleEntryName(WEBDEFTEMPLATE) && IsSingleEntryName(WEBDEFTEMPLATESTYLE);
   if (usable && !PathExists(projectTemplateFolder + "site.ini") && PathExists(templateSourceFolder + "site.ini"))
     CopyTemplateIntoProject(templateSourceFolder, projectTemplateFolder, userTemplateFolder);
 }
 
 void TWebIni::SetFloatLoginDefinition() {
   floatLoginDefinition.clear();
-  if (IsPlainName(TEMPLATE_LOGIN_TEMPLATE))
+  if (IsSingleEntryName(TEMPLATE_LOGIN_TEMPLATE))
     floatLoginDefinition =
         LoadTextFile(ProgramFolder() + "webtemplates/___shared/float/" + TEMPLATE_LOGIN_TEMPLATE + ".ini");
 }

@@ -7,6 +7,7 @@
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/program_folder.h"
+#include "foundation/core/safe_path.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_file.h"
 #include "foundation/core/text_replace.h"
@@ -83,7 +84,7 @@ std::string TwoDigits(int pageType) {
 std::string ResolveContentTemplate(const std::string& languageCode, const std::string& name, int pageType) {
   const std::string wizard = ProgramFolder() + "install/wizard/";
   std::string found;
-  if (!name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..") {
+  if (IsSingleEntryName(name)) {
     found = FindPathNoCase(wizard + languageCode + "/" + name);
     if (found.empty()) found = FindPathNoCase(wizard + name);
     if (found.empty() && LowerAscii(name).ends_with(".r00"))
