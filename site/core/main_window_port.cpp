@@ -7,18 +7,8 @@ namespace vlm {
 
 void MainWindowPort::ShowRibbonPage(const std::string&) {}
 
-namespace {
-
-PortSlot<MainWindowPort>& Slot() {
-  static MainWindowPort fallback;
-  static PortSlot<MainWindowPort> slot(fallback);
-  return slot;
-}
-
-}  // namespace
-
-MainWindowPort& mainWindowPort() { return Slot().get(); }
-MainWindowPort* setMainWindowPort(MainWindowPort* port) { return Slot().set(port); }
+MainWindowPort& mainWindowPort() { return SlotWithDefault<MainWindowPort>().get(); }
+MainWindowPort* setMainWindowPort(MainWindowPort* port) { return SlotWithDefault<MainWindowPort>().set(port); }
 
 void ShowSiteUrlMissing() {
   ShowMessage(

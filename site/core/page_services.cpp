@@ -20,27 +20,13 @@ std::string SpecialPageServices::BuildGlobalLangArrays(int, int, int) { return {
 
 std::string SpecialPageServices::BuildSettingsArray(const std::string&, const std::string&) { return {}; }
 
-namespace {
-
-PortSlot<PageGenerationServices>& GenerationSlot() {
-  static PageGenerationServices fallback;
-  static PortSlot<PageGenerationServices> slot(fallback);
-  return slot;
-}
-
-PortSlot<SpecialPageServices>& SpecialPagesSlot() {
-  static SpecialPageServices fallback;
-  static PortSlot<SpecialPageServices> slot(fallback);
-  return slot;
-}
-
-}  // namespace
-
-PageGenerationServices& pageGenerationServices() { return GenerationSlot().get(); }
+PageGenerationServices& pageGenerationServices() { return SlotWithDefault<PageGenerationServices>().get(); }
 PageGenerationServices* setPageGenerationServices(PageGenerationServices* services) {
-  return GenerationSlot().set(services);
+  return SlotWithDefault<PageGenerationServices>().set(services);
 }
-SpecialPageServices& specialPageServices() { return SpecialPagesSlot().get(); }
-SpecialPageServices* setSpecialPageServices(SpecialPageServices* services) { return SpecialPagesSlot().set(services); }
+SpecialPageServices& specialPageServices() { return SlotWithDefault<SpecialPageServices>().get(); }
+SpecialPageServices* setSpecialPageServices(SpecialPageServices* services) {
+  return SlotWithDefault<SpecialPageServices>().set(services);
+}
 
 }  // namespace vlm

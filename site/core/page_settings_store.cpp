@@ -13,11 +13,7 @@ std::string KeyOfLine(const std::string& line) {
   return eq == std::string::npos ? line : line.substr(0, eq);
 }
 
-PortSlot<PageSettingsStore>& Slot() {
-  static InMemoryPageSettingsStore fallback;
-  static PortSlot<PageSettingsStore> slot(fallback);
-  return slot;
-}
+auto& Slot() { return SlotWithDefault<PageSettingsStore, InMemoryPageSettingsStore>(); }
 
 }  // namespace
 

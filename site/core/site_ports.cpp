@@ -5,19 +5,12 @@
 #include "site/core/operations_module_port.h"
 
 namespace vlm {
-namespace {
-
-PageBackupPort noBackup;
-PortSlot<PageBackupPort> backupSlot(noBackup);
-OperationsModulePort noModule;
-PortSlot<OperationsModulePort> moduleSlot(noModule);
-
-}  // namespace
-
-PageBackupPort& pageBackupPort() { return backupSlot.get(); }
-PageBackupPort* setPageBackupPort(PageBackupPort* port) { return backupSlot.set(port); }
-OperationsModulePort& operationsModulePort() { return moduleSlot.get(); }
-OperationsModulePort* setOperationsModulePort(OperationsModulePort* port) { return moduleSlot.set(port); }
+PageBackupPort& pageBackupPort() { return SlotWithDefault<PageBackupPort>().get(); }
+PageBackupPort* setPageBackupPort(PageBackupPort* port) { return SlotWithDefault<PageBackupPort>().set(port); }
+OperationsModulePort& operationsModulePort() { return SlotWithDefault<OperationsModulePort>().get(); }
+OperationsModulePort* setOperationsModulePort(OperationsModulePort* port) {
+  return SlotWithDefault<OperationsModulePort>().set(port);
+}
 
 std::string& ChangedSubPageIds() {
   static std::string ids;
