@@ -8,11 +8,11 @@
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
-#include "foundation/core/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text_file.h"
 #include "foundation/core/zip_extract.h"
 #include "site/core/backup.h"
+#include "site/core/project_paths.h"
 #include "site/core/settings_lines.h"
 #include "site/core/web_ini.h"
 
@@ -28,12 +28,6 @@ bool IsGood(const SettingsLines& lines) {
 }
 
 SettingsLines ReadLines(const std::string& path) { return SettingsLines(LoadTextFile(path), '='); }
-
-std::string ParentFolderOf(const std::string& folder) {
-  std::string trimmed = ExcludeTrailingSlash(folder);
-  auto slash = trimmed.rfind('/');
-  return slash == std::string::npos ? std::string() : trimmed.substr(0, slash + 1);
-}
 
 // The newest zip backup whose web.ini names a template.
 SettingsLines ReadFromZipBackups(const std::string& backupFolder) {
