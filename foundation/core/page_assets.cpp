@@ -48,7 +48,7 @@ std::string CopyPageAsset(const std::string& reference, const AssetCopyTarget& t
   const std::string path = ToSlashPath(ReplaceAll(reference, "%20", " "));
   const bool wanted = IsWebImageFile(path) || path.find(".css") != std::string::npos ||
                       path.find(".js") != std::string::npos;
-  const std::string name = path.substr(path.rfind('/') + 1);
+  const std::string name = FileNameOf(path);
   if (!wanted || name.empty() || name == "." || name == "..") return reference;
 
   const fs::path source = ResolveAsset(path, target.sourceFile);

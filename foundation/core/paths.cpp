@@ -19,4 +19,8 @@ std::string ExcludeTrailingSlash(std::string folder) {
   return folder;
 }
 
+std::string FileNameOf(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+
+std::string FileFolderOf(std::string_view path) { return std::string(path.substr(0, path.rfind('/') + 1)); }
+
 }  // namespace vlm

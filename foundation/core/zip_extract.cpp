@@ -125,7 +125,7 @@ bool UnzipFiles(const std::string& archive, const std::string& fileSpec, const s
   job.destFolder = destFolder;
   job.wanted = [&](const zip::EntryInfo& e, const std::string& path) {
     if (e.isDirectory) return false;
-    return MatchesMask(wholePath ? path : path.substr(path.rfind('/') + 1), mask);
+    return MatchesMask(wholePath ? path : FileNameOf(path), mask);
   };
   return Extraction(job).Run();
 }

@@ -56,6 +56,11 @@ TEST(Conventions, PathsUseForwardSlashes) {
   EXPECT_EQ(IncludeTrailingSlash("web/"), "web/");
   EXPECT_EQ(IncludeTrailingSlash(""), "");
   EXPECT_EQ(ExcludeTrailingSlash("web//"), "web");
+  EXPECT_EQ(FileNameOf("/a/b/c.txt"), "c.txt");
+  EXPECT_EQ(FileFolderOf("/a/b/c.txt"), "/a/b/");
+  EXPECT_EQ(FileNameOf("/a/b/"), "");
+  EXPECT_EQ(FileNameOf("c.txt"), "c.txt");
+  EXPECT_EQ(FileFolderOf("c.txt"), "");
 }
 
 class ProgramFolderTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "foundation/core/paths.h"
 #include "foundation/core/ports/event_pump.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
@@ -13,11 +14,6 @@ namespace vlm {
 
 namespace {
 BuildProgress* current = nullptr;
-
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 }  // namespace
 
 BuildProgress::BuildProgress() : startTime_(NowDateTime()) {}
@@ -45,7 +41,7 @@ void BuildProgress::ShowBuildProgress(const std::string& text, bool toStatusBar)
 }
 
 void BuildProgress::ShowProcessingImage(const std::string& path) {
-  itemText_ = "Processing Image [" + FileNameOf(path) + "]";
+  itemText_ = "Processing Image [" + FileNameOf(ToSlashPath(path)) + "]";
   imagePath_ = path;
   ++imageCount_;
   Changed();

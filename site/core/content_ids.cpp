@@ -34,7 +34,7 @@ int IdValue(std::string_view text) {
 
 void CopyIfPresent(const std::string& source, const std::string& dest) {
   if (!PathExists(source)) return;
-  EnsureFolder(dest.substr(0, dest.rfind('/') + 1));
+  EnsureFileFolder(dest);
   CopyFileTo(source, dest);
 }
 

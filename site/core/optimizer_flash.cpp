@@ -2,6 +2,7 @@
 // files named in their variables, and the folders they load from.
 #include "foundation/core/extract.h"
 #include "foundation/core/fieldlist.h"
+#include "foundation/core/paths.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_file.h"
 #include "foundation/core/text_replace.h"
@@ -17,12 +18,7 @@ namespace {
 constexpr const char* kFlashTypeTag = "<object type=\"application/x-shockwave-flash\"";
 constexpr const char* kFlashClassTag = "<object classid=\"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000\"";
 
-std::string SlashName(std::string name) {
-  for (char& c : name)
-    if (c == '\\') c = '/';
-  if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
-  return name;
-}
+std::string SlashName(std::string name) { return FileNameOf(ToSlashPath(std::move(name))); }
 
 std::string UpTo(const std::string& text, char stop) { return text.substr(0, text.find(stop)); }
 

@@ -4,6 +4,7 @@
 #include "foundation/core/fieldlist.h"
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
+#include "foundation/core/paths.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_file.h"
 #include "foundation/core/text_replace.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr const char* kSupportScripts = "RFC822.php|utils.php|functions.php|functions_settings.php|";
 
 bool IsSupportScript(const std::string& name) { return FindField(kSupportScripts, name) > 0; }
-
-std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 bool IsScannedScript(const std::string& name) {
   return MatchesMask(name, "*.php") && !StartsTextAscii(name, "vlmmail_") && !StartsTextAscii(name, "newsletter_") &&

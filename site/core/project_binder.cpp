@@ -7,6 +7,7 @@
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folders.h"
+#include "foundation/core/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/program_folder.h"
@@ -75,8 +76,6 @@ std::string BackupFolderOf(const TProject& project) {
   return ProjectBackupFolder(BackupRootOf(project.settings->BACKUPDIR), project.name, ParentFolderOf(project.folder));
 }
 
-std::string FileNamePart(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 bool TryOpen(const std::string& file) {
   if (file.empty()) return false;
   try {
@@ -94,7 +93,7 @@ std::string DatabaseMessage(const std::string& code, const std::string& middle) 
 // Tries the repair sources; true when one of them loaded.
 bool RepairPageTable(TProject& project, const std::string& tableFile) {
   const std::string backupFolder = BackupFolderOf(project);
-  CopyFileTo(tableFile, project.folder + "corrupted_" + FileNamePart(tableFile));
+  CopyFileTo(tableFile, project.folder + "corrupted_" + FileNameOf(tableFile));
   const std::string backupTable = FindPathNoCase(backupFolder + kTableFileName);
   const std::vector<std::string> sources = {FindPathNoCase(backupFolder + "Web.cds"), backupTable,
                                             FindPathNoCase(project.folder + "web.bup")};
@@ -138,7 +137,7 @@ void LoadPageTable(TProject& project) {
   const std::string backupFolder = BackupFolderOf(project);
   try {
     EnsureFolder(backupFolder);
-    CopyFileTo(data.TableFileName(), backupFolder + FileNamePart(data.TableFileName()));
+    CopyFileTo(data.TableFileName(), backupFolder + FileNameOf(data.TableFileName()));
   } catch (const std::exception&) {
     // The copy is a convenience for a later repair; opening goes on without it.
   }

@@ -35,7 +35,7 @@ std::string TProject::OpenAdminOnServer(bool open) {
 void TProject::ChooseFavicon() {
   const std::string picture = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
   if (picture.empty()) return;
-  settings->LAST_SINGLEIMAGESFOLDER = picture.substr(0, picture.find_last_of('/') + 1);
+  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(picture);
   MainWindowPort& window = mainWindowPort();
   ProjectServices& services = projectServices();
   const std::string web = folder + "web/";

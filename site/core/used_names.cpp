@@ -1,5 +1,6 @@
 #include "site/core/used_names.h"
 
+#include "foundation/core/paths.h"
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_replace.h"
 
@@ -11,10 +12,7 @@ void UsedNames::Add(std::string name) {
 }
 
 void UsedNames::AddNormalised(std::string_view name) {
-  std::string lowered = LowerAscii(name);
-  for (char& c : lowered)
-    if (c == '\\') c = '/';
-  if (const auto slash = lowered.rfind('/'); slash != std::string::npos) lowered.erase(0, slash + 1);
+  std::string lowered = FileNameOf(ToSlashPath(LowerAscii(name)));
   if (lowered.empty()) return;
   const bool spaced = lowered.find("%20") != std::string::npos;
   std::string withBlanks = spaced ? ReplaceAll(lowered, "%20", " ") : std::string();

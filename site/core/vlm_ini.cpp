@@ -86,7 +86,7 @@ void TVLMIni::SaveSettings() {
     if (key.flags & kAppPassword) value = ProtectForSave(value, PasswordLegacy::kAsEntered);
     text.append(key.name).append(" ").append(value).append("\r\n");
   }
-  EnsureFolder(settingsFile_.substr(0, settingsFile_.rfind('/') + 1));
+  EnsureFileFolder(settingsFile_);
   WriteFileAtomic(settingsFile_, text);
 }
 

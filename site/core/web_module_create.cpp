@@ -6,6 +6,7 @@
 #include "foundation/core/charsets.h"
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
+#include "foundation/core/paths.h"
 #include "foundation/core/program_folder.h"
 #include "foundation/core/safe_path.h"
 #include "foundation/core/text_case.h"
@@ -105,8 +106,6 @@ std::string TemplateText(const std::string& path) {
   return found.empty() ? std::string() : TryLoadTextFile(found, failed);
 }
 
-std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 // Narrows the layout blocks of the page's stored content to the editor.
 void FitStoredLayoutBlocks(Dataset& pages) {
   const int width = pageViewPort().EditorWidth();
@@ -204,7 +203,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
 
     const std::string contentTemplate = ResolveContentTemplate(languageCode, r.contentTemplate, r.pageType);
     if (!contentTemplate.empty()) {
-      const std::string templateFolder = contentTemplate.substr(0, contentTemplate.rfind('/') + 1);
+      const std::string templateFolder = FileFolderOf(contentTemplate);
       editingServices().CopyPresetResources(contentTemplate, templateFolder + "images/", GetPageFolder(pages, false));
       pages.Edit();
       if (contentTemplate.find("ContentBuilder") != std::string::npos) settings.AddEditablePage(pageId);
