@@ -30,10 +30,6 @@ void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }
 void BuildServices::ShowTemplateCaption() {}
 void BuildServices::LoadTemplateThumbnail() {}
 void BuildServices::LoadTemplateStyles() {}
-std::optional<PictureSize> BuildServices::ReadPictureSize(const std::string&) {
-  NotBuilt("ReadPictureSize");
-  return std::nullopt;
-}
 // Window-only services: headless there is nothing to show, so nothing to say.
 void BuildServices::ReloadBrowsePage() {}
 void BuildServices::ShowCurrentBrowsePage() {}

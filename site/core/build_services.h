@@ -1,20 +1,14 @@
 // What a site build asks of the other subsystems: page generation, the site
-// back-end, publishing, templates, pictures and the main window. One
+// back-end, publishing, templates and the main window. One
 // program-wide instance; each subsystem's implementation replaces the
 // defaults, which do nothing and say so once on stderr.
 #pragma once
-#include <optional>
 #include <string>
 
 namespace vlm {
 
 class BuildProgress;
 class Dataset;
-
-struct PictureSize {
-  int width = 0;
-  int height = 0;
-};
 
 class BuildServices {
  public:
@@ -41,9 +35,6 @@ class BuildServices {
   virtual void ShowTemplateCaption();
   virtual void LoadTemplateThumbnail();
   virtual void LoadTemplateStyles();
-
-  // Pictures.
-  virtual std::optional<PictureSize> ReadPictureSize(const std::string& path);
 
   // The main window: browse view, page editor, status bar and its progress bar,
   // and the page area that shows the build progress.

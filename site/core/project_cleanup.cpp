@@ -10,6 +10,7 @@
 #include "foundation/core/text_file.h"
 #include "site/core/build_services.h"
 #include "site/core/newsletter_macros.h"
+#include "site/core/project_services.h"
 #include "site/core/web_ini.h"
 
 namespace vlm {
@@ -30,13 +31,13 @@ void RemoveOlderGenerationFiles(const std::string& project) {
 
 // The section with IMAGEHEIGHT and IMAGEWIDTH set to the size; "" when they
 // already match.
-std::string ResizedSection(const std::string& section, const PictureSize& size) {
+std::string ResizedSection(const std::string& section, int width, int height) {
   auto lines = SplitTextLines(section);
-  if (GetListValue(lines, "IMAGEHEIGHT") == std::to_string(size.height) &&
-      GetListValue(lines, "IMAGEWIDTH") == std::to_string(size.width))
+  if (GetListValue(lines, "IMAGEHEIGHT") == std::to_string(height) &&
+      GetListValue(lines, "IMAGEWIDTH") == std::to_string(width))
     return {};
-  SetListValue(lines, "IMAGEHEIGHT", std::to_string(size.height));
-  SetListValue(lines, "IMAGEWIDTH", std::to_string(size.width));
+  SetListValue(lines, "IMAGEHEIGHT", std::to_string(height));
+  SetListValue(lines, "IMAGEWIDTH", std::to_string(width));
   return JoinTextLines(lines);
 }
 
@@ -76,13 +77,13 @@ void RemeasureTitleImages(const TWebIni& settings) {
   const std::string picture = settings.ProjectFolder() + "template/images/" +
                               LowerAscii(GetTextValue(first, "BACKIMAGEPATH"));
   if (GetTextValue(first, "BACKIMAGEPATH").empty() || !PathExists(picture)) return;
-  const auto size = services.ReadPictureSize(picture);
-  if (!size) return;
+  int width = 0, height = 0;
+  if (!projectServices().PictureSize(picture, width, height)) return;
   const std::string userIni = settings.ProjectFolder() + "template_user/user.ini";
   const std::pair<const char*, const std::string*> sections[] = {{"COMPANYTITLEIMAGE", &first},
                                                                   {"COMPANYTITLEIMAGE2", &second}};
   for (const auto& [name, text] : sections) {
-    const std::string resized = text->empty() ? std::string() : ResizedSection(*text, *size);
+    const std::string resized = text->empty() ? std::string() : ResizedSection(*text, width, height);
     if (resized.empty()) continue;
     EnsureFolder(settings.ProjectFolder() + "template_user/");
     WriteFileSection(userIni, name, resized);

@@ -35,7 +35,6 @@ class RecordingBuildServices final : public BuildServices {
     templatesApplied.push_back(flag);
     if (onApplyTemplate) onApplyTemplate();
   }
-  std::optional<PictureSize> ReadPictureSize(const std::string&) override { return pictureSize; }
   void ShowStatus(int panel, const std::string& text) override { status.push_back(std::to_string(panel) + ":" + text); }
   void SetMainProgress(int position) override { progressResets += position == 0; }
   void ReloadBrowsePage() override { ++browseReloads; }
@@ -50,7 +49,6 @@ class RecordingBuildServices final : public BuildServices {
   std::vector<bool> uploads, templatesApplied;
   std::vector<std::string> mobileIndexColours, status;
   std::string titleSection;
-  std::optional<PictureSize> pictureSize;
 
  private:
   BuildServices* previous_;

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "foundation/core/folder_entries.h"
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/core/section_block.h"
 #include "foundation/core/text_file.h"
 #include "foundation/testing/launch_fakes.h"
 #include "project_sandbox.h"
 #include "recording_build_services.h"
 #include "site/core/build_progress.h"
+#include "site/core/project_services.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_module.h"
 #include "site/core/page_tree.h"
@@ -176,6 +178,16 @@ TEST_F(BuildSiteTest, MobileRequestForcesTheMobileStageOnce) {
   EXPECT_EQ(services.mobilePages, 1);
 }
 
+// The template's title picture measures 300 x 60.
+class TitlePicture final : public ProjectServices {
+ public:
+  bool PictureSize(const std::string&, int& width, int& height) override {
+    width = 300;
+    height = 60;
+    return true;
+  }
+};
+
 TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   webIni += "NEWSLETTER_MACROS=NEWS1@0|NEWS2@0|NEWS1X@1|\r\nREQUEST_MACROS=R1|\r\n";
   SetUp();
@@ -189,7 +201,8 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   Write("x_sitemap.txt", "x");
   Write("template/images/title.png", "x");
   services.titleSection = "BACKIMAGEPATH=Title.PNG\r\nIMAGEHEIGHT=10\r\nIMAGEWIDTH=20\r\n";
-  services.pictureSize = PictureSize{300, 60};
+  TitlePicture picture;
+  ScopedPort<ProjectServices> pictures(setProjectServices, picture);
   Open();
   Module().PrepareProject(true);
   EXPECT_FALSE(PathExists(folder + "Adressen.dat"));
