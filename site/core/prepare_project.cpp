@@ -53,7 +53,7 @@ bool TWeb_Module::PrepareProject(bool flag) {
   }
   settings.REFRESHTITELFONT = true;
   settings.USESEARCH = settings.TEMPLSITESEARCH;
-  services.LoadBrowseModeSettings(project->folder, settings.projectTemplateFolder);
+  LoadBrowseModeSettings(project->folder, settings.projectTemplateFolder);
   const bool built = BuildSite(false, false, true, true, false);
   services.UpdateEditorLayout();
   return built;
