@@ -46,7 +46,8 @@ bool IsPlaceholderFile(const std::string& relativePath) {
   return false;
 }
 
-bool SameText(const std::string& a, const std::string& b) {
+// Equal texts once line ends are unified and both ends trimmed.
+bool SameTrimmedLines(const std::string& a, const std::string& b) {
   return Trim(WithCrLfLines(a)) == Trim(WithCrLfLines(b));
 }
 
@@ -90,7 +91,7 @@ void TProjectOptimizer::IndexStep(const std::string& folder) {
   const std::string vlmData = WebFolder() + "vlm_data/";
   if (settings_.includeIndexInEachDir || folder.compare(0, vlmData.size(), vlmData) == 0) {
     WriteIndexStubIfMissing(folder, indexStub_);
-  } else if (PathExists(folder + "index.html") && SameText(LoadTextFile(folder + "index.html"), indexStub_)) {
+  } else if (PathExists(folder + "index.html") && SameTrimmedLines(LoadTextFile(folder + "index.html"), indexStub_)) {
     MarkForDeletion(folder + "index.html");
   }
 }
