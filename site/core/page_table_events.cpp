@@ -15,6 +15,7 @@
 #include "site/core/main_window_port.h"
 #include "site/core/page_backup_port.h"
 #include "site/core/page_charset.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_services.h"
 #include "site/core/operations_module_port.h"
 #include "site/core/page_types.h"
@@ -27,10 +28,6 @@ namespace vlm {
 namespace {
 
 bool ProjectBound() { return AppState() == kProjectBound; }
-
-bool Editing(const Dataset& pages) {
-  return pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert;
-}
 
 // How far before a posted sub-record its main page lies, for the sub-records
 // whose change the main page shows; 0 for the rest.
@@ -143,7 +140,7 @@ void tabWebBeforeDelete(Dataset& pages) {
 }
 
 void tabWebBeforeClose(Dataset& pages) {
-  if (Editing(pages)) pages.Post();
+  PostIfEditing(pages);
 }
 
 void tabWebAfterOpen(Dataset& pages) {

@@ -4,18 +4,13 @@
 #include "site/core/browser_preview.h"
 #include "site/core/build_services.h"
 #include "site/core/main_window_port.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_file_names.h"
 #include "site/core/program_state.h"
 #include "site/core/tdm.h"
 #include "site/core/web_ini.h"
 
 namespace vlm {
-
-namespace {
-void PostIfEditing(Dataset& table) {
-  if (table.State() == DatasetState::Edit || table.State() == DatasetState::Insert) table.Post();
-}
-}  // namespace
 
 void PreviewInBrowser(const std::string& browserPath) {
   TWebIni* settings = WebIni();

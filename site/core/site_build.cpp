@@ -11,6 +11,7 @@
 #include "site/core/build_progress.h"
 #include "site/core/build_services.h"
 #include "site/core/main_window_port.h"
+#include "site/core/page_cursor.h"
 #include "site/core/project.h"
 #include "site/core/render_site.h"
 #include "site/core/tdm.h"
@@ -48,10 +49,6 @@ class BuildGuard {
   TWeb_Module& module_;
   int exceptions_;
 };
-
-void PostIfEditing(Dataset& table) {
-  if (table.State() == DatasetState::Edit || table.State() == DatasetState::Insert) table.Post();
-}
 
 void OpenIndexPage(const TWebIni& settings) {
   const std::string web = settings.ProjectFolder() + "web/";

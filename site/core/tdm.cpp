@@ -17,6 +17,7 @@
 #include "foundation/core/program_folder.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
+#include "site/core/page_cursor.h"
 
 namespace vlm {
 namespace {
@@ -143,7 +144,7 @@ void Tdm::ResetDataSet(Dataset& dataset) {
 void Tdm::MarkPageChanged(Dataset& dataset, bool post) {
   Field changed = dataset.FieldByName("W_CHANGED");
   if (changed.AsBoolean()) return;
-  if (dataset.State() != DatasetState::Edit && dataset.State() != DatasetState::Insert) dataset.Edit();
+  if (!IsEditing(dataset)) dataset.Edit();
   changed.SetBoolean(true);
   if (post) dataset.Post();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dataset/dataset.h"
 #include "site/core/main_window_port.h"
+#include "site/core/page_cursor.h"
 #include "site/core/project_services.h"
 #include "site/core/web_ini.h"
 
@@ -34,7 +35,7 @@ void TWeb_Module::NoteCurrentPage(int pageType, int pageId, const std::string& m
 }
 
 void TWeb_Module::PostPageTable() {
-  if (pageTable->State() == DatasetState::Edit || pageTable->State() == DatasetState::Insert) pageTable->Post();
+  PostIfEditing(*pageTable);
 }
 
 

@@ -23,6 +23,7 @@
 #include "site/core/page_charset.h"
 #include "site/core/page_file_names.h"
 #include "site/core/page_from_template.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_record_flags.h"
 #include "site/core/page_services.h"
 #include "site/core/page_settings_store.h"
@@ -70,8 +71,6 @@ std::span<const Companion> CompanionsOf(int pageType) {
 bool IsEntryRequest(int pageType) {
   return pageType == page_type::kBlogEntry || pageType == page_type::kPhotoblogEntry;
 }
-
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
 
 std::string TwoDigits(int pageType) {
   std::string digits = std::to_string(pageType);
@@ -142,7 +141,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   const std::string templateBase = RemoveFileExt(r.contentTemplate);
 
   if (!entryRequest) {
-    if (r.pageId != 0 && LocateId(pages, r.pageId)) pages.Edit();
+    if (r.pageId != 0 && LocatePage(pages, r.pageId)) pages.Edit();
     else pages.Append();
     SetDataSetBusy(pages);
     if (r.pageId != 0) {
@@ -188,7 +187,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
         settings.AddLanguage(codepage::Utf8ToUtf16(r.language), std::to_string(footerId),
                              languageCharset, 0, 0, 0, 0);
         settings.REFRESHALL = true;
-        LocateId(pages, pageId);
+        LocatePage(pages, pageId);
       }
       tree.AddFooterNode(footerId, languageNode);
       menuNode = tree.AddChildNode(languageNode, r.menu, tree_image::kMenu);
@@ -232,7 +231,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
     for (const Companion& companion : CompanionsOf(type)) {
       CreatePageFromTemplate(tree, pageNode, companion.name, idCounter, languageCode, folder, r.menu, r.language,
                              companion.type, 2, templateBase + companion.suffix);
-      LocateId(pages, pageId);
+      LocatePage(pages, pageId);
     }
   } else {
     PageTreeNode* blog = tree.View().Selected();
@@ -244,7 +243,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   }
 
   tree.RenumberPages();
-  LocateId(pages, pageId);
+  LocatePage(pages, pageId);
   if (r.interactive) {
     ClearDataSetBusy(pages);
     if (!entryRequest) {
@@ -252,7 +251,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
       pageGenerationServices().RenderPage(pages);
     }
     if (PageTreeNode* node = tree.FindNodeById(pageId); node && node->parent) tree.View().SetExpanded(node->parent, true);
-    LocateId(pages, pageId);
+    LocatePage(pages, pageId);
     tree.SelectPageById(pageId);
   } else {
     if (!entryRequest) {

@@ -14,6 +14,7 @@
 #include "site/core/main_window_port.h"
 #include "site/core/page_charset.h"
 #include "site/core/page_file_names.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_record_flags.h"
 #include "site/core/page_services.h"
 #include "site/core/page_settings_store.h"
@@ -26,8 +27,6 @@
 
 namespace vlm {
 namespace {
-
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
 
 bool IsEntryType(int pageType) { return pageType == page_type::kBlogEntry || pageType == page_type::kPhotoblogEntry; }
 
@@ -59,7 +58,7 @@ void DeletePageRecord(int pageId) {
   SetDataSetBusy(pages);
   // Only the record that carries the id: a failed look-up leaves another
   // page current, whose files must stay.
-  if (LocateId(pages, pageId)) {
+  if (LocatePage(pages, pageId)) {
     if (settings) {
       const std::string web = settings->ProjectFolder() + "web/" + GetPageFolder(pages, false);
       const std::string file = GetPageFileName(pages, &dm().tabWeb_clone, false);
@@ -184,7 +183,7 @@ void TWeb_Module::DeleteSelectedMenu() {
   std::vector<int> children;
   for (auto it = menu->children.rbegin(); it != menu->children.rend(); ++it) children.push_back((*it)->tag);
   for (int pageId : children) {
-    if (!LocateId(pages, pageId)) continue;
+    if (!LocatePage(pages, pageId)) continue;
     tree.SelectPageById(pageId);
     DeletePage(true);
   }

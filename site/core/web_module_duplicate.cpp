@@ -12,6 +12,7 @@
 #include "platform/richdoc/vdoc.h"
 #include "site/core/content_ids.h"
 #include "site/core/page_charset.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_record_flags.h"
 #include "site/core/page_services.h"
 #include "site/core/page_settings_store.h"
@@ -23,8 +24,6 @@
 
 namespace vlm {
 namespace {
-
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
 
 // Offsets of the companion records that follow a page, and whether their
 // copies hang below the copied page.
@@ -78,7 +77,7 @@ int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild) 
   if (!MainWebTree()) return 0;
   Dataset& pages = dm().tabWeb;
   TWeb_Tree& tree = *MainWebTree();
-  if (pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert) pages.Post();
+  PostIfEditing(pages);
   std::vector<Value> kept;
   for (int column = 0; column < pages.FieldCount(); ++column) kept.push_back(pages.Fields(column).AsValue());
   pages.Append();
@@ -123,7 +122,7 @@ int TWeb_Module::DuplicatePage() {
   ++pageCount;
   const CompanionCopies companions = CompanionsOf(pageType);
   for (int offset : companions.offsets) {
-    if (!LocateId(pages, sourceId + offset)) continue;
+    if (!LocatePage(pages, sourceId + offset)) continue;
     AppendPageCopy(tree.FindNodeById(newId), "", companions.asChild);
     ++pageCount;
   }
@@ -133,14 +132,14 @@ int TWeb_Module::DuplicatePage() {
 
   tree.RenumberPages();
   tree.SelectPageById(newId);
-  LocateId(pages, newId);
+  LocatePage(pages, newId);
   if (pages.FieldByName("W_MENULEVEL").AsInteger() != 1 || settings.SUBSUBINMENU)
     pageGenerationServices().RebuildLanguageMenus(language, true, false);
   else
     BuildSite(false, false, false, false, false);
 
   pages.EnableControls();
-  LocateId(pages, newId);
+  LocatePage(pages, newId);
   tree.SelectPageById(newId);
   RenumberStoredContent(pages, settings);
   ClearDataSetBusy(pages);

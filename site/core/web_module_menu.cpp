@@ -1,5 +1,6 @@
 // Hiding a page in the menu and refreshing what shows a page's menu state.
 #include "foundation/core/file_ops.h"
+#include "foundation/core/safe_path.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/main_window_port.h"
 #include "site/core/menu_update.h"
@@ -20,10 +21,6 @@ bool ShowsHiddenPage(int image) {
   return false;
 }
 
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
-}
-
 }  // namespace
 
 void TWeb_Module::ToggleMenuVisibility() {
@@ -35,7 +32,7 @@ void TWeb_Module::ToggleMenuVisibility() {
   const bool hidden = selected && ShowsHiddenPage(selected->image) ? false : !IsPageHiddenInMenu(page);
 
   if (page.FieldByName("W_PAGETYPE").AsInteger() == page_type::kIntro) {
-    if (hidden && IsPlainFileName(settings.DEFAULINDEXNAME))
+    if (hidden && IsSingleEntryName(settings.DEFAULINDEXNAME))
       DeleteFiles(settings.ProjectFolder() + "web/" + settings.DEFAULINDEXNAME);
     settings.INDEX_DISABLED = hidden;
   }

@@ -10,6 +10,7 @@
 #include "site/core/build_services.h"
 #include "site/core/main_window_port.h"
 #include "site/core/menu_update.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_file_names.h"
 #include "site/core/page_folder_move.h"
 #include "site/core/page_frames.h"
@@ -61,7 +62,7 @@ void TWeb_Module::SetViewMode(std::uint8_t mode, bool postFirst) {
       break;
     case kBrowseView:
       if (hasPage) {
-        const bool editing = page.State() == DatasetState::Edit || page.State() == DatasetState::Insert;
+        const bool editing = IsEditing(page);
         auto changed = page.FindField("W_CHANGED");
         if (editing || (changed && changed->AsBoolean())) {
           PostPageTable();

@@ -7,6 +7,7 @@
 #include "site/core/build_services.h"
 #include "site/core/main_window_port.h"
 #include "site/core/operations_module_port.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_record_flags.h"
 #include "site/core/page_services.h"
 #include "site/core/program_state.h"
@@ -21,11 +22,9 @@ namespace {
 
 using namespace tree_edit;
 
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
-
 void SetMenuLevel(int pageId, int level) {
   Dataset& pages = dm().tabWeb;
-  if (!LocateId(pages, pageId)) return;
+  if (!LocatePage(pages, pageId)) return;
   pages.Edit();
   pages.FieldByName("W_MENULEVEL").SetInteger(level);
   pages.Post();
@@ -47,7 +46,7 @@ void TWeb_Tree::TreeMouseDown() {
   Dataset& pages = dm().tabWeb;
   const PageTreeNode* selected = view_.Selected();
   if (!selected || !pages.Active() || pages.IsEmpty()) return;
-  const bool editing = pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert;
+  const bool editing = IsEditing(pages);
   if (editing && pages.FieldByName("W_ID").AsInteger() == selected->tag) {
     pages.Post();
     buildServices().ShowCurrentBrowsePage();
@@ -81,7 +80,7 @@ bool TWeb_Tree::canDrop(const PageTreeNode* dragged, const PageTreeNode* target,
 void TWeb_Tree::SetFieldOnSubtree(const PageTreeNode* node, const char* column, const std::string& value) {
   if (!node) return;
   Dataset& pages = dm().tabWeb;
-  if (node->tag > 0 && LocateId(pages, node->tag)) {
+  if (node->tag > 0 && LocatePage(pages, node->tag)) {
     pages.Edit();
     pages.FieldByName(column).SetString(value);
     pages.Post();
@@ -171,11 +170,11 @@ void TWeb_Tree::drop(PageTreeNode* dragged, PageTreeNode* target, bool ctrl) {
     RemoveIfEmptyMenu(view_, oldParent);
   }
 
-  LocateId(pages, draggedId);
+  LocatePage(pages, draggedId);
   if (settings && settings->SUBSUBINMENU && subpagesChanged)
     DeleteMenuButtonImages(pageGenerationServices().GetMenuItemId(draggedId));
   RenumberPages();
-  LocateId(pages, draggedId);
+  LocatePage(pages, draggedId);
   if (settings) settings->RequestMenuRefresh();
   if (subpagesChanged && !(settings && settings->SUBSUBINMENU)) pageGenerationServices().RenderPage(pages);
   if (settings) pageGenerationServices().WriteSiteIndexFiles(settings->ProjectFolder());

@@ -7,6 +7,7 @@
 #include "site/core/main_window_port.h"
 #include "site/core/page_charset.h"
 #include "site/core/page_from_template.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_types.h"
 #include "site/core/tdm.h"
 #include "site/core/web_tree.h"
@@ -31,8 +32,6 @@ constexpr std::array<Companion, 6> kShopCompanions{{
     {page_type::kShopCategories, "categories", "dummypaypal_IPN.r182"},
 }};
 constexpr Companion kRequestSubmit{page_type::kSubmitDetail, "submit", "dummy.r117"};
-
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
 
 }  // namespace
 
@@ -59,7 +58,7 @@ void TWeb_Tree::RenumberPages() {
   const auto nodes = view_.Nodes();
   for (int index = 0; index < static_cast<int>(nodes.size()); ++index) {
     const int level = nodes[index]->Level();
-    if (level < 2 || level > 4 || !LocateId(pages, nodes[index]->tag)) continue;
+    if (level < 2 || level > 4 || !LocatePage(pages, nodes[index]->tag)) continue;
     Field position = pages.FieldByName("W_INDEX");
     if (!position.IsNull() && position.AsInteger() == index) continue;
     pages.Edit();
@@ -78,7 +77,7 @@ void TWeb_Tree::RestoreSubPages() {
     const Bookmark current = pages.GetBookmark();
     for (PageTreeNode* node : view_.Nodes()) {
       const int level = node->Level();
-      if (level < 2 || level > 4 || node->HasChildren() || !LocateId(pages, node->tag)) continue;
+      if (level < 2 || level > 4 || node->HasChildren() || !LocatePage(pages, node->tag)) continue;
       const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
       std::span<const Companion> companions;
       if (type == page_type::kShop) companions = kShopCompanions;
@@ -92,7 +91,7 @@ void TWeb_Tree::RestoreSubPages() {
       for (const Companion& companion : companions) {
         CreatePageFromTemplate(*this, node, companion.name, noGivenId, code, folder, menu, language, companion.type,
                                2, companion.contentTemplate);
-        LocateId(pages, node->tag);  // the companions follow the page's charset
+        LocatePage(pages, node->tag);  // the companions follow the page's charset
       }
       created = true;
     }
@@ -107,9 +106,9 @@ void TWeb_Tree::MarkNodeAndChildren(PageTreeNode* node) {
   const bool wasBusy = !IsDataSetIdle(pages);
   SetDataSetBusy(pages);
   const Bookmark current = pages.GetBookmark();
-  if (LocateId(pages, node->tag)) Tdm::MarkPageChanged(pages, true);
+  if (LocatePage(pages, node->tag)) Tdm::MarkPageChanged(pages, true);
   for (const auto& child : node->children)
-    if (LocateId(pages, child->tag)) Tdm::MarkPageChanged(pages, true);
+    if (LocatePage(pages, child->tag)) Tdm::MarkPageChanged(pages, true);
   pages.GotoBookmark(current);
   if (!wasBusy) ClearDataSetBusy(pages);
 }

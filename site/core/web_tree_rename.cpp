@@ -12,6 +12,7 @@
 #include "site/core/editing_services.h"
 #include "site/core/operations_module_port.h"
 #include "site/core/page_charset.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_services.h"
 #include "site/core/program_state.h"
 #include "site/core/site_paths.h"
@@ -24,8 +25,6 @@ namespace vlm {
 namespace {
 
 using namespace tree_edit;
-
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
 
 // Languages, hidden pages, sub-records and entries are not in the menus.
 bool LeavesMenusAlone(int image) {
@@ -48,7 +47,7 @@ bool TWeb_Tree::TreeEditing(const PageTreeNode* node) { return node && node->ima
 void TWeb_Tree::RenameRecords(const PageTreeNode* node, const char* column, const std::string& text, bool children) {
   if (!node) return;
   Dataset& pages = dm().tabWeb;
-  if (node->tag > 0 && LocateId(pages, node->tag)) {
+  if (node->tag > 0 && LocatePage(pages, node->tag)) {
     const std::string stored = EncodePageText(text, -1);
     pages.Edit();
     const std::string old = pages.FieldByName(column).AsString();
@@ -124,7 +123,7 @@ void TWeb_Tree::TreeEdited(PageTreeNode* node, const std::string& text) {
     pageGenerationServices().WriteSiteIndexFiles(settings->ProjectFolder());
     operationsModulePort().RequestMenuUpdate(LanguageKey, subpagesChanged);
   }
-  if (currentId > 0) LocateId(pages, currentId);
+  if (currentId > 0) LocatePage(pages, currentId);
 }
 
 }  // namespace vlm

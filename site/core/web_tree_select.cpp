@@ -7,6 +7,7 @@
 #include "site/core/operations_module_port.h"
 #include "site/core/page_charset.h"
 #include "site/core/page_file_names.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_types.h"
 #include "site/core/program_state.h"
 #include "site/core/tdm.h"
@@ -17,8 +18,6 @@ namespace vlm {
 namespace {
 
 constexpr int kBrowseMode = 1;
-
-bool LocateId(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(std::int64_t{pageId})); }
 
 // Position (from 1) of the current record's language in the site's list; a
 // footer's is its position in FOOTERS.
@@ -41,17 +40,17 @@ void TWeb_Tree::TreeChange() {
   Dataset& pages = dm().tabWeb;
   if (!node || !pages.Active()) return;
   if (window.LanguageSettingsShown()) window.EnablePageSettings(true);
-  if (pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert) pages.Post();
+  PostIfEditing(pages);
 
   const int level = node->Level();
   if (level == 1) {
     const PageTreeNode* target = node->image == tree_image::kFooter ? node : node->FirstChild();
-    if (target && LocateId(pages, target->tag)) FollowLanguageSettings();
+    if (target && LocatePage(pages, target->tag)) FollowLanguageSettings();
   } else if (level >= 2) {
     if (node->image == tree_image::kMenuSplitter) {
       if (window.EditorExists() && !operationsModulePort().Building())
         window.ShowSpecialPageSettings(page_type::kMenuSplitter);
-    } else if (LocateId(pages, node->tag)) {
+    } else if (LocatePage(pages, node->tag)) {
       FollowLanguageSettings();
     }
   } else if (node->tag == -1) {

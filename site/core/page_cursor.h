@@ -1,0 +1,21 @@
+// Small steps on a page-table cursor that many page operations take.
+#pragma once
+#include "platform/dataset/dataset.h"
+
+namespace vlm {
+
+// Puts the cursor on the record whose W_ID is PageId, among the records its
+// filter lets through; false (cursor unmoved) when there is none.
+inline bool LocatePage(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(pageId)); }
+
+// True while the current record is being edited or inserted.
+inline bool IsEditing(const Dataset& pages) {
+  return pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert;
+}
+
+// Posts a pending edit or insert; does nothing otherwise.
+inline void PostIfEditing(Dataset& pages) {
+  if (IsEditing(pages)) pages.Post();
+}
+
+}  // namespace vlm
