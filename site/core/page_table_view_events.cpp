@@ -75,7 +75,7 @@ void tabWebAfterScroll(Dataset& pages) {
   TWebIni* settings = WebIni();
   const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
   const int pageId = pages.FieldByName("W_ID").AsInteger();
-  const bool entry = type == page_type::kBlogEntry || type == page_type::kPhotoblogEntry;
+  const bool entry = IsBlogEntryType(type);
   const TWeb_Tree* tree = MainWebTree();
   window.LoadFieldsPalette(type, pageId, entry ? (tree ? tree->GetSelectedBlogType() : page_type::kBlog) : 0);
   services.ShowPageStatus();

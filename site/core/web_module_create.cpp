@@ -68,10 +68,6 @@ std::span<const Companion> CompanionsOf(int pageType) {
   }
 }
 
-bool IsEntryRequest(int pageType) {
-  return pageType == page_type::kBlogEntry || pageType == page_type::kPhotoblogEntry;
-}
-
 std::string TwoDigits(int pageType) {
   std::string digits = std::to_string(pageType);
   return digits.size() < 2 ? "0" + digits : digits;
@@ -134,7 +130,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   const std::string menu = EncodePageText(r.menu, charset);
   const std::string name = EncodePageText(r.name, charset);
   const std::string languageCode = GetLanguageCode(r.language, false);
-  const bool entryRequest = IsEntryRequest(r.pageType);
+  const bool entryRequest = IsBlogEntryType(r.pageType);
   int pageId = r.pageId;
   PageTreeNode* pageNode = nullptr;
   // Companions take the requested template's name with their own suffix.

@@ -28,8 +28,6 @@
 namespace vlm {
 namespace {
 
-bool IsEntryType(int pageType) { return pageType == page_type::kBlogEntry || pageType == page_type::kPhotoblogEntry; }
-
 bool HasScriptFile(int pageType) {
   for (int type : {20, 133, 136, 137, 138, 143, 144, 147, 181, 190})
     if (type == pageType) return true;
@@ -151,7 +149,7 @@ bool TWeb_Module::DeletePage(bool silent) {
     if (neighbour) view.Select(neighbour);
   }
 
-  const bool followUp = !IsEntryType(pageType) && !silent;
+  const bool followUp = !IsBlogEntryType(pageType) && !silent;
   TWebIni* settings = WebIni();
   if (followUp) {
     tree.RenumberPages();
