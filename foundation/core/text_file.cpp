@@ -11,6 +11,7 @@
 
 #include "foundation/core/atomic_file.h"
 #include "foundation/core/file_error.h"
+#include "foundation/core/file_ops.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text_search.h"
@@ -143,6 +144,12 @@ std::string TryLoadTextFile(const std::string& fileName, bool& failed) {
   const ReadOutcome outcome = ReadWholeFile(fileName, bytes, error);
   failed = outcome == ReadOutcome::kFailed;
   return outcome == ReadOutcome::kRead ? WithCrLfLines(bytes) : std::string();
+}
+
+std::string LoadTextFileNoCase(const std::string& fileName) {
+  const std::string found = FindPathNoCase(fileName);
+  bool failed = false;
+  return found.empty() ? std::string() : TryLoadTextFile(found, failed);
 }
 
 std::string LoadTextFile(const std::string& fileName) {

@@ -22,6 +22,9 @@ std::string LoadTextFile(const std::string& fileName);
 // As LoadTextFile, but a read error gives "" with failed = true (a missing
 // file gives "" with failed = false).
 std::string TryLoadTextFile(const std::string& fileName, bool& failed);
+// The text of the file whose name matches fileName but for letter case (the
+// exact name wins); "" when there is none or it cannot be read.
+std::string LoadTextFileNoCase(const std::string& fileName);
 
 // Creates the file's folder when missing and replaces the file with the text
 // (CRLF after every line). Throws FileError.

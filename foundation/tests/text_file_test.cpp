@@ -40,6 +40,11 @@ TEST(TextFile, MissingAndUnreadableFilesAreToldApart) {
   EXPECT_EQ(TryLoadTextFile(tmp / "dir.txt", failed), "");
   EXPECT_TRUE(failed);
   EXPECT_THROW(LoadBinaryFile(tmp / "none.txt"), FileError);
+
+  tmp.Write("Page.R00.ini", "a=1");
+  EXPECT_EQ(LoadTextFileNoCase(tmp / "page.r00.ini"), "a=1\r\n");
+  EXPECT_EQ(LoadTextFileNoCase(tmp / "none.txt"), "");
+  EXPECT_EQ(LoadTextFileNoCase(tmp / "dir.txt"), "");
 }
 
 TEST(TextFile, SaveCreatesFoldersAndWritesCrLfLines) {

@@ -13,17 +13,6 @@
 #include "site/core/web_tree.h"
 
 namespace vlm {
-namespace {
-
-// The companion's text; "" when it is missing or unreadable.
-std::string CompanionText(const std::string& templatePath, const char* extension) {
-  const std::string path = FindPathNoCase(templatePath + extension);
-  if (path.empty()) return "";
-  bool failed = false;
-  return TryLoadTextFile(path, failed);
-}
-
-}  // namespace
 
 std::string FindContentTemplate(const std::string& languageCode, const std::string& templateName) {
   const std::string install = ProgramFolder() + "install/";
@@ -72,11 +61,11 @@ void CreatePageFromTemplate(TWeb_Tree& tree, PageTreeNode* node, const std::stri
   const std::string path = FindContentTemplate(languageCode, contentTemplate);
   if (!path.empty()) {
     LoadContentTemplateIfPresent(path, pages);
-    const std::string settings = CompanionText(path, ".ini");
+    const std::string settings = LoadTextFileNoCase(path + ".ini");
     if (!settings.empty()) pageSettingsStore().MergePageSettings(pageId, settings, "");
-    const std::string scripts = CompanionText(path, ".sc");
+    const std::string scripts = LoadTextFileNoCase(path + ".sc");
     if (!scripts.empty()) pages.FieldByName("W_PAGESCRIPTS").SetString(scripts);
-    const std::string css = CompanionText(path, ".css");
+    const std::string css = LoadTextFileNoCase(path + ".css");
     if (!css.empty()) pages.FieldByName("W_PAGECSS").SetString(css);
   }
   pages.Post();

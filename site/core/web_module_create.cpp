@@ -95,12 +95,6 @@ std::string ResolveContentTemplate(const std::string& languageCode, const std::s
   return found;
 }
 
-std::string TemplateText(const std::string& path) {
-  const std::string found = FindPathNoCase(path);
-  bool failed = false;
-  return found.empty() ? std::string() : TryLoadTextFile(found, failed);
-}
-
 // Narrows the layout blocks of the page's stored content to the editor.
 void FitStoredLayoutBlocks(Dataset& pages) {
   const int width = pageViewPort().EditorWidth();
@@ -208,9 +202,9 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
       if (templateName == "blank 2 columns.r00" || templateName == "blank 3 columns.r00") FitStoredLayoutBlocks(pages);
       pages.Post();
       SetDataSetBusy(pages);
-      const std::string pageSettings = TemplateText(contentTemplate + ".ini");
+      const std::string pageSettings = LoadTextFileNoCase(contentTemplate + ".ini");
       if (!pageSettings.empty()) pageSettingsStore().MergePageSettings(pageId, pageSettings, "");
-      const std::string css = TemplateText(contentTemplate + ".css");
+      const std::string css = LoadTextFileNoCase(contentTemplate + ".css");
       if (!css.empty()) {
         pages.Edit();
         pages.FieldByName("W_PAGECSS").SetString(css);
