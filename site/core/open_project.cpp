@@ -64,8 +64,6 @@ void RememberRecentProject(TVLMIni& app, const std::string& reference) {
   recent += reference + "|";
 }
 
-void BusyCursor(bool busy) { mainWindowPort().SetBusyCursor(busy); }
-
 }  // namespace
 
 void CloseProject() {
@@ -81,7 +79,7 @@ int OpenProject(std::string folder, std::string name, bool ask, bool copy) {
   MainWindowPort& window = mainWindowPort();
   window.ResetMaximisedEditor();
   const std::string copySource = copy && Project() ? Project()->folder : std::string();
-  BusyCursor(true);
+  window.SetBusyCursor(true);
   window.SetLanguagePageTag(-1);
   folder = IncludeTrailingSlash(ToSlashPath(folder));
   try {
@@ -90,7 +88,7 @@ int OpenProject(std::string folder, std::string name, bool ask, bool copy) {
     if (Project()) DeleteButtonTempFiles();
     CloseProject();
   } catch (const std::exception&) {
-    BusyCursor(false);
+    window.SetBusyCursor(false);
     return kOpenCloseFailed;
   }
   if (!copySource.empty()) CopyProjectFolder(copySource, folder + name + "/");
@@ -102,11 +100,11 @@ int OpenProject(std::string folder, std::string name, bool ask, bool copy) {
   if (name == "NIL999" || notFound || (ask && app.SELECT_PROJECT_ONSTART)) {
     const std::string answer = startDialog().Run(ProjectsFolder(), folder, name, notFound);
     if (answer == "NILCLOSE") {
-      BusyCursor(false);
+      window.SetBusyCursor(false);
       return kOpenCancelled;
     }
     if (answer == "NIL999") {
-      BusyCursor(false);
+      window.SetBusyCursor(false);
       if (newProjectCommand().RunNewProject()) return kOpenNewProject;
       SaveTextFile(ProgramBackupFolder() + "backup.txt", "OK");
       return kOpenCancelled;
@@ -133,7 +131,7 @@ int OpenProject(std::string folder, std::string name, bool ask, bool copy) {
   }
   if (result != kOpenOk) {
     project.reset();
-    BusyCursor(false);
+    window.SetBusyCursor(false);
     return result;
   }
 
@@ -143,7 +141,7 @@ int OpenProject(std::string folder, std::string name, bool ask, bool copy) {
   if (open.stateCode == kOpenTableUnreadable) {
     DeleteButtonTempFiles();
     CloseProject();
-    BusyCursor(false);
+    window.SetBusyCursor(false);
     return kOpenTableUnreadable;
   }
   ApplyBidiMode(open.settings->GetBidiModeByIndex(1));
@@ -151,7 +149,7 @@ int OpenProject(std::string folder, std::string name, bool ask, bool copy) {
   window.SetCaption(std::string(kApplicationTitle) + "  [" + app.DEFADMINDIR + name + "] ");
   app.DEFADMIN = name;
   RememberRecentProject(app, app.DEFADMINDIR + name);
-  BusyCursor(false);
+  window.SetBusyCursor(false);
   SetStyleSelectors(projectValues(), projectOutputValues().templateClassPrefix);
   window.RefreshRecentProjects();
   return kOpenOk;
