@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "foundation/core/folder_writable.h"
 #include "foundation/core/paths.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +20,6 @@ constexpr const char* kLayoutFolders[] = {"data",    "temp",    "downloads", "we
                                           "backup",  "install", "presets"};
 constexpr const char* kSeededMarker = ".seeded";
 
-std::function<bool(const std::string&)>& WritableTest() {
-  static std::function<bool(const std::string&)> test = [](const std::string& folder) {
-    return access(folder.c_str(), W_OK) == 0;
-  };
-  return test;
-}
 
 std::optional<std::string>& Cached() {
   static std::optional<std::string> folder;
@@ -75,7 +70,7 @@ const std::string& ProgramFolder() {
   if (!cached) {
     const char* home = std::getenv("VELLOMAR_HOME");
     std::string folder = (home && *home) ? IncludeTrailingSlash(ToSlashPath(home)) : ExecutableFolder();
-    if (!WritableTest()(folder)) {
+    if (!IsFolderWritable(folder)) {
       const std::string user = UserDataFolder();
       SeedOnce(folder, user);
       folder = user;
@@ -83,14 +78,6 @@ const std::string& ProgramFolder() {
     cached = folder;
   }
   return *cached;
-}
-
-void SetFolderWritableTest(std::function<bool(const std::string&)> test) {
-  if (test) {
-    WritableTest() = std::move(test);
-  } else {
-    WritableTest() = [](const std::string& folder) { return access(folder.c_str(), W_OK) == 0; };
-  }
 }
 
 void ResetProgramFolder() { Cached().reset(); }

@@ -6,7 +6,6 @@
 // $XDG_DATA_HOME/vellomar/ (default ~/.local/share/vellomar/), which is seeded
 // once from the read-only install.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace vlm {
@@ -16,9 +15,8 @@ const std::string& ProgramFolder();
 // The folder of the running executable, ending with "/".
 std::string ExecutableFolder();
 
-// For tests: the writability test (default: access(W_OK)), and forgetting the
-// folder chosen so the next ProgramFolder() decides again.
-void SetFolderWritableTest(std::function<bool(const std::string&)> test);
+// For tests: forgets the folder chosen, so the next ProgramFolder() decides
+// again (the writability check is SetFolderWritableTest of folder_writable.h).
 void ResetProgramFolder();
 
 }  // namespace vlm

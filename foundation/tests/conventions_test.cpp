@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "foundation/core/datetime.h"
+#include "foundation/core/folder_writable.h"
 #include "foundation/core/numbers.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/program_folder.h"

@@ -1,12 +1,11 @@
 #include "site/core/project.h"
 
-#include <unistd.h>
-
 #include "foundation/core/fieldlist.h"
 #include "foundation/core/file_error.h"
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
 #include "foundation/core/folder_lists.h"
+#include "foundation/core/folder_writable.h"
 #include "foundation/core/folders.h"
 #include "foundation/core/paths.h"
 #include "foundation/core/program_folder.h"
@@ -68,7 +67,7 @@ TProject::TProject(const std::string& projectFolder, const std::string& projectN
     return;
   }
   // Every save would fail later; say so now.
-  if (access(folder.c_str(), W_OK) != 0) {
+  if (!IsFolderWritable(folder)) {
     stateCode = kOpenReadOnly;
     return;
   }

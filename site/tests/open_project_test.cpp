@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
+#include "foundation/core/folder_writable.h"
+#include "foundation/core/paths.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/text_file.h"
 #include "project_sandbox.h"
@@ -41,12 +42,11 @@ TEST(OpenProjectTest, ResultCodes) {
 }
 
 TEST(OpenProjectTest, ReadOnlyFolderIsRefused) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
   ProjectSandbox box;
   const std::string folder = box.MakeProject("Shop");
-  chmod(folder.c_str(), 0555);
+  SetFolderWritableTest([&](const std::string& f) { return ExcludeTrailingSlash(f) != ExcludeTrailingSlash(folder); });
   EXPECT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenReadOnly);
-  chmod(folder.c_str(), 0755);
+  SetFolderWritableTest(nullptr);
   EXPECT_EQ(Project(), nullptr);
 }
 
