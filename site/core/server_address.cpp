@@ -1,7 +1,7 @@
 #include "site/core/server_address.h"
 
-#include "foundation/core/text_case.h"
 #include "foundation/core/text_file.h"
+#include "foundation/core/text_search.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/admin_urls.h"
 #include "site/core/page_file_names.h"
@@ -17,7 +17,7 @@ bool Uploaded(const TWebIni& settings, const std::string& fileName) {
   bool failed = false;
   const std::string list = TryLoadTextFile(
       settings.ProjectFolder() + (settings.UPLOADTODIR ? "onserver_dir.txt" : "onserver.txt"), failed);
-  return LowerAscii(list).find(LowerAscii(fileName)) != std::string::npos;
+  return FindAsciiNoCase(list, fileName) != std::string::npos;
 }
 
 }  // namespace
