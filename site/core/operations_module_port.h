@@ -3,6 +3,7 @@
 // the page status. The module installs its implementation; the headless
 // default does nothing.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace vlm {
@@ -11,8 +12,11 @@ class OperationsModulePort {
  public:
   virtual ~OperationsModulePort() = default;
 
+  // The main window's view modes, as ViewMode answers them.
+  enum ViewModeValue : std::uint8_t { kEditView = 0, kBrowseView = 1, kServerView = 2, kPageHtmlView = 3 };
+
   virtual bool Building() const { return false; }
-  virtual int ViewMode() const { return 0; }
+  virtual int ViewMode() const { return kEditView; }
   // Back to edit view (posting first) with the browse view reloaded.
   virtual void ReturnToEditView() {}
   virtual void NoteRecordCount(int count) {}

@@ -97,7 +97,6 @@ class FolderMove {
   }
 
   const std::string& Web() const { return web_; }
-  const std::string& Temp() const { return temp_; }
   const std::vector<std::string>& Skipped() const { return skipped_; }
 
  private:

@@ -22,9 +22,6 @@
 namespace vlm {
 namespace {
 
-constexpr int kEditMode = 0;
-constexpr int kServerView = 2;
-
 bool Active(Dataset& pages) { return AppState() == kProjectBound && IsDataSetIdle(pages) && pages.Active(); }
 
 bool TemplateHidden(Dataset& page) {
@@ -129,7 +126,7 @@ void dsWebDataChange(Dataset& pages) {
   window.SaveSpecialPageSettings();
   window.ClearLinkHint();
   window.ApplyBidiMode(GetPageBidiMode(pages) == 1);
-  if (services.ViewMode() == kServerView && !services.Building()) services.ReturnToEditView();
+  if (services.ViewMode() == OperationsModulePort::kServerView && !services.Building()) services.ReturnToEditView();
 
   const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
   const int pageId = pages.FieldByName("W_ID").AsInteger();

@@ -48,8 +48,8 @@ void TProject::ChooseFavicon() {
   int width = 0, height = 0;
   const bool iconSized =
       services.PictureSize(picture, width, height) && width == height && (width == 16 || width == 32);
-  const auto removeIfPresent = [&](const char* name) {
-    if (PathExists(web + name)) DeleteFiles(web + name);
+  const auto removeIfPresent = [&](const char* file) {
+    if (PathExists(web + file)) DeleteFiles(web + file);
   };
   if (extension == ".gif" || extension == ".png") {
     if (iconSized) CopyFileTo(picture, web + "favicon" + extension);

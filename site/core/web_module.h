@@ -62,8 +62,6 @@ class TModule {
 // of it while it is installed as the operations-module port.
 class TWeb_Module : public TModule, public OperationsModulePort {
  public:
-  enum ViewMode : std::uint8_t { kEditView = 0, kBrowseView = 1, kServerView = 2, kPageHtmlView = 3 };
-
   // Fills the menu options and lets the main window's project panels show them.
   TWeb_Module(Dataset& table, MainWindowPort& window, const TWebIni& settings);
   ~TWeb_Module() override;  // uninstalls itself as the operations-module port
