@@ -8,6 +8,10 @@ namespace vlm {
 // filter lets through; false (cursor unmoved) when there is none.
 inline bool LocatePage(Dataset& pages, int pageId) { return pages.Locate("W_ID", Value(pageId)); }
 
+// W_ID and W_PAGETYPE of the record the cursor stands on.
+inline int PageIdOf(Dataset& pages) { return pages.FieldByName("W_ID").AsInteger(); }
+inline int PageTypeOf(Dataset& pages) { return pages.FieldByName("W_PAGETYPE").AsInteger(); }
+
 // True while the current record is being edited or inserted.
 inline bool IsEditing(const Dataset& pages) {
   return pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert;

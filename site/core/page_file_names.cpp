@@ -4,14 +4,13 @@
 
 #include "foundation/core/text_trim.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_types.h"
 #include "site/core/web_ini.h"
 
 namespace vlm {
 
 namespace {
-
-int PageType(Dataset& page) { return page.FieldByName("W_PAGETYPE").AsInteger(); }
 
 std::string FolderValue(Dataset& page) { return page.FieldByName("W_MENUIMAGE").AsString(); }
 
@@ -35,7 +34,7 @@ class PositionGuard {
 
 bool LocateId(Dataset& lookup, int pageId) {
   lookup.SetFiltered(false);
-  return lookup.Locate("W_ID", Value(pageId));
+  return LocatePage(lookup, pageId);
 }
 
 std::optional<PageNameRecord> RecordOf(Dataset* lookup, int pageId) {
@@ -48,7 +47,7 @@ std::optional<PageNameRecord> RecordOf(Dataset* lookup, int pageId) {
 PageNameRecord ReadPageNameRecord(Dataset& page) {
   PageNameRecord record;
   record.id = page.FieldByName("W_ID").AsInteger();
-  record.type = PageType(page);
+  record.type = PageTypeOf(page);
   if (auto field = page.FindField("W_SPECIALPAGEID")) record.fileName = Trim(field->AsString());
   if (auto field = page.FindField("W_PROTECT")) record.isProtected = field->AsBoolean();
   record.menuName = page.FieldByName("W_MENUNAME").AsString();
@@ -64,10 +63,10 @@ PageNamingSettings ProjectNamingSettings() {
   return settings;
 }
 
-std::string GetPageFolder(Dataset& page, bool /*urlForm*/) { return PageFolderOf(PageType(page), FolderValue(page)); }
+std::string GetPageFolder(Dataset& page, bool /*urlForm*/) { return PageFolderOf(PageTypeOf(page), FolderValue(page)); }
 
 std::string GetPageScriptFolder(Dataset& page, bool /*urlForm*/) {
-  return ScriptFolderOf(PageType(page), FolderValue(page));
+  return ScriptFolderOf(PageTypeOf(page), FolderValue(page));
 }
 
 std::string GetFolderForPageType(int pageType, std::string_view folderValue, bool /*urlForm*/) {
@@ -113,12 +112,12 @@ std::string GetMobilePageFileName(Dataset& page, Dataset* lookup, bool scriptFla
 }
 
 std::string GetMobilePageLinkName(Dataset& page, Dataset* lookup) {
-  const bool keepsName = IsScriptPageType(PageType(page));
+  const bool keepsName = IsScriptPageType(PageTypeOf(page));
   return (keepsName ? "" : "i_") + GetPageLinkFileName(page, lookup);
 }
 
 void StepBackToBlog(Dataset& cursor) {
-  while (IsBlogEntryType(PageType(cursor))) {
+  while (IsBlogEntryType(PageTypeOf(cursor))) {
     cursor.Prior();
     if (cursor.Bof()) break;
   }

@@ -7,6 +7,7 @@
 #include "foundation/core/text_case.h"
 #include "foundation/core/text_replace.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_file_names.h"
 #include "site/core/page_types.h"
 #include "site/core/tdm.h"
@@ -16,12 +17,9 @@ namespace vlm {
 
 namespace {
 
-int IdOf(Dataset& cursor) { return cursor.FieldByName("W_ID").AsInteger(); }
-int TypeOf(Dataset& cursor) { return cursor.FieldByName("W_PAGETYPE").AsInteger(); }
-
 bool LocateId(Dataset& lookup, int id) {
   lookup.SetFiltered(false);
-  return lookup.Active() && lookup.Locate("W_ID", Value(id));
+  return lookup.Active() && LocatePage(lookup, id);
 }
 
 bool IsListedType(int type) {
@@ -31,7 +29,7 @@ bool IsListedType(int type) {
 }
 
 std::string PageLine(Dataset& cursor) {
-  return std::to_string(IdOf(cursor)) + "|" + cursor.FieldByName("W_CATEGORY").AsString() + "/" +
+  return std::to_string(PageIdOf(cursor)) + "|" + cursor.FieldByName("W_CATEGORY").AsString() + "/" +
          cursor.FieldByName("W_MENUNAME").AsString() + " [../" + GetPageScriptFolder(cursor, true) +
          GetPageLinkFileName(cursor, &cursor) + "]\r\n";
 }
@@ -49,7 +47,7 @@ int FirstMatch(Dataset& lookup, const std::string& fileName, const std::string& 
   const RowPredicate sameFolder = FieldEquals("W_MENUIMAGE", Value(folder), true);
   FilterScope filter = lookup.ScopedFilter(
       [&](const RecordView& record) { return sameName(record) && sameFolder(record); });
-  return lookup.IsEmpty() ? 0 : IdOf(lookup);
+  return lookup.IsEmpty() ? 0 : PageIdOf(lookup);
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ int GetMainPageId(Tdm& module, int pageType, int id) {
     Dataset& lookup = module.tabWeb_clone;
     if (!LocateId(lookup, id)) return id;
     StepBackToBlog(lookup);
-    return IdOf(lookup);
+    return PageIdOf(lookup);
   }
   return id - MainRecordDistance(pageType);
 }
@@ -70,7 +68,7 @@ std::string ListPages(Tdm& module) {
   if (!lookup.Active()) return lines;
   lookup.SetFiltered(false);
   for (lookup.First(); !lookup.Eof(); lookup.Next())
-    if (IsListedType(TypeOf(lookup))) lines += PageLine(lookup);
+    if (IsListedType(PageTypeOf(lookup))) lines += PageLine(lookup);
   return lines;
 }
 
@@ -90,7 +88,7 @@ std::string GetPageUrlById(Tdm& module, bool prefixFlag, bool scriptFlag, int id
   Dataset& lookup = module.tabWeb_clone;
   if (!LocateId(lookup, id)) return {};
   std::string folder, file, query;
-  if (IsBlogEntryType(TypeOf(lookup))) {
+  if (IsBlogEntryType(PageTypeOf(lookup))) {
     query = lookup.FieldByName("W_MENUNAME").AsString();
     StepBackToBlog(lookup);
     file = BlogScriptFileName(ReadPageNameRecord(lookup), ProjectNamingSettings());
