@@ -48,11 +48,7 @@ std::string TWebIni::LanguageListEntry(const std::string& list, int position) co
 void TWebIni::CompleteLanguageLists(const SettingsLines& lines) {
   const int count = GetLanguageCount();
   const std::string empties = RepeatStr("|", count);
-  auto fill = [&](const std::string& each) {
-    std::string list;
-    for (int n = 1; n <= count; ++n) list += each + "|";
-    return list;
-  };
+  auto fill = [&](const std::string& each) { return RepeatStr(each + "|", count); };
   // A missing list reads "|" and is filled with defaults below; an empty one
   // gets empty entries.
   const std::pair<const char*, ListMember> defaultedLists[] = {
