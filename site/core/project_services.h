@@ -1,7 +1,7 @@
-// The services of other subsystems that opening a project calls: web fonts
-// and text styles (page generation), CSS font parsing (content writer), button
-// and icon pictures (image factories) and template menu options (template
-// editing). Each default does nothing, and is replaced when its subsystem
+// The services of other subsystems that opening and preparing a project
+// call: web fonts and text styles (page generation), CSS font parsing (content
+// writer), button, icon and title pictures (image factories) and template menu
+// options (template editing). Each default does nothing, and is replaced when its subsystem
 // provides it.
 #pragma once
 #include <string>
