@@ -1,7 +1,5 @@
 // Creating a page: its record, tree node, content template, page settings
 // and the companion pages that come with the special page kinds.
-#include <array>
-#include <span>
 
 #include "foundation/core/charsets.h"
 #include "foundation/core/file_ops.h"
@@ -21,6 +19,7 @@
 #include "site/core/editing_services.h"
 #include "site/core/layout_fit.h"
 #include "site/core/page_charset.h"
+#include "site/core/page_companions.h"
 #include "site/core/page_file_names.h"
 #include "site/core/page_from_template.h"
 #include "site/core/page_cursor.h"
@@ -37,36 +36,6 @@
 
 namespace vlm {
 namespace {
-
-struct Companion {
-  int type;
-  const char* name;
-  const char* suffix;
-};
-
-constexpr std::array<Companion, 1> kSubmit{{{page_type::kSubmitDetail, "submit", ".r117"}}};
-constexpr std::array<Companion, 1> kNewsletterSubmit{{{page_type::kNewsletterSubmit, "submit", ".r134"}}};
-constexpr std::array<Companion, 1> kGallery{{{page_type::kPhotoblogGallery, "Gallery", ".r139"}}};
-constexpr std::array<Companion, 6> kShop{{{page_type::kShopError, "error", ".r187"},
-                                          {page_type::kShopReturn, "return", ".r186"},
-                                          {page_type::kShopCheckout, "checkout", ".r185"},
-                                          {page_type::kShopCart, "cart", ".r184"},
-                                          {page_type::kShopDetail, "product detail", ".r183"},
-                                          {page_type::kShopCategories, "categories", ".r182"}}};
-constexpr std::array<Companion, 2> kCatalog{{{page_type::kCatalogDetail, "product detail", ".r192"},
-                                             {page_type::kCatalogCategories, "categories", ".r191"}}};
-
-std::span<const Companion> CompanionsOf(int pageType) {
-  switch (pageType) {
-    case page_type::kRequest:
-    case page_type::kRequestAlt: return kSubmit;
-    case page_type::kNewsletter: return kNewsletterSubmit;
-    case page_type::kPhotoblog: return kGallery;
-    case page_type::kShop: return kShop;
-    case page_type::kCatalog: return kCatalog;
-    default: return {};
-  }
-}
 
 std::string TwoDigits(int pageType) {
   std::string digits = std::to_string(pageType);
@@ -218,9 +187,9 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
       pageSettingsStore().WritePageSettings(pageId, {"SHOP_PAGE_NAME"}, {std::to_string(pageId) + ".html"});
     int idCounter = r.pageId;
     const std::string folder = pages.FieldByName("W_MENUIMAGE").AsString();
-    for (const Companion& companion : CompanionsOf(type)) {
+    for (const PageCompanion& companion : PageCompanionsOf(type)) {
       CreatePageFromTemplate(tree, pageNode, companion.name, idCounter, languageCode, folder, r.menu, r.language,
-                             companion.type, 2, templateBase + companion.suffix);
+                             companion.type, 2, templateBase + companion.templateSuffix);
       LocatePage(pages, pageId);
     }
   } else {

@@ -12,6 +12,7 @@
 #include "platform/richdoc/vdoc.h"
 #include "site/core/content_ids.h"
 #include "site/core/page_charset.h"
+#include "site/core/page_companions.h"
 #include "site/core/page_cursor.h"
 #include "site/core/page_record_flags.h"
 #include "site/core/page_services.h"
@@ -24,25 +25,6 @@
 
 namespace vlm {
 namespace {
-
-// Offsets of the companion records that follow a page, and whether their
-// copies hang below the copied page.
-struct CompanionCopies {
-  std::vector<int> offsets;
-  bool asChild = false;
-};
-
-CompanionCopies CompanionsOf(int pageType) {
-  switch (pageType) {
-    case page_type::kRequest:
-    case page_type::kRequestAlt:
-    case page_type::kNewsletter:
-    case page_type::kPhotoblog: return {{1}, false};
-    case page_type::kShop: return {{1, 2, 3, 4, 5, 6}, true};
-    case page_type::kCatalog: return {{1, 2}, true};
-    default: return {};
-  }
-}
 
 // The text styles of the page (section [id] of cfonts.ini) for the copy.
 void CopyTextStyles(const std::string& projectFolder, int fromId, int toId) {
@@ -120,10 +102,13 @@ int TWeb_Module::DuplicatePage() {
 
   const int newId = AppendPageCopy(menuNode, name, false);
   ++pageCount;
-  const CompanionCopies companions = CompanionsOf(pageType);
-  for (int offset : companions.offsets) {
+  // A shop's or catalog's companions hang below the copy; a single submit or
+  // gallery page stays beside it.
+  const bool companionsAsChildren = pageType == page_type::kShop || pageType == page_type::kCatalog;
+  const int companionCount = static_cast<int>(PageCompanionsOf(pageType).size());
+  for (int offset = 1; offset <= companionCount; ++offset) {
     if (!LocatePage(pages, sourceId + offset)) continue;
-    AppendPageCopy(tree.FindNodeById(newId), "", companions.asChild);
+    AppendPageCopy(tree.FindNodeById(newId), "", companionsAsChildren);
     ++pageCount;
   }
   const std::string block = pageSettingsStore().GetPageSettings(sourceId);
