@@ -15,7 +15,9 @@
 #include "foundation/core/text_replace.h"
 #include "foundation/core/text_search.h"
 #include "foundation/core/webtext_url.h"
+#include "platform/dataset/dataset.h"
 #include "platform/richdoc/document.h"
+#include "platform/richdoc/vdoc.h"
 #include "site/core/web_ini.h"
 
 namespace vlm {
@@ -90,6 +92,17 @@ bool RenumberContentIds(richdoc::Document& document, TWebIni& settings) {
       changed |= RenumberLayer(item.tag, settings);
   });
   return changed;
+}
+
+void RenumberStoredContent(Dataset& pages, TWebIni& settings) {
+  Field content = pages.FieldByName("W_PAGE");
+  if (content.IsNull()) return;
+  richdoc::Document document;
+  if (!richdoc::LoadVdoc(content.AsString(), document, "page").ok) return;
+  if (!RenumberContentIds(document, settings)) return;
+  pages.Edit();
+  pages.FieldByName("W_PAGE").SetString(richdoc::SaveVdoc(document));
+  pages.Post();
 }
 
 }  // namespace vlm

@@ -4,6 +4,7 @@
 
 namespace vlm {
 
+class Dataset;
 class TWebIni;
 namespace richdoc {
 class Document;
@@ -14,5 +15,9 @@ class Document;
 // hidden layer gets the next HIDDENDIV_ID, its user id "hdp_<id>" and a copy
 // of its hiddivs/<id> content. True when the document changed.
 bool RenumberContentIds(richdoc::Document& document, TWebIni& settings);
+
+// RenumberContentIds on the stored page (W_PAGE) of the cursor's record,
+// which is edited and posted only when something changed.
+void RenumberStoredContent(Dataset& pages, TWebIni& settings);
 
 }  // namespace vlm

@@ -10,9 +10,9 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
-#include "platform/richdoc/vdoc.h"
 #include "site/core/content_ids.h"
 #include "site/core/page_charset.h"
+#include "site/core/page_cursor.h"
 #include "site/core/page_lookups.h"
 #include "site/core/page_types.h"
 #include "site/core/project.h"
@@ -74,17 +74,6 @@ std::map<int, int> NewIds(std::vector<CopiedRecord>& records, int nextFree) {
   return newIds;
 }
 
-void RenumberContentOf(Dataset& pages, int pageId, TWebIni& settings) {
-  if (!pages.Locate("W_ID", Value(std::int64_t{pageId}))) return;
-  Field content = pages.FieldByName("W_PAGE");
-  if (content.IsNull()) return;
-  richdoc::Document document;
-  if (!richdoc::LoadVdoc(content.AsString(), document, "page").ok || !RenumberContentIds(document, settings)) return;
-  pages.Edit();
-  pages.FieldByName("W_PAGE").SetString(richdoc::SaveVdoc(document));
-  pages.Post();
-}
-
 }  // namespace
 
 bool DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) {
@@ -142,7 +131,8 @@ bool DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) {
     ShowMessage(std::string("The project settings could not be saved: ") + e.what(), kIconError);
   }
   // Each copy's own content, not whatever the editor shows.
-  for (int pageId : created) RenumberContentOf(pages, pageId, settings);
+  for (int pageId : created)
+    if (LocatePage(pages, pageId)) RenumberStoredContent(pages, settings);
   return true;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "platform/richdoc/profile_text.h"
-#include "platform/richdoc/vdoc.h"
 #include "site/core/content_ids.h"
 #include "site/core/page_charset.h"
 #include "site/core/page_companions.h"
@@ -38,19 +37,6 @@ void CopyTextStyles(const std::string& projectFolder, int fromId, int toId) {
   } catch (const FileError& e) {
     ShowMessage(std::string("The text styles of the copied page could not be copied: ") + e.what(), kIconWarning);
   }
-}
-
-// Gives the forms and hidden layers of the current record's content ids of
-// their own; posts only when something changed.
-void RenumberStoredContent(Dataset& pages, TWebIni& settings) {
-  Field content = pages.FieldByName("W_PAGE");
-  if (content.IsNull()) return;
-  richdoc::Document document;
-  if (!richdoc::LoadVdoc(content.AsString(), document, "page").ok) return;
-  if (!RenumberContentIds(document, settings)) return;
-  pages.Edit();
-  pages.FieldByName("W_PAGE").SetString(richdoc::SaveVdoc(document));
-  pages.Post();
 }
 
 }  // namespace
