@@ -4,8 +4,6 @@
 #include <map>
 #include <vector>
 
-#include "foundation/core/file_error.h"
-#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
@@ -125,11 +123,7 @@ bool DuplicateLanguage(TWeb_Tree* tree, std::string& newNames) {
     if (tree && tree != mainTree) tree->CopyFrom(mainTree->View());
   }
   module.BatchInsert = false;
-  try {
-    settings.SaveSettings();
-  } catch (const FileError& e) {
-    ShowMessage(std::string("The project settings could not be saved: ") + e.what(), kIconError);
-  }
+  settings.TrySaveSettings();
   // Each copy's own content, not whatever the editor shows.
   for (int pageId : created)
     if (LocatePage(pages, pageId)) RenumberStoredContent(pages, settings);

@@ -6,7 +6,6 @@
 
 #include "foundation/core/datetime.h"
 #include "foundation/core/fieldlist.h"
-#include "foundation/core/file_error.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text_case.h"
 #include "platform/codepage/codepage.h"
@@ -84,11 +83,7 @@ void tabWebNewRecord(Dataset& pages) {
   if (!settings) return;
   settings->WebID = lastId + 1;
   if (dm().BatchInsert) return;
-  try {
-    settings->SaveSettings();
-  } catch (const FileError& e) {
-    ShowMessage(std::string("The project settings could not be saved: ") + e.what(), kIconError);
-  }
+  settings->TrySaveSettings();
 }
 
 void tabWebBeforeEdit(Dataset& pages) {

@@ -26,6 +26,9 @@ class TWebIni : public WebIniValues {
   // Writes every key in the file's order; a failed write is retried once after
   // 5000 ms, and a second failure throws FileError (the members stay as they are).
   void SaveSettings();
+  // SaveSettings for callers that go on after a failed save: the failure is
+  // shown to the user and false returned.
+  bool TrySaveSettings();
 
   const std::string& ProjectFolder() const { return projectFolder_; }
   const std::string& ProjectName() const { return projectName_; }

@@ -4,6 +4,7 @@
 #include "foundation/core/char_filters.h"
 #include "foundation/core/file_error.h"
 #include "foundation/core/ports/clock.h"
+#include "foundation/core/ports/message_sink.h"
 #include "site/core/backup.h"
 #include "site/core/stored_passwords.h"
 #include "site/core/web_ini.h"
@@ -43,6 +44,16 @@ void TWebIni::SaveSettings() {
     // Another program (a virus scanner, a sync tool) may hold the file for a moment.
     SleepMs(5000);
     WriteFileAtomic(WebIniPath(), text);
+  }
+}
+
+bool TWebIni::TrySaveSettings() {
+  try {
+    SaveSettings();
+    return true;
+  } catch (const FileError& e) {
+    ShowMessage(std::string("The project settings could not be saved: ") + e.what(), kIconError);
+    return false;
   }
 }
 

@@ -1,10 +1,8 @@
 // In-place rename of menus, pages and languages in the page tree.
 #include <filesystem>
 
-#include "foundation/core/file_error.h"
 #include "foundation/core/file_ops.h"
 #include "foundation/core/folder_entries.h"
-#include "foundation/core/ports/message_sink.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
@@ -95,11 +93,7 @@ void TWeb_Tree::TreeEdited(PageTreeNode* node, const std::string& text) {
     const int position = settings->GetLanguageIndex(codepage::Utf8ToUtf16(old));
     if (position > 0) {
       settings->RenameLanguage(position, codepage::Utf8ToUtf16(text));
-      try {
-        settings->SaveSettings();
-      } catch (const FileError& e) {
-        ShowMessage(std::string("The project settings could not be saved: ") + e.what(), kIconError);
-      }
+      settings->TrySaveSettings();
       DeleteFiles(settings->ProjectFolder() + "web/i.html");
     }
     const std::string stored = EncodeForLanguage(text, text);
