@@ -107,8 +107,10 @@ void TWebIni::CompleteLanguageLists(const SettingsLines& lines) {
 
 void TWebIni::CollectLanguages(std::span<const std::string> pageLanguages) {
   SITELANGUAGES.clear();
+  // Whole entries are compared: "English" must still count after "Old English".
   for (const std::string& language : pageLanguages)
-    if (!language.empty() && SITELANGUAGES.find(language + "|") == std::string::npos) SITELANGUAGES += language + "|";
+    if (!language.empty() && ("|" + SITELANGUAGES).find("|" + language + "|") == std::string::npos)
+      SITELANGUAGES += language + "|";
   if (SITELANGUAGES.empty()) SITELANGUAGES = "English|";
 }
 

@@ -122,6 +122,9 @@ TEST(WebIniLanguagesTest, CollectLanguagesTakesEachPageLanguageOnce) {
   EXPECT_EQ(ini->SITELANGUAGES, "Deutsch|English|");
   ini->CollectLanguages({});
   EXPECT_EQ(ini->SITELANGUAGES, "English|");
+  const std::string similar[] = {"Old English", "English"};
+  ini->CollectLanguages(similar);
+  EXPECT_EQ(ini->SITELANGUAGES, "Old English|English|");
 }
 
 }  // namespace
