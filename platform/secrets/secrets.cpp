@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "foundation/core/base64.h"
 #include "platform/secrets/key_file.h"
 
 namespace vlm::secrets {
@@ -21,6 +20,27 @@ CipherContext NewContext() { return CipherContext(EVP_CIPHER_CTX_new(), &EVP_CIP
 
 const unsigned char* Bytes(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
+
+// Base64 through OpenSSL, so this library needs nothing of ours.
+std::string ToBase64(const std::string& bytes) {
+  std::string text(4 * ((bytes.size() + 2) / 3), '\0');
+  int n = EVP_EncodeBlock(Bytes(text), Bytes(bytes), static_cast<int>(bytes.size()));
+  text.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+  return text;
+}
+
+// Empty for any text that is not whole Base64 (which Decrypt refuses as too short).
+std::string FromBase64(std::string_view text) {
+  if (text.empty() || text.size() % 4 != 0) return {};
+  std::string bytes(text.size() / 4 * 3, '\0');
+  int n = EVP_DecodeBlock(Bytes(bytes), reinterpret_cast<const unsigned char*>(text.data()),
+                          static_cast<int>(text.size()));
+  if (n < 0) return {};
+  // EVP_DecodeBlock counts the padding as zero bytes.
+  std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
+  bytes.resize(static_cast<std::size_t>(n) - padding);
+  return bytes;
+}
 
 std::string Encrypt(const std::string& key, std::string_view plain) {
   std::string nonce(kNonceBytes, '\0');
@@ -78,13 +98,13 @@ bool IsProtected(std::string_view stored) { return stored.starts_with(kProtected
 std::string protect(std::string_view plain) {
   if (plain.empty()) return {};
   std::string key = ReadOrCreateKey(KeyFilePath());
-  return std::string(kProtectedPrefix) + EncodeBase64(Encrypt(key, plain));
+  return std::string(kProtectedPrefix) + ToBase64(Encrypt(key, plain));
 }
 
 std::optional<std::string> reveal(std::string_view stored, LegacyForm legacy) {
   if (!IsProtected(stored)) return legacy ? legacy(stored) : std::string(stored);
   // An invalid text decodes to nothing, which Decrypt refuses as too short.
-  const std::string sealed = DecodeBase64(stored.substr(kProtectedPrefix.size()));
+  const std::string sealed = FromBase64(stored.substr(kProtectedPrefix.size()));
   auto key = ReadKey(KeyFilePath());
   if (!key) return std::nullopt;
   return Decrypt(*key, sealed);
