@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/site_ini.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/settings/site_ini.h"
+#include "foundation/core/files/text_file.h"
 
 namespace fs = std::filesystem;
 

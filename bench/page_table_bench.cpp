@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "foundation/core/dataset_file.h"
+#include "foundation/core/dataset/dataset_file.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "foundation/core/colour_presets.h"
-#include "foundation/core/number_text.h"
-#include "foundation/core/open_project_link.h"
+#include "foundation/core/colours/colour_presets.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/open_project_link.h"
 #include "foundation/gui/color_preview.h"
 #include "foundation/gui/hue_picker.h"
 #include "foundation/gui/qt_color.h"

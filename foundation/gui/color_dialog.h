@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colours.h"
 
 class QAction;
 class QLabel;

@@ -5,7 +5,7 @@
 #pragma once
 #include <QString>
 
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colours.h"
 
 class QLineEdit;
 

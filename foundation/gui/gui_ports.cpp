@@ -10,7 +10,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/ports/prompter.h"
-#include "foundation/core/presets.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/gui/manage_presets_dialog.h"
 #include "foundation/gui/progress_window.h"
 #include "foundation/gui/prompts.h"

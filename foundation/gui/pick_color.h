@@ -1,6 +1,6 @@
 // Picking a colour in the colour dialog (color_dialog.h).
 #pragma once
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colours.h"
 
 class QLineEdit;
 

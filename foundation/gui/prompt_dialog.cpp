@@ -10,13 +10,13 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "foundation/core/charsets.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/folder_lists.h"
-#include "foundation/core/folder_name.h"
-#include "foundation/core/folders.h"
-#include "foundation/core/open_project_link.h"
+#include "foundation/core/web/charsets.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/folder_name.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/open_project_link.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/gui/prompts.h"

@@ -1,9 +1,9 @@
-// The program's colour values ($00BBGGRR, see foundation/core/colours.h) as
+// The program's colour values ($00BBGGRR, see foundation/core/colours/colours.h) as
 // Qt colours and back.
 #pragma once
 #include <QColor>
 
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colours.h"
 
 namespace vlm {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colours.h"
 
 namespace vlm {
 

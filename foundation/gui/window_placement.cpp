@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "foundation/core/form_placement.h"
+#include "foundation/core/settings/form_placement.h"
 
 namespace vlm {
 namespace {

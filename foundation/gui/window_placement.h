@@ -1,5 +1,5 @@
 // Applies and stores a window's entry of the placement store
-// (foundation/core/form_placement.h); the key is the window's objectName.
+// (foundation/core/settings/form_placement.h); the key is the window's objectName.
 #pragma once
 #include <string>
 

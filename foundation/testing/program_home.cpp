@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "foundation/core/program_folder.h"
+#include "foundation/core/files/program_folder.h"
 
 namespace vlm::testing {
 

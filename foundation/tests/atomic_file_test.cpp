@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/file_error.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/file_error.h"
 #include "foundation/testing/temp_folder.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/charsets.h"
-#include "foundation/core/page_field_names.h"
+#include "foundation/core/web/charsets.h"
+#include "foundation/core/web/page_field_names.h"
 #include "foundation/testing/temp_folder.h"
 #include "platform/codepage/codepage.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/core/colour_presets.h"
+#include "foundation/core/colours/colour_presets.h"
 
 #include <gtest/gtest.h>
 

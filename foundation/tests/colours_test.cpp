@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/core/colour_shades.h"
-#include "foundation/core/colour_tint.h"
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colour_shades.h"
+#include "foundation/core/colours/colour_tint.h"
+#include "foundation/core/colours/colours.h"
 
 namespace vlm {
 namespace {

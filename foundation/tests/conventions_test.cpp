@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <tuple>
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/folder_writable.h"
-#include "foundation/core/numbers.h"
-#include "foundation/core/paths.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/version_info.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/files/folder_writable.h"
+#include "foundation/core/text/numbers.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/version_info.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "vlm_version.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/dataset_packet.h"
-#include "foundation/core/search_options.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/text/search_options.h"
 #include "foundation/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"
 

@@ -1,8 +1,8 @@
 // The HTML page of a browser-drawn dialog, assembled from chrome blocks.
 #include <gtest/gtest.h>
 
-#include "foundation/core/dialog_page.h"
-#include "foundation/core/text_replace.h"
+#include "foundation/core/settings/dialog_page.h"
+#include "foundation/core/text/text_replace.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/temp_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/core/extract.h"
+#include "foundation/core/text/extract.h"
 
 namespace vlm {
 namespace {

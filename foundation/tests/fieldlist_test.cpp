@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/fieldlist.h"
+#include "foundation/core/text/fieldlist.h"
 
 namespace vlm {
 namespace {

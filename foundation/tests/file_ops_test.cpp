@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_copy.h"
-#include "foundation/core/folder_lists.h"
-#include "foundation/core/shell_places.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_copy.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/shell_places.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 

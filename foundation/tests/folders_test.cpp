@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/folders.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/files/folders.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 

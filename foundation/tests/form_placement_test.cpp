@@ -1,4 +1,4 @@
-#include "foundation/core/form_placement.h"
+#include "foundation/core/settings/form_placement.h"
 
 #include <gtest/gtest.h>
 

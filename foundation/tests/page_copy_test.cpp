@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "foundation/core/page_copy.h"
+#include "foundation/core/web/page_copy.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "foundation/core/preset_media.h"
-#include "foundation/core/presets.h"
+#include "foundation/core/settings/preset_media.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/temp_folder.h"
 

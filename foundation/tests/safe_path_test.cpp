@@ -1,4 +1,4 @@
-#include "foundation/core/safe_path.h"
+#include "foundation/core/files/safe_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Section blocks in files and texts, key/value lines, Base64 and the CSS body rule.
 #include <gtest/gtest.h>
 
-#include "foundation/core/base64.h"
-#include "foundation/core/css_body_rule.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/line_value_file.h"
-#include "foundation/core/section_block.h"
+#include "foundation/core/files/base64.h"
+#include "foundation/core/web/css_body_rule.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/settings/line_value_file.h"
+#include "foundation/core/settings/section_block.h"
 #include "foundation/testing/temp_folder.h"
 
 namespace vlm {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "foundation/core/site_ini.h"
+#include "foundation/core/settings/site_ini.h"
 #include "foundation/testing/temp_folder.h"
 
 namespace fs = std::filesystem;

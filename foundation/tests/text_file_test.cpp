@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/core/file_error.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/url_download.h"
+#include "foundation/core/web/url_download.h"
 #include "foundation/testing/php_server.h"
 #include "foundation/testing/temp_folder.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/css_value.h"
+#include "foundation/core/web/css_value.h"
 #include "foundation/core/ports/url_opener.h"
-#include "foundation/core/webtext_html.h"
-#include "foundation/core/webtext_js.h"
-#include "foundation/core/webtext_url.h"
+#include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_js.h"
+#include "foundation/core/web/webtext_url.h"
 
 namespace vlm {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "foundation/core/file_error.h"
-#include "foundation/core/wide_string_list.h"
-#include "foundation/core/wide_text.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/text/wide_string_list.h"
+#include "foundation/core/text/wide_text.h"
 #include "foundation/testing/temp_folder.h"
 #include "platform/codepage/codepage.h"
 

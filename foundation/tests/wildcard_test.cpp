@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/wildcard.h"
+#include "foundation/core/files/wildcard.h"
 
 namespace vlm {
 namespace {

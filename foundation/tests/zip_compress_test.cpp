@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/zip_compress.h"
-#include "foundation/core/zip_progress.h"
+#include "foundation/core/archives/zip_compress.h"
+#include "foundation/core/archives/zip_progress.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 

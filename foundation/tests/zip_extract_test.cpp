@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/zip_extract.h"
-#include "foundation/core/zip_progress.h"
+#include "foundation/core/archives/zip_extract.h"
+#include "foundation/core/archives/zip_progress.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "foundation/testing/test_archives.h"

@@ -1,6 +1,6 @@
 #include "platform/richdoc/graphic.h"
 
-#include "foundation/core/text_case.h"
+#include "foundation/core/text/text_case.h"
 
 namespace vlm::richdoc {
 

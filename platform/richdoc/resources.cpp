@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/core/extract.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/text_search.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_search.h"
 #include "platform/richdoc/picture_resolver.h"
-#include "foundation/core/webtext_url.h"
+#include "foundation/core/web/webtext_url.h"
 
 namespace vlm::richdoc {
 namespace {

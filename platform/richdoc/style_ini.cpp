@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "foundation/core/hex_digits.h"
+#include "foundation/core/text/hex_digits.h"
 #include "platform/richdoc/style_properties.h"
 
 namespace vlm::richdoc {

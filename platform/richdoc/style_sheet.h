@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/colours.h"
+#include "foundation/core/colours/colours.h"
 
 namespace vlm::richdoc {
 

@@ -1,8 +1,8 @@
 #include "platform/richdoc/vdoc.h"
 
-#include "foundation/core/extract.h"
-#include "foundation/core/text_replace.h"
-#include "foundation/core/webtext_url.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/webtext_url.h"
 
 namespace vlm::richdoc {
 namespace {

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "foundation/core/base64.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/base64.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/text_file.h"
 #include "platform/richdoc/style_properties.h"
 #include "platform/richdoc/vdoc.h"
 #include "platform/richdoc/vdoc_names.h"

@@ -1,9 +1,9 @@
 #include <cstring>
 
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/base64.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/xml_safe.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/base64.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/web/xml_safe.h"
 #include "platform/richdoc/style_properties.h"
 #include "platform/richdoc/vdoc.h"
 #include "platform/richdoc/vdoc_names.h"

@@ -1,7 +1,7 @@
 #include "platform/richdoc/xml_text.h"
 
-#include "foundation/core/base64.h"
-#include "foundation/core/xml_safe.h"
+#include "foundation/core/files/base64.h"
+#include "foundation/core/web/xml_safe.h"
 #include "platform/richdoc/style_properties.h"
 
 namespace vlm::richdoc {

@@ -1,6 +1,6 @@
 #include "site/core/admin_urls.h"
 
-#include "foundation/core/text_replace.h"
+#include "foundation/core/text/text_replace.h"
 #include "site/core/page_file_names.h"
 #include "site/core/tdm.h"
 #include "site/core/web_ini.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/folder_lists.h"
-#include "foundation/core/paths.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/text_search.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_search.h"
 #include "site/core/projects_folder.h"
 
 namespace vlm {

@@ -1,12 +1,12 @@
 // Page copies: the last five different versions of each page's document.
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
-#include "foundation/core/paths.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/text_file.h"
 #include "site/core/backup.h"
 
 namespace vlm {

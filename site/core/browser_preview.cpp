@@ -4,15 +4,15 @@
 
 #include <cstdlib>
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/paths.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/text_search.h"
-#include "foundation/core/text_trim.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
 
 namespace vlm {
 

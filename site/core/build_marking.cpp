@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/number_text.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/text_file.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/tdm.h"
 #include "site/core/web_ini.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/core/datetime.h"
+#include "foundation/core/text/datetime.h"
 
 namespace vlm {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/core/dialog_page.h"
+#include "foundation/core/settings/dialog_page.h"
 #include "site/core/page_backgrounds.h"
 #include "site/core/page_charset.h"
 

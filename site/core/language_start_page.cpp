@@ -1,7 +1,7 @@
 #include "site/core/language_start_page.h"
 
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_trim.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_services.h"
 #include "site/core/page_types.h"

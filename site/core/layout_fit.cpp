@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text_search.h"
+#include "foundation/core/text/text_search.h"
 #include "platform/richdoc/document.h"
 
 namespace vlm {

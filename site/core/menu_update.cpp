@@ -1,7 +1,7 @@
 #include "site/core/menu_update.h"
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/file_ops.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/file_ops.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/prompter.h"
 #include "site/core/page_services.h"

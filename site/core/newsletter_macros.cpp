@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/wildcard.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/wildcard.h"
 
 namespace vlm {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/datetime.h"
+#include "foundation/core/text/datetime.h"
 
 namespace vlm {
 

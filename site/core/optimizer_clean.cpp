@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/text_replace.h"
-#include "foundation/core/text_search.h"
-#include "foundation/core/text_trim.h"
-#include "foundation/core/wildcard.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/wildcard.h"
 #include "site/core/optimizer_ports.h"
 #include "site/core/project_optimizer.h"
 

@@ -1,13 +1,13 @@
 // The files that embedded Flash objects use: movies, slideshow and play list
 // files named in their variables, and the folders they load from.
-#include "foundation/core/extract.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/paths.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/text_replace.h"
-#include "foundation/core/text_search.h"
-#include "foundation/core/text_trim.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
 #include "site/core/optimizer_ports.h"
 #include "site/core/project_optimizer.h"
 

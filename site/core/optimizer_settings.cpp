@@ -1,4 +1,4 @@
-#include "foundation/core/program_folder.h"
+#include "foundation/core/files/program_folder.h"
 #include "site/core/project_optimizer.h"
 #include "site/core/vlm_ini.h"
 #include "site/core/web_ini.h"

@@ -1,6 +1,6 @@
 #include "site/core/page_backgrounds.h"
 
-#include "foundation/core/extract.h"
+#include "foundation/core/text/extract.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/web_ini.h"
 

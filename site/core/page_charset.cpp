@@ -1,9 +1,9 @@
 #include "site/core/page_charset.h"
 
 #include "content/core/html_charset.h"
-#include "foundation/core/charsets.h"
-#include "foundation/core/number_text.h"
-#include "foundation/core/text_trim.h"
+#include "foundation/core/web/charsets.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_trim.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_types.h"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
 #include "site/core/page_types.h"
 
 namespace vlm {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/core/text_trim.h"
+#include "foundation/core/text/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_cursor.h"
 #include "site/core/page_types.h"

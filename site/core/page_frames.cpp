@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "foundation/core/extract.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/site_ini.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/site_ini.h"
+#include "foundation/core/files/text_file.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_view_port.h"
 #include "site/core/web_ini.h"

@@ -1,9 +1,9 @@
 #include "site/core/page_from_template.h"
 
-#include "foundation/core/file_ops.h"
+#include "foundation/core/files/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
 #include "platform/richdoc/vdoc.h"
 #include "site/core/page_charset.h"
 #include "site/core/page_record_flags.h"

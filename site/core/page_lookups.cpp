@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/number_text.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_replace.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_cursor.h"
 #include "site/core/page_file_names.h"

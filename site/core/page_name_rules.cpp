@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/hex_digits.h"
-#include "foundation/core/safe_path.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_trim.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/text/hex_digits.h"
+#include "foundation/core/files/safe_path.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
 #include "site/core/page_types.h"
 
 namespace vlm {

@@ -1,6 +1,6 @@
 #include "site/core/page_record_flags.h"
 
-#include "foundation/core/number_text.h"
+#include "foundation/core/text/number_text.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/page_settings_store.h"
 #include "site/core/page_types.h"

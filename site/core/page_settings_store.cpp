@@ -1,8 +1,8 @@
 #include "site/core/page_settings_store.h"
 
-#include "foundation/core/name_value.h"
+#include "foundation/core/text/name_value.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/text_file.h"
 
 namespace vlm {
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/fieldlist.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/fieldlist.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text_case.h"
+#include "foundation/core/text/text_case.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/changed_sub_pages.h"

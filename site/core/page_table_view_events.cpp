@@ -3,8 +3,8 @@
 // table is busy-marked.
 #include <filesystem>
 
-#include "foundation/core/extract.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/files/text_file.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/backup.h"
 #include "site/core/main_window_port.h"

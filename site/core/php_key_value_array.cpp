@@ -1,11 +1,11 @@
 #include "site/core/php_key_value_array.h"
 
-#include "foundation/core/extract.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/name_value.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/section_block.h"
-#include "foundation/core/webtext_url.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/name_value.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/core/web/webtext_url.h"
 #include "site/core/page_services.h"
 
 namespace vlm {

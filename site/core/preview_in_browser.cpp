@@ -1,5 +1,5 @@
-#include "foundation/core/folders.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/url_opener.h"
 #include "site/core/browser_preview.h"
 #include "site/core/build_services.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
-#include "foundation/core/paths.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/files/program_folder.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
 #include "site/core/backup.h"

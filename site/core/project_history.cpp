@@ -1,10 +1,10 @@
 #include "site/core/project_history.h"
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/paths.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/text_file.h"
 
 namespace vlm {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/folder_lists.h"
-#include "foundation/core/paths.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/text_file.h"
 #include "site/core/project_paths.h"
 #include "site/core/projects_folder.h"
 

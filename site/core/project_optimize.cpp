@@ -1,4 +1,4 @@
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/text_file.h"
 #include "site/core/project.h"
 #include "site/core/project_optimizer.h"
 #include "site/core/web_ini.h"

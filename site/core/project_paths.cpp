@@ -1,8 +1,8 @@
 #include "site/core/project_paths.h"
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/paths.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
 #include "site/core/backup.h"
 
 namespace vlm {

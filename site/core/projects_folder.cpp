@@ -1,7 +1,7 @@
 #include "site/core/projects_folder.h"
 
-#include "foundation/core/paths.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
 
 namespace vlm {
 namespace {

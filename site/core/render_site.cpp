@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/file_ops.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/files/file_ops.h"
 #include "site/core/build_progress.h"
 #include "site/core/build_services.h"
 #include "site/core/tdm.h"

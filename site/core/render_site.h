@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/datetime.h"
+#include "foundation/core/text/datetime.h"
 
 namespace vlm {
 

@@ -1,7 +1,7 @@
 #include "site/core/server_address.h"
 
-#include "foundation/core/text_file.h"
-#include "foundation/core/text_search.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_search.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/admin_urls.h"
 #include "site/core/page_file_names.h"

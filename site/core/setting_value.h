@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/core/number_text.h"
+#include "foundation/core/text/number_text.h"
 
 namespace vlm {
 

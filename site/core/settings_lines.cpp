@@ -1,6 +1,6 @@
 #include "site/core/settings_lines.h"
 
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/text_file.h"
 
 namespace vlm {
 namespace {

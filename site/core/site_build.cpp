@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "foundation/core/folder_entries.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"

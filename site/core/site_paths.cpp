@@ -1,8 +1,8 @@
 #include "site/core/site_paths.h"
 
-#include "foundation/core/char_filters.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/program_folder.h"
 #include "site/core/web_ini.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "site/core/stored_passwords.h"
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/scramble.h"
+#include "foundation/core/text/scramble.h"
 #include "platform/secrets/secrets.h"
 
 namespace vlm {

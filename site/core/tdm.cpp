@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/dataset_packet.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folders.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folders.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/files/program_folder.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
 #include "site/core/page_cursor.h"

@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/line_value_file.h"
-#include "foundation/core/number_text.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/settings/line_value_file.h"
+#include "foundation/core/text/number_text.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/progress.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/section_block.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/core/files/text_file.h"
 
 namespace vlm {
 namespace {

@@ -1,8 +1,8 @@
 #include "site/core/used_names.h"
 
-#include "foundation/core/paths.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_replace.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
 
 namespace vlm {
 

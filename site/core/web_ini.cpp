@@ -1,8 +1,8 @@
 #include "site/core/web_ini.h"
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/paths.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/stored_passwords.h"
 

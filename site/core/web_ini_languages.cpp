@@ -2,13 +2,13 @@
 // completion at load, adding, moving, renaming and deleting a language.
 #include <array>
 
-#include "foundation/core/charsets.h"
-#include "foundation/core/char_filters.h"
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/number_text.h"
-#include "foundation/core/text_build.h"
-#include "foundation/core/text_replace.h"
-#include "foundation/core/webtext_url.h"
+#include "foundation/core/web/charsets.h"
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/webtext_url.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/settings_lines.h"
 #include "site/core/web_ini.h"

@@ -3,14 +3,14 @@
 // folder, the newest zip backup that holds one, and finally two default lines.
 #include <filesystem>
 
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/file_error.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/zip_extract.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/archives/zip_extract.h"
 #include "site/core/backup.h"
 #include "site/core/project_paths.h"
 #include "site/core/settings_lines.h"

@@ -1,8 +1,8 @@
 // Writing web.ini: "DUMMY=A", then every key of the key list in its order,
 // one blank line between the groups.
-#include "foundation/core/atomic_file.h"
-#include "foundation/core/char_filters.h"
-#include "foundation/core/file_error.h"
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/files/file_error.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/backup.h"

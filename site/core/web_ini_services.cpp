@@ -1,6 +1,6 @@
 #include "site/core/web_ini_services.h"
 
-#include "foundation/core/text_trim.h"
+#include "foundation/core/text/text_trim.h"
 
 namespace vlm {
 namespace {

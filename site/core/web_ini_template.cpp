@@ -1,14 +1,14 @@
 // Values the project settings derive from the template: its folders, the
 // project's own copy of it, the float-login definition and the background.
-#include "foundation/core/css_body_rule.h"
-#include "foundation/core/extract.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_copy.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/safe_path.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/web/css_body_rule.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_copy.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/text_file.h"
 #include "site/core/web_ini.h"
 #include "site/core/web_ini_services.h"
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
 #include "foundation/core/ports/prompter.h"
-#include "foundation/core/text_replace.h"
+#include "foundation/core/text/text_replace.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/backup.h"

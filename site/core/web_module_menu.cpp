@@ -1,6 +1,6 @@
 // Hiding a page in the menu and refreshing what shows a page's menu state.
-#include "foundation/core/file_ops.h"
-#include "foundation/core/safe_path.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/safe_path.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/main_window_port.h"
 #include "site/core/menu_update.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/text_file.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/build_services.h"
 #include "site/core/main_window_port.h"

@@ -1,6 +1,6 @@
 #include "site/core/web_tree.h"
 
-#include "foundation/core/text_case.h"
+#include "foundation/core/text/text_case.h"
 #include "site/core/page_types.h"
 #include "site/core/tdm.h"
 

@@ -1,6 +1,6 @@
 #include "site/core/web_tree_edit_steps.h"
 
-#include "foundation/core/file_ops.h"
+#include "foundation/core/files/file_ops.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/page_charset.h"
 #include "site/core/page_tree.h"

@@ -3,10 +3,10 @@
 // created, obsolete sub-records are dropped.
 #include <functional>
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/number_text.h"
-#include "foundation/core/program_folder.h"
-#include "foundation/core/text_case.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/text_case.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/page_from_template.h"

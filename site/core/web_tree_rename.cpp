@@ -1,8 +1,8 @@
 // In-place rename of menus, pages and languages in the page tree.
 #include <filesystem>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <map>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/testing/test_archives.h"
 #include "platform/zip/archive_reader.h"
 #include "project_sandbox.h"

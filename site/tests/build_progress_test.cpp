@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/datetime.h"
+#include "foundation/core/text/datetime.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/build_progress.h"

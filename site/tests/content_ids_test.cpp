@@ -2,7 +2,7 @@
 // blocks narrowed to the editor.
 #include <gtest/gtest.h>
 
-#include "foundation/core/char_filters.h"
+#include "foundation/core/text/char_filters.h"
 #include "platform/richdoc/document.h"
 #include "site/core/content_ids.h"
 #include "site/core/layout_fit.h"

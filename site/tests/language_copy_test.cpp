@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "foundation/core/char_filters.h"
+#include "foundation/core/text/char_filters.h"
 #include "platform/richdoc/vdoc.h"
 #include "site/core/language_copy.h"
 #include "site/tests/page_operations_site.h"

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folder_writable.h"
-#include "foundation/core/paths.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folder_writable.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/text_file.h"
 #include "project_sandbox.h"
 #include "site/core/open_result.h"
 #include "site/core/project_ports.h"

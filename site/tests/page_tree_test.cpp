@@ -2,8 +2,8 @@
 // renumbering, restoring sub-records and the node queries.
 #include <gtest/gtest.h>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/fieldlist.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/text/fieldlist.h"
 #include "site/core/page_types.h"
 #include "site/tests/page_tree_site.h"
 

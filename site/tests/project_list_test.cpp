@@ -1,9 +1,9 @@
 // The project list file, project references and the open-result messages.
 #include <gtest/gtest.h>
 
-#include "foundation/core/folder_entries.h"
-#include "foundation/core/folders.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/text_file.h"
 #include "project_sandbox.h"
 #include "site/core/open_result.h"
 #include "site/core/project_history.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_lists.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/fieldlist.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/fieldlist.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/file_reference_pattern.h"
 #include "site/core/optimization_cache.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/folders.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/files/folders.h"
 #include "settings_sandbox.h"
 #include "site/core/open_project.h"
 #include "site/core/program_state.h"

@@ -2,10 +2,10 @@
 // folder list, program-wide values, and the button geometry of the template.
 #include <gtest/gtest.h>
 
-#include "foundation/core/folders.h"
-#include "foundation/core/text_file.h"
-#include "foundation/core/file_ops.h"
-#include "foundation/core/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/launch_fakes.h"
 #include "project_sandbox.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/datetime.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/output_values.h"

@@ -3,7 +3,7 @@
 // placement.
 #include <gtest/gtest.h>
 
-#include "foundation/core/dialog_page.h"
+#include "foundation/core/settings/dialog_page.h"
 #include "foundation/testing/fakes.h"
 #include "site/core/admin_urls.h"
 #include "site/core/dialog_page_lookups.h"

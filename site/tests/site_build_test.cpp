@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "foundation/core/folder_entries.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/section_block.h"
-#include "foundation/core/text_file.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/testing/launch_fakes.h"
 #include "project_sandbox.h"
 #include "recording_build_services.h"

@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/dataset_packet.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"

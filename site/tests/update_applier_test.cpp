@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "foundation/core/dataset_file.h"
-#include "foundation/core/program_folder.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "site/core/update_applier.h"

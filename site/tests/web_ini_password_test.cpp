@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/file_error.h"
-#include "foundation/core/scramble.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/text/scramble.h"
 #include "settings_sandbox.h"
 
 namespace vlm {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/text_file.h"
+#include "foundation/core/files/text_file.h"
 #include "settings_sandbox.h"
 
 namespace vlm {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "foundation/core/fieldlist.h"
-#include "foundation/core/text_case.h"
-#include "foundation/core/text_trim.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
 
 namespace vlm {
 namespace {

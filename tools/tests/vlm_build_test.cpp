@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/dataset_file.h"
+#include "foundation/core/dataset/dataset_file.h"
 #include "foundation/testing/temp_folder.h"
 #include "tools/vlm_table/table_text.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "foundation/core/dataset_file.h"
+#include "foundation/core/dataset/dataset_file.h"
 #include "tools/vlm_table/table_text.h"
 
 int main(int argc, char** argv) {

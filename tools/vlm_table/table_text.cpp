@@ -1,6 +1,6 @@
 #include "tools/vlm_table/table_text.h"
 
-#include "foundation/core/dataset_packet.h"
+#include "foundation/core/dataset/dataset_packet.h"
 
 namespace vlm {
 namespace {

@@ -1,8 +1,8 @@
-#include "foundation/core/paths.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
-#include "foundation/core/webtext_url.h"
+#include "foundation/core/web/webtext_url.h"
 
 namespace vlm {
 namespace {

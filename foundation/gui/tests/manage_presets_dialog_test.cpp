@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "foundation/core/presets.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/gui/gui_ports.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"

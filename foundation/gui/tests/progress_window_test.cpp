@@ -8,7 +8,7 @@
 
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
-#include "foundation/core/zip_extract.h"
+#include "foundation/core/archives/zip_extract.h"
 #include "foundation/gui/gui_ports.h"
 #include "foundation/gui/progress_window.h"
 #include "foundation/testing/fakes.h"

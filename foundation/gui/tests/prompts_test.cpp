@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "foundation/core/open_project_link.h"
+#include "foundation/core/files/open_project_link.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/prompt_dialog.h"
 #include "foundation/testing/gui/gui_app.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "foundation/core/folder_entries.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/testing/temp_folder.h"
 
 namespace vlm {

@@ -1,0 +1,227 @@
+// The XML data packet: DATAPACKET / METADATA / FIELDS / FIELD and
+// ROWDATA / ROW with one attribute per non-null value.
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
+
+#include <pugixml.hpp>
+
+#include "foundation/core/files/base64.h"
+#include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/dataset_packet_types.h"
+#include "foundation/core/text/datetime.h"
+#include "foundation/core/web/xml_safe.h"
+#include "platform/dataset/dataset_error.h"
+#include "platform/dataset/value_text.h"
+
+namespace vlm {
+namespace {
+
+// Lists the text columns of a row whose bytes could not stand in XML as they
+// are (not UTF-8, or control characters XML forbids) and were written as Base64.
+constexpr const char* kBase64Columns = "vlmBase64";
+
+bool IsXmlName(std::string_view name) {
+  if (name.empty()) return false;
+  auto nameChar = [](unsigned char c, bool first) {
+    return c >= 0x80 || c == '_' || c == ':' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
+  };
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (!nameChar(static_cast<unsigned char>(name[i]), i == 0)) return false;
+  return true;
+}
+
+std::string DateText(double value, bool withTime) {
+  const DateTimeParts d = DecodeDateTime(value);
+  char buffer[32];
+  if (withTime)
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02dT%02d:%02d:%02d%03d", d.year, d.month, d.day, d.hour, d.minute,
+                  d.second, d.millisecond);
+  else
+    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", d.year, d.month, d.day);
+  return buffer;
+}
+
+// "yyyymmdd", optionally followed by "Thh:nn:ss" and up to three digits of milliseconds.
+std::optional<double> ParseDateText(std::string_view text) {
+  auto number = [&](std::size_t at, std::size_t length) -> int {
+    if (at + length > text.size()) return -1;
+    int n = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+      if (text[i] < '0' || text[i] > '9') return -1;
+      n = n * 10 + (text[i] - '0');
+    }
+    return n;
+  };
+  DateTimeParts parts;
+  parts.year = number(0, 4), parts.month = number(4, 2), parts.day = number(6, 2);
+  if (parts.year < 0 || parts.month < 1 || parts.month > 12 || parts.day < 1 || parts.day > 31) return std::nullopt;
+  if (text.size() == 8) return EncodeDateTime(parts);
+  if (text.size() < 17 || text[8] != 'T' || text[11] != ':' || text[14] != ':' || text.size() > 20) return std::nullopt;
+  parts.hour = number(9, 2), parts.minute = number(12, 2), parts.second = number(15, 2);
+  const std::size_t msDigits = text.size() - 17;
+  parts.millisecond = msDigits ? number(17, msDigits) : 0;
+  for (std::size_t i = msDigits; i < 3; ++i) parts.millisecond *= 10;
+  if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 || parts.second < 0 ||
+      parts.second > 59 || parts.millisecond < 0)
+    return std::nullopt;
+  return EncodeDateTime(parts);
+}
+
+}  // namespace
+
+std::string ValueToPacketText(const FieldDef& def, const Value& value) {
+  if (const std::string* text = value.AsTextPtr()) return IsBinHex(def) ? EncodeBase64(*text) : *text;
+  if (const bool* b = value.AsBooleanPtr()) return *b ? "TRUE" : "FALSE";
+  if (const double* f = value.AsFloatPtr()) {
+    if (def.type == FieldType::Date) return DateText(*f, false);
+    if (def.type == FieldType::DateTime) return DateText(*f, true);
+  }
+  return ValueToText(value);
+}
+
+namespace {
+
+Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base64) {
+  if (base64 || IsBinHex(def)) {
+    std::string bytes = DecodeBase64(text);
+    if (bytes.empty() && !text.empty()) throw DatasetError("invalid Base64");
+    return Value(std::move(bytes));
+  }
+  switch (StorageOf(def.type)) {
+    case StorageKind::Integer:
+      if (auto n = ParseIntegerText(text)) return Value(*n);
+      break;
+    case StorageKind::Boolean:
+      if (auto b = ParseBooleanText(text)) return Value(*b);
+      break;
+    case StorageKind::Float:
+      if (def.type == FieldType::Date || def.type == FieldType::DateTime) {
+        if (auto d = ParseDateText(text)) return Value(*d);
+      } else if (auto f = ParseFloatText(text)) {
+        return Value(*f);
+      }
+      break;
+    case StorageKind::Text:
+      return Value(text);
+  }
+  throw DatasetError("'" + std::string(text) + "' is not a valid " + PacketTypeOf(def).fieldtype + " value");
+}
+
+struct StringWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+std::string WriteXmlPacket(const TableContents& table) {
+  pugi::xml_document doc;
+  pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  declaration.append_attribute("standalone") = "yes";
+  pugi::xml_node packet = doc.append_child("DATAPACKET");
+  packet.append_attribute("Version") = "2.0";
+  pugi::xml_node metadata = packet.append_child("METADATA");
+  pugi::xml_node fields = metadata.append_child("FIELDS");
+  for (const FieldDef& def : table.fields) {
+    if (!IsXmlName(def.name)) throw DatasetError("the column name '" + def.name + "' cannot stand in an XML packet");
+    const PacketFieldType named = PacketTypeOf(def);
+    pugi::xml_node field = fields.append_child("FIELD");
+    field.append_attribute("attrname") = def.name.c_str();
+    field.append_attribute("fieldtype") = named.fieldtype.c_str();
+    if (!named.subtype.empty()) field.append_attribute("SUBTYPE") = named.subtype.c_str();
+    if (def.size > 0) field.append_attribute("WIDTH") = def.size;
+  }
+  metadata.append_child("PARAMS");
+  packet.append_child("ROWDATA");
+  StringWriter writer;
+  doc.save(writer, "", pugi::format_indent, pugi::encoding_utf8);  // one element a line
+  std::string& out = writer.out;
+  // Rows are written one at a time, so a large table is never held twice as a tree.
+  constexpr std::string_view kEmptyRows = "<ROWDATA />\n</DATAPACKET>\n";
+  if (!out.ends_with(kEmptyRows)) throw DatasetError("unexpected packet layout");
+  out.resize(out.size() - kEmptyRows.size());
+  out += "<ROWDATA>\n";
+  pugi::xml_document rowDoc;
+  for (const RowValues& values : table.rows) {
+    rowDoc.reset();
+    pugi::xml_node row = rowDoc.append_child("ROW");
+    std::string base64Columns;
+    for (std::size_t c = 0; c < table.fields.size(); ++c) {
+      const Value& value = (*values)[c];
+      if (value.IsNull()) continue;
+      const std::string* raw = value.AsTextPtr();
+      const bool asBase64 = raw && !IsBinHex(table.fields[c]) && !IsXmlSafe(*raw);
+      const std::string text = asBase64 ? EncodeBase64(*raw) : ValueToPacketText(table.fields[c], value);
+      row.append_attribute(table.fields[c].name.c_str()).set_value(text.c_str());
+      if (asBase64) base64Columns += (base64Columns.empty() ? "" : " ") + table.fields[c].name;
+    }
+    if (!base64Columns.empty()) row.append_attribute(kBase64Columns) = base64Columns.c_str();
+    rowDoc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    out += '\n';
+  }
+  out += "</ROWDATA>\n</DATAPACKET>\n";
+  return std::move(out);
+}
+
+TableContents ReadXmlPacket(std::string bytes) {
+  pugi::xml_document doc;
+  // Parsed in place: the values point into `bytes` until they are copied out.
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed)
+    throw DatasetError("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
+  const pugi::xml_node packet = doc.document_element();
+  if (std::string_view(packet.name()) != "DATAPACKET") throw DatasetError("the root element is not DATAPACKET");
+  const pugi::xml_node fields = packet.child("METADATA").child("FIELDS");
+  const pugi::xml_node rowdata = packet.child("ROWDATA");
+  if (!fields) throw DatasetError("no METADATA/FIELDS element");
+  if (!rowdata) throw DatasetError("no ROWDATA element");
+
+  TableContents table;
+  std::unordered_map<std::string, int> columnOf;
+  for (const pugi::xml_node field : fields.children("FIELD")) {
+    const std::string name = field.attribute("attrname").value();
+    if (name.empty()) throw DatasetError("a FIELD without attrname");
+    const std::string width = field.attribute("WIDTH").value();
+    const auto size = ParseIntegerText(width);
+    if (!width.empty() && (!size || *size < 0 || *size > 1 << 30))
+      throw DatasetError("field '" + name + "': WIDTH '" + width + "' is not a size");
+    if (!columnOf.emplace(name, static_cast<int>(table.fields.size())).second)
+      throw DatasetError("two fields named '" + name + "'");
+    table.fields.push_back(FieldFromPacket(name, field.attribute("fieldtype").value(),
+                                           field.attribute("SUBTYPE").value(), static_cast<int>(size.value_or(0))));
+  }
+
+  int rowNumber = 0;
+  for (const pugi::xml_node row : rowdata.children("ROW")) {
+    ++rowNumber;
+    std::unordered_set<std::string> base64;
+    if (!columnOf.contains(kBase64Columns)) {
+      std::string_view list = row.attribute(kBase64Columns).value();
+      while (!list.empty()) {
+        const std::size_t blank = list.find(' ');
+        base64.emplace(list.substr(0, blank));
+        list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
+      }
+    }
+    std::vector<Value> values(table.fields.size());
+    for (const pugi::xml_attribute attribute : row.attributes()) {
+      auto it = columnOf.find(attribute.name());
+      if (it == columnOf.end()) continue;  // RowState and other bookkeeping
+      const FieldDef& def = table.fields[it->second];
+      try {
+        values[it->second] = ValueFromPacketText(def, attribute.value(), base64.contains(def.name));
+      } catch (const DatasetError& e) {
+        throw DatasetError("row " + std::to_string(rowNumber) + ", field '" + def.name + "': " + e.what());
+      }
+    }
+    table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
+  }
+  return table;
+}
+
+}  // namespace vlm

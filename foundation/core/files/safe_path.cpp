@@ -1,0 +1,34 @@
+#include "foundation/core/files/safe_path.h"
+
+#include <string_view>
+
+#include "foundation/core/files/paths.h"
+
+namespace vlm {
+namespace {
+
+bool IsDriveLetter(std::string_view name) {
+  return name.size() >= 2 && name[1] == ':' &&
+         ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+}
+
+}  // namespace
+
+std::string SafeEntryPath(const std::string& entryName) {
+  const std::string path = ToSlashPath(entryName);
+  if (path.empty() || path.front() == '/' || IsDriveLetter(path)) return "";
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (std::string_view(path).substr(start, end - start) == "..") return "";
+    start = end + 1;
+  }
+  return path;
+}
+
+bool IsSingleEntryName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+}  // namespace vlm

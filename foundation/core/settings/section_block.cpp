@@ -1,0 +1,60 @@
+#include "foundation/core/settings/section_block.h"
+
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_trim.h"
+
+namespace vlm {
+namespace {
+
+constexpr std::string_view kEnd = "[END]";
+
+std::string Header(std::string_view name) {
+  std::string header(1, '[');
+  header += name;
+  header += ']';
+  return header;
+}
+
+std::string Finish(std::string block, bool doTrim) { return doTrim ? Trim(block) : block; }
+
+}  // namespace
+
+std::string GetTextSection(std::string_view text, std::string_view name, bool doTrim) {
+  return Finish(ExtractBetween(text, Header(name), kEnd), doTrim);
+}
+
+std::string GetTextSectionCS(std::string_view text, std::string_view name, bool doTrim) {
+  return Finish(ExtractBetweenCS(text, Header(name), kEnd), doTrim);
+}
+
+std::string ReadFileSection(const std::string& fileName, std::string_view name, bool doTrim) {
+  return GetTextSection(LoadTextFile(fileName), name, doTrim);
+}
+
+std::string ReadFileSectionCS(const std::string& fileName, std::string_view name, bool doTrim) {
+  return GetTextSectionCS(LoadTextFile(fileName), name, doTrim);
+}
+
+std::string ReadFileSectionBySuffix(const std::string& fileName, std::string_view suffix, bool doTrim) {
+  return Finish(ExtractBetween(LoadTextFile(fileName), std::string(suffix) + "]", kEnd), doTrim);
+}
+
+std::string SetTextSection(std::string_view text, std::string_view name, std::string_view content) {
+  const std::string header = Header(name);
+  if (text.find(header) != std::string_view::npos) return ReplaceBetween(text, header, kEnd, content);
+  std::string result(text);
+  result += "\r\n";
+  result += header;
+  result += content;
+  result += kEnd;
+  return result;
+}
+
+void WriteFileSection(const std::string& fileName, std::string_view name, std::string_view content) {
+  WriteFileAtomic(fileName, WithCrLfLines(SetTextSection(LoadTextFile(fileName), name, content)));
+}
+
+}  // namespace vlm

@@ -1,0 +1,80 @@
+#include "foundation/core/text/text_replace.h"
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_search.h"
+
+namespace vlm {
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+size_t Find(std::string_view s, std::string_view needle, size_t from, bool ignoreCase) {
+  if (needle.empty()) return npos;
+  return ignoreCase ? FindAsciiNoCase(s, needle, from) : s.find(needle, from);
+}
+
+std::string Replace(std::string_view s, std::string_view oldText, std::string_view newText, bool all,
+                    bool ignoreCase) {
+  std::string out;
+  size_t pos = 0;
+  for (size_t at; (at = Find(s, oldText, pos, ignoreCase)) != npos;) {
+    (out += s.substr(pos, at - pos)) += newText;
+    pos = at + oldText.size();
+    if (!all) break;
+  }
+  out += s.substr(pos);
+  return out;
+}
+
+std::string Joined(std::string_view a, std::string_view b, std::string_view c, std::string_view d = {}) {
+  std::string out;
+  out.reserve(a.size() + b.size() + c.size() + d.size());
+  (((out += a) += b) += c) += d;
+  return out;
+}
+
+}  // namespace
+
+std::string ReplaceAll(std::string_view s, std::string_view oldText, std::string_view newText) {
+  return Replace(s, oldText, newText, true, false);
+}
+std::string ReplaceAllNoCase(std::string_view s, std::string_view oldText, std::string_view newText) {
+  return Replace(s, oldText, newText, true, true);
+}
+std::string ReplaceFirst(std::string_view s, std::string_view oldText, std::string_view newText) {
+  return Replace(s, oldText, newText, false, false);
+}
+std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std::string_view newText) {
+  return Replace(s, oldText, newText, false, true);
+}
+
+std::string ReplaceBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
+                           std::string_view newContent) {
+  const std::string old = ExtractBetween(s, startMark, endMark);
+  return ReplaceFirstNoCase(s, Joined(startMark, old, endMark), Joined(startMark, newContent, endMark));
+}
+
+std::string SetBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
+                       std::string_view newContent, std::string_view anchor) {
+  const std::string old = ExtractBetween(s, startMark, endMark);
+  if (old.empty() && FindAsciiNoCase(s, Joined(startMark, endMark, {})) == npos)
+    return ReplaceFirstNoCase(s, anchor, Joined(startMark, newContent, endMark, anchor));
+  return ReplaceFirstNoCase(s, Joined(startMark, old, endMark), Joined(startMark, newContent, endMark));
+}
+
+std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::string_view newText) {
+  std::string out = ReplaceAll(s, oldText, newText);
+  out = ReplaceAll(out, LowerAscii(oldText), newText);
+  return ReplaceAll(out, UpperAscii(oldText), newText);
+}
+
+std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, std::string_view newText) {
+  for (const std::string& form : {std::string(oldText), LowerAscii(oldText), UpperAscii(oldText)}) {
+    std::string out = ReplaceFirst(s, form, newText);
+    if (out != s) return out;
+  }
+  return std::string(s);
+}
+
+}  // namespace vlm

@@ -1,0 +1,18 @@
+#include "foundation/core/web/css_body_rule.h"
+
+#include <string_view>
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_search.h"
+
+namespace vlm {
+
+std::string ReadCssBodyRule(const std::string& fileName) {
+  const std::string css = LoadTextFile(fileName);
+  std::string_view rest = css;
+  if (const size_t body = FindAsciiNoCase(css, "body"); body != std::string_view::npos) rest = rest.substr(body);
+  return ExtractBetween(rest, "{", "}", {}, true);
+}
+
+}  // namespace vlm
