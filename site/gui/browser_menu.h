@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "site/core/browser_preview.h"
+#include "site/core/build/browser_preview.h"
 
 class QAction;
 class QMenu;

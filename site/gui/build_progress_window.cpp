@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "site/core/build_progress.h"
+#include "site/core/build/build_progress.h"
 
 namespace vlm {
 

@@ -1,7 +1,7 @@
 // The desktop's trash as the place a restore's safety copy goes to, so the
 // user can still take files back from it.
 #pragma once
-#include "site/core/project_ports.h"
+#include "site/core/ports/project_ports.h"
 
 namespace vlm {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "site/core/drop_down_position.h"
+#include "site/core/pages/drop_down_position.h"
 
 namespace vlm {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "site/core/optimizer_ports.h"
+#include "site/core/optimizer/optimizer_ports.h"
 
 class QLabel;
 class QTableWidget;

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <functional>
 
-#include "site/core/page_tree.h"
+#include "site/core/tree/page_tree.h"
 
 namespace vlm {
 

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "foundation/core/ports/key_state.h"
-#include "site/core/web_tree.h"
+#include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_view.h"
 
 namespace vlm {

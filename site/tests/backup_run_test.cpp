@@ -11,9 +11,9 @@
 #include "foundation/testing/test_archives.h"
 #include "platform/zip/archive_reader.h"
 #include "project_sandbox.h"
-#include "site/core/backup.h"
-#include "site/core/open_result.h"
-#include "site/core/project_ports.h"
+#include "site/core/backup/backup.h"
+#include "site/core/project/open_result.h"
+#include "site/core/ports/project_ports.h"
 
 namespace vlm {
 namespace {

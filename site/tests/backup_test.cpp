@@ -1,4 +1,4 @@
-#include "site/core/backup.h"
+#include "site/core/backup/backup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/temp_folder.h"
-#include "site/core/browser_preview.h"
-#include "site/core/main_window_port.h"
-#include "site/core/program_state.h"
-#include "site/core/tdm.h"
+#include "site/core/build/browser_preview.h"
+#include "site/core/ports/main_window_port.h"
+#include "site/core/project/program_state.h"
+#include "site/core/table/tdm.h"
 #include "site/tests/recording_build_services.h"
 #include "site/tests/settings_sandbox.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/core/text/datetime.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
-#include "site/core/build_progress.h"
-#include "site/core/newsletter_macros.h"
+#include "site/core/build/build_progress.h"
+#include "site/core/project/newsletter_macros.h"
 
 namespace vlm {
 namespace {

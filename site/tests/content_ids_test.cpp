@@ -4,8 +4,8 @@
 
 #include "foundation/core/text/char_filters.h"
 #include "platform/richdoc/document.h"
-#include "site/core/content_ids.h"
-#include "site/core/layout_fit.h"
+#include "site/core/pages/content_ids.h"
+#include "site/core/pages/layout_fit.h"
 #include "site/tests/settings_sandbox.h"
 
 namespace vlm {

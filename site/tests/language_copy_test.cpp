@@ -6,7 +6,7 @@
 
 #include "foundation/core/text/char_filters.h"
 #include "platform/richdoc/vdoc.h"
-#include "site/core/language_copy.h"
+#include "site/core/operations/language_copy.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {

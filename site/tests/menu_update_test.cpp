@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/testing/fakes.h"
-#include "site/core/menu_update.h"
-#include "site/core/page_frames.h"
-#include "site/core/page_services.h"
-#include "site/core/page_view_port.h"
+#include "site/core/tree/menu_update.h"
+#include "site/core/pages/page_frames.h"
+#include "site/core/ports/page_services.h"
+#include "site/core/ports/page_view_port.h"
 #include "site/tests/page_operations_site.h"
 #include "site/tests/shop_site.h"
 

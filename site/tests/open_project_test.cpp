@@ -13,9 +13,9 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/files/text_file.h"
 #include "project_sandbox.h"
-#include "site/core/open_result.h"
-#include "site/core/project_ports.h"
-#include "site/core/web_tree.h"
+#include "site/core/project/open_result.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/tree/web_tree.h"
 
 namespace vlm {
 namespace {

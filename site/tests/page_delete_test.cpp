@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dataset/busy_mark.h"
-#include "site/core/backup.h"
+#include "site/core/backup/backup.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "foundation/testing/fakes.h"
-#include "site/core/optimizer_ports.h"
-#include "site/core/page_file_rename.h"
-#include "site/core/page_folder_move.h"
-#include "site/core/program_state.h"
+#include "site/core/optimizer/optimizer_ports.h"
+#include "site/core/operations/page_file_rename.h"
+#include "site/core/operations/page_folder_move.h"
+#include "site/core/project/program_state.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {

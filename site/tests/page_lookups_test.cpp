@@ -1,8 +1,8 @@
-#include "site/core/page_lookups.h"
+#include "site/core/pages/page_lookups.h"
 
 #include <gtest/gtest.h>
 
-#include "site/core/page_types.h"
+#include "site/core/pages/page_types.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {

@@ -1,8 +1,8 @@
-#include "site/core/page_name_rules.h"
+#include "site/core/pages/page_name_rules.h"
 
 #include <gtest/gtest.h>
 
-#include "site/core/page_types.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {

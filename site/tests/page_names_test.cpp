@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dataset/dataset.h"
-#include "site/core/page_file_names.h"
-#include "site/core/page_types.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/tests/page_rows.h"
 
 namespace vlm {

@@ -5,8 +5,8 @@
 
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/name_prompts.h"
-#include "site/core/page_services.h"
-#include "site/core/web_module.h"
+#include "site/core/ports/page_services.h"
+#include "site/core/operations/web_module.h"
 #include "site/tests/page_tree_site.h"
 
 namespace vlm::testing {

@@ -2,9 +2,9 @@
 // of the fixture site shop/.
 #include <gtest/gtest.h>
 
-#include "site/core/page_charset.h"
-#include "site/core/page_file_names.h"
-#include "site/core/page_record_flags.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_record_flags.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {

@@ -1,4 +1,4 @@
-#include "site/core/page_settings_store.h"
+#include "site/core/ports/page_settings_store.h"
 
 #include <gtest/gtest.h>
 

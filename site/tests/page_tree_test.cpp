@@ -4,7 +4,7 @@
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/text/fieldlist.h"
-#include "site/core/page_types.h"
+#include "site/core/pages/page_types.h"
 #include "site/tests/page_tree_site.h"
 
 namespace vlm {

@@ -5,10 +5,10 @@
 #include "foundation/core/files/folders.h"
 #include "foundation/core/files/text_file.h"
 #include "project_sandbox.h"
-#include "site/core/open_result.h"
-#include "site/core/project_history.h"
-#include "site/core/project_list.h"
-#include "site/core/project_paths.h"
+#include "site/core/project/open_result.h"
+#include "site/core/project/project_history.h"
+#include "site/core/project/project_list.h"
+#include "site/core/project/project_paths.h"
 
 namespace vlm {
 namespace {

@@ -7,9 +7,9 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/testing/temp_folder.h"
-#include "site/core/file_reference_pattern.h"
-#include "site/core/optimization_cache.h"
-#include "site/core/project_optimizer.h"
+#include "site/core/optimizer/file_reference_pattern.h"
+#include "site/core/optimizer/optimization_cache.h"
+#include "site/core/optimizer/project_optimizer.h"
 
 namespace vlm {
 namespace {

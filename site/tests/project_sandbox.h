@@ -7,12 +7,12 @@
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/files/folders.h"
 #include "settings_sandbox.h"
-#include "site/core/open_project.h"
-#include "site/core/program_state.h"
-#include "site/core/project.h"
-#include "site/core/project_values.h"
-#include "site/core/tdm.h"
-#include "site/core/vlm_ini.h"
+#include "site/core/project/open_project.h"
+#include "site/core/project/program_state.h"
+#include "site/core/project/project.h"
+#include "site/core/project/project_values.h"
+#include "site/core/table/tdm.h"
+#include "site/core/settings/vlm_ini.h"
 
 namespace vlm::testing {
 

@@ -9,12 +9,12 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/launch_fakes.h"
 #include "project_sandbox.h"
-#include "site/core/main_window_port.h"
-#include "site/core/project_ports.h"
-#include "site/core/project_services.h"
-#include "site/core/button_metrics.h"
-#include "site/core/open_result.h"
-#include "site/core/web_ini.h"
+#include "site/core/ports/main_window_port.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/ports/project_services.h"
+#include "site/core/pages/button_metrics.h"
+#include "site/core/project/open_result.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {

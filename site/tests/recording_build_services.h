@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/dataset/dataset.h"
-#include "site/core/build_services.h"
+#include "site/core/ports/build_services.h"
 
 namespace vlm::testing {
 

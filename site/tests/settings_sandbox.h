@@ -9,11 +9,11 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
-#include "site/core/output_values.h"
-#include "site/core/projects_folder.h"
-#include "site/core/stored_passwords.h"
-#include "site/core/web_ini.h"
-#include "site/core/web_ini_services.h"
+#include "site/core/settings/output_values.h"
+#include "site/core/project/projects_folder.h"
+#include "site/core/settings/stored_passwords.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/settings/web_ini_services.h"
 
 namespace vlm::testing {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/testing/temp_folder.h"
-#include "site/core/page_settings_store.h"
-#include "site/core/tdm.h"
-#include "site/core/web_ini.h"
+#include "site/core/ports/page_settings_store.h"
+#include "site/core/table/tdm.h"
+#include "site/core/settings/web_ini.h"
 #include "site/tests/settings_sandbox.h"
 
 namespace vlm::testing {

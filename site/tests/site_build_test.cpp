@@ -10,12 +10,12 @@
 #include "foundation/testing/launch_fakes.h"
 #include "project_sandbox.h"
 #include "recording_build_services.h"
-#include "site/core/build_progress.h"
-#include "site/core/project_services.h"
-#include "site/core/web_ini.h"
-#include "site/core/web_module.h"
-#include "site/core/page_tree.h"
-#include "site/core/web_tree.h"
+#include "site/core/build/build_progress.h"
+#include "site/core/ports/project_services.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/operations/web_module.h"
+#include "site/core/tree/page_tree.h"
+#include "site/core/tree/web_tree.h"
 
 namespace vlm {
 namespace {

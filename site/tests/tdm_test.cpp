@@ -14,7 +14,7 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"
-#include "site/core/tdm.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
 namespace {

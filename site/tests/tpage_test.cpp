@@ -1,11 +1,11 @@
-#include "site/core/tpage.h"
+#include "site/core/pages/tpage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "site/core/page_services.h"
-#include "site/core/php_key_value_array.h"
+#include "site/core/ports/page_services.h"
+#include "site/core/settings/php_key_value_array.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {

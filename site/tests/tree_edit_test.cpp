@@ -2,7 +2,7 @@
 // a drop does to the records, in-place renames, and adding languages and menus.
 #include <gtest/gtest.h>
 
-#include "site/core/vlm_ini.h"
+#include "site/core/settings/vlm_ini.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {

@@ -9,7 +9,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/temp_folder.h"
-#include "site/core/update_applier.h"
+#include "site/core/table/update_applier.h"
 
 namespace vlm {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "site/tests/recording_build_services.h"
-#include "site/core/page_view_port.h"
+#include "site/core/ports/page_view_port.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {

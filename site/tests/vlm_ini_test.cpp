@@ -1,4 +1,4 @@
-#include "site/core/vlm_ini.h"
+#include "site/core/settings/vlm_ini.h"
 
 #include <gtest/gtest.h>
 

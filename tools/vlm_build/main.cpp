@@ -9,11 +9,11 @@
 #include <iostream>
 #include <string>
 
-#include "site/core/dialog_page_lookups.h"
-#include "site/core/open_project.h"
-#include "site/core/open_result.h"
-#include "site/core/project.h"
-#include "site/core/web_module.h"
+#include "site/core/project/dialog_page_lookups.h"
+#include "site/core/project/open_project.h"
+#include "site/core/project/open_result.h"
+#include "site/core/project/project.h"
+#include "site/core/operations/web_module.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/temp_folder.h"
-#include "site/core/build_progress.h"
+#include "site/core/build/build_progress.h"
 #include "site/gui/browser_menu.h"
 #include "site/gui/build_progress_host.h"
 #include "site/gui/build_progress_window.h"

@@ -1,0 +1,62 @@
+#include "site/core/build/build_marking.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/text_file.h"
+#include "platform/dataset/busy_mark.h"
+#include "site/core/table/tdm.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+bool IsFullBuildSpecialType(int pageType) {
+  static constexpr std::array kTypes{18, 19, 20, 22, 133, 136, 137, 138, 143, 144, 147, 181, 190};
+  return std::find(kTypes.begin(), kTypes.end(), pageType) != kTypes.end();
+}
+
+void MarkSpecialPagesOnce(Tdm& data, TWebIni& settings) {
+  if (settings.CORE10_FULL_BUILD) return;
+  Dataset& table = data.tabWeb;
+  if (!table.Active()) return;
+  SetDataSetBusy(table);
+  for (table.First(); !table.Eof(); table.Next()) {
+    if (!IsFullBuildSpecialType(table.FieldByName("W_PAGETYPE").AsInteger())) continue;
+    table.Edit();
+    table.FieldByName("W_CHANGED").SetBoolean(true);
+    table.Post();
+  }
+  table.First();
+  settings.CORE10_FULL_BUILD = true;
+}
+
+void RepairIntroAndFooterLanguage(Tdm& data) {
+  Dataset& table = data.tabWeb;
+  if (!table.Active() && !data.TableFileName().empty()) data.OpenPageTable(data.TableFileName());
+  if (!table.Active()) return;
+  SetDataSetBusy(table);
+  for (int pageType : {110, 111}) {
+    if (!table.Locate("W_PAGETYPE;W_LANGUAGE", {Value(pageType), Value("English")}, {.caseInsensitive = true}))
+      continue;
+    table.Edit();
+    table.FieldByName("W_LANGUAGE").SetString("");
+    table.Post();
+  }
+  ClearDataSetBusy(table);
+}
+
+void MarkListedChangedPages(Tdm& data, const std::string& projectFolder) {
+  const std::string list = projectFolder + "changedsubs.txt";
+  if (!PathExists(list)) return;
+  Dataset& table = data.tabWeb;
+  for (const auto& line : SplitTextLines(LoadTextFile(list))) {
+    const int id = ParseInt(line, 0);
+    if (id != 0 && table.Active() && table.Locate("W_ID", Value(id))) Tdm::MarkPageChanged(table, true);
+  }
+  DeleteFiles(list);
+}
+
+}  // namespace vlm

@@ -1,0 +1,101 @@
+#include "site/core/operations/page_file_rename.h"
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/ports/prompter.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_name_rules.h"
+#include "site/core/ports/page_settings_store.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+bool OneOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
+
+// Types whose present file is their script, named by their link.
+bool NamedByScript(int pageType) { return OneOf(pageType, {136, 137, 138, 143, 144, 147, 181}); }
+// Types whose new file name is their link name.
+bool RenamedByLink(int pageType) { return OneOf(pageType, {137, 138, 143, 144, 147, 181}); }
+
+std::string WebFolder() {
+  const TWebIni* settings = WebIni();
+  return settings ? settings->ProjectFolder() + "web/" : std::string();
+}
+
+bool TakenQuestion(const std::string& name, const std::string& folder) {
+  return AskYesNo("File name \"" + name + "\" already exists in directory \"" + folder +
+                  "\" ! Use this filename anyway?");
+}
+
+void UpdateRelatedSettings(Dataset& page, int pageType, std::string_view wanted, const std::string& newName) {
+  const int pageId = page.FieldByName("W_ID").AsInteger();
+  if (pageType == page_type::kSubmitDetail || pageType == page_type::kNewsletterSubmit) {
+    const std::string target = "../" + GetPageFolder(page, true) + BuildSafePageFileName(page, wanted, ".html");
+    pageSettingsStore().WritePageSettings(pageId - 1, {"REDIRECTURL"}, {target});
+  } else if (pageType == page_type::kShop || pageType == page_type::kCatalog) {
+    pageSettingsStore().WritePageSettings(pageId, {"SHOP_PAGE_NAME", "ACTION"}, {newName, newName + "?action=pay"});
+  }
+}
+
+}  // namespace
+
+bool IsPhpFilePageType(int pageType) { return OneOf(pageType, {20, 136, 137, 138, 143, 144, 147, 181, 190, 191}); }
+
+// One file name with something before its extension; the extension is taken
+// as typed, so it may still hold separators or dots that climb folders.
+bool IsOneFileName(const std::string& name) {
+  return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
+std::string BuildSafePageFileName(Dataset& page, std::string_view wanted, std::string_view defaultExtension) {
+  const std::string idName =
+      SanitizeFileName(std::to_string(page.FieldByName("W_ID").AsInteger()), false, defaultExtension);
+  const std::string name = Trim(wanted);
+  if (name.empty()) return idName;
+  const std::string safe = SanitizeFileName(name, false, defaultExtension);
+  return IsOneFileName(safe) ? safe : idName;
+}
+
+std::string ApplyPageFileName(Dataset& page, Dataset* lookup, bool allowExisting, int pageType,
+                              std::string_view wanted, std::string_view folderText) {
+  const std::string web = WebFolder();
+  const std::string safeName = BuildSafePageFileName(page, wanted, IsPhpFilePageType(pageType) ? ".php" : ".html");
+  const std::string targetFolder = GetFolderForPageType(pageType, folderText, true);
+  const bool indexInRoot = targetFolder.empty() && StartsTextAscii(safeName, "index.");
+  if (!allowExisting && !indexInRoot && PathExists(web + targetFolder + safeName) &&
+      !TakenQuestion(safeName, targetFolder))
+    return {};
+
+  const bool byScript = NamedByScript(pageType);
+  const std::string presentFolder = byScript ? GetPageScriptFolder(page, true) : GetPageFolder(page, true);
+  const std::string presentFile = byScript ? GetPageLinkFileName(page, lookup) : GetPageFileName(page, lookup, false);
+
+  if (page.State() == DatasetState::Browse) page.Edit();
+  page.FieldByName("W_SPECIALPAGEID").SetString(wanted);
+  page.Post();
+
+  const std::string newName =
+      RenamedByLink(pageType) ? GetPageLinkFileName(page, lookup) : GetPageFileName(page, lookup, false);
+  // The same name twice would copy the file onto itself and then delete it.
+  if (!web.empty() && !presentFile.empty() && newName != presentFile)
+    MoveFileTo(web + presentFolder + presentFile, web + presentFolder + newName);
+  if (indexInRoot && !web.empty()) {
+    for (const char* index : {"index.html", "index.htm", "index.php"})
+      if (newName != index) DeleteFiles(web + index);
+  }
+  if (TWebIni* settings = WebIni()) settings->RequestMenuRefresh();
+  UpdateRelatedSettings(page, pageType, wanted, newName);
+  return newName;
+}
+
+}  // namespace vlm

@@ -1,0 +1,49 @@
+#include "site/core/ports/build_services.h"
+
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "foundation/core/ports/port_slot.h"
+
+namespace vlm {
+
+void BuildServices::NotBuilt(const char* service) {
+  static std::set<std::string> told;
+  if (told.insert(service).second) std::cerr << "vellomar: " << service << " is not available yet; skipped\n";
+}
+
+void BuildServices::RenderChangedPages() { NotBuilt("RenderChangedPages"); }
+void BuildServices::BuildAllPages(Dataset&) { NotBuilt("BuildAllPages"); }
+void BuildServices::RenderMobilePages() { NotBuilt("RenderMobilePages"); }
+void BuildServices::WriteXmlSitemaps(const std::string&) { NotBuilt("WriteXmlSitemaps"); }
+void BuildServices::WriteMobileIndex(const std::string&) { NotBuilt("WriteMobileIndex"); }
+std::string BuildServices::GetTemplateSection(const std::string&) {
+  NotBuilt("GetTemplateSection");
+  return {};
+}
+void BuildServices::CopyLoginImages() { NotBuilt("CopyLoginImages"); }
+void BuildServices::RenderCurrentPage() { NotBuilt("RenderCurrentPage"); }
+void BuildServices::WriteAdminScripts() { NotBuilt("WriteAdminScripts"); }
+void BuildServices::ShowUploadDialog(bool) { NotBuilt("ShowUploadDialog"); }
+void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }
+void BuildServices::ShowTemplateCaption() {}
+void BuildServices::LoadTemplateThumbnail() {}
+void BuildServices::LoadTemplateStyles() {}
+// Window-only services: headless there is nothing to show, so nothing to say.
+void BuildServices::ReloadBrowsePage() {}
+void BuildServices::ShowCurrentBrowsePage() {}
+void BuildServices::RefreshPageEditor() {}
+void BuildServices::UpdateEditorLayout() {}
+void BuildServices::ShowStatus(int, const std::string&) {}
+void BuildServices::SetMainProgress(int) {}
+void BuildServices::StepMainProgress(int) {}
+void BuildServices::SetMainProgressMax(int) {}
+void BuildServices::AttachProgressPanel(BuildProgress&) {}
+void BuildServices::DetachProgressPanel(BuildProgress&) {}
+void BuildServices::LoadBrowseModeSettings(const std::string&, const std::string&) {}
+
+BuildServices& buildServices() { return SlotWithDefault<BuildServices>().get(); }
+BuildServices* setBuildServices(BuildServices* services) { return SlotWithDefault<BuildServices>().set(services); }
+
+}  // namespace vlm

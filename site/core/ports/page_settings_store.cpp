@@ -1,0 +1,68 @@
+#include "site/core/ports/page_settings_store.h"
+
+#include "foundation/core/text/name_value.h"
+#include "foundation/core/ports/port_slot.h"
+#include "foundation/core/files/text_file.h"
+
+namespace vlm {
+
+namespace {
+
+std::string KeyOfLine(const std::string& line) {
+  const size_t eq = line.find('=');
+  return eq == std::string::npos ? line : line.substr(0, eq);
+}
+
+auto& Slot() { return SlotWithDefault<PageSettingsStore, InMemoryPageSettingsStore>(); }
+
+}  // namespace
+
+std::string PageSettingsStore::ReadPageSetting(int pageId, std::string_view key, std::string_view defaultValue) {
+  const std::string value = GetTextValue(GetPageSettings(pageId), key);
+  return value.empty() ? std::string(defaultValue) : value;
+}
+
+void PageSettingsStore::WritePageSettings(int pageId, const std::vector<std::string>& keys,
+                                          const std::vector<std::string>& values) {
+  std::vector<std::string> lines = SplitTextLines(GetPageSettings(pageId));
+  for (size_t i = 0; i < keys.size() && i < values.size(); ++i) SetListValue(lines, keys[i], values[i]);
+  PutPageSettings(pageId, JoinTextLines(lines));
+}
+
+std::string InMemoryPageSettingsStore::GetPageSettings(int pageId) {
+  const auto found = blocks_.find(pageId);
+  return found == blocks_.end() ? std::string() : found->second;
+}
+
+void InMemoryPageSettingsStore::PutPageSettings(int pageId, const std::string& content) { blocks_[pageId] = content; }
+
+void InMemoryPageSettingsStore::MergePageSettings(int pageId, const std::string& lines, const std::string& exclude) {
+  const auto found = blocks_.find(pageId);
+  if (found == blocks_.end()) {
+    blocks_[pageId] = lines;
+    return;
+  }
+  std::vector<std::string> block = SplitTextLines(found->second);
+  for (const std::string& line : SplitTextLines(lines)) {
+    const std::string key = KeyOfLine(line);
+    if (exclude.find(key + "|") != std::string::npos) continue;
+    bool replaced = false;
+    for (std::string& stored : block) {
+      if (stored.starts_with(key + "=")) {
+        stored = line;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) block.push_back(line);
+  }
+  found->second = JoinTextLines(block);
+}
+
+void InMemoryPageSettingsStore::DeletePageSettings(int pageId) { blocks_.erase(pageId); }
+
+PageSettingsStore& pageSettingsStore() { return Slot().get(); }
+
+PageSettingsStore* setPageSettingsStore(PageSettingsStore* store) { return Slot().set(store); }
+
+}  // namespace vlm

@@ -1,0 +1,62 @@
+// Full Build: generated state cleared, the template applied again, then a
+// build with optimise and mobile on.
+#include <exception>
+
+#include "site/core/ports/build_services.h"
+#include "site/core/project/project.h"
+#include "site/core/project/project_cleanup.h"
+#include "site/core/project/project_values.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/operations/web_module.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm {
+
+namespace {
+// The module is busy (3) while the template is applied; an error there must
+// not leave it busy, or every later build would be refused.
+class PreparingState {
+ public:
+  explicit PreparingState(TModule& module) : module_(module) { module_.busyState = TModule::kPreparing; }
+  ~PreparingState() { module_.busyState = TModule::kIdle; }
+  PreparingState(const PreparingState&) = delete;
+  PreparingState& operator=(const PreparingState&) = delete;
+
+ private:
+  TModule& module_;
+};
+}  // namespace
+
+bool TWeb_Module::PrepareProject(bool flag) {
+  TProject* project = Project();
+  if (!project || !project->settings) return false;
+  TWebIni& settings = *project->settings;
+  auto& services = buildServices();
+
+  CopySharedJQueryOnce(settings);
+  ResetGeneratedState(settings);
+  projectValues().missingFiles = "\r\n";
+  if (TWeb_Tree* tree = MainWebTree()) {
+    try {
+      tree->SelectFirstPage();
+    } catch (const std::exception&) {
+      // A tree that cannot select keeps its selection; the build does not depend on it.
+    }
+  }
+  {
+    PreparingState preparing(*this);
+    services.ApplyTemplate(flag);
+    services.LoadTemplateStyles();
+    services.LoadTemplateThumbnail();
+    RemeasureTitleImages(settings);
+    if (!settings.TEMPLATE_LOGIN_TEMPLATE.empty()) services.CopyLoginImages();
+  }
+  settings.REFRESHTITELFONT = true;
+  settings.USESEARCH = settings.TEMPLSITESEARCH;
+  LoadBrowseModeSettings(project->folder, settings.projectTemplateFolder);
+  const bool built = BuildSite(false, false, true, true, false);
+  services.UpdateEditorLayout();
+  return built;
+}
+
+}  // namespace vlm

@@ -1,0 +1,62 @@
+// Values the project settings derive from the template: its folders, the
+// project's own copy of it, the float-login definition and the background.
+#include "foundation/core/web/css_body_rule.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_copy.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/text_file.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/settings/web_ini_services.h"
+
+namespace vlm {
+namespace {
+
+// The project gets its own copy of the template the first time it is opened.
+void CopyTemplateIntoProject(const std::string& source, const std::string& projectTemplate,
+                             const std::string& userTemplate) {
+  EnsureFolder(projectTemplate);
+  CopyFolder(source, projectTemplate, false, "*.*");
+  CopyFileTo(projectTemplate + "styles.css", projectTemplate + "styles.def");
+  CopyFileTo(projectTemplate + "noframes.html", projectTemplate + "noframes.def");
+  CopyFileTo(projectTemplate + "textstyles.css", projectTemplate + "textstyles.def");
+  for (const char* name : {"styles.css", "textstyles.css"}) {
+    if (PathExists(userTemplate + name)) {
+      CopyFileTo(userTemplate + name, projectTemplate + name);
+      DeleteFiles(userTemplate + name);
+    }
+  }
+}
+
+}  // namespace
+
+void TWebIni::SetTemplateValues() {
+  templateSourceFolder = ProgramFolder() + "webtemplates/" + WEBDEFTEMPLATE + "/" + WEBDEFTEMPLATESTYLE + "/";
+  projectTemplateFolder = projectFolder_ + "template/";
+  userTemplateFolder = projectFolder_ + "template_user/";
+  bool usable = IsSingleEntryName(WEBDEFTEMPLATE) && IsSingleEntryName(WEBDEFTEMPLATESTYLE);
+  if (usable && !PathExists(projectTemplateFolder + "site.ini") && PathExists(templateSourceFolder + "site.ini"))
+    CopyTemplateIntoProject(templateSourceFolder, projectTemplateFolder, userTemplateFolder);
+}
+
+void TWebIni::SetFloatLoginDefinition() {
+  floatLoginDefinition.clear();
+  if (IsSingleEntryName(TEMPLATE_LOGIN_TEMPLATE))
+    floatLoginDefinition =
+        LoadTextFile(ProgramFolder() + "webtemplates/___shared/float/" + TEMPLATE_LOGIN_TEMPLATE + ".ini");
+}
+
+void TWebIni::SetTemplateBackground() {
+  TEMPLATE_BACKGROUNDTAG.clear();
+  const std::string textStyles = projectTemplateFolder + "textstyles.css";
+  if (!PathExists(textStyles)) return;
+  std::string mainArea = ExtractBetween(LoadTextFile(projectTemplateFolder + "styles.css"), "#xm1", "}");
+  std::string found = ExtractBetweenWithMarkers(mainArea, "background", ";", true);
+  if (found.empty()) found = ReadCssBodyRule(textStyles);
+  TEMPLATE_BACKGROUNDTAG = webIniServices().rebuildCssBackground(found);
+}
+
+}  // namespace vlm

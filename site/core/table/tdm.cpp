@@ -1,0 +1,194 @@
+#include "site/core/table/tdm.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/ports/clock.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/files/program_folder.h"
+#include "platform/dataset/busy_mark.h"
+#include "platform/dataset/dataset_error.h"
+#include "site/core/table/page_cursor.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPacketHeader = "<DATAPACKET Version=\"2.0\">";
+
+Tdm* installed = nullptr;
+
+}  // namespace
+
+Tdm& dm() {
+  static Tdm program;
+  return installed ? *installed : program;
+}
+
+Tdm* setDm(Tdm* module) {
+  Tdm* previous = installed;
+  installed = module;
+  return previous;
+}
+
+Tdm::Tdm() { BatchInsert = false; }
+
+Tdm::~Tdm() {
+  try {
+    ClosePageTable();
+  } catch (...) {
+    // The table is gone with the process; ClosePageTable reported what it could.
+  }
+}
+
+std::string Tdm::ProjectFolder() const { return fs::path(tableFileName_).parent_path().string() + "/"; }
+
+void Tdm::OpenPageTable(const std::string& fileName) {
+  const std::string existing = FindPathNoCase(fileName);
+  LoadDataSetFile(tabWeb, existing.empty() ? fileName : existing);
+  tableFileName_ = existing.empty() ? fileName : existing;
+  savedStamp_ = tabWeb.ChangeStamp();
+  tabWeb_clone.CloneCursor(tabWeb);
+  if (tabWeb_clone.HasField("W_INDEX")) tabWeb_clone.SetIndexFieldNames("W_INDEX");
+}
+
+bool Tdm::HasUnsavedChanges() const { return tabWeb.Active() && tabWeb.ChangeStamp() != savedStamp_; }
+
+void Tdm::WriteTableBackup() {
+  if (!tabWeb.Active() || tableFileName_.empty()) return;
+  // One scratch file per process: the program folder's temp/ is shared by every
+  // running instance, and a copy another instance removes midway is no backup.
+  const std::string scratch = ProgramFolder() + "temp/web_" + std::to_string(getpid()) + ".xml";
+  std::error_code ec;
+  fs::remove(scratch, ec);
+  if (fs::exists(scratch, ec)) return;
+  try {
+    EnsureFolder(ProgramFolder() + "temp/");
+    SaveDataSetFile(tabWeb, scratch);
+    // Only a packet that reads back with its header replaces the last good copy.
+    const std::string written = ReadTableFileBytes(scratch);
+    if (written.find(kPacketHeader) != std::string::npos) WriteFileAtomic(ProjectFolder() + "web.bup", written);
+  } catch (const std::exception&) {
+    // The backup is a convenience; the save that follows reports real trouble.
+  }
+  fs::remove(scratch, ec);
+}
+
+bool Tdm::SavePageTable() {
+  if (!tabWeb.Active() || tableFileName_.empty()) return false;
+  WriteTableBackup();
+  std::string reason;
+  std::string bytes;
+  try {
+    bytes = WritePacket(tabWeb.Contents(), PacketFormatForFileName(tableFileName_));
+  } catch (const DatasetError& e) {
+    ShowMessage("Cannot save the page table (" + tableFileName_ + "): " + e.what(), kIconError);
+    return false;
+  }
+  for (const int waitMs : std::array{0, 6000, 10000}) {
+    if (waitMs) SleepMs(waitMs);
+    try {
+      WriteFileAtomic(tableFileName_, bytes);
+      savedStamp_ = tabWeb.ChangeStamp();
+      return true;
+    } catch (const FileError& e) {
+      reason = e.what();
+    }
+  }
+  ShowMessage("Cannot save the page table: " + reason + "\r\nThe changes stay in memory; the next save tries again.",
+              kIconError);
+  return false;
+}
+
+void Tdm::ClosePageTable() {
+  if (!tabWeb.Active()) return;
+  tabWeb.Post();  // an edit in progress belongs in the saved table
+  if (!tableFileName_.empty()) {
+    SavePageTable();
+    std::string compactName = tableFileName_;
+    const std::size_t xml = compactName.find(".xml");
+    if (xml != std::string::npos) compactName.replace(xml, 4, ".cds");
+    if (compactName != tableFileName_) {
+      try {
+        SaveDataSetFile(tabWeb, compactName);
+      } catch (const std::exception& e) {
+        ShowMessage(std::string("Cannot save the page table copy: ") + e.what(), kIconError);
+      }
+    }
+  }
+  tabWeb_clone.Close();
+  tabWeb.Close();
+}
+
+void Tdm::ResetDataSet(Dataset& dataset) {
+  try {
+    if (!dataset.Active()) return;
+    dataset.SetFiltered(false);
+    dataset.SetIndexFieldNames("");
+    dataset.Close();
+  } catch (...) {
+    // Resetting is best effort: a table about to be replaced.
+  }
+}
+
+void Tdm::MarkPageChanged(Dataset& dataset, bool post) {
+  Field changed = dataset.FieldByName("W_CHANGED");
+  if (changed.AsBoolean()) return;
+  if (!IsEditing(dataset)) dataset.Edit();
+  changed.SetBoolean(true);
+  if (post) dataset.Post();
+}
+
+void Tdm::ClearChangedFlags() {
+  Dataset& clone = tabWeb_clone;
+  if (!clone.Active()) return;
+  clone.SetFiltered(false);
+  for (clone.First(); !clone.Eof(); clone.Next()) {
+    if (!clone.FieldByName("W_CHANGED").AsBoolean()) continue;
+    clone.Edit();
+    clone.FieldByName("W_CHANGED").SetBoolean(false);
+    clone.Post();
+  }
+}
+
+bool Tdm::SetIndexField(Dataset& dataset, std::string_view column) {
+  if (!ProjectBound() || !dataset.HasField(column)) return false;
+  try {
+    dataset.SetIndexFieldNames(column);
+    return true;
+  } catch (const DatasetError&) {
+    return false;
+  }
+}
+
+int Tdm::GetMaxFieldValue(std::string_view column, Dataset& dataset, bool plusOne) {
+  // Read from the rows themselves: nothing moves, so no handler runs and the
+  // record number stays where it was.
+  const int index = dataset.FieldByName(column).Index();
+  const FieldDef& def = dataset.FieldDefs()[index];
+  std::int64_t largest = 0;
+  for (const RowValues& row : dataset.Contents().rows) {
+    const Value& value = (*row)[index];
+    if (value.IsNull()) continue;
+    try {
+      largest = std::max(largest, FieldValue(def, value).AsLargeInt());
+    } catch (const DatasetError&) {
+      // text that is no number does not count
+    }
+  }
+  return static_cast<int>(largest) + (plusOne ? 1 : 0);
+}
+
+int Tdm::GetNextPageId() const { return (settings_ ? settings_->WebID() : 0) + 1; }
+
+}  // namespace vlm

@@ -1,0 +1,210 @@
+// Building the tree from the page table, with the repairs a table may need:
+// rows without W_INDEX go, a missing intro page and missing footers are
+// created, obsolete sub-records are dropped.
+#include <functional>
+
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/text_case.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dataset/busy_mark.h"
+#include "site/core/pages/page_from_template.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_record_flags.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/table/tdm.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm {
+namespace {
+
+int IntOf(Dataset& pages, const char* column) { return pages.FieldByName(column).AsInteger(); }
+
+bool IsSkippedType(int type) { return type == 55 || type == 56; }
+bool IsObsoleteSubRecord(int type) { return type == 118 || type == 135; }
+
+// Keeps the table's controls disabled and its busy mark set while the tree
+// walks it; the record that was current is current again afterwards.
+class TableWalk {
+ public:
+  explicit TableWalk(Dataset& pages) : pages_(pages), wasBusy_(!IsDataSetIdle(pages)) {
+    pages_.DisableControls();
+    SetDataSetBusy(pages_);
+  }
+  ~TableWalk() {
+    if (!wasBusy_) ClearDataSetBusy(pages_);
+    pages_.EnableControls();
+  }
+
+ private:
+  Dataset& pages_;
+  bool wasBusy_;
+};
+
+}  // namespace
+
+void TWeb_Tree::InitIndexRecord() {
+  Dataset& pages = dm().tabWeb;
+  pages.FieldByName("W_PAGETYPE").SetInteger(page_type::kIntro);
+  pages.FieldByName("W_NAME").SetString("");
+  pages.FieldByName("W_INDEX").SetInteger(-1);
+  pages.FieldByName("W_MENULEVEL").SetInteger(-1);
+  pages.FieldByName("W_CHANGED").SetBoolean(true);
+  LoadContentTemplateIfPresent(ProgramFolder() + "install/index.rvf", pages);
+  if (TWebIni* settings = WebIni()) settings->RequestMenuRefresh();
+}
+
+PageTreeNode* TWeb_Tree::LanguageNodeFor(const std::string& decodedLanguage) {
+  PageTreeNode* node = FindLanguageNode(decodedLanguage);
+  return node ? node : AddLanguageNode(decodedLanguage);
+}
+
+void TWeb_Tree::AddLanguageFooters() {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  Dataset& pages = dm().tabWeb;
+  for (int i = 1; i <= settings->GetLanguageCount(); ++i) {
+    PageTreeNode* languageNode = AddLanguageNode(codepage::Utf16ToUtf8(settings->GetLanguageDisplayName(i)));
+    int footerId = ParseInt(GetField(settings->FOOTERS, i), -1);
+    if (!pages.Locate("W_PAGETYPE;W_ID", {Value(std::int64_t{page_type::kFooter}), Value(std::int64_t{footerId})})) {
+      pages.Append();
+      pages.FieldByName("W_PAGETYPE").SetInteger(page_type::kFooter);
+      pages.FieldByName("W_NAME").SetString("footer");
+      pages.FieldByName("W_INDEX").SetInteger(0);
+      pages.FieldByName("W_MENULEVEL").SetInteger(-1);
+      pages.Post();
+      footerId = IntOf(pages, "W_ID");
+      std::string footers = settings->FOOTERS;
+      while (CountSeparators(footers) < i) footers += "|";
+      settings->FOOTERS = SetField(footers, i, std::to_string(footerId));
+      settings->SaveSettings();
+    }
+    AddFooterNode(footerId, languageNode);
+  }
+}
+
+void TWeb_Tree::AddPageNodes(Dataset& pages) {
+  PageTreeNode* languageNode = nullptr;
+  PageTreeNode* menuNode = nullptr;
+  PageTreeNode* pageNode = nullptr;
+  PageTreeNode* subpageNode = nullptr;
+  std::string language, menu;
+  pages.First();
+  while (!pages.Eof()) {
+    const int type = IntOf(pages, "W_PAGETYPE");
+    if (IntOf(pages, "W_INDEX") <= 0 || IsSkippedType(type)) {
+      pages.Next();
+      continue;
+    }
+    const std::string recordLanguage = pages.FieldByName("W_LANGUAGE").AsString();
+    const std::string recordMenu = pages.FieldByName("W_CATEGORY").AsString();
+    if (!languageNode || !SameTextAscii(recordLanguage, language)) {
+      language = recordLanguage;
+      languageNode = LanguageNodeFor(DecodePageText(recordLanguage, -1));
+      menuNode = nullptr;
+    }
+    if (!menuNode || !SameTextAscii(recordMenu, menu)) {
+      menu = recordMenu;
+      menuNode = AddChildNode(languageNode, DecodePageText(recordMenu, -1), tree_image::kMenu);
+      pageNode = subpageNode = nullptr;
+    }
+    const int menuLevel = IntOf(pages, "W_MENULEVEL");
+    const bool follower = pageNode && (menuLevel == 1 || menuLevel == 2);
+    if (follower && IsObsoleteSubRecord(type)) {
+      pages.Delete();  // moves on to the next record
+      continue;
+    }
+    PageTreeNode* parent = !follower ? menuNode : menuLevel == 1 ? pageNode : subpageNode ? subpageNode : pageNode;
+    PageTreeNode* node =
+        AddPageNode(parent, DecodePageText(pages.FieldByName("W_MENUNAME").AsString(), -1), IsPageArchived(pages),
+                    IsPageProtected(pages), false, IsPageInMenu(pages), type, IntOf(pages, "W_ID"));
+    if (!follower) {
+      pageNode = node;
+      subpageNode = nullptr;
+    } else if (menuLevel == 1) {
+      subpageNode = node;
+    }
+    pages.Next();
+  }
+}
+
+void TWeb_Tree::LoadFromTable() {
+  Tdm& module = dm();
+  Dataset& pages = module.tabWeb;
+  view_.BeginUpdate();
+  view_.Clear();
+  if (!pages.Active() || pages.IsEmpty()) {
+    view_.EndUpdate();
+    return;
+  }
+  const int currentId = pages.FieldByName("W_ID").AsInteger();
+  const bool keptFlags = module.KeepChangedFlags;
+  module.KeepChangedFlags = true;
+  {
+    TableWalk walk(pages);
+    pages.SetIndexFieldNames("W_INDEX");
+    pages.First();
+    while (!pages.Eof() && pages.FieldByName("W_INDEX").IsNull()) pages.Delete();
+
+    if (!pages.Locate("W_INDEX", Value(std::int64_t{-1}))) {
+      pages.Append();
+      InitIndexRecord();
+      pages.Post();
+    }
+    AddIntroNode(IntOf(pages, "W_ID"), IsPageInMenu(pages));
+    AddLanguageFooters();
+    AddPageNodes(pages);
+    if (!pages.Locate("W_ID", Value(std::int64_t{currentId}))) pages.First();
+  }
+  module.KeepChangedFlags = keptFlags;
+  for (const auto& root : view_.Roots()) root->expanded = true;
+  view_.EndUpdate();
+  view_.Changed();
+  SelectPageById(IntOf(pages, "W_ID"));
+}
+
+void TWeb_Tree::CopyFrom(const PageTree& other) {
+  view_.BeginUpdate();
+  view_.Clear();
+  std::function<void(PageTreeNode*, const PageTreeNode&)> copy = [&](PageTreeNode* parent, const PageTreeNode& from) {
+    PageTreeNode* node = view_.Add(parent, from.text, from.image, from.tag);
+    node->selectedImage = from.selectedImage;
+    node->expanded = from.expanded;
+    for (const auto& child : from.children) copy(node, *child);
+  };
+  for (const auto& root : other.Roots()) copy(nullptr, *root);
+  view_.EndUpdate();
+
+  const PageTreeNode* selected = other.Selected();
+  if (!selected) return;
+  const int index = other.AbsoluteIndex(selected);
+  PageTreeNode* match = nullptr;
+  switch (selected->Level()) {
+    case 0:
+      for (PageTreeNode* node = view_.Next(view_.NodeAt(index)); node && !match; node = view_.Next(node))
+        if (node->image == tree_image::kMenu) match = node;
+      break;
+    case 1:
+      match = view_.NodeAt(index);
+      if (match && match->image == tree_image::kFooter) {
+        const int position = match->IndexInParent();
+        const auto& siblings = match->parent->children;
+        match = position + 1 < static_cast<int>(siblings.size()) ? siblings[position + 1].get() : nullptr;
+      }
+      break;
+    case 2:
+    case 3:
+      match = view_.NodeAt(index);
+      if (!match && selected->Level() == 3) match = view_.NodeAt(other.AbsoluteIndex(selected->parent->parent));
+      break;
+    default:
+      break;
+  }
+  if (!match) return;
+  view_.Select(match);
+  view_.SetExpanded(match, true);
+}
+
+}  // namespace vlm
