@@ -1,4 +1,4 @@
-#include "foundation/gui/color_dialog.h"
+#include "foundation/gui/colours/color_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 
 #include "foundation/core/files/open_project_link.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/gui/color_edit.h"
-#include "foundation/gui/hue_picker.h"
-#include "foundation/gui/pick_color.h"
-#include "foundation/gui/swatch_palette.h"
+#include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/colours/hue_picker.h"
+#include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/colours/swatch_palette.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 

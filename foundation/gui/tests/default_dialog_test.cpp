@@ -1,4 +1,4 @@
-#include "foundation/gui/default_dialog.h"
+#include "foundation/gui/dialogs/default_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

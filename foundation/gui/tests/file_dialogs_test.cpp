@@ -1,4 +1,4 @@
-#include "foundation/gui/file_dialogs.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "foundation/testing/gui/modal_responder.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -1,6 +1,6 @@
 // The fold panel as the mirror section of the project settings uses it, and
 // its other corners and orientation.
-#include "foundation/gui/fold_panel.h"
+#include "foundation/gui/controls/fold_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTest>
 
-#include "foundation/gui/fold_glyphs.h"
+#include "foundation/gui/controls/fold_glyphs.h"
 #include "foundation/testing/gui/gui_app.h"
 
 namespace vlm {

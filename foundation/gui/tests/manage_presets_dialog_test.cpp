@@ -1,6 +1,6 @@
 // The preset store's window steps: the manager opened from a dialog's presets
 // list, and the name question of "Save As Preset".
-#include "foundation/gui/manage_presets_dialog.h"
+#include "foundation/gui/dialogs/manage_presets_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <QListWidget>
 
 #include "foundation/core/settings/presets.h"
-#include "foundation/gui/gui_ports.h"
+#include "foundation/gui/ports/gui_ports.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/program_home.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

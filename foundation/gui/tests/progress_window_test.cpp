@@ -9,11 +9,11 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/gui/gui_ports.h"
-#include "foundation/gui/progress_window.h"
+#include "foundation/gui/ports/gui_ports.h"
+#include "foundation/gui/dialogs/progress_window.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "foundation/testing/test_archives.h"
 
 namespace vlm {

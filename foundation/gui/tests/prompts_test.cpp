@@ -1,4 +1,4 @@
-#include "foundation/gui/prompts.h"
+#include "foundation/gui/dialogs/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 
 #include "foundation/core/files/open_project_link.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/gui/prompt_dialog.h"
+#include "foundation/gui/dialogs/prompt_dialog.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

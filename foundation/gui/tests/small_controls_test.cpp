@@ -7,9 +7,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "foundation/gui/colour_button.h"
-#include "foundation/gui/panel_paint.h"
-#include "foundation/gui/trackbar_m.h"
+#include "foundation/gui/colours/colour_button.h"
+#include "foundation/gui/controls/panel_paint.h"
+#include "foundation/gui/controls/trackbar_m.h"
 #include "foundation/testing/gui/gui_app.h"
 
 namespace vlm {

@@ -1,4 +1,4 @@
-#include "foundation/gui/task_dialogs.h"
+#include "foundation/gui/dialogs/task_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
-#include "foundation/gui/gui_ports.h"
+#include "foundation/gui/ports/gui_ports.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 

@@ -1,0 +1,191 @@
+#include "foundation/gui/colours/color_dialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "foundation/core/colours/colour_presets.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/open_project_link.h"
+#include "foundation/gui/colours/color_preview.h"
+#include "foundation/gui/colours/hue_picker.h"
+#include "foundation/gui/colours/qt_color.h"
+#include "foundation/gui/colours/swatch_palette.h"
+#include "foundation/gui/dialogs/widget_place.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kBuiltInColors[Tvlm_colordlg::kBuiltInSwatches] = {
+    "000000", "993300", "333300", "003300", "003366", "000080", "333335", "333333", "800000", "FF6600",
+    "808000", "908209", "B5C908", "ABA726", "E0CE00", "008000", "008080", "0000FF", "666699", "808080",
+    "FF0000", "FF9900", "99CC00", "339966", "33CCCC", "3366FF", "800080", "999999", "FF00FF", "FFCC00",
+    "FFFF00", "00FF00", "00FFFF", "00CCFF", "993366", "C0C0C0", "FF99CC", "FFCC99", "FFFF99", "CCFFCC",
+    "CCFFFF", "99CCFF", "CC99FF", "FFFFFF", "D4D4D4", "BFBFBF"};
+
+constexpr int kRightColumn = 372;
+constexpr int kPaletteTop = 226;
+
+QSpinBox* ChannelSpin(QWidget* parent, const char* name, const char* caption, int top) {
+  (new QLabel(caption, parent))->setGeometry(262, top + 3, 40, 17);
+  auto* spin = Place(new QSpinBox(parent), name, 304, top, 60, 22);
+  spin->setRange(0, 255);
+  return spin;
+}
+
+}  // namespace
+
+Tvlm_colordlg::Tvlm_colordlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+  setObjectName("vlm_colordlg");
+  setWindowTitle("Color");
+
+  SLHColorPicker1 = Place(new HueLightnessPicker(this), "SLHColorPicker1", 8, 8, 246, 180);
+  mbColorPreview1 = Place(new OpacityPreview(this), "mbColorPreview1", 262, 8, 102, 50);
+  mbColorPreview1->setToolTip("Selected color");
+  spin_red = ChannelSpin(this, "spin_red", "Red", 66);
+  spin_green = ChannelSpin(this, "spin_green", "Green", 92);
+  spin_blue = ChannelSpin(this, "spin_blue", "Blue", 118);
+  (new QLabel("Hex", this))->setGeometry(262, 147, 40, 17);
+  ed_hex = Place(new QLineEdit(this), "ed_hex", 304, 144, 60, 22);
+  lab_opacity = Place(new QLabel(this), "lab_opacity", 8, 198, 90, 17);
+  track_opacity = Place(new QSlider(Qt::Horizontal, this), "track_opacity", 100, 196, 264, 22);
+  track_opacity->setRange(0, 100);
+  track_opacity->setValue(100);
+  lab_opacity->setText("Opacity: 100");
+
+  mbColorPalette1 = Place(new SwatchPalette(this), "mbColorPalette1", 8, kPaletteTop, 356, 22);
+  mbColorPalette1->setContextMenuPolicy(Qt::CustomContextMenu);
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  RemoveColor1 = PopupMenu1->addAction("Remove Color");
+  RemoveColor1->setObjectName("RemoveColor1");
+
+  btn_Ok = Place(new QPushButton("Ok", this), "btn_Ok", kRightColumn, 8, 130, 24);
+  btn_Ok->setDefault(true);
+  btn_Cancel = Place(new QPushButton("Cancel", this), "btn_Cancel", kRightColumn, 36, 130, 24);
+  btn_saveAsPreset = Place(new QPushButton("Add Color To Presets", this), "btn_saveAsPreset", kRightColumn,
+                           kPaletteTop, 130, 24);
+
+  connect(mbColorPalette1, &SwatchPalette::SelColorChange, this, &Tvlm_colordlg::mbColorPalette1SelColorChange);
+  connect(mbColorPalette1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopupMenu1->popup(mbColorPalette1->mapToGlobal(at)); });
+  connect(PopupMenu1, &QMenu::aboutToShow, this, &Tvlm_colordlg::PopupMenu1Popup);
+  connect(RemoveColor1, &QAction::triggered, this, &Tvlm_colordlg::RemoveColor1Click);
+  for (QSpinBox* spin : {spin_red, spin_green, spin_blue})
+    connect(spin, &QSpinBox::valueChanged, this, &Tvlm_colordlg::spin_Change);
+  connect(ed_hex, &QLineEdit::textEdited, this, &Tvlm_colordlg::ed_hexEdited);
+  connect(SLHColorPicker1, &HueLightnessPicker::Change, this, &Tvlm_colordlg::SLHColorPicker1Change);
+  connect(track_opacity, &QSlider::valueChanged, this, &Tvlm_colordlg::track_opacityChange);
+  connect(btn_saveAsPreset, &QPushButton::clicked, this, &Tvlm_colordlg::btn_saveAsPresetClick);
+  connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  for (const char* hex : kBuiltInColors) mbColorPalette1->Add({HtmlToColor(hex), "100"});
+  LoadPresets();
+  setFixedWidth(kRightColumn + 138);
+  FitToPalette();
+}
+
+void Tvlm_colordlg::SelectColor(const QString& source, TColor color, int opacity) {
+  selected_ = color;
+  mbColorPreview1->setColor(ToQColor(color));
+  mbColorPreview1->setOpacity(opacity);
+  {
+    const QSignalBlocker quiet(track_opacity);
+    track_opacity->setValue(opacity);
+  }
+  lab_opacity->setText(QString("Opacity: %1").arg(track_opacity->value()));
+  if (source != "SLHp") SLHColorPicker1->setColor(ToQColor(color));
+  // The dialog's own updates must not look like the user's edits.
+  if (source != "rgb") {
+    const QSignalBlocker r(spin_red), g(spin_green), b(spin_blue);
+    spin_red->setValue(RedOf(color));
+    spin_green->setValue(GreenOf(color));
+    spin_blue->setValue(BlueOf(color));
+  }
+  if (source != "hex") ed_hex->setText(QString::fromStdString(ColorToHtml(color)));
+}
+
+TColor Tvlm_colordlg::ReadColor(int& opacity) const {
+  opacity = track_opacity->value();
+  return selected_;
+}
+
+void Tvlm_colordlg::FitToPalette() {
+  mbColorPalette1->FitHeight();
+  setFixedHeight(mbColorPalette1->y() + mbColorPalette1->height() + 35);
+}
+
+void Tvlm_colordlg::LoadPresets() {
+  mbColorPalette1->Truncate(kBuiltInSwatches);
+  for (const ColorPreset& preset : ParseColorPresets(openProjectLink().ProjectColors()))
+    mbColorPalette1->Add({preset.color, QString::fromStdString(preset.opacity)});
+}
+
+void Tvlm_colordlg::SavePresets() {
+  std::vector<ColorPreset> presets;
+  for (int i = kBuiltInSwatches; i < mbColorPalette1->count(); ++i)
+    presets.push_back({mbColorPalette1->swatch(i).name.toStdString(), mbColorPalette1->swatch(i).color});
+  openProjectLink().SetProjectColors(FormatColorPresets(presets));
+}
+
+void Tvlm_colordlg::mbColorPalette1SelColorChange() {
+  const int index = mbColorPalette1->selectedIndex();
+  if (index < 0) return;
+  const Swatch& swatch = mbColorPalette1->swatch(index);
+  busy = true;
+  SelectColor("cp", swatch.color, ParseInt(swatch.name.toStdString(), 0));
+  busy = false;
+}
+
+void Tvlm_colordlg::spin_Change() {
+  busy = true;
+  SelectColor("rgb",
+              RGBToColor(static_cast<std::uint8_t>(spin_red->value()), static_cast<std::uint8_t>(spin_green->value()),
+                         static_cast<std::uint8_t>(spin_blue->value())),
+              track_opacity->value());
+  busy = false;
+}
+
+void Tvlm_colordlg::ed_hexEdited(const QString& text) {
+  if (text.size() != 6) return;
+  busy = true;
+  SelectColor("hex", HtmlToColor(text.toStdString()), track_opacity->value());
+  busy = false;
+}
+
+void Tvlm_colordlg::SLHColorPicker1Change() {
+  if (busy) return;
+  SelectColor("SLHp", FromQColor(SLHColorPicker1->color()), track_opacity->value());
+}
+
+void Tvlm_colordlg::track_opacityChange(int value) {
+  mbColorPreview1->setOpacity(value);
+  lab_opacity->setText(QString("Opacity: %1").arg(value));
+}
+
+void Tvlm_colordlg::btn_saveAsPresetClick() {
+  mbColorPalette1->Add({selected_, QString::number(track_opacity->value())});
+  FitToPalette();
+  SavePresets();
+}
+
+void Tvlm_colordlg::PopupMenu1Popup() {
+  RemoveColor1->setEnabled(mbColorPalette1->selectedIndex() >= kBuiltInSwatches);
+}
+
+void Tvlm_colordlg::RemoveColor1Click() {
+  // Built-in swatches are never removed, even if the menu was not refreshed.
+  if (mbColorPalette1->selectedIndex() < kBuiltInSwatches) return;
+  mbColorPalette1->RemoveAt(mbColorPalette1->selectedIndex());
+  FitToPalette();
+  SavePresets();
+}
+
+}  // namespace vlm

@@ -1,0 +1,74 @@
+#include "foundation/gui/dialogs/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+
+#include "foundation/gui/dialogs/task_dialogs.h"
+
+namespace vlm {
+namespace {
+
+QString AllPicturesFilter() {
+  QStringList patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);
+  return "All pictures|" + patterns.join(';') + "|";
+}
+
+}  // namespace
+
+QString FileDialogFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i + 1].trimmed().isEmpty()) continue;
+    entries << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ').simplified() + ")";
+  }
+  return entries.join(";;");
+}
+
+bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString& fileName) {
+  fileName.clear();
+  if (!CanShowDialogs()) return false;
+  QFileDialog dialog(owner, request.title, request.initialFolder);
+  dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  if (request.open && request.multiSelect) {
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+  } else {
+    dialog.setFileMode(request.open && request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  }
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
+  const QString filter = FileDialogFilter(request.filter);
+  if (!filter.isEmpty()) dialog.setNameFilter(filter);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return false;
+  fileName = request.multiSelect ? chosen.join(',') : chosen.first();
+  return true;
+}
+
+QString SelectFile(const QString& initialFolder, QWidget* owner, const QString& title, const QString& filter,
+                   bool multiSelect) {
+  FileDialogRequest request;
+  request.initialFolder = initialFolder;
+  request.title = title;
+  request.filter = filter;
+  request.mustExist = true;
+  request.multiSelect = multiSelect;
+  QString fileName;
+  return ExecuteFileDialog(owner, request, fileName) ? fileName : QString();
+}
+
+QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QString& filter) {
+  FileDialogRequest request;
+  request.title = "Select Picture.";
+  request.filter = filter.isEmpty() ? AllPicturesFilter() : filter;
+  if (!initialFolder.isEmpty() && QDir(initialFolder).exists()) request.initialFolder = initialFolder;
+  request.mustExist = true;
+  QString fileName;
+  return ExecuteFileDialog(owner, request, fileName) ? fileName : QString();
+}
+
+}  // namespace vlm

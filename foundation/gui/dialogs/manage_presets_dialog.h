@@ -1,0 +1,38 @@
+// "Manage User-Defined Presets": the presets of one preset file in a check
+// list; OK deletes the ticked ones from the file.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/gui/dialogs/default_dialog.h"
+
+class QLabel;
+class QListWidget;
+
+namespace vlm {
+
+class Tfrm_managePresets : public TfrmDefaultDialog {
+  Q_OBJECT
+
+ public:
+  Tfrm_managePresets(const std::string& presetFilePath, QWidget* parent = nullptr);
+
+  QLabel* label;
+  QListWidget* chblb_presets;
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void btn_OkClick();
+  void btn_CancelClick();
+
+  std::string path_;
+  std::string text_;
+  std::vector<std::string> names_;
+};
+
+// The preset store's window steps: this manager and the preset name question.
+void InstallPresetDialogs();
+
+}  // namespace vlm
