@@ -1,4 +1,4 @@
-#include "platform/richdoc/document.h"
+#include "document/core/document.h"
 
 #include <stdexcept>
 

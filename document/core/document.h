@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdoc/graphic.h"
-#include "platform/richdoc/style_sheet.h"
+#include "document/core/graphic.h"
+#include "document/core/style_sheet.h"
 
 namespace vlm::richdoc {
 

@@ -1,4 +1,4 @@
-#include "platform/richdoc/graphic.h"
+#include "document/core/graphic.h"
 
 #include "foundation/core/text/text_case.h"
 

@@ -1,4 +1,4 @@
-#include "platform/richdoc/picture_resolver.h"
+#include "document/core/picture_resolver.h"
 
 #include <filesystem>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/richdoc/document.h"
+#include "document/core/document.h"
 
 namespace vlm::richdoc {
 

@@ -1,4 +1,4 @@
-#include "platform/richdoc/profile_text.h"
+#include "document/core/profile_text.h"
 
 #include <filesystem>
 

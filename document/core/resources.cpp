@@ -1,11 +1,11 @@
-#include "platform/richdoc/resources.h"
+#include "document/core/resources.h"
 
 #include <algorithm>
 
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/text_search.h"
-#include "platform/richdoc/picture_resolver.h"
+#include "document/core/picture_resolver.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm::richdoc {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdoc/document.h"
+#include "document/core/document.h"
 
 namespace vlm::richdoc {
 

@@ -1,9 +1,9 @@
-#include "platform/richdoc/style_ini.h"
+#include "document/core/style_ini.h"
 
 #include <unordered_map>
 
 #include "foundation/core/text/hex_digits.h"
-#include "platform/richdoc/style_properties.h"
+#include "document/core/style_properties.h"
 
 namespace vlm::richdoc {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdoc/profile_text.h"
-#include "platform/richdoc/style_sheet.h"
+#include "document/core/profile_text.h"
+#include "document/core/style_sheet.h"
 
 namespace vlm::richdoc {
 

@@ -1,4 +1,4 @@
-#include "platform/richdoc/style_properties.h"
+#include "document/core/style_properties.h"
 
 #include <charconv>
 

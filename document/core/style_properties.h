@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/richdoc/style_sheet.h"
+#include "document/core/style_sheet.h"
 
 namespace vlm::richdoc {
 

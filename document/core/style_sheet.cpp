@@ -1,4 +1,4 @@
-#include "platform/richdoc/style_sheet.h"
+#include "document/core/style_sheet.h"
 
 #include <algorithm>
 

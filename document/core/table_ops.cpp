@@ -1,4 +1,4 @@
-#include "platform/richdoc/table_ops.h"
+#include "document/core/table_ops.h"
 
 #include <algorithm>
 

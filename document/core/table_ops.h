@@ -2,7 +2,7 @@
 // merge, unmerge, split and row copies. Cells are addressed by row and column
 // of the grid; a covered cell stands for the cell whose span covers it.
 #pragma once
-#include "platform/richdoc/document.h"
+#include "document/core/document.h"
 
 namespace vlm::richdoc {
 

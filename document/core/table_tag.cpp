@@ -1,4 +1,4 @@
-#include "platform/richdoc/vdoc.h"
+#include "document/core/vdoc.h"
 
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/text_replace.h"

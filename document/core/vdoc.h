@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/richdoc/document.h"
-#include "platform/richdoc/picture_resolver.h"
+#include "document/core/document.h"
+#include "document/core/picture_resolver.h"
 
 namespace vlm::richdoc {
 

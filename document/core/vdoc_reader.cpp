@@ -6,9 +6,9 @@
 #include "foundation/core/files/base64.h"
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/text_file.h"
-#include "platform/richdoc/style_properties.h"
-#include "platform/richdoc/vdoc.h"
-#include "platform/richdoc/vdoc_names.h"
+#include "document/core/style_properties.h"
+#include "document/core/vdoc.h"
+#include "document/core/vdoc_names.h"
 
 namespace vlm::richdoc {
 namespace {

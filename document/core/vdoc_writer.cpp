@@ -4,10 +4,10 @@
 #include "foundation/core/files/base64.h"
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/web/xml_safe.h"
-#include "platform/richdoc/style_properties.h"
-#include "platform/richdoc/vdoc.h"
-#include "platform/richdoc/vdoc_names.h"
-#include "platform/richdoc/xml_text.h"
+#include "document/core/style_properties.h"
+#include "document/core/vdoc.h"
+#include "document/core/vdoc_names.h"
+#include "document/core/xml_text.h"
 
 namespace vlm::richdoc {
 namespace {

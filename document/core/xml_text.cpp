@@ -1,8 +1,8 @@
-#include "platform/richdoc/xml_text.h"
+#include "document/core/xml_text.h"
 
 #include "foundation/core/files/base64.h"
 #include "foundation/core/web/xml_safe.h"
-#include "platform/richdoc/style_properties.h"
+#include "document/core/style_properties.h"
 
 namespace vlm::richdoc {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/richdoc/style_sheet.h"
+#include "document/core/style_sheet.h"
 
 namespace vlm::richdoc {
 

@@ -1,8 +1,8 @@
 // The document model's own operations and the default picture lookup.
 #include <gtest/gtest.h>
 
-#include "foundation/testing/temp_folder.h"
-#include "platform/richdoc/picture_resolver.h"
+#include "platform/testing/temp_folder.h"
+#include "document/core/picture_resolver.h"
 #include "sample_documents.h"
 
 namespace vlm::richdoc {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "platform/richdoc/vdoc.h"
+#include "document/core/vdoc.h"
 
 namespace vlm::richdoc::testing {
 

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "foundation/testing/temp_folder.h"
-#include "platform/richdoc/style_ini.h"
+#include "platform/testing/temp_folder.h"
+#include "document/core/style_ini.h"
 
 namespace vlm::richdoc {
 namespace {

@@ -1,7 +1,7 @@
 // Table edits keep spans consistent and cell contents where they belong.
 #include <gtest/gtest.h>
 
-#include "platform/richdoc/table_ops.h"
+#include "document/core/table_ops.h"
 
 namespace vlm::richdoc {
 namespace {

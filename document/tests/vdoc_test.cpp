@@ -7,9 +7,9 @@
 #include <fstream>
 #include <locale>
 
-#include "foundation/testing/temp_folder.h"
-#include "platform/richdoc/resources.h"
-#include "platform/richdoc/vdoc.h"
+#include "platform/testing/temp_folder.h"
+#include "document/core/resources.h"
+#include "document/core/vdoc.h"
 #include "sample_documents.h"
 
 namespace vlm::richdoc {

@@ -6,7 +6,7 @@
 
 #include "foundation/core/files/atomic_file.h"
 #include "foundation/core/files/file_error.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 

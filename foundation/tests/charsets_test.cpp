@@ -2,7 +2,7 @@
 
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/page_field_names.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/codepage/codepage.h"
 
 namespace vlm {

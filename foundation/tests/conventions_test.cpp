@@ -13,7 +13,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/version_info.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "vlm_version.h"
 
 namespace vlm {

@@ -8,7 +8,7 @@
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/text/search_options.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {

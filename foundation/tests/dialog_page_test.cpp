@@ -4,7 +4,7 @@
 #include "foundation/core/settings/dialog_page.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/testing/program_home.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

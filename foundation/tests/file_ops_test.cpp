@@ -11,7 +11,7 @@
 #include "foundation/core/files/folder_lists.h"
 #include "foundation/core/files/shell_places.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 #include "foundation/core/text/datetime.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "foundation/core/web/page_copy.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

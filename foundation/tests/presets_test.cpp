@@ -9,7 +9,7 @@
 #include "foundation/core/settings/preset_media.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/testing/program_home.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

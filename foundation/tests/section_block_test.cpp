@@ -6,7 +6,7 @@
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/settings/line_value_file.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 

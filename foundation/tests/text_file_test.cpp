@@ -9,7 +9,7 @@
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 

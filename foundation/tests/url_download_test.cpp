@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/core/web/url_download.h"
-#include "foundation/testing/php_server.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -7,7 +7,7 @@
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/text/wide_string_list.h"
 #include "foundation/core/text/wide_text.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/codepage/codepage.h"
 
 namespace vlm {

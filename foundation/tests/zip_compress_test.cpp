@@ -9,7 +9,7 @@
 #include "foundation/core/archives/zip_compress.h"
 #include "foundation/core/archives/zip_progress.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/testing/php_server.h"
+#include "platform/testing/php_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

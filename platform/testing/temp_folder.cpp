@@ -1,4 +1,4 @@
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "foundation/testing/launch_fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/build/browser_preview.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/project/program_state.h"

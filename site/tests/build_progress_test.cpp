@@ -2,7 +2,7 @@
 
 #include "foundation/core/text/datetime.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/project/newsletter_macros.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/char_filters.h"
-#include "platform/richdoc/document.h"
+#include "document/core/document.h"
 #include "site/core/pages/content_ids.h"
 #include "site/core/pages/layout_fit.h"
 #include "site/tests/settings_sandbox.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "foundation/core/text/char_filters.h"
-#include "platform/richdoc/vdoc.h"
+#include "document/core/vdoc.h"
 #include "site/core/operations/language_copy.h"
 #include "site/tests/page_operations_site.h"
 

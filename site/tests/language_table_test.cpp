@@ -1,4 +1,4 @@
-#include "specialpages/core/language_table.h"
+#include "site/core/settings/language_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Finding a page by its file name and folder.
 #include <gtest/gtest.h>
 
-#include "generation/core/page_by_file_name.h"
+#include "site/core/pages/page_by_file_name.h"
 #include "platform/dataset/dataset.h"
 
 namespace vlm {

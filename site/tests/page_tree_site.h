@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/table/changed_sub_pages.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_backup_port.h"

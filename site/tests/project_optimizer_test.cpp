@@ -6,7 +6,7 @@
 #include "foundation/core/files/folder_lists.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/fieldlist.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/optimizer/file_reference_pattern.h"
 #include "site/core/optimizer/optimization_cache.h"
 #include "site/core/optimizer/project_optimizer.h"

@@ -8,7 +8,7 @@
 #include "foundation/core/text/datetime.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/project/projects_folder.h"
 #include "site/core/settings/stored_passwords.h"

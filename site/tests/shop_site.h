@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"

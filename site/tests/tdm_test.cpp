@@ -12,7 +12,7 @@
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"
 #include "site/core/table/tdm.h"
 

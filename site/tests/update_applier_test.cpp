@@ -8,7 +8,7 @@
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/table/update_applier.h"
 
 namespace vlm {

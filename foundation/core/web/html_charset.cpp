@@ -1,4 +1,4 @@
-#include "content/core/html_charset.h"
+#include "foundation/core/web/html_charset.h"
 
 namespace vlm {
 

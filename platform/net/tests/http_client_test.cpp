@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "foundation/testing/php_server.h"
+#include "platform/testing/php_server.h"
 #include "platform/net/http_client.h"
 
 namespace vlm::net {

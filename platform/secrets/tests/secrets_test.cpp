@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm::secrets {
 namespace {

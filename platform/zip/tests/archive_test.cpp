@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/zip/archive_reader.h"
 #include "platform/zip/archive_writer.h"
 

@@ -1,4 +1,4 @@
-#include "generation/core/page_by_file_name.h"
+#include "site/core/pages/page_by_file_name.h"
 
 #include <string>
 
