@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/richdoc/vdoc.h"
+#include "document/core/vdoc.h"
 
 using namespace vlm::richdoc;
 

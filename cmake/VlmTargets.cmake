@@ -4,9 +4,7 @@
 # gui/ (Qt Widgets, vlm_<folder>_gui) and tests/ (one GoogleTest program).
 # Sources are collected from the folder, so adding a file needs no edit here.
 #
-# Layering: a folder may link only to folders before it in VLM_LAYER_ORDER.
-# A dependency on a later folder must be named under LATER, which documents
-# the few places where a table lives with its owner but is read earlier.
+# Layering (VlmLayers.cmake): a folder may link only to folders before it.
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/vlm_version.h.in
                ${PROJECT_BINARY_DIR}/generated/vlm_version.h @ONLY)
@@ -14,39 +12,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/templates/version_marker.cpp.in
                ${PROJECT_BINARY_DIR}/generated/version_marker.cpp @ONLY)
 add_library(vlm_version_marker OBJECT ${PROJECT_BINARY_DIR}/generated/version_marker.cpp)
 
-set(VLM_LAYER_ORDER
-    platform foundation site content generation shell publishing imaging
-    properties editor plugins specialpages templates vlmutils vltools tools bench)
-
-function(_vlm_layer_of target out)
-  set(layer "")
-  if(target MATCHES "^vlm_platform_")
-    set(layer platform)
-  elseif(target MATCHES "^vlm_testsupport")
-    set(layer foundation)
-  elseif(target MATCHES "^vlm_([a-z]+)_(core|gui)$")
-    set(layer ${CMAKE_MATCH_1})
-  endif()
-  set(${out} "${layer}" PARENT_SCOPE)
-endfunction()
-
-function(_vlm_check_layers self_layer kind)
-  cmake_parse_arguments(C "" "" "DEPS;LATER" ${ARGN})
-  list(FIND VLM_LAYER_ORDER ${self_layer} self_pos)
-  foreach(dep IN LISTS C_DEPS)
-    if(kind STREQUAL "core" AND dep MATCHES "_gui$")
-      message(FATAL_ERROR "${self_layer} core must not link the GUI library ${dep}")
-    endif()
-    _vlm_layer_of(${dep} dep_layer)
-    if(dep_layer STREQUAL "")
-      continue()
-    endif()
-    list(FIND VLM_LAYER_ORDER ${dep_layer} dep_pos)
-    if(dep_pos GREATER self_pos AND NOT dep_layer IN_LIST C_LATER)
-      message(FATAL_ERROR "${self_layer} must not link ${dep}: ${dep_layer} comes later in the build order")
-    endif()
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/VlmLayers.cmake)
 
 function(_vlm_sources dir out)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -78,8 +44,8 @@ endfunction()
 # The library vlm_<folder>_<kind> from the folder's <kind>/ subfolder (core or
 # gui); none while that subfolder holds no sources.
 function(_vlm_folder_library folder kind)
-  cmake_parse_arguments(A "" "" "DEPS;LATER" ${ARGN})
-  _vlm_check_layers(${folder} ${kind} DEPS ${A_DEPS} LATER ${A_LATER})
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  _vlm_check_layers(${folder} ${kind} DEPS ${A_DEPS})
   _vlm_sources(${CMAKE_CURRENT_SOURCE_DIR}/${kind} srcs)
   if(NOT srcs)
     return()
@@ -94,24 +60,23 @@ function(_vlm_folder_library folder kind)
   endif()
 endfunction()
 
-# vlm_core_library(<folder> [DEPS libs...] [LATER folders...])
+# vlm_core_library(<folder> [DEPS libs...])
 function(vlm_core_library folder)
   _vlm_folder_library(${folder} core ${ARGN})
 endfunction()
 
-# vlm_gui_library(<folder> [DEPS libs...] [LATER folders...])
+# vlm_gui_library(<folder> [DEPS libs...])
 function(vlm_gui_library folder)
   if(VLM_BUILD_GUI)
     _vlm_folder_library(${folder} gui ${ARGN})
   endif()
 endfunction()
 
-# vlm_platform_library(<name> [DEPS libs...] [LATER folders...]): platform/<name>/
-# without tests/. A stand-in that stores files names foundation under LATER to
-# reuse its file writer and value routines.
+# vlm_platform_library(<name> [DEPS libs...]): platform/<name>/ without tests/.
+# Platform libraries wrap Debian libraries and link nothing of ours.
 function(vlm_platform_library name)
-  cmake_parse_arguments(A "" "" "DEPS;LATER" ${ARGN})
-  _vlm_check_layers(platform core DEPS ${A_DEPS} LATER ${A_LATER})
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  _vlm_check_layers(platform core DEPS ${A_DEPS})
   _vlm_sources(${CMAKE_CURRENT_SOURCE_DIR} srcs)
   add_library(vlm_platform_${name} STATIC ${srcs})
   vlm_track_sources(vlm_platform_${name} "${srcs}")

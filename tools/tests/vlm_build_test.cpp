@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "tools/vlm_table/table_text.h"
 
 namespace vlm {

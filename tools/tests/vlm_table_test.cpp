@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "platform/dataset/row_store.h"
 #include "tools/vlm_table/table_text.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/core/files/safe_path.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/text_replace.h"
-#include "generation/core/page_by_file_name.h"
+#include "site/core/pages/page_by_file_name.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/build_services.h"

@@ -15,7 +15,7 @@
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
-#include "platform/richdoc/vdoc.h"
+#include "document/core/vdoc.h"
 #include "site/core/ports/editing_services.h"
 #include "site/core/pages/layout_fit.h"
 #include "site/core/pages/page_charset.h"
@@ -32,7 +32,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/tree/web_tree.h"
-#include "specialpages/core/language_table.h"
+#include "site/core/settings/language_table.h"
 
 namespace vlm {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/core/ports/name_prompter.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
-#include "platform/richdoc/profile_text.h"
+#include "document/core/profile_text.h"
 #include "site/core/pages/content_ids.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_companions.h"

@@ -16,8 +16,8 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"
-#include "platform/richdoc/document.h"
-#include "platform/richdoc/vdoc.h"
+#include "document/core/document.h"
+#include "document/core/vdoc.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

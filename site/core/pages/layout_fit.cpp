@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/core/text/text_search.h"
-#include "platform/richdoc/document.h"
+#include "document/core/document.h"
 
 namespace vlm {
 namespace {

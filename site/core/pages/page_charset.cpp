@@ -1,6 +1,6 @@
 #include "site/core/pages/page_charset.h"
 
-#include "content/core/html_charset.h"
+#include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_trim.h"

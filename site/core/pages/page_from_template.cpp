@@ -4,7 +4,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/text_file.h"
-#include "platform/richdoc/vdoc.h"
+#include "document/core/vdoc.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/ports/page_settings_store.h"

@@ -1,6 +1,6 @@
 #include "site/core/pages/tpage.h"
 
-#include "content/core/html_charset.h"
+#include "foundation/core/web/html_charset.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/name_value.h"
 #include "foundation/core/text/number_text.h"

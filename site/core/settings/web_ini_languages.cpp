@@ -12,7 +12,7 @@
 #include "platform/codepage/codepage.h"
 #include "site/core/settings/settings_lines.h"
 #include "site/core/settings/web_ini.h"
-#include "specialpages/core/language_table.h"
+#include "site/core/settings/language_table.h"
 
 namespace vlm {
 namespace {

@@ -11,7 +11,7 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
-#include "specialpages/core/language_table.h"
+#include "site/core/settings/language_table.h"
 
 namespace vlm {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "foundation/core/files/folder_entries.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {

@@ -12,7 +12,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/launch_fakes.h"
-#include "foundation/testing/temp_folder.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/build/build_progress.h"
 #include "site/gui/browser_menu.h"
 #include "site/gui/build_progress_host.h"
