@@ -4,13 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_copy.h"
 #include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/files/shell_places.h"
 #include "foundation/testing/fakes.h"
+#include "platform/testing/limited_child.h"
 #include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +57,36 @@ TEST(FileOps, CopyMoveDeleteAndRename) {
   EXPECT_TRUE(ShellRenameFile(a, tmp / "moved/a2.txt"));
   EXPECT_EQ(tmp.Read("moved/a2.txt"), "A");
   EXPECT_FALSE(ShellRenameFile(tmp / "none.txt", tmp / "z.txt"));
+}
+
+// A copy that fails part-way (here a file-size limit of 50 KB) must leave the
+// file it was to replace whole, whichever routine copies.
+TEST(FileOps, AFailedCopyLeavesTheOldFileWhole) {
+  testing::TempFolder tmp;
+  const std::string big(200 * 1024, 'n');
+  const std::string old = std::string(200 * 1024, 'o');
+  const struct {
+    const char* name;
+    std::function<bool(const std::string& source, const std::string& target)> copy;
+  } copies[] = {
+      {"CopyFileTo", [](const std::string& s, const std::string& t) { return CopyFileTo(s, t); }},
+      {"CopyFileOver", [](const std::string& s, const std::string& t) { return CopyFileOver(s, t); }},
+      {"MoveFileTo", [](const std::string& s, const std::string& t) { return MoveFileTo(s, t); }},
+      {"CopyFolder", [](const std::string& s, const std::string& t) {
+         CopyFolder(FileFolderOf(s), FileFolderOf(t), false, "*.*");
+         return testing::ReadFileBytes(t) == testing::ReadFileBytes(s);
+       }},
+  };
+  for (const auto& c : copies) {
+    const std::string source = tmp.Write(std::string("new/") + c.name + "/Web.xml", big);
+    const std::string target = tmp.Write(std::string("project/") + c.name + "/Web.xml", old);
+    const auto copied = testing::RunInLimitedChild({.fileSize = 50 * 1024}, [&] { return c.copy(source, target); });
+    ASSERT_TRUE(copied.has_value()) << c.name;
+    EXPECT_FALSE(*copied) << c.name;
+    EXPECT_TRUE(testing::ReadFileBytes(target) == old) << c.name;
+    EXPECT_EQ(testing::EntryCount(tmp / "project/" + c.name), 1) << c.name << ": a temporary was left";
+    EXPECT_TRUE(tmp.Exists(std::string("new/") + c.name + "/Web.xml")) << c.name;
+  }
 }
 
 TEST(FileOps, NamesSizesAndTimes) {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+#include <zip.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/core/archives/zip_extract.h"
 #include "foundation/core/archives/zip_progress.h"
 #include "foundation/testing/fakes.h"
+#include "platform/testing/limited_child.h"
 #include "platform/testing/temp_folder.h"
 #include "foundation/testing/test_archives.h"
 
@@ -100,6 +105,39 @@ TEST(UnzipAll, BadInputFailsWithAMessage) {
     EXPECT_TRUE(silent.messages.empty()) << "without progress nothing is shown";
   }
   EXPECT_FALSE(dir.Exists("out4/d.txt")) << "a damaged entry leaves no file";
+}
+
+// An archive of a few hundred kilobytes may hold an entry of 400 MB: it is
+// streamed to disk with far less memory than its size, and running out of
+// memory or disk is a failure answered as false, never an abort.
+TEST(UnzipAll, AHugeEntryStreamsToDiskWithLittleMemory) {
+  TempFolder dir;
+  constexpr off_t kEntrySize = 400LL << 20;
+  const std::string sparse = dir.Write("zeros.bin", "");
+  ASSERT_EQ(::truncate(sparse.c_str(), kEntrySize), 0);
+  int code = 0;
+  zip_t* z = zip_open((dir / "big.zip").c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(z, nullptr);
+  ASSERT_GE(zip_file_add(z, "zeros.bin", zip_source_file(z, sparse.c_str(), 0, -1), 0), 0);
+  ASSERT_EQ(zip_close(z), 0);
+  fs::remove(sparse);
+  ASSERT_LT(fs::file_size(dir / "big.zip"), 1u << 20);
+  dir.Write("out/zeros.bin", "old");
+
+  // Far less than the entry: the job gets 128 MB above what the process uses.
+  const rlim_t memory = testing::AddressSpaceInUse() + (128u << 20);
+  EXPECT_EQ(testing::RunInLimitedChild({.addressSpace = memory},
+                                       [&] { return UnzipAll(false, dir / "big.zip", dir / "out", "caption"); }),
+            std::optional<bool>(true));
+  EXPECT_EQ(fs::file_size(dir / "out/zeros.bin"), static_cast<std::uintmax_t>(kEntrySize));
+
+  // A disk that refuses to grow the file fails the extraction and keeps the old file.
+  dir.Write("out/zeros.bin", "old");
+  EXPECT_EQ(testing::RunInLimitedChild({.fileSize = 1u << 20},
+                                       [&] { return UnzipAll(false, dir / "big.zip", dir / "out", "caption"); }),
+            std::optional<bool>(false));
+  EXPECT_EQ(dir.Read("out/zeros.bin"), "old");
+  EXPECT_EQ(testing::EntryCount(dir / "out"), 1) << "no temporary is left";
 }
 
 TEST(UnzipAll, ProgressRunsFromOneToTheMaximum) {

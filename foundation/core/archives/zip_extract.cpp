@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "foundation/core/files/atomic_file.h"
@@ -37,7 +39,19 @@ class Extraction {
  public:
   explicit Extraction(const ExtractJob& job) : job_(job) {}
 
+  // Answers true or false whatever happens; nothing escapes to the caller.
   bool Run() {
+    try {
+      return Extract();
+    } catch (const FileError& e) {
+      return Fail(e.what());
+    } catch (const std::bad_alloc&) {
+      return Fail("Not enough memory to extract " + job_.archive + ".");
+    }
+  }
+
+ private:
+  bool Extract() {
     std::string error;
     auto reader = zip::ArchiveReader::Open(job_.archive, &error);
     if (!reader) return Fail("Cannot open the archive " + job_.archive + ": " + error);
@@ -46,20 +60,15 @@ class Extraction {
 
     const std::string dest = IncludeTrailingSlash(ToSlashPath(job_.destFolder));
     ZipProgress progress(job_.showProgress, job_.caption);
-    try {
-      EnsureFolder(dest);
-      std::uint64_t total = 0;
-      for (const PlannedEntry& e : plan) total += e.info->size;
-      progress.AnnounceTotal(total);
-      for (const PlannedEntry& e : plan)
-        if (!Write(*reader, e, dest, progress)) return false;
-    } catch (const FileError& e) {
-      return Fail(e.what());
-    }
+    EnsureFolder(dest);
+    std::uint64_t total = 0;
+    for (const PlannedEntry& e : plan) total += e.info->size;
+    progress.AnnounceTotal(total);
+    for (const PlannedEntry& e : plan)
+      if (!Write(*reader, e, dest, progress)) return false;
     return true;
   }
 
- private:
   // Checks every entry before anything is written and picks the wanted ones.
   bool Plan(const zip::ArchiveReader& reader, std::vector<PlannedEntry>& plan) {
     for (const zip::EntryInfo& e : reader.entries()) {
@@ -81,14 +90,18 @@ class Extraction {
     }
     const size_t slash = target.rfind('/');
     EnsureFolder(target.substr(0, slash + 1));
-    std::string bytes, error;
+    // Each entry streams into a temporary beside its target, so a large entry
+    // never sits in memory and a failed one leaves the old file whole.
+    AtomicFileWriter file(target);
+    std::string error;
     const bool read = reader.Read(*e.info, job_.password, [&](const char* data, std::size_t size) {
-      bytes.append(data, size);
       progress.AddDone(size);
-      return true;
+      return file.Append(std::string_view(data, size));
     }, &error);
-    if (!read) return Fail("Cannot extract " + e.info->name + " from " + job_.archive + ": " + error);
-    WriteFileAtomic(target, bytes);
+    if (!read && file.ErrorNumber() == 0)
+      return Fail("Cannot extract " + e.info->name + " from " + job_.archive + ": " + error);
+    if (file.Commit() != AtomicWriteResult::kWritten)
+      return Fail("Cannot write " + target + ": " + std::strerror(file.ErrorNumber()));
     if (e.info->unixMode != 0) chmod(target.c_str(), e.info->unixMode & 0777);
     return true;
   }

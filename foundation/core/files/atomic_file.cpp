@@ -32,11 +32,42 @@ mode_t ModeForNewFile() {
   return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The old file's permission bits, so a replaced file keeps them.
+mode_t ModeFor(const std::string& target) {
+  struct stat old {};
+  return ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : ModeForNewFile();
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(ResolveLinks(path)), mode_(ModeFor(target_)) {
+  fs::path folder = fs::path(target_).parent_path();
+  if (folder.empty()) folder = ".";
+  temp_ = (folder / ("." + fs::path(target_).filename().string() + ".XXXXXX")).string();
+  fd_ = mkstemp(temp_.data());
+  if (fd_ < 0) {
+    error_ = errno;
+    temp_.clear();
+  }
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+bool AtomicFileWriter::Append(std::string_view bytes) {
+  if (fd_ < 0) return false;
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      error_ = errno;
+      Discard();
       return false;
     }
     bytes.remove_prefix(static_cast<size_t>(n));
@@ -44,40 +75,30 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
+AtomicWriteResult AtomicFileWriter::Commit() {
+  if (fd_ < 0) return AtomicWriteResult::kWriteFailed;
+  if (::fchmod(fd_, mode_) != 0) error_ = errno;
+  if (::close(fd_) != 0 && !error_) error_ = errno;
+  fd_ = -1;
+  if (error_) {
+    Discard();
+    return AtomicWriteResult::kWriteFailed;
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    error_ = errno;
+    Discard();
+    return AtomicWriteResult::kReplaceFailed;
+  }
+  temp_.clear();
+  return AtomicWriteResult::kWritten;
+}
 
 AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber) {
-  const std::string target = ResolveLinks(path);
-  fs::path folder = fs::path(target).parent_path();
-  if (folder.empty()) folder = ".";
-  std::string tempName = ".";
-  tempName += fs::path(target).filename().string();
-  tempName += ".XXXXXX";
-  std::string temp = (folder / tempName).string();
-  auto fail = [&](AtomicWriteResult result, int error) {
-    if (errorNumber) *errorNumber = error;
-    return result;
-  };
-
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return fail(AtomicWriteResult::kWriteFailed, errno);
-
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : ModeForNewFile();
-  int error = 0;
-  if (!WriteAll(fd, bytes)) error = errno;
-  if (!error && ::fchmod(fd, mode) != 0) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (error) {
-    ::unlink(temp.c_str());
-    return fail(AtomicWriteResult::kWriteFailed, error);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    error = errno;
-    ::unlink(temp.c_str());
-    return fail(AtomicWriteResult::kReplaceFailed, error);
-  }
-  return AtomicWriteResult::kWritten;
+  AtomicFileWriter writer(path);
+  writer.Append(bytes);
+  const AtomicWriteResult result = writer.Commit();
+  if (errorNumber && result != AtomicWriteResult::kWritten) *errorNumber = writer.ErrorNumber();
+  return result;
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {

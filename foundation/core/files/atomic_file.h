@@ -1,5 +1,7 @@
 // Replacing a file without ever leaving a half-written one behind.
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,35 @@ enum class AtomicWriteResult {
   kReplaceFailed,  // it was written, but the old file could not be replaced
 };
 AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber = nullptr);
+
+// The same in pieces, for contents too large to hold in memory (copies,
+// extracted archive entries): Append writes to a temporary beside the target
+// and Commit renames it over the target. A writer dropped before Commit, or
+// whose Append or Commit failed, removes its temporary and leaves the old
+// file as it was. Failures are kept, not thrown: Append after a failure does
+// nothing, and Commit then answers the first failure.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::string& path);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // The permission bits the new file gets instead of the old file's.
+  void SetMode(mode_t mode) { mode_ = mode; }
+  bool Append(std::string_view bytes);
+  AtomicWriteResult Commit();
+  // The errno of the first failure; 0 when none.
+  int ErrorNumber() const { return error_; }
+
+ private:
+  void Discard();
+
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  int error_ = 0;
+  mode_t mode_;
+};
 
 }  // namespace vlm

@@ -1,5 +1,6 @@
 #include "foundation/core/files/file_ops.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
+#include "foundation/core/files/atomic_file.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
@@ -35,8 +38,35 @@ bool EnsureParentFolder(const std::string& path) {
 bool CopyFileTo(const std::string& source, const std::string& dest) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest)) return false;
-  if (!EnsureParentFolder(dest)) return false;
-  return fs::copy_file(source, dest, fs::copy_options::overwrite_existing, ec);
+  return EnsureParentFolder(dest) && CopyFileOver(source, dest);
+}
+
+bool CopyFileOver(const std::string& source, const std::string& dest) {
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat info {};
+  if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(in);
+    return false;
+  }
+  AtomicFileWriter writer(dest);
+  writer.SetMode(info.st_mode & 07777);
+  std::vector<char> buffer(1 << 16);
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    if (!writer.Append(std::string_view(buffer.data(), static_cast<size_t>(n)))) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(in);
+  return ok && writer.Commit() == AtomicWriteResult::kWritten;
 }
 
 bool DeleteFiles(const std::string& pathOrList) {
@@ -56,9 +86,7 @@ bool MoveFileTo(const std::string& source, const std::string& dest) {
 bool MovePath(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) == 0) return true;
   if (errno != EXDEV) return false;
-  std::error_code ec;
-  if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) return false;
-  return ::unlink(from.c_str()) == 0;
+  return CopyFileOver(from, to) && ::unlink(from.c_str()) == 0;
 }
 
 bool ShellRenameFile(const std::string& oldPath, const std::string& newPath) {

@@ -10,6 +10,10 @@ namespace vlm {
 // False when source is missing or both paths are equal ignoring case;
 // otherwise creates dest's folder and copies over dest. True on success.
 bool CopyFileTo(const std::string& source, const std::string& dest);
+// Copies a file through a temporary beside dest that is renamed over it, so
+// a copy that fails part-way (a full disk, a size limit) leaves dest whole.
+// The new file takes source's permission bits. dest's folder must exist.
+bool CopyFileOver(const std::string& source, const std::string& dest);
 // A field list of paths ("a|b|", fields 1 .. CountSeparators): true when
 // every one was deleted. A text without "|": one path, true when it existed
 // and was deleted.

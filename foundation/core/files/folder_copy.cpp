@@ -1,7 +1,5 @@
 #include "foundation/core/files/folder_copy.h"
 
-#include <filesystem>
-
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
@@ -10,15 +8,8 @@
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/files/wildcard.h"
 
-namespace fs = std::filesystem;
-
 namespace vlm {
 namespace {
-
-bool CopyOver(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
 
 void CopyTree(const std::string& source, const std::string& dest, bool processMessages, const std::string& mask,
               Progress* bar) {
@@ -36,7 +27,7 @@ void CopyTree(const std::string& source, const std::string& dest, bool processMe
       }
       CopyTree(from + "/", to + "/", processMessages, mask, bar);
     } else if (entry.isFile) {
-      CopyOver(from, to);
+      CopyFileOver(from, to);
     }
   }
 }
@@ -65,7 +56,7 @@ void CopyFiles(const std::string& source, const std::string& dest, const std::st
   const std::string from = IncludeTrailingSlash(source), to = IncludeTrailingSlash(dest);
   if (!IsFolder(from) || !IsFolder(to)) return;
   for (const FolderEntry& entry : ListFolderEntries(from)) {
-    if (entry.isFile && MatchesMask(entry.name, mask)) CopyOver(from + entry.name, to + entry.name);
+    if (entry.isFile && MatchesMask(entry.name, mask)) CopyFileOver(from + entry.name, to + entry.name);
   }
 }
 
