@@ -23,10 +23,10 @@ TEST(SectionBlock, WriteFramesANewBlockAndReplacesAnOldOne) {
   WriteFileSection(file, "MENU", "\r\nnew\r\n");
   EXPECT_EQ(tmp.Read("site.ini"), "head\r\n[MENU]\r\nnew\r\n[END]\r\ntail\r\n");
 
-  // The presence test is exact: "[menu]" is appended though "[MENU]" exists.
+  // A block in another case is the same block: replaced, never doubled.
   WriteFileSection(file, "menu", "\r\nlow\r\n");
-  EXPECT_EQ(ReadFileSectionCS(file, "menu", true), "low");
-  EXPECT_EQ(ReadFileSectionCS(file, "MENU", true), "new");
+  EXPECT_EQ(tmp.Read("site.ini"), "head\r\n[menu]\r\nlow\r\n[END]\r\ntail\r\n");
+  EXPECT_EQ(ReadFileSection(file, "MENU", true), "low");
 
   EXPECT_THROW(WriteFileSection(tmp / "no/folder.ini", "A", "x"), FileError);
 }
@@ -52,9 +52,20 @@ TEST(SectionBlock, ReadersMatchHeadersByTheirCaseRules) {
   EXPECT_EQ(GetTextSectionCS("x[A] v [END]", "A", true), "v");
 }
 
-TEST(SectionBlock, BlockWithoutEndIsLeftAloneByTheWriter) {
-  EXPECT_EQ(SetTextSection("[A]\r\nopen", "A", "x"), "[A]\r\nopen");
-  EXPECT_EQ(SetTextSection("[A][END]", "A", "x"), "[A]x[END]");
+TEST(SectionBlock, TheWriterReplacesTheBlockTheReadersFind) {
+  const struct {
+    const char *text, *name, *expected;
+  } cases[] = {
+      {"[A][END]", "A", "[A]x[END]"},
+      {"k\r\n[Colors]old[end]\r\n[B]b[END]", "COLORS", "k\r\n[COLORS]x[END]\r\n[B]b[END]"},
+      {"[A]\r\nopen", "A", "[A]x[END]"},  // without "[END]" the block runs to the end
+      {"[B]b[END]", "A", "[B]b[END]\r\n[A]x[END]"},
+  };
+  for (const auto& c : cases) {
+    const std::string written = SetTextSection(c.text, c.name, "x");
+    EXPECT_EQ(written, c.expected) << c.text;
+    EXPECT_EQ(GetTextSection(written, c.name, false), "x") << c.text;
+  }
 }
 
 TEST(LineValueFile, WriteValuesMatchesWholeKeys) {
@@ -78,6 +89,12 @@ TEST(LineValueFile, WriteLineValueTellsReplacedFromAppended) {
   EXPECT_EQ(tmp.Read("vlm.ini"), "LANG DE\r\nWidth 800\r\n");
   EXPECT_EQ(ReadFileLineValue(file, "width", " "), "800");
   EXPECT_FALSE(WriteFileLineValue(tmp / "no/folder.ini", "LANG", "DE"));
+
+  // A key is matched with its blank: recording "upd1" keeps "upd10".
+  tmp.Write("updates.ini", "upd10 TRUE\r\n");
+  EXPECT_FALSE(WriteFileLineValue(tmp / "updates.ini", "upd1", "TRUE"));
+  EXPECT_EQ(tmp.Read("updates.ini"), "upd10 TRUE\r\nupd1 TRUE\r\n");
+  EXPECT_EQ(ReadFileLineValue(tmp / "updates.ini", "upd10", " "), "TRUE");
 }
 
 TEST(Base64, EncodesAndDecodesStrictly) {

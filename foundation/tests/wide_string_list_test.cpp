@@ -102,7 +102,8 @@ TEST(WideStringList, ObjectsIndexErrorsAndChangeEvents) {
 
   for (auto bad : std::vector<std::function<void()>>{[&] { list.Get(2); }, [&] { list.Delete(-1); },
                                                      [&] { list.Insert(3, u"x"); }, [&] { list.Exchange(0, 5); },
-                                                     [&] { list.PutObject(9, nullptr); }}) {
+                                                     [&] { list.PutObject(9, nullptr); },
+                                                     [&] { list.Move(0, 2); }, [&] { list.Move(-1, 0); }}) {
     try {
       bad();
       ADD_FAILURE() << "no error";
@@ -110,8 +111,12 @@ TEST(WideStringList, ObjectsIndexErrorsAndChangeEvents) {
       EXPECT_STREQ(e.what(), "List Index error");
     }
   }
+  // A refused move keeps every item, and the list still reports changes.
+  EXPECT_EQ(list.Text(), u"two\r\nthree\r\n");
+  changes = 0;
   list.Insert(2, u"end");
   EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(changes, 1);
 
   TWideStringList copy;
   copy.AddStrings(list);

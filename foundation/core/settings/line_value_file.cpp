@@ -45,7 +45,8 @@ bool WriteFileLineValue(const std::string& fileName, const std::string& key, con
     std::vector<std::string> lines = SplitTextLines(LoadTextFile(fileName));
     bool replaced = false;
     for (std::string& line : lines) {
-      if (StartsTextAscii(line, key)) {
+      // The key and its blank, as the reader matches it: "upd1" is not "upd10".
+      if (StartsTextAscii(line, key + " ") || SameTextAscii(line, key)) {
         line = key + " " + value;
         replaced = true;
         break;

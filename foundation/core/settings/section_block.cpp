@@ -3,7 +3,7 @@
 #include "foundation/core/files/atomic_file.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
 
 namespace vlm {
@@ -44,12 +44,23 @@ std::string ReadFileSectionBySuffix(const std::string& fileName, std::string_vie
 
 std::string SetTextSection(std::string_view text, std::string_view name, std::string_view content) {
   const std::string header = Header(name);
-  if (text.find(header) != std::string_view::npos) return ReplaceBetween(text, header, kEnd, content);
   std::string result(text);
-  result += "\r\n";
-  result += header;
-  result += content;
-  result += kEnd;
+  // Found without regard to case, as the readers find it: a block written in
+  // another case is replaced, never doubled.
+  const size_t start = FindAsciiNoCase(text, header);
+  if (start == std::string_view::npos) {
+    result += "\r\n";
+    result += header;
+    result += content;
+    result += kEnd;
+    return result;
+  }
+  const size_t end = FindAsciiNoCase(text, kEnd, start + header.size());
+  const size_t stop = end == std::string_view::npos ? text.size() : end + kEnd.size();
+  std::string block = header;
+  block += content;
+  block += kEnd;
+  result.replace(start, stop - start, block);
   return result;
 }
 

@@ -146,12 +146,15 @@ void TWideStringList::Exchange(int index1, int index2) {
 
 void TWideStringList::Move(int from, int to) {
   if (from == to) return;
-  BeginUpdate();
+  // Both places are checked before anything changes, so a bad target loses
+  // no item and leaves no update open.
   CheckIndex(from, Count());
-  const Entry entry = items_[static_cast<size_t>(from)];
-  Delete(from);
-  InsertObject(to, entry.text, entry.object);
-  EndUpdate();
+  CheckIndex(to, Count());
+  Changing();
+  Entry entry = std::move(items_[static_cast<size_t>(from)]);
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, std::move(entry));
+  Changed();
 }
 
 int TWideStringList::IndexOf(std::u16string_view text) const {
