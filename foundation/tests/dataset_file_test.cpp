@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/text/datetime.h"
 #include "foundation/core/text/search_options.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"
@@ -116,6 +120,38 @@ TEST(PageTableStoreFile, BrokenFilesFailWithTheirNameAndLeaveTheTableAlone) {
     EXPECT_EQ(table.RecordCount(), 12) << c.name;
   }
   EXPECT_THROW(LoadDataSetFile(table, tmp / "missing.xml"), DatasetError);
+}
+
+// Every date a save writes loads again; one it could not write back stops
+// the save and leaves the old file alone.
+TEST(PageTableStoreFile, DatesOutsideTheYears1To9999AreNeverWritten) {
+  testing::TempFolder tmp;
+  const double first = EncodeDateTime({1, 1, 1}), last = EncodeDateTime({9999, 12, 31, 23, 59, 59, 999});
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double value;
+    bool writable;
+  } cases[] = {{first, true}, {last, true}, {first - 1, false}, {last + 1, false},
+               {1e300, false}, {-1e300, false}, {nan, false}, {inf, false}};
+  for (const auto& c : cases) {
+    TableContents table;
+    table.fields = {FieldDef{"W_DATE", FieldType::DateTime, 0}};
+    table.rows = {std::make_shared<const std::vector<Value>>(std::vector<Value>{Value(c.value)})};
+    for (const std::string name : {"Web.xml", "Web.cds"}) {
+      const std::string path = tmp.Write(name, "old");
+      if (c.writable) {
+        WriteDataSetFile(table, path);
+        EXPECT_DOUBLE_EQ(*(*ReadDataSetFile(path).rows[0])[0].AsFloatPtr(), c.value) << name;
+      } else {
+        EXPECT_THROW(WriteDataSetFile(table, path), DatasetError) << name << " " << c.value;
+        EXPECT_EQ(tmp.Read(name), "old");
+      }
+    }
+    EXPECT_EQ(IsValidDateTime(c.value), c.writable) << c.value;
+    if (!c.writable) {
+      EXPECT_THROW(DecodeDateTime(c.value), std::out_of_range) << c.value;
+    }
+  }
 }
 
 TEST(PageTableStoreFile, AddingAColumnKeepsRecordsAndTheFileForm) {

@@ -1,5 +1,6 @@
 #include "foundation/core/dataset/dataset_packet.h"
 
+#include "foundation/core/text/datetime.h"
 #include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset_error.h"
 
@@ -9,7 +10,29 @@ PacketFormat PacketFormatForFileName(std::string_view fileName) {
   return LowerAscii(fileName).ends_with(".xml") ? PacketFormat::Xml : PacketFormat::Compact;
 }
 
+namespace {
+
+// A date no reader takes back (outside the years 1 to 9999, or not a number)
+// stops the save, so the table stays in memory instead of a file that cannot
+// be opened again.
+void CheckDates(const TableContents& table) {
+  for (std::size_t column = 0; column < table.fields.size(); ++column) {
+    const FieldType type = table.fields[column].type;
+    if (type != FieldType::Date && type != FieldType::DateTime) continue;
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+      if (!table.rows[row] || column >= table.rows[row]->size()) continue;
+      const double* value = (*table.rows[row])[column].AsFloatPtr();
+      if (value && !IsValidDateTime(*value))
+        throw DatasetError("row " + std::to_string(row + 1) + ", column " + table.fields[column].name +
+                           ": the date " + DayCountText(*value) + " lies outside the years 1 to 9999");
+    }
+  }
+}
+
+}  // namespace
+
 std::string WritePacket(const TableContents& table, PacketFormat format) {
+  CheckDates(table);
   return format == PacketFormat::Xml ? WriteXmlPacket(table) : WriteCompactPacket(table);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <stdexcept>
 
 #include "foundation/core/text/numbers.h"
 #include "foundation/core/ports/clock.h"
@@ -14,6 +16,30 @@ namespace {
 constexpr long long kMsPerDay = 86'400'000LL;
 // Days from 1970-01-01 to 1899-12-30.
 constexpr long long kEpochOffsetDays = 25569;
+// Day counts of 0001-01-01 and 9999-12-31.
+constexpr long long kFirstDay = -693593;
+constexpr long long kLastDay = 2958465;
+
+struct DayAndTime {
+  long long days;  // since 1899-12-30
+  long long ms;    // into the day
+};
+
+// The day and the milliseconds into it, rounded to the millisecond; nothing
+// for a value outside the years 1 to 9999. Checked before any conversion so
+// a huge or non-finite value never reaches an integer cast.
+std::optional<DayAndTime> SplitDateTime(TDateTime value) {
+  if (!std::isfinite(value) || value <= kFirstDay - 1.0 || value >= kLastDay + 1.0) return std::nullopt;
+  const double whole = std::trunc(value);
+  DayAndTime split{static_cast<long long>(whole),
+                   static_cast<long long>(RoundHalfEven(std::fabs(value - whole) * static_cast<double>(kMsPerDay)))};
+  if (split.ms >= kMsPerDay) {  // rounding reached midnight
+    split.ms -= kMsPerDay;
+    split.days += value < 0 ? -1 : 1;
+  }
+  if (split.days < kFirstDay || split.days > kLastDay) return std::nullopt;
+  return split;
+}
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 long long DaysFromCivil(int y, int m, int d) {
@@ -47,22 +73,18 @@ TDateTime EncodeDateTime(const DateTimeParts& p) {
 }
 
 DateTimeParts DecodeDateTime(TDateTime value) {
+  const std::optional<DayAndTime> split = SplitDateTime(value);
+  if (!split) throw std::out_of_range("the date-time " + DayCountText(value) + " lies outside the years 1 to 9999");
   DateTimeParts parts;
-  const double whole = std::trunc(value);
-  long long ms = static_cast<long long>(
-      RoundHalfEven(std::fabs(value - whole) * static_cast<double>(kMsPerDay)));
-  long long days = static_cast<long long>(whole);
-  if (ms >= kMsPerDay) {  // rounding reached midnight
-    ms -= kMsPerDay;
-    days += value < 0 ? -1 : 1;
-  }
-  CivilFromDays(days - kEpochOffsetDays, parts.year, parts.month, parts.day);
-  parts.hour = static_cast<int>(ms / 3'600'000);
-  parts.minute = static_cast<int>(ms / 60'000 % 60);
-  parts.second = static_cast<int>(ms / 1000 % 60);
-  parts.millisecond = static_cast<int>(ms % 1000);
+  CivilFromDays(split->days - kEpochOffsetDays, parts.year, parts.month, parts.day);
+  parts.hour = static_cast<int>(split->ms / 3'600'000);
+  parts.minute = static_cast<int>(split->ms / 60'000 % 60);
+  parts.second = static_cast<int>(split->ms / 1000 % 60);
+  parts.millisecond = static_cast<int>(split->ms % 1000);
   return parts;
 }
+
+bool IsValidDateTime(TDateTime value) { return SplitDateTime(value).has_value(); }
 
 TDateTime ToDateTime(std::chrono::system_clock::time_point point) {
   using namespace std::chrono;
