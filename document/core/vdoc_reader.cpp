@@ -1,6 +1,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "foundation/core/files/base64.h"
@@ -242,21 +243,32 @@ class Reader {
     t.cellPadding = IntValue(node, "padding", 1);
     t.backgroundStyle = IntValue(node, "bgstyle", 0);
     t.options = IntValue(node, "options", 0);
-    size_t width = 0;
+    // The limit counts the cells the table will have once every row is padded
+    // to the widest: rows times width, an empty row costing a cell, checked
+    // before anything is padded.
+    size_t rows = 0, width = 0;
     for (pugi::xml_node rowNode : node.children()) {
       if (rowNode.type() != pugi::node_element) continue;
       if (std::strcmp(rowNode.name(), vdoc::kRow)) throw Damaged(std::string("unknown element <") + rowNode.name() + "> in a table");
+      size_t cells = 0;
+      for (pugi::xml_node cellNode : rowNode.children())
+        if (cellNode.type() == pugi::node_element) ++cells;
+      ++rows;
+      width = std::max(width, cells);
+      if (rows * std::max<size_t>(width, 1) > vdoc::kMaxCells - static_cast<size_t>(cells_))
+        throw Damaged("more than 100,000 table cells");
+    }
+    cells_ += static_cast<long>(rows * std::max<size_t>(width, 1));
+    t.rows.reserve(rows);
+    for (pugi::xml_node rowNode : node.children()) {
+      if (rowNode.type() != pugi::node_element) continue;
       Row& row = t.rows.emplace_back();
       row.vAlign = VAlignValue(rowNode);
-      for (pugi::xml_node cellNode : rowNode.children()) {
-        if (cellNode.type() != pugi::node_element) continue;
-        if (++cells_ > vdoc::kMaxCells) throw Damaged("more than 100,000 table cells");
-        row.cells.push_back(ReadCell(cellNode, t, depth));
-      }
-      width = std::max(width, row.cells.size());
-    }
-    for (Row& row : t.rows)
+      row.cells.reserve(width);
+      for (pugi::xml_node cellNode : rowNode.children())
+        if (cellNode.type() == pugi::node_element) row.cells.push_back(ReadCell(cellNode, t, depth));
       while (row.cells.size() < width) row.cells.push_back(t.NewCell());
+    }
     t.NormalizeSpans();
   }
 
@@ -364,6 +376,8 @@ VdocResult LoadVdoc(std::string_view bytes, Document& target, const std::string&
     reader.Items(root, fresh, 0);
   } catch (const Damaged& e) {
     return Failure(name, std::string("the page document is damaged (") + e.what() + ").");
+  } catch (const std::bad_alloc&) {
+    return Failure(name, "the page document is damaged (it asks for more memory than there is).");
   }
   // The place keeps its link: a cell document stays in its table.
   target = std::move(fresh);

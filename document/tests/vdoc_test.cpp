@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <optional>
 
+#include "platform/testing/limited_child.h"
 #include "platform/testing/temp_folder.h"
 #include "document/core/resources.h"
 #include "document/core/vdoc.h"
@@ -101,6 +103,15 @@ TEST(richdocVdoc, SavingIsStableAcrossRunsLocalesAndEdits) {
   EXPECT_EQ(SaveWithStyles(doc, &resolver), first);
 }
 
+// One row of `count` cells and `count` empty rows, which padding would fill.
+std::string WideRowAndEmptyRows(int count) {
+  std::string text = "<vdoc version=\"1\"><table><row>";
+  for (int i = 0; i < count; ++i) text += "<cell/>";
+  text += "</row>";
+  for (int i = 0; i < count; ++i) text += "<row/>";
+  return text + "</table></vdoc>";
+}
+
 TEST(richdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
   std::string nested = "<vdoc version=\"1\">\n";
   for (int i = 0; i < 65; ++i) nested += "<table><row><cell>";
@@ -110,6 +121,7 @@ TEST(richdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
   for (int i = 0; i < 100001; ++i) manyCells += "<cell/>";
   manyCells += "</row></table></vdoc>";
   std::string noise;
+  const std::string paddedRows = WideRowAndEmptyRows(1000);  // 13 KB, a million cells once padded
   for (int i = 0; i < 512; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
   const std::string stored = Fixture("every-kind.vdoc");
 
@@ -130,6 +142,7 @@ TEST(richdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
       {"bad number", "<vdoc version=\"1\"><text para=\"x\">a</text></vdoc>", "damaged (bad number"},
       {"65 nested tables", nested, "damaged (tables nested more than 64 deep)"},
       {"too many cells", manyCells, "damaged (more than 100,000 table cells)"},
+      {"rows padded past the limit", paddedRows, "damaged (more than 100,000 table cells)"},
   };
   Document target;
   target.Append(TextItem("keep me"));
@@ -147,6 +160,20 @@ TEST(richdocVdoc, BadInputFailsAndLeavesTheTargetAlone) {
   for (int i = 0; i < 64; ++i) deepEnough += "</cell></row></table>";
   deepEnough += "</vdoc>\n";
   EXPECT_TRUE(LoadVdoc(deepEnough, target, "deep.vdoc").ok);
+}
+
+// 40 KB that would ask for nine million cells are refused as damaged within
+// 1 GB of address space, without the process running out of memory.
+TEST(richdocVdoc, ASmallDocumentCannotAskForHugeTables) {
+  const std::string bytes = WideRowAndEmptyRows(3000);
+  ASSERT_LT(bytes.size(), 41000u);
+  std::string message;
+  const auto refused = vlm::testing::RunInLimitedChild({.addressSpace = vlm::testing::AddressSpaceInUse() + (1u << 30)}, [&] {
+    Document target;
+    const VdocResult result = LoadVdoc(bytes, target, "page.vdoc");
+    return !result.ok && result.message.find("damaged") != std::string::npos;
+  });
+  EXPECT_EQ(refused, std::optional<bool>(true));
 }
 
 TEST(richdocVdoc, SpansPastTheEdgeAreClamped) {
