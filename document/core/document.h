@@ -103,10 +103,21 @@ Item TextItem(std::string text, int textStyle = 0, int paraStyle = 0, bool conti
 Item PictureItem(std::string name, bool hot = false);
 Item TableItem(int rows, int cols, const SharedStyleSheet& styles);
 
+// How a document's background picture is laid out (DocumentValues::backgroundStyle).
+inline constexpr int kBackgroundNone = 0;
+inline constexpr int kBackgroundStretched = 1;
+inline constexpr int kBackgroundTiled = 2;
+inline constexpr int kBackgroundTiledScrolled = 3;
+inline constexpr int kBackgroundCentered = 4;
+inline constexpr int kBackgroundTopLeft = 5;
+inline constexpr int kBackgroundTopRight = 6;
+inline constexpr int kBackgroundBottomLeft = 7;
+inline constexpr int kBackgroundBottomRight = 8;
+
 struct DocumentValues {
   Colour color = kNoColour;
   std::string backgroundPicture;  // file name, resolved like pictures
-  int backgroundStyle = 0;        // 0 none, 1 stretched, 2 tiled, 3 tiled and scrolled, 4 centred, ...
+  int backgroundStyle = kBackgroundNone;
   int leftMargin = 5, topMargin = 5, rightMargin = 5, bottomMargin = 5;
   std::optional<std::string> trailingCheckpoint;
 

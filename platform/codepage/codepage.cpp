@@ -161,37 +161,62 @@ std::string Utf16ToUtf8(std::u16string_view text) { return FromUtf16(text, kUtf8
 
 std::u16string Utf8ToUtf16(std::string_view utf8) { return ToUtf16(utf8, kUtf8); }
 
+int Utf8SequenceLength(std::string_view bytes) {
+  if (bytes.empty()) return 0;
+  const unsigned char c = static_cast<unsigned char>(bytes[0]);
+  if (c < 0x80) return 1;
+  int length;
+  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) low = 0xA0;   // no overlong forms
+    if (c == 0xED) high = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (bytes.size() < static_cast<size_t>(length)) return 0;
+  for (int k = 1; k < length; ++k) {
+    const unsigned char next = static_cast<unsigned char>(bytes[static_cast<size_t>(k)]);
+    if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    int length;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3;
-      if (c == 0xE0) low = 0xA0;   // no overlong forms
-      if (c == 0xED) high = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-      return false;
-    }
-    if (bytes.size() - i < static_cast<size_t>(length)) return false;
-    for (int k = 1; k < length; ++k) {
-      const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += static_cast<size_t>(length);
+  while (!bytes.empty()) {
+    const int length = Utf8SequenceLength(bytes);
+    if (length == 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(length));
   }
   return true;
+}
+
+std::string CodePointToUtf8(char32_t codePoint) {
+  std::string out;
+  const auto byte = [&out](char32_t value) { out += static_cast<char>(value); };
+  if (codePoint < 0x80) {
+    byte(codePoint);
+  } else if (codePoint < 0x800) {
+    byte(0xC0 | (codePoint >> 6));
+    byte(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return out;
+    byte(0xE0 | (codePoint >> 12));
+    byte(0x80 | ((codePoint >> 6) & 0x3F));
+    byte(0x80 | (codePoint & 0x3F));
+  } else if (codePoint <= 0x10FFFF) {
+    byte(0xF0 | (codePoint >> 18));
+    byte(0x80 | ((codePoint >> 12) & 0x3F));
+    byte(0x80 | ((codePoint >> 6) & 0x3F));
+    byte(0x80 | (codePoint & 0x3F));
+  }
+  return out;
 }
 
 }  // namespace vlm::codepage

@@ -35,4 +35,12 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 // or code points above U+10FFFF); tells UTF-8 files from older 8-bit ones.
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the well-formed UTF-8 sequence the bytes begin with (1 for
+// ASCII), by the rules of IsValidUtf8; 0 when they begin with none.
+int Utf8SequenceLength(std::string_view bytes);
+
+// The UTF-8 bytes of one code point; empty for a surrogate or a value above
+// U+10FFFF.
+std::string CodePointToUtf8(char32_t codePoint);
+
 }  // namespace vlm::codepage

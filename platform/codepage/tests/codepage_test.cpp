@@ -99,5 +99,20 @@ TEST(Utf8Check, TellsWellFormedUtf8FromOlderText) {
     EXPECT_EQ(IsValidUtf8(r.bytes), r.valid) << r.bytes;
 }
 
+TEST(Utf8Check, SequencesOfOneCharacter) {
+  EXPECT_EQ(Utf8SequenceLength("a\xFF"), 1);
+  EXPECT_EQ(Utf8SequenceLength("\xE2\x82\xAC!"), 3);
+  EXPECT_EQ(Utf8SequenceLength("\xE2\x82"), 0);
+  EXPECT_EQ(Utf8SequenceLength(""), 0);
+  for (const char32_t c : {U'\u00E9', U'\u20AC', U'\U0001F600', U'\U0010FFFF'}) {
+    const std::string bytes = CodePointToUtf8(c);
+    EXPECT_EQ(Utf8SequenceLength(bytes), static_cast<int>(bytes.size()));
+    EXPECT_EQ(Utf16ToUtf8(Utf8ToUtf16(bytes)), bytes);  // iconv reads it back unchanged
+  }
+  EXPECT_EQ(CodePointToUtf8(0x20AC), "\xE2\x82\xAC");
+  EXPECT_EQ(CodePointToUtf8(0xD800), "");
+  EXPECT_EQ(CodePointToUtf8(0x110000), "");
+}
+
 }  // namespace
 }  // namespace vlm::codepage

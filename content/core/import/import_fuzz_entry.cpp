@@ -1,0 +1,64 @@
+#include "content/core/import/import_fuzz_entry.h"
+
+#include "content/core/import/html_parser.h"
+#include "content/core/import/import_style_sheet.h"
+#include "foundation/core/text/text_case.h"
+#include "platform/codepage/codepage.h"
+
+namespace vlm {
+namespace {
+
+// Tokens advance, no text run or decoded link target is longer than its
+// source, and UTF-8 runs are valid UTF-8.
+std::string ExerciseTokenizer(std::string_view bytes, bool utf8) {
+  HtmlParser parser(std::string(bytes), utf8, 1252);
+  std::size_t before = parser.Position();
+  while (!parser.AtEnd()) {
+    parser.NextToken();
+    const std::size_t consumed = parser.Position() - before;
+    if (parser.Position() <= before) return "no token read at " + std::to_string(before);
+    if (parser.tokenKind() == HtmlTokenKind::Text) {
+      if (parser.tokenText().size() > consumed) return "text run grew at " + std::to_string(before);
+      if (utf8 && !codepage::IsValidUtf8(parser.tokenText())) return "text run not UTF-8 at " + std::to_string(before);
+    } else if (parser.tokenKind() == HtmlTokenKind::Tag) {
+      const std::string name = LowerAscii(parser.tokenText());
+      if (name == "pre") parser.collapseWhiteSpace = false;
+      if (name == "/pre") parser.collapseWhiteSpace = true;
+      const std::string href = parser.GetAttr("href");
+      if (parser.DecodeEntities(href).size() > href.size()) return "link target grew at " + std::to_string(before);
+    }
+    before = parser.Position();
+  }
+  return "";
+}
+
+std::string ExerciseStyleSheet(std::string_view bytes, bool utf8) {
+  richdoc::Document document;
+  document.styleSheet().textStyles.resize(1);  // as every page's sheet has
+  document.styleSheet().paraStyles.resize(1);
+  ImportStyleContext context;
+  context.utf8 = utf8;
+  context.codePage = 1252;
+  ParseStyleSheet(context, LowerAscii(bytes), document);
+  const int styles = static_cast<int>(document.styleSheet().textStyles.size());
+  for (const int style : context.textClassMap)
+    if (style < 0 || style >= styles) return "text-class map names a missing style";
+  for (const auto& style : document.styleSheet().textStyles)
+    if (!codepage::IsValidUtf8(style.fontName)) return "font name not UTF-8";
+  HtmlColorToColor(GetImportCssValue(bytes, "color"));
+  StyleTokenSheetColor(bytes);
+  return "";
+}
+
+}  // namespace
+
+std::string ExerciseHtmlImport(std::string_view bytes) {
+  for (const bool utf8 : {false, true}) {
+    if (std::string problem = ExerciseTokenizer(bytes, utf8); !problem.empty())
+      return (utf8 ? "UTF-8 tokenizer: " : "code-page tokenizer: ") + problem;
+    if (std::string problem = ExerciseStyleSheet(bytes, utf8); !problem.empty()) return "style sheet: " + problem;
+  }
+  return "";
+}
+
+}  // namespace vlm
