@@ -1,5 +1,6 @@
 #include "document/core/document.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace vlm::richdoc {
@@ -94,6 +95,20 @@ Item& Document::Insert(int index, Item item) {
 void Document::Delete(int index) {
   if (index < 0 || index >= count()) throw std::out_of_range("item index");
   items_.erase(items_.begin() + index);
+}
+
+std::vector<Item> Document::Splice(int index, int count, std::vector<Item> items) {
+  if (index < 0 || count < 0 || index + count > this->count()) throw std::out_of_range("item range");
+  const auto first = items_.begin() + index;
+  std::vector<Item> removed(std::make_move_iterator(first), std::make_move_iterator(first + count));
+  if (static_cast<size_t>(count) == items.size()) {
+    std::move(items.begin(), items.end(), first);
+  } else {
+    items_.erase(first, first + count);
+    items_.insert(items_.begin() + index, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  }
+  for (size_t i = 0; i < items.size(); ++i) Adopt(items_[static_cast<size_t>(index) + i]);
+  return removed;
 }
 
 void Document::Clear() {

@@ -68,6 +68,7 @@ struct Item {
   int vShift = 0;
   bool vShiftPercent = false;
   int spacing = 0;
+  int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;  // pixels around the picture
   int borderWidth = 0;
   bool noSizeOption = false;  // never write the picture's dimensions
   bool fixedSize = false;     // the program's own objects are not resized
@@ -155,6 +156,9 @@ class Document : public DocumentValues {
   Item& Append(Item item);
   Item& Insert(int index, Item item);
   void Delete(int index);
+  // Replaces items index..index+count-1 by `items` and gives the removed
+  // ones back; equal counts replace in place without moving what follows.
+  std::vector<Item> Splice(int index, int count, std::vector<Item> items);
   // Removes every item and the trailing checkpoint; styles and background stay.
   void Clear();
 

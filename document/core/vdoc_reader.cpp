@@ -194,6 +194,10 @@ class Reader {
     item.vShift = IntValue(node, "vshift", 0);
     item.vShiftPercent = BoolValue(node, "vshiftpct");
     item.spacing = IntValue(node, "spacing", 0);
+    item.marginLeft = IntValue(node, "mleft", 0);
+    item.marginTop = IntValue(node, "mtop", 0);
+    item.marginRight = IntValue(node, "mright", 0);
+    item.marginBottom = IntValue(node, "mbottom", 0);
     item.borderWidth = IntValue(node, "border", 0);
     item.noSizeOption = BoolValue(node, "nosize");
     item.fixedSize = BoolValue(node, "fixed");

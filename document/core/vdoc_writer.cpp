@@ -152,6 +152,10 @@ class Writer {
     xml_.IntAttr("vshift", item.vShift);
     xml_.BoolAttr("vshiftpct", item.vShiftPercent);
     xml_.IntAttr("spacing", item.spacing);
+    xml_.IntAttr("mleft", item.marginLeft);
+    xml_.IntAttr("mtop", item.marginTop);
+    xml_.IntAttr("mright", item.marginRight);
+    xml_.IntAttr("mbottom", item.marginBottom);
     xml_.IntAttr("border", item.borderWidth);
     xml_.BoolAttr("nosize", item.noSizeOption);
     xml_.BoolAttr("fixed", item.fixedSize);

@@ -1,0 +1,98 @@
+// The editing core on the 2,000-item benchmark document: time per typed
+// character at the start, in the middle and in a cell three tables deep; per
+// undo and redo of a typed word; per style change over 200 items and its
+// undo. Prints medians, 99th percentiles, undo bytes a step and peak memory.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_documents.h"
+#include "editor/core/edit/editor_core.h"
+
+using vlm::editor::DocPath;
+using vlm::editor::EditorCore;
+using vlm::editor::Position;
+
+namespace {
+
+double Micros(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(const char* what, std::vector<double> us, size_t undoBytes) {
+  std::sort(us.begin(), us.end());
+  const double median = us[us.size() / 2];
+  const double p99 = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+  std::printf("%-34s median %8.2f us  p99 %8.2f us  (%zu runs, undo %zu bytes a step)\n", what, median, p99, us.size(),
+              undoBytes);
+}
+
+EditorCore FreshEditor() {
+  vlm::richdoc::Document doc = vlm::bench::LargeDocument();
+  EditorCore editor(doc.styles());
+  editor.SetDocument(std::move(doc));
+  return editor;
+}
+
+void Typing(const char* what, const Position& at) {
+  EditorCore editor = FreshEditor();
+  editor.SetCaret(at);
+  const std::string text = "Typing a few words into the page, ";
+  std::vector<double> us;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string key(1, text[static_cast<size_t>(i) % text.size()]);
+    us.push_back(Micros([&] { editor.InsertText(key); }));
+  }
+  Report(what, us, editor.LastUndoStepBytes());
+}
+
+void UndoRedoWord() {
+  EditorCore editor = FreshEditor();
+  editor.SetCaret(Position{{}, 1000, 5});
+  std::vector<double> undo, redo;
+  size_t bytes = 0;
+  for (int i = 0; i < 500; ++i) {
+    for (char c : std::string(" word")) editor.InsertText(std::string(1, c));
+    bytes = editor.LastUndoStepBytes();
+    undo.push_back(Micros([&] { editor.Undo(); }));
+    redo.push_back(Micros([&] { editor.Redo(); }));
+  }
+  Report("undo of a typed word", undo, bytes);
+  Report("redo of a typed word", redo, bytes);
+}
+
+void StyleChange() {
+  EditorCore editor = FreshEditor();
+  std::vector<double> apply, undo;
+  size_t bytes = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int first = 100 + (i % 50) * 20;
+    editor.SetSelection(Position{{}, first, 3}, Position{{}, first + 200, 3});
+    apply.push_back(Micros([&] { editor.ApplyTextStyle(8 + i % 8); }));
+    bytes = editor.LastUndoStepBytes();
+    undo.push_back(Micros([&] { editor.Undo(); }));
+  }
+  Report("style change over 200 items", apply, bytes);
+  Report("undo of that style change", undo, bytes);
+}
+
+}  // namespace
+
+int main() {
+  Typing("typing at the start", Position{{}, 0, 0});
+  Typing("typing in the middle", Position{{}, 1000, 5});
+  Typing("typing in a depth-3 cell", Position{DocPath{{39, 0, 0}, {1, 0, 0}, {1, 0, 0}}, 0, 4});
+  UndoRedoWord();
+  StyleChange();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return 0;
+}

@@ -1,0 +1,132 @@
+// The page editor as commands see it. Commands take an IEditor&, never the
+// view; every change goes through here, so every change can be undone.
+// References into document() hold until the next call.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/core/document.h"
+#include "editor/core/api/editor_view_port.h"
+#include "editor/core/api/item_infos.h"
+#include "editor/core/api/position.h"
+
+namespace vlm::editor {
+
+struct EditorEvents {
+  std::function<void()> onChange;
+  std::function<void(int textStyle)> onCurrentTextStyleChanged;
+  std::function<void(int paraStyle)> onCurrentParaStyleChanged;
+  // Answers the text style that `code` makes of `styleNo` (adding one to the
+  // sheet when needed); a number outside the sheet leaves the text as it is.
+  std::function<int(int styleNo, int code)> onStyleConversion;
+  // Sees the target of each link an insertion brings; may rewrite it, or
+  // answer false to drop the link.
+  std::function<bool(std::string& target, LinkOrigin origin)> onReadHyperlink;
+};
+
+class IEditor {
+ public:
+  virtual ~IEditor() = default;
+
+  virtual const richdoc::Document& document() const = 0;
+  virtual EditorEvents& events() = 0;
+  virtual EditorViewPort* view() const = 0;
+  virtual bool readOnly() const = 0;
+
+  // Selection and caret. Positions outside the document are refused.
+  virtual const Selection& selection() const = 0;
+  virtual bool HasSelection() const = 0;
+  virtual bool SetCaret(const Position& caret) = 0;
+  virtual bool SetSelection(const Position& anchor, const Position& caret) = 0;
+  virtual bool SelectWord() = 0;
+  virtual bool SelectItem() = 0;
+  virtual bool SelectAll() = 0;
+  virtual void Deselect() = 0;
+  // Makes the selection run forward, its ends swapped exactly.
+  virtual bool NormalizeSelection() = 0;
+  virtual std::string SelectedText() const = 0;
+  virtual const richdoc::Item* SelectedPicture() const = 0;
+  // The item at the caret: its text style, or kCodeBreak, kCodePicture ...
+  virtual int CurrentItemCode() const = 0;
+  // The document holding the caret.
+  virtual const richdoc::Document& currentDocument() const = 0;
+
+  // Styles.
+  virtual bool ApplyTextStyle(int styleNo) = 0;
+  virtual bool ApplyParaStyle(int styleNo) = 0;
+  virtual bool ApplyStyleConversion(int code) = 0;
+  virtual int CurrentTextStyle() const = 0;
+  virtual int CurrentParaStyle() const = 0;
+  // The style typing uses next (until the caret moves).
+  virtual bool SetTypingStyle(int styleNo) = 0;
+
+  // Undo. Groups nest: inner ones join the outermost; an empty one leaves nothing.
+  virtual void BeginUndoGroup(const std::string& name) = 0;
+  virtual void EndUndoGroup() = 0;
+  virtual bool Undo() = 0;
+  virtual bool Redo() = 0;
+  virtual bool CanUndo() const = 0;
+  virtual bool CanRedo() const = 0;
+  virtual std::string UndoName() const = 0;
+  virtual void SuspendUpdates() = 0;
+  virtual void ResumeUpdates() = 0;
+  virtual bool modified() const = 0;
+  virtual void SetModified(bool modified) = 0;
+
+  // Items at a position, or at the caret.
+  virtual std::optional<std::string> ItemTag(const Position& at) const = 0;
+  virtual bool SetItemTag(const Position& at, const std::string& tag) = 0;
+  virtual std::optional<std::string> CurrentItemTag() const = 0;
+  virtual bool SetCurrentItemTag(const std::string& tag) = 0;
+  virtual std::optional<PictureInfo> CurrentPictureInfo() const = 0;
+  virtual bool SetCurrentPictureInfo(const PictureInfo& info) = 0;
+  virtual std::optional<BulletInfo> CurrentBulletInfo() const = 0;
+  virtual bool SetCurrentBulletInfo(const BulletInfo& info) = 0;
+  virtual std::optional<BreakInfo> CurrentBreakInfo() const = 0;
+  virtual bool SetCurrentBreakInfo(const BreakInfo& info) = 0;
+  // The checkpoint of the item at the caret; at the end of a document its
+  // trailing checkpoint. An empty name is an unnamed anchor.
+  virtual std::optional<std::string> CurrentCheckpoint() const = 0;
+  virtual bool SetCurrentCheckpoint(const std::optional<std::string>& name) = 0;
+  virtual bool SetClearFlags(bool left, bool right) = 0;
+
+  // List markers on the paragraphs the selection touches.
+  virtual bool ApplyList(int listNo, int level) = 0;
+  virtual bool ChangeListLevel(int delta) = 0;
+  virtual bool RemoveList() = 0;
+  virtual bool IsInList() const = 0;
+
+  // Insertions replace the selection.
+  virtual bool InsertText(const std::string& utf8) = 0;
+  virtual bool InsertNonBreakingSpace() = 0;
+  virtual bool InsertLineBreak() = 0;
+  virtual bool InsertParagraphBreak(int newParaStyle) = 0;
+  virtual bool InsertPageBreak() = 0;
+  virtual bool InsertItem(richdoc::Item item) = 0;
+  virtual bool DeleteBackward() = 0;
+  virtual bool DeleteForward() = 0;
+  virtual bool DeleteSelection() = 0;
+  virtual bool ReplaceSelection(const std::string& utf8) = 0;
+  // Fragments share nothing with the system clipboard; no selection gives an empty one.
+  virtual richdoc::Document CopySelection() const = 0;
+  virtual richdoc::Document CutSelection() = 0;
+  virtual bool InsertFragment(const richdoc::Document& fragment, LinkOrigin origin) = 0;
+
+  // Decodes 8-bit text in the code page and makes every item and style Unicode; one step.
+  virtual bool ConvertEditorToUnicode(int codePage) = 0;
+};
+
+// Opens an undo group for its lifetime.
+class UndoGroupGuard {
+ public:
+  UndoGroupGuard(IEditor& editor, const std::string& name) : editor_(editor) { editor_.BeginUndoGroup(name); }
+  ~UndoGroupGuard() { editor_.EndUndoGroup(); }
+  UndoGroupGuard(const UndoGroupGuard&) = delete;
+  UndoGroupGuard& operator=(const UndoGroupGuard&) = delete;
+
+ private:
+  IEditor& editor_;
+};
+
+}  // namespace vlm::editor
