@@ -136,25 +136,16 @@ void EditorCore::SwapRecord(UndoRecord& record) {
   record.count = count;
 }
 
-bool EditorCore::Undo() {
+bool EditorCore::Undo() { return StepHistory(true); }
+
+bool EditorCore::Redo() { return StepHistory(false); }
+
+bool EditorCore::StepHistory(bool back) {
   if (readOnly_) return false;
-  const auto restore = undo_.Undo([this](UndoRecord& record) { SwapRecord(record); });
+  const auto swap = [this](UndoRecord& record) { SwapRecord(record); };
+  const auto restore = back ? undo_.Undo(swap) : undo_.Redo(swap);
   if (!restore) return false;
   SetSelectionInternal(*restore);
-  AfterHistoryStep();
-  return true;
-}
-
-bool EditorCore::Redo() {
-  if (readOnly_) return false;
-  const auto restore = undo_.Redo([this](UndoRecord& record) { SwapRecord(record); });
-  if (!restore) return false;
-  SetSelectionInternal(*restore);
-  AfterHistoryStep();
-  return true;
-}
-
-void EditorCore::AfterHistoryStep() {
   ++changes_;
   modified_ = true;
   if (suspended_ > 0)
@@ -162,6 +153,7 @@ void EditorCore::AfterHistoryStep() {
   else if (events_.onChange)
     events_.onChange();
   NotifyCaret();
+  return true;
 }
 
 void EditorCore::SetSelectionInternal(const Selection& sel) {

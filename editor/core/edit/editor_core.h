@@ -142,9 +142,10 @@ class EditorCore final : public IEditor {
   void Put(Stretch& stretch, const Tracked& tracked);
   void ReplaceItems(const DocPath& path, int index, int count, std::vector<richdoc::Item> items);
   bool ModifyItem(const Position& at, const std::function<void(richdoc::Item&)>& change);
+  bool ModifyCaretItem(richdoc::ItemKind kind, const std::function<void(richdoc::Item&)>& change);
   void SwapRecord(UndoRecord& record);
   void SetSelectionInternal(const Selection& sel);
-  void AfterHistoryStep();
+  bool StepHistory(bool back);
   void NotifyCaret();
 
   // Cuts the selection out; the caret stands where it was.

@@ -26,6 +26,11 @@ bool EditorCore::SetItemTag(const Position& at, const std::string& tag) {
   });
 }
 
+bool EditorCore::ModifyCaretItem(ItemKind kind, const std::function<void(Item&)>& change) {
+  const Item* current = CaretItem();
+  return current && current->kind == kind && ModifyItem(sel_.caret, change);
+}
+
 std::optional<PictureInfo> EditorCore::CurrentPictureInfo() const {
   const Item* item = CaretItem();
   if (!item || item->kind != ItemKind::Picture) return std::nullopt;
@@ -46,9 +51,8 @@ std::optional<PictureInfo> EditorCore::CurrentPictureInfo() const {
 }
 
 bool EditorCore::SetCurrentPictureInfo(const PictureInfo& info) {
-  const Item* current = CaretItem();
-  if (!current || current->kind != ItemKind::Picture || info.align < 0 || info.align > 10) return false;
-  return ModifyItem(sel_.caret, [&](Item& item) {
+  if (info.align < 0 || info.align > 10) return false;
+  return ModifyCaretItem(ItemKind::Picture, [&](Item& item) {
     if (item.text != info.name || !(item.graphic == info.graphic)) item.missing = false;
     item.text = info.name;
     item.graphic = info.graphic;
@@ -72,9 +76,7 @@ std::optional<BulletInfo> EditorCore::CurrentBulletInfo() const {
 }
 
 bool EditorCore::SetCurrentBulletInfo(const BulletInfo& info) {
-  const Item* current = CaretItem();
-  if (!current || current->kind != ItemKind::Bullet) return false;
-  return ModifyItem(sel_.caret, [&](Item& item) {
+  return ModifyCaretItem(ItemKind::Bullet, [&](Item& item) {
     item.text = info.text;
     item.imageList = info.imageList;
     item.imageIndex = info.imageIndex;
@@ -89,9 +91,8 @@ std::optional<BreakInfo> EditorCore::CurrentBreakInfo() const {
 }
 
 bool EditorCore::SetCurrentBreakInfo(const BreakInfo& info) {
-  const Item* current = CaretItem();
-  if (!current || current->kind != ItemKind::Break || info.width < 0) return false;
-  return ModifyItem(sel_.caret, [&](Item& item) {
+  if (info.width < 0) return false;
+  return ModifyCaretItem(ItemKind::Break, [&](Item& item) {
     item.lineColor = info.color;
     item.lineWidth = info.width;
     item.lineStyle = info.style;

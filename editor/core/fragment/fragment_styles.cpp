@@ -8,40 +8,35 @@ using richdoc::Item;
 
 namespace {
 
+// The style of the target sheet equal to `wanted` (or to its non-standard
+// form); appended as non-standard when the sheet has none.
+template <class Style, class Find>
+int Mapped(std::map<const void*, int>& cache, const Style& wanted, std::vector<Style>& target, const Find& find) {
+  auto [it, added] = cache.try_emplace(&wanted, 0);
+  if (!added) return it->second;
+  Style style = wanted;
+  int found = find(style);
+  if (found < 0) {
+    style.standard = false;
+    found = find(style);
+  }
+  if (found < 0) {
+    target.push_back(style);
+    found = static_cast<int>(target.size()) - 1;
+  }
+  return it->second = found;
+}
+
 class StyleMap {
  public:
   StyleMap(const richdoc::StyleSheet& from, richdoc::StyleSheet& to) : from_(from), to_(to) {}
 
   int Text(int style) {
-    auto [it, added] = text_.try_emplace(style, 0);
-    if (!added) return it->second;
-    richdoc::TextStyle wanted = from_.Text(style);
-    int found = to_.FindText(wanted);
-    if (found < 0) {
-      wanted.standard = false;
-      found = to_.FindText(wanted);
-    }
-    if (found < 0) {
-      to_.textStyles.push_back(wanted);
-      found = static_cast<int>(to_.textStyles.size()) - 1;
-    }
-    return it->second = found;
+    return Mapped(text_, from_.Text(style), to_.textStyles, [this](const auto& wanted) { return to_.FindText(wanted); });
   }
 
   int Para(int style) {
-    auto [it, added] = para_.try_emplace(style, 0);
-    if (!added) return it->second;
-    richdoc::ParaStyle wanted = from_.Para(style);
-    int found = to_.FindPara(wanted);
-    if (found < 0) {
-      wanted.standard = false;
-      found = to_.FindPara(wanted);
-    }
-    if (found < 0) {
-      to_.paraStyles.push_back(wanted);
-      found = static_cast<int>(to_.paraStyles.size()) - 1;
-    }
-    return it->second = found;
+    return Mapped(para_, from_.Para(style), to_.paraStyles, [this](const auto& wanted) { return to_.FindPara(wanted); });
   }
 
   void Items(std::vector<Item>& items) {
@@ -59,7 +54,8 @@ class StyleMap {
  private:
   const richdoc::StyleSheet& from_;
   richdoc::StyleSheet& to_;
-  std::map<int, int> text_, para_;
+  // Keyed by the source style, so each one is looked up once.
+  std::map<const void*, int> text_, para_;
 };
 
 }  // namespace

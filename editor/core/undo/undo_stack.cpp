@@ -44,35 +44,23 @@ bool UndoStack::ReopenTyping(const Selection& current) {
   return true;
 }
 
-namespace {
+std::optional<Selection> UndoStack::Undo(const Apply& apply) { return Move(done_, undone_, true, apply); }
 
-void SwapAll(std::vector<UndoRecord>& records, bool backwards, const UndoStack::Apply& apply) {
-  if (backwards)
-    for (auto it = records.rbegin(); it != records.rend(); ++it) apply(*it);
+std::optional<Selection> UndoStack::Redo(const Apply& apply) { return Move(undone_, done_, false, apply); }
+
+std::optional<Selection> UndoStack::Move(std::deque<UndoStep>& from, std::deque<UndoStep>& to, bool back,
+                                         const Apply& apply) {
+  if (from.empty() || depth_ > 0) return std::nullopt;
+  UndoStep step = std::move(from.back());
+  from.pop_back();
+  // Records swap back in reverse order; each swap turns it into its own redo.
+  if (back)
+    for (auto it = step.records.rbegin(); it != step.records.rend(); ++it) apply(*it);
   else
-    for (auto& record : records) apply(record);
-}
-
-}  // namespace
-
-std::optional<Selection> UndoStack::Undo(const Apply& apply) {
-  if (done_.empty() || depth_ > 0) return std::nullopt;
-  UndoStep step = std::move(done_.back());
-  done_.pop_back();
-  SwapAll(step.records, true, apply);
-  Selection restore = step.before;
+    for (auto& record : step.records) apply(record);
+  const Selection restore = back ? step.before : step.after;
   step.typing = false;
-  undone_.push_back(std::move(step));
-  return restore;
-}
-
-std::optional<Selection> UndoStack::Redo(const Apply& apply) {
-  if (undone_.empty() || depth_ > 0) return std::nullopt;
-  UndoStep step = std::move(undone_.back());
-  undone_.pop_back();
-  SwapAll(step.records, false, apply);
-  Selection restore = step.after;
-  done_.push_back(std::move(step));
+  to.push_back(std::move(step));
   return restore;
 }
 

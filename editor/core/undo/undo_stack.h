@@ -54,6 +54,8 @@ class UndoStack {
   size_t LastStepBytes() const;
 
  private:
+  std::optional<Selection> Move(std::deque<UndoStep>& from, std::deque<UndoStep>& to, bool back, const Apply& apply);
+
   std::deque<UndoStep> done_, undone_;
   UndoStep current_;
   int depth_ = 0;
