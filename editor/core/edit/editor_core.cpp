@@ -1,5 +1,7 @@
 #include "editor/core/edit/editor_core.h"
 
+#include <iterator>
+
 #include "editor/core/model/doc_path.h"
 
 namespace vlm::editor {
@@ -93,11 +95,20 @@ EditorCore::Stretch EditorCore::Take(const DocPath& path, int first, int last) {
 
 void EditorCore::Put(Stretch& stretch, const Tracked& tracked) {
   Tidy(stretch.items, stretch.first == 0, tracked);
-  const Document& doc = *Doc(stretch.path);
-  bool same = static_cast<int>(stretch.items.size()) == stretch.count;
-  for (int i = 0; same && i < stretch.count; ++i) same = stretch.items[static_cast<size_t>(i)] == doc.item(stretch.first + i);
-  if (!same) ReplaceItems(stretch.path, stretch.first, stretch.count, std::move(stretch.items));
   for (Place* place : tracked) place->item += stretch.first;
+  // Only the items that differ are replaced, so a step keeps no more than it changed.
+  const Document& doc = *Doc(stretch.path);
+  auto& items = stretch.items;
+  int same = 0;
+  const int size = static_cast<int>(items.size());
+  while (same < size && same < stretch.count && items[static_cast<size_t>(same)] == doc.item(stretch.first + same)) ++same;
+  int sameEnd = 0;
+  while (sameEnd < size - same && sameEnd < stretch.count - same &&
+         items[static_cast<size_t>(size - 1 - sameEnd)] == doc.item(stretch.first + stretch.count - 1 - sameEnd))
+    ++sameEnd;
+  if (same == size && size == stretch.count) return;
+  std::vector<Item> changed(std::make_move_iterator(items.begin() + same), std::make_move_iterator(items.end() - sameEnd));
+  ReplaceItems(stretch.path, stretch.first + same, stretch.count - same - sameEnd, std::move(changed));
 }
 
 void EditorCore::ReplaceItems(const DocPath& path, int index, int count, std::vector<Item> items) {
