@@ -36,10 +36,13 @@ std::int32_t PackUploadTime(SystemTime fileTime, const ScanZone& zone) {
 }
 
 std::int32_t PackedUploadTime(const std::string& path, SystemTime scanStart) {
+  return PackedUploadTime(path, ScanZoneAt(scanStart));
+}
+
+std::int32_t PackedUploadTime(const std::string& path, const ScanZone& zone) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return 0;
-  const SystemTime written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
-  return PackUploadTime(written, ScanZoneAt(scanStart));
+  return PackUploadTime(std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec), zone);
 }
 
 }  // namespace vlm

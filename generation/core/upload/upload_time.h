@@ -31,5 +31,7 @@ std::int32_t PackUploadTime(SystemTime fileTime, const ScanZone& zone);
 // The stamp of the file at path with the zone of scanStart (the clock port's
 // "now" at the start of a scan); 0 when the file cannot be read.
 std::int32_t PackedUploadTime(const std::string& path, SystemTime scanStart);
+// The same with the zone taken once for a whole scan.
+std::int32_t PackedUploadTime(const std::string& path, const ScanZone& zone);
 
 }  // namespace vlm
