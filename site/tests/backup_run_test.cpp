@@ -10,7 +10,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/test_archives.h"
 #include "platform/zip/archive_reader.h"
-#include "project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 #include "site/core/backup/backup.h"
 #include "site/core/project/open_result.h"
 #include "site/core/ports/project_ports.h"

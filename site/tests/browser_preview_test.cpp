@@ -10,7 +10,7 @@
 #include "site/core/project/program_state.h"
 #include "site/core/table/tdm.h"
 #include "site/tests/recording_build_services.h"
-#include "site/tests/settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {

@@ -6,7 +6,7 @@
 #include "document/core/document.h"
 #include "site/core/pages/content_ids.h"
 #include "site/core/pages/layout_fit.h"
-#include "site/tests/settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {

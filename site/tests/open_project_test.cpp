@@ -12,7 +12,7 @@
 #include "foundation/core/files/paths.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/files/text_file.h"
-#include "project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 #include "site/core/project/open_result.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/tree/web_tree.h"

@@ -20,7 +20,7 @@
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
-#include "site/tests/settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm::testing {
 

@@ -4,7 +4,7 @@
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/files/text_file.h"
-#include "project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 #include "site/core/project/open_result.h"
 #include "site/core/project/project_history.h"
 #include "site/core/project/project_list.h"

@@ -8,7 +8,7 @@
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/launch_fakes.h"
-#include "project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/ports/project_services.h"

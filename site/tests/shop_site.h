@@ -8,7 +8,7 @@
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
-#include "site/tests/settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm::testing {
 

@@ -8,7 +8,7 @@
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/launch_fakes.h"
-#include "project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 #include "recording_build_services.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/ports/project_services.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/text_replace.h"
-#include "settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/text/scramble.h"
-#include "settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {

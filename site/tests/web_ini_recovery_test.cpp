@@ -3,7 +3,7 @@
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/folder_entries.h"
 #include "platform/zip/archive_writer.h"
-#include "settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/files/folders.h"
-#include "settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 #include "site/core/project/open_project.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
@@ -32,9 +32,9 @@ class ProjectSandbox : public SettingsSandbox {
 
   std::string Projects() const { return App() + "data/"; }
   // The sample site: a footer (22), the intro (23) and three pages (24 to 26).
-  static std::string FixtureTable() { return ReadFileBytes(FixturePath(VLM_FIXTURES_DIR, "demo/Web.xml")); }
+  static std::string FixtureTable() { return ReadFileBytes(FixturePath(VLM_SITE_TESTING_DIR, "demo/Web.xml")); }
   // Its settings: one language with footer 22.
-  static std::string FixtureSettings() { return ReadFileBytes(FixturePath(VLM_FIXTURES_DIR, "demo/web.ini")); }
+  static std::string FixtureSettings() { return ReadFileBytes(FixturePath(VLM_SITE_TESTING_DIR, "demo/web.ini")); }
   // A project in the projects folder (or at `folder`) holding the sample site.
   std::string MakeProject(const std::string& name, const std::string& tableName = "Web.xml",
                           const std::string& folder = "") const {
@@ -47,7 +47,7 @@ class ProjectSandbox : public SettingsSandbox {
   // The fixture table with only its first `rows` rows, written to `file` in
   // the format its name asks for.
   static void WriteTable(const std::string& file, int rows) {
-    TableContents contents = ReadDataSetFile(FixturePath(VLM_FIXTURES_DIR, "demo/Web.xml"));
+    TableContents contents = ReadDataSetFile(FixturePath(VLM_SITE_TESTING_DIR, "demo/Web.xml"));
     contents.rows.resize(rows);
     Dataset table;
     table.Open(std::move(contents));
