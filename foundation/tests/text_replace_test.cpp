@@ -35,5 +35,12 @@ TEST(TextReplace, AnyCaseForms) {
   EXPECT_EQ(ReplaceFirstAnyCase("fOo", "Foo", "x"), "fOo");
 }
 
+TEST(TextReplace, UntilGone) {
+  EXPECT_EQ(ReplaceUntilGone("a    b", "  ", " "), "a b");       // replacements that make new ones
+  EXPECT_EQ(ReplaceUntilGone("<BR><br>x", "<br>", ""), "x");     // any case
+  EXPECT_EQ(ReplaceUntilGone("ab ab", "ab", "abab"), "abab abab");  // a New holding Old: once each
+  EXPECT_EQ(ReplaceUntilGone("abc", "", "x"), "abc");
+}
+
 }  // namespace
 }  // namespace vlm

@@ -4,15 +4,32 @@
 
 #include "generation/core/bookmarks/bookmarks_file.h"
 #include "generation/core/bookmarks/page_bookmarks.h"
+#include "generation/core/engine/template_files.h"
+#include "generation/core/support/template_support_files.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm {
+
+std::string GenerationBuildServices::GetTemplateSection(const std::string& name) {
+  const TWebIni* settings = WebIni();
+  if (!settings) return {};
+  return ReadTemplateSection(settings->userTemplateFolder, settings->projectTemplateFolder, name);
+}
+
+void GenerationBuildServices::CopyLoginImages() {
+  const TProject* project = Project();
+  if (project && project->settings) vlm::CopyLoginImages(*project->settings, project->folder);
+}
 
 void GenerationPageServices::UpdatePageBookmarks(int pageId) { UpdateStoredPageBookmarks(pageId); }
 
 void GenerationPageServices::DeletePageBookmarks(int pageId) { vlm::DeletePageBookmarks(std::to_string(pageId)); }
 
 void InstallGenerationServices() {
+  static GenerationBuildServices buildServicesOfGeneration;
   static GenerationPageServices pageServices;
+  setBuildServices(&buildServicesOfGeneration);
   setPageGenerationServices(&pageServices);
 }
 

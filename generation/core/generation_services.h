@@ -1,9 +1,20 @@
 // Page generation's implementations of the site model's ports, installed once
 // at start-up by InstallGenerationServices().
 #pragma once
+#include <string>
+
+#include "site/core/ports/build_services.h"
 #include "site/core/ports/page_services.h"
 
 namespace vlm {
+
+class GenerationBuildServices : public BuildServices {
+ public:
+  // The open project's template block (user.ini first, then site.ini).
+  std::string GetTemplateSection(const std::string& name) override;
+  // The login template's pictures into the open project's site.
+  void CopyLoginImages() override;
+};
 
 class GenerationPageServices : public PageGenerationServices {
  public:

@@ -42,6 +42,19 @@ TEST(VlmBuildTool, BuildsTheSampleAndKeepsItsRows) {
   EXPECT_TRUE(std::filesystem::is_directory(work.path() + "demo/web"));
 }
 
+TEST(VlmBuildTool, FullBuildUsesTheTemplateServicesOfPageGeneration) {
+  testing::TempFolder home, work;
+  const auto recursive = std::filesystem::copy_options::recursive;
+  std::filesystem::copy(std::string(VLM_GENERATION_FIXTURES) + "program", home.path(), recursive);
+  std::filesystem::copy(std::string(VLM_GENERATION_FIXTURES) + "site-2lang", work.path() + "site", recursive);
+  const ToolRun run = RunBuild(home, "--full " + work.path() + "site");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("GetTemplateSection"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("CopyLoginImages"), std::string::npos) << run.output;
+  EXPECT_EQ(work.Read("site/web/extimages/scripts/lock.gif"), "GIF89a-lock");
+  EXPECT_TRUE(work.Exists("site/web/extimages/scripts/key.gif"));
+}
+
 TEST(VlmBuildTool, AFolderWithoutATableDoesNotOpen) {
   testing::TempFolder home, work;
   work.Write("empty/readme.txt", "x");

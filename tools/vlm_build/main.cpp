@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "generation/core/generation_services.h"
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/core/project/open_project.h"
 #include "site/core/project/open_result.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   }
   if (folder.empty()) return Usage();
   vlm::InstallDialogPageLookups();
+  vlm::InstallGenerationServices();
 
   std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
   if (!path.has_filename()) path = path.parent_path();

@@ -1,5 +1,6 @@
 #include "foundation/core/files/safe_path.h"
 
+#include <filesystem>
 #include <string_view>
 
 #include "foundation/core/files/paths.h"
@@ -29,6 +30,16 @@ std::string SafeEntryPath(const std::string& entryName) {
 
 bool IsSingleEntryName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+bool IsInsideFolder(const std::string& path, const std::string& folder) {
+  if (path.empty() || folder.empty()) return false;
+  std::error_code error;
+  const std::string resolved = ExcludeTrailingSlash(std::filesystem::weakly_canonical(path, error).string());
+  if (error) return false;
+  const std::string root = ExcludeTrailingSlash(std::filesystem::weakly_canonical(folder, error).string());
+  if (error) return false;
+  return resolved.size() > root.size() + 1 && resolved.starts_with(root + "/");
 }
 
 }  // namespace vlm

@@ -14,5 +14,9 @@ std::string SafeEntryPath(const std::string& entryName);
 // True for one file or folder name: not empty, not "." or "..", and no "/" or
 // "\" (hidden names pass). Joined to a folder it names an entry of that folder.
 bool IsSingleEntryName(std::string_view name);
+// True when Path, with "..", "." and symbolic links resolved, lies inside
+// Folder (resolved the same way). Parts that do not exist yet are taken as
+// written. False for an empty text.
+bool IsInsideFolder(const std::string& path, const std::string& folder);
 
 }  // namespace vlm

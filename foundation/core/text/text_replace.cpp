@@ -77,4 +77,12 @@ std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, st
   return std::string(s);
 }
 
+std::string ReplaceUntilGone(std::string_view s, std::string_view oldText, std::string_view newText) {
+  if (oldText.empty() || newText.size() >= oldText.size()) return ReplaceAllNoCase(s, oldText, newText);
+  std::string out(s);
+  // Each pass shortens the text, so the loop ends.
+  for (size_t at; (at = FindAsciiNoCase(out, oldText)) != npos;) out.replace(at, oldText.size(), newText);
+  return out;
+}
+
 }  // namespace vlm

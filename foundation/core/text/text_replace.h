@@ -27,5 +27,10 @@ std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::s
 // The first occurrence of Old; when that changed nothing, of its lower-case
 // form; when still nothing, of its upper-case form.
 std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, std::string_view newText);
+// Replaces Old (ignoring case) until none is left, so that occurrences a
+// replacement creates go too ("a  b" with "  " → " " ends as "a b"). Only a
+// New shorter than Old can be repeated safely; any other New replaces each
+// occurrence once, as ReplaceAllNoCase, so the routine always ends.
+std::string ReplaceUntilGone(std::string_view s, std::string_view oldText, std::string_view newText);
 
 }  // namespace vlm

@@ -51,9 +51,9 @@ std::string TWebIni::GetJQueryScriptTags(bool mobile) const {
   return first + "\r\n" + std::string(kUtilsScriptTag);
 }
 
-void TWebIni::AddEditablePage(int pageId) {
+void TWebIni::AddEditablePage(int pageId, bool contentBuilder) {
   if (!IsEditablePage(pageId)) EDITABLEPAGES += std::to_string(pageId) + "|";
-  CONTENTBUILDER = true;
+  CONTENTBUILDER = CONTENTBUILDER || contentBuilder;
 }
 
 bool TWebIni::IsEditablePage(int pageId) const { return FindField("|" + EDITABLEPAGES, std::to_string(pageId)) > 0; }

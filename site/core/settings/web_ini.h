@@ -48,7 +48,8 @@ class TWebIni : public WebIniValues {
   bool IsXhtml() const { return HTML_OUTPUT == "XHTML"; }
   int NextSlideId() { return SLIDEID++; }
 
-  void AddEditablePage(int pageId);
+  // Adding a content-builder page switches the content builder on.
+  void AddEditablePage(int pageId, bool contentBuilder = true);
   void RemoveEditablePage(int pageId);
   bool HasEditablePages() const { return !EDITABLEPAGES.empty(); }
   bool IsEditablePage(int pageId) const;

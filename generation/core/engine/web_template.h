@@ -1,0 +1,70 @@
+// TWebTemplate: the template engine of page generation. One lives for one
+// stage two of a build, one menu refresh or one regeneration of the current
+// page. It knows where the project's copy of the template lies, how the
+// template describes its menus, and holds the frames pages are composed into.
+// The frame, menu, style and service operations live in their own files.
+#pragma once
+#include <string>
+
+#include "generation/core/engine/no_frames_data.h"
+
+namespace vlm {
+
+class Dataset;
+class TWebIni;
+
+class TWebTemplate {
+ public:
+  // Reads the template's type, menu names and button blocks, and creates the
+  // project's web/images/ folder when missing.
+  TWebTemplate(TWebIni& settings, Dataset& dataset, const std::string& projectFolder);
+  TWebTemplate(const TWebTemplate&) = delete;
+  TWebTemplate& operator=(const TWebTemplate&) = delete;
+
+  // Block Name of the user's user.ini when it has text there, else of the
+  // template's site.ini.
+  std::string GetTemplateSection(const std::string& name) const;
+  // FindTemplateFile (template_files.h) with the engine's folders.
+  std::string FindTemplateFile(const std::string& fileName) const;
+
+  TNoFramesData workingFrame;   // the page being composed
+  TNoFramesData languageFrame;  // the current language's
+  TNoFramesData pageFrame;      // a page's own frame
+
+  TWebIni& settings;
+  Dataset& dataset;  // the table or snapshot worked over; not owned
+  int currentId = 0;
+  int parentMenuId = 0;  // the level-0 page above the current sub-page
+  int currentType = 0;
+  std::string pageFile;
+  std::string pageFolder;  // "" for the root
+  std::string pageBuffer;
+  std::string pageCss;
+  std::string menuFolder;  // the current language's folder under tempmenus/
+  std::u16string currentLanguage;
+  std::string startSplitText;
+  std::string menuSelectorText;
+  std::string projectFolder;  // ends with "/"
+  std::string programFolder;
+  int templateType = 0;  // TEMPLATE-TYPE of site.ini
+  bool progress = false;
+  std::string webFolders;  // the site's own web/ subfolders as a field list
+  std::string templateFolder;
+  std::string userFolder;  // template_user/
+  std::string sharedFolder;
+  std::string mainMenuName;
+  std::string subMenuName;
+  std::string mainButtonBlock;
+  std::string subButtonBlock;
+  std::string subSubButtonBlock;
+  std::string mainButtonExtension = ".gif";
+  std::string subButtonExtension = ".gif";
+};
+
+// The sub-sub button block a template without one gets: the sub block with
+// its "RECTLEFT n" line moved 8 pixels right.
+std::string DeriveSubSubButtonBlock(const std::string& subBlock);
+// The picture extension a button block names on its "imageext" line; ".gif" without one.
+std::string ButtonBlockExtension(const std::string& block);
+
+}  // namespace vlm

@@ -1,0 +1,63 @@
+#include "generation/core/headfix/head_insert.h"
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/web/webtext_js.h"
+#include "site/core/settings/output_values.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kScripts = "<!--scripts-->";
+constexpr const char* kEndScripts = "<!--endscripts-->";
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool LoadsJquery(const std::string& block) { return Holds(block, "jquery.js") || Holds(block, "jquery.min.js"); }
+
+std::string RootRelative(std::string block) {
+  block = ReplaceAll(block, "\"../ext", "\"ext");
+  block = ReplaceAll(block, "\"../jquery", "\"jquery");
+  return ReplaceAll(block, "type=\"text/javascript\" src=\"../", "type=\"text/javascript\" src=\"");
+}
+
+// Each "<link type…>" tag of the block moves in front of the scripts marker.
+void MoveLinkTags(std::string& html, std::string& block) {
+  for (size_t at; (at = FindAsciiNoCase(block, "<link type")) != std::string::npos;) {
+    const size_t close = block.find('>', at);
+    if (close == std::string::npos) break;  // an unclosed tag stays in the block
+    const std::string tag = block.substr(at, close + 1 - at);
+    block = ReplaceFirst(block, tag + "\r\n", "");
+    block = ReplaceFirst(block, tag, "");
+    html = ReplaceFirst(html, kScripts, tag + "\r\n" + kScripts);
+  }
+}
+
+}  // namespace
+
+std::string InsertIntoPageHead(const std::string& html, std::string block, HeadPlacement placement) {
+  if (placement.rootPage) block = RootRelative(block);
+  if (projectOutputValues().htmlOutput == "XHTML") block = AddCdataToFirstScript(block);
+  if (Holds(html, block)) return html;
+  std::string result = html;
+  // The program links no outside support script, so no script has to be kept
+  // ahead of jQuery here.
+  if (placement.atScriptsMarker && Holds(result, kScripts)) {
+    MoveLinkTags(result, block);
+    if (placement.beforeMarker || LoadsJquery(block))
+      return ReplaceFirst(result, kScripts, block + "\r\n" + kScripts);
+    return ReplaceFirst(result, kScripts, std::string(kScripts) + "\r\n" + block);
+  }
+  if (placement.atScriptsMarker || !Holds(result, kEndScripts))
+    return ReplaceFirst(result, "</head>", block + "\r\n</head>");
+  return ReplaceFirst(result, kEndScripts, block + "\r\n" + kEndScripts);
+}
+
+void InsertStyleBlock(std::string& html, const std::string& css) {
+  const std::string block = "<style type=\"text/css\">\r\n" + css + "</style>";
+  const char* anchor = Holds(html, kEndScripts) ? kEndScripts : "</head>";
+  html = ReplaceFirst(html, anchor, block + anchor);
+}
+
+}  // namespace vlm

@@ -1,0 +1,12 @@
+#include "generation/core/outside_services.h"
+
+#include "foundation/core/ports/port_slot.h"
+
+namespace vlm {
+
+OutsideServices& outsideServices() { return SlotWithDefault<OutsideServices>().get(); }
+OutsideServices* setOutsideServices(OutsideServices* services) {
+  return SlotWithDefault<OutsideServices>().set(services);
+}
+
+}  // namespace vlm

@@ -1,0 +1,94 @@
+#include "generation/core/support/editable_areas.h"
+
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/site_ini.h"
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "generation/core/outside_services.h"
+#include "generation/core/support/external_addresses.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+constexpr std::string_view kAreaLink = "<a href=\"?type=edarea";
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+struct AreaFlags {
+  bool gallery = false;
+  bool contentBuilder = false;
+};
+
+// The PHP call that replaces one area link.
+std::string AreaCall(const std::string& link) {
+  const std::string name = ReplaceNonWordChars(ExtractBetween(link, "&fname=", "&"), true);
+  if (Holds(link, "contentBuilder=1")) return "<?php get_contentBuilder_tag(\"" + name + "\"); ?>";
+  std::string arguments = name;
+  const bool gallery = Holds(link, "ea_gallery=1");
+  if (Holds(link, "ea_global=1")) {
+    arguments += "\",\"1";
+    if (gallery) arguments += "\",\"1";
+  } else if (gallery) {
+    arguments += "\",\"0\",\"1";
+  }
+  return "<?php get_editable_tag(\"" + arguments + "\"); ?>";
+}
+
+std::string ConvertAreaLinks(std::string html, AreaFlags& flags) {
+  for (size_t at; (at = FindAsciiNoCase(html, kAreaLink)) != std::string::npos;) {
+    const size_t end = FindAsciiNoCase(html, "</a>", at);
+    if (end == std::string::npos) break;  // an unclosed link stays as it is
+    const std::string link = html.substr(at, end + 4 - at);
+    html = ReplaceAll(html, link, AreaCall(link));
+    flags.gallery = flags.gallery || Holds(link, "ea_gallery=1");
+    flags.contentBuilder = Holds(link, "contentBuilder=1");
+  }
+  return html;
+}
+
+std::string WithInclude(const std::string& html, const std::string& include) {
+  if (!Holds(html, "<?php $thispage_id")) return include + html;
+  const std::string block = ExtractBetweenWithMarkersCS(html, "<?php $thispage_id", "?>", true);
+  if (block.empty()) return include + html;
+  return ReplaceFirst(html, block, block + "\r\n" + include);
+}
+
+std::string WithEditorScripts(std::string html, const std::string& pageFolder) {
+  const std::string up = pageFolder.empty() ? "" : "../";
+  html = ReplaceFirst(html, "<!--scripts-->",
+                      std::string("<!--scripts-->\r\n<script src=\"") + kWebFontLoaderUrl +
+                          "\" type=\"text/javascript\"></script>\r\n<script src=\"" + up +
+                          "innovaeditor/scripts/common/webfont.js\" type=\"text/javascript\"></script>\r\n");
+  html = ReplaceFirst(html, "<!--endscripts-->", "<?php get_scripts(); ?>\r\n<!--endscripts-->");
+  return ReplaceFirst(html, "</body>", "<?php get_scripts_end(); ?>\r\n</body>");
+}
+
+}  // namespace
+
+std::string ConvertEditableAreas(const std::string& html, const EditablePage& page, TWebIni& settings,
+                                 const std::string& projectFolder) {
+  const std::string id = std::to_string(page.pageId);
+  if ((page.pageType == 0 || page.pageType == 18) && !Holds(settings.EAREA_MACROS, "@" + id + "|"))
+    settings.EAREA_MACROS += "@" + id + "|";
+  AreaFlags flags;
+  flags.contentBuilder = Holds(html, "contentBuilder=1");
+  settings.AddEditablePage(page.pageId, flags.contentBuilder);
+
+  const std::string dataFile = projectFolder + "web/vlm_data/" + id + ".vlm.php";
+  const bool hasData = settings.MYSQL_ENABLED || PathExists(dataFile);
+  std::string out = ConvertAreaLinks(html, flags);
+  if (flags.gallery) outsideServices().InstallPhotoUploadScripts();
+  if (!hasData) SaveTextFile(dataFile, "");
+
+  const std::string include = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "OEP_INCLUDE",
+                                                settings.userTemplateFolder);
+  out = WithInclude(out, outsideServices().FillOepInclude(include, flags.gallery, flags.contentBuilder));
+  return WithEditorScripts(out, page.pageFolder);
+}
+
+}  // namespace vlm

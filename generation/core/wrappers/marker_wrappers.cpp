@@ -1,0 +1,97 @@
+#include "generation/core/wrappers/marker_wrappers.h"
+
+#include <vector>
+
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "site/core/project/project_values.h"
+#include "site/core/settings/output_values.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kSpan = "<span class=\"rvts8\">";
+constexpr const char* kCentred = "<p class=\"rvps1\">";
+constexpr const char* kRight = "<p class=\"rvps2\">";
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct ParagraphWrappers {
+  std::vector<std::string> openings;
+  std::string closing;
+};
+
+// The paragraph element the project writes: "p", or in HTML5 the HTML5_P2 element with its classes.
+ParagraphWrappers ProjectParagraphs() {
+  const ProjectOutputValues& output = projectOutputValues();
+  if (output.htmlOutput != "HTML5") return {{"<p>", kCentred, kRight}, "</p>"};
+  const std::string& tag = output.html5ParagraphTag;
+  std::vector<std::string> openings;
+  for (const char* style : {"rvps0", "rvps1", "rvps2"}) openings.push_back("<" + tag + " class=\"" + style + "\">");
+  return {openings, "</" + tag + ">"};
+}
+
+std::string Centred(const std::string& marker) { return projectValues().alignCenter + marker + "</div>"; }
+std::string Right(const std::string& marker) { return projectValues().alignRight + marker + "</div>"; }
+
+}  // namespace
+
+std::string UnwrapMarkerTag(const std::string& html, const std::string& tagName) {
+  std::string out = html;
+  for (const std::string& name : {UpperAscii(tagName), LowerAscii(tagName)}) {
+    const std::string tag = "<" + name + ">";
+    if (!Holds(out, ">" + tag)) continue;
+    for (const char* opening : {kCentred, kRight, "<p>"}) out = ReplaceFirst(out, opening + tag + "</p>\r\n", tag);
+    for (const char* opening : {kCentred, kRight, "<p>"})
+      out = ReplaceFirst(out, opening + (kSpan + tag) + "</span></p>\r\n", tag);
+    out = ReplaceFirst(out, kSpan + tag + "</span>", tag);
+  }
+  return out;
+}
+
+std::string MarkerParagraphToDiv(const std::string& html, const std::string& marker) {
+  std::string out = ReplaceAll(html, kCentred + marker + "</p>", Centred(marker));
+  out = ReplaceAll(out, kRight + marker + "</p>", Right(marker));
+  return ReplaceAll(out, "<p>" + marker + "</p>", marker);
+}
+
+std::string StripMarkerWrappers(const std::string& html, const std::string& marker) {
+  std::string out = ReplaceFirstNoCase(html, " " + marker, marker);
+  out = ReplaceFirst(out, marker + " ", marker);
+  out = ReplaceFirst(out, "<b>" + marker + "</b>", marker);
+  const ParagraphWrappers wrappers = ProjectParagraphs();
+  for (const std::string& form : {UpperAscii(marker), LowerAscii(marker)}) {
+    if (!Holds(out, ">" + form + "<")) continue;
+    const std::string spanned = kSpan + form + "</span>";
+    for (const std::string& opening : wrappers.openings) {
+      out = ReplaceAll(out, opening + form + wrappers.closing, form);
+      out = ReplaceAll(out, opening + spanned + wrappers.closing, form);
+    }
+    out = ReplaceAll(out, spanned, form);
+  }
+  return out;
+}
+
+std::string MarkerParagraphToAlignedDiv(const std::string& html, const std::string& marker, bool keepLeft) {
+  const ProjectOutputValues& output = projectOutputValues();
+  if (output.htmlOutput == "HTML5" && output.html5ParagraphTag != "p") return html;
+  std::string out = html;
+  const std::string forms[] = {marker, UpperAscii(marker), LowerAscii(marker)};
+  for (int pass = 0; pass < 3; ++pass) {
+    const std::string& form = forms[pass];
+    if (!Holds(out, ">" + form)) continue;
+    if (pass > 0) out = ReplaceAll(out, ">" + form + " <", ">" + form + "<");
+    const std::string spanned = kSpan + form + "</span>";
+    out = ReplaceAll(out, kCentred + form + "</p>", Centred(form));
+    out = ReplaceAll(out, kRight + form + "</p>", Right(form));
+    out = ReplaceAll(out, "<p>" + form + "</p>",
+                     keepLeft ? projectValues().alignLeft + form + "</div>" : form);
+    out = ReplaceAll(out, kCentred + spanned + "</p>", Centred(form));
+    out = ReplaceAll(out, kRight + spanned + "</p>", Right(form));
+    out = ReplaceAll(out, "<p>" + spanned + "</p>", form);
+    out = ReplaceAll(out, spanned, form);
+  }
+  return out;
+}
+
+}  // namespace vlm

@@ -1,0 +1,34 @@
+// The two-language fixture site opened headless over the fixture program
+// folder (shared template fallbacks, login template, timeline), for one test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "site/core/project/open_project.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
+#include "site/testing/project_sandbox.h"
+
+namespace vlm::testing {
+
+class GenerationSite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    fs::copy(FixturePath(VLM_FIXTURES_DIR, "program"), box.App(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    project = box.Projects() + "Site/";
+    fs::copy(FixturePath(VLM_FIXTURES_DIR, "site-2lang"), project, fs::copy_options::recursive);
+    ASSERT_EQ(OpenProject(box.Projects(), "Site", false, false), 127);
+  }
+
+  TWebIni& Settings() { return *Project()->settings; }
+  std::string Shared() const { return box.App() + "webtemplates/___shared/"; }
+
+  ProjectSandbox box;
+  std::string project;  // the open project's folder
+};
+
+}  // namespace vlm::testing
