@@ -10,7 +10,7 @@
 #include "generation/core/generation_services.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/project/open_result.h"
-#include "site/tests/project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 
 namespace vlm {
 namespace {
