@@ -1,5 +1,6 @@
 #include "editor_fixtures.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -47,7 +48,12 @@ std::string FixtureBytes(const std::string& path) {
   return bytes.str();
 }
 
-std::string EveryKindBytes() { return FixtureBytes(std::string(VLM_FIXTURES_DIR) + "../../../document/tests/fixtures/every-kind.vdoc"); }
+// Resolved as text: editor/tests/fixtures/ need not exist for ".." to climb out of it.
+std::string EveryKindBytes() {
+  const std::filesystem::path path =
+      std::filesystem::path(VLM_FIXTURES_DIR "../../../document/tests/fixtures/every-kind.vdoc").lexically_normal();
+  return FixtureBytes(path.string());
+}
 
 Document LoadWithStyles(const std::string& bytes, richdoc::SharedStyleSheet& sheet) {
   Document doc;
