@@ -12,7 +12,7 @@
 #include "publishing/core/upload/upload_view.h"
 #include "site/core/project/open_result.h"
 #include "site/core/settings/web_ini.h"
-#include "site/tests/project_sandbox.h"
+#include "site/testing/project_sandbox.h"
 
 namespace vlm::testing {
 
