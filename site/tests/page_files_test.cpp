@@ -48,7 +48,7 @@ TEST_F(PageFiles, AnIndexNameInTheRootReplacesTheOtherIndexFilesWithoutAsking) {
   WriteWeb("index.htm");
   Dataset& page = site.Page(24);
 
-  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "index.html", "--root--"), "index.html");
+  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "index.html"), "index.html");
 
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(site.sandbox.root.Read(Web("index.html")), "about");
@@ -65,28 +65,71 @@ TEST_F(PageFiles, ATakenNameIsUsedOnlyWhenTheUserAgrees) {
   Dataset& page = site.Page(24);
   prompter.answers = {mrNo, mrYes};
 
-  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "home", "--root--"), "");
+  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "home"), "");
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].text,
             "File name \"home.html\" already exists in directory \"\" ! Use this filename anyway?");
   EXPECT_EQ(page.FieldByName("W_SPECIALPAGEID").AsString(), "about");
   EXPECT_TRUE(InWeb("about.html"));
 
-  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "home", "--root--"), "home.html");
+  EXPECT_EQ(ApplyPageFileName(page, &site.module.tabWeb_clone, false, 0, "home"), "home.html");
   EXPECT_EQ(site.sandbox.root.Read(Web("home.html")), "about");
+}
+
+// The name checked is the one the file will have: ".php" for protected or
+// editable pages, the typed name with strict extensions, any case on disk,
+// and another page's file even before it was generated.
+TEST_F(PageFiles, ARenameNeverOverwritesAnotherPagesFileWithoutAYes) {
+  const struct {
+    const char* name;
+    bool isProtected, editable, strict, generated;
+    const char* wanted;
+    const char *homeFile, *aboutFile;
+  } cases[] = {
+      {"protected pages", true, false, false, true, "home", "home.php", "about.php"},
+      {"editable pages", false, true, false, true, "home", "home.php", "about.php"},
+      {"strict extensions", false, false, true, true, "HOME.html", "home.html", "about.html"},
+      {"a page not generated yet", true, false, false, false, "home", "home.php", "about.php"},
+  };
+  for (const auto& c : cases) {
+    testing::ShopSite shop{"", "pages"};
+    testing::ScriptedPrompter asked;
+    shop.settings->STRICT_EXTENSIONS = c.strict;
+    shop.settings->EDITABLEPAGES = c.editable ? "23|24|" : "";
+    for (int id : {23, 24}) {
+      shop.Page(id);
+      shop.module.tabWeb.Edit();
+      shop.module.tabWeb.FieldByName("W_PROTECT").SetBoolean(c.isProtected);
+      if (c.strict) shop.module.tabWeb.FieldByName("W_SPECIALPAGEID").SetString(id == 23 ? "home.html" : "about.html");
+      shop.module.tabWeb.Post();
+    }
+    const std::string web = "app/data/Site/web/";
+    if (c.generated) shop.sandbox.root.Write(web + c.homeFile, "home");
+    shop.sandbox.root.Write(web + c.aboutFile, "about");
+    asked.answers = {mrNo};
+
+    EXPECT_EQ(ApplyPageFileName(shop.Page(24), &shop.module.tabWeb_clone, false, 0, c.wanted), "") << c.name;
+
+    EXPECT_EQ(asked.asked.size(), 1u) << c.name;
+    if (c.generated) {
+      EXPECT_EQ(shop.sandbox.root.Read(web + c.homeFile), "home") << c.name;
+    }
+    EXPECT_EQ(shop.sandbox.root.Read(web + c.aboutFile), "about") << c.name;
+    EXPECT_EQ(shop.CurrentId(), 24) << c.name;
+  }
 }
 
 TEST_F(PageFiles, KeepingTheSameNameKeepsTheFile) {
   WriteWeb("about.html", "about");
-  EXPECT_EQ(ApplyPageFileName(site.Page(24), &site.module.tabWeb_clone, true, 0, "about", "--root--"), "about.html");
+  EXPECT_EQ(ApplyPageFileName(site.Page(24), &site.module.tabWeb_clone, true, 0, "about"), "about.html");
   EXPECT_EQ(site.sandbox.root.Read(Web("about.html")), "about");
 }
 
 TEST_F(PageFiles, RenamedSubmitPagesAndShopsUpdateTheSettingsThatNameThem) {
-  ApplyPageFileName(site.Page(41), &site.module.tabWeb_clone, true, 117, "thanks", "docs");
+  ApplyPageFileName(site.Page(41), &site.module.tabWeb_clone, true, 117, "thanks");
   EXPECT_EQ(site.store.ReadPageSetting(40, "REDIRECTURL", ""), "../docs/thanks.html");
 
-  ApplyPageFileName(site.Page(103), &site.module.tabWeb_clone, true, 181, "market", "shop");
+  ApplyPageFileName(site.Page(103), &site.module.tabWeb_clone, true, 181, "market");
   EXPECT_EQ(site.store.ReadPageSetting(103, "SHOP_PAGE_NAME", ""), "market.php");
   EXPECT_EQ(site.store.ReadPageSetting(103, "ACTION", ""), "market.php?action=pay");
 }

@@ -6,6 +6,7 @@
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_trim.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/pages/page_by_file_name.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_name_rules.h"
 #include "site/core/ports/page_settings_store.h"
@@ -34,6 +35,28 @@ std::string WebFolder() {
 bool TakenQuestion(const std::string& name, const std::string& folder) {
   return AskYesNo("File name \"" + name + "\" already exists in directory \"" + folder +
                   "\" ! Use this filename anyway?");
+}
+
+// The name the page's file gets once Wanted is stored, by the rules that name
+// it at every build: ".php" for a protected or editable page, the typed
+// extension with strict extensions.
+std::string FinalFileName(Dataset& page, int pageType, std::string_view wanted) {
+  PageNameRecord record = ReadPageNameRecord(page);
+  record.fileName = Trim(wanted);
+  const PageNamingSettings settings = ProjectNamingSettings();
+  return RenamedByLink(pageType) ? PageLinkFileName(record, settings) : PageOwnFileName(record, settings);
+}
+
+// Another page writes that file, or a file of that name (in any case) is in
+// the folder. The page's own file does not count, nor, for an index name in
+// the root, the index files it replaces.
+bool NameTaken(Dataset& page, Dataset* lookup, const std::string& folder, const std::string& name,
+               const std::string& presentFile, bool indexInRoot) {
+  if (SameTextAscii(name, presentFile)) return false;
+  const int pageId = page.FieldByName("W_ID").AsInteger();
+  if (lookup && FindPageWritingFile(*lookup, folder, name, {pageId}) > 0) return true;
+  const std::string web = WebFolder();
+  return !indexInRoot && !web.empty() && !FindPathNoCase(web + folder + name).empty();
 }
 
 void UpdateRelatedSettings(Dataset& page, int pageType, std::string_view wanted, const std::string& newName) {
@@ -67,28 +90,24 @@ std::string BuildSafePageFileName(Dataset& page, std::string_view wanted, std::s
 }
 
 std::string ApplyPageFileName(Dataset& page, Dataset* lookup, bool allowExisting, int pageType,
-                              std::string_view wanted, std::string_view folderText) {
+                              std::string_view wanted) {
   const std::string web = WebFolder();
-  const std::string safeName = BuildSafePageFileName(page, wanted, IsPhpFilePageType(pageType) ? ".php" : ".html");
-  const std::string targetFolder = GetFolderForPageType(pageType, folderText, true);
-  const bool indexInRoot = targetFolder.empty() && StartsTextAscii(safeName, "index.");
-  if (!allowExisting && !indexInRoot && PathExists(web + targetFolder + safeName) &&
-      !TakenQuestion(safeName, targetFolder))
-    return {};
-
   const bool byScript = NamedByScript(pageType);
-  const std::string presentFolder = byScript ? GetPageScriptFolder(page, true) : GetPageFolder(page, true);
+  const std::string folder = byScript ? GetPageScriptFolder(page, true) : GetPageFolder(page, true);
   const std::string presentFile = byScript ? GetPageLinkFileName(page, lookup) : GetPageFileName(page, lookup, false);
+  const std::string newName = FinalFileName(page, pageType, wanted);
+  const bool indexInRoot = folder.empty() && StartsTextAscii(newName, "index.");
+  if (!allowExisting && NameTaken(page, lookup, folder, newName, presentFile, indexInRoot) &&
+      !TakenQuestion(newName, folder))
+    return {};
 
   if (page.State() == DatasetState::Browse) page.Edit();
   page.FieldByName("W_SPECIALPAGEID").SetString(wanted);
   page.Post();
 
-  const std::string newName =
-      RenamedByLink(pageType) ? GetPageLinkFileName(page, lookup) : GetPageFileName(page, lookup, false);
   // The same name twice would copy the file onto itself and then delete it.
   if (!web.empty() && !presentFile.empty() && newName != presentFile)
-    MoveFileTo(web + presentFolder + presentFile, web + presentFolder + newName);
+    MoveFileTo(web + folder + presentFile, web + folder + newName);
   if (indexInRoot && !web.empty()) {
     for (const char* index : {"index.html", "index.htm", "index.php"})
       if (newName != index) DeleteFiles(web + index);

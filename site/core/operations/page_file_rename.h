@@ -17,12 +17,15 @@ std::string BuildSafePageFileName(Dataset& page, std::string_view wanted, std::s
 bool IsPhpFilePageType(int pageType);
 
 // Stores Wanted as the page's W_SPECIALPAGEID and renames its generated file
-// in the web folder. A name taken in the target folder is used only when the
-// user agrees (or AllowExisting, or an "index." name in the site root, which
-// then replaces index.html, index.htm and index.php). Page is the page table
-// standing on the page, Lookup the look-up cursor. Returns the new file
-// name; "" when the user refused and nothing changed.
+// in its folder of the web folder. The new name is the one the naming rules
+// give (".php" for protected pages, the typed extension with strict
+// extensions); when another page writes a file of that name there, or such a
+// file exists (in any case), it is used only when the user agrees or with
+// AllowExisting. An "index." name in the site root replaces index.html,
+// index.htm and index.php without asking. Page is the page table standing on
+// the page, Lookup the look-up cursor. Returns the new file name; "" when the
+// user refused and nothing changed.
 std::string ApplyPageFileName(Dataset& page, Dataset* lookup, bool allowExisting, int pageType,
-                              std::string_view wanted, std::string_view folderText);
+                              std::string_view wanted);
 
 }  // namespace vlm

@@ -1,6 +1,7 @@
 // Finding a page by the file name and folder it is generated under.
 #pragma once
 #include <string_view>
+#include <vector>
 
 namespace vlm {
 
@@ -12,5 +13,14 @@ class Dataset;
 // Looks through Lookup (the page table's look-up cursor) with a filter that
 // is switched off again afterwards.
 int FindPageIdByFileName(Dataset& lookup, std::string_view fileName, std::string_view folder);
+
+// The W_ID of a page, other than those in Except, whose generated page or
+// script is written as Folder + Name in the web folder (Folder relative to it,
+// "" for the root, else ending with "/"), its name compared without regard to
+// case as the site's files are looked up; the names follow the project's
+// naming rules, so ".php" of protected pages counts. 0 when none. Lookup
+// keeps its position and is left with its filter off.
+int FindPageWritingFile(Dataset& lookup, std::string_view folder, std::string_view name,
+                        const std::vector<int>& except);
 
 }  // namespace vlm

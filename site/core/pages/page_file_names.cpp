@@ -44,15 +44,24 @@ std::optional<PageNameRecord> RecordOf(Dataset* lookup, int pageId) {
 
 }  // namespace
 
-PageNameRecord ReadPageNameRecord(Dataset& page) {
+namespace {
+
+// A cursor's current record and a filter's record view read alike.
+template <class Record>
+PageNameRecord ReadNameRecord(Record& page) {
   PageNameRecord record;
   record.id = page.FieldByName("W_ID").AsInteger();
-  record.type = PageTypeOf(page);
+  record.type = page.FieldByName("W_PAGETYPE").AsInteger();
   if (auto field = page.FindField("W_SPECIALPAGEID")) record.fileName = Trim(field->AsString());
   if (auto field = page.FindField("W_PROTECT")) record.isProtected = field->AsBoolean();
   record.menuName = page.FieldByName("W_MENUNAME").AsString();
   return record;
 }
+
+}  // namespace
+
+PageNameRecord ReadPageNameRecord(Dataset& page) { return ReadNameRecord(page); }
+PageNameRecord ReadPageNameRecord(const RecordView& page) { return ReadNameRecord(page); }
 
 PageNamingSettings ProjectNamingSettings() {
   PageNamingSettings settings;

@@ -11,10 +11,12 @@
 namespace vlm {
 
 class Dataset;
+class RecordView;
 
 // The values the naming rules read; optional columns that are missing read
 // as empty or false.
 PageNameRecord ReadPageNameRecord(Dataset& page);
+PageNameRecord ReadPageNameRecord(const RecordView& page);
 // STRICT_EXTENSIONS and EDITABLEPAGES of the open project (defaults without one).
 PageNamingSettings ProjectNamingSettings();
 
