@@ -220,6 +220,54 @@ TEST_F(PageFiles, ANameTakenInTheTargetFolderStopsTheMove) {
   EXPECT_EQ(site.Page(24).FieldByName("W_MENUIMAGE").AsString(), "--root--");
 }
 
+// Before anything moves, every file that would move (the page's, its data
+// files, its working copy, its children's) is checked against the target
+// folder: a file there, in any case, or another page's name stops the move.
+TEST_F(PageFiles, AMoveNeverOverwritesAFileInTheTargetFolder) {
+  const struct {
+    const char* name;
+    const char* taken;  // below app/data/Site/
+    bool otherPageNamedHome;
+  } cases[] = {
+      {"another page of the same name", "web/docs/home.html", true},
+      {"a file of the same name", "web/docs/Home.html", false},
+      {"a data file", "web/docs/24_poll.dat", false},
+      {"the working copy", "tempdoc/docs/home.html", false},
+      {"a child's file", "web/docs/25.html", false},
+  };
+  for (const auto& c : cases) {
+    testing::ShopSite shop{"", "pages"};
+    testing::RecordingSink messages;
+    if (c.otherPageNamedHome) {
+      shop.Page(23);
+      shop.module.tabWeb.Edit();
+      shop.module.tabWeb.FieldByName("W_MENUIMAGE").SetString("docs");
+      shop.module.tabWeb.Post();
+    }
+    shop.Page(24);
+    shop.module.tabWeb.Edit();
+    shop.module.tabWeb.FieldByName("W_SPECIALPAGEID").SetString("home");
+    shop.module.tabWeb.Post();
+    auto write = [&](const std::string& relative, const std::string& text) {
+      shop.sandbox.root.Write("app/data/Site/" + relative, text);
+    };
+    write("web/home.html", "moving");
+    write("web/24_poll.dat", "moving");
+    write("web/25.html", "moving");
+    write("tempdoc/home.html", "moving");
+    write(c.taken, "kept");
+
+    EXPECT_FALSE(MovePageToFolder(shop.Page(24), &shop.module.tabWeb_clone, "docs", {25})) << c.name;
+
+    EXPECT_EQ(shop.sandbox.root.Read("app/data/Site/" + std::string(c.taken)), "kept") << c.name;
+    for (const char* left : {"web/home.html", "web/24_poll.dat", "web/25.html", "tempdoc/home.html"})
+      EXPECT_EQ(shop.sandbox.root.Read("app/data/Site/" + std::string(left)), "moving") << c.name << ": " << left;
+    EXPECT_EQ(shop.Page(24).FieldByName("W_MENUIMAGE").AsString(), "--root--") << c.name;
+    EXPECT_EQ(shop.Page(25).FieldByName("W_MENUIMAGE").AsString(), "--root--") << c.name;
+    EXPECT_TRUE(messages.Contains("is already exists in directory \"docs\" !")) << c.name;
+  }
+}
+
 TEST_F(PageFiles, ChildPagesMoveWithTheirParent) {
   WriteWeb("about.html");
   WriteWeb("25.html");

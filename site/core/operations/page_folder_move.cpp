@@ -1,6 +1,7 @@
 #include "site/core/operations/page_folder_move.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "foundation/core/files/atomic_file.h"
@@ -8,6 +9,8 @@
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_copy.h"
 #include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/wildcard.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/files/safe_path.h"
@@ -60,6 +63,12 @@ std::optional<std::string> ReadBytes(const std::string& path) {
   }
 }
 
+// One file operation of a page's move, planned before anything changes.
+struct MoveStep {
+  enum Kind { kMove, kCopy, kCopyFolder, kMoveDatabase } kind;
+  std::string from, to;
+};
+
 class FolderMove {
  public:
   FolderMove(const std::string& project, std::string from, std::string to)
@@ -72,28 +81,56 @@ class FolderMove {
     return true;
   }
 
-  void MoveDependentsOf(const std::string& html) {
-    for (const std::string& name : NamesAfter(html, "\"subdir=flash", "subdir=", "/\"")) CopySubFolder(name);
-    for (const std::string& name : NamesAfter(html, "value=\"skin=apdb", "skin=", "&")) MovePlayerSkin(name);
-    for (const std::string& name : NamesAfter(html, "value=\"database=imdb", "database=", "\"")) MoveDatabase(name);
+  bool Moves() const { return from_ != to_; }
+
+  // Everything that goes with the page: the media its HTML names, its file,
+  // its data files and its working copy in tempdoc.
+  std::vector<MoveStep> Plan(const std::string& name, int pageId, int pageType) {
+    steps_.clear();
+    if (!Moves()) return steps_;
+    if (IsSingleEntryName(name) && IsPlainFile(web_ + from_ + name)) {
+      const std::string html = ReadBytes(web_ + from_ + name).value_or("");
+      for (const std::string& n : NamesAfter(html, "\"subdir=flash", "subdir=", "/\"")) PlanSubFolder(n);
+      for (const std::string& n : NamesAfter(html, "value=\"skin=apdb", "skin=", "&")) PlanPlayerSkin(n);
+      for (const std::string& n : NamesAfter(html, "value=\"database=imdb", "database=", "\""))
+        if (Accept(n) && IsPlainFile(web_ + from_ + n)) Add(MoveStep::kMoveDatabase, web_, n);
+    }
+    PlanFile(web_, name);
+    PlanDataFiles(web_, pageId, pageType);
+    PlanFile(temp_, name);
+    PlanDataFiles(temp_, pageId, pageType);
+    return steps_;
   }
 
-  void MoveWebFile(const std::string& name) { MoveFile(web_, name); }
-
-  void MoveDataFiles(const std::string& base, int pageId, int pageType) {
-    const std::string id = std::to_string(pageId);
-    std::vector<std::string> masks = {id + "_*.dat", id + "-*.*"};
-    if (!(pageType == 133 || pageType == 137 || pageType == 138 || pageType == 143 || pageType == 144 ||
-          pageType == 147))
-      masks.push_back(id + "_*.*");
-    masks.push_back("H_*_" + id + ".*");
-    for (const std::string& mask : masks) MoveFiles(base + from_, base + to_, mask);
+  // The name of the first file a move would put where a file already is
+  // (in any case); "" when none. Copies of shared media do not count.
+  static std::string FirstTakenTarget(const std::vector<MoveStep>& steps) {
+    for (const MoveStep& step : steps)
+      if ((step.kind == MoveStep::kMove || step.kind == MoveStep::kMoveDatabase) && !FindPathNoCase(step.to).empty())
+        return FileNameOf(step.to);
+    return {};
   }
 
-  void MoveTempCopy(const std::string& name, int pageId, int pageType) {
+  void Apply(const std::vector<MoveStep>& steps) {
+    EnsureFolder(web_ + to_);
     EnsureFolder(temp_ + to_);
-    MoveFile(temp_, name);
-    MoveDataFiles(temp_, pageId, pageType);
+    for (const MoveStep& step : steps) {
+      switch (step.kind) {
+        case MoveStep::kMove:
+          if (IsPlainFile(step.from)) MoveFileTo(step.from, step.to);
+          break;
+        case MoveStep::kCopy:
+          if (IsPlainFile(step.from)) CopyFileTo(step.from, step.to);
+          break;
+        case MoveStep::kCopyFolder:
+          EnsureFolder(step.to);
+          if (IsRealFolder(ExcludeTrailingSlash(step.from))) CopyFolder(step.from, step.to, false, "*.*");
+          break;
+        case MoveStep::kMoveDatabase:
+          MoveDatabase(step.from, step.to);
+          break;
+      }
+    }
   }
 
   const std::string& Web() const { return web_; }
@@ -106,41 +143,69 @@ class FolderMove {
     return false;
   }
 
-  void MoveFile(const std::string& base, const std::string& name) {
-    if (Accept(name) && IsPlainFile(base + from_ + name)) MoveFileTo(base + from_ + name, base + to_ + name);
+  void Add(MoveStep::Kind kind, const std::string& base, const std::string& name) {
+    const std::string from = base + from_ + name;
+    for (const MoveStep& step : steps_)
+      if (step.from == from) return;
+    steps_.push_back({kind, from, base + to_ + name});
   }
 
-  void CopySubFolder(const std::string& name) {
-    if (!Accept(name)) return;
-    EnsureFolder(web_ + to_ + name + "/");
-    if (IsRealFolder(web_ + from_ + name)) CopyFolder(web_ + from_ + name + "/", web_ + to_ + name + "/", false, "*.*");
+  void PlanFile(const std::string& base, const std::string& name) {
+    if (Accept(name) && IsPlainFile(base + from_ + name)) Add(MoveStep::kMove, base, name);
   }
 
-  void MovePlayerSkin(const std::string& name) {
+  void PlanDataFiles(const std::string& base, int pageId, int pageType) {
+    const std::string id = std::to_string(pageId);
+    std::vector<std::string> masks = {id + "_*.dat", id + "-*.*"};
+    if (!(pageType == 133 || pageType == 137 || pageType == 138 || pageType == 143 || pageType == 144 ||
+          pageType == 147))
+      masks.push_back(id + "_*.*");
+    masks.push_back("H_*_" + id + ".*");
+    for (const FolderEntry& entry : ListFolderEntries(base + from_))
+      for (const std::string& mask : masks)
+        if (entry.isFile && !entry.isLink && MatchesMask(entry.name, mask)) Add(MoveStep::kMove, base, entry.name);
+  }
+
+  void PlanSubFolder(const std::string& name) {
+    if (Accept(name)) steps_.push_back({MoveStep::kCopyFolder, web_ + from_ + name + "/", web_ + to_ + name + "/"});
+  }
+
+  void PlanPlayerSkin(const std::string& name) {
     if (Accept(name) && IsPlainFile(web_ + from_ + name)) {
       const std::string files = playlistReader().CollectPlaylistFiles(web_ + from_ + name);
-      for (int i = 1; i <= CountSeparators(files); ++i) MoveFile(web_, GetField(files, i));
-      MoveFile(web_, name);
+      for (int i = 1; i <= CountSeparators(files); ++i) PlanFile(web_, GetField(files, i));
+      Add(MoveStep::kMove, web_, name);
     }
-    if (IsPlainFile(web_ + from_ + "player.swf")) CopyFileTo(web_ + from_ + "player.swf", web_ + to_ + "player.swf");
+    if (IsPlainFile(web_ + from_ + "player.swf"))
+      steps_.push_back({MoveStep::kCopy, web_ + from_ + "player.swf", web_ + to_ + "player.swf"});
   }
 
   // The database's picture paths are relative to the page's folder.
-  void MoveDatabase(const std::string& name) {
-    if (!Accept(name) || !IsPlainFile(web_ + from_ + name)) return;
-    const std::optional<std::string> bytes = ReadBytes(web_ + from_ + name);
+  void MoveDatabase(const std::string& from, const std::string& to) {
+    if (!IsPlainFile(from)) return;
+    const std::optional<std::string> bytes = ReadBytes(from);
     if (!bytes) return;
     std::string text = *bytes;
     if (!from_.empty() && to_.empty())
       text = ReplaceAll(text, "path=\"../images/", "path=\"images/");
     else if (from_.empty() && !to_.empty())
       text = ReplaceAll(text, "path=\"images/", "path=\"../images/");
-    EnsureFolder(web_ + to_);
-    if (TryWriteFileAtomic(web_ + to_ + name, text) == AtomicWriteResult::kWritten) DeleteFiles(web_ + from_ + name);
+    if (TryWriteFileAtomic(to, text) == AtomicWriteResult::kWritten) DeleteFiles(from);
   }
 
   std::string web_, temp_, from_, to_;
+  std::vector<MoveStep> steps_;
   std::vector<std::string> skipped_;
+};
+
+// A page's move, planned while the page is current and applied after every
+// page of the move was checked.
+struct PageMove {
+  int pageId = 0;
+  int pageType = 0;
+  std::string scriptPath;  // the blog kinds' script, removed from the old folder
+  std::unique_ptr<FolderMove> folder;
+  std::vector<MoveStep> steps;
 };
 
 std::string TargetPath(std::string_view target) {
@@ -154,45 +219,74 @@ void ReportSkipped(const std::vector<std::string>& names) {
   ShowMessage("These files were not moved, their names are not plain file names: " + list, kIconWarning);
 }
 
+void ReportTaken(const std::string& name, std::string_view target) {
+  ShowMessage("File name \"" + name + "\" is already exists in directory \"" + std::string(target) + "\" !");
+}
+
+// The moves of the pages in Ids, each planned while it is current; nothing
+// (and a message) when a folder is a link, or when one of them would take a
+// name another page has in Target or put a file where one already is.
+std::optional<std::vector<PageMove>> PlanMoves(Dataset& page, Dataset* lookup, const std::vector<int>& ids,
+                                               std::string_view target) {
+  const std::string project = WebIni()->ProjectFolder();
+  std::vector<PageMove> moves;
+  for (int id : ids) {
+    if (!page.Locate("W_ID", Value(id))) continue;
+    PageMove& move = moves.emplace_back();
+    move.pageId = id;
+    move.pageType = page.FieldByName("W_PAGETYPE").AsInteger();
+    const std::string name = GetPageFileName(page, lookup, false);
+    if (lookup && FindPageWritingFile(*lookup, PageFolderOf(move.pageType, target), name, ids) > 0) {
+      ReportTaken(name, target);
+      return std::nullopt;
+    }
+    move.scriptPath = GetPageScriptFolder(page, false) + GetPageFileName(page, lookup, true);
+    move.folder = std::make_unique<FolderMove>(project, GetPageFolder(page, false), TargetPath(target));
+    if (!move.folder->FoldersSafe()) {
+      ShowMessage("The page was not moved: its folder or the target folder is a link.", kIconWarning);
+      return std::nullopt;
+    }
+    move.steps = move.folder->Plan(name, id, move.pageType);
+    if (const std::string taken = FolderMove::FirstTakenTarget(move.steps); !taken.empty()) {
+      ReportTaken(taken, target);
+      return std::nullopt;
+    }
+  }
+  return moves;
+}
+
 }  // namespace
 
 bool IsPageFolderTarget(std::string_view target) { return target == kRootFolderText || IsSingleEntryName(target); }
 
-bool MovePageFileToFolder(Dataset& page, Dataset* lookup, std::string_view fileName, std::string_view target) {
-  const TWebIni* settings = WebIni();
-  if (!settings || !IsPageFolderTarget(target)) {
+bool MovePagesToFolder(Dataset& page, Dataset* lookup, const std::vector<int>& ids, std::string_view target) {
+  if (!WebIni() || !IsPageFolderTarget(target)) {
     ShowMessage("\"" + std::string(target) + "\" is no folder a page can move to.", kIconWarning);
     return false;
   }
-  const int pageId = page.FieldByName("W_ID").AsInteger();
-  const int pageType = page.FieldByName("W_PAGETYPE").AsInteger();
-  const std::string from = GetPageFolder(page, false);
-  const std::string to = TargetPath(target);
-  const std::string scriptPath = GetPageScriptFolder(page, false) + GetPageFileName(page, lookup, true);
-  FolderMove move(settings->ProjectFolder(), from, to);
-  if (!move.FoldersSafe()) {
-    ShowMessage("The page was not moved: its folder or the target folder is a link.", kIconWarning);
+  const int current = page.FieldByName("W_ID").AsInteger();
+  const std::optional<std::vector<PageMove>> moves = PlanMoves(page, lookup, ids, target);
+  if (!moves) {
+    page.Locate("W_ID", Value(current));
     return false;
   }
-
-  if (page.State() == DatasetState::Browse) page.Edit();
-  page.FieldByName("W_MENUIMAGE").SetString(target);
-  page.Post();
-
-  const std::string name(fileName);
-  if (from != to) {
-    EnsureFolder(move.Web() + to);
-    if (IsSingleEntryName(name) && IsPlainFile(move.Web() + from + name))
-      move.MoveDependentsOf(ReadBytes(move.Web() + from + name).value_or(""));
-    move.MoveWebFile(name);
-    move.MoveDataFiles(move.Web(), pageId, pageType);
-    move.MoveTempCopy(name, pageId, pageType);
+  std::vector<std::string> skipped;
+  for (const PageMove& move : *moves) {
+    skipped.insert(skipped.end(), move.folder->Skipped().begin(), move.folder->Skipped().end());
+    if (!page.Locate("W_ID", Value(move.pageId))) continue;
+    if (page.State() == DatasetState::Browse) page.Edit();
+    page.FieldByName("W_MENUIMAGE").SetString(target);
+    page.Post();
+    if (!move.folder->Moves()) continue;
+    move.folder->Apply(move.steps);
     // The blog kinds' scripts are written again into the new folder.
-    if ((pageType == page_type::kBlog || pageType == page_type::kPhotoblog || pageType == page_type::kPodcast) &&
-        IsPlainFile(move.Web() + scriptPath))
-      DeleteFiles(move.Web() + scriptPath);
+    const int type = move.pageType;
+    if ((type == page_type::kBlog || type == page_type::kPhotoblog || type == page_type::kPodcast) &&
+        IsPlainFile(move.folder->Web() + move.scriptPath))
+      DeleteFiles(move.folder->Web() + move.scriptPath);
   }
-  ReportSkipped(move.Skipped());
+  page.Locate("W_ID", Value(current));
+  ReportSkipped(skipped);
   buildServices().RenderCurrentPage();
   buildServices().ShowCurrentBrowsePage();
   return true;
@@ -202,25 +296,13 @@ bool MovePageToFolder(Dataset& page, Dataset* lookup, std::string target, const 
   if (AppState() != kProjectBound) return false;
   if (TWebIni* settings = WebIni()) settings->RequestMenuRefresh();
   if (target.empty()) target = "documents";
-  const int pageId = page.FieldByName("W_ID").AsInteger();
-  const std::string fileName = GetPageFileName(page, lookup, false);
-  if (lookup) {
-    const int other = FindPageIdByFileName(*lookup, fileName, target);
-    if (other > 0 && other != pageId) {
-      ShowMessage("File name \"" + fileName + "\" is already exists in directory \"" + target + "\" !");
-      return false;
-    }
-  }
-  if (!MovePageFileToFolder(page, lookup, fileName, target)) return false;
-  if (childIds.empty()) return true;
+  std::vector<int> ids = {page.FieldByName("W_ID").AsInteger()};
+  ids.insert(ids.end(), childIds.begin(), childIds.end());
+  if (childIds.empty()) return MovePagesToFolder(page, lookup, ids, target);
   SetDataSetBusy(page);
-  for (int childId : childIds) {
-    if (!page.Locate("W_ID", Value(childId))) continue;
-    MovePageFileToFolder(page, lookup, GetPageFileName(page, lookup, false), target);
-  }
-  page.Locate("W_ID", Value(pageId));
+  const bool moved = MovePagesToFolder(page, lookup, ids, target);
   ClearDataSetBusy(page);
-  return true;
+  return moved;
 }
 
 }  // namespace vlm
