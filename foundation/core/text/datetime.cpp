@@ -1,12 +1,12 @@
 #include "foundation/core/text/datetime.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
 
+#include "foundation/core/text/number_text.h"
 #include "foundation/core/text/numbers.h"
 #include "foundation/core/ports/clock.h"
 
@@ -116,11 +116,7 @@ TDateTime NowDateTime() { return ToDateTime(appClock().Now()); }
 
 TDateTime Today() { return std::trunc(NowDateTime()); }
 
-std::string DayCountText(TDateTime value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  return std::string(buffer, result.ptr);
-}
+std::string DayCountText(TDateTime value) { return GeneralText(value); }
 
 std::string IsoDateText(TDateTime value) {
   const DateTimeParts parts = DecodeDateTime(value);

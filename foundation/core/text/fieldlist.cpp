@@ -50,6 +50,10 @@ std::string GetField(std::string_view s, int n) {
   return std::string(FieldView(s, n, FieldSeparator()));
 }
 
+std::string GetFieldBy(std::string_view s, int n, char separator) {
+  return std::string(FieldView(s, n, separator));
+}
+
 std::u16string GetFieldW(std::u16string_view s, int n) {
   return std::u16string(FieldView(s, n, static_cast<char16_t>(static_cast<unsigned char>(FieldSeparator()))));
 }

@@ -28,6 +28,9 @@ class ScopedFieldSeparator {
 
 // Field N; N of 1 or less gives field 1, a number past the last field "".
 std::string GetField(std::string_view s, int n);
+// GetField with the separator given, for lists a routine builds for itself
+// (a CSS value with its blanks turned into "|") whatever FieldSeparator holds.
+std::string GetFieldBy(std::string_view s, int n, char separator);
 std::u16string GetFieldW(std::u16string_view s, int n);
 
 // Field N of a line whose fields may be quoted ("a,\"b,c\",d"): quote

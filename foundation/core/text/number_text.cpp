@@ -35,6 +35,18 @@ double ParseFloat(std::string_view s, double defaultValue) {
   return value;
 }
 
+std::string FixedText(double value, int decimals) {
+  char buffer[400];  // room for the largest double in fixed notation
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+std::string GeneralText(double value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  return std::string(buffer, result.ptr);
+}
+
 bool ParseBoolExpr(std::string_view s) {
   const std::string text = LowerAscii(s);
   const std::string_view t = text;

@@ -16,6 +16,11 @@ int ParseInt(std::string_view s, int defaultValue);
 // as "1,234.5", gives Default, as does anything that does not convert).
 double ParseFloat(std::string_view s, double defaultValue);
 
+// Decimal texts with a point whatever the locale: Decimals digits after the
+// point (rounded to nearest), and the general form with up to 15 significant
+// digits and no trailing zeros (1.5, 0.1, 1e+20).
+std::string FixedText(double value, int decimals);
+std::string GeneralText(double value);
 // "a and b", "a or b" over the terms "true", "1" and "yes" (any letter case).
 // " and " splits first, so "a or b and c" is (a or b) and c.
 bool ParseBoolExpr(std::string_view s);

@@ -49,6 +49,13 @@ std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std
   return Replace(s, oldText, newText, false, true);
 }
 
+bool TakeOutFirstNoCase(std::string& s, std::string_view part) {
+  const size_t at = FindAsciiNoCase(s, part);
+  if (at == npos) return false;
+  s.erase(at, part.size());
+  return true;
+}
+
 std::string ReplaceBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
                            std::string_view newContent) {
   const std::string old = ExtractBetween(s, startMark, endMark);

@@ -12,6 +12,9 @@ std::string ReplaceAllNoCase(std::string_view s, std::string_view oldText, std::
 std::string ReplaceFirst(std::string_view s, std::string_view oldText, std::string_view newText);
 std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std::string_view newText);
 
+// Removes the first occurrence of Part (letters compared without case) from
+// S in place; false, with S unchanged, when there is none or Part is empty.
+bool TakeOutFirstNoCase(std::string& s, std::string_view part);
 // The text between StartMark and EndMark (as ExtractBetween finds it) becomes
 // NewContent; S is returned unchanged when the pair does not occur.
 std::string ReplaceBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
