@@ -1,0 +1,58 @@
+#include "foundation/core/css/css_colour.h"
+
+#include <algorithm>
+
+#include "foundation/core/css/css_units.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+
+namespace vlm {
+
+bool ReadCssRgba(std::string& text, std::string& color, int& alpha) {
+  const size_t start = FindAsciiNoCase(text, "rgba(");
+  if (start == std::string::npos) return false;
+  const size_t open = start + 5;
+  const size_t close = text.find(')', open);
+  const size_t end = close == std::string::npos ? text.size() : close;
+  const std::string values = ReplaceAll(std::string_view(text).substr(open, end - open), "|", "");
+  const auto byte = [&](int n) { return static_cast<std::uint8_t>(ClampByte(ParseInt(GetFieldBy(values, n, ','), 0))); };
+  color = ColorToHtml(RGBToColor(byte(1), byte(2), byte(3)));
+  const double opacity = std::clamp(ParseFloat(GetFieldBy(values, 4, ','), 0), 0.0, 1.0);
+  alpha = static_cast<int>(RoundHalfEven(opacity * 100));
+  text.erase(start, close == std::string::npos ? std::string::npos : close + 1 - start);
+  return true;
+}
+
+std::string CssRgbaText(std::string_view color, int alpha) {
+  std::uint8_t r, g, b;
+  SplitColor(HtmlToColor(color), r, g, b);
+  return "rgba(" + std::to_string(r) + "," + std::to_string(g) + "," + std::to_string(b) + "," + AlphaText(alpha) +
+         ")";
+}
+
+void ParseCssColor(std::string_view value, int& alpha, std::string& color) {
+  color.clear();
+  std::string text(value);
+  if (const size_t hash = text.find('#'); hash != std::string::npos) {
+    const size_t bar = text.find('|', hash);
+    color = Trim(std::string_view(text).substr(hash + 1, bar == std::string::npos ? std::string::npos : bar - hash - 1));
+    text.erase(hash, bar == std::string::npos ? std::string::npos : bar + 1 - hash);
+  }
+  if (text.find("rgba") != std::string::npos) ReadCssRgba(text, color, alpha);
+}
+
+std::string CssColorWithAlpha(std::string_view color, int alpha) {
+  if (alpha == 100) return "#" + ReplaceFirst(color, "#", "");
+  return CssRgbaText(color, alpha);
+}
+
+TColor CssColorToColor(std::string_view value) {
+  if (value.empty() || value == "none") return clNone;
+  return HtmlToColor(value);
+}
+
+}  // namespace vlm
