@@ -141,7 +141,7 @@ TEST(ProjectTest, ChooseFavicon) {
   EXPECT_EQ(testing::ReadFileBytes(web + "favicon.ico"), "ico");
 }
 
-// Cuts buttons into pictures 30 pixels high and reads fonts from one declaration.
+// Cuts buttons into pictures 30 pixels high.
 class FakeButtonPictures final : public ProjectServices {
  public:
   bool SplitButtonImage(const std::string& picture, int left, int right, int& height) override {
@@ -149,7 +149,6 @@ class FakeButtonPictures final : public ProjectServices {
     height = 30;
     return true;
   }
-  CssFontStyle ParseCssFont(const std::string&) override { return {"italic", "", "bold", "", "20px", "", "Arial", "FF0000"}; }
   std::vector<std::string> cut;
 };
 
@@ -157,7 +156,9 @@ TEST(ProjectTest, ButtonMetricsOfTheProjectTemplate) {
   ProjectSandbox box;
   const std::string folder = box.MakeProject("Site");
   box.root.Write("app/webtemplates/___shared/images/btn_00.png", "btn");
-  box.root.Write("app/data/Site/template/styles.css", "\n.w_button .l{width:7px;}\n.w_button a{font-size:12px;padding:3px 5px}\n");
+  box.root.Write("app/data/Site/template/styles.css",
+                 "\n.w_button .l{width:7px;}\n.w_button a{font-size:20px;font-style:italic;font-weight:bold;"
+                 "font-family:Arial;color:#FF0000;padding:3px 5px}\n");
   box.WriteWebIni("BTN_HTML=<a class=\"w_button\">\n");
   FakeButtonPictures fake;
   ScopedPort<ProjectServices> services(setProjectServices, fake);
@@ -166,10 +167,12 @@ TEST(ProjectTest, ButtonMetricsOfTheProjectTemplate) {
   EXPECT_EQ(fake.cut, std::vector<std::string>{box.App() + "webtemplates/___shared/images/button.png 7 0"})
       << "no button.png of its own";
   EXPECT_EQ(projectValues().button.height, 0) << "the shared picture leaves the height";
-  EXPECT_EQ(settings.BTN_NOBGIMAGE_H, 12 + 3 + 3);
+  EXPECT_EQ(settings.BTN_NOBGIMAGE_H, 20 + 3 + 3);
   EXPECT_EQ(projectValues().button.sideMargin, 5);
   EXPECT_EQ(projectValues().button.fontSize, 15);
   EXPECT_TRUE(projectValues().button.bold && projectValues().button.italic);
+  EXPECT_EQ(projectValues().button.fontColor, "ff0000");
+  EXPECT_EQ(projectValues().button.fontName, "arial");
   EXPECT_EQ(testing::ReadFileBytes(folder + "images/btn_00.png"), "btn");
 
   box.root.Write("app/data/Site/template/images/button.png", "png");

@@ -132,22 +132,41 @@ TEST(WebIniValuesTest, TemplateIsCopiedIntoTheProjectAndReadFromThere) {
   EXPECT_FALSE(box.root.Exists("app/data/Site/template_user/textstyles.css"));
   EXPECT_EQ(ini->WEBDEFTEMPLATE_VERSION, 7);
   EXPECT_TRUE(ini->WEBTEMPLATE_NAV);
-  EXPECT_EQ(ini->TEMPLATE_BACKGROUNDTAG, "background: #fff url(a.png);");
+  EXPECT_EQ(ini->TEMPLATE_BACKGROUNDTAG, "background: #fff url(a.png) repeat;");
   EXPECT_EQ(ini->floatLoginDefinition, "[LOGIN_TYPE]1[END]\r\n");
 }
 
-TEST(WebIniValuesTest, BackgroundFallsBackToTheBodyRuleThroughTheRebuilder) {
+TEST(WebIniValuesTest, BackgroundFallsBackToTheBodyRule) {
   SettingsSandbox box;
   box.root.Write("app/data/Site/template/site.ini", "VERSION=2\n");
   box.root.Write("app/data/Site/template/styles.css", "#xm1 { color:red; }");
   box.root.Write("app/data/Site/template/textstyles.css", "body { background-color:#000; }");
-  webIniServices().rebuildCssBackground = [](const std::string& found) { return "[" + found + "]"; };
   box.WriteWebIni("WEBDEFTEMPLATE=tpl\nWEBTEMPLATE_NAV=TRUE\nTEMPLATE_LOGIN_TEMPLATE=../secret\n");
   auto ini = box.Open();
-  EXPECT_EQ(ini->TEMPLATE_BACKGROUNDTAG, "[ background-color:#000; ]");
+  EXPECT_EQ(ini->TEMPLATE_BACKGROUNDTAG, "background: #000;");
   EXPECT_EQ(ini->WEBDEFTEMPLATE_VERSION, 2);
   EXPECT_TRUE(ini->WEBTEMPLATE_NAV) << "a written value wins over the detection";
   EXPECT_EQ(ini->floatLoginDefinition, "") << "a name with a path is not followed";
+}
+
+// The template's background is read and written again in the program's own
+// order: colour, picture, repeat, attachment, position.
+TEST(WebIniValuesTest, TemplateBackgroundIsRewrittenInTheProgramsForm) {
+  struct Row { const char* mainArea; const char* expected; };
+  for (const Row& r : {
+           Row{"#xm1{background: url(images/bg.png) no-repeat top left fixed;}",
+               "background: url(images/bg.png) no-repeat fixed top left;"},
+           Row{"#xm1{color:red;background: RGBA(0,0,0,0.5) url(x.png) repeat-y right;}",
+               "background: rgba(0,0,0,0.50) url(x.png) repeat-y right;"},
+           Row{"#xm1{background-image: url(x.png);}", "background: url(x.png) repeat;"},
+       }) {
+    SettingsSandbox box;
+    box.root.Write("app/data/Site/template/site.ini", "VERSION=2\n");
+    box.root.Write("app/data/Site/template/styles.css", r.mainArea);
+    box.root.Write("app/data/Site/template/textstyles.css", "body { color:#000; }");
+    box.WriteWebIni("WEBDEFTEMPLATE=tpl\n");
+    EXPECT_EQ(box.Open()->TEMPLATE_BACKGROUNDTAG, r.expected) << r.mainArea;
+  }
 }
 
 }  // namespace

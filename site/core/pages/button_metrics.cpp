@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_entries.h"
@@ -160,13 +161,14 @@ void LoadTemplateButtonMetrics(const std::string& projectFolder, TWebIni& settin
   if (css.sideMargin >= 0) button.sideMargin = css.sideMargin;
   if (css.setsTextHeight) settings.BTN_NOBGIMAGE_H = css.textHeight;
 
-  const CssFontStyle font = services.ParseCssFont(css.rule);
-  button.fontName = services.CssFamilyToFontName(font.family);
-  const double pixels = font.size.empty() ? 12 : ParseFloat(font.size.substr(0, FindAsciiNoCase(font.size, "px")), 12);
+  TCssFontStyle font;
+  ParseCssFont(css.rule, font, false);
+  button.fontName = services.CssFamilyToFontName(font.Family);
+  const double pixels = font.Size.empty() ? 12 : ParseFloat(font.Size.substr(0, FindAsciiNoCase(font.Size, "px")), 12);
   button.fontSize = static_cast<int>(std::lround(pixels / 1.33));
-  button.fontColor = font.color;
-  button.bold = font.weight == "bold";
-  button.italic = font.style == "italic";
+  button.fontColor = font.Color;
+  button.bold = font.Weight == "bold";
+  button.italic = font.FontStyle == "italic";
 }
 
 }  // namespace vlm

@@ -1,19 +1,13 @@
 // The services of other subsystems that opening and preparing a project
-// call: web fonts and text styles (page generation), CSS font parsing (content
-// writer), button, icon and title pictures (image factories) and template menu
-// options (template editing). Each default does nothing, and is replaced when its subsystem
-// provides it.
+// call: web fonts and text styles (page generation), button, icon and title
+// pictures (image factories) and template menu options (template editing).
+// Each default does nothing, and is replaced when its subsystem provides it.
 #pragma once
 #include <string>
 
 namespace vlm {
 
 class TWeb_Module;
-
-// The font declarations of a CSS rule; absent ones stay empty.
-struct CssFontStyle {
-  std::string style, variant, weight, decoration, size, lineHeight, family, color;
-};
 
 class ProjectServices {
  public:
@@ -26,9 +20,6 @@ class ProjectServices {
   // Rebuilds web/documents/textstyles.css from textstyles_nf.css.
   virtual void WriteTextStylesCss(const std::string& projectFolder) {}
   virtual std::string CssFamilyToFontName(const std::string& family) { return family; }
-
-  // Content writer.
-  virtual CssFontStyle ParseCssFont(const std::string& css) { return {}; }
 
   // Image factories. SplitButtonImage cuts a button picture into the three
   // program-wide button pictures and gives their height (false when it could not).

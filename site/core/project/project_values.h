@@ -14,7 +14,7 @@ struct ButtonMetrics {
   int sideMargin = 0;  // horizontal padding of the button text
   std::string fontName;
   int fontSize = 9;
-  std::string fontColor;  // as the rule writes it
+  std::string fontColor;  // hex digits as the rule writes them, lower-cased
   bool bold = false;
   bool italic = false;
 };

@@ -1,12 +1,9 @@
 #include "site/core/settings/web_ini_services.h"
 
-#include "foundation/core/text/text_trim.h"
-
 namespace vlm {
 namespace {
 WebIniServices Defaults() {
   return WebIniServices{
-      [](const std::string& found) { return Trim(found); },
       [] { return std::string(); },
   };
 }

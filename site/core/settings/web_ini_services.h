@@ -7,10 +7,6 @@
 namespace vlm {
 
 struct WebIniServices {
-  // One CSS background declaration rebuilt from the background text found in
-  // the template. Until the CSS background reader is wired in, the text found
-  // passes through trimmed.
-  std::function<std::string(const std::string& found)> rebuildCssBackground;
   // The application setting behind the default administration password;
   // empty until the back-end's settings provide it.
   std::function<std::string()> defaultAdminPassword;

@@ -1,5 +1,7 @@
 // Values the project settings derive from the template: its folders, the
 // project's own copy of it, the float-login definition and the background.
+#include "foundation/core/css/css_background_build.h"
+#include "foundation/core/css/css_background_parse.h"
 #include "foundation/core/web/css_body_rule.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/files/file_ops.h"
@@ -10,7 +12,6 @@
 #include "foundation/core/files/safe_path.h"
 #include "foundation/core/files/text_file.h"
 #include "site/core/settings/web_ini.h"
-#include "site/core/settings/web_ini_services.h"
 
 namespace vlm {
 namespace {
@@ -56,7 +57,12 @@ void TWebIni::SetTemplateBackground() {
   std::string mainArea = ExtractBetween(LoadTextFile(projectTemplateFolder + "styles.css"), "#xm1", "}");
   std::string found = ExtractBetweenWithMarkers(mainArea, "background", ";", true);
   if (found.empty()) found = ReadCssBodyRule(textStyles);
-  TEMPLATE_BACKGROUNDTAG = webIniServices().rebuildCssBackground(found);
+  // Read and written again, so the tag has the program's own form whatever
+  // the template's author wrote.
+  TCssBgStyle bg;
+  ParseCssBackground(found, bg, false);
+  TEMPLATE_BACKGROUNDTAG = BuildCssBackground(bg.Color, bg.Image, bg.Repeat, bg.Position, bg.Origin, bg.Size,
+                                              bg.Alpha, bg.Attachment == "fixed", false);
 }
 
 }  // namespace vlm
