@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <zlib.h>
+
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/text/datetime.h"
@@ -32,6 +34,13 @@ void ExpectSameTable(const TableContents& a, const TableContents& b) {
   for (std::size_t r = 0; r < a.rows.size(); ++r)
     for (std::size_t c = 0; c < a.fields.size(); ++c)
       EXPECT_TRUE((*a.rows[r])[c] == (*b.rows[r])[c]) << "row " << r << ", " << a.fields[c].name;
+}
+
+// The fixture with one token replaced.
+std::string Damaged(std::string text, std::string_view from, std::string_view to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 TEST(PageTableStoreFile, FixtureKeepsEveryByteThroughBothForms) {
@@ -107,6 +116,19 @@ TEST(PageTableStoreFile, BrokenFilesFailWithTheirNameAndLeaveTheTableAlone) {
        "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"W_PAGE\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/>"
        "</FIELDS></METADATA><ROWDATA><ROW W_PAGE=\"@@@@\"/></ROWDATA></DATAPACKET>",
        "Base64"},
+      // A damaged token must not make the table lose a row or a column unseen.
+      {"renamedrow.xml", Damaged(xml, "<ROW W_ID=\"4\"", "<ROWX W_ID=\"4\""), "unknown element <ROWX> inside ROWDATA"},
+      {"renamedfield.xml", Damaged(xml, "W_Menuname=\"Page 3\"", "W_Menunamf=\"Page 3\""),
+       "the attribute 'W_Menunamf' names no field"},
+      {"renamedmeta.xml", Damaged(xml, "<PARAMS", "<PARAMX"), "unknown element <PARAMX> inside METADATA"},
+      {"fieldelement.xml", Damaged(xml, "<FIELD attrname=\"W_PRICE\"", "<FIELDX attrname=\"W_PRICE\""),
+       "unknown element <FIELDX> inside FIELDS"},
+      {"rowtext.xml", Damaged(xml, "<ROWDATA>", "<ROWDATA>stray"), "text inside ROWDATA"},
+      {"bigid.xml", Damaged(xml, "W_ID=\"3\"", "W_ID=\"2147483648\""), "outside the range of a i4 field"},
+      {"badbool.xml", Damaged(xml, "W_NOTINMENU=\"TRUE\"", "W_NOTINMENU=\"TRUX\""), "W_NOTINMENU"},
+      {"baddate.xml", Damaged(xml, "W_DATE=\"20240204\"", "W_DATE=\"20241304\""), "W_DATE"},
+      {"casetwice.xml", Damaged(xml, "attrname=\"W_PRICE\"", "attrname=\"W_MENUNAME\""), "two fields named"},
+      {"valuetwice.xml", Damaged(xml, "W_ID=\"3\"", "W_ID=\"3\" W_Id=\"3\""), "given twice"},
   };
   for (const Case& c : cases) {
     const std::string path = tmp.Write(c.name, c.bytes);
@@ -152,6 +174,60 @@ TEST(PageTableStoreFile, DatesOutsideTheYears1To9999AreNeverWritten) {
       EXPECT_THROW(DecodeDateTime(c.value), std::out_of_range) << c.value;
     }
   }
+}
+
+// A compact file around a payload of our own making, with true sizes and a
+// true checksum: only the payload's counts can be wrong.
+std::string CompactFileAround(const std::string& payload) {
+  uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(payload.data()),
+            static_cast<uLong>(payload.size()), 1);
+  packed.resize(packedSize);
+  auto put = [](std::string& out, std::uint64_t n, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(n >> (8 * i));
+  };
+  std::string file("VCDS\r\n\x1a\n", 8);
+  put(file, 1, 2);
+  put(file, 0, 2);
+  put(file, payload.size(), 8);
+  put(file, packed.size(), 8);
+  file += packed;
+  put(file, crc32(0, reinterpret_cast<const Bytef*>(file.data()), static_cast<uInt>(file.size())), 4);
+  return file;
+}
+
+std::string Le(std::uint64_t n, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>(n >> (8 * i));
+  return out;
+}
+
+TEST(PageTableStoreFile, ForgedCompactCountsAreRefusedBeforeAllocating) {
+  const std::string idColumn = Le(4, 4) + "W_ID" + Le(3, 4) + Le(0, 4) + Le(0, 4) + Le(0, 4);
+  const struct {
+    const char* name;
+    std::string payload;
+    const char* reason;
+  } cases[] = {
+      {"endless rows without columns", Le(0, 4) + Le(~std::uint64_t{0}, 8), "row count"},
+      {"more rows than bytes", Le(1, 4) + idColumn + Le(1000, 8) + std::string(10, '\0'), "row count"},
+      {"more columns than bytes", Le(0xFFFFFFFF, 4) + std::string(64, '\0'), "column count"},
+      {"integer beyond 32 bits", Le(1, 4) + idColumn + Le(1, 8) + "\x01" + Le(std::uint64_t{1} << 31, 8),
+       "does not fit"},
+      {"text in an integer column", Le(1, 4) + idColumn + Le(1, 8) + "\x04" + Le(1, 4) + "x", "does not fit"},
+      {"one column twice", Le(2, 4) + idColumn + idColumn + Le(0, 8), "repeated name"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = CompactFileAround(c.payload);
+    try {
+      ReadPacket(file);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const DatasetError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(CompactFileAround(Le(0, 4) + Le(~std::uint64_t{0}, 8)).size(), 46u);
 }
 
 TEST(PageTableStoreFile, AddingAColumnKeepsRecordsAndTheFileForm) {

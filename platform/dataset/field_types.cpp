@@ -27,6 +27,20 @@ StorageKind StorageOf(FieldType type) {
   }
 }
 
+bool FitsIntegerColumn(FieldType type, std::int64_t n) {
+  switch (type) {
+    case FieldType::Smallint:
+      return n >= INT16_MIN && n <= INT16_MAX;
+    case FieldType::Word:
+      return n >= 0 && n <= UINT16_MAX;
+    case FieldType::Integer:
+    case FieldType::AutoInc:
+      return n >= INT32_MIN && n <= INT32_MAX;
+    default:
+      return true;
+  }
+}
+
 namespace {
 
 [[noreturn]] void NotConvertible(std::string_view text, std::string_view what, std::string_view fieldName) {

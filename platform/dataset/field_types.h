@@ -34,6 +34,9 @@ enum class FieldType : int {
 // How a column's values are held.
 enum class StorageKind { Integer, Float, Boolean, Text };
 StorageKind StorageOf(FieldType type);
+// Whether an integer fits the width of an integer column (16-bit, unsigned
+// 16-bit or 32-bit); a table file holding more is damaged, not big.
+bool FitsIntegerColumn(FieldType type, std::int64_t n);
 
 // One value: null, an integer, a float (dates are day counts since
 // 30 Dec 1899), a Boolean or 8-bit text (also blobs). Text is never transcoded.

@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include <unordered_set>
+
 #include <zlib.h>
 
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {
@@ -14,6 +17,13 @@ namespace {
 constexpr std::string_view kMagic{"VCDS\r\n\x1a\n", 8};
 constexpr std::uint16_t kVersion = 1;
 constexpr std::size_t kHeaderSize = 8 + 2 + 2 + 8 + 8;  // magic, version, flags, sizes
+
+// The form's limits: far above any page table, low enough that a forged
+// header cannot make the reader allocate without end.
+constexpr std::uint32_t kMaxFields = 4096;
+constexpr std::uint64_t kMaxRows = std::uint64_t{1} << 31;
+// A column's description: a name of at least one byte and four numbers/lengths.
+constexpr std::size_t kMinFieldBytes = 4 + 1 + 4 + 4 + 4 + 4;
 
 enum Tag : std::uint8_t { kNull = 0, kInteger = 1, kFloat = 2, kBoolean = 3, kText = 4 };
 
@@ -51,6 +61,7 @@ class Decoder {
     return s;
   }
   bool AtEnd() const { return at_ == in_.size(); }
+  std::size_t Left() const { return in_.size() - at_; }
 
  private:
   void Need(std::size_t n) const {
@@ -98,6 +109,22 @@ Value GetValue(Decoder& d) {
       return Value(d.GetText());
   }
   throw DatasetError("unknown value tag in the table data");
+}
+
+// A stored value of the kind its column holds (text columns hold text only).
+bool FitsColumn(const FieldDef& def, const Value& value) {
+  if (value.IsNull()) return true;
+  switch (StorageOf(def.type)) {
+    case StorageKind::Integer:
+      return value.AsIntegerPtr() && FitsIntegerColumn(def.type, *value.AsIntegerPtr());
+    case StorageKind::Float:
+      return value.AsFloatPtr() != nullptr;
+    case StorageKind::Boolean:
+      return value.AsBooleanPtr() != nullptr;
+    case StorageKind::Text:
+      return value.AsTextPtr() != nullptr;
+  }
+  return false;
 }
 
 std::uint32_t Crc(std::string_view bytes) {
@@ -172,19 +199,35 @@ TableContents ReadCompactPacket(std::string_view bytes) {
   Decoder d(raw);
   TableContents table;
   const auto fieldCount = d.Get<std::uint32_t>();
+  // Every count is weighed against the bytes that could hold it before
+  // anything is allocated: a forged count is refused in time the file's size allows.
+  if (fieldCount > kMaxFields || fieldCount > d.Left() / kMinFieldBytes)
+    throw DatasetError("the column count " + std::to_string(fieldCount) + " does not fit the table data");
+  std::unordered_set<std::string> names;
   for (std::uint32_t i = 0; i < fieldCount; ++i) {
     FieldDef def(d.GetText());
     def.type = static_cast<FieldType>(d.Get<std::int32_t>());
     def.size = d.Get<std::int32_t>();
     def.subtype = d.GetText();
     def.packetType = d.GetText();
+    if (def.name.empty() || !names.insert(LowerAscii(def.name)).second)
+      throw DatasetError("column " + std::to_string(i + 1) + " has an empty or repeated name");
     table.fields.push_back(std::move(def));
   }
   const auto rowCount = d.Get<std::uint64_t>();
+  // A row costs at least one tag byte a column; a table without columns has no rows.
+  if (rowCount > kMaxRows || (fieldCount == 0 ? rowCount != 0 : rowCount > d.Left() / fieldCount))
+    throw DatasetError("the row count " + std::to_string(rowCount) + " does not fit the table data");
+  table.rows.reserve(static_cast<std::size_t>(rowCount));
   for (std::uint64_t r = 0; r < rowCount; ++r) {
     std::vector<Value> values;
     values.reserve(fieldCount);
-    for (std::uint32_t c = 0; c < fieldCount; ++c) values.push_back(GetValue(d));
+    for (std::uint32_t c = 0; c < fieldCount; ++c) {
+      values.push_back(GetValue(d));
+      if (!FitsColumn(table.fields[c], values.back()))
+        throw DatasetError("row " + std::to_string(r + 1) + ", field '" + table.fields[c].name +
+                           "': the value does not fit the field's type");
+    }
     table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
   }
   if (!d.AtEnd()) throw DatasetError("the table data has extra bytes");

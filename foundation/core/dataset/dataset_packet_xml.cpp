@@ -1,6 +1,8 @@
 // The XML data packet: DATAPACKET / METADATA / FIELDS / FIELD and
 // ROWDATA / ROW with one attribute per non-null value.
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -69,6 +71,77 @@ std::optional<double> ParseDateText(std::string_view text) {
   return EncodeDateTime(parts);
 }
 
+
+// Row attributes of the packet's own bookkeeping, not values: the change-log
+// state the standard form writes, and our list of Base64 text columns.
+bool IsRowBookkeeping(std::string_view name) { return name == "RowState" || name == kBase64Columns; }
+
+// Where in the file a node stands, for messages: " (line N)".
+class PacketPlace {
+ public:
+  PacketPlace(std::string_view bytes, const pugi::xml_document&) : bytes_(bytes) {}
+  std::string At(const pugi::xml_node node) const {
+    const std::ptrdiff_t offset = node.offset_debug();
+    if (offset < 0 || static_cast<std::size_t>(offset) > bytes_.size()) return {};
+    const auto line = std::count(bytes_.begin(), bytes_.begin() + offset, '\n') + 1;
+    return " (line " + std::to_string(line) + ")";
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+// A packet part holds only the elements the form defines there; anything
+// else (a renamed row, stray text) would be data the table silently loses.
+void RequireOnlyChildren(const pugi::xml_node parent, std::initializer_list<std::string_view> allowed,
+                         const PacketPlace& place) {
+  for (const pugi::xml_node child : parent.children()) {
+    if (child.type() != pugi::node_element) {
+      if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+        throw DatasetError(std::string("text inside ") + parent.name() + place.At(child));
+      continue;
+    }
+    if (std::find(allowed.begin(), allowed.end(), std::string_view(child.name())) == allowed.end())
+      throw DatasetError(std::string("unknown element <") + child.name() + "> inside " + parent.name() +
+                         place.At(child));
+  }
+}
+
+// Column numbers by name. Look-ups elsewhere ignore ASCII case, so two
+// names that differ only in case are one name twice.
+class PacketColumns {
+ public:
+  bool Add(const std::string& name, int column) {
+    if (!folded_.emplace(Folded(name), column).second) return false;
+    exact_.emplace(name, column);
+    return true;
+  }
+  int Find(std::string_view name) const {
+    if (auto it = exact_.find(std::string(name)); it != exact_.end()) return it->second;
+    auto it = folded_.find(Folded(name));
+    return it == folded_.end() ? -1 : it->second;
+  }
+
+ private:
+  static std::string Folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = FoldAscii(c);
+    return out;
+  }
+  std::unordered_map<std::string, int> exact_, folded_;
+};
+
+std::unordered_set<std::string> Base64ColumnsOf(const pugi::xml_node row) {
+  std::unordered_set<std::string> base64;
+  std::string_view list = row.attribute(kBase64Columns).value();
+  while (!list.empty()) {
+    const std::size_t blank = list.find(' ');
+    base64.emplace(list.substr(0, blank));
+    list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
+  }
+  return base64;
+}
+
 }  // namespace
 
 std::string ValueToPacketText(const FieldDef& def, const Value& value) {
@@ -91,7 +164,11 @@ Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base6
   }
   switch (StorageOf(def.type)) {
     case StorageKind::Integer:
-      if (auto n = ParseIntegerText(text)) return Value(*n);
+      if (auto n = ParseIntegerText(text)) {
+        if (FitsIntegerColumn(def.type, *n)) return Value(*n);
+        throw DatasetError("'" + std::string(text) + "' is outside the range of a " + PacketTypeOf(def).fieldtype +
+                           " field");
+      }
       break;
     case StorageKind::Boolean:
       if (auto b = ParseBooleanText(text)) return Value(*b);
@@ -174,49 +251,58 @@ TableContents ReadXmlPacket(std::string bytes) {
       doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed)
     throw DatasetError("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
+  const PacketPlace place(bytes, doc);
   const pugi::xml_node packet = doc.document_element();
   if (std::string_view(packet.name()) != "DATAPACKET") throw DatasetError("the root element is not DATAPACKET");
-  const pugi::xml_node fields = packet.child("METADATA").child("FIELDS");
+  const pugi::xml_node metadata = packet.child("METADATA");
+  const pugi::xml_node fields = metadata.child("FIELDS");
   const pugi::xml_node rowdata = packet.child("ROWDATA");
   if (!fields) throw DatasetError("no METADATA/FIELDS element");
   if (!rowdata) throw DatasetError("no ROWDATA element");
+  RequireOnlyChildren(metadata, {"FIELDS", "PARAMS"}, place);
+  RequireOnlyChildren(fields, {"FIELD"}, place);
+  RequireOnlyChildren(rowdata, {"ROW"}, place);
 
   TableContents table;
-  std::unordered_map<std::string, int> columnOf;
+  PacketColumns columns;
   for (const pugi::xml_node field : fields.children("FIELD")) {
     const std::string name = field.attribute("attrname").value();
-    if (name.empty()) throw DatasetError("a FIELD without attrname");
+    if (name.empty()) throw DatasetError("a FIELD without attrname" + place.At(field));
     const std::string width = field.attribute("WIDTH").value();
     const auto size = ParseIntegerText(width);
     if (!width.empty() && (!size || *size < 0 || *size > 1 << 30))
-      throw DatasetError("field '" + name + "': WIDTH '" + width + "' is not a size");
-    if (!columnOf.emplace(name, static_cast<int>(table.fields.size())).second)
-      throw DatasetError("two fields named '" + name + "'");
+      throw DatasetError("field '" + name + "': WIDTH '" + width + "' is not a size" + place.At(field));
+    if (!columns.Add(name, static_cast<int>(table.fields.size())))
+      throw DatasetError("two fields named '" + name + "'" + place.At(field));
     table.fields.push_back(FieldFromPacket(name, field.attribute("fieldtype").value(),
                                            field.attribute("SUBTYPE").value(), static_cast<int>(size.value_or(0))));
   }
 
   int rowNumber = 0;
+  std::vector<char> seen(table.fields.size());
   for (const pugi::xml_node row : rowdata.children("ROW")) {
     ++rowNumber;
-    std::unordered_set<std::string> base64;
-    if (!columnOf.contains(kBase64Columns)) {
-      std::string_view list = row.attribute(kBase64Columns).value();
-      while (!list.empty()) {
-        const std::size_t blank = list.find(' ');
-        base64.emplace(list.substr(0, blank));
-        list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
-      }
-    }
+    if (row.first_child()) throw DatasetError("row " + std::to_string(rowNumber) + " has content" + place.At(row));
+    const std::unordered_set<std::string> base64 =
+        columns.Find(kBase64Columns) < 0 ? Base64ColumnsOf(row) : std::unordered_set<std::string>();
     std::vector<Value> values(table.fields.size());
+    std::fill(seen.begin(), seen.end(), 0);
     for (const pugi::xml_attribute attribute : row.attributes()) {
-      auto it = columnOf.find(attribute.name());
-      if (it == columnOf.end()) continue;  // RowState and other bookkeeping
-      const FieldDef& def = table.fields[it->second];
+      const int column = columns.Find(attribute.name());
+      if (column < 0) {
+        if (IsRowBookkeeping(attribute.name())) continue;
+        throw DatasetError("row " + std::to_string(rowNumber) + ": the attribute '" + attribute.name() +
+                           "' names no field" + place.At(row));
+      }
+      const FieldDef& def = table.fields[column];
+      if (seen[column]++)
+        throw DatasetError("row " + std::to_string(rowNumber) + ": field '" + def.name + "' given twice" +
+                           place.At(row));
       try {
-        values[it->second] = ValueFromPacketText(def, attribute.value(), base64.contains(def.name));
+        values[column] = ValueFromPacketText(def, attribute.value(), base64.contains(def.name));
       } catch (const DatasetError& e) {
-        throw DatasetError("row " + std::to_string(rowNumber) + ", field '" + def.name + "': " + e.what());
+        throw DatasetError("row " + std::to_string(rowNumber) + ", field '" + def.name + "': " + e.what() +
+                           place.At(row));
       }
     }
     table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
