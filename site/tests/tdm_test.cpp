@@ -107,6 +107,21 @@ TEST_F(PageTableStoreTdm, CloseSavesTheLastEditAndWritesTheCompactCopy) {
       EXPECT_NE(std::string(e.what()).find(cut), std::string::npos) << e.what();
     }
   }
+  // A table without a column the tree reads for every page is refused too.
+  std::string xml = testing::ReadFileBytes(tmp / "project/Web.xml");
+  const std::size_t field = xml.find("<FIELD attrname=\"W_MENULEVEL\"");
+  ASSERT_NE(field, std::string::npos);
+  xml.erase(field, xml.find('>', field) + 1 - field);
+  for (std::size_t at; (at = xml.find(" W_MENULEVEL=\"")) != std::string::npos;)
+    xml.erase(at, xml.find('"', at + 14) + 1 - at);
+  const std::string lacking = tmp.Write("lacking/Web.xml", xml);
+  EXPECT_NO_THROW(ReadDataSetFile(lacking));
+  try {
+    dm().OpenPageTable(lacking);
+    ADD_FAILURE() << "a table without W_MENULEVEL loaded";
+  } catch (const DatasetError& e) {
+    EXPECT_NE(std::string(e.what()).find("no column W_MENULEVEL"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(PageTableStoreTdm, FailedSavesRetryTwiceThenReportAndKeepTheFiles) {

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "foundation/core/dataset/dataset_file.h"
@@ -62,6 +66,92 @@ TEST(VlmBuildTool, AFolderWithoutATableDoesNotOpen) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find("Missing Database File in project"), std::string::npos) << run.output;
   EXPECT_EQ(RunBuild(home, "").exitCode, 2);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// The sample built twice, so its backup copies exist.
+std::string BuiltSample(const testing::TempFolder& home, const testing::TempFolder& work, const std::string& name) {
+  std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + name, std::filesystem::copy_options::recursive);
+  for (int run = 0; run < 2; ++run) EXPECT_EQ(RunBuild(home, work.path() + name).exitCode, 0);
+  return work.path() + name + "/";
+}
+
+// One damage of a table file, as a disk or a careless hand makes it.
+struct Damage {
+  const char* name;
+  std::function<std::string(std::string)> apply;
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// The page content of the row with W_ID 25, cut to half its length (and to
+// an odd length, so the cut cannot happen to be Base64 again).
+std::string CutPageValue(std::string text) {
+  const std::size_t row = text.find("<ROW W_ID=\"25\"");
+  const std::size_t value = text.find(" W_PAGE=\"", row) + 9;
+  const std::size_t length = text.find('"', value) - value;
+  return text.erase(value + (length / 2 | 1), length - (length / 2 | 1));
+}
+
+TEST(VlmBuildTool, ADamagedTableIsRepairedFromTheBackupsAndLosesNothing) {
+  const std::vector<Damage> damages = {
+      {"renamed row element", [](std::string t) { return Replaced(t, "<ROW W_ID=\"25\"", "<ROWX W_ID=\"25\""); }},
+      {"renamed field", [](std::string t) { return Replaced(t, "attrname=\"W_PAGE\"", "attrname=\"W_PAGF\""); }},
+      {"a value cut in half", CutPageValue},
+      {"a truncated file", [](std::string t) { return t.substr(0, t.size() * 2 / 3); }},
+  };
+  for (const Damage& damage : damages) {
+    testing::TempFolder home, work;
+    const std::string project = BuiltSample(home, work, "demo");
+    const std::string good = TableAsText(ReadDataSetFile(project + "Web.xml"));
+    WriteText(project + "Web.xml", damage.apply(ReadText(project + "Web.xml")));
+    const ToolRun first = RunBuild(home, project);
+    EXPECT_EQ(first.exitCode, 0) << damage.name << ": " << first.output;
+    EXPECT_NE(first.output.find("[020]"), std::string::npos) << damage.name << ": " << first.output;
+    EXPECT_NE(first.output.find("Cannot load table file"), std::string::npos) << damage.name;
+    EXPECT_TRUE(std::filesystem::exists(project + "corrupted_Web.xml")) << damage.name;
+    EXPECT_EQ(RunBuild(home, project).exitCode, 0) << damage.name;
+    EXPECT_EQ(TableAsText(ReadDataSetFile(project + "Web.xml")), good) << damage.name;
+  }
+}
+
+// Files the table reader used to accept and the tree then choked on: with
+// backups they are repaired, without they are refused with a message; never
+// does the tool end by a signal.
+TEST(VlmBuildTool, TablesTheTreeCannotReadEndWithAMessage) {
+  const std::vector<Damage> damages = {
+      {"W_ID beyond 32 bits", [](std::string t) { return Replaced(t, "W_ID=\"25\"", "W_ID=\"2147483648\""); }},
+      {"no W_MENUNAME field",
+       [](std::string t) { return Replaced(t, "<FIELD attrname=\"W_MENUNAME\" fieldtype=\"string\" WIDTH=\"255\" />\n", ""); }},
+  };
+  for (const Damage& damage : damages) {
+    testing::TempFolder home, work;
+    const std::string repaired = BuiltSample(home, work, "repaired");
+    WriteText(repaired + "Web.xml", damage.apply(ReadText(repaired + "Web.xml")));
+    const ToolRun withBackups = RunBuild(home, repaired);
+    EXPECT_EQ(withBackups.exitCode, 0) << damage.name << ": " << withBackups.output;
+    EXPECT_NE(withBackups.output.find("[020]"), std::string::npos) << damage.name;
+
+    std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "fresh", std::filesystem::copy_options::recursive);
+    const std::string fresh = work.path() + "fresh/Web.xml";
+    WriteText(fresh, damage.apply(ReadText(fresh)));
+    const ToolRun withoutBackups = RunBuild(home, work.path() + "fresh");
+    EXPECT_EQ(withoutBackups.exitCode, 2) << damage.name << ": " << withoutBackups.output;
+    EXPECT_NE(withoutBackups.output.find("Cannot load table file"), std::string::npos) << withoutBackups.output;
+    EXPECT_EQ(ReadText(fresh), damage.apply(ReadText(std::string(VLM_SAMPLE_PROJECT) + "Web.xml"))) << damage.name;
+  }
 }
 
 }  // namespace

@@ -76,12 +76,14 @@ std::string BackupFolderOf(const TProject& project) {
   return ProjectBackupFolder(BackupRootOf(project.settings->BACKUPDIR), project.name, ParentFolderOf(project.folder));
 }
 
-bool TryOpen(const std::string& file) {
+// Opens the table file; on failure `reason` says why.
+bool TryOpen(const std::string& file, std::string& reason) {
   if (file.empty()) return false;
   try {
     dm().OpenPageTable(file);
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    reason = e.what();
     return false;
   }
 }
@@ -90,22 +92,25 @@ std::string DatabaseMessage(const std::string& code, const std::string& middle) 
   return "Database error [" + code + "] occured" + middle + "! Contact support at " + build::kSupportAddress + ".";
 }
 
-// Tries the repair sources; true when one of them loaded.
-bool RepairPageTable(TProject& project, const std::string& tableFile) {
+// Tries the repair sources; true when one of them loaded. `damage` says why
+// the table itself was refused; it follows the message, so the user learns
+// what was wrong with the file now kept as "corrupted_".
+bool RepairPageTable(TProject& project, const std::string& tableFile, const std::string& damage) {
   const std::string backupFolder = BackupFolderOf(project);
   CopyFileTo(tableFile, project.folder + "corrupted_" + FileNameOf(tableFile));
   const std::string backupTable = FindPathNoCase(backupFolder + kTableFileName);
   const std::vector<std::string> sources = {FindPathNoCase(backupFolder + "Web.cds"), backupTable,
                                             FindPathNoCase(project.folder + "web.bup")};
+  std::string ignored;
   for (const std::string& source : sources) {
-    if (!TryOpen(source)) continue;
+    if (!TryOpen(source, ignored)) continue;
     // The good rows become the table again, under its own name and format.
     dm().SetTableFileName(tableFile);
     dm().SavePageTable();
-    ShowMessage(DatabaseMessage("020", " but Vellomar was able to restore from backup"), kIconError);
+    ShowMessage(DatabaseMessage("020", " but Vellomar was able to restore from backup") + "\r\n" + damage, kIconError);
     return true;
   }
-  if (!backupTable.empty()) ShowMessage(DatabaseMessage("021", ""), kIconError);
+  ShowMessage(backupTable.empty() ? damage : DatabaseMessage("021", "") + "\r\n" + damage, kIconError);
   return false;
 }
 
@@ -127,7 +132,8 @@ void LoadPageTable(TProject& project) {
   Dataset& table = data.tabWeb;
   const std::string tableFile = data.TableFileName().empty() ? project.folder + kTableFileName : data.TableFileName();
   if (table.Active()) table.SetFiltered(false);
-  if (!table.Active() && !TryOpen(tableFile) && !RepairPageTable(project, tableFile)) {
+  std::string damage;
+  if (!table.Active() && !TryOpen(tableFile, damage) && !RepairPageTable(project, tableFile, damage)) {
     project.stateCode = kOpenTableUnreadable;
     return;
   }

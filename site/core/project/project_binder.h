@@ -39,6 +39,8 @@ ProjectBinder* setProjectBinder(ProjectBinder* binder);  // nullptr: the headles
 // backup folder's Web.cds, its Web.xml and the project's web.bup (formats told
 // by content); a source that loads is saved as the table and reported with
 // [020]. No good source sets state 7 ([021] when the backup Web.xml failed too).
+// Both messages end with the reason the table was refused. A refused table is
+// never saved, so no backup is ever refreshed from it.
 // After a load the table is copied into the project backup folder and stale
 // "*.bup" files (from before today) are deleted.
 void LoadPageTable(TProject& project);

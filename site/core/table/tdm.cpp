@@ -17,6 +17,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
+#include "site/core/table/page_columns.h"
 #include "site/core/table/page_cursor.h"
 
 namespace vlm {
@@ -55,8 +56,11 @@ std::string Tdm::ProjectFolder() const { return fs::path(tableFileName_).parent_
 
 void Tdm::OpenPageTable(const std::string& fileName) {
   const std::string existing = FindPathNoCase(fileName);
-  LoadDataSetFile(tabWeb, existing.empty() ? fileName : existing);
-  tableFileName_ = existing.empty() ? fileName : existing;
+  const std::string path = existing.empty() ? fileName : existing;
+  TableContents contents = ReadDataSetFile(path);
+  RequirePageColumns(contents, path);
+  tabWeb.Open(std::move(contents));
+  tableFileName_ = path;
   savedStamp_ = tabWeb.ChangeStamp();
   tabWeb_clone.CloneCursor(tabWeb);
   if (tabWeb_clone.HasField("W_INDEX")) tabWeb_clone.SetIndexFieldNames("W_INDEX");
@@ -112,7 +116,13 @@ bool Tdm::SavePageTable() {
 
 void Tdm::ClosePageTable() {
   if (!tabWeb.Active()) return;
-  tabWeb.Post();  // an edit in progress belongs in the saved table
+  try {
+    tabWeb.Post();  // an edit in progress belongs in the saved table
+  } catch (const std::exception& e) {
+    // The posted rows are saved all the same; only the refused edit is dropped.
+    ShowMessage(std::string("The page being edited could not be stored: ") + e.what(), kIconError);
+    tabWeb.Cancel();
+  }
   if (!tableFileName_.empty()) {
     SavePageTable();
     std::string compactName = tableFileName_;

@@ -36,7 +36,8 @@ class Tdm {
 
   // Loads the table file (found without regard to case) into tabWeb and
   // clones tabWeb_clone over it in W_INDEX order. Throws DatasetError naming
-  // the file; tabWeb is then left as it was.
+  // the file when it cannot be read or lacks a required column
+  // (page_columns.h); tabWeb is then left as it was.
   void OpenPageTable(const std::string& fileName);
   const std::string& TableFileName() const { return tableFileName_; }
   void SetTableFileName(std::string fileName) { tableFileName_ = std::move(fileName); }
