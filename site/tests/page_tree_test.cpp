@@ -2,8 +2,13 @@
 // renumbering, restoring sub-records and the node queries.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "platform/dataset/busy_mark.h"
+#include "platform/dataset/dataset_error.h"
 #include "site/core/pages/page_types.h"
 #include "site/tests/page_tree_site.h"
 
@@ -55,6 +60,39 @@ TEST(PageTreeLoad, RepairsTheTableAndKeepsEveryOtherChangedFlag) {
   // New ids come after the highest one handed out.
   EXPECT_GT(introId, 31);
   EXPECT_GT(deutschFooter, 31);
+}
+
+// A table the readers would refuse can still reach the tree in memory: the
+// load fails with an error the binder reports, and the table is usable again
+// afterwards (shown, not busy), never a program that ends in a destructor.
+TEST(PageTreeLoad, ATableItCannotReadFailsCleanly) {
+  const struct {
+    const char* name;
+    std::function<void(TableContents&)> damage;
+  } cases[] = {
+      {"no W_MENUNAME",
+       [](TableContents& t) {
+         for (std::size_t c = 0; c < t.fields.size(); ++c)
+           if (SameTextAscii(t.fields[c].name, "W_MENUNAME")) t.fields[c].name = "W_OTHER";
+       }},
+      {"W_ID beyond 32 bits",
+       [](TableContents& t) {
+         auto row = std::make_shared<std::vector<Value>>(*t.rows.back());
+         (*row)[0] = Value(std::int64_t{1} << 31);
+         t.rows.back() = std::move(row);
+       }},
+  };
+  for (const auto& c : cases) {
+    PageTreeSite site(VLM_FIXTURES_DIR);
+    TableContents contents = site.pages().Contents();
+    c.damage(contents);
+    UnwirePageTableEvents(site.module);
+    site.pages().Open(std::move(contents));
+    WirePageTableEvents(site.module);
+    EXPECT_THROW(site.tree->LoadFromTable(), DatasetError) << c.name;
+    EXPECT_FALSE(site.pages().ControlsDisabled()) << c.name;
+    EXPECT_TRUE(IsDataSetIdle(site.pages())) << c.name;
+  }
 }
 
 TEST(PageTreeLoad, DumpShowsLevelsMenusAndLanguagesAndRenumberingFollowsIt) {

@@ -1,3 +1,4 @@
+#include "foundation/core/ports/cleanup_step.h"
 #include "foundation/core/archives/zip_progress.h"
 
 #include "foundation/core/text/numbers.h"
@@ -11,7 +12,7 @@ ZipProgress::ZipProgress(bool shown, const std::string& caption) : shown_(shown)
 }
 
 ZipProgress::~ZipProgress() {
-  if (shown_) progress().Close();
+  if (shown_) RunCleanupStep("Closing the progress window", [] { progress().Close(); });
 }
 
 void ZipProgress::AnnounceTotal(std::uint64_t totalBytes) {

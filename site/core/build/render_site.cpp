@@ -1,3 +1,4 @@
+#include "foundation/core/ports/cleanup_step.h"
 #include "site/core/build/render_site.h"
 
 #include <memory>
@@ -38,8 +39,10 @@ std::unique_ptr<Dataset> TakeSnapshot(Tdm& data, const std::string& snapshotFile
 struct SnapshotFiles {
   std::string folder;
   ~SnapshotFiles() {
-    DeleteFiles(folder + "temp_web.xml");
-    DeleteFiles(folder + "temp_products.xml");
+    RunCleanupStep("Removing the build's table snapshots", [this] {
+      DeleteFiles(folder + "temp_web.xml");
+      DeleteFiles(folder + "temp_products.xml");
+    });
   }
 };
 

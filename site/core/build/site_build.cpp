@@ -1,4 +1,5 @@
 // The build driver: every command that turns the project into a site ends here.
+#include "foundation/core/ports/cleanup_step.h"
 #include "site/core/build/site_build.h"
 
 #include <exception>
@@ -34,10 +35,10 @@ class BuildGuard {
   }
   ~BuildGuard() {
     if (started && std::uncaught_exceptions() > exceptions_) {
-      CloseBuildProgress();
+      RunCleanupStep("Closing the build progress", [] { CloseBuildProgress(); });
       module_.busyState = TModule::kIdle;
     }
-    buildServices().SetMainProgress(0);
+    RunCleanupStep("Resetting the progress bar", [] { buildServices().SetMainProgress(0); });
     module_.buildGuard = false;
   }
   BuildGuard(const BuildGuard&) = delete;

@@ -1,3 +1,4 @@
+#include "foundation/core/ports/cleanup_step.h"
 #include "site/core/optimizer/project_optimizer.h"
 
 #include <algorithm>
@@ -36,7 +37,9 @@ constexpr const char* kPictureMasks = "*.jpg|*.jpeg|*.gif|*.png|";
 // Restores the cursor however the run ends.
 struct BusyCursor {
   BusyCursor() { mainWindowPort().SetBusyCursor(true); }
-  ~BusyCursor() { mainWindowPort().SetBusyCursor(false); }
+  ~BusyCursor() {
+    RunCleanupStep("Restoring the cursor", [] { mainWindowPort().SetBusyCursor(false); });
+  }
 };
 
 }  // namespace

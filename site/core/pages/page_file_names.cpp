@@ -1,3 +1,4 @@
+#include "foundation/core/ports/cleanup_step.h"
 #include "site/core/pages/page_file_names.h"
 
 #include <optional>
@@ -21,7 +22,7 @@ class PositionGuard {
     if (active_) mark_ = cursor_.GetBookmark();
   }
   ~PositionGuard() {
-    if (active_) cursor_.GotoBookmark(mark_);
+    if (active_) RunCleanupStep("Returning to the page", [this] { cursor_.GotoBookmark(mark_); });
   }
   PositionGuard(const PositionGuard&) = delete;
   PositionGuard& operator=(const PositionGuard&) = delete;

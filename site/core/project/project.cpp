@@ -1,3 +1,4 @@
+#include "foundation/core/ports/cleanup_step.h"
 #include "site/core/project/project.h"
 
 #include "foundation/core/text/fieldlist.h"
@@ -125,16 +126,17 @@ TProject::~TProject() {
     SaveTextFile(folder + "missing.txt", projectValues().missingFiles);
   } catch (const FileError&) {
   }
-  mainWindowPort().CheckProjectNotes();
-  LogHistory("stop", "");
+  RunCleanupStep("Checking the project notes", [] { mainWindowPort().CheckProjectNotes(); });
+  RunCleanupStep("Writing the project history", [this] { LogHistory("stop", ""); });
   // The table is always closed with its project, so Web.xml and Web.cds hold
   // the last state before anything (the backup at exit) reads them.
   if (OwnsPageTable()) {
-    dm().ClosePageTable();
+    RunCleanupStep("Closing the page table", [] { dm().ClosePageTable(); });
     dm().BindProject(nullptr);
   }
   if (settings && !settings->CSS_USEDGOOGLEFONTS.empty())
-    projectServices().UnloadProjectFonts(settings->CSS_USEDGOOGLEFONTS);
+    RunCleanupStep("Unloading the project's fonts",
+                   [this] { projectServices().UnloadProjectFonts(settings->CSS_USEDGOOGLEFONTS); });
   if (WebIni() == settings.get()) SetWebIni(nullptr);
   settings.reset();
   module = nullptr;

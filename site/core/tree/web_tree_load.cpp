@@ -3,6 +3,7 @@
 // created, obsolete sub-records are dropped.
 #include <functional>
 
+#include "foundation/core/ports/cleanup_step.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/files/program_folder.h"
@@ -35,7 +36,7 @@ class TableWalk {
   }
   ~TableWalk() {
     if (!wasBusy_) ClearDataSetBusy(pages_);
-    pages_.EnableControls();
+    RunCleanupStep("Showing the page table again", [this] { pages_.EnableControls(); });
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "foundation/core/ports/cleanup_step.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/pages/page_charset.h"
@@ -45,9 +46,9 @@ QuietTableScope::QuietTableScope()
 
 QuietTableScope::~QuietTableScope() {
   if (!wasBusy_) ClearDataSetBusy(dm().tabWeb);
-  dm().tabWeb.EnableControls();
+  RunCleanupStep("Showing the page table again", [] { dm().tabWeb.EnableControls(); });
   dm().KeepChangedFlags = keptFlags_;
-  mainWindowPort().BindEditor(true);
+  RunCleanupStep("Binding the page editor again", [] { mainWindowPort().BindEditor(true); });
 }
 
 void TWeb_Tree::RenumberPages() {
