@@ -1,7 +1,9 @@
 // The editing core on the 2,000-item benchmark document: time per typed
 // character at the start, in the middle and in a cell three tables deep; per
 // undo and redo of a typed word; per style change over 200 items and its
-// undo. Prints medians, 99th percentiles, undo bytes a step and peak memory.
+// undo; table edits in a depth-3 table with their undo; a whole-document
+// find; the plain text of the document and of its stored bytes. Prints
+// medians, 99th percentiles, undo bytes a step and peak memory.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -12,7 +14,10 @@
 #include <vector>
 
 #include "bench/bench_documents.h"
+#include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/core/find/text_find.h"
+#include "editor/core/text/plain_text.h"
 
 using vlm::editor::DocPath;
 using vlm::editor::EditorCore;
@@ -83,6 +88,53 @@ void StyleChange() {
   Report("undo of that style change", undo, bytes);
 }
 
+const DocPath kDeepCell{{39, 0, 0}, {1, 0, 0}, {1, 0, 0}};
+const Position kDeepTable{DocPath{{39, 0, 0}, {1, 0, 0}}, 1, 0};
+
+// Each edit with its undo, timed together.
+void TableEdits() {
+  EditorCore editor = FreshEditor();
+  const std::pair<const char*, std::function<bool()>> edits[] = {
+      {"row insert + undo", [&] { return editor.SetCaret(Position{kDeepCell, 0, 0}) && editor.InsertRows(1, true); }},
+      {"row delete + undo", [&] { return editor.SelectCells(kDeepTable, 1, 0, 1, 1) && editor.DeleteSelectedRows(); }},
+      {"merge + undo", [&] { return editor.SelectCells(kDeepTable, 0, 0, 1, 1) && editor.MergeSelectedCells(); }},
+      {"split + undo", [&] { return editor.SetCaret(Position{kDeepCell, 0, 0}) && editor.SplitSelected(true, 3); }},
+  };
+  for (const auto& [what, edit] : edits) {
+    std::vector<double> us;
+    size_t bytes = 0;
+    for (int i = 0; i < 200; ++i) {
+      us.push_back(Micros([&] {
+        if (!edit()) std::fprintf(stderr, "%s failed\n", what);
+        bytes = editor.LastUndoStepBytes();
+        editor.Undo();
+      }));
+    }
+    Report(what, us, bytes);
+  }
+}
+
+void WholeDocument() {
+  EditorCore editor = FreshEditor();
+  std::vector<double> down, up, text, stored;
+  const std::string bytes = vlm::richdoc::SaveVdoc(editor.document());
+  const auto& page = editor.document();
+  const Position end{{}, page.count() - 1, 1};
+  std::string out;
+  for (int i = 0; i < 20; ++i) {
+    editor.SetCaret(Position{{}, 0, 0});
+    down.push_back(Micros([&] { Find(editor, "absentword", vlm::kSearchDown | vlm::kSearchWholeWord); }));
+    editor.SetCaret(end);
+    up.push_back(Micros([&] { Find(editor, "absentword", vlm::kSearchWholeWord); }));
+    text.push_back(Micros([&] { out = vlm::editor::EditorDocumentText(page); }));
+    stored.push_back(Micros([&] { vlm::editor::PageContentToText(bytes, out); }));
+  }
+  Report("find of an absent word, down", down, 0);
+  Report("find of an absent word, up", up, 0);
+  Report("EditorDocumentText", text, 0);
+  Report("PageContentToText of 1 MB", stored, 0);
+}
+
 }  // namespace
 
 int main() {
@@ -91,6 +143,8 @@ int main() {
   Typing("typing in a depth-3 cell", Position{DocPath{{39, 0, 0}, {1, 0, 0}, {1, 0, 0}}, 0, 4});
   UndoRedoWord();
   StyleChange();
+  TableEdits();
+  WholeDocument();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

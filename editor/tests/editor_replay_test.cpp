@@ -6,6 +6,7 @@
 #include <random>
 
 #include "bench/bench_documents.h"
+#include "editor/core/find/item_walk.h"
 #include "editor/core/model/doc_path.h"
 #include "editor_fixtures.h"
 
@@ -43,7 +44,7 @@ class Replay {
   void Step() {
     const Position here = RandomPlace(Pick(2) ? editor_.selection().caret.path : DocPath{});
     static const char* words[] = {"a", "word ", "Grüße", " ", "日本", "x_y", "\xFF", ", "};
-    switch (Pick(16)) {
+    switch (Pick(18)) {
       case 0: editor_.SetCaret(here); break;
       case 1: {
         // Mostly short selections, so the document keeps most of its content.
@@ -67,6 +68,33 @@ class Replay {
       case 13: editor_.SetCurrentItemTag("&id=" + std::to_string(Pick(100)) + "&"); break;
       case 14: editor_.SetCurrentCheckpoint(Pick(2) ? std::optional<std::string>("cp") : std::nullopt); break;
       case 15: Pick(2) ? editor_.ApplyList(0, 0) : editor_.RemoveList(); break;
+      case 16: {
+        // Cells of a random table, at any depth.
+        std::vector<Position> tables;
+        for (const Position& at : ItemPositions(editor_.document()))
+          if (ItemAt(editor_.document(), at)->table) tables.push_back(at);
+        if (!tables.empty()) {
+          const Position table = tables[static_cast<size_t>(Pick(static_cast<int>(tables.size())))];
+          editor_.SelectCells(table, Pick(3), Pick(3), Pick(3), Pick(3));
+          StructureEdit();
+        }
+        break;
+      }
+      case 17: StructureEdit(); break;
+    }
+  }
+
+  void StructureEdit() {
+    switch (Pick(9)) {
+      case 0: editor_.InsertRows(1 + Pick(2), Pick(2)); break;
+      case 1: editor_.InsertColumns(1, Pick(2)); break;
+      case 2: editor_.MergeSelectedCells(); break;
+      case 3: editor_.SplitSelected(Pick(2), 2 + Pick(2)); break;
+      case 4: editor_.UnmergeSelected(true, true); break;
+      case 5: editor_.DeleteSelectedRows(); break;
+      case 6: editor_.DeleteSelectedColumns(); break;
+      case 7: editor_.DuplicateSelectedRows(); break;
+      case 8: editor_.ApplyTextStyle(Pick(static_cast<int>(editor_.styles()->textStyles.size()))); break;
     }
   }
 

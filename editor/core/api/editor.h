@@ -3,6 +3,7 @@
 // References into document() hold until the next call.
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -112,6 +113,44 @@ class IEditor {
   virtual richdoc::Document CopySelection() const = 0;
   virtual richdoc::Document CutSelection() = 0;
   virtual bool InsertFragment(const richdoc::Document& fragment, LinkOrigin origin) = 0;
+
+  // Tables, each named by its item's position. The table of the selected
+  // cells or of the cell holding the caret, else the table item at the caret.
+  virtual std::optional<Position> TableAtCaret() const = 0;
+  // As TableAtCaret, but a table reached only as an item inside a cell gives
+  // way to the table holding that cell.
+  virtual std::optional<Position> CommandTable() const = 0;
+  // The cell whose document holds the caret (a one-cell range).
+  virtual std::optional<CellRange> EditedCell() const = 0;
+  // Puts the caret after the page's table that holds it.
+  virtual bool LeaveCell() = 0;
+  virtual bool SelectCells(const Position& table, int row1, int col1, int row2, int col2) = 0;
+  virtual bool SelectAllCells(const Position& table) = 0;
+  virtual std::optional<CellRange> SelectedCells() const = 0;
+
+  // Structure edits beside the selected or edited cells; each one step.
+  virtual bool InsertRows(int count, bool below) = 0;
+  virtual bool InsertColumns(int count, bool right) = 0;
+  // Deleting every row or column deletes the table.
+  virtual bool DeleteSelectedRows() = 0;
+  virtual bool DeleteSelectedColumns() = 0;
+  virtual bool DeleteTable() = 0;
+  virtual bool MergeSelectedCells() = 0;
+  virtual bool RemoveEmptyRowsAndColumns() = 0;
+  virtual bool UnmergeSelected(bool rows, bool cols) = 0;
+  virtual bool SplitSelected(bool vertical, int parts) = 0;
+  virtual bool DuplicateSelectedRows() = 0;
+  virtual bool ResetCellSizes(bool widths, bool heights, bool selectedOnly) = 0;
+
+  // Table, row and cell properties changed in between become one step; the
+  // spans are normalised and the tag read again at the end.
+  virtual richdoc::Table* BeginItemModify(const Position& table) = 0;
+  virtual bool EndItemModify() = 0;
+  virtual bool ModifyTable(const Position& table, const std::function<void(richdoc::Table&)>& change) = 0;
+  // Puts a dialog's edited copy of the table in its place.
+  virtual bool ReplaceTable(const Position& table, std::unique_ptr<richdoc::Table> copy) = 0;
+  virtual bool InsertFragmentIntoCell(const Position& table, int row, int col, const richdoc::Document& fragment,
+                                      LinkOrigin origin) = 0;
 
   // Decodes 8-bit text in the code page and makes every item and style Unicode; one step.
   virtual bool ConvertEditorToUnicode(int codePage) = 0;

@@ -1,6 +1,8 @@
 // Places in a page document: a path of table cells down to the document that
 // holds the place, the item and the offset inside it.
 #pragma once
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace vlm::editor {
@@ -24,11 +26,25 @@ struct Position {
   bool operator==(const Position&) const = default;
 };
 
-// Where the selection began and where the caret stands; both in one document.
+// A rectangle of cells of one table (rows top..bottom, columns left..right),
+// grown until no span crosses its edge. `table` names the table item.
+struct CellRange {
+  Position table;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  bool operator==(const CellRange&) const = default;
+};
+
+// Where the selection began and where the caret stands; both in one
+// document. With selected cells the caret stands in the first of them.
 struct Selection {
+  Selection() = default;
+  Selection(Position anchorAt, Position caretAt, std::optional<CellRange> cellRange = std::nullopt)
+      : anchor(std::move(anchorAt)), caret(std::move(caretAt)), cells(std::move(cellRange)) {}
+
   Position anchor;
   Position caret;
-  bool empty() const { return anchor == caret; }
+  std::optional<CellRange> cells;
+  bool empty() const { return anchor == caret && !cells; }
   bool operator==(const Selection&) const = default;
 };
 

@@ -169,6 +169,10 @@ bool EditorCore::StepHistory(bool back) {
 
 void EditorCore::SetSelectionInternal(const Selection& sel) {
   sel_ = IsValidPosition(doc_, sel.anchor) && IsValidPosition(doc_, sel.caret) ? sel : Selection{};
+  if (sel_.cells) {
+    const richdoc::Table* table = TableAt(sel_.cells->table);
+    if (!table || sel_.cells->bottom >= table->rowCount() || sel_.cells->right >= table->colCount()) sel_.cells.reset();
+  }
   typingStyle_.reset();
 }
 

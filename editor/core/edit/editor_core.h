@@ -100,6 +100,31 @@ class EditorCore final : public IEditor {
 
   bool ConvertEditorToUnicode(int codePage) override;
 
+  std::optional<Position> TableAtCaret() const override;
+  std::optional<Position> CommandTable() const override;
+  std::optional<CellRange> EditedCell() const override;
+  bool LeaveCell() override;
+  bool SelectCells(const Position& table, int row1, int col1, int row2, int col2) override;
+  bool SelectAllCells(const Position& table) override;
+  std::optional<CellRange> SelectedCells() const override { return sel_.cells; }
+  bool InsertRows(int count, bool below) override;
+  bool InsertColumns(int count, bool right) override;
+  bool DeleteSelectedRows() override;
+  bool DeleteSelectedColumns() override;
+  bool DeleteTable() override;
+  bool MergeSelectedCells() override;
+  bool RemoveEmptyRowsAndColumns() override;
+  bool UnmergeSelected(bool rows, bool cols) override;
+  bool SplitSelected(bool vertical, int parts) override;
+  bool DuplicateSelectedRows() override;
+  bool ResetCellSizes(bool widths, bool heights, bool selectedOnly) override;
+  richdoc::Table* BeginItemModify(const Position& table) override;
+  bool EndItemModify() override;
+  bool ModifyTable(const Position& table, const std::function<void(richdoc::Table&)>& change) override;
+  bool ReplaceTable(const Position& table, std::unique_ptr<richdoc::Table> copy) override;
+  bool InsertFragmentIntoCell(const Position& table, int row, int col, const richdoc::Document& fragment,
+                              LinkOrigin origin) override;
+
  private:
   // One public operation: an undo group, and the events once it ends.
   class Operation {
@@ -160,6 +185,30 @@ class EditorCore final : public IEditor {
   bool RestyleSelection(const std::function<int(int)>& newStyle);
   bool ForParagraphs(const std::function<bool(std::vector<richdoc::Item>&, int start, int end, Tracked&)>& change);
   bool IsLink(const richdoc::Item& item) const;
+
+  // Tables.
+  const richdoc::Table* TableAt(const Position& table) const;
+  // The selected cells, or the span of the cell holding the caret.
+  std::optional<CellRange> TargetCells() const;
+  // Grows a rectangle until no span crosses its edge.
+  static void GrowOverSpans(const richdoc::Table& table, CellRange& range);
+  // Changes a copy of the table item and puts it back as one step when
+  // `change` answers true and the page stays within the stored form's limits.
+  bool ChangeTable(const Position& table, const std::function<bool(richdoc::Table&)>& change);
+  bool PutTable(const Position& table, richdoc::Item changed);
+  bool WithinLimits(const Position& table, const richdoc::Item& before, const richdoc::Item& after) const;
+  // After a structure edit: the caret stays in its cell while that exists.
+  void KeepCaretInTable(const Position& table);
+  bool EmptySelectedCells();
+  richdoc::Document CopySelectedCells() const;
+  bool RestyleCells(const std::function<int(int)>& newStyle);
+  void RestyleItem(richdoc::Item& item, const std::function<int(int)>& newStyle) const;
+
+  struct Modifying {
+    Position table;
+    richdoc::Item original;
+  };
+  std::optional<Modifying> modifying_;
 
   richdoc::SharedStyleSheet styles_;
   richdoc::Document doc_;

@@ -82,6 +82,7 @@ bool EditorCore::DeleteRange(const Position& from, const Position& to) {
 
 bool EditorCore::DeleteSelectionInternal() {
   if (sel_.empty()) return false;
+  if (sel_.cells) return EmptySelectedCells();
   const auto [start, end] = Ordered();
   return DeleteRange(start, end);
 }
@@ -160,6 +161,7 @@ bool EditorCore::DeleteForward() {
 Document EditorCore::CopySelection() const {
   Document fragment(styles_);
   if (sel_.empty()) return fragment;
+  if (sel_.cells) return CopySelectedCells();
   const auto [start, end] = Ordered();
   const Document& doc = *Doc(start.path);
   for (int i = start.item; i <= end.item; ++i) {

@@ -40,6 +40,13 @@ bool EditorCore::SetSelection(const Position& anchor, const Position& caret) {
   if (!IsValidPosition(doc_, anchor) || !IsValidPosition(doc_, caret)) return false;
   size_t level = 0;
   while (level < anchor.path.size() && level < caret.path.size() && anchor.path[level] == caret.path[level]) ++level;
+  // Ends in two cells of one table select those cells.
+  if (anchor.path.size() > level && caret.path.size() > level && anchor.path[level].item == caret.path[level].item) {
+    const CellStep& a = anchor.path[level];
+    const CellStep& c = caret.path[level];
+    return SelectCells(Position{DocPath(anchor.path.begin(), anchor.path.begin() + static_cast<long>(level)), a.item, 0},
+                       a.row, a.col, c.row, c.col);
+  }
   Selection sel{anchor, caret};
   if (anchor.path.size() != level || caret.path.size() != level) {
     const int a = ItemAtLevel(anchor, level), c = ItemAtLevel(caret, level);

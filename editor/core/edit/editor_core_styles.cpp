@@ -25,14 +25,8 @@ bool EditorCore::RestyleSelection(const std::function<int(int)>& newStyle) {
   Stretch stretch = Take(start.path, start.item - 1, end.item + 1);
   Place a{start.item - stretch.first, start.offset}, b{end.item - stretch.first, end.offset};
   const auto [first, last] = SplitAtSelection(stretch, a, b);
-  for (int i = first; i <= last; ++i) {
-    Item& item = stretch.items[static_cast<size_t>(i)];
-    if (item.kind != ItemKind::Text) continue;
-    const int style = newStyle(item.textStyle);
-    if (!ValidStyle(style)) continue;
-    item.textStyle = style;
-    if (!item.styleName.empty()) item.styleName = styles_->Text(style).styleName;
-  }
+  // Whole tables in the selection take the style in all their cells.
+  for (int i = first; i <= last; ++i) RestyleItem(stretch.items[static_cast<size_t>(i)], newStyle);
   Put(stretch, {&a, &b});
   Position from{start.path, a.item, a.offset}, to{start.path, b.item, b.offset};
   SetSelectionInternal(backward ? Selection{to, from} : Selection{from, to});
@@ -43,7 +37,8 @@ bool EditorCore::ApplyTextStyle(int styleNo) {
   if (readOnly_ || !ValidStyle(styleNo)) return false;
   if (sel_.empty()) return SetTypingStyle(styleNo);
   Operation op(*this, "style");
-  return RestyleSelection([styleNo](int) { return styleNo; });
+  const auto restyle = [styleNo](int) { return styleNo; };
+  return sel_.cells ? RestyleCells(restyle) : RestyleSelection(restyle);
 }
 
 bool EditorCore::ApplyStyleConversion(int code) {
@@ -53,7 +48,8 @@ bool EditorCore::ApplyStyleConversion(int code) {
     return SetTypingStyle(style);
   }
   Operation op(*this, "conversion");
-  return RestyleSelection([this, code](int style) { return events_.onStyleConversion(style, code); });
+  const auto convert = [this, code](int style) { return events_.onStyleConversion(style, code); };
+  return sel_.cells ? RestyleCells(convert) : RestyleSelection(convert);
 }
 
 // Runs `change` over a stretch holding every paragraph the selection touches;
