@@ -196,6 +196,8 @@ class EditorCore final : public IEditor {
   // `change` answers true and the page stays within the stored form's limits.
   bool ChangeTable(const Position& table, const std::function<bool(richdoc::Table&)>& change);
   bool PutTable(const Position& table, richdoc::Item changed);
+  bool InsertLines(bool rows, int count, bool after);
+  bool DeleteSelectedLines(bool rows);
   bool WithinLimits(const Position& table, const richdoc::Item& before, const richdoc::Item& after) const;
   // After a structure edit: the caret stays in its cell while that exists.
   void KeepCaretInTable(const Position& table);

@@ -107,40 +107,33 @@ std::optional<CellRange> EditorCore::TargetCells() const {
   return cell;
 }
 
-bool EditorCore::InsertRows(int count, bool below) {
+bool EditorCore::InsertRows(int count, bool below) { return InsertLines(true, count, below); }
+
+bool EditorCore::InsertColumns(int count, bool right) { return InsertLines(false, count, right); }
+
+bool EditorCore::InsertLines(bool rows, int count, bool after) {
   const auto cells = TargetCells();
   if (!cells || count < 1) return false;
+  const int at = rows ? (after ? cells->bottom + 1 : cells->top) : (after ? cells->right + 1 : cells->left);
   return ChangeTable(cells->table, [&](Table& t) {
-    richdoc::InsertRows(t, below ? cells->bottom + 1 : cells->top, count);
+    (rows ? richdoc::InsertRows : richdoc::InsertColumns)(t, at, count);
     return true;
   });
 }
 
-bool EditorCore::InsertColumns(int count, bool right) {
-  const auto cells = TargetCells();
-  if (!cells || count < 1) return false;
-  return ChangeTable(cells->table, [&](Table& t) {
-    richdoc::InsertColumns(t, right ? cells->right + 1 : cells->left, count);
-    return true;
-  });
-}
+bool EditorCore::DeleteSelectedRows() { return DeleteSelectedLines(true); }
 
-bool EditorCore::DeleteSelectedRows() {
+bool EditorCore::DeleteSelectedColumns() { return DeleteSelectedLines(false); }
+
+bool EditorCore::DeleteSelectedLines(bool rows) {
   const auto cells = TargetCells();
   if (!cells) return false;
-  if (cells->top == 0 && cells->bottom == TableAt(cells->table)->rowCount() - 1) return DeleteTable();
-  return ChangeTable(cells->table, [&](Table& t) {
-    richdoc::DeleteRows(t, cells->top, cells->bottom - cells->top + 1);
-    return true;
-  });
-}
-
-bool EditorCore::DeleteSelectedColumns() {
-  const auto cells = TargetCells();
-  if (!cells) return false;
-  if (cells->left == 0 && cells->right == TableAt(cells->table)->colCount() - 1) return DeleteTable();
-  return ChangeTable(cells->table, [&](Table& t) {
-    richdoc::DeleteColumns(t, cells->left, cells->right - cells->left + 1);
+  const Table& t = *TableAt(cells->table);
+  const int first = rows ? cells->top : cells->left, last = rows ? cells->bottom : cells->right;
+  // Deleting every row or every column deletes the table.
+  if (first == 0 && last == (rows ? t.rowCount() : t.colCount()) - 1) return DeleteTable();
+  return ChangeTable(cells->table, [&](Table& changed) {
+    (rows ? richdoc::DeleteRows : richdoc::DeleteColumns)(changed, first, last - first + 1);
     return true;
   });
 }
