@@ -165,7 +165,9 @@ std::string HtmlParser::GetAttr(std::string_view name) const {
 
 std::string HtmlParser::DecodeEntity(std::string_view name) const {
   if (auto decoded = DecodeReferenceName(name, codePage_)) return std::move(*decoded);
-  return "&" + std::string(name) + ";";
+  std::string asWritten(1, '&');
+  asWritten.append(name).append(1, ';');
+  return asWritten;
 }
 
 std::string HtmlParser::DecodeEntities(std::string_view text) const {
