@@ -1,0 +1,84 @@
+// The headless publish tool on a small site, into a local folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "foundation/core/files/text_file.h"
+#include "platform/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode;
+  std::string output;
+};
+
+class PublishTool {
+ public:
+  PublishTool() {
+    fs::copy(VLM_PUBLISH_SITE, Project(), fs::copy_options::recursive);
+    work.Write("site/web.ini", "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nUPLOADTODIR_DIR=" + Target() + "\r\n");
+    work.Write("site/web/a b.html", "spaces");
+    work.Write("site/web/\xC3\x9C" "ber uns.html", "umlaut");
+  }
+  std::string Project() const { return work.path() + "site/"; }
+  std::string Target() const { return work.path() + "target/"; }
+  ToolRun Run(const std::string& arguments) const {
+    const std::string command =
+        "VELLOMAR_HOME='" + home.path() + "' " + std::string(VLM_PUBLISH_TOOL) + " " + arguments + " 2>&1";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  }
+
+  testing::TempFolder home, work;
+};
+
+TEST(VlmPublishTool, CopiesWhatChangedAndRecordsIt) {
+  const PublishTool tool;
+  ToolRun run = tool.Run("--local " + tool.Project());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("8 Files - 0.00 Mb, Data: 0"), std::string::npos) << run.output;
+  for (const char* file : {"index.html", "a b.html", "\xC3\x9C" "ber uns.html", "css/y.css", "vlm_data/1.vlm.php"})
+    EXPECT_EQ(testing::ReadFileBytes(tool.Target() + file), testing::ReadFileBytes(tool.Project() + "web/" + file))
+        << file;
+  const std::vector<std::string> history = SplitTextLines(testing::ReadFileBytes(tool.Project() + "webupload_dir.txt"));
+  ASSERT_EQ(history.size(), 8u);
+  for (const std::string& line : history) {
+    EXPECT_EQ(line.find('\\'), std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 2) << line;
+    EXPECT_EQ(line.back(), '|') << line;
+  }
+  EXPECT_EQ(SplitTextLines(testing::ReadFileBytes(tool.Project() + "onserver_dir.txt")).size(), 8u);
+  EXPECT_NE(testing::ReadFileBytes(tool.Project() + "upload_log.txt").find("Transfer complete."), std::string::npos);
+
+  run = tool.Run("--local " + tool.Project());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("No Files To Upload"), std::string::npos) << run.output;
+
+  const std::string page = tool.Project() + "web/a.html";
+  fs::last_write_time(page, fs::last_write_time(page) + std::chrono::minutes(2));
+  run = tool.Run("--local " + tool.Project());
+  EXPECT_NE(run.output.find("1 Files - 0.00 Mb"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Store: a.html"), std::string::npos) << run.output;
+}
+
+TEST(VlmPublishTool, RefusesWhatItCannotDo) {
+  const PublishTool tool;
+  EXPECT_EQ(tool.Run(tool.work.path() + "nothing").exitCode, 2);
+  EXPECT_EQ(tool.Run("--bogus " + tool.Project()).exitCode, 2);
+  const ToolRun ftp = tool.Run(tool.Project());  // the project's own target is FTP
+  EXPECT_EQ(ftp.exitCode, 1) << ftp.output;
+}
+
+}  // namespace
+}  // namespace vlm
