@@ -1,0 +1,35 @@
+// "mirrors.ini" of the project folder: a "[MIRRORS]" block naming the mirror
+// accounts in upload order, then one "[name]" block of KEY=value lines per
+// mirror (FTPHOST, FTPHOSTSUBDIR, FTPPASSIVE, FTPUSERID, FTPUSERPWD,
+// FTPINCLUDE, SITEURL, FTPSSL, FTPPBSZ). Mirror names become file-name
+// prefixes of the mirror's history and server list, so only names of the
+// settings dialog's form are used.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlm {
+
+inline constexpr const char* kMirrorsFile = "mirrors.ini";
+// The text a missing file counts as.
+inline constexpr const char* kEmptyMirrors = "[MIRRORS]\r\n[END]";
+
+// Lower-case letters, digits, "%" and "_", not empty.
+bool IsValidMirrorName(std::string_view name);
+
+// When the project's "mirrors.ini" exists: text := its text, and names the
+// mirror names of its "[MIRRORS]" block; a name outside the dialog's form is
+// skipped and reported. A missing file leaves text as it was and gives no names.
+std::vector<std::string> ReadMirrorList(const std::string& projectFolder, std::string& text);
+
+// A mirror's block content ("\r\nKEY=value\r\n…"), "" when absent, and one
+// value of it ("" when missing; the rest of the line after "KEY=").
+std::string MirrorBlock(std::string_view text, std::string_view name);
+std::string MirrorValue(std::string_view block, std::string_view key);
+
+// The text with the mirror's FTPINCLUDE line set ("TRUE"/"FALSE"), added as
+// the block's last line when it has none: the mirror check list's edit.
+std::string SetMirrorInclude(std::string_view text, std::string_view name, bool include);
+
+}  // namespace vlm
