@@ -12,25 +12,16 @@
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "platform/testing/temp_folder.h"
+#include "tools/tests/tool_run.h"
 #include "tools/vlm_table/table_text.h"
 
 namespace vlm {
 namespace {
 
-struct ToolRun {
-  int exitCode;
-  std::string output;
-};
+using testing::ToolRun;
 
 ToolRun RunBuild(const testing::TempFolder& home, const std::string& arguments) {
-  const std::string command =
-      "VELLOMAR_HOME='" + home.path() + "' " + std::string(VLM_BUILD_TOOL) + " " + arguments + " 2>&1";
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return testing::RunTool(VLM_BUILD_TOOL, home.path(), arguments);
 }
 
 TEST(VlmBuildTool, BuildsTheSampleAndKeepsItsRows) {

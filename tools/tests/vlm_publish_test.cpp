@@ -8,16 +8,14 @@
 
 #include "foundation/core/files/text_file.h"
 #include "platform/testing/temp_folder.h"
+#include "tools/tests/tool_run.h"
 
 namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int exitCode;
-  std::string output;
-};
+using testing::ToolRun;
 
 class PublishTool {
  public:
@@ -29,16 +27,7 @@ class PublishTool {
   }
   std::string Project() const { return work.path() + "site/"; }
   std::string Target() const { return work.path() + "target/"; }
-  ToolRun Run(const std::string& arguments) const {
-    const std::string command =
-        "VELLOMAR_HOME='" + home.path() + "' " + std::string(VLM_PUBLISH_TOOL) + " " + arguments + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-  }
+  ToolRun Run(const std::string& arguments) const { return testing::RunTool(VLM_PUBLISH_TOOL, home.path(), arguments); }
 
   testing::TempFolder home, work;
 };

@@ -4,17 +4,14 @@
 // page table saved). Exit 0 when built, 1 when the build was refused,
 // cancelled or failed, 2 when the project did not open.
 #include <cstdio>
-#include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "generation/core/generation_services.h"
 #include "site/core/project/dialog_page_lookups.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
-#include "site/core/project/project.h"
 #include "site/core/operations/web_module.h"
+#include "site/core/project/project.h"
+#include "tools/common/project_run.h"
 
 namespace {
 
@@ -48,34 +45,11 @@ int main(int argc, char** argv) {
   vlm::InstallDialogPageLookups();
   vlm::InstallGenerationServices();
 
-  std::filesystem::path path = std::filesystem::absolute(folder).lexically_normal();
-  if (!path.has_filename()) path = path.parent_path();
-  const std::string parent = path.parent_path().string() + "/";
-  const std::string name = path.filename().string();
-
-  int status = 0;
-  try {
-    const int opened = vlm::OpenProject(parent, name, false, false);
-    if (opened != vlm::kOpenOk) {
-      std::cerr << vlm::OpenErrorText(opened) << "\n";
-      vlm::CloseProject();
-      return 2;
-    }
-    if (!vlm::Project() || !vlm::Project()->webModule) {
+  return vlm::tools::RunOnProject("vlm-build", folder, [&] {
+    if (!vlm::Project()->webModule) {
       std::cerr << "vlm-build: the project has no operations module\n";
-      vlm::CloseProject();
       return 2;
     }
-    status = Build(full);
-    vlm::CloseProject();
-  } catch (const std::exception& error) {
-    std::cerr << "vlm-build: " << error.what() << "\n";
-    try {
-      vlm::CloseProject();
-    } catch (const std::exception&) {
-      // The first error is the one worth telling.
-    }
-    return 1;
-  }
-  return status;
+    return Build(full);
+  });
 }

@@ -8,17 +8,13 @@
 // listed file was sent, 1 when something failed or was refused, 2 when the
 // project did not open.
 #include <cstdio>
-#include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "generation/core/upload/upload_filter.h"
 #include "publishing/core/upload/upload_session.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
-#include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "tools/common/project_run.h"
 
 namespace {
 
@@ -76,26 +72,5 @@ int main(int argc, char** argv) {
   }
   if (options.folder.empty()) return Usage();
 
-  std::filesystem::path path = std::filesystem::absolute(options.folder).lexically_normal();
-  if (!path.has_filename()) path = path.parent_path();
-  int status = 0;
-  try {
-    const int opened = vlm::OpenProject(path.parent_path().string() + "/", path.filename().string(), false, false);
-    if (opened != vlm::kOpenOk || !vlm::WebIni()) {
-      std::cerr << vlm::OpenErrorText(opened) << "\n";
-      vlm::CloseProject();
-      return 2;
-    }
-    status = Publish(options);
-    vlm::CloseProject();
-  } catch (const std::exception& error) {
-    std::cerr << "vlm-publish: " << error.what() << "\n";
-    try {
-      vlm::CloseProject();
-    } catch (const std::exception&) {
-      // The first error is the one worth telling.
-    }
-    return 1;
-  }
-  return status;
+  return vlm::tools::RunOnProject("vlm-publish", options.folder, [&] { return vlm::WebIni() ? Publish(options) : 2; });
 }
