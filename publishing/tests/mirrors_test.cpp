@@ -5,7 +5,7 @@
 #include "publishing/core/mirrors/mirror_switch.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "site/core/settings/stored_passwords.h"
-#include "site/tests/settings_sandbox.h"
+#include "site/testing/settings_sandbox.h"
 
 namespace vlm {
 namespace {
