@@ -5,6 +5,8 @@
 #include "generation/core/bookmarks/bookmarks_file.h"
 #include "generation/core/bookmarks/page_bookmarks.h"
 #include "generation/core/engine/template_files.h"
+#include "generation/core/sitemaps/site_index.h"
+#include "generation/core/sitemaps/xml_sitemaps.h"
 #include "generation/core/support/template_support_files.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
@@ -20,6 +22,14 @@ std::string GenerationBuildServices::GetTemplateSection(const std::string& name)
 void GenerationBuildServices::CopyLoginImages() {
   const TProject* project = Project();
   if (project && project->settings) vlm::CopyLoginImages(*project->settings, project->folder);
+}
+
+void GenerationBuildServices::WriteXmlSitemaps(const std::string& projectFolder) {
+  vlm::WriteXmlSitemaps(projectFolder);
+}
+
+void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolder) {
+  vlm::WriteSiteIndexFiles(projectFolder);
 }
 
 void GenerationPageServices::UpdatePageBookmarks(int pageId) { UpdateStoredPageBookmarks(pageId); }

@@ -14,6 +14,8 @@ class GenerationBuildServices : public BuildServices {
   std::string GetTemplateSection(const std::string& name) override;
   // The login template's pictures into the open project's site.
   void CopyLoginImages() override;
+  // web/sitemap.xml and web/sitemap_mobile.xml of the open project.
+  void WriteXmlSitemaps(const std::string& projectFolder) override;
 };
 
 class GenerationPageServices : public PageGenerationServices {
@@ -21,6 +23,8 @@ class GenerationPageServices : public PageGenerationServices {
   // The bookmark list follows every post and deletion of a page record.
   void UpdatePageBookmarks(int pageId) override;
   void DeletePageBookmarks(int pageId) override;
+  // The site index (sitemap.ini, web/sitemap.php) of the open project.
+  void WriteSiteIndexFiles(const std::string& projectFolder) override;
 };
 
 // Installs generation's services into the site model's slots (the objects

@@ -2,25 +2,17 @@
 // and runs with the arguments the editing script expects.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/text/text_search.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/support/editable_areas.h"
+#include "command_output.h"
 #include "generation_site.h"
 
 namespace vlm {
 namespace {
 
-std::string RunCommand(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
 
 class RecordingOutside : public OutsideServices {
  public:
@@ -53,12 +45,12 @@ TEST_F(EditableAreasTest, AreasBecomeSafePhpCalls) {
   EXPECT_NE(page.find("webfont.js\" type=\"text/javascript\"></script>\r\n"), std::string::npos);
 
   const std::string file = box.root.Write("page.php", page);
-  EXPECT_NE(RunCommand("php -l " + file).find("No syntax errors"), std::string::npos) << page;
+  EXPECT_NE(testing::CommandOutput("php -l " + file).find("No syntax errors"), std::string::npos) << page;
   const std::string stubs = box.root.Write(
       "stubs.php",
       "<?php function get_editable_tag(...$a) { echo json_encode($a), \"\\n\"; }\n"
       "function get_scripts() {} function get_scripts_end() {}\n");
-  const std::string output = RunCommand("php -d auto_prepend_file=" + stubs + " -d include_path=. " + file);
+  const std::string output = testing::CommandOutput("php -d auto_prepend_file=" + stubs + " -d include_path=. " + file);
   EXPECT_NE(output.find("[\"intro\",\"1\",\"1\"]"), std::string::npos) << output;
   EXPECT_NE(output.find("[\"a_b_c_d\"]"), std::string::npos) << output;
 }

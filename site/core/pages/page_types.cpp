@@ -126,4 +126,14 @@ bool IsCategoryRecordType(int pageType) {
   return pageType == page_type::kShopCategories || pageType == page_type::kCatalogCategories;
 }
 
+bool IsDetailPageType(int pageType) {
+  switch (pageType) {
+    case 117: case 118: case 134: case 135: case 139: case 148: case 150:
+    case 182: case 183: case 184: case 185: case 186: case 187: case 191: case 192:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace vlm

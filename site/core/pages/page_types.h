@@ -48,6 +48,9 @@ std::string GetPageTypeName(int pageType, bool mysqlEnabled);
 int GetPageTypeIcon(int pageType, bool inMenu, bool isProtected);
 int GetPageTypeHelpContext(int pageType);
 
+// Detail records of special pages (sub-records, entries, shop and catalog
+// parts), which never become menu items or index entries.
+bool IsDetailPageType(int pageType);
 // Records that belong to a main record created right before them.
 bool IsSubRecordType(int pageType);
 // Pages generated as a PHP script whose link is the script.

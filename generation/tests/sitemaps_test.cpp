@@ -1,0 +1,110 @@
+// The site index and the XML sitemaps of the two-language fixture site.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <vector>
+
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/fieldlist.h"
+#include "generation/core/sitemaps/site_index.h"
+#include "generation/core/sitemaps/xml_sitemaps.h"
+#include "command_output.h"
+#include "generation_site.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+
+class SitemapsTest : public testing::GenerationSite {
+ protected:
+  std::string Read(const std::string& relative) { return LoadTextFile(project + relative); }
+  bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(SitemapsTest, SiteIndexListsTheMenusOfBothLanguages) {
+  WriteSiteIndexFiles(project, box.data.tabWeb_clone, Settings());
+  const std::string index = Read("sitemap.ini");
+  EXPECT_TRUE(index.starts_with("[WHOLE]")) << index;
+  EXPECT_TRUE(Holds(index, "[English]"));
+  EXPECT_TRUE(Holds(index, "[Deutsch]"));
+  EXPECT_FALSE(Holds(index, "Archived"));
+  EXPECT_FALSE(Holds(index, "First post"));
+  EXPECT_FALSE(Holds(index, "|#"));
+  EXPECT_EQ(Settings().HOMEPAGES, "22|30|");
+  int menuLines = 0;
+  for (const std::string& line : SplitTextLines(index))
+    if (Holds(line, "A&#124;B")) {
+      ++menuLines;
+      EXPECT_EQ(GetField(line, 3), "A&#124;B") << line;
+    }
+  EXPECT_GE(menuLines, 4) << index;  // category and two pages in [WHOLE], the same in [English]
+  // The whole index: a full page line of a level-50 page has priority index 9.
+  const std::string whole = ReadSitemapSection(project, "", true, 0);
+  for (const std::string& line : SplitTextLines(whole))
+    if (Holds(line, "<id>24|")) EXPECT_EQ(GetField(line, 27), "9") << line;
+  // One menu of a language: only its lines.
+  const std::string menu = ReadSitemapSection(project, "English", false, 40);
+  EXPECT_TRUE(Holds(menu, "x*&#47;y"));
+  EXPECT_FALSE(Holds(menu, "Home"));
+}
+
+TEST_F(SitemapsTest, SitemapPhpIsDataBehindAGuard) {
+  WriteSiteIndexFiles(project, box.data.tabWeb_clone, Settings());
+  const std::string php = project + "web/sitemap.php";
+  EXPECT_TRUE(Holds(testing::CommandOutput("php -l " + php), "No syntax errors"));
+  EXPECT_EQ(testing::CommandOutput("php " + php), "hi");
+  EXPECT_TRUE(Holds(Read("web/sitemap.php"), "#Shop|../shop.php?a=1&amp;b=2|#Shop|"));
+}
+
+TEST_F(SitemapsTest, SerializedMenusUnserializeInPhp) {
+  WriteSerializedMenuList(project, box.data.tabWeb_clone, Settings());
+  const std::string file = project + "web/menus_ser.txt";
+  EXPECT_EQ(testing::CommandOutput("php -r 'echo count(unserialize(file_get_contents(\"" + file + "\")));'"), "11");
+  const std::string names = testing::CommandOutput("php -r '$m = unserialize(file_get_contents(\"" + file +
+                                  "\")); foreach ($m as $e) echo $e[\"name\"], \"\\n\";'");
+  EXPECT_TRUE(Holds(names, "Über uns\n")) << names;
+}
+
+TEST_F(SitemapsTest, XmlSitemapsParseAndListThePagesForTheirSite) {
+  WriteXmlSitemaps(project, box.data.tabWeb_clone, Settings());
+  pugi::xml_document desktop, mobile;
+  ASSERT_TRUE(desktop.load_file((project + "web/sitemap.xml").c_str()));
+  ASSERT_TRUE(mobile.load_file((project + "web/sitemap_mobile.xml").c_str()));
+  std::vector<std::string> locs;
+  for (pugi::xml_node url : desktop.child("urlset").children("url")) {
+    const std::string loc = url.child_value("loc");
+    locs.push_back(loc);
+    const std::string lastmod = url.child_value("lastmod");
+    EXPECT_EQ(lastmod.size(), 10u) << lastmod;
+    EXPECT_EQ(lastmod[4], '-');
+    if (loc.ends_with("/home.html")) {
+      EXPECT_STREQ(url.child_value("priority"), "1.0");
+      EXPECT_STREQ(url.child_value("changefreq"), "weekly");
+    }
+    if (loc.ends_with("/start.html")) {
+      EXPECT_STREQ(url.child_value("priority"), "0.5");
+      EXPECT_STREQ(url.child_value("changefreq"), "monthly");
+    }
+  }
+  auto listed = [&](const std::string& end) {
+    for (const std::string& loc : locs)
+      if (loc.ends_with(end)) return true;
+    return false;
+  };
+  EXPECT_TRUE(listed("https://www.example.com/shop.php?a=1&b=2"));
+  EXPECT_TRUE(listed("/documents/archived.html"));
+  EXPECT_FALSE(listed("/documents/phone.html"));
+  EXPECT_TRUE(listed("/documents/%C3%9Cber_uns.html") || listed("/documents/ueber_uns.html"));
+  const std::string mobileLoc = mobile.child("urlset").child("url").child_value("loc");
+  EXPECT_EQ(mobileLoc, "https://www.example.com/documents/i_phone.html");
+}
+
+TEST(XmlSitemapAddress, EscapesMarkupAndHighBytes) {
+  EXPECT_EQ(EscapeXmlUrl("a.php?x=1&y='<2>'\""), "a.php?x=1&amp;y=&apos;&lt;2&gt;&apos;&quot;");
+  EXPECT_EQ(EscapeXmlUrl("\xC3\x9C\x80 \t"), "%C3%9C%80 %09");
+}
+
+}  // namespace
+}  // namespace vlm
