@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -32,7 +33,11 @@ OptimizationDialog::OptimizationDialog(std::vector<DeleteEntry> entries, QWidget
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setColumnWidth(0, 24);
   for (int row = 0; row < grid_->rowCount(); ++row) {
-    grid_->setItem(row, 0, new QTableWidgetItem());
+    // Shown, not user-checkable: Qt's own toggling would change the box
+    // behind the dialog's back.
+    auto* tick = new QTableWidgetItem();
+    tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    grid_->setItem(row, 0, tick);
     grid_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(entries_[row].path)));
     ShowMark(row);
   }
@@ -52,6 +57,7 @@ OptimizationDialog::OptimizationDialog(std::vector<DeleteEntry> entries, QWidget
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(grid_, &QTableWidget::cellClicked, this, &OptimizationDialog::ClickCell);
+  grid_->installEventFilter(this);
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { DoubleClickRow(row); });
 }
 
@@ -59,13 +65,25 @@ void OptimizationDialog::ShowMark(int row) {
   grid_->item(row, 0)->setData(Qt::CheckStateRole, entries_[row].marked ? Qt::Checked : Qt::Unchecked);
 }
 
+void OptimizationDialog::ToggleMark(int row) {
+  if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+  entries_[row].marked = !entries_[row].marked;
+  ShowMark(row);
+}
+
 void OptimizationDialog::ClickCell(int row, int column) {
   if (row < 0 || row >= static_cast<int>(entries_.size())) return;
-  if (column == 0) {
-    entries_[row].marked = !entries_[row].marked;
-    ShowMark(row);
-  }
+  if (column == 0) ToggleMark(row);
   PreviewRow(row);
+}
+
+bool OptimizationDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+    ToggleMark(grid_->currentRow());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void OptimizationDialog::DoubleClickRow(int row) {

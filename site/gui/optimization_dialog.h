@@ -1,5 +1,7 @@
 // The optimiser's result: the files it would delete, each with a tick the
-// user can clear, and a preview of the selected picture.
+// user can clear (a click in the tick's cell or Space on its row), and a
+// preview of the selected picture. The dialog owns the toggling, so the ticks
+// shown are always the marks it returns.
 #pragma once
 #include <QDialog>
 #include <vector>
@@ -20,15 +22,15 @@ class OptimizationDialog : public QDialog {
   QTableWidget* Grid() const { return grid_; }
   QLabel* Preview() const { return preview_; }
 
-  // What the grid's mouse handlers do, callable from tests.
-  void ClickCell(int row, int column);
-  void DoubleClickRow(int row);
-
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  void ClickCell(int row, int column);
+  void DoubleClickRow(int row);
+  void ToggleMark(int row);
   void ShowMark(int row);
   void PreviewRow(int row);
   void FitPathColumn();

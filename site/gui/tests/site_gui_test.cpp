@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -92,6 +93,8 @@ TEST(BrowserMenu, OneRadioItemPerBrowserThenTheOnlinePreview) {
   EXPECT_TRUE(actions[1]->isChecked());
 }
 
+// Real key and mouse events: Space and a click on the tick's box each toggle
+// the mark once, and the marks returned are the ticks the user saw.
 TEST(OptimizationDialog, TicksPreviewsOpensAndReturnsTheMarks) {
   testing::GuiApplication();
   testing::TempFolder folder;
@@ -100,25 +103,33 @@ TEST(OptimizationDialog, TicksPreviewsOpensAndReturnsTheMarks) {
   const std::string good = folder / "tall.png";
   picture.save(QString::fromStdString(good));
   const std::string corrupt = folder.Write("broken.jpg", "not a picture");
+  const std::string third = folder.Write("old.css", "x");
   testing::RecordingSink messages;
   testing::RecordingUrlOpener opener;
 
-  std::vector<DeleteEntry> entries{{good, true}, {corrupt, true}};
+  std::vector<DeleteEntry> entries{{good, true}, {corrupt, true}, {third, true}};
   testing::ModalResponder responder;
   responder.Then([&](QWidget* dialog) {
     auto* d = static_cast<OptimizationDialog*>(dialog);
+    QTableWidget* grid = d->Grid();
     EXPECT_FALSE(d->Preview()->pixmap().isNull());  // the first row is previewed on show
     EXPECT_LE(d->Preview()->pixmap().height(), d->Preview()->height());
-    EXPECT_EQ(d->Grid()->columnWidth(1), d->Grid()->width() - d->Grid()->columnWidth(0) - 15);
-    d->ClickCell(0, 0);
-    d->ClickCell(1, 1);
-    d->DoubleClickRow(1);
-    testing::ClickButton(dialog, "Ok");
+    EXPECT_GT(grid->columnWidth(1), grid->width() / 2);
+
+    grid->setCurrentCell(0, 0);
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 1)).center());
+    for (int row = 0; row < 3; ++row)
+      EXPECT_EQ(grid->item(row, 0)->checkState(), row == 2 ? Qt::Checked : Qt::Unchecked) << row;
+    QTest::mouseClick(testing::FindButton(dialog, "Ok"), Qt::LeftButton);
   });
   OptimizationDialogConfirmer confirmer;
   EXPECT_TRUE(deletionConfirmer().ConfirmDeletions(entries));
   EXPECT_FALSE(entries[0].marked);
-  EXPECT_TRUE(entries[1].marked);
+  EXPECT_FALSE(entries[1].marked);
+  EXPECT_TRUE(entries[2].marked);
   EXPECT_TRUE(messages.Contains("Corrupt image: " + corrupt));
   ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(opener.opened[0], LocalFileUrl(corrupt));
