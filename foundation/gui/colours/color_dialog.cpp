@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -109,7 +110,10 @@ void Tvlm_colordlg::SelectColor(const QString& source, TColor color, int opacity
     spin_green->setValue(GreenOf(color));
     spin_blue->setValue(BlueOf(color));
   }
-  if (source != "hex") ed_hex->setText(QString::fromStdString(ColorToHtml(color)));
+  if (source != "hex") {
+    ed_hex->setText(QString::fromStdString(ColorToHtml(color)));
+    btn_Ok->setEnabled(true);
+  }
 }
 
 TColor Tvlm_colordlg::ReadColor(int& opacity) const {
@@ -153,10 +157,17 @@ void Tvlm_colordlg::spin_Change() {
   busy = false;
 }
 
+// "#" and three or six hex digits; only a whole value is applied, and OK
+// waits until the box holds one.
 void Tvlm_colordlg::ed_hexEdited(const QString& text) {
-  if (text.size() != 6) return;
+  static const QRegularExpression kHexColor("^#?([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6})$");
+  const QRegularExpressionMatch match = kHexColor.match(text.trimmed());
+  btn_Ok->setEnabled(match.hasMatch());
+  if (!match.hasMatch()) return;
+  QString digits = match.captured(1);
+  if (digits.size() == 3) digits = QString(digits[0]).repeated(2) + QString(digits[1]).repeated(2) + QString(digits[2]).repeated(2);
   busy = true;
-  SelectColor("hex", HtmlToColor(text.toStdString()), track_opacity->value());
+  SelectColor("hex", HtmlToColor(digits.toStdString()), track_opacity->value());
   busy = false;
 }
 

@@ -52,18 +52,53 @@ TEST_F(ColorDialogTest, PaletteHoldsTheBuiltInsThenTheProjectsPresets) {
   EXPECT_EQ(d.height(), d.mbColorPalette1->y() + d.mbColorPalette1->height() + 35);
 }
 
-TEST_F(ColorDialogTest, HexBoxActsAtExactlySixCharacters) {
-  Tvlm_colordlg d;
-  d.SelectColor("", clWhite, 100);
-  d.ed_hex->clear();
-  QTest::keyClicks(d.ed_hex, "00ff0");
-  int opacity = 0;
-  EXPECT_EQ(d.ReadColor(opacity), clWhite);
-  EXPECT_EQ(Spins(d), std::make_tuple(255, 255, 255));
-  QTest::keyClicks(d.ed_hex, "0");
-  EXPECT_EQ(d.ReadColor(opacity), kGreen);
-  EXPECT_EQ(Spins(d), std::make_tuple(0, 255, 0));
-  EXPECT_EQ(d.ed_hex->text(), "00ff00");  // the box the user types in is left alone
+// Typed key by key: only a whole value ("#" and 3 or 6 hex digits) is
+// applied, and OK is refused while the box holds anything else; the colour
+// is then the last whole value typed on the way.
+TEST_F(ColorDialogTest, HexBoxAppliesOnlyWholeValues) {
+  const struct {
+    const char* typed;
+    bool valid;
+    TColor color;
+  } cases[] = {
+      {"#336699", true, RGBToColor(0x33, 0x66, 0x99)}, {"336699", true, RGBToColor(0x33, 0x66, 0x99)},
+      {"#abc", true, RGBToColor(0xAA, 0xBB, 0xCC)},    {"00ff00", true, kGreen},
+      {"#33669", false, RGBToColor(0x33, 0x33, 0x66)}, {"zzzzzz", false, clWhite},
+      {"#3366990", false, RGBToColor(0x33, 0x66, 0x99)},
+  };
+  for (const auto& c : cases) {
+    Tvlm_colordlg d;
+    d.SelectColor("", clWhite, 100);
+    d.ed_hex->clear();
+    QTest::keyClicks(d.ed_hex, c.typed);
+    int opacity = 0;
+    EXPECT_EQ(d.ReadColor(opacity), c.color) << c.typed;
+    EXPECT_EQ(d.btn_Ok->isEnabled(), c.valid) << c.typed;
+    EXPECT_EQ(d.ed_hex->text(), c.typed);  // the box the user types in is left alone
+  }
+}
+
+TEST_F(ColorDialogTest, TypedHexIsWhatPickColorGivesBack) {
+  ModalResponder responder;
+  responder.Then([](QWidget* dialog) {
+    auto* d = static_cast<Tvlm_colordlg*>(dialog);
+    d->ed_hex->selectAll();
+    QTest::keyClicks(d->ed_hex, "#336699");
+    QTest::keyClick(d->ed_hex, Qt::Key_Return);
+  });
+  int opacity = 100;
+  EXPECT_EQ(PickColorWithPalette(clBlack, opacity), RGBToColor(0x33, 0x66, 0x99));
+
+  responder.Then([](QWidget* dialog) {
+    auto* d = static_cast<Tvlm_colordlg*>(dialog);
+    d->ed_hex->selectAll();
+    QTest::keyClicks(d->ed_hex, "zzzzzz");
+    QTest::keyClick(d->ed_hex, Qt::Key_Return);  // refused: the dialog stays open
+    QTest::mouseClick(d->btn_Ok, Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible());
+    d->reject();
+  });
+  EXPECT_EQ(PickColorWithPalette(clBlack, opacity), clBlack);
 }
 
 TEST_F(ColorDialogTest, SpinsAndSwatchesSelectAndRefreshTheOtherFields) {
@@ -84,7 +119,7 @@ TEST_F(ColorDialogTest, SpinsAndSwatchesSelectAndRefreshTheOtherFields) {
   const TColor picked = d.ReadColor(opacity);
   EXPECT_EQ(Spins(d), std::make_tuple(RedOf(picked), RedOf(picked), RedOf(picked)));
   EXPECT_GE(RedOf(picked), 250);
-  EXPECT_EQ(d.ed_hex->text().toStdString(), ColorToHtml(picked));
+  EXPECT_EQ(d.ed_hex->text(), QString("%1%1%1").arg(RedOf(picked), 2, 16, QChar('0')).toUpper());
 
   project.colors = "40:65280|";
   Tvlm_colordlg withPreset;
