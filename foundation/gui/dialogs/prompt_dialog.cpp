@@ -77,8 +77,12 @@ TmyMsgDlg::TmyMsgDlg(QWidget* parent)
   connect(btn_Ok, &QPushButton::clicked, this, &TmyMsgDlg::btn_OkClick);
   connect(btn_cancel, &QPushButton::clicked, this, [this] { done(mrNo); });
   connect(btn_addDirectory, &QToolButton::clicked, this, &TmyMsgDlg::btn_addDirectoryClick);
-  ed_mainedit->installEventFilter(this);
-  ed_sitename->installEventFilter(this);
+  // Enter confirms and Escape cancels wherever the focus is, also in the
+  // combo boxes, whose own Enter would add the typed text as an item.
+  cmb_presets->setInsertPolicy(QComboBox::NoInsert);
+  for (QWidget* input : std::initializer_list<QWidget*>{ed_mainedit, ed_sitename, cmb_options, cmb_presets,
+                                                        cmb_presets->lineEdit(), chBox, btn_addDirectory})
+    input->installEventFilter(this);
 
   resize(385, 129);
 }
@@ -133,19 +137,25 @@ void TmyMsgDlg::btn_addDirectoryClick() {
 
 void TmyMsgDlg::reject() { done(mrCancel); }
 
-bool TmyMsgDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      btn_OkClick();
-      return true;
-    }
-    if (key == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
+bool TmyMsgDlg::HandleKey(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) {
+    btn_OkClick();
+    return true;
   }
+  if (event.key() == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  return false;
+}
+
+bool TmyMsgDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event))) return true;
   return QDialog::eventFilter(watched, event);
+}
+
+void TmyMsgDlg::keyPressEvent(QKeyEvent* event) {
+  if (!HandleKey(*event)) QDialog::keyPressEvent(event);
 }
 
 void TmyMsgDlg::resizeEvent(QResizeEvent* event) {

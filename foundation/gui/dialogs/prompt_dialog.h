@@ -1,13 +1,14 @@
 // The prompt form behind AskName and its siblings (prompts.h): a content
 // panel with every control a prompt may need, hidden until a routine shows
-// it, and a button column. Results: 1 OK (the only acceptance), 7 the cancel
-// button, 2 the close box or Escape.
+// it, and a button column. Results: 1 OK (the only acceptance; Enter in any
+// control), 7 the cancel button, 2 the close box or Escape.
 #pragma once
 #include <QDialog>
 #include <string>
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,9 +51,13 @@ class TmyMsgDlg : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Enter runs the OK action, Escape cancels; false for other keys.
+  bool HandleKey(const QKeyEvent& event);
+
   std::string usedNames_;  // a field list
 };
 

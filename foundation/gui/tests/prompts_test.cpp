@@ -142,6 +142,41 @@ TEST_F(PromptsTest, ChoicePresetAndOptionPromptsReturnTheirSelection) {
   EXPECT_EQ(option, "shop");
 }
 
+// Enter confirms whichever control has the focus, Escape cancels; the preset
+// box's Enter never adds the typed name as an item.
+TEST_F(PromptsTest, EnterConfirmsAndEscapeCancelsEveryPrompt) {
+  responder.Then([](QWidget* d) {
+    auto* combo = Child<QComboBox>(d, "cmb_options");
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Return);
+  });
+  EXPECT_EQ(AskChoice("Which list?", "Bullets\r\nNumbers\r\n"), "Numbers");
+  responder.Then([](QWidget* d) { QTest::keyClick(Child<QComboBox>(d, "cmb_options"), Qt::Key_Escape); });
+  EXPECT_EQ(AskChoice("Which list?", "Bullets\r\nNumbers\r\n"), "");
+
+  int items = 0;
+  responder.Then([&](QWidget* d) {
+    auto* combo = Child<QComboBox>(d, "cmb_presets");
+    QTest::keyClicks(combo->lineEdit(), "Dark");
+    items = combo->count();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(combo->count(), items);
+  });
+  EXPECT_EQ(AskPresetName("Save preset", "Light|Blue"), "Dark");
+  EXPECT_EQ(items, 2);
+  responder.Then([](QWidget* d) { QTest::keyClick(Child<QComboBox>(d, "cmb_presets")->lineEdit(), Qt::Key_Escape); });
+  EXPECT_EQ(AskPresetName("Save preset", "Light|Blue"), "");
+
+  responder.Then([](QWidget* d) {
+    QTest::keyClicks(Child<QLineEdit>(d, "ed_mainedit"), "Menu");
+    QTest::keyClicks(Child<QLineEdit>(d, "ed_sitename"), "https://example.com/");
+    QTest::keyClick(Child<QLineEdit>(d, "ed_sitename"), Qt::Key_Enter);
+  });
+  QString link;
+  EXPECT_EQ(AskNameAndLink("Menu Entry", link), "Menu");
+  EXPECT_EQ(link, "https://example.com/");
+}
+
 TEST_F(PromptsTest, DontShowBoxCountsHoweverTheMessageIsClosed) {
   responder.Then([](QWidget* d) {
     auto* box = Child<QCheckBox>(d, "chBox");
