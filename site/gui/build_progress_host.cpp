@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "site/gui/build_progress_window.h"
 
 namespace vlm {
 
@@ -12,14 +11,14 @@ BuildProgressHost::~BuildProgressHost() { Detach(); }
 
 void BuildProgressHost::Attach(BuildProgress& progress) {
   Detach();
-  window_ = std::make_unique<BuildProgressWindow>(progress, owner_.data());
+  window_ = new BuildProgressWindow(progress, owner_.data());
   window_->MovePanelTo(pageArea_.data());
 }
 
 void BuildProgressHost::Detach() {
   if (!window_) return;
   window_->TakePanelBack();
-  window_.reset();
+  delete window_.data();
 }
 
 }  // namespace vlm

@@ -3,29 +3,31 @@
 // it closes it.
 #pragma once
 #include <QPointer>
-#include <memory>
+
+#include "site/gui/build_progress_window.h"
 
 class QWidget;
 
 namespace vlm {
 
 class BuildProgress;
-class BuildProgressWindow;
 
 class BuildProgressHost {
  public:
-  // `pageArea` receives the progress panel; `owner` owns the progress window.
+  // `pageArea` receives the progress panel; `owner` is the progress window's
+  // Qt parent. The host deletes the window on Detach; when the owner goes
+  // first, Qt deletes it and the host only forgets it.
   BuildProgressHost(QWidget* pageArea, QWidget* owner);
   ~BuildProgressHost();
 
   void Attach(BuildProgress& progress);
   void Detach();
-  BuildProgressWindow* Window() const { return window_.get(); }
+  BuildProgressWindow* Window() const { return window_.data(); }
 
  private:
   QPointer<QWidget> pageArea_;
   QPointer<QWidget> owner_;
-  std::unique_ptr<BuildProgressWindow> window_;
+  QPointer<BuildProgressWindow> window_;
 };
 
 }  // namespace vlm

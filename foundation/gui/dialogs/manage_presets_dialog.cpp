@@ -30,9 +30,13 @@ Tfrm_managePresets::Tfrm_managePresets(const std::string& presetFilePath, QWidge
   resize(367, 554);
 }
 
-void Tfrm_managePresets::FormShow() {
-  TfrmDefaultDialog::FormShow();
-  text_ = LoadTextFile(path_);
+bool Tfrm_managePresets::Load() {
+  try {
+    text_ = LoadTextFile(path_);
+  } catch (const FileError& error) {
+    ShowMessage(error.what(), kIconError);
+    return false;
+  }
   names_ = PresetNames(text_);
   chblb_presets->clear();
   for (const std::string& name : names_) {
@@ -40,6 +44,7 @@ void Tfrm_managePresets::FormShow() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
   }
+  return true;
 }
 
 void Tfrm_managePresets::btn_OkClick() {
@@ -68,7 +73,7 @@ void InstallPresetDialogs() {
   PresetDialogs dialogs;
   dialogs.managePresets = [](const std::string& path) {
     Tfrm_managePresets dialog(path);
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.Load() && dialog.exec() == QDialog::Accepted;
   };
   dialogs.askPresetName = [](const std::string& title, const std::string& names) {
     return AskPresetName(QString::fromStdString(title), QString::fromStdString(names)).toStdString();

@@ -17,11 +17,13 @@ class Tfrm_managePresets : public TfrmDefaultDialog {
  public:
   Tfrm_managePresets(const std::string& presetFilePath, QWidget* parent = nullptr);
 
+  // Reads the preset file and lists its presets; run before the dialog is
+  // shown, so a file that cannot be read is reported through the message
+  // sink (false) and no failure ever leaves a Qt event handler.
+  bool Load();
+
   QLabel* label;
   QListWidget* chblb_presets;
-
- protected:
-  void FormShow() override;
 
  private:
   void btn_OkClick();

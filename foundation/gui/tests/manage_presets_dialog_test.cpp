@@ -9,6 +9,7 @@
 
 #include "foundation/core/settings/presets.h"
 #include "foundation/gui/ports/gui_ports.h"
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/program_home.h"
@@ -72,6 +73,17 @@ TEST_F(ManagePresetsTest, CancelOrNothingTickedLeavesTheFileAlone) {
     EXPECT_EQ(LoadPreset("div.ini", "... Manage Presets", home.path()), "MANAGE:RESET");
   }
   EXPECT_EQ(home.Read("presets/div.ini"), kPresets);
+}
+
+// A preset file that cannot be read (here a folder) is reported before the
+// window shows; nothing is thrown out of Qt's event handling.
+TEST_F(ManagePresetsTest, AnUnreadableFileIsReportedBeforeTheWindowShows) {
+  home.Write("presets/folder.ini/x", "");
+  testing::RecordingSink messages;
+  ModalResponder responder;
+  EXPECT_EQ(LoadPreset("folder.ini", "... MANAGE PRESETS", home.path()), "MANAGE:CANCEL");
+  EXPECT_TRUE(responder.seen.empty());
+  EXPECT_TRUE(messages.Contains("folder.ini"));
 }
 
 TEST_F(ManagePresetsTest, SaveAsAsksForTheNameOfferingTheListedPresets) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTest>
 
 #include "foundation/testing/fakes.h"
@@ -72,6 +75,31 @@ TEST(BuildProgressWindow, HostShowsThePanelInThePageAreaUntilDetached) {
   EXPECT_NE(pageArea->findChild<QFrame*>("panel_progres"), nullptr);
   host.Detach();
   EXPECT_EQ(pageArea->findChild<QFrame*>("panel_progres"), nullptr);
+}
+
+// The window has one owner: when the main window goes first, the host only
+// forgets it, and detaching or destroying the host touches nothing freed.
+TEST(BuildProgressWindow, AnOwnerThatGoesFirstTakesTheWindowAlong) {
+  testing::GuiApplication();
+  BuildProgress progress;
+  for (bool detach : {true, false}) {
+    BuildProgressHost host(nullptr, nullptr);
+    {
+      auto mainWindow = std::make_unique<QWidget>();
+      auto* pageArea = new QWidget(mainWindow.get());
+      BuildProgressHost owned(pageArea, mainWindow.get());
+      owned.Attach(progress);
+      QPointer<BuildProgressWindow> window = owned.Window();
+      mainWindow.reset();
+      EXPECT_TRUE(window.isNull());
+      EXPECT_EQ(owned.Window(), nullptr);
+      if (detach) owned.Detach();
+    }
+    host.Attach(progress);  // without an owner the host deletes it
+    QPointer<BuildProgressWindow> window = host.Window();
+    host.Detach();
+    EXPECT_TRUE(window.isNull());
+  }
 }
 
 TEST(BrowserMenu, OneRadioItemPerBrowserThenTheOnlinePreview) {
