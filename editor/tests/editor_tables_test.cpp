@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "document/core/vdoc_names.h"
+#include "editor/core/model/cell_range.h"
 #include "editor_fixtures.h"
 
 namespace vlm::editor {
@@ -46,9 +47,12 @@ TEST_F(EditorTables, MergingTheTopLeftSquareKeepsItsItemsInOrder) {
   EXPECT_EQ(table().cell(0, 0).colSpan, 2);
   EXPECT_EQ(CellTexts(0, 0), (std::vector<std::string>{"a1", " more", "b1", "a2", "b2"}));
   EXPECT_EQ(editor_.SelectedCells(), (CellRange{kTable, 0, 0, 1, 1}));
+  EXPECT_EQ(CellOrigins(table(), *editor_.SelectedCells()), (std::vector<std::pair<int, int>>{{0, 0}}));
   const std::string merged = Bytes();
   ASSERT_TRUE(editor_.Undo());
   EXPECT_EQ(Bytes(), stored_);
+  EXPECT_EQ(CellOrigins(table(), *editor_.SelectedCells()),
+            (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
   ASSERT_TRUE(editor_.Redo());
   EXPECT_EQ(Bytes(), merged);
   EXPECT_EQ(CheckConsistency(editor_), "");

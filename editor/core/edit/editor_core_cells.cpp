@@ -4,6 +4,7 @@
 #include "document/core/vdoc.h"
 #include "document/core/vdoc_names.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/core/model/cell_range.h"
 #include "editor/core/model/doc_path.h"
 
 namespace vlm::editor {
@@ -111,23 +112,10 @@ bool EditorCore::InsertFragmentIntoCell(const Position& table, int row, int col,
   return InsertFragment(fragment, origin);
 }
 
-namespace {
-
-// Origins of the selected cells in row order.
-std::vector<std::pair<int, int>> Origins(const Table& t, const CellRange& range) {
-  std::vector<std::pair<int, int>> origins;
-  for (int r = range.top; r <= range.bottom; ++r)
-    for (int c = range.left; c <= range.right; ++c)
-      if (!t.cell(r, c).covered) origins.emplace_back(r, c);
-  return origins;
-}
-
-}  // namespace
-
 bool EditorCore::EmptySelectedCells() {
   const CellRange range = *sel_.cells;
   const bool emptied = ChangeTable(range.table, [&](Table& t) {
-    for (const auto& [r, c] : Origins(t, range)) t.cell(r, c).document->Clear();
+    for (const auto& [r, c] : CellOrigins(t, range)) t.cell(r, c).document->Clear();
     return true;
   });
   return emptied;
@@ -167,7 +155,7 @@ bool EditorCore::RestyleCells(const std::function<int(int)>& newStyle) {
   const CellRange range = *sel_.cells;
   const Selection keep = sel_;
   const bool restyled = ChangeTable(range.table, [&](Table& t) {
-    for (const auto& [r, c] : Origins(t, range))
+    for (const auto& [r, c] : CellOrigins(t, range))
       for (Item& item : t.cell(r, c).document->items()) RestyleItem(item, newStyle);
     return true;
   });

@@ -1,6 +1,7 @@
 // Tables at the caret, cell selection and structure edits.
 #include "document/core/table_ops.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/core/model/cell_range.h"
 #include "editor/core/model/doc_path.h"
 
 namespace vlm::editor {
@@ -174,13 +175,11 @@ bool EditorCore::RemoveEmptyRowsAndColumns() {
 
 namespace {
 
-// Origins of the cells in the range, bottom-right first.
+// Origins of the cells in the range, bottom-right first, so splitting one
+// leaves the places of the others as they were.
 std::vector<std::pair<int, int>> OriginsBackwards(const Table& t, const CellRange& range) {
-  std::vector<std::pair<int, int>> origins;
-  for (int r = range.bottom; r >= range.top; --r)
-    for (int c = range.right; c >= range.left; --c)
-      if (!t.cell(r, c).covered) origins.emplace_back(r, c);
-  return origins;
+  std::vector<std::pair<int, int>> origins = CellOrigins(t, range);
+  return {origins.rbegin(), origins.rend()};
 }
 
 }  // namespace
