@@ -11,6 +11,7 @@
 #include "site/testing/project_sandbox.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/project_ports.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_services.h"
 #include "site/core/pages/button_metrics.h"
 #include "site/core/project/open_result.h"
@@ -93,7 +94,7 @@ TEST(ProjectTest, AdministrationOnTheServer) {
 }
 
 // Pictures of a fixed size; scaling and icon writing leave a mark file.
-class FakePictures final : public ProjectServices, public PictureChooser, public MainWindowPort {
+class FakePictures final : public ImageFactoryServices, public PictureChooser, public MainWindowPort {
  public:
   bool PictureSize(const std::string&, int& width, int& height) override {
     width = height = side;
@@ -116,7 +117,7 @@ TEST(ProjectTest, ChooseFavicon) {
   ProjectSandbox box;
   const std::string web = box.MakeProject("Site") + "web/";
   FakePictures fake;
-  ScopedPort<ProjectServices> services(setProjectServices, fake);
+  ScopedPort<ImageFactoryServices> services(setImageFactoryServices, fake);
   ScopedPort<PictureChooser> chooser(setPictureChooser, fake);
   ScopedPort<MainWindowPort> window(setMainWindowPort, fake);
   TProject project(box.Project(), "Site");
@@ -142,7 +143,7 @@ TEST(ProjectTest, ChooseFavicon) {
 }
 
 // Cuts buttons into pictures 30 pixels high.
-class FakeButtonPictures final : public ProjectServices {
+class FakeButtonPictures final : public ImageFactoryServices {
  public:
   bool SplitButtonImage(const std::string& picture, int left, int right, int& height) override {
     cut.push_back(picture + " " + std::to_string(left) + " " + std::to_string(right));
@@ -161,7 +162,7 @@ TEST(ProjectTest, ButtonMetricsOfTheProjectTemplate) {
                  "font-family:Arial;color:#FF0000;padding:3px 5px}\n");
   box.WriteWebIni("BTN_HTML=<a class=\"w_button\">\n");
   FakeButtonPictures fake;
-  ScopedPort<ProjectServices> services(setProjectServices, fake);
+  ScopedPort<ImageFactoryServices> pictures(setImageFactoryServices, fake);
   TWebIni settings(folder, false, "Site");
   LoadTemplateButtonMetrics(folder, settings);
   EXPECT_EQ(fake.cut, std::vector<std::string>{box.App() + "webtemplates/___shared/images/button.png 7 0"})

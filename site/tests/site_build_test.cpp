@@ -11,7 +11,7 @@
 #include "site/testing/project_sandbox.h"
 #include "recording_build_services.h"
 #include "site/core/build/build_progress.h"
-#include "site/core/ports/project_services.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/tree/page_tree.h"
@@ -179,7 +179,7 @@ TEST_F(BuildSiteTest, MobileRequestForcesTheMobileStageOnce) {
 }
 
 // The template's title picture measures 300 x 60.
-class TitlePicture final : public ProjectServices {
+class TitlePicture final : public ImageFactoryServices {
  public:
   bool PictureSize(const std::string&, int& width, int& height) override {
     width = 300;
@@ -202,7 +202,7 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   Write("template/images/title.png", "x");
   services.titleSection = "BACKIMAGEPATH=Title.PNG\r\nIMAGEHEIGHT=10\r\nIMAGEWIDTH=20\r\n";
   TitlePicture picture;
-  ScopedPort<ProjectServices> pictures(setProjectServices, picture);
+  ScopedPort<ImageFactoryServices> pictures(setImageFactoryServices, picture);
   Open();
   Module().PrepareProject(true);
   EXPECT_FALSE(PathExists(folder + "Adressen.dat"));

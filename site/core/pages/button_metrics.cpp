@@ -16,6 +16,7 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
 #include "site/core/settings/output_values.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_services.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
@@ -139,7 +140,7 @@ ButtonCss ReadButtonCss(const std::string& stylesCss, bool artTemplate, bool art
 }
 
 void LoadTemplateButtonMetrics(const std::string& projectFolder, TWebIni& settings) {
-  ProjectServices& services = projectServices();
+  ImageFactoryServices& pictures = imageFactoryServices();
   ButtonMetrics& button = projectValues().button;
   const std::string shared = ProgramFolder() + "webtemplates/___shared/images/";
   const ButtonCss css =
@@ -151,9 +152,9 @@ void LoadTemplateButtonMetrics(const std::string& projectFolder, TWebIni& settin
   const std::string ownButton = projectFolder + "template/images/button.png";
   int height = button.height;
   if (PathExists(ownButton)) {
-    if (services.SplitButtonImage(ownButton, css.leftCapWidth, css.rightCapWidth, height)) button.height = height;
+    if (pictures.SplitButtonImage(ownButton, css.leftCapWidth, css.rightCapWidth, height)) button.height = height;
   } else {
-    services.SplitButtonImage(shared + "button.png", css.leftCapWidth, css.rightCapWidth, height);
+    pictures.SplitButtonImage(shared + "button.png", css.leftCapWidth, css.rightCapWidth, height);
   }
   const std::string firstButton = projectFolder + "images/btn_00.png";
   if (!PathExists(firstButton)) CopyFileTo(shared + "btn_00.png", firstButton);
@@ -163,7 +164,7 @@ void LoadTemplateButtonMetrics(const std::string& projectFolder, TWebIni& settin
 
   TCssFontStyle font;
   ParseCssFont(css.rule, font, false);
-  button.fontName = services.CssFamilyToFontName(font.Family);
+  button.fontName = projectServices().CssFamilyToFontName(font.Family);
   const double pixels = font.Size.empty() ? 12 : ParseFloat(font.Size.substr(0, FindAsciiNoCase(font.Size, "px")), 12);
   button.fontSize = static_cast<int>(std::lround(pixels / 1.33));
   button.fontColor = font.Color;

@@ -1,7 +1,8 @@
 // The services of other subsystems that opening and preparing a project
-// call: web fonts and text styles (page generation), button, icon and title
-// pictures (image factories) and template menu options (template editing).
-// Each default does nothing, and is replaced when its subsystem provides it.
+// call: web fonts and text styles (page generation) and template menu options
+// (template editing); the image factories have their own port
+// (image_factory_services.h). Each default does nothing, and is replaced when
+// its subsystem provides it.
 #pragma once
 #include <string>
 
@@ -20,18 +21,6 @@ class ProjectServices {
   // Rebuilds web/documents/textstyles.css from textstyles_nf.css.
   virtual void WriteTextStylesCss(const std::string& projectFolder) {}
   virtual std::string CssFamilyToFontName(const std::string& family) { return family; }
-
-  // Image factories. SplitButtonImage cuts a button picture into the three
-  // program-wide button pictures and gives their height (false when it could not).
-  virtual bool SplitButtonImage(const std::string& picture, int leftCapWidth, int rightCapWidth, int& height) {
-    return false;
-  }
-  virtual bool ScaleImageToFile(const std::string& picture, const std::string& target, int width, int height) {
-    return false;
-  }
-  virtual bool WriteIconFile(const std::string& picture, const std::string& iconFile) { return false; }
-  // Width and height of a picture file; false when it cannot be read.
-  virtual bool PictureSize(const std::string& picture, int& width, int& height) { return false; }
 
   // Template editing: the template's and style's menu options entry, and the
   // project panels of the main window that show them.

@@ -10,7 +10,7 @@
 #include "foundation/core/files/text_file.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/project/newsletter_macros.h"
-#include "site/core/ports/project_services.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -78,7 +78,7 @@ void RemeasureTitleImages(const TWebIni& settings) {
                               LowerAscii(GetTextValue(first, "BACKIMAGEPATH"));
   if (GetTextValue(first, "BACKIMAGEPATH").empty() || !PathExists(picture)) return;
   int width = 0, height = 0;
-  if (!projectServices().PictureSize(picture, width, height)) return;
+  if (!imageFactoryServices().PictureSize(picture, width, height)) return;
   const std::string userIni = settings.ProjectFolder() + "template_user/user.ini";
   const std::pair<const char*, const std::string*> sections[] = {{"COMPANYTITLEIMAGE", &first},
                                                                   {"COMPANYTITLEIMAGE2", &second}};

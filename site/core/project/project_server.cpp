@@ -9,7 +9,7 @@
 #include "site/core/ports/main_window_port.h"
 #include "site/core/project/project.h"
 #include "site/core/ports/project_ports.h"
-#include "site/core/ports/project_services.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -37,7 +37,7 @@ void TProject::ChooseFavicon() {
   if (picture.empty()) return;
   settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(picture);
   MainWindowPort& window = mainWindowPort();
-  ProjectServices& services = projectServices();
+  ImageFactoryServices& pictures = imageFactoryServices();
   const std::string web = folder + "web/";
   const std::string extension = LowerAscii(ExtractFileExt(picture));
   if (extension == ".ico") {
@@ -47,7 +47,7 @@ void TProject::ChooseFavicon() {
   }
   int width = 0, height = 0;
   const bool iconSized =
-      services.PictureSize(picture, width, height) && width == height && (width == 16 || width == 32);
+      pictures.PictureSize(picture, width, height) && width == height && (width == 16 || width == 32);
   const auto removeIfPresent = [&](const char* file) {
     if (PathExists(web + file)) DeleteFiles(web + file);
   };
@@ -60,9 +60,9 @@ void TProject::ChooseFavicon() {
   }
   const int size = window.FaviconSize() == 32 ? 32 : 16;
   const std::string preview = folder + "tempimages/favicon.jpg";
-  services.ScaleImageToFile(picture, preview, size, size);
+  pictures.ScaleImageToFile(picture, preview, size, size);
   window.ShowFavicon(preview);
-  services.WriteIconFile(preview, web + "favicon.ico");
+  pictures.WriteIconFile(preview, web + "favicon.ico");
 }
 
 }  // namespace vlm
