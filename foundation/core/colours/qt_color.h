@@ -1,5 +1,6 @@
 // The program's colour values ($00BBGGRR, see foundation/core/colours/colours.h) as
-// Qt colours and back.
+// Qt colours and back. Header-only, for the libraries that use QtGui (the
+// foundation core itself does not link Qt).
 #pragma once
 #include <QColor>
 

@@ -206,6 +206,14 @@ bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, b
   return false;
 }
 
+bool SaveBinaryFileIfChanged(const std::string& fileName, std::string_view bytes) {
+  std::string old;
+  int error = 0;
+  if (ReadWholeFile(fileName, old, error) == ReadOutcome::kRead && old == bytes) return false;
+  WriteFileAtomic(fileName, bytes);
+  return true;
+}
+
 std::string LoadBinaryFile(const std::string& fileName) {
   std::string bytes;
   int error = 0;

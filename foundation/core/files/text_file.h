@@ -37,6 +37,12 @@ void SaveTextFile(const std::string& fileName, std::string_view text);
 // returns false, so callers can retry.
 bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, bool ignoreDate);
 
+// Replaces the file with the bytes unless it holds exactly these already, so
+// an unchanged generated file (a picture) keeps its time. The folder must
+// exist. True when the file was written; throws FileError, the old file then
+// intact.
+bool SaveBinaryFileIfChanged(const std::string& fileName, std::string_view bytes);
+
 // The file's bytes, for comparing two files. Throws FileError when it cannot be read.
 std::string LoadBinaryFile(const std::string& fileName);
 

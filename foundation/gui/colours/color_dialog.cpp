@@ -15,7 +15,7 @@
 #include "foundation/core/files/open_project_link.h"
 #include "foundation/gui/colours/color_preview.h"
 #include "foundation/gui/colours/hue_picker.h"
-#include "foundation/gui/colours/qt_color.h"
+#include "foundation/core/colours/qt_color.h"
 #include "foundation/gui/colours/swatch_palette.h"
 #include "foundation/gui/dialogs/widget_place.h"
 

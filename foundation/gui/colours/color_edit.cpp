@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "foundation/gui/colours/qt_color.h"
+#include "foundation/core/colours/qt_color.h"
 
 namespace vlm {
 namespace {

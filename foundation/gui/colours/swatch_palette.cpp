@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "foundation/gui/colours/qt_color.h"
+#include "foundation/core/colours/qt_color.h"
 
 namespace vlm {
 namespace {
