@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generation/core/generation_services.h"
+#include "imaging/core/factory/image_factory_port.h"
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/project/project.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
   if (folder.empty()) return Usage();
   vlm::InstallDialogPageLookups();
   vlm::InstallGenerationServices();
+  vlm::InstallImageFactoryServices();
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {
     if (!vlm::Project()->webModule) {
