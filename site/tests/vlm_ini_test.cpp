@@ -12,7 +12,7 @@ using testing::SettingsSandbox;
 
 TEST(VlmIniTest, ValueIsEverythingAfterTheFirstBlank) {
   SettingsSandbox box;
-  std::string path = box.root.Write("app/data/vlm.ini", "DEFADMIN Site one\r\nCLEANEXT \r\nPROJECTS_PATH C:\\Sites\r\n");
+  std::string path = box.root.Write("app/data/vlm.ini", "DEFADMIN Site one\r\nCLEANEXT \r\nPROJECTS_PATH \\srv\\Sites\r\n");
   TVLMIni ini(path);
   EXPECT_EQ(ini.DEFADMIN, "Site one");
   EXPECT_EQ(ini.DEFADMINDIR, "");
@@ -20,7 +20,7 @@ TEST(VlmIniTest, ValueIsEverythingAfterTheFirstBlank) {
   EXPECT_EQ(ini.IF_LEFTPANEL, 200);
   EXPECT_EQ(ini.MAINPOS, "MAX|");
   EXPECT_TRUE(ini.CLEANEXT.starts_with("*.flv|*.xml|")) << "an empty value reads as the default";
-  EXPECT_EQ(ini.PROJECTS_PATH, "C:/Sites/");
+  EXPECT_EQ(ini.PROJECTS_PATH, "/srv/Sites/");
   EXPECT_EQ(ini.ReadKey("DEFADMIN", "x"), "Site one");
   EXPECT_EQ(ini.ReadKey("NOPE", "x"), "x");
   EXPECT_EQ(ini.runStart, NowDateTime());

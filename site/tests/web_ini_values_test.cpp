@@ -45,7 +45,7 @@ TEST(WebIniValuesTest, FormsAndLoadCorrections) {
       {"HIDEFIRSTCATEGORYPAGE=TRUE\nHIDEFIRSTCATEGORYPAGE_MOBILE=FALSE", "HIDEFIRSTCATEGORYPAGE_MOBILE", "FALSE"},
       {"CA_USERNAME=boss\nCA_NICKNAME=", "CA_NICKNAME", "boss"},
       {"WEBDEFTEMPLATE=mine", "BF_TEMPLATE", "mine"},
-      {"BACKUPDIR=D:\\Backups", "BACKUPDIR", "D:/Backups/"},
+      {"BACKUPDIR=\\srv\\Backups", "BACKUPDIR", "/srv/Backups/"},
       {"FLASHDIR=/media/flash", "FLASHDIR", "/media/flash/"},
       {"SESSION_SAVE_PATH=tmp\\sessions", "SESSION_SAVE_PATH", "tmp/sessions/"},
       {"TINY4_SKIN=dark%2Ezip", "TINY4_SKIN", "dark.zip"},

@@ -12,8 +12,10 @@ struct ToolRun {
   std::string output;  // stdout and stderr together
 };
 
-inline ToolRun RunTool(const std::string& tool, const std::string& home, const std::string& arguments) {
-  const std::string command = "VELLOMAR_HOME='" + home + "' " + tool + " " + arguments + " 2>&1";
+inline ToolRun RunTool(const std::string& tool, const std::string& home, const std::string& arguments,
+                       const std::string& workingFolder = ".") {
+  const std::string command =
+      "cd '" + workingFolder + "' && VELLOMAR_HOME='" + home + "' " + tool + " " + arguments + " 2>&1";
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");
   char buffer[4096];

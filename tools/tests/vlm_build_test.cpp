@@ -1,6 +1,7 @@
 // The headless build tool on the bundled sample project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +21,8 @@ namespace {
 
 using testing::ToolRun;
 
-ToolRun RunBuild(const testing::TempFolder& home, const std::string& arguments) {
-  return testing::RunTool(VLM_BUILD_TOOL, home.path(), arguments);
+ToolRun RunBuild(const testing::TempFolder& home, const std::string& arguments, const std::string& workingFolder = ".") {
+  return testing::RunTool(VLM_BUILD_TOOL, home.path(), arguments, workingFolder);
 }
 
 TEST(VlmBuildTool, BuildsTheSampleAndKeepsItsRows) {
@@ -142,6 +143,38 @@ TEST(VlmBuildTool, TablesTheTreeCannotReadEndWithAMessage) {
     EXPECT_EQ(withoutBackups.exitCode, 2) << damage.name << ": " << withoutBackups.output;
     EXPECT_NE(withoutBackups.output.find("Cannot load table file"), std::string::npos) << withoutBackups.output;
     EXPECT_EQ(ReadText(fresh), damage.apply(ReadText(std::string(VLM_SAMPLE_PROJECT) + "Web.xml"))) << damage.name;
+  }
+}
+
+// Every file below `root` outside the folders the tool may write to.
+std::vector<std::string> FilesOutside(const std::string& root, const std::vector<std::string>& allowed) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string path = entry.path().string();
+    if (std::none_of(allowed.begin(), allowed.end(), [&](const std::string& a) { return path.starts_with(a); }))
+      files.push_back(path);
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(VlmBuildTool, ARelativeBackupFolderNeverLeadsOutOfTheProgramFolders) {
+  for (const std::string backupDir : {"../ESCAPED_BACKUP/", "../../../../x/", "..\\..\\up\\"}) {
+    testing::TempFolder home, work;
+    std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(work.path() + "a/b/c/d");
+    const std::string ini = work.path() + "demo/web.ini";
+    WriteText(ini, ReadText(ini) + "BACKUPDIR=" + backupDir + "\r\n");
+    const std::vector<std::string> allowed = {work.path() + "demo", home.path()};
+    const std::vector<std::string> before = FilesOutside(work.path(), allowed);
+    for (int run = 0; run < 2; ++run) {
+      const ToolRun built = RunBuild(home, work.path() + "demo", work.path() + "a/b/c/d");
+      EXPECT_EQ(built.exitCode, 0) << built.output;
+      // The refused value is told once; the save then stores the default.
+      EXPECT_EQ(built.output.find("BACKUPDIR") != std::string::npos, run == 0) << built.output;
+    }
+    EXPECT_EQ(FilesOutside(work.path(), allowed), before) << backupDir;
+    EXPECT_TRUE(std::filesystem::exists(home.path() + "backup/")) << "the default backup folder took the copies";
   }
 }
 

@@ -1,3 +1,4 @@
+#include "site/core/settings/settings_folders.h"
 #include "site/core/settings/vlm_ini.h"
 
 #include <variant>
@@ -61,6 +62,7 @@ void TVLMIni::LoadSettings() {
     if (isText && (key.flags & kAppFolder) && !text.empty()) text = IncludeTrailingSlash(ToSlashPath(text));
     std::visit([&](auto member) { ParseSetting(values.*member, text, key.defaultText); }, key.member);
   }
+  AnchorAppFolders(*this, settingsFile_);
   programVersion = build::kFileVersion;
   VERSIONNR = programVersion;
   runStart = NowDateTime();

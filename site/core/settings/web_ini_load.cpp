@@ -11,6 +11,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
+#include "site/core/settings/settings_folders.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/setting_value.h"
 #include "site/core/settings/settings_lines.h"
@@ -89,6 +90,7 @@ void TWebIni::ApplyCorrections(const SettingsLines& lines) {
   COMPANYURL = NormalizeFolderUrl(COMPANYURL, true);
   if (COMPANYURL == "http://") COMPANYURL.clear();
   if (SESSIONS_SAVE_PATH == "%SESSIONS_SAVE_PATH%") SESSIONS_SAVE_PATH.clear();
+  AnchorProjectFolders(*this, projectFolder_, WebIniPath());
   if (BACKUPDIR.empty()) BACKUPDIR = ProgramFolder() + "backup/";
   SetFloatLoginDefinition();
   SetTemplateBackground();
