@@ -493,3 +493,95 @@ TEST(EditorCoreEvents, HistoryKeepsTheLastTwoHundredSteps) {
 
 }  // namespace
 }  // namespace vlm::editor
+
+namespace vlm::editor {
+namespace {
+
+using namespace testing;
+
+// "¶" starts a paragraph, "+" continues one; runs as text:style.
+std::string Render(const richdoc::Document& doc) {
+  std::string out;
+  for (const richdoc::Item& item : doc.items()) {
+    out += item.continuesPara ? (item.lineBreak ? "/" : "+") : "¶";
+    out += item.kind == richdoc::ItemKind::Text ? item.text + ":" + std::to_string(item.textStyle) : "#";
+  }
+  return out;
+}
+
+// Paragraphs from "a:1+b:2¶c" notation: "¶" starts a paragraph, "+" a run, "#" a picture.
+richdoc::Document Parse(const richdoc::SharedStyleSheet& sheet, const std::string& text) {
+  richdoc::Document doc(sheet);
+  size_t at = 0;
+  while (at < text.size()) {
+    const bool newPara = text.compare(at, 2, "¶") == 0;
+    at += newPara ? 2 : text[at] == '+' ? 1 : 0;
+    size_t end = std::min(text.find("¶", at), text.find('+', at));
+    if (end == std::string::npos) end = text.size();
+    const std::string run = text.substr(at, end - at);
+    at = end;
+    richdoc::Item item = run == "#" ? richdoc::PictureItem("p.png") : Runs(sheet, {run}).item(0);
+    item.continuesPara = !newPara && doc.count() > 0;
+    doc.Append(item);
+  }
+  return doc;
+}
+
+TEST(EditorCoreTyping, EditCases) {
+  struct Case {
+    const char* name;
+    std::string doc;
+    Position anchor, caret;
+    std::function<bool(EditorCore&)> edit;
+    std::string expected;
+  } cases[] = {
+      {"backspace inside a run", "¶abc", At(0, 2), At(0, 2), [](EditorCore& e) { return e.DeleteBackward(); }, "¶ac:0"},
+      {"backspace at a run start", "¶ab+cd:1", At(1, 0), At(1, 0), [](EditorCore& e) { return e.DeleteBackward(); },
+       "¶a:0+cd:1"},
+      {"backspace joins paragraphs", "¶ab¶cd:1", At(1, 0), At(1, 0), [](EditorCore& e) { return e.DeleteBackward(); },
+       "¶ab:0+cd:1"},
+      {"backspace removes an empty paragraph", "¶ab¶¶cd", At(2, 0), At(2, 0),
+       [](EditorCore& e) { return e.DeleteBackward(); }, "¶ab:0¶cd:0"},
+      {"delete joins the next paragraph", "¶ab¶cd", At(0, 2), At(0, 2), [](EditorCore& e) { return e.DeleteForward(); },
+       "¶abcd:0"},
+      {"delete a picture", "¶a+#+b", At(1, 0), At(1, 0), [](EditorCore& e) { return e.DeleteForward(); }, "¶ab:0"},
+      {"delete at the end", "¶ab", At(0, 2), At(0, 2), [](EditorCore& e) { return e.DeleteForward(); }, "¶ab:0"},
+      {"selection over paragraphs", "¶abc¶def:1¶ghi", At(0, 1), At(2, 2),
+       [](EditorCore& e) { return e.DeleteSelection(); }, "¶ai:0"},
+      {"whole paragraph leaves it empty", "¶abc¶def", At(0, 0), At(0, 3),
+       [](EditorCore& e) { return e.DeleteSelection(); }, "¶:0¶def:0"},
+      {"typing after a picture", "¶#", At(0, 1), At(0, 1), [](EditorCore& e) { return e.InsertText("x"); }, "¶#+x:0"},
+      {"typing before a styled run", "¶ab+cd:1", At(1, 0), At(1, 0),
+       [](EditorCore& e) { return e.SetTypingStyle(2) && e.InsertText("x"); }, "¶ab:0+x:2+cd:1"},
+      {"typing into the run on the left", "¶ab+cd:1", At(1, 0), At(1, 0), [](EditorCore& e) { return e.InsertText("x"); },
+       "¶ab:0+xcd:1"},
+      {"typing replaces the selection", "¶abcd", At(0, 3), At(0, 1), [](EditorCore& e) { return e.InsertText("X"); },
+       "¶aXd:0"},
+      {"break at a paragraph start", "¶ab", At(0, 0), At(0, 0), [](EditorCore& e) { return e.InsertParagraphBreak(0); },
+       "¶:0¶ab:0"},
+      {"break at a paragraph end", "¶ab", At(0, 2), At(0, 2), [](EditorCore& e) { return e.InsertParagraphBreak(0); },
+       "¶ab:0¶:0"},
+      {"line break inside a run", "¶abcd", At(0, 2), At(0, 2), [](EditorCore& e) { return e.InsertLineBreak(); },
+       "¶ab:0/cd:0"},
+      {"style over part of two runs", "¶abc+def:1", At(0, 1), At(1, 2), [](EditorCore& e) { return e.ApplyTextStyle(2); },
+       "¶a:0+bcde:2+f:1"},
+      {"style back joins the runs", "¶ab+cd:1", At(1, 0), At(1, 2), [](EditorCore& e) { return e.ApplyTextStyle(0); },
+       "¶abcd:0"},
+  };
+  auto sheet = SmallSheet();
+  for (const Case& c : cases) {
+    EditorCore editor(sheet);
+    editor.SetDocument(Parse(sheet, c.doc));
+    const std::string before = Saved(editor.document());
+    ASSERT_TRUE(editor.SetSelection(c.anchor, c.caret)) << c.name;
+    c.edit(editor);
+    EXPECT_EQ(Render(editor.document()), c.expected) << c.name;
+    EXPECT_EQ(CheckConsistency(editor), "") << c.name;
+    while (editor.Undo()) {
+    }
+    EXPECT_EQ(Saved(editor.document()), before) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vlm::editor
