@@ -82,11 +82,24 @@ int FindTableEnd(std::string_view html) {
   return length + 6;
 }
 
+size_t FindBodyTag(std::string_view html, size_t& length) {
+  length = 0;
+  const size_t head = FindAsciiNoCase(html, "/head>");
+  const size_t start = FindAsciiNoCase(html, "<body", head == std::string_view::npos ? 0 : head);
+  if (start == std::string_view::npos) return start;
+  for (size_t close = html.find('>', start + 5); close != std::string_view::npos; close = html.find('>', close + 1)) {
+    if (html[close - 1] == '?') continue;  // a PHP end mark inside the tag
+    length = close + 1 - start;
+    return start;
+  }
+  return std::string_view::npos;
+}
+
 std::string GetBodyTag(std::string_view html) {
-  std::string_view page = html;
-  if (const size_t head = FindAsciiNoCase(page, "/head>"); head != std::string_view::npos) page.remove_prefix(head);
-  const std::string guarded = ReplaceAll(page, "?>", "--phpend--");
-  return ReplaceAll(ExtractBetweenWithMarkers(guarded, "<body", ">", true), "--phpend--", "?>");
+  size_t length = 0;
+  const size_t start = FindBodyTag(html, length);
+  if (start == std::string_view::npos) return {};
+  return "<body" + std::string(html.substr(start + 5, length - 5));
 }
 
 }  // namespace vlm

@@ -26,5 +26,8 @@ int FindTableEnd(std::string_view html);
 // The page's opening body tag ("<body" up to its ">"), a ">" of a PHP end
 // mark "?>" inside it not counting; empty when there is none.
 std::string GetBodyTag(std::string_view html);
+// Where that tag stands in Html (its "<body" and its length up to and with
+// the ">"), for changing the tag in place; npos when there is none.
+size_t FindBodyTag(std::string_view html, size_t& length);
 
 }  // namespace vlm
