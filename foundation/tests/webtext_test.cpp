@@ -137,7 +137,7 @@ TEST(WebText, GetBodyTag) {
     EXPECT_EQ(GetBodyTag(r.in), r.out) << r.in;
   // The tag's place, after the head, where an equal text earlier does not count.
   size_t length = 0;
-  EXPECT_EQ(FindBodyTag("<head><!--<body>--></head><Body>x", length), 19u);
+  EXPECT_EQ(FindBodyTag("<head><!--<body>--></head><Body>x", length), 26u);
   EXPECT_EQ(length, 6u);
   EXPECT_EQ(FindBodyTag("<body class=", length), std::string_view::npos);
 }
