@@ -1,6 +1,8 @@
 #include "foundation/gui/colours/color_dialog.h"
 
 #include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "foundation/core/colours/colour_presets.h"
 #include "foundation/core/text/number_text.h"
@@ -29,49 +32,84 @@ constexpr const char* kBuiltInColors[Tvlm_colordlg::kBuiltInSwatches] = {
     "FFFF00", "00FF00", "00FFFF", "00CCFF", "993366", "C0C0C0", "FF99CC", "FFCC99", "FFFF99", "CCFFCC",
     "CCFFFF", "99CCFF", "CC99FF", "FFFFFF", "D4D4D4", "BFBFBF"};
 
-constexpr int kRightColumn = 372;
-constexpr int kPaletteTop = 226;
+constexpr int kPaletteWidth = 356;
 
-QSpinBox* ChannelSpin(QWidget* parent, const char* name, const char* caption, int top) {
-  (new QLabel(caption, parent))->setGeometry(262, top + 3, 40, 17);
-  auto* spin = Place(new QSpinBox(parent), name, 304, top, 60, 22);
+QSpinBox* ChannelSpin(QWidget* parent, const char* name) {
+  auto* spin = Named(new QSpinBox(parent), name);
   spin->setRange(0, 255);
+  spin->setMinimumWidth(60);
   return spin;
 }
 
 }  // namespace
 
+// Laid out by Qt layouts sized from the font; the picker and the palette keep
+// their designed sizes, the texts take what they need.
 Tvlm_colordlg::Tvlm_colordlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
   setObjectName("vlm_colordlg");
   setWindowTitle("Color");
 
-  SLHColorPicker1 = Place(new HueLightnessPicker(this), "SLHColorPicker1", 8, 8, 246, 180);
-  mbColorPreview1 = Place(new OpacityPreview(this), "mbColorPreview1", 262, 8, 102, 50);
+  SLHColorPicker1 = Named(new HueLightnessPicker(this), "SLHColorPicker1");
+  SLHColorPicker1->setFixedSize(246, 180);
+  mbColorPreview1 = Named(new OpacityPreview(this), "mbColorPreview1");
+  mbColorPreview1->setMinimumSize(102, 50);
   mbColorPreview1->setToolTip("Selected color");
-  spin_red = ChannelSpin(this, "spin_red", "Red", 66);
-  spin_green = ChannelSpin(this, "spin_green", "Green", 92);
-  spin_blue = ChannelSpin(this, "spin_blue", "Blue", 118);
-  (new QLabel("Hex", this))->setGeometry(262, 147, 40, 17);
-  ed_hex = Place(new QLineEdit(this), "ed_hex", 304, 144, 60, 22);
-  lab_opacity = Place(new QLabel(this), "lab_opacity", 8, 198, 90, 17);
-  track_opacity = Place(new QSlider(Qt::Horizontal, this), "track_opacity", 100, 196, 264, 22);
+  spin_red = ChannelSpin(this, "spin_red");
+  spin_green = ChannelSpin(this, "spin_green");
+  spin_blue = ChannelSpin(this, "spin_blue");
+  ed_hex = Named(new QLineEdit(this), "ed_hex");
+  ed_hex->setMinimumWidth(60);
+  lab_opacity = Named(new QLabel(this), "lab_opacity");
+  track_opacity = Named(new QSlider(Qt::Horizontal, this), "track_opacity");
   track_opacity->setRange(0, 100);
   track_opacity->setValue(100);
   lab_opacity->setText("Opacity: 100");
+  // The widest text the label shows, so the slider does not move as it changes.
+  lab_opacity->setMinimumWidth(lab_opacity->fontMetrics().horizontalAdvance("Opacity: 100") + 4);
 
-  mbColorPalette1 = Place(new SwatchPalette(this), "mbColorPalette1", 8, kPaletteTop, 356, 22);
+  mbColorPalette1 = Named(new SwatchPalette(this), "mbColorPalette1");
+  mbColorPalette1->setFixedWidth(kPaletteWidth);
   mbColorPalette1->setContextMenuPolicy(Qt::CustomContextMenu);
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName("PopupMenu1");
   RemoveColor1 = PopupMenu1->addAction("Remove Color");
   RemoveColor1->setObjectName("RemoveColor1");
 
-  btn_Ok = Place(new QPushButton("Ok", this), "btn_Ok", kRightColumn, 8, 130, 24);
+  btn_Ok = Named(new QPushButton("Ok", this), "btn_Ok");
   btn_Ok->setDefault(true);
-  btn_Cancel = Place(new QPushButton("Cancel", this), "btn_Cancel", kRightColumn, 36, 130, 24);
-  btn_saveAsPreset = Place(new QPushButton("Add Color To Presets", this), "btn_saveAsPreset", kRightColumn,
-                           kPaletteTop, 130, 24);
+  btn_Cancel = Named(new QPushButton("Cancel", this), "btn_Cancel");
+  btn_saveAsPreset = Named(new QPushButton("Add Color To Presets", this), "btn_saveAsPreset");
+  for (QPushButton* button : {btn_Ok, btn_Cancel, btn_saveAsPreset}) button->setMinimumWidth(130);
+
+  auto* channels = new QGridLayout;
+  channels->addWidget(mbColorPreview1, 0, 0, 1, 2);
+  const std::pair<const char*, QWidget*> rows[] = {
+      {"Red", spin_red}, {"Green", spin_green}, {"Blue", spin_blue}, {"Hex", ed_hex}};
+  for (int row = 0; row < 4; ++row) {
+    channels->addWidget(new QLabel(rows[row].first, this), row + 1, 0);
+    channels->addWidget(rows[row].second, row + 1, 1);
+  }
+  channels->setRowStretch(5, 1);
+  auto* top = new QHBoxLayout;
+  top->addWidget(SLHColorPicker1, 0, Qt::AlignTop);
+  top->addLayout(channels);
+  auto* opacity = new QHBoxLayout;
+  opacity->addWidget(lab_opacity);
+  opacity->addWidget(track_opacity, 1);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(btn_Ok);
+  buttons->addWidget(btn_Cancel);
+  buttons->addStretch(1);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->addLayout(top, 0, 0);
+  layout->addLayout(buttons, 0, 1);
+  layout->addLayout(opacity, 1, 0);
+  layout->addWidget(mbColorPalette1, 2, 0, Qt::AlignTop | Qt::AlignLeft);
+  layout->addWidget(btn_saveAsPreset, 2, 1, Qt::AlignTop);
+  // The dialog is as large as its content, and follows the palette's height.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(mbColorPalette1, &SwatchPalette::SelColorChange, this, &Tvlm_colordlg::mbColorPalette1SelColorChange);
   connect(mbColorPalette1, &QWidget::customContextMenuRequested, this,
@@ -89,7 +127,6 @@ Tvlm_colordlg::Tvlm_colordlg(QWidget* parent)
 
   for (const char* hex : kBuiltInColors) mbColorPalette1->Add({HtmlToColor(hex), "100"});
   LoadPresets();
-  setFixedWidth(kRightColumn + 138);
   FitToPalette();
 }
 
@@ -123,7 +160,7 @@ TColor Tvlm_colordlg::ReadColor(int& opacity) const {
 
 void Tvlm_colordlg::FitToPalette() {
   mbColorPalette1->FitHeight();
-  setFixedHeight(mbColorPalette1->y() + mbColorPalette1->height() + 35);
+  layout()->activate();
 }
 
 void Tvlm_colordlg::LoadPresets() {

@@ -52,7 +52,7 @@ int SwatchPalette::Columns() const { return std::max(1, width() / kCell); }
 
 void SwatchPalette::FitHeight() {
   const int rows = (count() + Columns() - 1) / Columns();
-  resize(width(), std::max(1, rows) * kCell);
+  setFixedHeight(std::max(1, rows) * kCell);
 }
 
 QRect SwatchPalette::CellRect(int index) const {

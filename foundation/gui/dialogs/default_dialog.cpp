@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
+#include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/dialogs/window_placement.h"
 
 namespace vlm {
@@ -22,18 +24,19 @@ TfrmDefaultDialog::TfrmDefaultDialog(QWidget* parent)
   panelMain->setObjectName("panelMain");
   panelMain->setContentsMargins(2, 2, 2, 2);
 
-  PanelButtons = new QWidget(this);
-  PanelButtons->setObjectName("PanelButtons");
-  PanelButtons->setFixedWidth(64);
-
-  btn_Ok = new QPushButton("Ok", PanelButtons);
-  btn_Ok->setObjectName("btn_Ok");
-  btn_Ok->setGeometry(3, 5, 58, 24);
+  // The button column is as wide as its captions need at the present font,
+  // never narrower than designed.
+  PanelButtons = Named(new QWidget(this), "PanelButtons");
+  PanelButtons->setMinimumWidth(64);
+  btn_Ok = Named(new QPushButton("Ok", PanelButtons), "btn_Ok");
   btn_Ok->setDefault(true);
-
-  btn_Cancel = new QPushButton("Cancel", PanelButtons);
-  btn_Cancel->setObjectName("btn_Cancel");
-  btn_Cancel->setGeometry(3, 30, 58, 24);
+  btn_Cancel = Named(new QPushButton("Cancel", PanelButtons), "btn_Cancel");
+  auto* buttons = new QVBoxLayout(PanelButtons);
+  buttons->setContentsMargins(3, 5, 3, 5);
+  buttons->setSpacing(1);
+  buttons->addWidget(btn_Ok);
+  buttons->addWidget(btn_Cancel);
+  buttons->addStretch(1);
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -41,7 +44,8 @@ TfrmDefaultDialog::TfrmDefaultDialog(QWidget* parent)
   layout->addWidget(panelMain, 1);
   layout->addWidget(PanelButtons);
 
-  resize(403, 265);
+  // The designed size, grown when the content needs more.
+  resize(QSize(403, 265).expandedTo(minimumSizeHint()));
 }
 
 void TfrmDefaultDialog::setSizeable(bool sizeable) {

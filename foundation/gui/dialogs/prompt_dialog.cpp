@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/text/fieldlist.h"
@@ -26,53 +28,82 @@
 namespace vlm {
 namespace {
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, int top) {
-  auto* label = Place(new QLabel(text, parent), name, 8, top, 66, 17);
-  label->setWordWrap(true);
+// Rows of the input grid; a row whose widgets are all hidden takes no room.
+enum Row { kRowMain, kRowOptions, kRowSite, kRowCheck };
+
+QLabel* Caption(QWidget* parent, const char* name, const char* text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
   return label;
 }
 
 }  // namespace
 
+// Laid out by Qt layouts sized from the font, so no caption is cut off at
+// larger fonts; the designed size stays the initial size where it fits.
 TmyMsgDlg::TmyMsgDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("myMsgDlg");
-  panel_left = new QWidget(this);
-  panel_left->setObjectName("panel_left");
-  panel_right = new QWidget(this);
-  panel_right->setObjectName("panel_right");
-  panel_right->setFixedWidth(64);
+  panel_left = Named(new QWidget(this), "panel_left");
+  panel_right = Named(new QWidget(this), "panel_right");
+  panel_right->setMinimumWidth(64);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(panel_left, 1);
   layout->addWidget(panel_right);
 
-  label_what = Place(new QLabel(panel_left), "label_what", 13, 4, 306, 121);
+  label_what = Named(new QLabel(panel_left), "label_what");
   label_what->setWordWrap(true);
   label_what->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lab_1 = Caption(panel_left, "lab_1", "Menu Name", 31);
-  lab_2 = Caption(panel_left, "lab_2", "Folder", 54);
-  lab_3 = Caption(panel_left, "lab_3", "Menu Name", 77);
-  ed_mainedit = Place(new QLineEdit(panel_left), "ed_mainedit", 77, 28, 235, 22);
-  cmb_options = Place(new QComboBox(panel_left), "cmb_options", 76, 52, 208, 20);
+  lab_1 = Caption(panel_left, "lab_1", "Menu Name");
+  lab_2 = Caption(panel_left, "lab_2", "Folder");
+  lab_3 = Caption(panel_left, "lab_3", "Menu Name");
+  ed_mainedit = Named(new QLineEdit(panel_left), "ed_mainedit");
+  ed_mainedit->setMinimumWidth(235);
+  cmb_options = Named(new QComboBox(panel_left), "cmb_options");
   for (const CharsetChoice& choice : CharsetChoices()) cmb_options->addItem(choice.itemText);
-  btn_addDirectory = Place(new QToolButton(panel_left), "btn_addDirectory", 288, 51, 23, 22);
+  btn_addDirectory = Named(new QToolButton(panel_left), "btn_addDirectory");
   btn_addDirectory->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
   btn_addDirectory->setToolTip("Add New Directory to website structure and apply it to current page.");
-  ed_sitename = Place(new QLineEdit(panel_left), "ed_sitename", 76, 74, 235, 22);
-  chBox = Place(new QCheckBox(panel_left), "chBox", 76, 98, 233, 17);
-  cmb_presets = Place(new QComboBox(panel_left), "cmb_presets", 77, 28, 235, 22);
+  ed_sitename = Named(new QLineEdit(panel_left), "ed_sitename");
+  chBox = Named(new QCheckBox(panel_left), "chBox");
+  cmb_presets = Named(new QComboBox(panel_left), "cmb_presets");
   cmb_presets->setEditable(true);
   for (QWidget* w : std::initializer_list<QWidget*>{lab_1, lab_2, lab_3, ed_mainedit, cmb_options, btn_addDirectory,
                                                     ed_sitename, chBox, cmb_presets})
     w->hide();
 
-  btn_Ok = Place(new QPushButton("Yes", panel_right), "btn_Ok", 3, 5, 58, 24);
-  btn_cancel = Place(new QPushButton("No", panel_right), "btn_cancel", 3, 30, 58, 24);
+  auto* options = new QHBoxLayout;
+  options->setContentsMargins(0, 0, 0, 0);
+  options->addWidget(cmb_options, 1);
+  options->addWidget(btn_addDirectory);
+  inputs_ = new QGridLayout;
+  inputs_->setColumnStretch(1, 1);
+  inputs_->addWidget(lab_1, kRowMain, 0);
+  inputs_->addWidget(ed_mainedit, kRowMain, 1);
+  inputs_->addWidget(cmb_presets, kRowMain, 1);
+  inputs_->addWidget(lab_2, kRowOptions, 0);
+  inputs_->addLayout(options, kRowOptions, 1);
+  inputs_->addWidget(lab_3, kRowSite, 0);
+  inputs_->addWidget(ed_sitename, kRowSite, 1);
+  inputs_->addWidget(chBox, kRowCheck, 0, 1, 2);
+  auto* left = new QVBoxLayout(panel_left);
+  left->setContentsMargins(8, 4, 4, 4);
+  left->addWidget(label_what, 1);
+  left->addLayout(inputs_);
+
+  btn_Ok = Named(new QPushButton("Yes", panel_right), "btn_Ok");
+  btn_cancel = Named(new QPushButton("No", panel_right), "btn_cancel");
   // Enter belongs to the edits (they run the OK action); no button is default.
   btn_Ok->setAutoDefault(false);
   btn_cancel->setAutoDefault(false);
+  auto* right = new QVBoxLayout(panel_right);
+  right->setContentsMargins(3, 5, 3, 5);
+  right->setSpacing(1);
+  right->addWidget(btn_Ok);
+  right->addWidget(btn_cancel);
+  right->addStretch(1);
 
   connect(btn_Ok, &QPushButton::clicked, this, &TmyMsgDlg::btn_OkClick);
   connect(btn_cancel, &QPushButton::clicked, this, [this] { done(mrNo); });
@@ -85,6 +116,11 @@ TmyMsgDlg::TmyMsgDlg(QWidget* parent)
     input->installEventFilter(this);
 
   resize(385, 129);
+}
+
+void TmyMsgDlg::PutSiteNameOnOptionsRow() {
+  inputs_->removeWidget(ed_sitename);
+  inputs_->addWidget(ed_sitename, kRowOptions, 1);
 }
 
 void TmyMsgDlg::SetUsedNames(const QString& lines) {
@@ -158,10 +194,10 @@ void TmyMsgDlg::keyPressEvent(QKeyEvent* event) {
   if (!HandleKey(*event)) QDialog::keyPressEvent(event);
 }
 
-void TmyMsgDlg::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  // The message grows with the form (anchored at its top and bottom).
-  label_what->resize(label_what->width(), std::max(0, height() - 8));
+void TmyMsgDlg::showEvent(QShowEvent* event) {
+  // The routines fill the texts after construction: grow to fit them.
+  resize(size().expandedTo(sizeHint()));
+  QDialog::showEvent(event);
 }
 
 }  // namespace vlm

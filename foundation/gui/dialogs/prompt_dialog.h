@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -46,19 +47,23 @@ class TmyMsgDlg : public QDialog {
   // selects it in cmb_options.
   void btn_addDirectoryClick();
 
+  // AskNameAndLink's form: the site name edit stands beside lab_2.
+  void PutSiteNameOnOptionsRow();
+
   // The close box and Escape end with 2.
   void reject() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Enter runs the OK action, Escape cancels; false for other keys.
   bool HandleKey(const QKeyEvent& event);
 
   std::string usedNames_;  // a field list
+  QGridLayout* inputs_;
 };
 
 }  // namespace vlm

@@ -93,7 +93,7 @@ QString AskNameAndLink(const QString& title, QString& link) {
   form.lab_2->setText("External Link");
   form.lab_2->show();
   form.ed_mainedit->show();
-  form.ed_sitename->move(form.ed_sitename->x(), form.cmb_options->y());
+  form.PutSiteNameOnOptionsRow();
   form.ed_sitename->show();
   const bool accepted = Accepted(form);
   link = form.ed_sitename->text();
@@ -144,7 +144,6 @@ bool ShowMessageWithDontShow(const QString& message, int height, const QString& 
   form.btn_Ok->setText(buttonCaption);
   form.btn_cancel->hide();
   form.resize(form.width(), height);
-  form.chBox->move(form.chBox->x(), height - 60);
   form.chBox->setText("Do not show this message anymore");
   form.chBox->show();
   form.exec();

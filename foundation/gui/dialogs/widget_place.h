@@ -1,13 +1,13 @@
-// Forms laid out by position, as designed: names a child widget and sets its box.
+// Child widgets carry the names the forms give them, so tests and stored
+// placements find them; layouts, not positions, give them their place.
 #pragma once
 #include <QWidget>
 
 namespace vlm {
 
 template <class W>
-W* Place(W* widget, const char* name, int left, int top, int width, int height) {
+W* Named(W* widget, const char* name) {
   widget->setObjectName(name);
-  widget->setGeometry(left, top, width, height);
   return widget;
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/gui/colours/swatch_palette.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/text_fit.h"
 
 namespace vlm {
 namespace {
@@ -49,7 +50,21 @@ TEST_F(ColorDialogTest, PaletteHoldsTheBuiltInsThenTheProjectsPresets) {
   EXPECT_EQ(d.mbColorPalette1->swatch(45).name, "100");
   EXPECT_EQ(d.mbColorPalette1->swatch(46).color, 255u);
   EXPECT_EQ(d.mbColorPalette1->swatch(46).name, "80");
-  EXPECT_EQ(d.height(), d.mbColorPalette1->y() + d.mbColorPalette1->height() + 35);
+  // Every swatch row lies inside the dialog.
+  EXPECT_LE(d.mbColorPalette1->y() + d.mbColorPalette1->height(), d.height());
+}
+
+// At the default font and at one and a half times its size, no caption of
+// the colour dialog is wider than its widget ("Add Color To Presets").
+TEST_F(ColorDialogTest, NoTextIsCutOffAtLargerFonts) {
+  for (double scale : {1.0, 1.5}) {
+    testing::ScopedFontScale font(scale);
+    Tvlm_colordlg d;
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(testing::ClippedTexts(&d).isEmpty()) << scale << ": " << testing::ClippedTexts(&d).join(", ").toStdString();
+    d.reject();
+  }
 }
 
 // Typed key by key: only a whole value ("#" and 3 or 6 hex digits) is

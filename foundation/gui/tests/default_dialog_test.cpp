@@ -12,6 +12,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/text_fit.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
@@ -64,17 +65,23 @@ class DefaultDialogTest : public ::testing::Test {
   TempFolder home;
 };
 
+// The button column holds Ok above Cancel beside the content panel, and is
+// as wide as its captions need: nothing is cut off at the default font or at
+// one and a half times its size.
 TEST_F(DefaultDialogTest, HasTheDesignedFrameAndButtonColumn) {
-  TfrmDefaultDialog d;
-  EXPECT_EQ(d.size(), QSize(403, 265));
-  EXPECT_EQ(d.btn_Ok->text(), "Ok");
-  EXPECT_TRUE(d.btn_Ok->isDefault());
-  EXPECT_EQ(d.btn_Cancel->text(), "Cancel");
-  EXPECT_EQ(d.btn_Cancel->geometry(), QRect(3, 30, 58, 24));
-  Show(d);
-  EXPECT_EQ(d.PanelButtons->width(), 64);
-  EXPECT_EQ(d.panelMain->width() + 64, d.width());
-  d.reject();
+  for (double scale : {1.0, 1.5}) {
+    testing::ScopedFontScale font(scale);
+    TfrmDefaultDialog d;
+    EXPECT_EQ(d.btn_Ok->text(), "Ok");
+    EXPECT_TRUE(d.btn_Ok->isDefault());
+    EXPECT_EQ(d.btn_Cancel->text(), "Cancel");
+    Show(d);
+    EXPECT_TRUE(testing::ClippedTexts(&d).isEmpty()) << scale << ": " << testing::ClippedTexts(&d).join(", ").toStdString();
+    EXPECT_LT(d.btn_Ok->mapTo(&d, QPoint()).y(), d.btn_Cancel->mapTo(&d, QPoint()).y());
+    EXPECT_GE(d.PanelButtons->x(), d.panelMain->x() + d.panelMain->width());
+    EXPECT_EQ(d.panelMain->width() + d.PanelButtons->width(), d.width());
+    d.reject();
+  }
 }
 
 TEST_F(DefaultDialogTest, DesignedDialogReopensWhereItWasClosedWithItsSize) {

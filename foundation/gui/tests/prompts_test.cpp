@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +19,7 @@
 #include "foundation/gui/dialogs/prompt_dialog.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/text_fit.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
@@ -181,7 +187,10 @@ TEST_F(PromptsTest, DontShowBoxCountsHoweverTheMessageIsClosed) {
   responder.Then([](QWidget* d) {
     auto* box = Child<QCheckBox>(d, "chBox");
     EXPECT_EQ(box->text(), "Do not show this message anymore");
-    EXPECT_EQ(box->y(), 140);
+    // Below the message, inside the form.
+    EXPECT_GE(box->mapTo(d, QPoint()).y(), Child<QLabel>(d, "label_what")->mapTo(d, QPoint()).y() +
+                                               Child<QLabel>(d, "label_what")->sizeHint().height() - 1);
+    EXPECT_LE(box->mapTo(d, QPoint(0, box->height())).y(), d->height());
     EXPECT_FALSE(Child<QPushButton>(d, "btn_cancel")->isVisible());
     EXPECT_EQ(Child<QPushButton>(d, "btn_Ok")->text(), "Got it");
     box->setChecked(true);
@@ -190,6 +199,45 @@ TEST_F(PromptsTest, DontShowBoxCountsHoweverTheMessageIsClosed) {
   EXPECT_TRUE(ShowMessageWithDontShow("Pages are saved when you leave them.", 200, "Got it"));
   responder.Click("Got it");
   EXPECT_FALSE(ShowMessageWithDontShow("Pages are saved when you leave them.", 200, "Got it"));
+}
+
+// At the default font and at one and a half times its size, no caption of a
+// prompt is wider than its widget.
+TEST_F(PromptsTest, NoTextIsCutOffAtLargerFonts) {
+  const std::vector<std::pair<const char*, std::function<void()>>> prompts = {
+      {"AskName", [] { AskName("Name?", "", "", "Publish this page at once", true); }},
+      {"AskNameSiteCharset",
+       [] {
+         int charset = 0;
+         QString site;
+         AskNameSiteCharset("Language Name?", "", "Language", "Charset", "Site Name", charset, site);
+       }},
+      {"AskNameWithOption",
+       [] {
+         QString option;
+         AskNameWithOption("Page", "Menu Name", "blog\r\nshop\r\n", "", option);
+       }},
+      {"AskNameAndLink",
+       [] {
+         QString link;
+         AskNameAndLink("Menu Entry", link);
+       }},
+      {"AskChoice", [] { AskChoice("Which list?", "Bullets\r\nNumbers\r\n"); }},
+      {"AskPresetName", [] { AskPresetName("Save preset", "Light|Blue"); }},
+      {"ShowMessageWithDontShow", [] { ShowMessageWithDontShow("Pages are saved when you leave them.", 120, "OK"); }},
+  };
+  for (double scale : {1.0, 1.5}) {
+    testing::ScopedFontScale font(scale);
+    for (const auto& [name, open] : prompts) {
+      QStringList clipped;
+      responder.Then([&](QWidget* d) {
+        clipped = testing::ClippedTexts(d);
+        d->close();
+      });
+      open();
+      EXPECT_TRUE(clipped.isEmpty()) << name << " at " << scale << ": " << clipped.join(", ").toStdString();
+    }
+  }
 }
 
 class AddDirectoryTest : public PromptsTest {
