@@ -125,6 +125,10 @@ TEST_F(EditorTables, StylesCopiesAndDeletionsReachTheSelectedCells) {
   ASSERT_TRUE(editor_.Undo());
   EXPECT_EQ(Bytes(), stored_);
   EXPECT_EQ(editor_.SelectedCells(), (CellRange{kTable, 0, 0, 1, 1}));  // undo gives the cells back
+  ASSERT_TRUE(editor_.ApplyParaStyle(2));
+  EXPECT_EQ(table().cell(1, 1).document->item(0).paraStyle, 2);
+  EXPECT_EQ(table().cell(2, 2).document->item(0).paraStyle, 0);
+  ASSERT_TRUE(editor_.Undo());
 
   const Document copied = editor_.CopySelection();
   ASSERT_EQ(copied.count(), 1);
@@ -138,6 +142,9 @@ TEST_F(EditorTables, StylesCopiesAndDeletionsReachTheSelectedCells) {
   EXPECT_EQ(CellTexts(0, 2), (std::vector<std::string>{"c1"}));
   ASSERT_TRUE(editor_.Undo());
   EXPECT_EQ(Bytes(), stored_);
+  editor_.Deselect();
+  EXPECT_FALSE(editor_.SelectedCells().has_value());
+  EXPECT_FALSE(editor_.HasSelection());
 
   // A text selection over the whole table restyles all its cells.
   ASSERT_TRUE(editor_.SetSelection(At(0, 0), At(2, 2)));

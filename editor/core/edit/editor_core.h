@@ -205,6 +205,8 @@ class EditorCore final : public IEditor {
   richdoc::Document CopySelectedCells() const;
   bool RestyleCells(const std::function<int(int)>& newStyle);
   void RestyleItem(richdoc::Item& item, const std::function<int(int)>& newStyle) const;
+  static void ForEachItemDeep(richdoc::Item& item, const std::function<void(richdoc::Item&)>& visit);
+  bool ChangeSelectedCells(const std::function<void(richdoc::Item&)>& change);
 
   struct Modifying {
     Position table;

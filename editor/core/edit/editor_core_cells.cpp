@@ -137,30 +137,38 @@ Document EditorCore::CopySelectedCells() const {
 }
 
 void EditorCore::RestyleItem(Item& item, const std::function<int(int)>& newStyle) const {
-  if (item.kind == richdoc::ItemKind::Text) {
-    const int style = newStyle(item.textStyle);
-    if (ValidStyle(style)) {
-      item.textStyle = style;
-      if (!item.styleName.empty()) item.styleName = styles_->Text(style).styleName;
-    }
-  }
+  ForEachItemDeep(item, [&](Item& each) {
+    if (each.kind != richdoc::ItemKind::Text) return;
+    const int style = newStyle(each.textStyle);
+    if (!ValidStyle(style)) return;
+    each.textStyle = style;
+    if (!each.styleName.empty()) each.styleName = styles_->Text(style).styleName;
+  });
+}
+
+void EditorCore::ForEachItemDeep(Item& item, const std::function<void(Item&)>& visit) {
+  visit(item);
   if (!item.table) return;
   for (auto& row : item.table->rows)
     for (auto& cell : row.cells)
       if (cell.document)
-        for (Item& inner : cell.document->items()) RestyleItem(inner, newStyle);
+        for (Item& inner : cell.document->items()) ForEachItemDeep(inner, visit);
+}
+
+bool EditorCore::ChangeSelectedCells(const std::function<void(Item&)>& change) {
+  const CellRange range = *sel_.cells;
+  const Selection keep = sel_;
+  const bool changed = ChangeTable(range.table, [&](Table& t) {
+    for (const auto& [r, c] : CellOrigins(t, range))
+      for (Item& item : t.cell(r, c).document->items()) change(item);
+    return true;
+  });
+  if (changed) sel_ = keep;
+  return changed;
 }
 
 bool EditorCore::RestyleCells(const std::function<int(int)>& newStyle) {
-  const CellRange range = *sel_.cells;
-  const Selection keep = sel_;
-  const bool restyled = ChangeTable(range.table, [&](Table& t) {
-    for (const auto& [r, c] : CellOrigins(t, range))
-      for (Item& item : t.cell(r, c).document->items()) RestyleItem(item, newStyle);
-    return true;
-  });
-  if (restyled) sel_ = keep;
-  return restyled;
+  return ChangeSelectedCells([&](Item& item) { RestyleItem(item, newStyle); });
 }
 
 }  // namespace vlm::editor

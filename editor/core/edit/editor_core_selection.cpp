@@ -101,6 +101,7 @@ bool EditorCore::SelectAll() {
 
 void EditorCore::Deselect() {
   sel_.anchor = sel_.caret;
+  sel_.cells.reset();
   NotifyCaret();
 }
 

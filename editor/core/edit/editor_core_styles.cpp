@@ -79,6 +79,8 @@ bool EditorCore::ForParagraphs(const std::function<bool(std::vector<Item>&, int,
 
 bool EditorCore::ApplyParaStyle(int styleNo) {
   if (styleNo < 0 || styleNo >= static_cast<int>(styles_->paraStyles.size())) return false;
+  if (sel_.cells)
+    return ChangeSelectedCells([&](Item& item) { ForEachItemDeep(item, [&](Item& each) { each.paraStyle = styleNo; }); });
   return ForParagraphs([styleNo](std::vector<Item>& items, int start, int end, Tracked&) {
     for (int i = start; i <= end; ++i) items[static_cast<size_t>(i)].paraStyle = styleNo;
     return true;
