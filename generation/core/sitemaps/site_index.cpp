@@ -1,5 +1,6 @@
 #include "generation/core/sitemaps/site_index.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "foundation/core/files/folder_entries.h"
@@ -67,6 +68,24 @@ std::string WithoutMarkers(const std::string& text) {
   return out;
 }
 
+// The index text, kept while the file stays as it was read: the navigation
+// builders read it for every page of a build. A new write or an outside
+// change (time or size) loads it again.
+const std::string& IndexFileText(const std::string& fileName) {
+  struct Cached {
+    std::string fileName, text;
+    std::filesystem::file_time_type time;
+    std::uintmax_t size = 0;
+  };
+  static Cached cached;
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(fileName, error);
+  const auto size = error ? 0 : std::filesystem::file_size(fileName, error);
+  if (error || cached.fileName != fileName || cached.time != time || cached.size != size)
+    cached = {fileName, LoadTextFile(fileName), time, size};
+  return cached.text;
+}
+
 // One entry of a PHP-serialised array: s:<bytes>:"<text>";
 std::string PhpString(const std::string& text) {
   return "s:" + std::to_string(text.size()) + ":\"" + text + "\";";
@@ -109,7 +128,7 @@ void WriteSiteIndexFiles(const std::string& projectFolder) {
 std::string ReadSitemapSection(const std::string& projectFolder, const std::string& language, bool allMenus,
                                int pageId) {
   if (!PathExists(projectFolder + "sitemap.ini")) WriteSiteIndexFiles(projectFolder);
-  const std::string text = LoadTextFile(projectFolder + "sitemap.ini");
+  const std::string& text = IndexFileText(projectFolder + "sitemap.ini");
   const std::string section =
       language.empty() ? ExtractBetween(text, "[WHOLE]", "[END]") : ExtractBetween(text, "[" + language + "]", "[END]");
   std::vector<std::string> lines = SplitTextLines(section);
