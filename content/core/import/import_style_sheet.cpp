@@ -18,11 +18,6 @@ using richdoc::TextStyle;
 
 enum class RuleKind { None, Body, TextClass, LinkTextClass, DefaultPara, ParaClass };
 
-// Page documents hold UTF-8 whatever the HTML was written in.
-std::string DocumentText(const ImportStyleContext& context, std::string_view bytes) {
-  return context.utf8 ? ConvertToCodePage(bytes, true, codepage::kUtf8) : codepage::ToUtf8(bytes, context.codePage);
-}
-
 // The number before `unit` ("12pt", "5px"), or the whole text as a number.
 int NumberBefore(std::string_view value, std::string_view unit, int defaultValue) {
   return ParseInt(value.substr(0, value.find(unit)), defaultValue);
@@ -169,6 +164,10 @@ void ReadParaProperties(std::string_view block, ParaStyle& para) {
 }
 
 }  // namespace
+
+std::string DocumentText(const ImportStyleContext& context, std::string_view bytes) {
+  return context.utf8 ? ConvertToCodePage(bytes, true, codepage::kUtf8) : codepage::ToUtf8(bytes, context.codePage);
+}
 
 void ParseStyleSheet(ImportStyleContext& context, std::string_view text, Document& document) {
   if (context.textClassMap.empty()) context.textClassMap.push_back(0);

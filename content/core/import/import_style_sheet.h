@@ -32,6 +32,10 @@ struct ImportStyleContext {
   std::function<std::optional<richdoc::Graphic>(const std::string& address)> loadPicture;
 };
 
+// Page documents hold UTF-8 whatever the HTML was written in: a token or
+// attribute value of the run as document text.
+std::string DocumentText(const ImportStyleContext& context, std::string_view bytes);
+
 // Reads the rules of a style text (lower-cased by the importer) into the
 // document: its values (colour, background, margins) and its style sheet.
 void ParseStyleSheet(ImportStyleContext& context, std::string_view text, richdoc::Document& document);

@@ -18,6 +18,8 @@ SystemColorEntry gSystemColors[] = {
     {clWindowText, clBlack},
     {clWindow, clWhite},
     {clBtnFace, 0xF0F0F0},
+    {clBtnShadow, 0xA0A0A0},
+    {clBtnHighlight, clWhite},
 };
 
 TColor MapChannels(TColor color, int (*map)(int channel, int amount), int amount) {

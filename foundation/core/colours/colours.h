@@ -19,6 +19,8 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clWindow = 0x80000005;
 inline constexpr TColor clBtnFace = 0x8000000F;
+inline constexpr TColor clBtnShadow = 0x80000010;
+inline constexpr TColor clBtnHighlight = 0x80000014;
 
 constexpr bool IsSystemColor(TColor color) { return (color & 0xFF000000u) == 0x80000000u; }
 // The RGB value of a system colour (black, white and F0F0F0 until the user
