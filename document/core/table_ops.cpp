@@ -50,13 +50,22 @@ void PutLayout(Table& table, Layout& layout) {
     target.colSpan = p.cs;
     target.covered = false;
   }
-  // Places no span covers become fresh cells.
+  // Places no span covers become fresh cells. Marked in one pass over the
+  // spans, so inserting into a large table stays linear in its cells.
+  std::vector<char> spanned(static_cast<size_t>(layout.rows) * static_cast<size_t>(layout.cols), 0);
+  for (int r = 0; r < layout.rows; ++r)
+    for (int c = 0; c < layout.cols; ++c) {
+      const Cell& origin = table.cell(r, c);
+      if (origin.covered) continue;
+      for (int i = r; i < std::min(r + origin.rowSpan, layout.rows); ++i)
+        for (int j = c; j < std::min(c + origin.colSpan, layout.cols); ++j)
+          if (i != r || j != c) spanned[static_cast<size_t>(i) * static_cast<size_t>(layout.cols) + static_cast<size_t>(j)] = 1;
+    }
   for (int r = 0; r < layout.rows; ++r)
     for (int c = 0; c < layout.cols; ++c) {
       Cell& cell = table.cell(r, c);
-      if (!cell.covered) continue;
-      auto [orR, orC] = table.OriginOf(r, c);
-      if (orR == r && orC == c) cell.covered = false;
+      if (cell.covered && !spanned[static_cast<size_t>(r) * static_cast<size_t>(layout.cols) + static_cast<size_t>(c)])
+        cell.covered = false;
     }
   table.NormalizeSpans();
 }
