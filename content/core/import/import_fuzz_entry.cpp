@@ -1,8 +1,11 @@
 #include "content/core/import/import_fuzz_entry.h"
 
+#include "content/core/import/clipboard_html.h"
+#include "content/core/import/html_importer.h"
 #include "content/core/import/html_parser.h"
 #include "content/core/import/import_style_sheet.h"
 #include "foundation/core/text/text_case.h"
+#include "document/core/vdoc.h"
 #include "platform/codepage/codepage.h"
 
 namespace vlm {
@@ -50,6 +53,50 @@ std::string ExerciseStyleSheet(std::string_view bytes, bool utf8) {
   return "";
 }
 
+// Every item names a style the sheet has.
+std::string CheckStyleNumbers(const richdoc::Document& document) {
+  const richdoc::StyleSheet& sheet = *document.styles();
+  std::string problem;
+  document.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    const bool text = item.kind == richdoc::ItemKind::Text || item.kind == richdoc::ItemKind::Label;
+    if (text && (item.textStyle < 0 || item.textStyle >= static_cast<int>(sheet.textStyles.size())))
+      problem = "an item names a missing text style";
+    if (item.paraStyle < 0 || item.paraStyle >= static_cast<int>(sheet.paraStyles.size()))
+      problem = "an item names a missing paragraph style";
+    if (item.kind == richdoc::ItemKind::ListMarker &&
+        (item.listNo < 0 || item.listNo >= static_cast<int>(sheet.listStyles.size()) || item.listLevel < 0 ||
+         item.listLevel >= static_cast<int>(sheet.listStyles[static_cast<std::size_t>(item.listNo)].levels.size())))
+      problem = "a marker names a missing list level";
+  });
+  return problem;
+}
+
+// Imports as a file and as clipboard data; each result must name only
+// styles the sheet has and come back the same from its stored form.
+std::string ExerciseImporter(std::string_view bytes, int run) {
+  richdoc::Document document;
+  document.styleSheet().textStyles.resize(1);
+  document.styleSheet().paraStyles.resize(1);
+  TRvHtmlImporter importer;
+  importer.SetDocument(&document);
+  importer.encoding = run == 1 ? HtmlEncoding::Utf8 : HtmlEncoding::Ansi;
+  if (run < 2) {
+    importer.ImportHtml(bytes);
+  } else {
+    importer.ImportClipboardHtml(run == 2 ? std::string(bytes) : ComposeClipboardHtml(bytes, "http://h/d/p.html"));
+    if (const auto range = importer.GetFragmentRange();
+        range && (range->firstItem < 0 || range->lastItem >= range->document->count()))
+      return "fragment range outside its document";
+  }
+  if (std::string problem = CheckStyleNumbers(document); !problem.empty()) return problem;
+  const std::string saved = richdoc::SaveVdoc(document);
+  richdoc::Document reloaded(document.styles());
+  const richdoc::VdocResult loaded = richdoc::LoadVdoc(saved, reloaded, "import");
+  if (!loaded.ok) return "stored form refused: " + loaded.message;
+  if (richdoc::SaveVdoc(reloaded) != saved) return "stored form changed on reload";
+  return "";
+}
+
 }  // namespace
 
 std::string ExerciseHtmlImport(std::string_view bytes) {
@@ -58,6 +105,9 @@ std::string ExerciseHtmlImport(std::string_view bytes) {
       return (utf8 ? "UTF-8 tokenizer: " : "code-page tokenizer: ") + problem;
     if (std::string problem = ExerciseStyleSheet(bytes, utf8); !problem.empty()) return "style sheet: " + problem;
   }
+  for (int run = 0; run < 4; ++run)
+    if (std::string problem = ExerciseImporter(bytes, run); !problem.empty())
+      return "importer run " + std::to_string(run) + ": " + problem;
   return "";
 }
 

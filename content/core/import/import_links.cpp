@@ -1,21 +1,16 @@
 // Links, named anchors and the completion of addresses by the base address.
 #include "content/core/import/import_run.h"
 #include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/page_assets.h"
 
 namespace vlm {
 namespace {
 
-// "http:", "mailto:", "javascript:", a drive "C:": letters, then letters,
-// digits, "+", "-" or "." up to the ":".
+// "https:", "mailto:", "javascript:", "//host", or a drive "C:".
 bool HasScheme(std::string_view address) {
-  const std::size_t colon = address.find(':');
-  if (colon == std::string_view::npos || colon == 0) return false;
-  for (std::size_t i = 0; i < colon; ++i) {
-    const char c = address[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return false;
-  }
-  return true;
+  const bool drive = address.size() >= 2 && address[1] == ':' &&
+                     ((address[0] >= 'a' && address[0] <= 'z') || (address[0] >= 'A' && address[0] <= 'Z'));
+  return drive || HasUrlScheme(std::string(address));
 }
 
 struct WebBase {
@@ -48,8 +43,9 @@ std::string FoldSlashes(const std::string& path) {
 
 std::string ImportRun::AbsoluteLinkTarget(std::string_view target, std::string_view base) {
   const auto web = ParseWebBase(base);
-  if (!web || target.empty() || target.front() == '#' || HasScheme(target)) return std::string(target);
+  if (!web) return std::string(target);
   if (target.starts_with("//")) return web->scheme + ":" + std::string(target);
+  if (target.empty() || target.front() == '#' || HasScheme(target)) return std::string(target);
   const std::string root = web->scheme + "://" + web->host;
   if (target.front() == '/') return root + std::string(target);
   std::string folder = web->folder;

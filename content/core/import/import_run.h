@@ -100,8 +100,8 @@ class ImportRun {
   void EndCell(bool header);
   void EndRow();
   void EndTable();
-  bool EnsureColumns(richdoc::Table& table, int count);
-  bool EnsureRows(richdoc::Table& table, int count);
+  // Adds rows or columns up to `count` as far as the cell limit allows.
+  bool EnsureLines(richdoc::Table& table, bool rows, int count);
   void SpanCell(richdoc::Table& table, int row, int col);
   int TableHolderOf(const richdoc::Table* table) const;
   bool LeaveCell();

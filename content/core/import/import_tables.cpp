@@ -53,24 +53,19 @@ int ImportRun::TableHolderOf(const Table* table) const {
   return -1;
 }
 
-bool ImportRun::EnsureRows(Table& table, int count) {
-  const long width = std::max(table.colCount(), 1);
-  const long add = std::min<long>(count - table.rowCount(), (richdoc::vdoc::kMaxCells - cellsUsed_) / width);
+bool ImportRun::EnsureLines(Table& table, bool rows, int count) {
+  const int have = rows ? table.rowCount() : table.colCount();
+  const long across = std::max(rows ? table.colCount() : table.rowCount(), 1);
+  const long add = std::min<long>(count - have, (richdoc::vdoc::kMaxCells - cellsUsed_) / across);
   if (add > 0) {
-    richdoc::InsertRows(table, table.rowCount(), static_cast<int>(add));
-    cellsUsed_ += add * width;
+    if (rows) {
+      richdoc::InsertRows(table, have, static_cast<int>(add));
+    } else {
+      richdoc::InsertColumns(table, have, static_cast<int>(add));
+    }
+    cellsUsed_ += add * across;
   }
-  return table.rowCount() >= count;
-}
-
-bool ImportRun::EnsureColumns(Table& table, int count) {
-  const long height = std::max(table.rowCount(), 1);
-  const long add = std::min<long>(count - table.colCount(), (richdoc::vdoc::kMaxCells - cellsUsed_) / height);
-  if (add > 0) {
-    richdoc::InsertColumns(table, table.colCount(), static_cast<int>(add));
-    cellsUsed_ += add * height;
-  }
-  return table.colCount() >= count;
+  return (rows ? table.rowCount() : table.colCount()) >= count;
 }
 
 // The first column after `col` whose cell exists or can be added and is not
@@ -170,7 +165,7 @@ void ImportRun::TableRow() {
   const int holder = TableHolderOf(tableFilled_);
   if (current_ || holder < 0) return;
   Container& owner = containers_[static_cast<std::size_t>(holder)];
-  if (!EnsureRows(*tableFilled_, owner.tableRow + 2)) return;
+  if (!EnsureLines(*tableFilled_, true, owner.tableRow + 2)) return;
   ++owner.tableRow;
   owner.tableCol = -1;
   OpenContainer(ContainerKind::Row, AlignAttr(parser_, ParaAlignment::Left));
@@ -200,7 +195,7 @@ void ImportRun::TableCell(bool header) {
   Container& owner = containers_[static_cast<std::size_t>(holder)];
   const int row = owner.tableRow;
   int col = NextColumn(table, row, owner.tableCol);
-  const bool added = col >= 0 && EnsureColumns(table, col + 1);
+  const bool added = col >= 0 && EnsureLines(table, false, col + 1);
   // No cell can be added: the text goes on in the last cell of the row.
   if (!added) col = table.colCount() - 1;
   owner.tableCol = col;
@@ -244,8 +239,8 @@ void ImportRun::SpanCell(Table& table, int row, int col) {
   const int colSpan = std::clamp(ParseInt(parser_.GetAttr("colspan"), 1), 1, kMaxSpan);
   const int rowSpan = std::clamp(ParseInt(parser_.GetAttr("rowspan"), 1), 1, kMaxSpan);
   if (colSpan == 1 && rowSpan == 1) return;
-  EnsureRows(table, row + rowSpan);
-  EnsureColumns(table, col + colSpan);
+  EnsureLines(table, true, row + rowSpan);
+  EnsureLines(table, false, col + colSpan);
   // Spans the limit cut are clamped to the cells there are; a merge that
   // would cut an existing span is left out.
   richdoc::MergeCells(table, row, col, std::min(rowSpan, table.rowCount() - row),
