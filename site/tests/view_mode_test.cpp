@@ -3,6 +3,7 @@
 
 #include "site/tests/recording_build_services.h"
 #include "site/core/ports/page_view_port.h"
+#include "site/core/project/server_address.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {
@@ -66,6 +67,26 @@ TEST_F(ViewModes, WithoutTheUploadTheServerViewFallsBackToEditing) {
   EXPECT_TRUE(messages.Contains("Please do upload first!"));
   EXPECT_EQ(site.web->GetViewMode(), TWeb_Module::kEditView);
   EXPECT_EQ(view.calls.back(), "mode 0");
+}
+
+// The upload list names files by whole lines: a page counts as uploaded only
+// when a line is its file, in whatever folder, never part of another name.
+TEST_F(ViewModes, AnUploadedPageIsFoundByItsWholeFileName) {
+  const struct {
+    const char* list;
+    bool uploaded;
+  } cases[] = {
+      {"about.php\r\n", true},          {"documents/About.PHP\r\n", true},
+      {"docs\\about.php\r\n", true},    {"myabout.php\r\n", false},
+      {"about.php.bak\r\n", false},     {"about.php/x.html\r\n", false},
+      {"", false},
+  };
+  SetType(24, 137);
+  for (const auto& c : cases) {
+    Uploaded(c.list);
+    EXPECT_EQ(ServerPageAddress(site.pages(), &site.module.tabWeb_clone, *site.settings).empty(), !c.uploaded)
+        << c.list;
+  }
 }
 
 TEST_F(ViewModes, APlainPageOrAMissingSiteAddressHasNoServerView) {

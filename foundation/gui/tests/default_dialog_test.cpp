@@ -150,14 +150,22 @@ TEST_F(DefaultDialogTest, EveryClosePathStoresOncePerShowing) {
 }
 
 TEST_F(DefaultDialogTest, MaximisedDialogIsStoredPlainAndReopensNotMaximised) {
+  QRect closedAt;
   {
     TestDialog d("frm_max", TfrmDefaultDialog::Position::Designed);
     Show(d);
     d.showMaximized();
     QCoreApplication::processEvents();
+    closedAt = Outer(d);
     d.reject();
   }
-  EXPECT_TRUE(home.Read("data/screen.ini").ends_with("||\r\n"));
+  // The place it closed at, and no "max" state.
+  EXPECT_EQ(home.Read("data/screen.ini"), QString("frm_max=%1|%2|%3|%4||\r\n")
+                                              .arg(closedAt.x())
+                                              .arg(closedAt.y())
+                                              .arg(closedAt.width())
+                                              .arg(closedAt.height())
+                                              .toStdString());
   TestDialog again("frm_max", TfrmDefaultDialog::Position::Designed);
   again.setWindowState(Qt::WindowMaximized);
   Show(again);

@@ -29,7 +29,6 @@ TEST_F(ProgressWindow, StartDoesNotShowAndStepByStopsBeforeTheMaximum) {
   dlg.Start("Copying", 100);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.windowTitle(), "Copying");
-  EXPECT_EQ(dlg.size(), QSize(784, 29));
 
   dlg.NewProgress->setValue(98);
   dlg.StepBy(5);

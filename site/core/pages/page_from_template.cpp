@@ -1,6 +1,7 @@
 #include "site/core/pages/page_from_template.h"
 
 #include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/text_file.h"
@@ -15,11 +16,13 @@
 namespace vlm {
 
 std::string FindContentTemplate(const std::string& languageCode, const std::string& templateName) {
+  // No name names no template (not the folder it would be looked for in).
+  if (templateName.empty()) return "";
   const std::string install = ProgramFolder() + "install/";
   for (const std::string& folder : {install + "wizard/" + languageCode + "/", install + "wizard/",
                                     install + "PageTemplates/"}) {
     const std::string found = FindPathNoCase(folder + templateName);
-    if (!found.empty()) return found;
+    if (!found.empty() && IsFile(found)) return found;
   }
   return "";
 }

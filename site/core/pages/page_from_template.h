@@ -11,8 +11,9 @@ class Dataset;
 class TWeb_Tree;
 struct PageTreeNode;
 
-// The template's path in the first of the three folders that holds it (file
-// names compared without regard to case); "" when none does.
+// The template's path in the first of the three folders that holds it as a
+// file (names compared without regard to case); "" when none does or the
+// name is empty.
 std::string FindContentTemplate(const std::string& languageCode, const std::string& templateName);
 
 // Loads the page document at Path into the W_PAGE of the record being edited.

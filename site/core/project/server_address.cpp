@@ -1,7 +1,8 @@
 #include "site/core/project/server_address.h"
 
 #include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/admin_urls.h"
 #include "site/core/pages/page_file_names.h"
@@ -12,12 +13,17 @@
 namespace vlm {
 namespace {
 
+// The upload list holds one relative path a line: the page was uploaded when
+// a whole line names its file, in any folder ("index.php" is not in
+// "myindex.php").
 bool Uploaded(const TWebIni& settings, const std::string& fileName) {
   if (fileName.empty()) return false;
   bool failed = false;
   const std::string list = TryLoadTextFile(
       settings.ProjectFolder() + (settings.UPLOADTODIR ? "onserver_dir.txt" : "onserver.txt"), failed);
-  return FindAsciiNoCase(list, fileName) != std::string::npos;
+  for (const std::string& line : SplitTextLines(list))
+    if (SameTextAscii(FileNameOf(ToSlashPath(line)), fileName)) return true;
+  return false;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "foundation/core/files/folder_entries.h"
 #include "platform/testing/temp_folder.h"
@@ -17,11 +18,15 @@ TEST(DesktopTrashTest, MovesTheFolderIntoTheUsersTrash) {
   setenv("XDG_DATA_HOME", (tmp.path() + "share").c_str(), 1);
   tmp.Write("share/.keep", "");
   tmp.Write("projects/vlm-backup-temp/web.ini", "x");
+  // The user's trash can be made here, on the same file system as the
+  // folder, so the move must succeed.
+  ASSERT_TRUE(std::filesystem::create_directories(tmp.path() + "share/Trash/files"));
   DesktopTrash trash;
   const bool moved = trash.MoveToTrash(tmp.path() + "projects/vlm-backup-temp/");
   if (saved) setenv("XDG_DATA_HOME", savedHome.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-  if (!moved) GTEST_SKIP() << "no trash on this file system";
+  EXPECT_TRUE(moved);
   EXPECT_FALSE(PathExists(tmp.path() + "projects/vlm-backup-temp"));
+  EXPECT_TRUE(tmp.Exists("share/Trash/files/vlm-backup-temp/web.ini"));
 }
 
 }  // namespace
