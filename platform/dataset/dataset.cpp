@@ -162,6 +162,8 @@ void Dataset::Sync() {
 
 int Dataset::PositionOf(const Row* row) {
   if (pos_ >= 0 && pos_ < static_cast<int>(view_.size()) && view_[pos_].get() == row) return pos_;
+  // A record just appended in file order is last: no map over every row for it.
+  if (!view_.empty() && view_.back().get() == row) return static_cast<int>(view_.size()) - 1;
   if (!positionsValid_) {
     positionOf_.clear();
     positionOf_.reserve(view_.size());

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/text_case.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
+#include "platform/testing/rename_watch.h"
 #include "site/core/pages/page_types.h"
 #include "site/tests/page_tree_site.h"
 
@@ -93,6 +95,28 @@ TEST(PageTreeLoad, ATableItCannotReadFailsCleanly) {
     EXPECT_FALSE(site.pages().ControlsDisabled()) << c.name;
     EXPECT_TRUE(IsDataSetIdle(site.pages())) << c.name;
   }
+}
+
+TEST(PageTreeLoad, FootersForManyLanguagesAreSavedOnce) {
+  PageTreeSite site(VLM_FIXTURES_DIR);
+  std::string languages = "English|Deutsch|";
+  for (int i = 3; i <= 40; ++i) languages += "Language" + std::to_string(i) + "|";
+  site.settings->SITELANGUAGES = languages;
+  testing::RenameWatch saves(site.sandbox.Project());
+  site.tree->LoadFromTable();
+  EXPECT_EQ(saves.Count("web.ini"), 1);
+
+  // Language 1 kept its footer; every other got a new one, each listed once.
+  const std::string footers = site.settings->FOOTERS;
+  EXPECT_EQ(GetField(footers, 1), "20");
+  std::set<std::string> ids;
+  for (int i = 1; i <= 40; ++i) {
+    const std::string id = GetField(footers, i);
+    EXPECT_EQ(site.Text(std::stoi(id), "W_PAGETYPE"), "111") << i;
+    ids.insert(id);
+  }
+  EXPECT_EQ(ids.size(), 40u);
+  EXPECT_EQ(site.view.Roots().size(), 41u);  // the intro page and one node a language
 }
 
 TEST(PageTreeLoad, DumpShowsLevelsMenusAndLanguagesAndRenumberingFollowsIt) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "site/core/settings/web_ini_keys.h"
@@ -76,6 +77,9 @@ class TWebIni : public WebIniValues {
   int GetLanguageCount() const;
   std::u16string GetLanguageName(int position) const;
   std::u16string GetLanguageDisplayName(int position) const;
+  // Every language's display name in list order, in time linear in the lists
+  // (a loop over GetLanguageDisplayName is quadratic).
+  std::vector<std::u16string> GetLanguageDisplayNames() const;
   int GetLanguageIndex(const std::u16string& name) const;
   int GetLanguageCharset(const std::u16string& name) const;
   int GetLanguageCharsetByIndex(int position) const;

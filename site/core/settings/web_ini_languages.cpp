@@ -198,6 +198,26 @@ std::u16string TWebIni::GetLanguageDisplayName(int position) const {
                        UNICODE2);
 }
 
+std::vector<std::u16string> TWebIni::GetLanguageDisplayNames() const {
+  std::vector<std::u16string> names;
+  const int count = GetLanguageCount();
+  names.reserve(count);
+  std::string_view languages = SITELANGUAGES, charsets = LANG_CHARSETS;
+  // Field by field through both lists at once: GetField's rules (a missing
+  // field is empty) without scanning from the start for each position.
+  auto next = [](std::string_view& list) {
+    const std::size_t end = list.find(FieldSeparator());
+    const std::string_view field = list.substr(0, end);
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    return std::string(field);
+  };
+  for (int i = 1; i <= count; ++i) {
+    const std::string language = next(languages);
+    names.push_back(CharsetToWide(UrlDecode(language), ParseInt(next(charsets), 0), UNICODE2));
+  }
+  return names;
+}
+
 int TWebIni::FindLanguage(const std::u16string& name) const {
   const std::string wanted = Utf8(name);
   const std::string decoded = UrlDecode(SITELANGUAGES);

@@ -190,6 +190,10 @@ int Tdm::GetMaxFieldValue(std::string_view column, Dataset& dataset, bool plusOn
   for (const RowValues& row : dataset.Contents().rows) {
     const Value& value = (*row)[index];
     if (value.IsNull()) continue;
+    if (const std::int64_t* n = value.AsIntegerPtr()) {
+      largest = std::max(largest, *n);
+      continue;
+    }
     try {
       largest = std::max(largest, FieldValue(def, value).AsLargeInt());
     } catch (const DatasetError&) {

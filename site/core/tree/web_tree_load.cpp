@@ -2,6 +2,8 @@
 // rows without W_INDEX go, a missing intro page and missing footers are
 // created, obsolete sub-records are dropped.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "foundation/core/ports/cleanup_step.h"
 #include "foundation/core/text/fieldlist.h"
@@ -62,28 +64,72 @@ PageTreeNode* TWeb_Tree::LanguageNodeFor(const std::string& decodedLanguage) {
   return node ? node : AddLanguageNode(decodedLanguage);
 }
 
+namespace {
+
+// The fields of a field list, empty ones included ("20||22|" → 20, "", 22).
+std::vector<std::string> FieldsOf(const std::string& list) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (std::size_t end; (end = list.find(FieldSeparator(), start)) != std::string::npos; start = end + 1)
+    fields.push_back(list.substr(start, end - start));
+  if (start < list.size()) fields.push_back(list.substr(start));
+  return fields;
+}
+
+}  // namespace
+
 void TWeb_Tree::AddLanguageFooters() {
   TWebIni* settings = WebIni();
   if (!settings) return;
   Dataset& pages = dm().tabWeb;
-  for (int i = 1; i <= settings->GetLanguageCount(); ++i) {
-    PageTreeNode* languageNode = AddLanguageNode(codepage::Utf16ToUtf8(settings->GetLanguageDisplayName(i)));
-    int footerId = ParseInt(GetField(settings->FOOTERS, i), -1);
-    if (!pages.Locate("W_PAGETYPE;W_ID", {Value(std::int64_t{page_type::kFooter}), Value(std::int64_t{footerId})})) {
-      pages.Append();
-      pages.FieldByName("W_PAGETYPE").SetInteger(page_type::kFooter);
-      pages.FieldByName("W_NAME").SetString("footer");
-      pages.FieldByName("W_INDEX").SetInteger(0);
-      pages.FieldByName("W_MENULEVEL").SetInteger(-1);
-      pages.Post();
-      footerId = IntOf(pages, "W_ID");
-      std::string footers = settings->FOOTERS;
-      while (CountSeparators(footers) < i) footers += "|";
-      settings->FOOTERS = SetField(footers, i, std::to_string(footerId));
-      settings->SaveSettings();
-    }
-    AddFooterNode(footerId, languageNode);
+  // Linear for many languages: every footer is looked up first (W_ID is the
+  // hashed key, and no post in between invalidates the hash), the missing
+  // ones are then appended in file order without re-sorting the table after
+  // each, and the settings are saved once.
+  std::vector<std::string> footers = FieldsOf(settings->FOOTERS);
+  const int languages = settings->GetLanguageCount();
+  std::vector<int> footerIds(languages + 1, -1);
+  std::vector<int> missing;
+  for (int i = 1; i <= languages; ++i) {
+    footerIds[i] = ParseInt(i <= static_cast<int>(footers.size()) ? footers[i - 1] : std::string(), -1);
+    const bool found = pages.Locate("W_ID", Value(std::int64_t{footerIds[i]})) &&
+                       IntOf(pages, "W_PAGETYPE") == page_type::kFooter;
+    if (!found) missing.push_back(i);
   }
+  if (!missing.empty()) {
+    const std::string index = pages.IndexFieldNames();
+    const bool wasBatch = dm().BatchInsert;
+    dm().BatchInsert = true;
+    pages.SetIndexFieldNames("");
+    auto finish = [&] {
+      pages.SetIndexFieldNames(index);
+      dm().BatchInsert = wasBatch;
+      std::string list;
+      for (const std::string& id : footers) list += id + FieldSeparator();
+      settings->FOOTERS = list;
+      settings->SaveSettings();
+    };
+    try {
+      for (const int i : missing) {
+        pages.Append();
+        pages.FieldByName("W_PAGETYPE").SetInteger(page_type::kFooter);
+        pages.FieldByName("W_NAME").SetString("footer");
+        pages.FieldByName("W_INDEX").SetInteger(0);
+        pages.FieldByName("W_MENULEVEL").SetInteger(-1);
+        pages.Post();
+        footerIds[i] = IntOf(pages, "W_ID");
+        if (static_cast<int>(footers.size()) < i) footers.resize(i);
+        footers[i - 1] = std::to_string(footerIds[i]);
+      }
+    } catch (...) {
+      finish();  // footers already added keep their place in FOOTERS
+      throw;
+    }
+    finish();
+  }
+  const std::vector<std::u16string> names = settings->GetLanguageDisplayNames();
+  for (int i = 1; i <= languages; ++i)
+    AddFooterNode(footerIds[i], AddLanguageNode(codepage::Utf16ToUtf8(names[i - 1])));
 }
 
 void TWeb_Tree::AddPageNodes(Dataset& pages) {
