@@ -33,4 +33,12 @@ std::string SetKeyLineValue(const std::string& text, const std::string& key, con
   return JoinTextLines(lines);
 }
 
+std::string SetOrAddKeyLine(const std::string& text, const std::string& key, const std::string& value) {
+  std::vector<std::string> lines = SplitTextLines(text);
+  for (const std::string& line : lines)
+    if (BeginsWithKey(line, key)) return SetKeyLineValue(text, key, value);
+  lines.push_back(key + " " + value);
+  return JoinTextLines(lines);
+}
+
 }  // namespace vlm

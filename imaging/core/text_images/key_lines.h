@@ -15,4 +15,8 @@ std::string GetKeyLineValue(const std::string& text, const std::string& key);
 // Key. Every line of the result ends with CRLF.
 std::string SetKeyLineValue(const std::string& text, const std::string& key, const std::string& value);
 
+// SetKeyLineValue, or Key, a blank and Value appended as a new line when no
+// line begins with Key.
+std::string SetOrAddKeyLine(const std::string& text, const std::string& key, const std::string& value);
+
 }  // namespace vlm

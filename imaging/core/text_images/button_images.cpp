@@ -1,0 +1,108 @@
+#include "imaging/core/text_images/button_images.h"
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/core/text/name_value.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
+#include "imaging/core/text_images/key_lines.h"
+#include "imaging/core/text_images/text_image_renderer.h"
+#include "imaging/core/text_images/text_image_settings.h"
+#include "site/core/ports/build_services.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+std::string SharedTemplateFolder() { return ProgramFolder() + "webtemplates/___shared/"; }
+
+// "button.gif" → "button_dual.gif": the first dot of the file name, not of its folders.
+std::string DualStateName(const std::string& output) {
+  const std::string folder = FileFolderOf(output);
+  std::string name = FileNameOf(output);
+  if (const std::size_t dot = name.find('.'); dot != std::string::npos) name.replace(dot, 1, "_dual.");
+  return folder + name;
+}
+
+// A template whose button picture stacks three states: each state is a third high.
+bool ThreeStateButtons() {
+  const TProject* project = Project();
+  return project && project->settings->WEBTEMPLATE_ART_V3 && !project->settings->WEBTEMPLATE_ART_V4 &&
+         !project->settings->BTN_HTML.empty();
+}
+
+std::string ButtonBlock(const ButtonImageRequest& request, const std::string& siteIni) {
+  if (request.blockName == "BUTTONIMAGE") {
+    std::string block = buildServices().GetTemplateSection("BUTTONIMAGE");
+    if (ThreeStateButtons()) {
+      const int height = ParseInt(GetKeyLineValue(block, "IMAGEHEIGHT "), 0);
+      block = SetKeyLineValue(block, "IMAGEHEIGHT", std::to_string(RoundHalfEvenToInt(height / 3.0)));
+    }
+    return block;
+  }
+  std::string block = ReadFileSection(siteIni, request.blockName, false);
+  if (block.empty()) block = ReadFileSection(request.templateFolder + "site.ini", "BUTTONIMAGE", false);
+  return block;
+}
+
+}  // namespace
+
+void MakeDualStateButtonImage(const std::string& text, const std::string& settings, const std::string& outputBase,
+                              const std::string& ext, const std::string& siteIniFile, const std::string& userFolder,
+                              int charset) {
+  const std::string lowerExt = LowerAscii(ext);
+  TextImageRequest first{.settings = settings,
+                         .text = text,
+                         .templateFolder = FileFolderOf(siteIniFile),
+                         .userFolder = userFolder,
+                         .outputFile = outputBase + (lowerExt == ".gif" ? ".gif" : ext),
+                         .charset = charset,
+                         .pngMode = lowerExt != ".gif" && lowerExt != ".jpg" && LowerAscii(settings).find(".png") != std::string::npos};
+  MakeTextImage(first);
+  if (!ParseBoolExpr(GetLineValue(first.settings, "DUALSTATEBUTTONS", " "))) return;
+  TextImageRequest second = first;
+  second.settings = MakeDualStateSettings(first.settings, first.templateFolder, 0);
+  second.outputFile = DualStateName(first.outputFile);
+  MakeTextImage(second);
+}
+
+void MakeTopicItemImage(const std::string& text, const std::string& templateFolder, const std::string& outputBase,
+                        const std::string& blockName, int charset) {
+  std::string block = ReadFileSection(templateFolder + "site.ini", blockName, false);
+  if (block.empty()) block = ReadFileSection(SharedTemplateFolder() + "site.ini", blockName, false);
+  if (!IsFile(SharedTemplateFolder() + "images/topicitem.gif")) return;
+  TextImageRequest request{.settings = block,
+                           .text = text,
+                           .templateFolder = SharedTemplateFolder(),
+                           .outputFile = outputBase + ".gif",
+                           .charset = charset};
+  MakeTextImage(request);
+}
+
+std::string MakeTemplateButtonImage(const ButtonImageRequest& request) {
+  if (request.blockName.find("TOPICITEM") != std::string::npos) {
+    MakeTopicItemImage(request.text, request.templateFolder, request.outputBase, request.blockName, request.charset);
+    return ".gif";
+  }
+  const std::string siteIni = request.blockName.find("FIELDBUTTON#") != std::string::npos
+                                  ? SharedTemplateFolder() + "site.ini"
+                                  : request.templateFolder + "site.ini";
+  std::string block = ButtonBlock(request, siteIni);
+  if (request.width > 0) block = SetKeyLineValue(block, "IMAGEWIDTH", std::to_string(request.width));
+  if (request.height > 0) block = SetKeyLineValue(block, "IMAGEHEIGHT", std::to_string(request.height));
+  std::string ext = request.ext;
+  if (ext.empty()) {
+    ext = LowerAscii(ExtractFileExt(Trim(GetKeyLineValue(block, "BACKIMAGEPATH"))));
+    if (ext != ".png") ext = ".gif";
+  }
+  MakeDualStateButtonImage(request.text, block, request.outputBase, ext, siteIni, request.userFolder, request.charset);
+  return ext;
+}
+
+}  // namespace vlm
