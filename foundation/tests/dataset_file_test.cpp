@@ -146,9 +146,9 @@ TEST(PageTableStoreFile, BrokenFilesFailWithTheirNameAndLeaveTheTableAlone) {
 
 // Every date a save writes loads again; one it could not write back stops
 // the save and leaves the old file alone.
-TEST(PageTableStoreFile, DatesOutsideTheYears1To9999AreNeverWritten) {
+TEST(PageTableStoreFile, DatesOutsideTheYears0To9999AreNeverWritten) {
   testing::TempFolder tmp;
-  const double first = EncodeDateTime({1, 1, 1}), last = EncodeDateTime({9999, 12, 31, 23, 59, 59, 999});
+  const double first = EncodeDateTime({0, 1, 1}), last = EncodeDateTime({9999, 12, 31, 23, 59, 59, 999});
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const struct {
     double value;

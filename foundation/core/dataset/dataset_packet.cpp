@@ -12,7 +12,7 @@ PacketFormat PacketFormatForFileName(std::string_view fileName) {
 
 namespace {
 
-// A date no reader takes back (outside the years 1 to 9999, or not a number)
+// A date no reader takes back (outside the years 0 to 9999, or not a number)
 // stops the save, so the table stays in memory instead of a file that cannot
 // be opened again.
 void CheckDates(const TableContents& table) {
@@ -24,7 +24,7 @@ void CheckDates(const TableContents& table) {
       const double* value = (*table.rows[row])[column].AsFloatPtr();
       if (value && !IsValidDateTime(*value))
         throw DatasetError("row " + std::to_string(row + 1) + ", column " + table.fields[column].name +
-                           ": the date " + DayCountText(*value) + " lies outside the years 1 to 9999");
+                           ": the date " + DayCountText(*value) + " lies outside the years 0 to 9999");
     }
   }
 }

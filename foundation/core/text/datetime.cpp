@@ -16,8 +16,8 @@ namespace {
 constexpr long long kMsPerDay = 86'400'000LL;
 // Days from 1970-01-01 to 1899-12-30.
 constexpr long long kEpochOffsetDays = 25569;
-// Day counts of 0001-01-01 and 9999-12-31.
-constexpr long long kFirstDay = -693593;
+// Day counts of 0000-01-01 and 9999-12-31, the dates stored files can hold.
+constexpr long long kFirstDay = -693959;
 constexpr long long kLastDay = 2958465;
 
 struct DayAndTime {
@@ -26,7 +26,7 @@ struct DayAndTime {
 };
 
 // The day and the milliseconds into it, rounded to the millisecond; nothing
-// for a value outside the years 1 to 9999. Checked before any conversion so
+// for a value outside the years 0 to 9999. Checked before any conversion so
 // a huge or non-finite value never reaches an integer cast.
 std::optional<DayAndTime> SplitDateTime(TDateTime value) {
   if (!std::isfinite(value) || value <= kFirstDay - 1.0 || value >= kLastDay + 1.0) return std::nullopt;
@@ -74,7 +74,7 @@ TDateTime EncodeDateTime(const DateTimeParts& p) {
 
 DateTimeParts DecodeDateTime(TDateTime value) {
   const std::optional<DayAndTime> split = SplitDateTime(value);
-  if (!split) throw std::out_of_range("the date-time " + DayCountText(value) + " lies outside the years 1 to 9999");
+  if (!split) throw std::out_of_range("the date-time " + DayCountText(value) + " lies outside the years 0 to 9999");
   DateTimeParts parts;
   CivilFromDays(split->days - kEpochOffsetDays, parts.year, parts.month, parts.day);
   parts.hour = static_cast<int>(split->ms / 3'600'000);

@@ -18,7 +18,7 @@ TDateTime EncodeDateTime(const DateTimeParts& parts);
 // Throws std::out_of_range for a value that is no moment of the years 1 to
 // 9999 (not finite, or too far from 1899), which stored files cannot hold.
 DateTimeParts DecodeDateTime(TDateTime value);
-// True for a finite value that falls within the years 1 to 9999.
+// True for a finite value that falls within the years 0 to 9999.
 bool IsValidDateTime(TDateTime value);
 
 // Local-time conversions of a point in time.
