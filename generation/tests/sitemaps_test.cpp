@@ -58,6 +58,14 @@ TEST_F(SitemapsTest, SitemapPhpIsDataBehindAGuard) {
   EXPECT_TRUE(Holds(Read("web/sitemap.php"), "#Shop|../shop.php?a=1&amp;b=2|#Shop|"));
 }
 
+TEST_F(SitemapsTest, WithoutUtf8SitemapPhpIsWrittenInThePagesCodePage) {
+  Settings().UNICODE2 = false;
+  WriteSiteIndexFiles(project, box.data.tabWeb_clone, Settings());
+  EXPECT_TRUE(Holds(testing::ReadFileBytes(project + "web/sitemap.php"), "      #\xDC" "ber uns|"));
+  EXPECT_TRUE(Holds(Read("sitemap.ini"), "      \xC3\x9C" "ber uns|"));
+  EXPECT_EQ(testing::CommandOutput("php " + project + "web/sitemap.php"), "hi");
+}
+
 TEST_F(SitemapsTest, SerializedMenusUnserializeInPhp) {
   WriteSerializedMenuList(project, box.data.tabWeb_clone, Settings());
   const std::string file = project + "web/menus_ser.txt";

@@ -5,6 +5,7 @@
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
+#include "foundation/core/web/charsets.h"
 #include "foundation/core/web/html_charset.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
@@ -89,6 +90,7 @@ IndexRecord ReadRecord(Dataset& pages, const TWebIni& settings) {
     r.checkoutProtection = "PP";
   r.robots = Text(pages, "W_ROBOTSMETA");
   r.charset = settings.UNICODE2 ? "UTF-8" : GetHtmlCharset(GetPageCharset(pages));
+  if (!settings.UNICODE2) r.codePage = CharsetToCodePage(GetPageCharset(pages));
   auto icon = pages.FindField("ICON");
   r.icon = icon && !icon->IsNull() ? icon->AsInteger() : 0;
   r.loginPage = r.icon > 0 ? r.icon : 0;

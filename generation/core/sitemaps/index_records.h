@@ -21,6 +21,9 @@ struct IndexRecord {
        hiddenInSearch = false, usesDatabase = false, userDependent = false, editableOnline = false;
   std::string robots, charset, interfaceLanguage, checkoutProtection, frame, menuHtml;
   int mobile = 0;  // 0 project default, 1 on, 2 off
+  // The code page sitemap.php writes the record's lines in: the page's when
+  // the project does not write UTF-8, else 0 (no conversion).
+  int codePage = 0;
   int priorityIndex = 0;
   bool startsCategory = false;  // the first record of its menu in this walk
 };

@@ -9,6 +9,7 @@
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_replace.h"
+#include "platform/codepage/codepage.h"
 #include "generation/core/sitemaps/index_records.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
@@ -94,28 +95,35 @@ std::string PhpString(const std::string& text) {
 }  // namespace
 
 void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebIni& settings) {
-  std::string whole, sections, languageFull, languageShort;
+  // The index file is UTF-8; sitemap.php is read by the site's scripts in each page's own code page.
+  std::string whole, wholePhp, sections, languageFull, languagePhp, languageShort;
   settings.HOMEPAGES.clear();
   IndexWalk walk;
   walk.onRecord = [&](const IndexRecord& record) {
+    auto addFull = [&](const std::string& line) {
+      languageFull += line;
+      languagePhp += record.codePage == 0 ? line : codepage::FromUtf8(line, record.codePage);
+    };
     if (record.startsCategory) {
-      languageFull += FullCategoryLine(record);
+      addFull(FullCategoryLine(record));
       languageShort += ShortCategoryLine(record);
     }
-    languageFull += FullPageLine(record);
+    addFull(FullPageLine(record));
     languageShort += ShortPageLine(record);
   };
   walk.onLanguageEnd = [&](const IndexLanguage& language) {
     sections += "[" + language.name + "]" + languageShort + "[END]\r\n";
     settings.HOMEPAGES += std::to_string(language.firstId) + "|";
     whole += languageFull;
+    wholePhp += languagePhp;
     languageFull.clear();
+    languagePhp.clear();
     languageShort.clear();
   };
   WalkIndexRecords(pages, settings, walk);
   SaveTextFileIfChanged(projectFolder + "sitemap.ini", WithoutMarkers("[WHOLE]" + whole + "[END]\r\n" + sections),
                         false);
-  SaveTextFileIfChanged(projectFolder + "web/sitemap.php", "<?php echo \"hi\"; exit; /*\r\n" + whole + "\r\n*/ ?>",
+  SaveTextFileIfChanged(projectFolder + "web/sitemap.php", "<?php echo \"hi\"; exit; /*\r\n" + wholePhp + "\r\n*/ ?>",
                         false);
 }
 
