@@ -13,6 +13,7 @@
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/headfix/inline_scripts.h"
 #include "platform/testing/temp_folder.h"
+#include "site/testing/project_sandbox.h"
 #include "site/core/settings/output_values.h"
 
 namespace vlm {
@@ -118,6 +119,22 @@ TEST(JqueryPlus, UnpacksOnceAndRefusesBadArchives) {
   EXPECT_TRUE(project.Exists("web/extimages/scripts/plus/more.js"));
   unsetenv("VELLOMAR_HOME");
   ResetProgramFolder();
+}
+
+TEST(ImageBoxStyles, CssOfTheBoxStylesThePageUsesGoesIntoTheHeadOnce) {
+  testing::ProjectSandbox box;
+  box.app.boxStyleNames = "imabox_shadow|imabox_round|";
+  box.app.boxStylePresets =
+      "[imabox_shadow]\r\n.imabox_shadow{box-shadow:1px}\r\n[end]\r\n[imabox_round]\r\n.imabox_round{x:1}\r\n[end]\r\n";
+  const std::string page = "<head><!--scripts--></head><body><div class=\"imabox_shadow\">x</div></body>";
+  const std::string styled = AddImageBoxStyles(page);
+  EXPECT_NE(styled.find("<style type=\"text/css\">\r\n\r\n.imabox_shadow{box-shadow:1px}\r\n\r\n</style>\r\n"
+                        "<!--scripts-->"),
+            std::string::npos)
+      << styled;
+  EXPECT_EQ(styled.find("imabox_round"), std::string::npos);
+  EXPECT_EQ(AddImageBoxStyles(styled), styled);
+  EXPECT_EQ(AddImageBoxStyles("<head></head><body>plain</body>"), "<head></head><body>plain</body>");
 }
 
 TEST(EditorTagStyles, ListsTheTagsWithTheirTextStyleFonts) {
