@@ -25,8 +25,11 @@ const QImage& MeasuringDevice() {
 }
 
 QRect ScaledRect(const TWebImageIni& s, int dx, int dy, int factor) {
-  return QRect(QPoint((s.rectLeft + dx) * factor, (s.rectTop + dy) * factor),
-               QPoint((s.rectRight + dx) * factor - 1, (s.rectBottom + dy) * factor - 1));
+  // Vertical font images give their rectangle right to left; it means the same area.
+  const QRect edges(QPoint((s.rectLeft + dx) * factor, (s.rectTop + dy) * factor),
+                    QPoint((s.rectRight + dx) * factor, (s.rectBottom + dy) * factor));
+  const QRect area = edges.normalized();
+  return QRect(area.topLeft(), QSize(area.width() - 1, area.height() - 1));
 }
 
 // Draws one copy of the text in `rect`, turned about its centre by the
@@ -67,7 +70,7 @@ QPainter* BeginText(QPainter& painter, const QFont& font, QRgb colour) {
 
 }  // namespace
 
-QFont TextImageFont(const TWebImageIni& s, int factor) {
+QFont QtFontOf(const TWebImageIni& s, int factor) {
   EnsureFontSystem();
   QFont font(QString::fromStdString(s.font.name));
   font.setPointSizeF(std::max(1, s.font.size) * std::max(1, factor));
@@ -79,7 +82,7 @@ QFont TextImageFont(const TWebImageIni& s, int factor) {
 }
 
 QRect MeasureText(const TWebImageIni& s, const std::string& text, bool singleLine) {
-  const QFontMetrics metrics(TextImageFont(s, 1), &MeasuringDevice());
+  const QFontMetrics metrics(QtFontOf(s, 1), &MeasuringDevice());
   const int wrapWidth = std::max(1, s.rectRight - s.rectLeft);
   const int flags = Qt::AlignLeft | Qt::AlignTop | (singleLine ? Qt::TextSingleLine : Qt::TextWordWrap);
   const QRect needed = metrics.boundingRect(QRect(0, 0, singleLine ? 0 : wrapWidth, 0), flags, ToQString(text));
@@ -87,7 +90,7 @@ QRect MeasureText(const TWebImageIni& s, const std::string& text, bool singleLin
 }
 
 QRect MeasureTextLines(const TWebImageIni& s, const std::string& text) {
-  const QFont font = TextImageFont(s, 1);
+  const QFont font = QtFontOf(s, 1);
   const QFontMetrics metrics(font, &MeasuringDevice());
   const std::vector<std::string> lines = SplitTextLines(text);
   int widest = 0, lineHeight = 0;
@@ -113,7 +116,7 @@ std::vector<std::pair<int, int>> ShadowOffsets(int extentI, int extentII, bool s
 
 void DrawTextShadow(Picture& canvas, const TWebImageIni& s, const std::string& text, int factor, bool singleLine,
                     bool frameText, int alpha) {
-  QFont font = TextImageFont(s, factor);
+  QFont font = QtFontOf(s, factor);
   if (s.shadowItalic) font.setItalic(true);
   if (s.shadowBold) font.setBold(true);
   SetScreenResolution(canvas.image);
@@ -130,7 +133,7 @@ void DrawTextOn(Picture& canvas, const TWebImageIni& s, const std::string& text,
                 bool frameText, int alpha) {
   SetScreenResolution(canvas.image);
   QPainter painter(&canvas.image);
-  BeginText(painter, TextImageFont(s, factor), PixelOfColor(s.font.color, alpha));
+  BeginText(painter, QtFontOf(s, factor), PixelOfColor(s.font.color, alpha));
   DrawInRect(painter, s, ScaledRect(s, 0, 0, factor), ToQString(text), singleLine, frameText);
 }
 

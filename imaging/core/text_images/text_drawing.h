@@ -15,7 +15,7 @@
 namespace vlm {
 
 // The settings' font at Factor times its point size (96 dots per inch).
-QFont TextImageFont(const TWebImageIni& settings, int factor);
+QFont QtFontOf(const TWebImageIni& settings, int factor);
 
 // The rectangle the text needs when laid out from the settings rectangle's
 // top-left corner (left and top kept, right and bottom following the text).

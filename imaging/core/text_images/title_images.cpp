@@ -19,6 +19,7 @@
 #include "imaging/core/pictures/png_reflection.h"
 #include "imaging/core/text_images/key_lines.h"
 #include "imaging/core/text_images/text_image_renderer.h"
+#include "imaging/core/text_images/text_layers.h"
 #include "imaging/core/text_images/text_image_settings.h"
 
 namespace vlm {
@@ -30,13 +31,6 @@ std::string Replaced(const std::string& text, const std::string& from, const std
   return result;
 }
 
-// A rendered GIF turned into a layer of the colour with alpha from darkness.
-Picture ColouredLayer(const std::string& file, TColor colour) {
-  Picture layer = LoadPicture(file);
-  AddAlpha(layer);
-  KeyColorToAlpha(layer, colour);
-  return layer;
-}
 
 // One text into the layer file: drawn black on white, turned into coloured
 // text with alpha, over its shadow when it has one, at its opacity, with a
@@ -59,17 +53,8 @@ int RenderTitleLayer(const TitleImageRequest& request, const std::string& text, 
                         .singleLine = request.singleLine,
                         .frameText = request.frameText};
   MakeTextImage(draw);
-  Picture layer = ColouredLayer(request.workFile, original.font.color);
-  if (original.shadowI) {
-    TextImageRequest shadow = draw;
-    shadow.settings = SetOrAddKeyLine(SetOrAddKeyLine(draw.settings, "SHADOWI", "TRUE"), "SHADOWCOLORI", "0");
-    shadow.outputFile = FileFolderOf(request.workFile) + "sh" + FileNameOf(request.workFile);
-    shadow.noText = true;
-    MakeTextImage(shadow);
-    Picture shadowLayer = ColouredLayer(shadow.outputFile, original.shadowColorI);
-    DrawPngOverPng(shadowLayer, layer);
-    layer = shadowLayer;
-  }
+  Picture layer = ColouredTextLayer(request.workFile, original.font.color);
+  if (original.shadowI) layer = UnderlayShadow(draw, layer, original.shadowColorI);
   // A missing or zero opacity means a fully visible title, as the settings editors count it.
   const int opacity = original.textOpacity > 0 ? original.textOpacity : 100;
   if (opacity < 100) SetPngOpacity(layer, opacity);
