@@ -1,6 +1,7 @@
 // The XML data packet: DATAPACKET / METADATA / FIELDS / FIELD and
 // ROWDATA / ROW with one attribute per non-null value.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <unordered_map>
@@ -176,7 +177,7 @@ Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base6
     case StorageKind::Float:
       if (def.type == FieldType::Date || def.type == FieldType::DateTime) {
         if (auto d = ParseDateText(text)) return Value(*d);
-      } else if (auto f = ParseFloatText(text)) {
+      } else if (auto f = ParseFloatText(text); f && std::isfinite(*f)) {
         return Value(*f);
       }
       break;
@@ -268,6 +269,8 @@ TableContents ReadXmlPacket(std::string bytes) {
   for (const pugi::xml_node field : fields.children("FIELD")) {
     const std::string name = field.attribute("attrname").value();
     if (name.empty()) throw DatasetError("a FIELD without attrname" + place.At(field));
+    if (!*field.attribute("fieldtype").value())
+      throw DatasetError("field '" + name + "' has no fieldtype" + place.At(field));
     const std::string width = field.attribute("WIDTH").value();
     const auto size = ParseIntegerText(width);
     if (!width.empty() && (!size || *size < 0 || *size > 1 << 30))
