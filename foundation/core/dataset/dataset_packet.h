@@ -23,6 +23,11 @@ TableContents ReadXmlPacket(std::string bytes);
 std::string WriteCompactPacket(const TableContents& table);
 TableContents ReadCompactPacket(std::string_view bytes);
 bool IsCompactPacket(std::string_view bytes);
+// The columns and rows as the compact form stores them, before compression.
+std::string CompactPayload(const TableContents& table);
+// A compact file around a payload (the part after the sizes, uncompressed):
+// true sizes and checksum, so only the payload decides whether it reads.
+std::string WrapCompactPayload(std::string_view payload);
 
 // A value as the XML packet writes it: decimal numbers, TRUE/FALSE, dates as
 // yyyymmdd, blobs and memos as Base64, other text as its bytes.

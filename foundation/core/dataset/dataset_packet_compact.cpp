@@ -1,5 +1,6 @@
 // The compact table file: a header, the zlib-compressed columns and rows, and
 // a CRC-32 of everything before it.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include <zlib.h>
 
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/text/datetime.h"
 #include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset_error.h"
 
@@ -117,8 +119,13 @@ bool FitsColumn(const FieldDef& def, const Value& value) {
   switch (StorageOf(def.type)) {
     case StorageKind::Integer:
       return value.AsIntegerPtr() && FitsIntegerColumn(def.type, *value.AsIntegerPtr());
-    case StorageKind::Float:
-      return value.AsFloatPtr() != nullptr;
+    case StorageKind::Float: {
+      // Finite, and a date a day or a moment the XML form can write.
+      const double* f = value.AsFloatPtr();
+      if (!f || !std::isfinite(*f)) return false;
+      if (def.type == FieldType::Date) return IsValidDateTime(*f) && *f == std::floor(*f);
+      return def.type != FieldType::DateTime || IsValidDateTime(*f);
+    }
     case StorageKind::Boolean:
       return value.AsBooleanPtr() != nullptr;
     case StorageKind::Text:
@@ -141,7 +148,9 @@ std::uint32_t Crc(std::string_view bytes) {
 
 bool IsCompactPacket(std::string_view bytes) { return bytes.starts_with(kMagic); }
 
-std::string WriteCompactPacket(const TableContents& table) {
+std::string WriteCompactPacket(const TableContents& table) { return WrapCompactPayload(CompactPayload(table)); }
+
+std::string CompactPayload(const TableContents& table) {
   Encoder payload;
   payload.Put(static_cast<std::uint32_t>(table.fields.size()));
   for (const FieldDef& def : table.fields) {
@@ -155,11 +164,14 @@ std::string WriteCompactPacket(const TableContents& table) {
   for (const RowValues& row : table.rows)
     for (const Value& value : *row) PutValue(payload, value);
 
-  uLongf packedSize = compressBound(static_cast<uLong>(payload.out.size()));
+  return std::move(payload.out);
+}
+
+std::string WrapCompactPayload(std::string_view payload) {
+  uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
   std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                reinterpret_cast<const Bytef*>(payload.out.data()), static_cast<uLong>(payload.out.size()),
-                Z_BEST_SPEED) != Z_OK)
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(payload.data()),
+                static_cast<uLong>(payload.size()), Z_BEST_SPEED) != Z_OK)
     throw DatasetError("the table could not be compressed");
   packed.resize(packedSize);
 
@@ -167,7 +179,7 @@ std::string WriteCompactPacket(const TableContents& table) {
   file.out.append(kMagic);
   file.Put(kVersion);
   file.Put(std::uint16_t{0});
-  file.Put(static_cast<std::uint64_t>(payload.out.size()));
+  file.Put(static_cast<std::uint64_t>(payload.size()));
   file.Put(static_cast<std::uint64_t>(packed.size()));
   file.out.append(packed);
   file.Put(Crc(file.out));

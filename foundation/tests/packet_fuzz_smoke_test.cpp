@@ -1,0 +1,42 @@
+// The table readers' fuzz entries on seeded mutants of the fixtures, in the
+// default run: no crash, no exception but a refusal, and a table that reads
+// is written back the same.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/packet_fuzz_entry.h"
+#include "platform/testing/mutants.h"
+
+namespace vlm {
+namespace {
+
+constexpr std::array<std::string_view, 16> kXmlPieces = {
+    "<", ">", "\"", "=", "/>", "<ROW ", "</ROW>", "<FIELD attrname=\"X\" fieldtype=\"i4\"/>", " W_ID=\"", "&#",
+    "2147483648", "-", "RowState=\"4\"", " vlmBase64=\"W_PAGE\"", std::string_view("\0", 1), "\xC3"};
+constexpr std::array<std::string_view, 8> kBinaryPieces = {
+    std::string_view("\0\0\0\0", 4), "\xFF\xFF\xFF\xFF", "\x01", "\x02", "\x03", "\x04", "\x7F\xFF\xFF\xFF",
+    std::string_view("\0", 1)};
+
+TEST(PacketFuzzSmoke, MutatedTablesAreReadWholeOrRefused) {
+  const std::vector<std::string> xml = testing::FileTextsBelow(VLM_FIXTURES_DIR "page_table/");
+  ASSERT_FALSE(xml.empty());
+  std::vector<std::string> payloads;
+  for (const std::string& text : xml) payloads.push_back(CompactPayload(ReadPacket(text)));
+  std::mt19937 random(56);
+  for (int i = 0; i < 3000; ++i) {
+    const std::string input = testing::Mutate(xml[random() % xml.size()], random, kXmlPieces);
+    ASSERT_EQ(ExerciseTablePacket(input), "") << "XML mutant " << i << ": " << input;
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const std::string input = testing::Mutate(payloads[random() % payloads.size()], random, kBinaryPieces);
+    ASSERT_EQ(ExerciseCompactPayload(input), "") << "compact mutant " << i;
+  }
+}
+
+}  // namespace
+}  // namespace vlm
