@@ -22,7 +22,9 @@ sockaddr_in Loopback(int port) {
   return addr;
 }
 
-bool Accepts(int port) {
+}  // namespace
+
+bool AcceptsConnections(int port) {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return false;
   sockaddr_in addr = Loopback(port);
@@ -30,8 +32,6 @@ bool Accepts(int port) {
   close(fd);
   return ok;
 }
-
-}  // namespace
 
 int FreeLocalPort() {
   const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -64,7 +64,7 @@ PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerS
     _exit(127);
   }
   for (int i = 0; i < 200; ++i) {
-    if (Accepts(port_)) return;
+    if (AcceptsConnections(port_)) return;
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;

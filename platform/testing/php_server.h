@@ -24,6 +24,9 @@ class PhpServer {
   pid_t pid_ = -1;
 };
 
+// Whether something on 127.0.0.1 accepts connections on the port.
+bool AcceptsConnections(int port);
+
 // A port on 127.0.0.1 that nothing listens on right now.
 int FreeLocalPort();
 

@@ -1,0 +1,333 @@
+#include "platform/net/ftp_client.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <mutex>
+
+namespace vlm::net {
+namespace {
+
+constexpr long kQuitTimeoutSeconds = 10;
+constexpr long kStallSeconds = 60;
+
+void GlobalInitOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct SList {
+  curl_slist* list = nullptr;
+  SList() = default;
+  explicit SList(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) list = curl_slist_append(list, line.c_str());
+  }
+  ~SList() { curl_slist_free_all(list); }
+  SList(const SList&) = delete;
+  SList& operator=(const SList&) = delete;
+};
+
+struct UploadSource {
+  std::FILE* file = nullptr;
+  bool readFailed = false;
+  bool lastWasCr = false;
+  std::int64_t crlfPairs = 0;  // a server may store ASCII line ends as LF alone
+  std::int64_t offset = 0;
+  const FtpProgress* progress = nullptr;
+};
+
+size_t ReadSource(char* buffer, size_t size, size_t count, void* user) {
+  auto& source = *static_cast<UploadSource*>(user);
+  const size_t got = std::fread(buffer, 1, size * count, source.file);
+  if (got == 0 && std::ferror(source.file)) {
+    source.readFailed = true;
+    return CURL_READFUNC_ABORT;
+  }
+  for (size_t i = 0; i < got; ++i) {
+    if (buffer[i] == '\n' && source.lastWasCr) ++source.crlfPairs;
+    source.lastWasCr = buffer[i] == '\r';
+  }
+  return got;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
+  auto& source = *static_cast<UploadSource*>(user);
+  if (source.progress && *source.progress && !(*source.progress)(source.offset + sent)) return 1;
+  return 0;
+}
+
+FtpFailure FailureOf(CURLcode code, bool connected) {
+  switch (code) {
+    case CURLE_OK:
+      return FtpFailure::kNone;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+      return FtpFailure::kUnreachable;
+    case CURLE_LOGIN_DENIED:
+      return FtpFailure::kLoginDenied;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+      return FtpFailure::kSecurity;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return FtpFailure::kCancelled;
+    case CURLE_URL_MALFORMAT:
+      return FtpFailure::kBadName;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_WEIRD_SERVER_REPLY:
+      return FtpFailure::kDisconnected;
+    default:
+      return connected ? FtpFailure::kRefused : FtpFailure::kDisconnected;
+  }
+}
+
+std::string TrimmedCopy(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  return text.substr(begin, end - begin);
+}
+
+bool StartsNoCase(const std::string& text, size_t at, const char* prefix) {
+  for (size_t i = 0; prefix[i]; ++i)
+    if (at + i >= text.size() || std::toupper(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string MaskPasswordLine(const std::string& line) {
+  for (size_t at = 0; at < line.size(); ++at) {
+    if (!StartsNoCase(line, at, "PASS")) continue;
+    if (at > 0 && std::isalnum(static_cast<unsigned char>(line[at - 1]))) continue;
+    const std::string secret = TrimmedCopy(line.substr(at + 4));
+    return line.substr(0, at) + "PASS " + std::string(secret.size(), '*');
+  }
+  return line;
+}
+
+bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+
+struct FtpClient::Handle {
+  CURL* easy = nullptr;
+  std::vector<std::string> replies;  // reply lines of the operation under way
+  ~Handle() {
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+FtpClient::FtpClient() : handle_(std::make_unique<Handle>()) {}
+FtpClient::~FtpClient() { Disconnect(); }
+
+void FtpClient::SetAccount(const FtpAccount& account) {
+  Disconnect();
+  account_ = account;
+}
+
+void FtpClient::OnLine(bool sent, const char* data, std::size_t size) {
+  std::string text(data, size);
+  if (!sent) {
+    text = pendingIn_ + text;
+    pendingIn_.clear();
+  }
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      if (!sent) {
+        pendingIn_ = text.substr(start);
+        return;
+      }
+    }
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end == std::string::npos ? text.size() : end + 1;
+    if (!sent) handle_->replies.push_back(line);
+    if (sink_) sink_((sent ? "> " : "< ") + (sent ? MaskPasswordLine(line) : line));
+  }
+}
+
+void FtpClient::ResetOptions() {
+  GlobalInitOnce();
+  if (!handle_->easy) handle_->easy = curl_easy_init();
+  CURL* h = handle_->easy;
+  curl_easy_reset(h);
+  handle_->replies.clear();
+  pendingIn_.clear();
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_USERNAME, account_.user.c_str());
+  curl_easy_setopt(h, CURLOPT_PASSWORD, account_.password.c_str());
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, timeout_);
+  curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout_);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(h, CURLOPT_TCP_KEEPALIVE, 1L);
+  curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+  curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, +[](CURL*, curl_infotype type, char* data, size_t size, void* user) {
+    if (type == CURLINFO_HEADER_OUT || type == CURLINFO_HEADER_IN)
+      static_cast<FtpClient*>(user)->OnLine(type == CURLINFO_HEADER_OUT, data, size);
+    return 0;
+  });
+  curl_easy_setopt(h, CURLOPT_DEBUGDATA, this);
+  if (!account_.passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  if (!account_.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, account_.caFile.c_str());
+  if (account_.security != FtpSecurity::kPlain)
+    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(account_.protectData ? CURLUSESSL_ALL : CURLUSESSL_CONTROL));
+  if (account_.security == FtpSecurity::kExplicitTls) curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+  if (account_.security == FtpSecurity::kExplicitSsl) curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_SSL));
+}
+
+std::string FtpClient::Url(const std::string& folder, const std::string& name) const {
+  const bool implicit = account_.security == FtpSecurity::kImplicitTls;
+  const int port = account_.port > 0 ? account_.port : (implicit ? 990 : 21);
+  std::string host = account_.host;
+  if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";  // IPv6
+  std::string url = std::string(implicit ? "ftps://" : "ftp://") + host + ":" + std::to_string(port) + "/";
+  std::string path = folder + name;
+  size_t start = 0;
+  if (!path.empty() && path.front() == '/') {
+    url += "%2F";
+    start = 1;
+  }
+  while (start <= path.size()) {
+    const size_t end = path.find('/', start);
+    const std::string segment = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!segment.empty()) {
+      char* escaped = curl_easy_escape(handle_->easy, segment.c_str(), static_cast<int>(segment.size()));
+      url += escaped ? escaped : "";
+      curl_free(escaped);
+    }
+    if (end == std::string::npos) break;
+    url += "/";
+    start = end + 1;
+  }
+  return url;
+}
+
+FtpReply FtpClient::Perform(const std::string& url) {
+  CURL* h = handle_->easy;
+  curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+  char message[CURL_ERROR_SIZE] = "";
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
+  const CURLcode code = curl_easy_perform(h);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
+  FtpReply reply;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.code);
+  reply.failure = FailureOf(code, Connected());
+  if (code != CURLE_OK) reply.error = message[0] ? message : curl_easy_strerror(code);
+  return reply;
+}
+
+bool FtpClient::Connected() const {
+  if (!handle_->easy) return false;
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  return curl_easy_getinfo(handle_->easy, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD;
+}
+
+FtpReply FtpClient::Connect() {
+  ResetOptions();
+  curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
+  FtpReply reply = Perform(Url("", ""));
+  if (!reply.ok()) return reply;
+  const char* entry = nullptr;
+  curl_easy_getinfo(handle_->easy, CURLINFO_FTP_ENTRY_PATH, &entry);
+  entryPath_ = entry ? entry : "/";
+  features_.clear();
+  if (Commands("", {"FEAT"}).ok()) {
+    for (const std::string& line : handle_->replies)
+      if (line.size() > 1 && line[0] == ' ') features_.push_back(TrimmedCopy(line));
+    for (const std::string& feature : features_)
+      if (StartsNoCase(feature, 0, "UTF8")) Commands("", {"OPTS UTF8 ON"});
+  }
+  return Connected() ? FtpReply{} : FtpReply{FtpFailure::kDisconnected, 0, "disconnected after the login"};
+}
+
+FtpReply FtpClient::EnterFolder(const std::string& folder, bool create) {
+  if (!IsSendableFtpName(folder)) return {FtpFailure::kBadName, 0, "name holds a line break"};
+  ResetOptions();
+  curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
+  if (create) curl_easy_setopt(handle_->easy, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+  return Perform(Url(folder, ""));
+}
+
+FtpReply FtpClient::Commands(const std::string& folder, const std::vector<std::string>& commands) {
+  for (const std::string& command : commands)
+    if (!IsSendableFtpName(command) || !IsSendableFtpName(folder)) return {FtpFailure::kBadName, 0, "name holds a line break"};
+  ResetOptions();
+  SList list(commands);
+  curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(handle_->easy, CURLOPT_POSTQUOTE, list.list);
+  return Perform(Url(folder, ""));
+}
+
+FtpReply FtpClient::Size(const std::string& folder, const std::string& name, std::int64_t& size) {
+  size = -1;
+  FtpReply reply = Commands(folder, {"SIZE " + name});
+  if (!reply.ok()) return reply;
+  for (const std::string& line : handle_->replies)
+    if (line.rfind("213 ", 0) == 0) size = std::stoll(line.substr(4));
+  if (size < 0) return {FtpFailure::kRefused, reply.code, "no size in the reply"};
+  return reply;
+}
+
+FtpReply FtpClient::Put(const FtpPut& put) {
+  if (!IsSendableFtpName(put.folder + put.name)) return {FtpFailure::kBadName, 0, "name holds a line break"};
+  UploadSource source;
+  source.file = std::fopen(put.localFile.c_str(), "rb");
+  if (!source.file) return {FtpFailure::kLocalFile, 0, "cannot open " + put.localFile};
+  std::int64_t size = -1;
+  if (std::fseek(source.file, 0, SEEK_END) == 0) size = ftello(source.file);
+  if (size < 0 || fseeko(source.file, put.offset, SEEK_SET) != 0) {
+    std::fclose(source.file);
+    return {FtpFailure::kLocalFile, 0, "cannot read " + put.localFile};
+  }
+  source.offset = put.offset;
+  source.progress = &put.progress;
+  ResetOptions();
+  CURL* h = handle_->easy;
+  curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(h, CURLOPT_READFUNCTION, ReadSource);
+  curl_easy_setopt(h, CURLOPT_READDATA, &source);
+  curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size - put.offset));
+  curl_easy_setopt(h, CURLOPT_APPEND, put.offset > 0 ? 1L : 0L);
+  curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, put.ascii ? 1L : 0L);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &source);
+  if (put.createFolders) curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+  FtpReply reply = Perform(Url(put.folder, put.name));
+  std::fclose(source.file);
+  if (source.readFailed) return {FtpFailure::kLocalFile, reply.code, "cannot read " + put.localFile};
+  if (!reply.ok()) return reply;
+  // A "226" does not prove the server holds every byte: some servers lose
+  // the end of a TLS data connection and still confirm it. The size does.
+  std::int64_t stored = -1;
+  reply = Size(put.folder, put.name, stored);
+  if (reply.ok() && stored != size && !(put.ascii && put.offset == 0 && stored == size - source.crlfPairs))
+    return {FtpFailure::kDisconnected, reply.code,
+            "the server holds " + std::to_string(stored) + " of " + std::to_string(size) + " bytes"};
+  if (!reply.ok() && reply.failure != FtpFailure::kRefused) return reply;
+  return put.afterwards.empty() ? FtpReply{} : Commands(put.folder, put.afterwards);
+}
+
+void FtpClient::Disconnect() {
+  if (!handle_->easy) return;
+  // Cleaning up the handle sends QUIT on a live connection.
+  curl_easy_setopt(handle_->easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, kQuitTimeoutSeconds);
+  curl_easy_cleanup(handle_->easy);
+  handle_->easy = nullptr;
+  entryPath_.clear();
+}
+
+}  // namespace vlm::net

@@ -1,0 +1,148 @@
+// The FTP layer against proftpd on 127.0.0.1: plain, explicit and implicit
+// TLS, the certificate check, stores with rename and append, and the
+// masked protocol log.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/ftp_client.h"
+#include "platform/testing/ftp_server.h"
+#include "platform/testing/php_server.h"
+
+namespace vlm::net {
+namespace {
+
+using vlm::testing::FtpServer;
+using vlm::testing::FtpServerOptions;
+using vlm::testing::FtpServerUnavailable;
+using vlm::testing::ReadFileBytes;
+using vlm::testing::TempFolder;
+
+std::unique_ptr<FtpServer> StartServer(const FtpServerOptions& options = {}) {
+  try {
+    return std::make_unique<FtpServer>(options);
+  } catch (const FtpServerUnavailable&) {
+    return nullptr;
+  }
+}
+
+#define START_SERVER(name, ...)                                   \
+  auto name = StartServer(__VA_ARGS__);                           \
+  if (!name) GTEST_SKIP() << "no FTP server: install proftpd-core"
+
+FtpAccount AccountOf(const FtpServer& server, FtpSecurity security, bool trust) {
+  FtpAccount account;
+  account.host = "127.0.0.1";
+  account.port = server.port();
+  account.user = server.user();
+  account.password = server.password();
+  account.security = security;
+  account.protectData = security != FtpSecurity::kPlain;
+  if (trust) account.caFile = server.CertificateFile();
+  return account;
+}
+
+FtpPut Store(const std::string& folder, const std::string& name, const std::string& file, std::int64_t offset = 0) {
+  FtpPut put;
+  put.folder = folder;
+  put.name = name;
+  put.localFile = file;
+  put.offset = offset;
+  return put;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(FtpClientTest, MasksThePasswordOfAPassCommand) {
+  EXPECT_EQ(MaskPasswordLine("PASS abc"), "PASS ***");
+  EXPECT_EQ(MaskPasswordLine("> pass  s3cret "), "> PASS ******");
+  EXPECT_EQ(MaskPasswordLine("< 230 User logged in"), "< 230 User logged in");
+  EXPECT_EQ(MaskPasswordLine("> BYPASS x"), "> BYPASS x");
+  EXPECT_FALSE(IsSendableFtpName("a\r\nDELE b"));
+  EXPECT_FALSE(IsSendableFtpName(std::string("a\0b", 3)));
+  EXPECT_TRUE(IsSendableFtpName("\xC3\x9C" "ber uns.html"));
+}
+
+TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {
+  struct Case {
+    const char* name;
+    FtpSecurity security;
+    bool implicit;
+  } cases[] = {
+      {"plain", FtpSecurity::kPlain, false},
+      {"explicit TLS", FtpSecurity::kExplicitTls, false},
+      {"explicit SSL", FtpSecurity::kExplicitSsl, false},
+      {"implicit TLS", FtpSecurity::kImplicitTls, true},
+  };
+  TempFolder local;
+  const std::string content(300000, 'x');
+  const std::string file = local.Write("big.bin", content + "tail");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    START_SERVER(server, FtpServerOptions{c.implicit, ""});
+    FtpClient client;
+    std::vector<std::string> lines;
+    client.SetLineSink([&](const std::string& line) { lines.push_back(line); });
+    client.SetAccount(AccountOf(*server, c.security, true));
+    ASSERT_TRUE(client.Connect().ok()) << Joined(lines);
+    EXPECT_TRUE(client.Connected());
+    FtpPut put = Store("/site/www/", "big.bin.part", file);
+    put.afterwards = {"RNFR big.bin.part", "RNTO big.bin"};
+    std::int64_t last = 0;
+    put.progress = [&](std::int64_t bytes) { return (last = bytes), true; };
+    ASSERT_TRUE(client.Put(put).ok()) << Joined(lines);
+    EXPECT_EQ(last, static_cast<std::int64_t>(content.size() + 4));
+    EXPECT_TRUE(ReadFileBytes(server->Root() + "site/www/big.bin") == content + "tail");
+    EXPECT_FALSE(std::filesystem::exists(server->Root() + "site/www/big.bin.part"));
+
+    // Appending the rest of a shorter copy.
+    local.Write("part.bin", content);
+    FtpPut first = Store("/site/www/", "r.bin", local / "part.bin");
+    ASSERT_TRUE(client.Put(first).ok());
+    std::int64_t size = 0;
+    ASSERT_TRUE(client.Size("/site/www/", "r.bin", size).ok());
+    EXPECT_EQ(size, static_cast<std::int64_t>(content.size()));
+    FtpPut rest = Store("/site/www/", "r.bin", file, size);
+    ASSERT_TRUE(client.Put(rest).ok()) << Joined(lines);
+    EXPECT_EQ(ReadFileBytes(server->Root() + "site/www/r.bin").size(), content.size() + 4);
+    EXPECT_NE(Joined(lines).find("> APPE r.bin"), std::string::npos);
+    EXPECT_EQ(client.Size("/site/www/", "none.bin", size).failure, FtpFailure::kRefused);
+
+    client.Disconnect();
+    const std::string log = Joined(lines);
+    EXPECT_EQ(log.find(server->password()), std::string::npos);
+    EXPECT_NE(log.find("> PASS " + std::string(server->password().size(), '*')), std::string::npos);
+  }
+}
+
+TEST(FtpClientTest, RefusesAnUntrustedCertificateBeforeTheLogin) {
+  START_SERVER(server);
+  for (FtpSecurity security : {FtpSecurity::kExplicitTls, FtpSecurity::kExplicitSsl}) {
+    FtpClient client;
+    client.SetAccount(AccountOf(*server, security, false));
+    EXPECT_EQ(client.Connect().failure, FtpFailure::kSecurity);
+  }
+  EXPECT_EQ(server->CommandLog().find("USER"), std::string::npos) << server->CommandLog();
+}
+
+TEST(FtpClientTest, TellsRefusedLoginsFromUnreachableHosts) {
+  START_SERVER(server);
+  FtpClient client;
+  FtpAccount account = AccountOf(*server, FtpSecurity::kPlain, false);
+  account.password = "wrong";
+  client.SetAccount(account);
+  EXPECT_EQ(client.Connect().failure, FtpFailure::kLoginDenied);
+  account.port = vlm::testing::FreeLocalPort();
+  client.SetAccount(account);
+  EXPECT_EQ(client.Connect().failure, FtpFailure::kUnreachable);
+}
+
+}  // namespace
+}  // namespace vlm::net

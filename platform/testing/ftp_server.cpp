@@ -1,0 +1,150 @@
+#include "platform/testing/ftp_server.h"
+
+#include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "platform/testing/php_server.h"
+
+namespace vlm::testing {
+namespace {
+
+std::string RandomHex(size_t bytes) {
+  std::ifstream random("/dev/urandom", std::ios::binary);
+  std::string hex;
+  for (size_t i = 0; i < bytes; ++i) {
+    char buffer[3];
+    std::snprintf(buffer, sizeof buffer, "%02x", static_cast<unsigned char>(random.get()));
+    hex += buffer;
+  }
+  return hex;
+}
+
+// Runs a command and returns its output; throws when it fails.
+std::string Run(const std::string& command) {
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run " + command);
+  std::string output;
+  char buffer[512];
+  while (size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
+  if (::pclose(pipe) != 0) throw std::runtime_error("failed: " + command);
+  while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
+  return output;
+}
+
+bool CanRun(const char* program) {
+  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void Unavailable(const std::string& why) {
+  if (RunningInCi()) throw std::runtime_error(why);
+  throw FtpServerUnavailable(why);
+}
+
+std::string Config(const TempFolder& folder, int port, bool implicitTls, const std::string& extra) {
+  const bool root = ::geteuid() == 0;
+  const passwd* account = ::getpwuid(::geteuid());
+  const group* team = ::getgrgid(::getegid());
+  const int passiveLow = FreeLocalPort();
+  std::string text =
+      "ServerType standalone\nDefaultServer on\nDefaultAddress 127.0.0.1\nPort " + std::to_string(port) +
+      "\nPassivePorts " + std::to_string(passiveLow) + " " + std::to_string(passiveLow + 30) +
+      "\nUser " + (account ? account->pw_name : "root") + "\nGroup " + (team ? team->gr_name : "root") +
+      "\nRootLogin on\nWtmpLog off\nUseReverseDNS off\nRequireValidShell off\nAuthOrder mod_auth_file.c\n"
+      "AuthUserFile " + (folder / "passwd") + "\nPidFile " + (folder / "proftpd.pid") +
+      "\nScoreboardFile " + (folder / "scoreboard") + "\nDelayTable none\nAllowOverwrite on\nAllowStoreRestart on\n"
+      "Umask 022\nTransferLog " + (folder / "xferlog") + "\nLogFormat commands \"%r\"\nExtendedLog " +
+      (folder / "commands") + " ALL commands\nSystemLog " + (folder / "system.log") + "\n" +
+      (root ? "DefaultRoot ~\n" : "") +
+      // TLS 1.2: this server loses the end of a TLS 1.3 data connection now and
+      // then and still answers 226 (the client catches that by the size).
+      "ModulePath /usr/lib/proftpd\nLoadModule mod_tls.c\nTLSEngine on\nTLSProtocol TLSv1.2\n"
+      "TLSRSACertificateFile " + (folder / "cert.pem") + "\nTLSRSACertificateKeyFile " + (folder / "key.pem") +
+      "\nTLSRequired off\nTLSSessionTickets off\nTLSOptions NoSessionReuseRequired" + (implicitTls ? " UseImplicitSSL" : "") +
+      "\nTLSLog " + (folder / "tls.log") + "\n" + extra + "\n";
+  return text;
+}
+
+}  // namespace
+
+bool RunningInCi() {
+  const char* ci = std::getenv("CI");
+  return ci && *ci && std::string(ci) != "0" && std::string(ci) != "false";
+}
+
+FtpServer::FtpServer(const FtpServerOptions& options) {
+  if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
+  if (!CanRun("openssl")) Unavailable("openssl is not installed");
+  password_ = RandomHex(12);
+  folder_.Write("root/.keep", "");
+  ::unlink(Root().append(".keep").c_str());
+  const std::string quotedFolder = "'" + folder_.path() + "'";
+  Run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+      "-keyout " + quotedFolder + "key.pem -out " + quotedFolder + "cert.pem 2>/dev/null");
+  const std::string hash = Run("printf '%s\\n' " + password_ + " | openssl passwd -6 -stdin");
+  folder_.Write("passwd", user_ + ":" + hash + ":" + std::to_string(::geteuid()) + ":" + std::to_string(::getegid()) +
+                              "::" + Root() + ":/bin/sh\n");
+  ::chmod((folder_ / "passwd").c_str(), 0600);
+  port_ = FreeLocalPort();
+  folder_.Write("proftpd.conf", Config(folder_, port_, options.implicitTls, options.extraConfig));
+  const std::string config = folder_ / "proftpd.conf";
+  pid_ = ::fork();
+  if (pid_ < 0) Unavailable("cannot fork");
+  if (pid_ == 0) {
+    std::freopen((folder_ / "stderr.log").c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    ::execlp("proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
+    ::execl("/usr/sbin/proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  for (int i = 0; i < 200; ++i) {
+    if (AcceptsConnections(port_)) return;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      Unavailable("proftpd ended at once: " + folder_.Read("stderr.log"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  Unavailable("proftpd does not accept connections");
+}
+
+FtpServer::~FtpServer() {
+  if (pid_ <= 0) return;
+  KillSessions();
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+std::string FtpServer::CommandLog() const { return ReadFileBytes(folder_ / "commands"); }
+std::string FtpServer::TransferLog() const { return ReadFileBytes(folder_ / "xferlog"); }
+
+void FtpServer::KillSessions() const {
+  DIR* proc = ::opendir("/proc");
+  if (!proc) return;
+  while (const dirent* entry = ::readdir(proc)) {
+    const int pid = std::atoi(entry->d_name);
+    if (pid <= 0) continue;
+    std::ifstream stat("/proc/" + std::string(entry->d_name) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == pid_) ::kill(pid, SIGKILL);
+  }
+  ::closedir(proc);
+}
+
+}  // namespace vlm::testing

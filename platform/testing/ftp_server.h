@@ -1,0 +1,56 @@
+// A proftpd server on 127.0.0.1 for one test: its own free control port and
+// passive range, a user with a random password in its own user file, a
+// home folder as the server's root, and a certificate for 127.0.0.1 made
+// with OpenSSL at start. Plain FTP with explicit TLS offered, or implicit
+// TLS. Stopped (and waited for) when the object goes.
+#pragma once
+#include <sys/types.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/testing/temp_folder.h"
+
+namespace vlm::testing {
+
+// proftpd is not installed or would not start outside CI: the test skips.
+struct FtpServerUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct FtpServerOptions {
+  bool implicitTls = false;
+  std::string extraConfig;  // further configuration lines
+};
+
+class FtpServer {
+ public:
+  explicit FtpServer(const FtpServerOptions& options = {});
+  ~FtpServer();
+  FtpServer(const FtpServer&) = delete;
+  FtpServer& operator=(const FtpServer&) = delete;
+
+  int port() const { return port_; }
+  const std::string& user() const { return user_; }
+  const std::string& password() const { return password_; }
+  // The user's home, the root the client sees; ends with "/".
+  std::string Root() const { return folder_ / "root/"; }
+  // The certificate the server shows, for a client to trust.
+  std::string CertificateFile() const { return folder_ / "cert.pem"; }
+  // Every command the server received, and its transfer log.
+  std::string CommandLog() const;
+  std::string TransferLog() const;
+  // Ends every client session (the server stays up).
+  void KillSessions() const;
+
+ private:
+  TempFolder folder_;
+  int port_ = 0;
+  pid_t pid_ = -1;
+  std::string user_ = "vlmtest", password_;
+};
+
+// Whether the tests run in CI, where a missing server is a failure.
+bool RunningInCi();
+
+}  // namespace vlm::testing
