@@ -177,6 +177,8 @@ void FtpClient::ResetOptions() {
     return 0;
   });
   curl_easy_setopt(h, CURLOPT_DEBUGDATA, this);
+  // Size questions answer with header lines on the body stream: not wanted.
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
   if (!account_.passive) curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -273,11 +275,19 @@ FtpReply FtpClient::Commands(const std::string& folder, const std::vector<std::s
 
 FtpReply FtpClient::Size(const std::string& folder, const std::string& name, std::int64_t& size) {
   size = -1;
-  FtpReply reply = Commands(folder, {"SIZE " + name});
-  if (!reply.ok()) return reply;
-  for (const std::string& line : handle_->replies)
-    if (line.rfind("213 ", 0) == 0) size = std::stoll(line.substr(4));
-  if (size < 0) return {FtpFailure::kRefused, reply.code, "no size in the reply"};
+  if (!IsSendableFtpName(folder + name)) return {FtpFailure::kBadName, 0, "name holds a line break"};
+  // Asked as curl asks it (TYPE I first), since servers refuse SIZE in ASCII mode.
+  ResetOptions();
+  curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
+  FtpReply reply = Perform(Url(folder, name));
+  if (!reply.ok()) {
+    if (reply.code == 550 || reply.failure == FtpFailure::kRefused) reply.failure = FtpFailure::kRefused;
+    return reply;
+  }
+  curl_off_t length = -1;
+  curl_easy_getinfo(handle_->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (length < 0) return {FtpFailure::kRefused, reply.code, "no size in the reply"};
+  size = length;
   return reply;
 }
 

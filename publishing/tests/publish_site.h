@@ -24,12 +24,16 @@ class RecordingUploadView final : public UploadView {
     if (state == "uploaded" && onUploaded) onUploaded(++uploaded);
   }
   void AddLogLine(const std::string& line) override { log.push_back(line); }
+  void ShowProgress(int position, int maximum) override {
+    if (onProgress) onProgress(position, maximum);
+  }
 
   std::map<int, std::string> panels;
   std::vector<std::pair<int, std::string>> states;
   std::vector<std::string> log;
   int uploaded = 0;
   std::function<void(int)> onUploaded;  // called with the count after each file sent
+  std::function<void(int, int)> onProgress;
 };
 
 class PublishSite {

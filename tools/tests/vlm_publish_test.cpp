@@ -65,7 +65,7 @@ TEST(VlmPublishTool, RefusesWhatItCannotDo) {
   const PublishTool tool;
   EXPECT_EQ(tool.Run(tool.work.path() + "nothing").exitCode, 2);
   EXPECT_EQ(tool.Run("--bogus " + tool.Project()).exitCode, 2);
-  const ToolRun ftp = tool.Run(tool.Project());  // the project's own target is FTP
+  const ToolRun ftp = tool.Run(tool.Project());  // an FTP target without a host
   EXPECT_EQ(ftp.exitCode, 1) << ftp.output;
 }
 

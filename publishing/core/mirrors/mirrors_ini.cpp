@@ -23,6 +23,10 @@ std::vector<std::string> ReadMirrorList(const std::string& projectFolder, std::s
   if (!IsFile(fileName)) return {};
   bool failed = false;
   text = TryLoadTextFile(fileName, failed);
+  return MirrorNames(text);
+}
+
+std::vector<std::string> MirrorNames(std::string_view text) {
   std::vector<std::string> names;
   for (const std::string& line : SplitTextLines(GetTextSection(text, "MIRRORS", true))) {
     const std::string name = Trim(line);

@@ -23,6 +23,10 @@ bool IsValidMirrorName(std::string_view name);
 // skipped and reported. A missing file leaves text as it was and gives no names.
 std::vector<std::string> ReadMirrorList(const std::string& projectFolder, std::string& text);
 
+// The mirror names of a mirrors text's "[MIRRORS]" block, in upload order; a
+// name outside the dialog's form is skipped and reported.
+std::vector<std::string> MirrorNames(std::string_view text);
+
 // A mirror's block content ("\r\nKEY=value\r\n…"), "" when absent, and one
 // value of it ("" when missing; the rest of the line after "KEY=").
 std::string MirrorBlock(std::string_view text, std::string_view name);

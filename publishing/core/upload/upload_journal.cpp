@@ -49,4 +49,25 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
 
 void DiscardUploadJournal(const std::string& historyFile) { ::unlink(UploadJournalName(historyFile).c_str()); }
 
+namespace {
+std::string InProgressName(const std::string& historyFile) { return historyFile + ".sending"; }
+}  // namespace
+
+void RecordFileInProgress(const std::string& historyFile, const std::string& line) {
+  try {
+    SaveTextFile(InProgressName(historyFile), line);
+  } catch (const FileError&) {
+    // Only a later resume is lost: the file is then sent whole.
+  }
+}
+
+std::string FileInProgress(const std::string& historyFile) {
+  bool failed = false;
+  std::string line = TryLoadTextFile(InProgressName(historyFile), failed);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+void ClearFileInProgress(const std::string& historyFile) { ::unlink(InProgressName(historyFile).c_str()); }
+
 }  // namespace vlm

@@ -22,4 +22,11 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
 // Deletes the journal once its lines are saved in the history.
 void DiscardUploadJournal(const std::string& historyFile);
 
+// The file being sent (its history line: path and stamp), so a run after a
+// crash can append only the rest of its partial copy when the file is
+// unchanged. Recording is best effort: without it the file is sent whole.
+void RecordFileInProgress(const std::string& historyFile, const std::string& line);
+std::string FileInProgress(const std::string& historyFile);  // "" when none
+void ClearFileInProgress(const std::string& historyFile);
+
 }  // namespace vlm

@@ -3,6 +3,8 @@
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/text_trim.h"
+#include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/upload/upload_journal.h"
 #include "publishing/core/upload/upload_session.h"
 #include "site/core/project/program_state.h"
@@ -13,11 +15,11 @@ namespace vlm {
 bool UploadSession::Upload(bool local) {
   TWebIni& project = settings();
   Log(local ? "*** upload to directory ****" : "*** upload to ftp ****");
-  if (!local) {
-    ShowMessage("Uploading by FTP is not available in this version; choose the local folder.", kIconInformation);
+  if (!local && Trim(project.FTPHOST).empty()) {
+    ShowMessage("Select ftp account before uploading!", kIconInformation);
     return false;
   }
-  if (project.UPLOADTODIR_DIR.empty()) {
+  if (local && project.UPLOADTODIR_DIR.empty()) {
     ShowMessage("Local folder is not specified in upload settings!", kIconInformation);
     return false;
   }
@@ -39,11 +41,16 @@ bool UploadSession::Upload(bool local) {
   SetApplyVisible(false);
   view_.ShowInfo("Website upload...");
 
-  if (cleanUpOrphans) CleanUpFolderOrphans();
-  view_.ShowStatus(kPanelStep, "Uploading...");
-  const bool allSent = UploadToFolder(project.UPLOADTODIR_DIR);
-  // Once the history holds the run's lines, the journal has done its work.
-  if (SaveHistory()) DiscardUploadJournal(historyFile_);
+  bool allSent = false;
+  if (local) {
+    if (cleanUpOrphans) CleanUpFolderOrphans();
+    view_.ShowStatus(kPanelStep, "Uploading...");
+    allSent = UploadToFolder(project.UPLOADTODIR_DIR);
+    // Once the history holds the run's lines, the journal has done its work.
+    if (SaveHistory()) DiscardUploadJournal(historyFile_);
+  } else {
+    allSent = UploadToFtp();
+  }
 
   Log("");
   ShowUploadCounters();
@@ -52,6 +59,23 @@ bool UploadSession::Upload(bool local) {
   view_.ShowInfo(UploadedText() + "   " + FailedText());
   view_.ShowProgress(0, static_cast<int>(uploadList_.size()));
   return allSent;
+}
+
+bool UploadSession::UploadToFtp() {
+  const bool mainIncluded = mainAccountChecked || MirrorNames(mirrorsText).empty();
+  bool allowed = true;
+  if (cleanUpOrphans && mainIncluded) allowed = CleanUpOrphans("");
+  view_.ShowStatus(kPanelStep, "Uploading...");
+  cancelled_ = false;
+  bool allSent = allowed;
+  if (mainIncluded) {
+    view_.ShowInfo("Uploading to " + settings().FTPHOST + " ...");
+    if (allowed) UploadFiles("");
+    allSent = allowed && counters_.filesFailed == 0 && counters_.filesSent == counters_.filesToUpload;
+  }
+  if (!allowed) Log(" .... Not able to connect to server!");
+  UploadToMirrors();
+  return allSent && !cancelled_;
 }
 
 }  // namespace vlm

@@ -34,6 +34,7 @@ UploadSession::UploadSession(UploadView& view) : view_(view) {
     cleanUpOrphans = settings().SYNCHRONIZE;
     autoResume = settings().FTP_AUTORESUME;
   }
+  ftp_.SetLineSink([this](const std::string& line) { OnProtocolLine(line); });
 }
 
 TWebIni& UploadSession::settings() const {
@@ -43,6 +44,10 @@ TWebIni& UploadSession::settings() const {
 
 void UploadSession::PrepareTarget(const std::string& mirrorName, const std::string& mirrorBlock, bool hideSiteButton) {
   view_.ShowInfo("Files To Upload");
+  if (!settings().UPLOADTODIR) {
+    target_ = ReadFtpTarget(settings(), mirrorBlock);
+    ftp_.SetAccount(target_.account);
+  }
   DetermineFiles(webFolder_, mirrorName);
 }
 

@@ -5,10 +5,15 @@
 // Needs the open project (Project(), WebIni()); reports through its view and
 // asks through the foundation prompter.
 #pragma once
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "generation/core/upload/upload_time.h"
+#include "platform/net/ftp_client.h"
+#include "publishing/core/ftp/ftp_target.h"
 #include "publishing/core/upload/history_list.h"
 #include "publishing/core/upload/upload_entry.h"
 #include "publishing/core/upload/upload_exclusions.h"
@@ -28,6 +33,7 @@ class UploadSession {
   bool cleanUpOrphans = false;
   bool autoResume = false;
   std::string mirrorsText;
+  bool mainAccountChecked = true;  // "Main FTP" of the mirror check list
 
   // Rebuilds the list for a target: empty names mean the main account, or the
   // local folder when UPLOADTODIR is on.
@@ -49,8 +55,13 @@ class UploadSession {
   bool CopyFileToFolder(const std::string& line, const std::string& folder);
   void CleanUpFolderOrphans();
 
-  // One run to the local folder (FTP targets come with the FTP client). True
-  // when every listed file was sent.
+  // FTP: the account PrepareTarget loaded (publishing/core/ftp/).
+  bool UploadFiles(const std::string& mirrorName);
+  bool CleanUpOrphans(const std::string& mirrorName);
+  void UploadToMirrors();
+
+  // One run to the local folder, or to the main FTP account and the
+  // included mirrors. True when every listed file was sent.
   bool Upload(bool local);
   void Cancel() { cancelled_ = true; }
   void ShowUploadCounters();
@@ -66,6 +77,7 @@ class UploadSession {
   const std::vector<std::string>& log() const { return log_; }
   const std::string& historyFile() const { return historyFile_; }
   bool applyVisible() const { return applyVisible_; }
+  const FtpTarget& ftpTarget() const { return target_; }
 
  private:
   void ScanWebFolder(const std::string& root, const std::string& relative, const BannedLists& banned,
@@ -80,6 +92,35 @@ class UploadSession {
   std::string UploadedText() const;  // the counters panel
   std::string FailedText() const;    // the failed panel
   TWebIni& settings() const;
+  bool KeptOnTarget(const std::string& path) const;  // never removed by a clean-up
+  bool UploadToFtp();
+
+  // FTP steps (publishing/core/ftp/).
+  enum FtpStatus { kFtpNone = 0, kFtpSent = 1, kFtpFailed = 3, kFtpResumeFailed = 4, kFtpFolderFailed = 5,
+                   kFtpLocalFailed = 6, kFtpSkipped = 7 };
+  bool ConnectFtp();
+  void DisconnectFtp();
+  FtpStatus TransferFile(size_t row, bool resume);
+  bool RetryTransfer(size_t row, bool resume);
+  bool SendWithRetries(size_t row);
+  void RecordSent(size_t row);
+  void RemoteChmod(const std::string& folder, const std::string& name, const std::string& path,
+                   const std::string& mode);
+  void OnProtocolLine(const std::string& line);
+  void ReportFtpProblems();
+
+  net::FtpClient ftp_;
+  FtpTarget target_;
+  std::ofstream protocolLog_;            // "full_upload_log.txt" while UPLOADLOGGING is on
+  std::set<std::string> readyFolders_;   // remote folders entered on this connection
+  std::map<std::string, std::string> localCopies_;  // path -> file sent in its place
+  std::vector<std::string> sentLines_;
+  std::string refused553_ = "|";         // "|" + each refused path + "|"
+  std::string chmodErrors_;
+  int chmodErrorCount_ = 0;
+  bool resumeAllowed_ = true;
+  std::string inProgress_;               // the file a crashed run was sending
+  std::int64_t earlierBytes_ = 0;
 
   UploadView& view_;
   std::string projectFolder_, webFolder_;

@@ -113,6 +113,11 @@ bool UploadSession::UploadToFolder(const std::string& folder) {
   return accessible && counters_.filesFailed == 0 && counters_.filesSent == static_cast<int>(uploadList_.size());
 }
 
+bool UploadSession::KeptOnTarget(const std::string& path) const {
+  return FindAsciiNoCase(path, ".vlm") != std::string::npos ||
+         (IsFile(webFolder_ + path) && !InBarList(archivedPages_, path)) || InBarList(keptFiles_, path);
+}
+
 void UploadSession::CleanUpFolderOrphans() {
   if (!WebFolderHoldsFiles(webFolder_)) {
     ShowMessage("The web folder holds no files, so nothing was removed from the upload folder.", kIconWarning);
@@ -123,9 +128,7 @@ void UploadSession::CleanUpFolderOrphans() {
   std::vector<std::string> kept;
   for (size_t i = serverList_.size(); i-- > 0;) {
     const std::string& path = serverList_[i];
-    const bool keep = FindAsciiNoCase(path, ".vlm.php") != std::string::npos || path.find(".vlm") != std::string::npos ||
-                      (IsFile(webFolder_ + path) && !InBarList(archivedPages_, path)) || InBarList(keptFiles_, path);
-    if (keep) {
+    if (KeptOnTarget(path)) {
       kept.push_back(path);
       continue;
     }

@@ -1,0 +1,288 @@
+// Sending the upload list to the FTP account the session holds: connecting,
+// each file stored under a temporary name and renamed when complete, the
+// retries, resuming, permission changes and the logs.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/prompter.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "generation/core/upload/upload_history.h"
+#include "publishing/core/ftp/ftp_names.h"
+#include "publishing/core/upload/upload_journal.h"
+#include "publishing/core/upload/upload_session.h"
+#include "site/core/settings/vlm_ini.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+constexpr std::int64_t kRetryResumeAbove = 900000;
+constexpr std::int64_t kRecordInProgressFrom = 256 * 1024;
+
+std::string ClockStamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d:%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                static_cast<int>(millis));
+  return buffer;
+}
+
+std::string FailureText(const net::FtpReply& reply) {
+  switch (reply.failure) {
+    case net::FtpFailure::kUnreachable: return "Server offline or server name wrong!";
+    case net::FtpFailure::kLoginDenied: return "Username or password not correct!";
+    case net::FtpFailure::kDisconnected: return "Disconnected from server!";
+    default: return reply.error;
+  }
+}
+
+}  // namespace
+
+void UploadSession::OnProtocolLine(const std::string& line) {
+  Log(line);
+  if (protocolLog_.is_open()) protocolLog_ << ClockStamp() << ' ' << line << '\n' << std::flush;
+}
+
+bool UploadSession::ConnectFtp() {
+  if (ftp_.Connected()) {
+    Log("remote dir: " + target_.remoteFolder);
+    return true;
+  }
+  readyFolders_.clear();
+  for (int attempt = 1; attempt <= 2 && !cancelled_; ++attempt) {
+    protocolLog_.close();
+    const std::string protocolFile = projectFolder_ + "full_upload_log.txt";
+    std::remove(protocolFile.c_str());
+    if (VlmIni() && VlmIni()->UPLOADLOGGING) protocolLog_.open(protocolFile, std::ios::trunc);
+    const net::FtpAccount& account = target_.account;
+    Log("Connecting to: " + account.host + " as user " + account.user + "   (" + std::to_string(attempt == 1 ? 2 : 5) +
+        ")");
+    ftp_.SetTimeout(40);
+    const net::FtpReply reply = ftp_.Connect();
+    if (reply.ok()) {
+      Log("Connected");
+      if (settings().FTPMODEZ) Log("Compression not available!");
+      if (!target_.remoteFolder.empty() && !ftp_.EnterFolder(target_.remoteFolder, true).ok()) {
+        Log("Cannot create directory " + target_.remoteFolder);
+        Log("Connection failed");
+        DisconnectFtp();
+        return false;
+      }
+      readyFolders_.insert(target_.remoteFolder);
+      Log("remote dir: " + target_.remoteFolder);
+      return true;
+    }
+    if (!FailureText(reply).empty()) Log(FailureText(reply));
+    Log("Connection failed");
+    // Only a server that dropped the line after the login gets a second try.
+    if (reply.failure != net::FtpFailure::kDisconnected) break;
+    DisconnectFtp();
+  }
+  return false;
+}
+
+void UploadSession::DisconnectFtp() {
+  if (ftp_.Connected()) Log("> QUIT");
+  ftp_.Disconnect();
+  readyFolders_.clear();
+}
+
+void UploadSession::RemoteChmod(const std::string& folder, const std::string& name, const std::string& path,
+                                const std::string& mode) {
+  const net::FtpReply reply = ftp_.Commands(folder, {"SITE CHMOD " + mode + " " + name});
+  // A server that does not know the command ("500") counts as done.
+  if (reply.ok() || reply.code == 500) return;
+  ++chmodErrorCount_;
+  chmodErrors_ += path + " CHMOD " + mode + " failed!\r\n";
+}
+
+UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
+  const std::string& path = entries_[row].path;
+  const std::string folderPart = FileFolderOf(path);
+  const std::string name = FileNameOf(path);
+  if (!net::IsSendableFtpName(path)) {
+    refused553_ += path + "|";
+    Log("Not sent, the name holds a line break: " + path);
+    return kFtpFailed;
+  }
+  const std::string folder = target_.remoteFolder + folderPart;
+  if (!readyFolders_.count(folder)) {
+    const net::FtpReply entered = ftp_.EnterFolder(folder, true);
+    if (!entered.ok()) {
+      if (entered.failure == net::FtpFailure::kRefused) return kFtpFolderFailed;
+      return kFtpFailed;
+    }
+    readyFolders_.insert(folder);
+  }
+  const bool dataFile = IsFtpDataFile(path);
+  const std::string mode = dataFile || IsNumberedXml(name) ? settings().CHMOD : std::string();
+  if (dataFile) {
+    if (settings().MYSQL_ENABLED) {
+      Log(path + " skipped (MySQL)");
+      return kFtpSkipped;
+    }
+    // The live site writes its data files: one on the server is never replaced.
+    std::int64_t size = 0;
+    if (ftp_.Size(folder, name, size).ok()) return kFtpSent;
+  }
+  const auto local = localCopies_.find(path);
+  const std::string localFile = local != localCopies_.end() ? local->second : webFolder_ + path;
+  const std::int64_t localSize = FileSizeOf(localFile);
+  const std::string partial = PartialUploadName(name);
+  const std::string line = uploadList_[row];
+
+  std::int64_t offset = 0;
+  if (resume || inProgress_ == line) {
+    std::int64_t held = 0;
+    if (ftp_.Size(folder, partial, held).ok() && held > 0 && held < localSize) offset = held;
+  }
+  if (localSize >= kRecordInProgressFrom) RecordFileInProgress(historyFile_, line);
+
+  net::FtpPut put;
+  put.folder = folder;
+  put.name = partial;
+  put.localFile = localFile;
+  put.offset = offset;
+  put.ascii = IsAsciiUpload(name, VlmIni() ? VlmIni()->ASCIIUPLOADEXT : std::string());
+  put.createFolders = false;
+  put.progress = [this, row](std::int64_t bytes) {
+    view_.ShowProgress(static_cast<int>((earlierBytes_ + bytes) / 1024), static_cast<int>(counters_.totalKb));
+    return !cancelled_;
+  };
+  net::FtpReply reply = ftp_.Put(put);
+  if (reply.ok()) {
+    reply = ftp_.Commands(folder, {"RNFR " + partial, "RNTO " + name});
+    // Some servers refuse to rename over an existing file.
+    if (!reply.ok() && ftp_.Connected())
+      reply = ftp_.Commands(folder, {"DELE " + name, "RNFR " + partial, "RNTO " + name});
+  }
+  if (!reply.ok()) {
+    if (reply.failure == net::FtpFailure::kLocalFile) {
+      Log("Cannot read " + localFile);
+      return kFtpLocalFailed;
+    }
+    if (reply.code == 553 && reply.failure == net::FtpFailure::kRefused) refused553_ += path + "|";
+    if (offset > 0) resumeAllowed_ = false;
+    return offset > 0 ? kFtpResumeFailed : kFtpFailed;
+  }
+  if (inProgress_ == line) inProgress_.clear();
+  if (localSize >= kRecordInProgressFrom) ClearFileInProgress(historyFile_);
+  if (!mode.empty()) RemoteChmod(folder, name, path, mode);
+  return kFtpSent;
+}
+
+bool UploadSession::RetryTransfer(size_t row, bool resume) {
+  Log("Retrying...");
+  DisconnectFtp();
+  Log("Connection closed, trying to connect again");
+  if (!ConnectFtp()) {
+    ShowMessage("Login Failed!");
+    cancelled_ = true;
+    return false;
+  }
+  if (InBarList(refused553_.substr(1), entries_[row].path)) return false;
+  return TransferFile(row, resume) == kFtpSent;
+}
+
+void UploadSession::RecordSent(size_t row) {
+  FUploadEntry& entry = entries_[row];
+  AppendToUploadJournal(historyFile_, uploadList_[row]);
+  sentLines_.push_back(uploadList_[row]);
+  if (std::find(serverList_.begin(), serverList_.end(), entry.path) == serverList_.end())
+    serverList_.push_back(entry.path);
+  counters_.kbSent += static_cast<double>(entry.size) / 1024;
+  ++counters_.filesSent;
+  earlierBytes_ += entry.size;
+  entry.uploaded = true;
+  entry.state = "uploaded";
+  view_.ShowRowState(static_cast<int>(row), entry.state);
+}
+
+bool UploadSession::SendWithRetries(size_t row) {
+  const FUploadEntry& entry = entries_[row];
+  FtpStatus status = TransferFile(row, false);
+  if (status == kFtpSent) return true;
+  // A failed ".htaccess" is not retried: the next upload offers it again.
+  if (status == kFtpSkipped || status == kFtpLocalFailed || status == kFtpFolderFailed ||
+      FileNameOf(entry.path) == ".htaccess" || InBarList(refused553_.substr(1), entry.path) || cancelled_)
+    return false;
+  const auto resumeNow = [&] { return status != kFtpResumeFailed && resumeAllowed_ && entry.size > kRetryResumeAbove; };
+  if (RetryTransfer(row, resumeNow())) return true;
+  for (;;) {
+    if (cancelled_) return false;
+    int answer = mrRetry;
+    if (!settings().FTP_AUTORESUME)
+      answer = Ask("Upload stopped. To upload same file again, press Retry. To continue with next file, press "
+                   "Cancel. To Stop upload press Close!",
+                   kButtonCancel | kButtonRetry | kButtonClose, 99);
+    if (answer == mrClose) cancelled_ = true;
+    if (answer != mrRetry) return false;
+    if (RetryTransfer(row, resumeNow())) return true;
+    if (settings().FTP_AUTORESUME) return false;  // the automatic retry is taken once
+  }
+}
+
+bool UploadSession::UploadFiles(const std::string& mirrorName) {
+  resumeAllowed_ = true;
+  chmodErrors_.clear();
+  chmodErrorCount_ = 0;
+  refused553_ = "|";
+  sentLines_.clear();
+  if (!ConnectFtp()) return false;
+  counters_.filesFailed = counters_.filesSent = 0;
+  counters_.kbSent = 0;
+  earlierBytes_ = 0;
+  LoadServerList();
+  inProgress_ = FileInProgress(historyFile_);
+  view_.ShowProgress(0, static_cast<int>(counters_.totalKb));
+  for (size_t row = 0; row < uploadList_.size() && !cancelled_; ++row) {
+    view_.ShowCurrentRow(static_cast<int>(row));
+    if (!ftp_.Connected() && !cancelled_) ConnectFtp();
+    if (SendWithRetries(row)) {
+      RecordSent(row);
+    } else if (!(settings().MYSQL_ENABLED && IsFtpDataFile(entries_[row].path))) {
+      ++counters_.filesFailed;
+      entries_[row].state = "failed";
+      view_.ShowRowState(static_cast<int>(row), "failed");
+    }
+    ShowUploadCounters();
+  }
+  for (const std::string& line : sentLines_) UpdateHistoryLine(line);
+  if (SaveHistory()) DiscardUploadJournal(historyFile_);
+  SaveServerList();
+  if (counters_.filesFailed > 0)
+    ShowMessage("Not all files were uploaded, try again [" + mirrorName + "]", kIconWarning);
+  ReportFtpProblems();
+  DisconnectFtp();
+  return true;
+}
+
+void UploadSession::ReportFtpProblems() {
+  if (chmodErrorCount_ > 0) {
+    Log("***************");
+    Log("CHMOD ERRORS");
+    Log(chmodErrors_);
+    Log("***************");
+  }
+  if (refused553_.size() > 1) {
+    Log("***************");
+    Log("FILES WITH 553 ERROR (Improper Names or Nested Directories)");
+    Log("please remove this files manually from your project or contact support");
+    std::string list = refused553_;
+    std::replace(list.begin(), list.end(), '|', '\n');
+    Log(Trim(list));
+    Log("***************");
+  }
+}
+
+}  // namespace vlm

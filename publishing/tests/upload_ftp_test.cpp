@@ -1,0 +1,272 @@
+// Publishing to an FTP account against proftpd on 127.0.0.1: plain and TLS
+// uploads, refused logins and certificates, a run that dies mid-file,
+// refusals that fail one file, data files, mirrors and the clean-up.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/scramble.h"
+#include "platform/testing/ftp_server.h"
+#include "publishing/core/upload/upload_session.h"
+#include "publishing/tests/publish_site.h"
+#include "site/core/settings/stored_passwords.h"
+#include "site/core/settings/vlm_ini.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FtpServer;
+using testing::FtpServerOptions;
+using testing::PublishSite;
+using testing::ReadFileBytes;
+using testing::RecordingUploadView;
+
+std::unique_ptr<FtpServer> StartServer(const FtpServerOptions& options = {}) {
+  try {
+    return std::make_unique<FtpServer>(options);
+  } catch (const testing::FtpServerUnavailable&) {
+    return nullptr;
+  }
+}
+
+#define START_SERVER(name, ...)         \
+  auto name = StartServer(__VA_ARGS__); \
+  if (!name) GTEST_SKIP() << "no FTP server: install proftpd-core"
+
+std::vector<std::string> FilesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// A password as web.ini and mirrors.ini keep it.
+std::string Stored(const std::string& password) {
+  return ProtectForSave(ScrambleText(password), PasswordLegacy::kShifted);
+}
+
+// The fixture site aimed at the server's "/site/www".
+void AimAt(const FtpServer& server, int sslType, bool trust = true) {
+  TWebIni& ini = *WebIni();
+  ini.UPLOADTODIR = false;
+  ini.FTPHOST = "ftp://127.0.0.1:" + std::to_string(server.port());
+  ini.FTPHOSTSUBDIR = "/site/www";
+  ini.FTPUSERID = server.user();
+  ini.FTPUSERPWD = Stored(server.password());
+  ini.FTPSSL = sslType;
+  ini.FTPPBSZ = sslType != 0;
+  ini.FTPCAFILE = trust ? server.CertificateFile() : "";
+}
+
+int Publish(UploadSession& session) {
+  session.PrepareTarget("", "", false);
+  const int listed = static_cast<int>(session.entries().size());
+  session.Upload(false);
+  session.Close();
+  return listed;
+}
+
+TEST(UploadFtpTest, SendsTheSiteByteForByteOverPlainAndTls) {
+  struct Case {
+    const char* name;
+    int sslType;
+  } cases[] = {{"plain", 0}, {"explicit TLS", 1}, {"implicit TLS", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    START_SERVER(server, FtpServerOptions{c.sslType == 3, ""});
+    PublishSite site;
+    ASSERT_EQ(site.opened, kOpenOk);
+    AimAt(*server, c.sslType);
+    site.WriteWeb("a b.html", "spaces\r\nand CRLF\r\n");
+    site.WriteWeb("\xC3\x9C" "ber uns.html", "umlaut");
+    RecordingUploadView view;
+    UploadSession session(view);
+    EXPECT_EQ(Publish(session), 8);
+    EXPECT_EQ(session.counters().filesSent, 8) << Joined(session.log());
+    const std::string www = server->Root() + "site/www/";
+    const std::vector<std::string> sent = FilesBelow(www);
+    EXPECT_EQ(sent, (std::vector<std::string>{"a b.html", "a.html", "b.html", "css/y.css", "img/x.png", "index.html",
+                                              "vlm_data/1.vlm.php", "\xC3\x9C" "ber uns.html"}));
+    for (const std::string& file : sent) EXPECT_EQ(ReadFileBytes(www + file), ReadFileBytes(site.Web() + file)) << file;
+    EXPECT_EQ(SplitTextLines(site.Read("webupload.txt")).size(), 8u);
+    EXPECT_EQ(SplitTextLines(site.Read("onserver.txt")).size(), 8u);
+    const std::string log = Joined(session.log());
+    EXPECT_NE(log.find("> TYPE A"), std::string::npos);
+    EXPECT_NE(log.find("> TYPE I"), std::string::npos);
+    EXPECT_EQ(log.find(server->password()), std::string::npos);
+
+    RecordingUploadView again;
+    UploadSession second(again);
+    second.PrepareTarget("", "", false);
+    EXPECT_TRUE(second.entries().empty());
+  }
+}
+
+TEST(UploadFtpTest, RefusedCertificatesAndLoginsSendNothingAndLeakNoPassword) {
+  START_SERVER(server);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  VlmIni()->UPLOADLOGGING = true;
+  AimAt(*server, 1, false);
+  {
+    RecordingUploadView view;
+    UploadSession session(view);
+    Publish(session);
+    EXPECT_NE(Joined(session.log()).find("Connection failed"), std::string::npos);
+    EXPECT_EQ(session.counters().filesSent, 0);
+  }
+  EXPECT_EQ(server->CommandLog().find("USER"), std::string::npos) << server->CommandLog();
+
+  AimAt(*server, 0);
+  WebIni()->FTPUSERPWD = Stored("wrong-" + server->password());
+  RecordingUploadView view;
+  UploadSession session(view);
+  Publish(session);
+  const std::string log = Joined(session.log());
+  EXPECT_NE(log.find("Username or password not correct!"), std::string::npos);
+  EXPECT_NE(log.find("> PASS " + std::string(server->password().size() + 6, '*')), std::string::npos);
+  EXPECT_EQ(log.find(server->password()), std::string::npos);
+  const std::string protocol = site.Read("full_upload_log.txt");
+  EXPECT_NE(protocol.find("> USER"), std::string::npos);
+  EXPECT_EQ(protocol.find(server->password()), std::string::npos);
+  EXPECT_EQ(site.Read("upload_log.txt").find(server->password()), std::string::npos);
+  VlmIni()->UPLOADLOGGING = false;
+}
+
+TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
+  START_SERVER(server);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  AimAt(*server, 0);
+  std::string big(5 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+  site.WriteWeb("media/big.bin", big);
+  const pid_t child = fork();
+  if (child == 0) {
+    RecordingUploadView view;
+    view.onProgress = [](int kb, int) {
+      if (kb > 2500) _exit(0);  // dies as kill -9 would, in the middle of the big file
+    };
+    UploadSession session(view);
+    Publish(session);
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string www = server->Root() + "site/www/";
+  EXPECT_FALSE(fs::exists(www + "media/big.bin"));
+  const auto partial = fs::file_size(www + "media/big.bin.vlm-part");
+  EXPECT_GT(partial, 0u);
+  const size_t before = FilesBelow(www).size() - 1;
+
+  RecordingUploadView view;
+  UploadSession session(view);
+  EXPECT_EQ(Publish(session), 7 - static_cast<int>(before));
+  const std::string log = Joined(session.log());
+  EXPECT_NE(log.find("> APPE big.bin.vlm-part"), std::string::npos) << log;
+  EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+  EXPECT_FALSE(fs::exists(www + "media/big.bin.vlm-part"));
+  EXPECT_EQ(FilesBelow(www).size(), 7u);
+  EXPECT_EQ(SplitTextLines(site.Read("webupload.txt")).size(), 7u);
+  // The server received the partial copy once and then only its rest.
+  const std::string transfers = server->TransferLog();
+  EXPECT_NE(transfers.find(" " + std::to_string(big.size() - partial) + " "), std::string::npos) << transfers;
+}
+
+TEST(UploadFtpTest, RefusalsFailTheirFilesAlone) {
+  START_SERVER(server, FtpServerOptions{false, "MaxStoreFileSize 100 Kb\n<Directory ~/site/www/locked>\n"
+                                               "<Limit WRITE>\nDenyAll\n</Limit>\n</Directory>"});
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  AimAt(*server, 0);
+  fs::create_directories(server->Root() + "site/www/locked");
+  fs::create_directories(server->Root() + "site/www/vlm_data");
+  testing::TempFolder unused;
+  std::ofstream(server->Root() + "site/www/vlm_data/1.vlm.php") << "server data";
+  site.WriteWeb("locked/a.html", "locked");
+  site.WriteWeb("huge.bin", std::string(200000, 'h'));
+  site.WriteWeb("7.xml", "<x/>");
+  const std::string localData = ReadFileBytes(site.Web() + "vlm_data/1.vlm.php");
+  RecordingUploadView view;
+  UploadSession session(view);
+  Publish(session);
+  EXPECT_EQ(session.counters().filesFailed, 2) << Joined(session.log());
+  const std::string www = server->Root() + "site/www/";
+  EXPECT_FALSE(fs::exists(www + "locked/a.html"));
+  EXPECT_FALSE(fs::exists(www + "huge.bin"));
+  EXPECT_TRUE(fs::exists(www + "index.html"));
+  EXPECT_EQ(ReadFileBytes(www + "vlm_data/1.vlm.php"), "server data");
+  EXPECT_EQ(ReadFileBytes(site.Web() + "vlm_data/1.vlm.php"), localData);
+  EXPECT_EQ(fs::status(www + "7.xml").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                fs::perms::others_read | fs::perms::others_write);
+  const std::string history = site.Read("webupload.txt");
+  EXPECT_EQ(history.find("huge.bin"), std::string::npos);
+  EXPECT_EQ(history.find("locked/a.html"), std::string::npos);
+}
+
+TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
+  START_SERVER(server);
+  START_SERVER(mirror);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  AimAt(*server, 0);
+  WebIni()->COMPANYURL = "http://main.test";
+  const std::string sitemap = "<urlset><url><loc>http://main.test/a.html</loc></url></urlset>";
+  site.WriteWeb("sitemap.xml", sitemap);
+  const auto sitemapTime = fs::last_write_time(site.Web() + "sitemap.xml");
+  const std::string mirrors = "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPHOST=127.0.0.1:" + std::to_string(mirror->port()) +
+                              "\r\nFTPHOSTSUBDIR=m\r\nFTPPASSIVE=TRUE\r\nFTPUSERID=" + mirror->user() +
+                              "\r\nFTPUSERPWD=" + Stored(mirror->password()) +
+                              "\r\nFTPINCLUDE=TRUE\r\nSITEURL=http://m1.test\r\n[END]\r\n";
+  {
+    RecordingUploadView view;
+    UploadSession session(view);
+    session.mirrorsText = mirrors;
+    Publish(session);
+  }
+  EXPECT_EQ(ReadFileBytes(mirror->Root() + "m/sitemap.xml"),
+            "<urlset><url><loc>http://m1.test/a.html</loc></url></urlset>");
+  EXPECT_EQ(ReadFileBytes(server->Root() + "site/www/sitemap.xml"), sitemap);
+  EXPECT_EQ(ReadFileBytes(site.Web() + "sitemap.xml"), sitemap);
+  EXPECT_EQ(fs::last_write_time(site.Web() + "sitemap.xml"), sitemapTime);
+  EXPECT_NE(site.Read("m1webupload.txt").find("img/x.png|"), std::string::npos);
+  EXPECT_TRUE(fs::exists(mirror->Root() + "m/img/x.png"));
+
+  fs::remove(site.Web() + "img/x.png");
+  std::string onServer = site.Read("onserver.txt");
+  SaveTextFile(site.Folder() + "onserver.txt", onServer + "../../x\r\nbad\rindex.html\r\n");
+  RecordingUploadView view;
+  UploadSession session(view);
+  session.mirrorsText = mirrors;
+  session.cleanUpOrphans = true;
+  Publish(session);
+  EXPECT_FALSE(fs::exists(server->Root() + "site/www/img/x.png"));
+  EXPECT_FALSE(fs::exists(mirror->Root() + "m/img/x.png"));
+  EXPECT_TRUE(fs::exists(server->Root() + "site/www/index.html"));
+  EXPECT_EQ(site.Read("onserver.txt").find("img/x.png"), std::string::npos);
+  EXPECT_EQ(site.Read("m1onserver.txt").find("img/x.png"), std::string::npos);
+  const std::string commands = server->CommandLog();
+  EXPECT_EQ(commands.find("x\n"), std::string::npos);
+  EXPECT_EQ(commands.find("DELE index.html"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vlm
