@@ -77,6 +77,14 @@ std::string Config(const TempFolder& folder, int port, bool implicitTls, const s
 
 }  // namespace
 
+std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options) {
+  try {
+    return std::make_unique<FtpServer>(options);
+  } catch (const FtpServerUnavailable&) {
+    return nullptr;
+  }
+}
+
 bool RunningInCi() {
   const char* ci = std::getenv("CI");
   return ci && *ci && std::string(ci) != "0" && std::string(ci) != "false";

@@ -6,6 +6,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -49,6 +50,13 @@ class FtpServer {
   pid_t pid_ = -1;
   std::string user_ = "vlmtest", password_;
 };
+
+// The server, or nullptr when it is unavailable outside CI (the test skips).
+std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options = {});
+
+#define VLM_START_FTP_SERVER(name, ...)                            \
+  auto name = ::vlm::testing::StartFtpServer(__VA_ARGS__);         \
+  if (!name) GTEST_SKIP() << "no FTP server: install proftpd-core"
 
 // Whether the tests run in CI, where a missing server is a failure.
 bool RunningInCi();

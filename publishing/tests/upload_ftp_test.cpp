@@ -29,18 +29,6 @@ using testing::PublishSite;
 using testing::ReadFileBytes;
 using testing::RecordingUploadView;
 
-std::unique_ptr<FtpServer> StartServer(const FtpServerOptions& options = {}) {
-  try {
-    return std::make_unique<FtpServer>(options);
-  } catch (const testing::FtpServerUnavailable&) {
-    return nullptr;
-  }
-}
-
-#define START_SERVER(name, ...)         \
-  auto name = StartServer(__VA_ARGS__); \
-  if (!name) GTEST_SKIP() << "no FTP server: install proftpd-core"
-
 std::vector<std::string> FilesBelow(const std::string& folder) {
   std::vector<std::string> files;
   if (!fs::exists(folder)) return files;
@@ -89,7 +77,7 @@ TEST(UploadFtpTest, SendsTheSiteByteForByteOverPlainAndTls) {
   } cases[] = {{"plain", 0}, {"explicit TLS", 1}, {"implicit TLS", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    START_SERVER(server, FtpServerOptions{c.sslType == 3, ""});
+    VLM_START_FTP_SERVER(server, FtpServerOptions{c.sslType == 3, ""});
     PublishSite site;
     ASSERT_EQ(site.opened, kOpenOk);
     AimAt(*server, c.sslType);
@@ -119,7 +107,7 @@ TEST(UploadFtpTest, SendsTheSiteByteForByteOverPlainAndTls) {
 }
 
 TEST(UploadFtpTest, RefusedCertificatesAndLoginsSendNothingAndLeakNoPassword) {
-  START_SERVER(server);
+  VLM_START_FTP_SERVER(server);
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
   VlmIni()->UPLOADLOGGING = true;
@@ -150,7 +138,7 @@ TEST(UploadFtpTest, RefusedCertificatesAndLoginsSendNothingAndLeakNoPassword) {
 }
 
 TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
-  START_SERVER(server);
+  VLM_START_FTP_SERVER(server);
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
   AimAt(*server, 0);
@@ -191,7 +179,7 @@ TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
 }
 
 TEST(UploadFtpTest, RefusalsFailTheirFilesAlone) {
-  START_SERVER(server, FtpServerOptions{false, "MaxStoreFileSize 100 Kb\n<Directory ~/site/www/locked>\n"
+  VLM_START_FTP_SERVER(server, FtpServerOptions{false, "MaxStoreFileSize 100 Kb\n<Directory ~/site/www/locked>\n"
                                                "<Limit WRITE>\nDenyAll\n</Limit>\n</Directory>"});
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
@@ -223,8 +211,8 @@ TEST(UploadFtpTest, RefusalsFailTheirFilesAlone) {
 }
 
 TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
-  START_SERVER(server);
-  START_SERVER(mirror);
+  VLM_START_FTP_SERVER(server);
+  VLM_START_FTP_SERVER(mirror);
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
   AimAt(*server, 0);

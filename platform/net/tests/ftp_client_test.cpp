@@ -17,21 +17,8 @@ namespace {
 
 using vlm::testing::FtpServer;
 using vlm::testing::FtpServerOptions;
-using vlm::testing::FtpServerUnavailable;
 using vlm::testing::ReadFileBytes;
 using vlm::testing::TempFolder;
-
-std::unique_ptr<FtpServer> StartServer(const FtpServerOptions& options = {}) {
-  try {
-    return std::make_unique<FtpServer>(options);
-  } catch (const FtpServerUnavailable&) {
-    return nullptr;
-  }
-}
-
-#define START_SERVER(name, ...)                                   \
-  auto name = StartServer(__VA_ARGS__);                           \
-  if (!name) GTEST_SKIP() << "no FTP server: install proftpd-core"
 
 FtpAccount AccountOf(const FtpServer& server, FtpSecurity security, bool trust) {
   FtpAccount account;
@@ -86,7 +73,7 @@ TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {
   const std::string file = local.Write("big.bin", content + "tail");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    START_SERVER(server, FtpServerOptions{c.implicit, ""});
+    VLM_START_FTP_SERVER(server, FtpServerOptions{c.implicit, ""});
     FtpClient client;
     std::vector<std::string> lines;
     client.SetLineSink([&](const std::string& line) { lines.push_back(line); });
@@ -123,7 +110,7 @@ TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {
 }
 
 TEST(FtpClientTest, RefusesAnUntrustedCertificateBeforeTheLogin) {
-  START_SERVER(server);
+  VLM_START_FTP_SERVER(server);
   for (FtpSecurity security : {FtpSecurity::kExplicitTls, FtpSecurity::kExplicitSsl}) {
     FtpClient client;
     client.SetAccount(AccountOf(*server, security, false));
@@ -133,7 +120,7 @@ TEST(FtpClientTest, RefusesAnUntrustedCertificateBeforeTheLogin) {
 }
 
 TEST(FtpClientTest, TellsRefusedLoginsFromUnreachableHosts) {
-  START_SERVER(server);
+  VLM_START_FTP_SERVER(server);
   FtpClient client;
   FtpAccount account = AccountOf(*server, FtpSecurity::kPlain, false);
   account.password = "wrong";
