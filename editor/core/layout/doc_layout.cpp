@@ -1,0 +1,64 @@
+#include "editor/core/layout/doc_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/core/layout/line_filler.h"
+#include "editor/core/layout/pieces.h"
+
+namespace vlm::editor {
+
+const richdoc::TextStyle& ItemTextStyle(const richdoc::Document& doc, const richdoc::Item& item) {
+  return doc.styles()->Text(item.textStyle);
+}
+
+Box PictureBox(const richdoc::Item& item) {
+  int w = item.width > 0 ? item.width : item.graphic ? item.graphic->width : 0;
+  int h = item.height > 0 ? item.height : item.graphic ? item.graphic->height : 0;
+  if (w <= 0 || h <= 0) w = h = 20;  // an unreadable picture still shows where it is
+  const int border = std::max(0, item.borderWidth);
+  return {0, 0, w + 2 * border + item.marginLeft + item.marginRight,
+          h + 2 * border + item.marginTop + item.marginBottom};
+}
+
+DocLayout LayoutDocument(const richdoc::Document& doc, int width, const TextMeasurer& measurer,
+                         const LayoutOptions& options) {
+  DocLayout layout;
+  layout.width = std::max(1, width);
+  LineFiller filler(doc, layout, measurer, options);
+  const int count = doc.count();
+  for (int first = 0; first < count;) {
+    int last = first;
+    while (last + 1 < count && doc.item(last + 1).continuesPara) ++last;
+    filler.LayoutParagraph(first, last);
+    first = last + 1;
+  }
+  layout.height = filler.bottom();
+  layout.width = std::max(layout.width, filler.right());
+  return layout;
+}
+
+WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measurer, const LayoutOptions& options) {
+  WidthRange range;
+  const int count = doc.count();
+  ListCounter counter;
+  for (int first = 0; first < count;) {
+    int last = first;
+    while (last + 1 < count && doc.item(last + 1).continuesPara) ++last;
+    const ParaIndents indents = ParagraphIndents(doc, first);
+    const int around = std::max(0, indents.left) + std::max(0, indents.right) + std::max(0, indents.first);
+    double line = 0;
+    for (const Piece& piece : MakePieces(doc, first, last, kMeasureOnly, measurer, options, counter)) {
+      if (piece.breakBefore) line = 0;
+      const double solid = piece.width - piece.trailing;
+      const int pieceMin = piece.minWidth >= 0 ? piece.minWidth : static_cast<int>(std::ceil(solid));
+      range.min = std::max(range.min, pieceMin + around);
+      line += piece.width;
+      range.max = std::max(range.max, static_cast<int>(std::ceil(line - piece.trailing)) + around);
+    }
+    first = last + 1;
+  }
+  return range;
+}
+
+}  // namespace vlm::editor

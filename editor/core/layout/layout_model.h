@@ -1,0 +1,79 @@
+// The laid-out page: paragraphs of lines of item boxes, floating pictures,
+// and tables whose cells hold laid-out documents of their own. Coordinates
+// are pixels relative to the document's own top-left corner; a table's cell
+// rectangles are relative to the table, a cell's document to its content.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vlm::editor {
+
+struct Box {
+  int x = 0, y = 0, w = 0, h = 0;
+  int right() const { return x + w; }
+  int bottom() const { return y + h; }
+  bool Contains(int px, int py) const { return px >= x && px < right() && py >= y && py < bottom(); }
+  bool Meets(const Box& other) const {
+    return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+  }
+  bool operator==(const Box&) const = default;
+};
+
+// One item, or a byte range [from, to) of a text run, on one line.
+struct ItemBox {
+  int item = 0;
+  int from = 0, to = 0;
+  Box rect;
+  int ascent = 0;
+  std::string label;  // list markers: the marker text shown
+};
+
+struct LineBox {
+  int y = 0, height = 0, baseline = 0;
+  std::vector<ItemBox> items;
+};
+
+// A picture floating at the left or right edge; later lines run beside it.
+struct FloatBox {
+  int item = 0;
+  bool left = true;
+  Box rect;
+};
+
+struct ParaBox {
+  int firstItem = 0, lastItem = 0;
+  int paraStyle = 0;
+  Box rect;  // background and border
+  std::vector<LineBox> lines;
+};
+
+struct DocLayout;
+
+struct CellBox {
+  int row = 0, col = 0, rowSpan = 1, colSpan = 1;
+  Box rect;     // relative to the table
+  Box content;  // relative to the table
+  bool shown = true;
+  std::unique_ptr<DocLayout> doc;
+};
+
+struct TableLayout {
+  int item = 0;
+  Box rect;
+  std::vector<int> colX;  // columns + 1 edges, relative to the table
+  std::vector<int> rowY;  // rows + 1 edges
+  std::vector<CellBox> cells;
+  bool placeholder = false;  // shown as the special-pages picture only
+  const CellBox* CellAt(int row, int col) const;
+};
+
+struct DocLayout {
+  int width = 0, height = 0;
+  std::vector<ParaBox> paras;
+  std::vector<FloatBox> floats;
+  std::vector<TableLayout> tables;
+  const TableLayout* TableOf(int item) const;
+};
+
+}  // namespace vlm::editor

@@ -1,0 +1,26 @@
+// Numbers of list markers, counted through one document in reading order.
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+#include "document/core/document.h"
+
+namespace vlm::editor {
+
+class ListCounter {
+ public:
+  // The number the marker item shows; a marker of a level restarts the
+  // levels below it that reset.
+  int Next(const richdoc::Item& marker, const richdoc::ListLevel& level, const richdoc::ListStyle& list);
+
+ private:
+  std::map<std::pair<int, int>, int> counters_;
+};
+
+// The marker text of a level for number N (empty for picture levels and none).
+std::string MarkerText(const richdoc::ListLevel& level, int number);
+// Levels drawn as a picture from an image list.
+bool IsPictureMarker(const richdoc::ListLevel& level);
+
+}  // namespace vlm::editor

@@ -1,0 +1,181 @@
+#include "editor/core/layout/pieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "editor/core/layout/table_layout.h"
+
+namespace vlm::editor {
+namespace {
+
+constexpr int kMarkerPictureSize = 13;  // an image-list bullet without its image list
+constexpr int kRuleRoom = 8;            // space above and below a horizontal rule
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+void SetTextHeight(Piece& piece, const richdoc::TextStyle& style, const TextMeasurer& measurer) {
+  piece.ascent = Round(measurer.Ascent(style));
+  piece.descent = Round(measurer.Descent(style));
+}
+
+void MeasureText(Piece& piece, std::string_view text, const richdoc::TextStyle& style, const TextMeasurer& measurer) {
+  const std::string_view part = text.substr(piece.from, piece.to - piece.from);
+  size_t solid = part.size();
+  while (solid > 0 && part[solid - 1] == ' ') --solid;
+  piece.width = measurer.Advance(part, style);
+  piece.trailing = solid == part.size() ? 0 : measurer.Advance(part.substr(solid), style);
+}
+
+void AddTextPieces(std::vector<Piece>& pieces, const Piece& base, const richdoc::Document& doc,
+                   const TextMeasurer& measurer) {
+  const richdoc::Item& item = doc.item(base.item);
+  const richdoc::TextStyle& style = ItemTextStyle(doc, item);
+  std::vector<size_t> ends;
+  if (item.kind == richdoc::ItemKind::Text) ends = measurer.LineBreaks(item.text);
+  if (ends.empty() || ends.back() != item.text.size()) ends.push_back(item.text.size());
+  size_t from = 0;
+  for (size_t end : ends) {
+    if (end <= from && !(end == 0 && item.text.empty())) continue;
+    Piece piece = base;
+    piece.from = static_cast<int>(from);
+    piece.to = static_cast<int>(end);
+    piece.text = item.kind == richdoc::ItemKind::Text;
+    SetTextHeight(piece, style, measurer);
+    MeasureText(piece, item.text, style, measurer);
+    // Only the first piece of an item keeps the item's own break and clear.
+    if (from > 0) piece.breakBefore = piece.clearLeft = piece.clearRight = false;
+    pieces.push_back(std::move(piece));
+    from = end;
+  }
+}
+
+richdoc::TextStyle MarkerStyle(const richdoc::ListLevel& level) {
+  richdoc::TextStyle style;
+  style.fontName = level.fontName;
+  style.size = level.fontSize;
+  style.color = level.fontColor;
+  return style;
+}
+
+const richdoc::ListLevel* LevelOf(const richdoc::Document& doc, const richdoc::Item& marker) {
+  const richdoc::ListStyle& list = doc.styles()->List(marker.listNo);
+  if (marker.listLevel < 0 || marker.listLevel >= static_cast<int>(list.levels.size())) return nullptr;
+  return &list.levels[static_cast<size_t>(marker.listLevel)];
+}
+
+void MakeMarker(Piece& piece, const richdoc::Document& doc, const richdoc::Item& item, const TextMeasurer& measurer,
+                ListCounter& counter) {
+  const richdoc::ListLevel* level = LevelOf(doc, item);
+  static const richdoc::ListLevel kPlain;
+  const richdoc::ListLevel& shown = level ? *level : kPlain;
+  const int number = counter.Next(item, shown, doc.styles()->List(item.listNo));
+  const richdoc::TextStyle style = MarkerStyle(shown);
+  SetTextHeight(piece, style, measurer);
+  if (IsPictureMarker(shown)) {
+    piece.width = kMarkerPictureSize;
+    piece.ascent = std::max(piece.ascent, kMarkerPictureSize);
+  } else {
+    piece.label = MarkerText(shown, number);
+    piece.width = measurer.Advance(piece.label + " ", style);
+  }
+  // A hanging marker takes the room its indent leaves it.
+  piece.width = std::max(piece.width, static_cast<double>(-shown.firstIndent));
+}
+
+}  // namespace
+
+ParaIndents ParagraphIndents(const richdoc::Document& doc, int firstItem) {
+  const richdoc::Item& item = doc.item(firstItem);
+  const richdoc::ParaStyle& style = doc.styles()->Para(item.paraStyle);
+  ParaIndents indents{style.leftIndent, style.rightIndent, style.firstIndent};
+  if (item.kind == richdoc::ItemKind::ListMarker)
+    if (const richdoc::ListLevel* level = LevelOf(doc, item)) {
+      indents.left += level->leftIndent;
+      indents.first = level->firstIndent;
+    }
+  return indents;
+}
+
+std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last, int availWidth,
+                              const TextMeasurer& measurer, const LayoutOptions& options, ListCounter& counter) {
+  std::vector<Piece> pieces;
+  for (int index = first; index <= last; ++index) {
+    const richdoc::Item& item = doc.item(index);
+    Piece piece;
+    piece.item = index;
+    piece.breakBefore = index != first && item.lineBreak;
+    piece.clearLeft = item.clearLeft;
+    piece.clearRight = item.clearRight;
+    switch (item.kind) {
+      case richdoc::ItemKind::Text:
+      case richdoc::ItemKind::Label:
+        AddTextPieces(pieces, piece, doc, measurer);
+        continue;
+      case richdoc::ItemKind::Picture: {
+        const Box box = PictureBox(item);
+        piece.width = box.w;
+        piece.ascent = box.h;
+        if (item.align == 1 || item.align == 2) piece.floatSide = item.align;
+        break;
+      }
+      case richdoc::ItemKind::Bullet:
+        piece.width = kMarkerPictureSize;
+        piece.ascent = kMarkerPictureSize;
+        break;
+      case richdoc::ItemKind::Break:
+        piece.breakBefore = piece.breakAfter = true;
+        piece.width = std::max(0, availWidth);
+        piece.ascent = std::max(1, item.lineWidth) + kRuleRoom;
+        piece.descent = kRuleRoom / 2;
+        break;
+      case richdoc::ItemKind::Tab: {
+        const richdoc::TextStyle& style = ItemTextStyle(doc, item);
+        SetTextHeight(piece, style, measurer);
+        piece.width = measurer.Advance(std::string(static_cast<size_t>(std::max(1, options.spacesPerTab)), ' '), style);
+        break;
+      }
+      case richdoc::ItemKind::ListMarker:
+        MakeMarker(piece, doc, item, measurer, counter);
+        break;
+      case richdoc::ItemKind::Table: {
+        if (!item.table) continue;
+        piece.breakBefore = piece.breakAfter = true;
+        if (availWidth == kMeasureOnly) {
+          const WidthRange range = TableWidths(*item.table, measurer, options);
+          piece.width = range.max;
+          piece.minWidth = range.min;
+        } else {
+          piece.table = std::make_shared<TableLayout>(LayoutTable(*item.table, index, availWidth, measurer, options));
+          piece.width = piece.table->rect.w;
+          piece.ascent = piece.table->rect.h;
+        }
+        break;
+      }
+    }
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+Piece CutPiece(const richdoc::Document& doc, Piece& piece, double width, const TextMeasurer& measurer) {
+  const richdoc::Item& item = doc.item(piece.item);
+  const richdoc::TextStyle& style = ItemTextStyle(doc, item);
+  const std::string_view text(item.text);
+  const std::string_view part = text.substr(piece.from, piece.to - piece.from);
+  size_t cut = 0;
+  for (size_t end : measurer.Graphemes(part)) {
+    if (cut > 0 && measurer.Advance(part.substr(0, end), style) > width) break;
+    cut = end;
+  }
+  if (cut == 0 || cut >= part.size()) cut = part.size();
+  Piece front = piece;
+  front.to = piece.from + static_cast<int>(cut);
+  MeasureText(front, text, style, measurer);
+  piece.from = front.to;
+  piece.breakBefore = piece.clearLeft = piece.clearRight = false;
+  MeasureText(piece, text, style, measurer);
+  return front;
+}
+
+}  // namespace vlm::editor
