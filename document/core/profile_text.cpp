@@ -77,6 +77,23 @@ ProfileEntries ProfileText::ReadSection(const std::string& section) const {
   return entries;
 }
 
+std::vector<std::pair<std::string, ProfileEntries>> ProfileText::Sections() const {
+  std::vector<std::pair<std::string, ProfileEntries>> sections;
+  size_t at = 0, next = 0;
+  for (; at < text_.size(); at = next) {
+    const std::string_view line = LineAt(text_, at, next);
+    if (IsHeader(line)) {
+      const std::string_view header = TrimView(line);
+      sections.emplace_back(std::string(header.substr(1, header.size() - 2)), ProfileEntries{});
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (sections.empty() || equals == std::string_view::npos) continue;
+    sections.back().second.emplace_back(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
+  }
+  return sections;
+}
+
 void ProfileText::WriteSection(const std::string& section, const ProfileEntries& entries) {
   std::string block = "[" + section + "]" + lineEnd_;
   for (const auto& [key, value] : entries) block += key + "=" + value + lineEnd_;

@@ -20,6 +20,9 @@ class ProfileText {
   bool HasSection(const std::string& section) const;
   // The section's "key=value" lines in order (other lines are skipped).
   ProfileEntries ReadSection(const std::string& section) const;
+  // Every section with its "key=value" lines, in one pass over the text, for
+  // readers that look up many sections of a large file.
+  std::vector<std::pair<std::string, ProfileEntries>> Sections() const;
   // Replaces the section's lines in place, or appends the section.
   void WriteSection(const std::string& section, const ProfileEntries& entries);
   void EraseSection(const std::string& section);
