@@ -93,6 +93,7 @@ StyleSheet ReadStyleSection(const ProfileText& profile, const std::string& secti
       list.levels.push_back(ReadStyle(keys, ListLevelProperties(), "ListLevel", n + "_" + std::to_string(l)));
     sheet.listStyles.push_back(std::move(list));
   }
+  sheet.spacesPerTab = Count(keys, "SpacesInTab");
   return sheet;
 }
 
@@ -113,6 +114,8 @@ void WriteStyleSection(ProfileText& profile, const std::string& section, const S
     for (size_t l = 0; l < list.levels.size(); ++l)
       AddStyle(out, list.levels[l], ListLevelProperties(), "ListLevel", n + "_" + std::to_string(l));
   }
+  // Written only when set, so the sections of sheets without it stay as they were.
+  if (sheet.spacesPerTab != 0) out.emplace_back("SpacesInTab", std::to_string(sheet.spacesPerTab));
   profile.WriteSection(section, out);
 }
 

@@ -100,6 +100,7 @@ struct StyleSheet {
   std::vector<ListStyle> listStyles;
   Colour color = kNoColour;
   Colour hoverColor = kNoColour;
+  int spacesPerTab = 0;  // a tab's width in blanks; 0 or less reads as 8
 
   bool operator==(const StyleSheet&) const = default;
 

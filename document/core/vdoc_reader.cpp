@@ -79,6 +79,7 @@ StyleSheet ReadStyles(const pugi::xml_node& node) {
   StyleSheet sheet;
   sheet.color = ColourValue(node, "color");
   sheet.hoverColor = ColourValue(node, "hover");
+  sheet.spacesPerTab = IntValue(node, "tabspaces", 0);
   for (pugi::xml_node child : node.children()) {
     if (child.type() != pugi::node_element) continue;
     const std::string name = child.name();

@@ -36,6 +36,7 @@ void WriteStyles(XmlWriter& xml, const StyleSheet& sheet) {
   xml.Open(vdoc::kStyles);
   xml.ColourAttr("color", sheet.color);
   xml.ColourAttr("hover", sheet.hoverColor);
+  xml.IntAttr("tabspaces", sheet.spacesPerTab);
   xml.CloseStart(true);
   for (const TextStyle& s : sheet.textStyles) {
     xml.Open(vdoc::kTextStyle);

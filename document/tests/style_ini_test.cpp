@@ -76,6 +76,11 @@ TEST(richdocStyleIni, TemplateSheetRoundTripsAndLeavesOtherSections) {
   EXPECT_EQ(text.substr(0, kGeneral.size()), kGeneral);
   EXPECT_EQ(text.substr(text.size() - kOther.size()), kOther);
   EXPECT_EQ(ReadStyleSection(profile, "RIDO2000").textStyles[0].size, 20);
+  EXPECT_EQ(profile.text().find("SpacesInTab"), std::string::npos);
+
+  changed.spacesPerTab = 3;
+  WriteStyleSection(profile, "RIDO2000", changed);
+  EXPECT_EQ(ReadStyleSection(profile, "RIDO2000").spacesPerTab, 3);
 }
 
 TEST(richdocStyleIni, PageStylesByNumber) {

@@ -274,3 +274,26 @@ TEST(richdocVdoc, ResourceWalkFindsWhatThePageUses) {
 
 }  // namespace
 }  // namespace vlm::richdoc
+
+namespace vlm::richdoc {
+namespace {
+
+TEST(richdocVdoc, SpacesPerTabInBothStoredForms) {
+  auto styles = std::make_shared<StyleSheet>();
+  styles->spacesPerTab = 4;
+  Document doc(styles);
+  FakeResolver resolver;
+  const std::string bytes = SaveWithStyles(doc, &resolver);
+  EXPECT_NE(bytes.find("tabspaces=\"4\""), std::string::npos);
+  Document loaded;
+  VdocLoadOptions options;
+  options.resolver = &resolver;
+  const VdocResult result = LoadVdoc(bytes, loaded, "tabs.vdoc", options);
+  ASSERT_TRUE(result.ok && result.styles) << result.message;
+  EXPECT_EQ(result.styles->spacesPerTab, 4);
+  // Sheets without it keep their stored form.
+  EXPECT_EQ(SaveWithStyles(Document(), &resolver).find("tabspaces"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vlm::richdoc

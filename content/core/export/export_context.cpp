@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "site/core/pages/page_lookups.h"
+#include "site/core/table/tdm.h"
+
 namespace vlm {
+
+std::string DefaultPageUrlById(int pageId, bool prefix) { return GetPageUrlById(dm(), prefix, true, pageId); }
+
+void DefaultMultiboxLinkAttributes(const std::string&, const std::string&, const std::string&, std::string& classNames,
+                                   std::string&) {
+  classNames = classNames.empty() ? std::string("mbox") : classNames + " mbox";
+}
 
 void ExportContext::BeginPage(const ExportPage& next, PageKind kind) {
   page = next;

@@ -4,8 +4,12 @@
 // so a page's output depends only on the page, its project and its template.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "document/core/graphic.h"
+#include "foundation/core/colours/colours.h"
 
 namespace vlm {
 
@@ -29,7 +33,8 @@ struct ExportProject {
   bool textSizeEm = false;
   int textSizeEmBase = 13;
   bool limitedStyles = false;
-  std::string bulletExtension = ".png";
+  bool imageDimensions = false;  // write pictures' width and height (SEO_IMAGE_DIM)
+  int templateBulletCount = 0;   // bullet pictures the template's styles bring
 
   // The effective HTML output: an empty setting means HTML5.
   std::string HtmlOutput() const { return htmlOutput.empty() ? std::string("HTML5") : htmlOutput; }
@@ -52,6 +57,18 @@ struct ExportPage {
   bool globalBlockIds = false;  // blocks shared by all pages: ids read "div_g_<n>"
   bool randomizerExport = false;
   std::string paramsOverride;
+  std::string exportFolder;           // where the export writes its pictures, ends with "/"
+  std::string picturePrefix;          // put before the names of the pictures the export writes
+  bool useCss = true;                 // the export with CSS classes
+  TColor backgroundColor = clWhite;   // behind transparent pictures and bullets
+};
+
+// A bullet picture written in this export, reused for the same picture.
+struct SavedBullet {
+  std::string imageList;
+  int imageIndex = 0;
+  TColor background = clWhite;
+  std::string location;
 };
 
 // Counters of one document export; BeginExport resets them.
@@ -60,13 +77,17 @@ struct ExportRun {
   std::string slideshowId;
   std::string slideCounters;
   int tableCounter = 1;
-  int listNestingDepth = 0;
+  int openListItems = 0;  // "<li>" elements the body walk opened and not yet closed
   int pictureCounter = 0;
-  std::vector<std::string> savedBullets;
+  std::vector<SavedBullet> savedBullets;
 };
 
 // Which kind of page a BeginPage starts.
 enum class PageKind { Plain, Footer };
+
+std::string DefaultPageUrlById(int pageId, bool prefix);
+void DefaultMultiboxLinkAttributes(const std::string& popParams, const std::string& url, const std::string& params,
+                                   std::string& classNames, std::string& events);
 
 class ExportContext {
  public:
@@ -78,7 +99,17 @@ class ExportContext {
   std::function<std::string(const std::string& family)> webFontStack = [](const std::string&) {
     return std::string();
   };
-  std::function<std::string(int pageId)> pageUrlById = [](int) { return std::string(); };
+  // The address of a page by its id ("" when unknown), "../" in front with Prefix.
+  std::function<std::string(int pageId, bool prefix)> pageUrlById = DefaultPageUrlById;
+  // Gives a lightbox link its class and rel attribute; page generation
+  // installs the full form, the neutral one adds the class "mbox" only.
+  std::function<void(const std::string& popParams, const std::string& url, const std::string& params,
+                     std::string& classNames, std::string& events)>
+      multiboxLinkAttributes = DefaultMultiboxLinkAttributes;
+  // An entry of an editor image list drawn over Background, as PNG; none
+  // without the editor's image lists or for an index outside the list.
+  std::function<std::optional<richdoc::Graphic>(const std::string& imageList, int index, TColor background)>
+      bulletImage = [](const std::string&, int, TColor) { return std::optional<richdoc::Graphic>(); };
 
   // Resets the page part (and the page rules) for the next page.
   void BeginPage(const ExportPage& next, PageKind kind = PageKind::Plain);

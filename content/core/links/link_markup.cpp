@@ -1,0 +1,212 @@
+#include "content/core/links/link_markup.h"
+
+#include "content/core/export/export_context.h"
+#include "content/core/links/link_params.h"
+#include "content/core/links/overlib_tooltips.h"
+#include "content/core/links/slide_counters.h"
+#include "content/core/writer/writer_utils.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+// Removes the first part of S from Start to the next End (both included,
+// Start found in any case) and returns it; "" when Start is missing.
+std::string TakePart(std::string& s, std::string_view start, std::string_view end) {
+  size_t at = FindAsciiNoCase(s, start);
+  if (at == npos) return {};
+  size_t stop = s.find(end, at + start.size());
+  size_t length = stop == npos ? s.size() - at : stop + end.size() - at;
+  std::string part = s.substr(at, length);
+  s.erase(at, length);
+  return part;
+}
+
+std::string WithoutBackslashes(std::string text) { return ReplaceAll(text, "\\", ""); }
+
+std::string Decoded(std::string_view params, std::string_view key) { return UrlDecode(LinkParam(params, key)); }
+
+// A tooltip of the overlib script moves into the link: its style into the
+// class, its caption and text into the title that the site's tooltip script reads.
+void TakeOverlibTooltip(std::string& events, std::string& classNames, std::string& titleAttr) {
+  events = UrlDecode(events);
+  std::string text, style;
+  std::string picture = GetOverlibArg("FGBACKGROUND", events, "");
+  if (!picture.empty()) {
+    text = HtmlEncode("<img alt=\"\" src=\"" + picture + "\">");
+    style = GetQuotedArgAfter("STYLE,'", events, "ihint");
+  } else {
+    text = HtmlEncode(UnescapeOverlibText(UrlDecode(WithoutBackslashes(GetOverlibArg("overlib", events, "")))));
+    style = GetQuotedArgAfter("STYLE,'", events, "hhint");
+  }
+  classNames = "tooltip:" + style + ":";
+  std::string caption = WithoutBackslashes(GetOverlibArg("CAPTION", events, ""));
+  titleAttr = " title=\"" + HtmlEncode(caption) + "::" + text + "\"";
+  TakePart(events, "return overlib(", ");");
+  events = Trim(events);
+  events = ReplaceAll(events, "=\"\"\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"", "=\"\"");
+  events = ReplaceFirst(events, "onmouseover=\"\"", "");
+}
+
+// A link to a page of the site follows the page wherever it moved; a link
+// into the page being written keeps only its anchor.
+void ResolvePageLink(ExportContext& context, std::string_view params, std::string& url) {
+  int id = StrToIntNone(LinkParam(params, "linkid"), 0);
+  if (id == 0) return;
+  std::string target = context.pageUrlById(id, !context.page.folder.empty());
+  size_t hash = url.find('#');
+  size_t query = url.find('?');
+  std::string anchor = hash == npos ? std::string() : url.substr(hash + 1);
+  std::string search = query == npos ? std::string() : url.substr(query + 1);
+  if ((target == "i.html" || target == "../i.html") && url.find("index.") != npos) target = url;
+  if (target.empty()) return;
+  url = target;
+  if (!anchor.empty()) url = id == context.page.id ? "#" + anchor : url + "#" + anchor;
+  if (!search.empty() && url.find("?" + search) == npos) url += "?" + search;
+}
+
+std::string PopupSize(std::string_view popParams, std::string_view key, std::string_view defaultValue) {
+  return SafeScriptArgument(ExtractBetween(popParams, key, ",", defaultValue));
+}
+
+bool IsPictureUrl(const std::string& url) {
+  std::string ext = LowerAscii(ExtractFileExt(url));
+  return ext == ".jpeg" || ext == ".jpg" || ext == ".gif" || ext == ".png";
+}
+
+}  // namespace
+
+std::string SafeHrefText(std::string_view url) { return ReplaceAll(url, "\"", "%22"); }
+
+std::string SafeScriptArgument(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\' || c == '\'') out += '\\';
+    if (c == '"') out += "%22";
+    else out += c;
+  }
+  return out;
+}
+
+std::string ObfuscateEmailLink(std::string_view url) {
+  std::string result = ReplaceFirstNoCase(url, "mailto:", "&#109;ailto&#58;");
+  result = ReplaceFirst(result, "@", "&#64;");
+  return ReplaceAll(result, ".", "&#46;");
+}
+
+LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) {
+  LinkMarkup out;
+  std::string events = Decoded(params, "EVENTS");
+  if (FindAsciiNoCase(events, "onmouseover=\"changeimages") != npos) {
+    out.classNames = "rover";
+    std::string over = TakePart(events, "onmouseover=\"changeimages", "\"");
+    std::string hoverPicture = ExtractBetweenCS(over, ",'", "'");
+    TakePart(events, "onmouseout=\"changeimages", "\"");
+    events = Trim(Trim(events) + " rel=\"" + hoverPicture + "\"");
+  }
+  if (events.find("class=\"") != npos) {
+    std::string part = TakePart(events, "class=\"", "\"");
+    out.classNames = ExtractBetweenCS(part, "class=\"", "\"");
+    events = Trim(events);
+  }
+  int closeSeconds = StrToIntNone(LinkParam(params, "POPCTIME"), 0);
+  std::string popParams = LinkParam(params, "POPPARAMS");
+  std::string caption = QuotesToEntities(Decoded(params, "CAPTION"));
+
+  std::string titleAttr;
+  if (events.find("return overlib") == npos) {
+    std::string title = QuotesToEntities(Decoded(params, "urltitle"));
+    if (!title.empty()) titleAttr = " title=\"" + title + "\"";
+  } else {
+    TakeOverlibTooltip(events, out.classNames, titleAttr);
+  }
+  std::string idAttr;
+  if (std::string id = QuotesToEntities(Decoded(params, "urlid")); !id.empty()) idAttr = " id=\"" + id + "\"";
+
+  std::string target = LowerAscii(LinkParam(params, "TARGET"));
+  if (target == "\"%20\"") target = "\"\"";
+  std::string url = UrlDecode(LinkParamsUrl(params));
+  if (target == "\"multibox\"") {
+    context.multiboxLinkAttributes(popParams, url, std::string(params), out.classNames, events);
+    target = "\"\"";
+  }
+  int kind = StrToIntNone(LinkParam(params, "linktype"), 0);
+  if (size_t q = url.find('?'); q != npos) {
+    std::string query = ReplaceAll(ReplaceAllNoCase(url.substr(q + 1), "&amp;", "&"), "&", "&amp;");
+    url = url.substr(0, q) + "?" + query;
+  }
+  url = ReplaceFirst(url, "SUB_", "");
+  if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == npos && url.find("centraladmin") == npos &&
+      !url.starts_with("%") && !StartsTextAscii(url, "javascript"))
+    ResolvePageLink(context, params, url);
+  if (StartsTextAscii(url, "mailto:")) url = ObfuscateEmailLink(url);
+  if (url.empty()) url = "javascript:void(0);";
+
+  if (params.find("&HTML=") != npos && !LinkParam(params, "HTML").empty()) {
+    std::string offset = LinkParam(params, "offset");
+    std::string rel = offset.empty() ? std::string() : " rel=\"" + offset + "\"";
+    out.extraHtml = "<div class=\"roverhtml\"" + rel +
+                    " style=\"display:none;position:absolute;top:0;left:0;\">\r\n<div style=\"padding:3px;\">" +
+                    Decoded(params, "HTML") + "</div></div>";
+  }
+  const std::string href = SafeHrefText(url);
+  out.attrs = Trim("href=\"" + href + "\" " + events);
+
+  if (LinkParam(params, "SLIDESHOW") != "TRUE") {
+    if (!LinkParam(params, "CUSTOMLIB").empty()) {
+      out.attrs = "href=\"" + href + "\" id=\"mbox" + std::to_string(context.run.lightboxCounter) +
+                  "\" class=\"mbox\" rel=\"lightbox[" + QuotesToEntities(LinkParam(params, "LID")) +
+                  "],noDesc\" title=\"" + QuotesToEntities(Decoded(params, "caption")) + "\"";
+      ++context.run.lightboxCounter;
+    } else if (target != "\"_pop\"") {
+      out.attrs = Trim("href=\"" + href + "\" " + Trim(events + titleAttr + idAttr));
+      if (target == "\"main\"") target = "\"_self\"";
+      // An empty target writes none rather than a bare "target=".
+      if (target != "main" && target != "\"\"" && !target.empty()) out.attrs += " target=" + target;
+    } else {
+      out.attrs = Trim("href=\"#\" " + Trim(events + titleAttr + idAttr));
+      out.attrs += " onclick=\"javascript:openhtml('" + SafeScriptArgument(caption) + "','" + SafeScriptArgument(url) +
+                   "','" + PopupSize(popParams, "width=", "800") + "','" + PopupSize(popParams, "height=", "600") +
+                   "'," + std::to_string(closeSeconds * 1000) + "," + (IsPictureUrl(url) ? "0" : "1") +
+                   ");return false;\"";
+    }
+  } else if (params.find("&SLIDEIMAGES=") == npos) {
+    context.run.slideshowId = LinkParam(params, "ID");
+    const std::string& show = context.run.slideshowId;
+    out.attrs = Trim("href=\"javascript:void(0)\" " + events);
+    int number = GetSlideCounter(context.run.slideCounters, show);
+    std::string marker = " onclick=\"openContainer(" + std::to_string(number) +
+                         (show.empty() ? std::string(")[slide]") : ")[slide_" + show + "]") + "'" +
+                         SafeScriptArgument(url) + "'," + PopupSize(popParams, "height=", "250") + "," +
+                         PopupSize(popParams, "width=", "250") + ",'" + SafeScriptArgument(caption) + "']\"";
+    const std::string_view voidHref = "\"javascript:void(0)\"";
+    if (size_t at = FindAsciiNoCase(out.attrs, voidHref); at != npos) out.attrs.insert(at + voidHref.size(), marker);
+    else out.attrs += marker;
+    IncSlideCounter(context.run.slideCounters, show);
+  } else {
+    std::string rest(params);
+    std::string targetPart = ExtractBetweenWithMarkers(rest, "&target=", "&", true);
+    size_t at = rest.find("&SLIDEIMAGES=") + 13;
+    size_t end = rest.find(rest.find("&&") != npos ? "&&" : "&", at);
+    std::string images = rest.substr(at, end == npos ? npos : end - at);
+    out.attrs += "&SLIDEIMAGES=" + images + targetPart + "&";
+  }
+  return out;
+}
+
+}  // namespace vlm
