@@ -63,6 +63,14 @@ TEST_F(PageTableStoreUpdate, AppliesOnceAndRecordsIt) {
   EXPECT_EQ(bar.closed, 1);
 }
 
+// Recording U7 keeps the record of U70, whose key starts the same way.
+TEST_F(PageTableStoreUpdate, RecordingAnUpdateKeepsTheRecordsOfOthers) {
+  tmp.Write("project/updates.ini", "U70 TRUE\r\n");
+  EXPECT_TRUE(CheckProjectUpdate(tmp / "project/", "site"));
+  EXPECT_EQ(tmp.Read("project/updates.ini"), "U70 TRUE\r\nU7 TRUE\r\n");
+  EXPECT_FALSE(CheckProjectUpdate(tmp / "project/", "site"));
+}
+
 TEST_F(PageTableStoreUpdate, ColumnsThatCannotBeAddedLeaveTheUpdateUnrecorded) {
   tmp.Write("project/Web.xml", "<DATAPACKET Version=\"2.0\"><METADATA>");
   EXPECT_TRUE(CheckProjectUpdate(tmp / "project/", "site"));
