@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "foundation/core/files/atomic_file.h"
@@ -61,6 +62,24 @@ TEST(AtomicFile, FailuresNameThePathAndLeaveNoTemporary) {
   EXPECT_EQ(testing::EntryCount(tmp.path()), 2);
   EXPECT_EQ(testing::EntryCount(tmp / "folder"), 0);
   EXPECT_EQ(tmp.Read("plain"), "x");
+}
+
+// A save killed before its rename leaves ".Web.xml.AbC123" behind; the next
+// run's first write into that folder removes it, but never a temporary made
+// since this process began (another save in flight) or a hidden file of the user.
+TEST(AtomicFile, TheFirstWriteIntoAFolderRemovesTemporariesOfEarlierRuns) {
+  testing::TempFolder tmp;
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {".Web.xml.AbC123", ".web.ini.x9Y8z7", ".hidden", ".notes.txt.old", ".a.b.toolong1"}) {
+    tmp.Write(std::string("project/") + name, "old");
+    fs::last_write_time(tmp / ("project/" + std::string(name)), hourAgo);
+  }
+  tmp.Write("project/.Web.cds.Fresh1", "in flight");
+  WriteFileAtomic(tmp / "project/Web.xml", "table");
+  EXPECT_FALSE(tmp.Exists("project/.Web.xml.AbC123"));
+  EXPECT_FALSE(tmp.Exists("project/.web.ini.x9Y8z7"));
+  for (const char* kept : {".hidden", ".notes.txt.old", ".a.b.toolong1", ".Web.cds.Fresh1", "Web.xml"})
+    EXPECT_TRUE(tmp.Exists(std::string("project/") + kept)) << kept;
 }
 
 }  // namespace

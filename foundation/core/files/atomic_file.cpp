@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "foundation/core/files/file_error.h"
 
@@ -38,11 +42,40 @@ mode_t ModeFor(const std::string& target) {
   return ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : ModeForNewFile();
 }
 
+// When this process began; a temporary older than that was left by a run
+// that ended before it could rename or remove it (a kill, a power cut).
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+// "." + name + "." + six letters or digits: the names mkstemp gives our temporaries.
+bool IsTemporaryName(const std::string& name) {
+  if (name.size() < 9 || name.front() != '.' || name[name.size() - 7] != '.') return false;
+  return std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Removes stale temporaries from a folder the first time this process writes
+// there, so crashed saves do not pile up hidden files in a project.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> cleaned;
+  {
+    const std::lock_guard lock(mutex);
+    if (!cleaned.insert(folder.string()).second) return;
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    if (it->last_write_time(ec) < kProcessStart && !ec) fs::remove(it->path(), ec);
+    ec.clear();
+  }
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(ResolveLinks(path)), mode_(ModeFor(target_)) {
   fs::path folder = fs::path(target_).parent_path();
   if (folder.empty()) folder = ".";
+  RemoveStaleTemporaries(folder);
   temp_ = (folder / ("." + fs::path(target_).filename().string() + ".XXXXXX")).string();
   fd_ = mkstemp(temp_.data());
   if (fd_ < 0) {

@@ -10,7 +10,9 @@ namespace vlm {
 // Writes `bytes` to a temporary file in the target's folder and renames it
 // over `path`. An existing file keeps its permission bits (a new one gets the
 // usual 0666 less the umask); a symbolic link keeps pointing at the file it
-// names, which is the one replaced. The folder must exist.
+// names, which is the one replaced. The folder must exist. The first write
+// of a process into a folder removes the temporaries (".name.XXXXXX") that
+// runs before it left there.
 // Throws FileError naming `path` on any failure; the old file is then intact
 // and no temporary file is left.
 void WriteFileAtomic(const std::string& path, std::string_view bytes);
