@@ -178,6 +178,43 @@ TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
   EXPECT_NE(transfers.find(" " + std::to_string(big.size() - partial) + " "), std::string::npos) << transfers;
 }
 
+TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
+  VLM_START_FTP_SERVER(server);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  AimAt(*server, 0);
+  const std::string big(2 * 1024 * 1024, 'b');
+  site.WriteWeb("media/big.bin", big);
+  const std::string www = server->Root() + "site/www/";
+  {
+    RecordingUploadView view;
+    bool killed = false;
+    view.onProgress = [&](int kb, int) {
+      if (kb > 1000 && !killed) server->KillSessions(), killed = true;
+    };
+    UploadSession session(view);
+    EXPECT_EQ(Publish(session), 7);
+    const std::string log = Joined(session.log());
+    EXPECT_TRUE(killed);
+    EXPECT_NE(log.find("Retrying..."), std::string::npos) << log;
+    EXPECT_EQ(session.counters().filesSent, 7) << log;
+    EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+  }
+
+  site.Touch("media/big.bin");
+  site.Touch("index.html");
+  RecordingUploadView view;
+  UploadSession session(view);
+  view.onProgress = [&](int kb, int) {
+    if (kb > 500) session.Cancel();
+  };
+  EXPECT_EQ(Publish(session), 2);
+  EXPECT_EQ(session.counters().filesSent, 1);  // index.html goes first
+  EXPECT_EQ(session.counters().filesFailed, 1);
+  EXPECT_EQ(Joined(session.log()).find("Retrying..."), std::string::npos);
+  EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+}
+
 TEST(UploadFtpTest, RefusalsFailTheirFilesAlone) {
   VLM_START_FTP_SERVER(server, FtpServerOptions{false, "MaxStoreFileSize 100 Kb\n<Directory ~/site/www/locked>\n"
                                                "<Limit WRITE>\nDenyAll\n</Limit>\n</Directory>"});
