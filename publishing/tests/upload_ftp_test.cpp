@@ -14,6 +14,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/scramble.h"
 #include "platform/testing/ftp_server.h"
+#include "publishing/core/ftp/ftp_account_check.h"
 #include "publishing/core/upload/upload_session.h"
 #include "publishing/tests/publish_site.h"
 #include "site/core/settings/stored_passwords.h"
@@ -213,6 +214,41 @@ TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
   EXPECT_EQ(session.counters().filesFailed, 1);
   EXPECT_EQ(Joined(session.log()).find("Retrying..."), std::string::npos);
   EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+}
+
+TEST(UploadFtpTest, TheAccountTestTellsWhatIsWrong) {
+  VLM_START_FTP_SERVER(server);
+  const auto check = [&](const std::string& password, const std::string& folder, int sslType, bool trust) {
+    FtpAccountCheck account;
+    account.host = "127.0.0.1:" + std::to_string(server->port());
+    account.user = server->user();
+    account.password = password;
+    account.remoteFolder = folder;
+    account.firstFolder = "public_html";
+    account.sslType = sslType;
+    if (trust) account.caFile = server->CertificateFile();
+    return TestFtpAccount(account);
+  };
+  struct Case {
+    const char* name;
+    std::string password, folder;
+    int sslType;
+    bool trust;
+    std::string error;
+  } cases[] = {
+      {"plain", server->password(), "/public_html/site", 0, false, ""},
+      {"explicit TLS", server->password(), "/public_html/site", 1, true, ""},
+      {"untrusted", server->password(), "", 1, false, "Connection failed"},
+      {"wrong password", "nope", "", 0, false, "Connection failed"},
+      {"missing folder", server->password(), "/www/site", 0, false, "No such directory: /www"},
+  };
+  for (const Case& c : cases) {
+    const FtpAccountCheckResult result = check(c.password, c.folder, c.sslType, c.trust);
+    EXPECT_EQ(result.error, c.error) << c.name << "\n" << result.log;
+    EXPECT_EQ(result.log.find(server->password()), std::string::npos) << c.name;
+  }
+  EXPECT_TRUE(fs::is_directory(server->Root() + "public_html/site"));
+  EXPECT_FALSE(fs::exists(server->Root() + "www"));
 }
 
 TEST(UploadFtpTest, RefusalsFailTheirFilesAlone) {

@@ -9,9 +9,14 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
-namespace {
+std::string FtpRemoteFolder(const std::string& written) {
+  std::string folder = Trim(written);
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
 
-net::FtpSecurity SecurityOf(long sslType) {
+net::FtpSecurity FtpSecurityOf(long sslType) {
   switch (sslType) {
     case 1: return net::FtpSecurity::kExplicitTls;
     case 2: return net::FtpSecurity::kExplicitSsl;
@@ -19,15 +24,6 @@ net::FtpSecurity SecurityOf(long sslType) {
     default: return net::FtpSecurity::kPlain;
   }
 }
-
-std::string RemoteFolderOf(std::string folder) {
-  folder = Trim(folder);
-  std::replace(folder.begin(), folder.end(), '\\', '/');
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
-}  // namespace
 
 void SplitFtpHost(const std::string& written, std::string& host, int& port) {
   host = Trim(written);
@@ -47,11 +43,11 @@ FtpTarget ReadFtpTarget(const TWebIni& project, const std::string& mirrorBlock) 
   const bool mirror = !mirrorBlock.empty();
   const auto value = [&](const char* key) { return MirrorValue(mirrorBlock, key); };
   SplitFtpHost(mirror ? value("FTPHOST") : project.FTPHOST, account.host, account.port);
-  target.remoteFolder = RemoteFolderOf(mirror ? value("FTPHOSTSUBDIR") : project.FTPHOSTSUBDIR);
+  target.remoteFolder = FtpRemoteFolder(mirror ? value("FTPHOSTSUBDIR") : project.FTPHOSTSUBDIR);
   account.user = Trim(mirror ? value("FTPUSERID") : project.FTPUSERID);
   account.password = RevealPassword(mirror ? value("FTPUSERPWD") : project.FTPUSERPWD, PasswordLegacy::kShifted);
   account.passive = mirror ? ParseBoolExpr(value("FTPPASSIVE")) : project.FTPPASSIVE;
-  account.security = SecurityOf(mirror ? ParseInt(value("FTPSSL"), 0) : project.FTPSSL);
+  account.security = FtpSecurityOf(mirror ? ParseInt(value("FTPSSL"), 0) : project.FTPSSL);
   account.protectData = mirror ? ParseBoolExpr(value("FTPPBSZ")) : project.FTPPBSZ;
   account.caFile = Trim(mirror ? value("FTPCAFILE") : project.FTPCAFILE);
   return target;

@@ -18,6 +18,13 @@ struct FtpTarget {
 // then defaults to the scheme's (21, or 990 for implicit TLS).
 void SplitFtpHost(const std::string& written, std::string& host, int& port);
 
+// A remote folder as written in the settings: "/" separators, a final "/"
+// when not empty.
+std::string FtpRemoteFolder(const std::string& written);
+
+// The SSL type of the settings (0 "FTP", 1 "FTPES TLS", 2 "FTPES SSL", 3 "FTPS").
+net::FtpSecurity FtpSecurityOf(long sslType);
+
 // An empty mirror block means the project's account.
 FtpTarget ReadFtpTarget(const TWebIni& project, const std::string& mirrorBlock);
 
