@@ -84,6 +84,38 @@ Hit HitTest(const richdoc::Document& doc, const DocLayout& layout, const TextMea
   return InBox(doc, last, x, measurer);
 }
 
+const DocLayout* LayoutAtPath(const DocLayout& layout, const DocPath& path, int& x, int& y) {
+  const DocLayout* at = &layout;
+  for (const CellStep& step : path) {
+    const TableLayout* table = at->TableOf(step.item);
+    const CellBox* cell = table ? table->CellAt(step.row, step.col) : nullptr;
+    if (!cell || !cell->shown || !cell->doc) return nullptr;
+    x += table->rect.x + cell->content.x;
+    y += table->rect.y + cell->content.y;
+    at = cell->doc.get();
+  }
+  return at;
+}
+
+const ItemBox* BoxOfPlace(const richdoc::Document& doc, const DocLayout& layout, int item, int offset,
+                          const LineBox** line) {
+  if (item < 0 || item >= doc.count()) return nullptr;
+  const richdoc::Item& data = doc.item(item);
+  const int byte = IsText(data) ? static_cast<int>(ByteOffset(data.text, offset)) : 0;
+  const ItemBox* found = nullptr;
+  for (const ParaBox& para : layout.paras) {
+    if (item < para.firstItem || item > para.lastItem) continue;
+    for (const LineBox& candidate : para.lines)
+      for (const ItemBox& box : candidate.items) {
+        if (box.item != item) continue;
+        found = &box;
+        *line = &candidate;
+        if (byte < box.to || !IsText(data)) return found;
+      }
+  }
+  return found;
+}
+
 Box CaretBox(const richdoc::Document& doc, const ItemBox& box, int lineTop, int lineHeight, int offset,
              const TextMeasurer& measurer) {
   const richdoc::Item& item = doc.item(box.item);

@@ -53,6 +53,21 @@ int ListCounter::Next(const richdoc::Item& marker, const richdoc::ListLevel& lev
   return number;
 }
 
+const richdoc::ListLevel& MarkerLevel(const richdoc::Document& doc, const richdoc::Item& marker) {
+  static const richdoc::ListLevel kPlain;
+  const richdoc::ListStyle& list = doc.styles()->List(marker.listNo);
+  if (marker.listLevel < 0 || marker.listLevel >= static_cast<int>(list.levels.size())) return kPlain;
+  return list.levels[static_cast<size_t>(marker.listLevel)];
+}
+
+richdoc::TextStyle MarkerTextStyle(const richdoc::ListLevel& level) {
+  richdoc::TextStyle style;
+  style.fontName = level.fontName;
+  style.size = level.fontSize;
+  style.color = level.fontColor;
+  return style;
+}
+
 bool IsPictureMarker(const richdoc::ListLevel& level) {
   return level.listType == 1 || level.listType == 2 || level.listType == 8;
 }

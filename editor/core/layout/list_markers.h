@@ -18,6 +18,11 @@ class ListCounter {
   std::map<std::pair<int, int>, int> counters_;
 };
 
+// The level a marker item shows (a plain level when the sheet lacks it).
+const richdoc::ListLevel& MarkerLevel(const richdoc::Document& doc, const richdoc::Item& marker);
+// The level's marker font as a text style.
+richdoc::TextStyle MarkerTextStyle(const richdoc::ListLevel& level);
+
 // The marker text of a level for number N (empty for picture levels and none).
 std::string MarkerText(const richdoc::ListLevel& level, int number);
 // Levels drawn as a picture from an image list.

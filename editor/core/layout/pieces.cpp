@@ -50,27 +50,11 @@ void AddTextPieces(std::vector<Piece>& pieces, const Piece& base, const richdoc:
   }
 }
 
-richdoc::TextStyle MarkerStyle(const richdoc::ListLevel& level) {
-  richdoc::TextStyle style;
-  style.fontName = level.fontName;
-  style.size = level.fontSize;
-  style.color = level.fontColor;
-  return style;
-}
-
-const richdoc::ListLevel* LevelOf(const richdoc::Document& doc, const richdoc::Item& marker) {
-  const richdoc::ListStyle& list = doc.styles()->List(marker.listNo);
-  if (marker.listLevel < 0 || marker.listLevel >= static_cast<int>(list.levels.size())) return nullptr;
-  return &list.levels[static_cast<size_t>(marker.listLevel)];
-}
-
 void MakeMarker(Piece& piece, const richdoc::Document& doc, const richdoc::Item& item, const TextMeasurer& measurer,
                 ListCounter& counter) {
-  const richdoc::ListLevel* level = LevelOf(doc, item);
-  static const richdoc::ListLevel kPlain;
-  const richdoc::ListLevel& shown = level ? *level : kPlain;
+  const richdoc::ListLevel& shown = MarkerLevel(doc, item);
   const int number = counter.Next(item, shown, doc.styles()->List(item.listNo));
-  const richdoc::TextStyle style = MarkerStyle(shown);
+  const richdoc::TextStyle style = MarkerTextStyle(shown);
   SetTextHeight(piece, style, measurer);
   if (IsPictureMarker(shown)) {
     piece.width = kMarkerPictureSize;
@@ -89,11 +73,11 @@ ParaIndents ParagraphIndents(const richdoc::Document& doc, int firstItem) {
   const richdoc::Item& item = doc.item(firstItem);
   const richdoc::ParaStyle& style = doc.styles()->Para(item.paraStyle);
   ParaIndents indents{style.leftIndent, style.rightIndent, style.firstIndent};
-  if (item.kind == richdoc::ItemKind::ListMarker)
-    if (const richdoc::ListLevel* level = LevelOf(doc, item)) {
-      indents.left += level->leftIndent;
-      indents.first = level->firstIndent;
-    }
+  if (item.kind == richdoc::ItemKind::ListMarker) {
+    const richdoc::ListLevel& level = MarkerLevel(doc, item);
+    indents.left += level.leftIndent;
+    indents.first = level.firstIndent;
+  }
   return indents;
 }
 

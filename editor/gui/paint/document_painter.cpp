@@ -1,0 +1,138 @@
+#include "editor/gui/paint/document_painter.h"
+
+#include "content/core/editor_display/rule_geometry.h"
+#include "editor/core/layout/doc_layout.h"
+#include "editor/core/layout/list_markers.h"
+#include "editor/gui/measure/qt_text_measurer.h"
+
+namespace vlm::editor {
+namespace {
+
+QRect OnScreen(const Box& box, QPoint origin) { return QRect(origin.x() + box.x, origin.y() + box.y, box.w, box.h); }
+
+}  // namespace
+
+DocumentPainter::DocumentPainter(QPainter& painter, PictureCache& pictures, const PaintOptions& options)
+    : painter_(painter), pictures_(pictures), options_(options) {}
+
+void DocumentPainter::Paint(const richdoc::Document& doc, const DocLayout& layout, QPoint origin,
+                            const QRect& exposed, TColor behind) {
+  for (const ParaBox& para : layout.paras) {
+    const QRect rect = OnScreen(para.rect, origin);
+    if (rect.bottom() < exposed.top()) continue;
+    if (rect.top() > exposed.bottom()) break;
+    PaintParagraph(doc, para, origin);
+  }
+  for (const FloatBox& box : layout.floats)
+    if (OnScreen(box.rect, origin).intersects(exposed)) PaintPicture(doc.item(box.item), OnScreen(box.rect, origin));
+  for (const TableLayout& table : layout.tables)
+    if (OnScreen(table.rect, origin).intersects(exposed))
+      PaintTable(doc.item(table.item), table, origin + QPoint(table.rect.x, table.rect.y), exposed, behind);
+}
+
+void DocumentPainter::PaintParagraph(const richdoc::Document& doc, const ParaBox& para, QPoint origin) {
+  const richdoc::ParaStyle& style = doc.styles()->Para(para.paraStyle);
+  const QRect rect = OnScreen(para.rect, origin);
+  if (style.backgroundColor != clNone) painter_.fillRect(rect, ToQColor(style.backgroundColor));
+  if (style.borderStyle != 0 && style.borderWidth > 0) {
+    painter_.setPen(QPen(ToQColor(style.borderColor), style.borderWidth));
+    painter_.setBrush(Qt::NoBrush);
+    if (style.borderTop) painter_.drawLine(rect.topLeft(), rect.topRight());
+    if (style.borderRight) painter_.drawLine(rect.topRight(), rect.bottomRight());
+    if (style.borderBottom) painter_.drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (style.borderLeft) painter_.drawLine(rect.topLeft(), rect.bottomLeft());
+  }
+  for (const LineBox& line : para.lines)
+    for (const ItemBox& box : line.items) PaintItem(doc, box, origin);
+}
+
+void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box, QPoint origin) {
+  const richdoc::Item& item = doc.item(box.item);
+  const QRect rect = OnScreen(box.rect, origin);
+  switch (item.kind) {
+    case richdoc::ItemKind::Text:
+    case richdoc::ItemKind::Label:
+      PaintText(doc, box, origin);
+      break;
+    case richdoc::ItemKind::Picture:
+      PaintPicture(item, rect);
+      break;
+    case richdoc::ItemKind::Bullet:
+      Outline(rect, 1, clBlack, Qt::SolidLine);
+      break;
+    case richdoc::ItemKind::Break:
+      PaintRule(doc, item, rect);
+      break;
+    case richdoc::ItemKind::ListMarker: {
+      const richdoc::ListLevel& level = MarkerLevel(doc, item);
+      if (IsPictureMarker(level)) {
+        Outline(QRect(rect.left(), rect.top() + box.ascent - 13, 13, 13), 1, level.fontColor, Qt::SolidLine);
+        break;
+      }
+      painter_.setFont(FontOfStyle(MarkerTextStyle(level)));
+      painter_.setPen(ToQColor(level.fontColor));
+      painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent), QString::fromStdString(box.label));
+      break;
+    }
+    case richdoc::ItemKind::Tab:
+    case richdoc::ItemKind::Table:
+      break;
+  }
+}
+
+void DocumentPainter::PaintText(const richdoc::Document& doc, const ItemBox& box, QPoint origin) {
+  const richdoc::Item& item = doc.item(box.item);
+  const richdoc::TextStyle& style = ItemTextStyle(doc, item);
+  const QRect rect = OnScreen(box.rect, origin);
+  if (style.backColor != clNone) painter_.fillRect(rect, ToQColor(style.backColor));
+  painter_.setFont(FontOfStyle(style));
+  painter_.setPen(ToQColor(style.color == clNone ? clBlack : style.color));
+  const std::string_view text = std::string_view(item.text).substr(box.from, box.to - box.from);
+  painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void DocumentPainter::PaintPicture(const richdoc::Item& item, const QRect& rect) {
+  const int border = std::max(0, item.borderWidth);
+  const QRect inner = rect.adjusted(item.marginLeft + border, item.marginTop + border, -item.marginRight - border,
+                                    -item.marginBottom - border);
+  const QImage& image = item.graphic ? pictures_.Picture(*item.graphic) : QImage();
+  if (image.isNull()) {
+    // A picture that cannot be shown keeps its place as a framed cross.
+    painter_.setPen(QPen(Qt::gray, 1));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(inner.adjusted(0, 0, -1, -1));
+    painter_.drawLine(inner.topLeft(), inner.bottomRight());
+    painter_.drawLine(inner.bottomLeft(), inner.topRight());
+  } else {
+    painter_.drawImage(inner, image);
+  }
+  if (border > 0) Outline(rect.adjusted(item.marginLeft, item.marginTop, -item.marginRight, -item.marginBottom),
+                          border, clBlack, Qt::SolidLine);
+}
+
+void DocumentPainter::PaintRule(const richdoc::Document& doc, const richdoc::Item& item, const QRect& rect) {
+  const TColor colour = item.lineColor != clNone ? item.lineColor : doc.styles()->Text(0).color;
+  const RuleEnds ends = RuleEndsOf(item.tag, rect.left(), rect.left() + rect.width());
+  const int width = std::max(1, item.lineWidth);
+  const int y = rect.top() + 5;
+  const Qt::PenStyle style = item.lineStyle == 3 ? Qt::DotLine : item.lineStyle == 4 ? Qt::DashLine : Qt::SolidLine;
+  if (item.lineStyle == 1 || item.lineStyle == 2) {
+    Outline(QRect(ends.left, y, ends.right - ends.left, width), 1, colour, Qt::SolidLine);
+    return;
+  }
+  painter_.setPen(QPen(ToQColor(colour == clNone ? clBlack : colour), width, style, Qt::FlatCap));
+  painter_.drawLine(QPointF(ends.left, y + width / 2.0), QPointF(ends.right, y + width / 2.0));
+}
+
+void DocumentPainter::Outline(const QRect& rect, int width, TColor colour, Qt::PenStyle style) {
+  QPen pen(ToQColor(colour == clNone ? clBlack : colour), width, style);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  // The pen stays inside the rectangle, as a frame does.
+  const double inset = width / 2.0;
+  painter_.drawRect(QRectF(rect).adjusted(inset, inset, -inset, -inset));
+}
+
+}  // namespace vlm::editor

@@ -1,0 +1,45 @@
+// Paints a laid-out document with QPainter: paragraph backgrounds and
+// borders, text, list markers, pictures, rules, and tables with their cells,
+// borders and grid lines. Only what meets the exposed rectangle is painted.
+#pragma once
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include "document/core/document.h"
+#include "foundation/core/colours/qt_color.h"
+#include "editor/core/layout/layout_model.h"
+#include "editor/core/layout/text_measurer.h"
+#include "editor/gui/paint/picture_cache.h"
+
+namespace vlm::editor {
+
+struct PaintOptions {
+  QImage specialPages;  // what a special-pages block shows
+};
+
+class DocumentPainter {
+ public:
+  DocumentPainter(QPainter& painter, PictureCache& pictures, const PaintOptions& options);
+
+  // Origin: where the document's top-left corner lies on the painter;
+  // Behind: the colour under the document (grid lines stay visible on it).
+  void Paint(const richdoc::Document& doc, const DocLayout& layout, QPoint origin, const QRect& exposed,
+             TColor behind);
+
+ private:
+  void PaintParagraph(const richdoc::Document& doc, const ParaBox& para, QPoint origin);
+  void PaintItem(const richdoc::Document& doc, const ItemBox& box, QPoint origin);
+  void PaintText(const richdoc::Document& doc, const ItemBox& box, QPoint origin);
+  void PaintPicture(const richdoc::Item& item, const QRect& rect);
+  void PaintRule(const richdoc::Document& doc, const richdoc::Item& item, const QRect& rect);
+  void PaintTable(const richdoc::Item& item, const TableLayout& layout, QPoint origin, const QRect& exposed,
+                  TColor behind);
+  void Outline(const QRect& rect, int width, TColor colour, Qt::PenStyle style);
+
+  QPainter& painter_;
+  PictureCache& pictures_;
+  const PaintOptions& options_;
+};
+
+}  // namespace vlm::editor

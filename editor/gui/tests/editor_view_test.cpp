@@ -1,0 +1,194 @@
+// The page editor view painted offscreen and grabbed.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QScrollBar>
+
+#include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "foundation/testing/gui/gui_app.h"
+
+namespace vlm::editor {
+namespace {
+
+using richdoc::Document;
+
+richdoc::SharedStyleSheet Sheet() {
+  auto sheet = std::make_shared<richdoc::StyleSheet>();
+  sheet->textStyles.resize(3);
+  sheet->textStyles[1].bold = true;
+  sheet->textStyles[1].size = 14;
+  sheet->textStyles[2].italic = true;
+  sheet->textStyles[2].color = RGBToColor(0, 0, 200);
+  sheet->paraStyles.resize(1);
+  richdoc::ListStyle list;
+  richdoc::ListLevel level;
+  level.listType = 3;
+  level.leftIndent = 24;
+  level.firstIndent = -16;
+  list.levels.push_back(level);
+  sheet->listStyles.push_back(list);
+  return sheet;
+}
+
+richdoc::Graphic Png(int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return {"png", bytes.toStdString(), width, height};
+}
+
+richdoc::Table& AddTable(Document& doc, int rows, int cols) {
+  richdoc::Table& table = *doc.Append(richdoc::TableItem(rows, cols, doc.styles())).table;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) table.cell(r, c).document->Append(richdoc::TextItem("cell"));
+  return table;
+}
+
+// Three text styles, a numbered list, a red 40 by 30 picture, a nested table.
+Document Sample(const richdoc::SharedStyleSheet& sheet) {
+  Document doc(sheet);
+  doc.Append(richdoc::TextItem("Plain, ", 0));
+  doc.Append(richdoc::TextItem("bold ", 1, 0, true));
+  doc.Append(richdoc::TextItem("and italic.", 2, 0, true));
+  for (const char* entry : {"first", "second"}) {
+    richdoc::Item marker(richdoc::ItemKind::ListMarker);
+    doc.Append(marker);
+    doc.Append(richdoc::TextItem(entry, 0, 0, true));
+  }
+  richdoc::Item picture = richdoc::PictureItem("red.png");
+  picture.graphic = Png(40, 30, Qt::red);
+  doc.Append(picture);
+  richdoc::Table& outer = AddTable(doc, 2, 2);
+  AddTable(*outer.cell(1, 1).document, 2, 2);
+  return doc;
+}
+
+struct ViewFixture {
+  explicit ViewFixture(Document doc, QSize size = {800, 600}) : core(doc.styles()), view(core) {
+    core.SetDocument(std::move(doc));
+    core.SetView(&view);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(size);
+    view.Relayout();
+  }
+  QImage Grab() { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  bool appReady = (testing::GuiApplication(), true);  // before any widget
+  EditorCore core;
+  PageEditorView view;
+};
+
+int CountColour(const QImage& image, const QRect& rect, QColor colour) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour) ++count;
+  return count;
+}
+
+TEST(EditorView, SamplePaintsTextAndPicture) {
+  ViewFixture fixture(Sample(Sheet()));
+  const QImage image = fixture.Grab();
+  EXPECT_LT(CountColour(image, image.rect(), Qt::white), image.width() * image.height());
+  const QRect picture = fixture.view.ItemRect({{}, 7, 0});
+  ASSERT_EQ(picture.size(), QSize(40, 30));
+  EXPECT_EQ(CountColour(image, picture, Qt::red), 40 * 30);
+  const Hit hit = fixture.view.HitTest(picture.center());
+  EXPECT_EQ(hit.zone, HitZone::Picture);
+  EXPECT_EQ(hit.at.item, 7);
+}
+
+TEST(EditorView, GridLinesOfBorderlessTablesFollowTheBackground) {
+  struct Case {
+    TColor page;
+    std::string tag;
+    QColor line;
+    bool solid;
+  } cases[] = {{RGBToColor(200, 200, 200), "", QColor(121, 103, 2), false},
+               {clWhite, "", QColor(187, 187, 187), false},
+               {clWhite, "customborder=TRUE", QColor(187, 187, 187), true}};
+  for (const Case& c : cases) {
+    Document doc(Sheet());
+    doc.color = c.page;
+    AddTable(doc, 2, 2);
+    doc.item(0).tag = c.tag;
+    doc.item(0).table->borderWidth = 0;
+    doc.item(0).table->cellBorderWidth = 0;
+    ViewFixture fixture(std::move(doc));
+    const TableLayout& table = fixture.view.layout().tables.at(0);
+    const QRect top(fixture.view.ItemRect({{}, 0, 0}).topLeft(), QSize(table.rect.w, 1));
+    const int count = CountColour(fixture.Grab(), top, c.line);
+    EXPECT_GT(count, 0) << c.tag;
+    if (c.solid)
+      EXPECT_EQ(count, top.width()) << "solid";
+    else
+      EXPECT_LT(count, top.width()) << "dotted";
+  }
+}
+
+TEST(EditorView, SpecialPagesBlockShowsOnlyItsPicture) {
+  Document doc(Sheet());
+  richdoc::Table& table = AddTable(doc, 1, 1);
+  table.cell(0, 0).document->item(0).text = "wwwwwwwwwwwwwwwwwwww";
+  table.containerType = 5;
+  table.placeholder = true;
+  ViewFixture fixture(std::move(doc));
+  QImage picture(60, 10, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  fixture.view.SetSpecialPagesPicture(picture);
+  const QRect rect = fixture.view.ItemRect({{}, 0, 0});
+  const QImage image = fixture.Grab();
+  const QRect shown = rect.intersected(QRect(rect.topLeft(), picture.size()));
+  EXPECT_EQ(CountColour(image, shown, Qt::blue), shown.width() * shown.height());
+  EXPECT_EQ(CountColour(image, rect, Qt::black), 0) << "no text, no border";
+}
+
+TEST(EditorView, MarginsMoveTheFirstLine) {
+  auto firstLine = [](int left, int top) {
+    Document doc(Sheet());
+    doc.Append(richdoc::TextItem("text"));
+    doc.leftMargin = left;
+    doc.topMargin = top;
+    doc.rightMargin = left;
+    doc.bottomMargin = top;
+    ViewFixture fixture(std::move(doc));
+    return fixture.view.ItemRect({{}, 0, 0}).topLeft();
+  };
+  EXPECT_EQ(firstLine(10, 20) - firstLine(0, 0), QPoint(10, 20));
+}
+
+TEST(EditorView, ScrolledGrabEqualsThatBandOfAFullRender) {
+  Document doc(Sheet());
+  for (int i = 0; i < 150; ++i) doc.Append(richdoc::TextItem("line " + std::to_string(i), i % 3));
+  Document copy = doc.Clone();
+  ViewFixture scrolled(std::move(doc));
+  scrolled.view.verticalScrollBar()->setValue(1000);
+  ASSERT_EQ(scrolled.view.verticalScrollBar()->value(), 1000);
+  const int height = scrolled.view.verticalScrollBar()->maximum() + 600;
+  ViewFixture full(std::move(copy), {800, height});
+  EXPECT_EQ(scrolled.Grab(), full.Grab().copy(0, 1000, 800, 600));
+  const QRect line = scrolled.view.ItemRect({{}, 60, 0});
+  EXPECT_EQ(scrolled.view.HitTest(line.center()).at.item, 60) << "hit testing follows the scroll";
+}
+
+TEST(EditorView, ZeroWidthAndUndecodablePicturePaint) {
+  Document doc(Sample(Sheet()));
+  doc.item(7).graphic->bytes = "not a picture";
+  ViewFixture fixture(std::move(doc));
+  const QRect picture = fixture.view.ItemRect({{}, 7, 0});
+  EXPECT_EQ(picture.size(), QSize(40, 30)) << "keeps its size";
+  EXPECT_GT(CountColour(fixture.Grab(), picture, Qt::gray), 0) << "a framed cross";
+  fixture.view.resize(0, 600);
+  fixture.view.Relayout();
+  fixture.Grab();
+  EXPECT_GE(fixture.view.layout().width, 1);
+}
+
+}  // namespace
+}  // namespace vlm::editor

@@ -1,0 +1,194 @@
+#include "editor/gui/view/page_editor_view.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "content/core/editor_display/tab_pages.h"
+#include "content/gui/backgrounds/background_painting.h"
+#include "editor/core/text/code_points.h"
+
+namespace vlm::editor {
+
+PageEditorView::PageEditorView(IEditor& editor, QWidget* parent) : QAbstractScrollArea(parent), editor_(editor) {
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  Relayout();
+}
+
+void PageEditorView::SetBackground(const EditorBackground& background) {
+  background_ = background;
+  viewport()->update();
+}
+
+void PageEditorView::SetSpecialPagesPicture(const QImage& picture) {
+  paintOptions_.specialPages = picture;
+  viewport()->update();
+}
+
+void PageEditorView::SetSystemCharacters(bool shown) {
+  layoutOptions_.systemCharacters = shown;
+  Relayout();
+}
+
+void PageEditorView::SetSelectionColour(const QColor& colour) {
+  selectionColour_ = colour;
+  viewport()->update();
+}
+
+int PageEditorView::clientWidth() const {
+  const richdoc::Document& doc = editor_.document();
+  return std::max(1, viewport()->width() - doc.leftMargin - doc.rightMargin);
+}
+
+void PageEditorView::Repaint() { Relayout(); }
+
+void PageEditorView::Focus() { setFocus(); }
+
+void PageEditorView::Relayout() {
+  FollowCaretIntoContainers();
+  layout_ = LayoutDocument(editor_.document(), clientWidth(), measurer_, layoutOptions_);
+  UpdateScrollBars();
+  viewport()->update();
+}
+
+void PageEditorView::FollowCaretIntoContainers() {
+  // The selected tab and row are display state the table carries but never
+  // stores, so showing the caret's page may change them on a shown document.
+  const richdoc::Document* doc = &editor_.document();
+  for (const CellStep& step : editor_.selection().caret.path) {
+    if (step.item < 0 || step.item >= doc->count() || !doc->item(step.item).table) return;
+    richdoc::Table& table = *doc->item(step.item).table;
+    if (step.row >= table.rowCount() || step.col >= table.colCount()) return;
+    if (table.containerType != 0) FollowEnteredCell(table, step.row, step.col);
+    doc = table.cell(step.row, step.col).document.get();
+    if (!doc) return;
+  }
+}
+
+QPoint PageEditorView::Origin() const {
+  const richdoc::Document& doc = editor_.document();
+  return QPoint(doc.leftMargin - horizontalScrollBar()->value(), doc.topMargin - verticalScrollBar()->value());
+}
+
+void PageEditorView::UpdateScrollBars() {
+  const richdoc::Document& doc = editor_.document();
+  const int width = doc.leftMargin + layout_.width + doc.rightMargin;
+  const int height = doc.topMargin + layout_.height + doc.bottomMargin;
+  horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+  verticalScrollBar()->setPageStep(viewport()->height());
+  verticalScrollBar()->setSingleStep(20);
+}
+
+void PageEditorView::paintEvent(QPaintEvent* event) {
+  QPainter painter(viewport());
+  const QRect exposed = event->rect();
+  painter.fillRect(exposed, Qt::white);
+  const richdoc::Document& doc = editor_.document();
+  EditorBackground background = background_;
+  if (background.colour == clNone) background.colour = doc.color;
+  PaintEditorBackground(painter, background, viewport()->size(), verticalScrollBar()->value());
+  const TColor behind = background.colour == clNone ? clWhite : background.colour;
+  DocumentPainter(painter, pictures_, paintOptions_).Paint(doc, layout_, Origin(), exposed, behind);
+  for (const QRect& rect : SelectionRects())
+    if (rect.intersects(exposed)) painter.fillRect(rect, selectionColour_);
+}
+
+void PageEditorView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  Relayout();
+}
+
+void PageEditorView::scrollContentsBy(int, int) { viewport()->update(); }
+
+Hit PageEditorView::HitTest(QPoint point) const {
+  const QPoint at = point - Origin();
+  return editor::HitTest(editor_.document(), layout_, measurer_, at.x(), at.y());
+}
+
+const richdoc::Document* PageEditorView::DocumentAtPath(const DocPath& path) const {
+  const richdoc::Document* doc = &editor_.document();
+  for (const CellStep& step : path) {
+    if (step.item < 0 || step.item >= doc->count() || !doc->item(step.item).table) return nullptr;
+    const richdoc::Table& table = *doc->item(step.item).table;
+    if (step.row >= table.rowCount() || step.col >= table.colCount()) return nullptr;
+    doc = table.cell(step.row, step.col).document.get();
+    if (!doc) return nullptr;
+  }
+  return doc;
+}
+
+std::optional<PageEditorView::Located> PageEditorView::Locate(const Position& at) const {
+  Located found;
+  const DocLayout* layout = LayoutAtPath(layout_, at.path, found.x, found.y);
+  found.doc = DocumentAtPath(at.path);
+  if (!layout || !found.doc) return std::nullopt;
+  found.box = BoxOfPlace(*found.doc, *layout, at.item, at.offset, &found.line);
+  if (!found.box) return std::nullopt;
+  return found;
+}
+
+QRect PageEditorView::ItemRect(const Position& at) const {
+  const std::optional<Located> found = Locate(at);
+  if (!found) return {};
+  const editor::Box& box = found->box->rect;
+  return QRect(Origin() + QPoint(found->x + box.x, found->y + box.y), QSize(box.w, box.h));
+}
+
+QRect PageEditorView::CaretRect(const Position& at) const {
+  const std::optional<Located> found = Locate(at);
+  if (!found) return {};
+  const editor::Box caret = CaretBox(*found->doc, *found->box, found->line->y, found->line->height, at.offset, measurer_);
+  return QRect(Origin() + QPoint(found->x + caret.x, found->y + caret.y), QSize(caret.w, caret.h));
+}
+
+std::vector<QRect> PageEditorView::SelectionRects() const {
+  std::vector<QRect> rects;
+  const Selection& selection = editor_.selection();
+  if (selection.empty() || selection.anchor.path != selection.caret.path) return rects;
+  Position from = selection.anchor, to = selection.caret;
+  if (std::tie(to.item, to.offset) < std::tie(from.item, from.offset)) std::swap(from, to);
+  int x = 0, y = 0;
+  const DocLayout* layout = LayoutAtPath(layout_, from.path, x, y);
+  const richdoc::Document* doc = DocumentAtPath(from.path);
+  if (!layout || !doc) return rects;
+  for (const ParaBox& para : layout->paras) {
+    if (para.lastItem < from.item || para.firstItem > to.item) continue;
+    for (const LineBox& line : para.lines)
+      for (const ItemBox& box : line.items) {
+        if (box.item < from.item || box.item > to.item) continue;
+        const editor::Box start = CaretBox(*doc, box, line.y, line.height,
+                                   box.item == from.item ? from.offset : 0, measurer_);
+        int right = box.rect.right();
+        if (box.item == to.item) {
+          right = CaretBox(*doc, box, line.y, line.height, to.offset, measurer_).x;
+          const richdoc::Item& item = doc->item(box.item);
+          if (item.kind == richdoc::ItemKind::Text &&
+              ByteOffset(item.text, to.offset) < static_cast<size_t>(box.from)) continue;
+        }
+        const int left = std::max(box.rect.x, start.x);
+        if (right > left)
+          rects.emplace_back(Origin() + QPoint(x + left, y + line.y), QSize(right - left, line.height));
+      }
+  }
+  return rects;
+}
+
+void PageEditorView::EnsureVisible(const QRect& rect) {
+  QScrollBar* vertical = verticalScrollBar();
+  if (rect.top() < vertical->value())
+    vertical->setValue(rect.top());
+  else if (rect.bottom() > vertical->value() + viewport()->height())
+    vertical->setValue(rect.bottom() - viewport()->height() + 1);
+  QScrollBar* horizontal = horizontalScrollBar();
+  if (rect.left() < horizontal->value())
+    horizontal->setValue(rect.left());
+  else if (rect.right() > horizontal->value() + viewport()->width())
+    horizontal->setValue(rect.right() - viewport()->width() + 1);
+}
+
+}  // namespace vlm::editor

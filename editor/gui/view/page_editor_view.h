@@ -1,0 +1,79 @@
+// The page editor's view: lays out the editing core's document in the
+// viewport's width, paints it over the page background, scrolls, and maps
+// viewport points to places for the commands that select and type.
+#pragma once
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <optional>
+#include <vector>
+
+#include "content/core/backgrounds/editor_background.h"
+#include "editor/core/api/editor.h"
+#include "editor/core/api/editor_view_port.h"
+#include "editor/core/layout/doc_layout.h"
+#include "editor/core/layout/hit_test.h"
+#include "editor/gui/measure/qt_text_measurer.h"
+#include "editor/gui/paint/document_painter.h"
+#include "editor/gui/paint/picture_cache.h"
+
+namespace vlm::editor {
+
+class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
+  Q_OBJECT
+ public:
+  explicit PageEditorView(IEditor& editor, QWidget* parent = nullptr);
+
+  // What the page shows besides its document.
+  void SetBackground(const EditorBackground& background);
+  void SetSpecialPagesPicture(const QImage& picture);
+  void SetSystemCharacters(bool shown);
+  void SetSelectionColour(const QColor& colour);
+
+  // EditorViewPort.
+  int clientWidth() const override;
+  void Repaint() override;
+  void Focus() override;
+
+  // Lays the document out again (the editing core calls Repaint after changes).
+  void Relayout();
+  const DocLayout& layout() const { return layout_; }
+
+  // Viewport coordinates.
+  Hit HitTest(QPoint point) const;
+  QRect ItemRect(const Position& at) const;
+  QRect CaretRect(const Position& at) const;
+  std::vector<QRect> SelectionRects() const;
+  // Scrolls so that Rect (document coordinates, margins included) is seen.
+  void EnsureVisible(const QRect& rect);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  // The document's top-left corner in the viewport.
+  QPoint Origin() const;
+  void UpdateScrollBars();
+  void FollowCaretIntoContainers();
+  const richdoc::Document* DocumentAtPath(const DocPath& path) const;
+  // The box showing a place, its line, its document and where that lies.
+  struct Located {
+    const richdoc::Document* doc = nullptr;
+    const LineBox* line = nullptr;
+    const ItemBox* box = nullptr;
+    int x = 0, y = 0;
+  };
+  std::optional<Located> Locate(const Position& at) const;
+
+  IEditor& editor_;
+  QtTextMeasurer measurer_;
+  PictureCache pictures_;
+  PaintOptions paintOptions_;
+  LayoutOptions layoutOptions_;
+  EditorBackground background_;
+  QColor selectionColour_{51, 153, 255, 96};
+  DocLayout layout_;
+};
+
+}  // namespace vlm::editor
