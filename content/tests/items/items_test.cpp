@@ -181,6 +181,35 @@ TEST_F(ItemsTest, Pictures) {
   EXPECT_EQ(out, "<input type=\"button\" value=\"Send\" id=\"b1\">");
 }
 
+TEST_F(ItemsTest, TemplateButtonsProtectedAndFramedPictures) {
+  Item button = MakeItem(ItemKind::Picture, "btn_1.png|Go%20on|BUTTONIMAGE");
+  button.width = 80, button.height = 20;
+  std::string out;
+  context.project.buttonTemplateHtml = "<div class=\"b\">%BUTTON%</div>";
+  WritePictureItemHtml(context, button, "btn_1.png", out);
+  EXPECT_EQ(out, "<div class=\"b\"><a href=\"javascript:void(0);\">Go on</a></div>");
+  out.clear();
+  context.project.buttonTemplateHtml = "<a class=\"tb\" href=\"#\">%BUTTON%</a>";
+  WritePictureItemHtml(context, button, "btn_1.png", out);
+  EXPECT_EQ(out, "<a class=\"tb\" href=\"javascript:void(0);\">Go on</a>");
+  context.project.buttonTemplateHtml.clear();
+
+  Item picture = MakeItem(ItemKind::Picture, "p.png||", "&IMAEVE=hide=%22true%22&title=T&alt=A&");
+  picture.width = 10, picture.height = 5;
+  out.clear();
+  WritePictureItemHtml(context, picture, "p.png", out);
+  EXPECT_EQ(out,
+            "<div class=\"hd\" style=\"position:relative;width:10px;height:5px;\"><img style=\"width:10px;height:5px;\" "
+            "alt=\"A\" src=\"p.png\"><img src=\"wxsd75.gif\" alt=\"A\" title=\"T\" style=\"position:absolute;z-index:3;"
+            "top:0px;left:0px;width:10px;height:5px;\"></div>");
+
+  picture.tag = "&class=imaboxwrap&title=T&boxcss=border:1px;&";
+  out.clear();
+  WritePictureItemHtml(context, picture, "p.png", out);
+  EXPECT_EQ(out, "<span class=\"imaboxwrap tiny\" style=\"border:1px;\" title=\"T\"><img style=\"width:10px;height:5px;\" "
+                 "alt=\"\" title=\"T\"  src=\"p.png\"></span>");
+}
+
 TEST_F(ItemsTest, CellBackgroundsAndBlockPaddings) {
   richdoc::CellProperties cell;
   cell.backgroundImageFileName = "bg.png";
