@@ -4,6 +4,10 @@
 
 namespace vlm {
 
+std::string OutsideServices::BuildSearchLangArray(const std::string&, int) {
+  return "\"Search\"=>\"Search\",\"Results\"=>\"Results\",\"No results\"=>\"No results\",";
+}
+
 OutsideServices& outsideServices() { return SlotWithDefault<OutsideServices>().get(); }
 OutsideServices* setOutsideServices(OutsideServices* services) {
   return SlotWithDefault<OutsideServices>().set(services);

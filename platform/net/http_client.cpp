@@ -82,6 +82,11 @@ DownloadResult Download(const std::string& url, const BodySink& sink, const Down
   curl_easy_setopt(h.get(), CURLOPT_LOW_SPEED_TIME, options.stallTimeoutSeconds);
   curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, ToSink);
   curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &sink);
+  if (options.totalTimeoutSeconds > 0) curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
+  if (!options.allowedProtocols.empty()) {
+    curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, options.allowedProtocols.c_str());
+    curl_easy_setopt(h.get(), CURLOPT_REDIR_PROTOCOLS_STR, options.allowedProtocols.c_str());
+  }
 
   const CURLcode code = curl_easy_perform(h.get());
   curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &result.status);

@@ -28,6 +28,12 @@ struct DownloadOptions {
   // Aborts when fewer than one byte per second arrives for this long.
   long stallTimeoutSeconds = 60;
   long maxRedirects = 20;
+  // Whole transfer limit; 0 sets none.
+  long totalTimeoutSeconds = 0;
+  // Comma-separated schemes ("http,https") the address and every redirect
+  // may use; empty leaves libcurl's own list. Addresses taken from page text
+  // name these, so that no file:// or ftp:// address is read on their behalf.
+  std::string allowedProtocols;
 };
 
 struct DownloadResult {

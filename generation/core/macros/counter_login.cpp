@@ -1,0 +1,107 @@
+#include "generation/core/macros/counter_login.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "site/core/project/project_values.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+constexpr int kIndexPage = 110;
+constexpr int kFooterPage = 111;
+
+// A counter paragraph aligned by the editor becomes an aligned div.
+std::string AlignCounterParagraphs(std::string text, const std::string& paragraph, const std::string& div) {
+  size_t from = 0;
+  while ((from = FindAsciiNoCase(text, paragraph + "%COUNTER(", from)) != std::string::npos) {
+    size_t end = text.find(")%</p>", from);
+    if (end == std::string::npos) {
+      from += paragraph.size();
+      continue;
+    }
+    std::string part = text.substr(from, end + 6 - from);
+    std::string aligned = ReplaceAll(ReplaceAll(part, paragraph, div), "</p>", "</div>");
+    text = ReplaceAll(text, part, aligned);
+  }
+  return text;
+}
+
+std::string CounterVisibility(const std::string& argument, int pageId) {
+  std::string upper = UpperAscii(argument);
+  if (upper == "HIDDEN") return "0";
+  if (upper == "VISIBLE ON HOMEPAGE ONLY") {
+    TWebIni* ini = WebIni();
+    return ini && FindField(ini->HOMEPAGES, std::to_string(pageId)) > 0 ? "1" : "0";
+  }
+  return "1";
+}
+
+std::string CounterScript(const std::string& visibility, int pageId, int pageType, bool rootPage, bool mobile) {
+  std::string script =
+      "\r\n<span id=\"counter\"></span>\r\n<script "
+      "type=\"text/javascript\">\r\n"
+      "counter_url=\"../documents/"
+      "counter.php?pid=%W_ID%&d=1&root=false&visible=%VISIBLE%&w=\"+\r\n"
+      "  "
+      "screen.width+\"&h=\"+screen.height+\"&m=0&referrer=\"+escape(document."
+      "referrer);\r\n"
+      "$.get(counter_url,function(data){$(\"#counter\").html(data);});\r\n</"
+      "script>\r\n";
+  if (rootPage) script = ReplaceAll(script, "../documents/", "documents/");
+  if (rootPage || pageType == kIndexPage) script = ReplaceFirst(script, "root=false", "root=true");
+  if (pageType != kFooterPage) {
+    script = ReplaceAll(script, "%W_ID%", std::to_string(pageId));
+    script = ReplaceFirst(script, "%VISIBLE%", visibility);
+  }
+  if (mobile) script = ReplaceFirst(script, "&m=0", "&m=1");
+  return script;
+}
+
+}  // namespace
+
+std::string ExpandCounterMacro(const std::string& html, int pageId, int pageType, const std::string& pageFolder,
+                               bool mobile) {
+  std::string text = ReplaceAll(ReplaceAll(html, "%counter(", "%COUNTER("), "%Counter(", "%COUNTER(");
+  text = AlignCounterParagraphs(text, "<p class=\"rvps1\">", projectValues().alignCenter);
+  text = AlignCounterParagraphs(text, "<p class=\"rvps2\">", projectValues().alignRight);
+  std::string argument = ExtractBetweenCS(text, "%COUNTER(", ")%", "", true);
+  std::string macro = "%COUNTER(" + argument + ")%";
+  if (text.find(macro) == std::string::npos) return text;
+  std::string script = CounterScript(CounterVisibility(argument, pageId), pageId, pageType, pageFolder.empty(), mobile);
+  text = ReplaceAll(text, macro, "<!--counter-->" + script + "<!--/counter-->");
+  if (TWebIni* ini = WebIni()) ini->USECOUNTER = true;
+  return text;
+}
+
+std::string ExpandLoggedInfoMacro(const std::string& html, int pageType, bool protectedPage) {
+  std::string macro = ExtractBetweenWithMarkersCS(html, "%LOGGED_INFO", "%", true);
+  if (macro.empty()) return html;
+  std::string argument = ExtractBetweenCS(macro, "%LOGGED_INFO(", ")%", "", true);
+  if (argument.find(',') != std::string::npos) argument.clear();
+  constexpr std::array kUserNavigationTypes = {0, 1, 2, 18, 19, 117, 118};
+  constexpr std::array kOwnGenerators = {20, 133, 136, 137, 138, 143, 144, 147, 181, 190};
+  std::string box;
+  if (protectedPage && std::ranges::count(kUserNavigationTypes, pageType) > 0) {
+    box =
+        "<?php if(method_exists($central_admin,\"user_navigation\")) "
+        "$central_admin->user_navigation(); ?>";
+  } else if (std::ranges::count(kOwnGenerators, pageType) > 0) {
+    return html;
+  } else {
+    box =
+        "<script type=\"text/javascript\" "
+        "src=\"../documents/"
+        "centraladmin.php?process=loggedinfo&amp;pageid=%W_ID%" +
+        ReplaceAll(argument, "\"", "&quot;") + "\"></script>";
+  }
+  return ReplaceAll(html, macro, box);
+}
+
+}  // namespace vlm

@@ -1,0 +1,70 @@
+#include "generation/core/macros/html5_media.h"
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+namespace {
+
+std::string Param(const std::string& link, const std::string& key) {
+  return ExtractBetween(link, "&" + key + "=", "&");
+}
+
+// Values come from page text: their quotes must not end the attribute.
+std::string Attr(const std::string& value) { return ReplaceAll(value, "\"", "&quot;"); }
+
+bool IsPositiveNumber(const std::string& s) {
+  if (s.empty() || s.size() > 9) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return std::stoi(s) > 0;
+}
+
+std::string MediaElement(const std::string& link) {
+  const std::string type = ExtractBetween(link, "&type=", "&");
+  const bool video = type == "HTML5VIDEO";
+  if (!video && type != "HTML5AUDIO") return {};
+  const std::string tagName = video ? "video" : "audio";
+  const std::string source = UrlDecode(ExtractBetween(link, "%MEDIA&type=" + type + "&src=", "&"));
+  std::string preload = Param(link, "preload");
+  if (preload.empty()) preload = "auto";
+  const std::string width = Param(link, "width"), height = Param(link, "height"), css = Param(link, "css");
+  const std::string cls = Trim(Param(link, "class")), title = Trim(Param(link, "title")),
+                    tag = Trim(Param(link, "tag"));
+
+  std::string out = "<" + tagName;
+  if (Param(link, "controls") == "TRUE") out += " controls";
+  out += " preload=\"" + Attr(preload) + "\"";
+  if (ParseBoolExpr(Param(link, "autostart"))) out += " autoplay";
+  if (video && IsPositiveNumber(width) && IsPositiveNumber(height))
+    out += " width=\"" + width + "\" height=\"" + height + "\"";
+  if (!css.empty()) out += " style=\"" + Attr(css) + "\"";
+  if (!cls.empty()) out += " class=\"" + Attr(cls) + "\"";
+  if (!title.empty()) out += " title=\"" + Attr(title) + "\"";
+  if (!tag.empty()) out += " " + tag;  // extra markup by design
+  out += ">";
+  out += "<source src=\"" + Attr(source) + "\" type=\"" + (video ? "video/mp4" : "audio/mpeg") + "\">";
+  out += video ? "Your browser does not support html5 video." : "Your browser does not support html5 audio.";
+  out += "</" + tagName + ">";
+  return out;
+}
+
+}  // namespace
+
+std::string ExpandHtml5Media(const std::string& html) {
+  std::string text = html;
+  size_t from = 0;
+  while ((from = FindAsciiNoCase(text, "<a href=\"%MEDIA&type=", from)) != std::string::npos) {
+    size_t end = FindAsciiNoCase(text, "</a>", from);
+    if (end == std::string::npos) break;
+    std::string link = text.substr(from, end + 4 - from);
+    text = ReplaceAllNoCase(text, link, MediaElement(link));
+  }
+  return text;
+}
+
+}  // namespace vlm

@@ -1,0 +1,23 @@
+#include "generation/core/macros/rollover.h"
+
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/site_ini.h"
+#include "generation/core/headfix/head_insert.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+std::string AddRolloverScript(const std::string& html, bool fragment) {
+  auto holds = [&](const char* part) { return html.find(part) != std::string::npos; };
+  const bool uses = holds("class=\"rover") || holds("class=\"mbox rover") || holds("rover\" ") ||
+                    (fragment && holds("<PLUGIN>%FORMS"));
+  if (!uses || holds("$(window).load(function(){$('.rover'")) return html;
+  const TWebIni* ini = WebIni();
+  if (!ini) return html;
+  std::string block =
+      GetSiteIniSection(ini->projectTemplateFolder, ProgramFolder(), "ROLLOVER_JQUERY", ini->ProjectFolder());
+  if (block.empty()) return html;
+  return InsertIntoPageHead(html, block, {.atScriptsMarker = true});
+}
+
+}  // namespace vlm

@@ -1,0 +1,99 @@
+#include "generation/core/macros/site_search.h"
+
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/site_ini.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/webtext_url.h"
+#include "generation/core/outside_services.h"
+#include "platform/codepage/codepage.h"
+#include "site/core/project/project_values.h"
+#include "site/core/settings/output_values.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+std::string Quoted(const std::string& value) { return ReplaceAll(value, "\"", "&quot;"); }
+
+std::string SearchLabel(const TWebIni& ini, const std::string& language, int charset) {
+  std::string labels = GetField(ini.LANG_SEARCH_LABELS, ini.GetLanguageIndex(codepage::Utf8ToUtf16(language)));
+  if (labels.empty()) labels = outsideServices().BuildSearchLangArray(language, charset);
+  return UrlDecode(ExtractBetweenCS(labels, "\"Search\"=>\"", "\"", "", true));
+}
+
+std::string SearchButton(const TWebIni& ini, const std::string& label) {
+  const std::string& tagEnd = projectOutputValues().tagEnd;
+  const std::string& buttonHtml = projectValues().buttonHtml;
+  if (buttonHtml.empty() || !ini.SEARCH_CSS_BUTTON) {
+    if (!ini.INPUT_CLASS.empty())
+      return "<input class=\"" + Quoted(ini.INPUT_CLASS) + "\" id=\"search_button\" type=\"submit\" value=\"" +
+             Quoted(label) + "\"" + tagEnd;
+    if (ini.SEARCH_VISUAL) return "<input id=\"search_button\" type=\"submit\" value=\"\"" + tagEnd;
+    return "<input id=\"search_button\" type=\"submit\" value=\"" + Quoted(label) + "\"" + tagEnd;
+  }
+  if (projectValues().artTemplate)
+    return "<input class=\"" + projectOutputValues().templateClassPrefix + "button\" type=\"submit\" value=\"" +
+           Quoted(label) + "\" id=\"search_button\">";
+  std::string cls = buttonHtml.find("e_button") != std::string::npos ? "e_button" : "w_button";
+  return " " + ReplaceFirst(buttonHtml, "%BUTTON%",
+                            "<input class=\"" + cls + "\" type=\"submit\" value=\"" + Quoted(label) +
+                                "\" id=\"search_button\">");
+}
+
+}  // namespace
+
+std::string HiddenInput(const std::string& name, const std::string& value) {
+  return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + Quoted(value) + "\"" + projectOutputValues().tagEnd;
+}
+
+std::string ExpandSiteSearchMacro(const std::string& html, const std::string& language, const std::string& pageFolder,
+                                  int pageId, bool wrap, int charset) {
+  TWebIni* ini = WebIni();
+  if (!ini) return html;
+  const std::string arguments = ExtractBetweenCS(html, "%SITESEARCH(", ")%", "", true);
+  const std::string macro = "%SITESEARCH(" + arguments + ")%";
+  if (html.find(macro) == std::string::npos) return html;
+  const std::string prefix = pageFolder.empty() ? "" : "../";
+  const std::string label = SearchLabel(*ini, language, charset);
+  std::string args = ReplaceAll(arguments, ",", std::string(1, FieldSeparator()));
+  const std::string results = GetField(args, 1), all = GetField(args, 2), width = GetField(args, 3);
+  const bool imageButton = ParseBoolExpr(GetField(args, 4));
+  const std::string style =
+      width.find("style=") != std::string::npos ? width : "style=\"width:" + Quoted(width) + "px\"";
+
+  std::string form = wrap ? "<!--search-->" : "";
+  std::string block =
+      GetSiteIniSection(ini->projectTemplateFolder, ProgramFolder(), "SEARCH_FORM", ini->ProjectFolder());
+  block = ReplaceFirst(block, "%ACTION%", prefix + "documents/search.php");
+  if (ini->SEARCH_GET) block = ReplaceFirst(block, "method=\"post\"", "method=\"get\"");
+  form += block + HiddenInput("id", std::to_string(pageId));
+  form += "<input type=\"text\" id=\"search_box\" name=\"q\" ";
+  if (!ini->SEARCH_VISUAL) form += "required ";
+  if (imageButton || ini->SEARCH_VISUAL) form += "value=\"\" placeholder=\"" + Quoted(label) + "\" ";
+  form += style + projectOutputValues().tagEnd;
+  if (imageButton)
+    form +=
+        "<span id=\"search_img\" "
+        "onclick=\"$('#search_form').submit();\"></span>";
+  if (results != "10") form += HiddenInput("mr", results);
+  if (all != "true") form += HiddenInput("sa", all);
+  if (!imageButton) form += "<span class=\"srch_btn_wrap\">" + SearchButton(*ini, label) + "</span>";
+  form += "</form>";
+
+  std::string text = html;
+  if (wrap) {
+    form += "<!--/search-->";
+    text = ReplaceAll(text, "<!--" + macro + "-->", form);
+    text = ReplaceAll(text, macro, form);
+  } else {
+    text = ReplaceAll(text, "<!--" + macro + "-->", ini->TEMPLSITESEARCH ? form : std::string());
+  }
+  text = ReplaceFirst(text, "%SEARCH:SEARCH%", label);
+  ini->USESEARCH = true;
+  return text;
+}
+
+}  // namespace vlm

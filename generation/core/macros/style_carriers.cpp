@@ -1,0 +1,124 @@
+#include "generation/core/macros/style_carriers.h"
+
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/settings/site_ini.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/web/webtext_js.h"
+#include "generation/core/headfix/head_insert.h"
+
+namespace vlm {
+namespace {
+
+constexpr std::string_view kScriptOpen = "<script type=\"text/javascript\">";
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Cuts From … To (markers included) out of Block; "" when either is missing.
+std::string CutOut(std::string& block, const std::string& from, const std::string& to, bool anyCase) {
+  std::string part =
+      anyCase ? ExtractBetweenWithMarkers(block, from, to, true) : ExtractBetweenWithMarkersCS(block, from, to, true);
+  if (!part.empty()) block = ReplaceFirst(block, part, "");
+  return part;
+}
+
+struct CarrierKind {
+  std::string open, close, tagName;
+  bool isX = true;  // "<xstyle>": scroll bars, ready functions in any case,
+                    // footers without scripts
+};
+
+// The block's ready function cut out into a script element ("" when none).
+std::string TakeScript(std::string& block, const CarrierKind& kind, bool& scrollbar) {
+  if (!kind.isX) {
+    std::string part = CutOut(block, "$(document).ready(function()", ")});", false);
+    return part.empty() ? "" : "\r\n" + std::string(kScriptOpen) + "\r\n" + part + "\r\n</script>";
+  }
+  if (Holds(block, ".scrollbar({")) {
+    std::string part = CutOut(block, "$(document).ready(function(){", "});});", false);
+    block = std::string(kScriptOpen) + "\r\n" + part + "\r\n</script>\r\n" + block;
+    scrollbar = true;
+    return {};
+  }
+  std::string part = CutOut(block, "$(document).ready(function(){", ")});", true);
+  return part.empty() ? "" : "\r\n" + std::string(kScriptOpen) + "\r\n" + part + "\r\n</script>\r\n";
+}
+
+std::string MoveCarriers(const std::string& html, const CarrierKind& kind, const CarrierPlace& place,
+                         bool& scrollbarUsed) {
+  std::string text = html;
+  while (Holds(text, kind.open)) {
+    const std::string found = ExtractBetweenWithMarkersCS(text, kind.open, kind.close, true);
+    if (found.empty()) break;
+    if (place.sitePage) text = ReplaceAll(text, found, "");
+    std::string block = ReplaceAll(found, kind.tagName, "style");
+    bool scrollbar = false;
+    std::string script = TakeScript(block, kind, scrollbar);
+    scrollbarUsed = scrollbarUsed || scrollbar;
+    if (place.inFolder) block = ReplaceAllCases(block, "url(extimages/", "url(../extimages/");
+    if (!place.sitePage) {
+      text = ReplaceFirst(text, found, script + block);
+      continue;
+    }
+    if (!Holds(text, "<!--endscripts-->")) text = ReplaceFirst(text, "</head>", "<!--endscripts-->\r\n</head>");
+    text = ReplaceFirst(text, "<!--endscripts-->", block + "<!--endscripts-->");
+    if (!script.empty() && (!kind.isX || !place.footer)) text = InsertIntoPageHead(text, script, {});
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string MoveZStyles(const std::string& html) {
+  std::string text = html;
+  std::string css;
+  while (Holds(text, "<zstyle>")) {
+    const std::string block = ExtractBetweenWithMarkersCS(text, "<zstyle>", "</zstyle>", true);
+    if (block.empty()) break;
+    text = ReplaceFirst(text, block, "");
+    const std::string content = block.substr(8, block.size() - 8 - 9);
+    if (!Holds(content, "$(document).ready(function()")) {
+      css += content + "\r\n";
+    } else {
+      text = InsertIntoPageHead(text, std::string(kScriptOpen) + content + "</script>", {.atScriptsMarker = true});
+    }
+  }
+  if (!css.empty()) InsertStyleBlock(text, css);
+  return text;
+}
+
+std::string MoveXStyles(const std::string& html, const CarrierPlace& place, bool& scrollbarUsed) {
+  scrollbarUsed = false;
+  return MoveCarriers(html, {"<xstyle type=\"text/css\">", "</xstyle>", "xstyle", true}, place, scrollbarUsed);
+}
+
+std::string MoveXvStyles(const std::string& html, const CarrierPlace& place) {
+  bool unused = false;
+  return MoveCarriers(html, {"<xvstyle type=\"text/css\">", "</xvstyle>", "xvstyle", false}, place, unused);
+}
+
+std::string ExpandAccordions(const std::string& html, const std::string& templateFolder, std::string& css) {
+  std::string text = html;
+  while (Holds(text, "<!--<toggler")) {
+    const std::string comment = ExtractBetweenWithMarkersCS(text, "<!--<toggler", "-->", true);
+    if (comment.empty()) break;
+    text = ReplaceAll(text, comment, "");
+    auto value = [&](const char* name) {
+      return JsEscapeQuotes(ExtractBetweenCS(comment, std::string(" ") + name + "=\"", "\"", "", true));
+    };
+    std::string active = value("rel");
+    if (active.empty()) active = "1";
+    const std::string toggler = value("tog");
+    std::string block = GetSiteIniSection(templateFolder, ProgramFolder(), "ACCORDION_JQUERY");
+    block = ReplaceAll(block, "%UL_ID%", value("id"));
+    block = ReplaceAll(block, "%ACTIVE%", active);
+    block = ReplaceAll(block, "%DIV_TOGGLER%", toggler);
+    block = ReplaceAll(block, "%DIV_ELEMENT%", value("ele"));
+    if (!block.empty()) text = InsertIntoPageHead(text, block, {});
+    css += "div." + toggler + "{cursor:pointer;outline:0;}\r\n";
+  }
+  return text;
+}
+
+}  // namespace vlm
