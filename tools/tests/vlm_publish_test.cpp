@@ -7,6 +7,8 @@
 #include <string>
 
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/text/scramble.h"
+#include "platform/testing/ftp_server.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/tool_run.h"
 
@@ -59,6 +61,29 @@ TEST(VlmPublishTool, CopiesWhatChangedAndRecordsIt) {
   run = tool.Run("--local " + tool.Project());
   EXPECT_NE(run.output.find("1 Files - 0.00 Mb"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Store: a.html"), std::string::npos) << run.output;
+}
+
+TEST(VlmPublishTool, PublishesToTheFtpAccountAndItsMirrors) {
+  VLM_START_FTP_SERVER(server);
+  VLM_START_FTP_SERVER(mirror);
+  const PublishTool tool;
+  const auto account = [](const testing::FtpServer& s) {
+    return "FTPHOST=127.0.0.1:" + std::to_string(s.port()) + "\r\nFTPUSERID=" + s.user() +
+           "\r\nFTPUSERPWD=" + ScrambleText(s.password()) + "\r\n";
+  };
+  tool.work.Write("site/web.ini", "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nFTPHOSTSUBDIR=www\r\n" +
+                                      account(*server));
+  tool.work.Write("site/mirrors.ini", "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPINCLUDE=TRUE\r\n" + account(*mirror) +
+                                          "[END]\r\n");
+  const ToolRun run = tool.Run(tool.Project());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find(server->password()), std::string::npos);
+  for (const char* file : {"index.html", "a b.html", "css/y.css"}) {
+    const std::string local = testing::ReadFileBytes(tool.Project() + "web/" + file);
+    EXPECT_EQ(testing::ReadFileBytes(server->Root() + "www/" + file), local) << file;
+    EXPECT_EQ(testing::ReadFileBytes(mirror->Root() + file), local) << file;
+  }
+  EXPECT_EQ(SplitTextLines(testing::ReadFileBytes(tool.Project() + "m1webupload.txt")).size(), 8u);
 }
 
 TEST(VlmPublishTool, RefusesWhatItCannotDo) {

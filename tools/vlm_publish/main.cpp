@@ -1,7 +1,8 @@
 // vlm-publish [--local] [--all|--except-media] [--clean] PROJECT_FOLDER
 // Publishes a project's web folder without the window, through the same
 // upload session: opens the project, lists what changed since the last
-// upload, sends it to the project's target (with --local the local folder
+// upload, sends it to the project's target (its FTP account and the mirrors
+// of "mirrors.ini" that take part, or with --local the local folder
 // UPLOADTODIR_DIR, whatever the project chose), prints the log and writes
 // "upload_log.txt". --all and --except-media pick the upload kind, --clean
 // removes from the target what the site no longer has. Exit 0 when every
@@ -12,7 +13,9 @@
 #include <string>
 
 #include "generation/core/upload/upload_filter.h"
+#include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/upload/upload_session.h"
+#include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "tools/common/project_run.h"
 
@@ -43,6 +46,7 @@ int Publish(const Options& options) {
   vlm::UploadSession session(view);
   session.uploadKind = options.kind;
   session.cleanUpOrphans = options.clean;
+  if (vlm::Project()) vlm::ReadMirrorList(vlm::Project()->folder, session.mirrorsText);
   session.PrepareTarget("", "", false);
   std::cout << session.summary() << "\n";
   const bool sent = session.Upload(settings.UPLOADTODIR);
