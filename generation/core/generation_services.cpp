@@ -7,6 +7,7 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
+#include "generation/core/styles/web_font_services.h"
 #include "generation/core/support/template_support_files.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
@@ -41,6 +42,8 @@ void InstallGenerationServices() {
   static GenerationPageServices pageServices;
   setBuildServices(&buildServicesOfGeneration);
   setPageGenerationServices(&pageServices);
+  static WebFontProjectServices projectServicesOfGeneration;
+  setProjectServices(&projectServicesOfGeneration);
 }
 
 }  // namespace vlm

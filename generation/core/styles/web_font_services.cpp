@@ -1,0 +1,44 @@
+#include "generation/core/styles/web_font_services.h"
+
+#include <filesystem>
+
+#include "content/core/export/export_context.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/safe_path.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_replace.h"
+#include "generation/core/engine/template_files.h"
+#include "generation/core/styles/font_family_list.h"
+#include "generation/core/styles/google_fonts.h"
+
+namespace vlm {
+
+std::vector<std::string> ProjectFontFiles(const std::string& projectFolder, std::string_view usedFonts) {
+  std::vector<std::string> fields;
+  SplitToList('|', usedFonts, fields);
+  std::vector<std::string> files;
+  for (const std::string& field : fields) {
+    const std::string name = ReplaceAll(field, "+", "");
+    // A downloaded template's settings must not name files outside fonts/.
+    if (!IsSingleEntryName(name)) continue;
+    const std::string file = IncludeTrailingSlash(projectFolder) + "fonts/" + name + ".ttf";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) files.push_back(file);
+  }
+  return files;
+}
+
+void InstallWebFontStack(ExportContext& context, const std::string& programFolder) {
+  const std::string googleFolder = SharedTemplateFolder(IncludeTrailingSlash(programFolder));
+  context.webFontStack = [googleFolder](const std::string& name) { return GoogleFontStack(name, googleFolder); };
+}
+
+void WebFontProjectServices::ClearOnlineFontCache() { GoogleFontList().clear(); }
+
+std::string WebFontProjectServices::CssFamilyToFontName(const std::string& family) {
+  TWEbFonts::LoadGoogleFonts(SharedTemplateFolder(ProgramFolder()));
+  return vlm::CssFamilyToFontName(family, true);
+}
+
+}  // namespace vlm

@@ -1,0 +1,30 @@
+// Where web fonts meet the rest of the program: the project's private font
+// files, the family look-up of the content writers and the web-font part of
+// the project services.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "site/core/ports/project_services.h"
+
+namespace vlm {
+
+class ExportContext;
+
+// The font files a used-fonts list names: <ProjectFolder>fonts/<name>.ttf for
+// each field ("+" removed, a last field without "|" included) that is one
+// plain file name and exists. Other fields name nothing.
+std::vector<std::string> ProjectFontFiles(const std::string& projectFolder, std::string_view usedFonts);
+
+// Makes the context look families up in the program's Google font list.
+void InstallWebFontStack(ExportContext& context, const std::string& programFolder);
+
+// The web-font services of page generation for the project model.
+class WebFontProjectServices : public ProjectServices {
+ public:
+  void ClearOnlineFontCache() override;
+  std::string CssFamilyToFontName(const std::string& family) override;
+};
+
+}  // namespace vlm
