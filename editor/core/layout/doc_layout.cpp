@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/core/editor_display/item_display.h"
 #include "editor/core/layout/line_filler.h"
+#include "foundation/core/text/fieldlist.h"
 #include "editor/core/layout/pieces.h"
 
 namespace vlm::editor {
@@ -15,6 +17,11 @@ const richdoc::TextStyle& ItemTextStyle(const richdoc::Document& doc, const rich
 Box PictureBox(const richdoc::Item& item) {
   int w = item.width > 0 ? item.width : item.graphic ? item.graphic->width : 0;
   int h = item.height > 0 ? item.height : item.graphic ? item.graphic->height : 0;
+  const std::string kind = GetFieldBy(item.text, 3, '|');
+  if (const auto placeholder = PlaceholderSize(LookOfItem(item.tag, kind), item.tag, kind, h)) {
+    w = placeholder->width;
+    h = placeholder->height;
+  }
   if (w <= 0 || h <= 0) w = h = 20;  // an unreadable picture still shows where it is
   const int border = std::max(0, item.borderWidth);
   return {0, 0, w + 2 * border + item.marginLeft + item.marginRight,

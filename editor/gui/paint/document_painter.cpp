@@ -1,6 +1,12 @@
 #include "editor/gui/paint/document_painter.h"
 
+#include "content/core/editor_display/item_display.h"
 #include "content/core/editor_display/rule_geometry.h"
+#include "content/gui/editor_display/css_button_paint.h"
+#include "content/gui/editor_display/item_paint.h"
+#include "content/gui/editor_display/placeholder_paint.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/web/webtext_url.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/list_markers.h"
 #include "editor/gui/measure/qt_text_measurer.h"
@@ -35,12 +41,18 @@ void DocumentPainter::PaintParagraph(const richdoc::Document& doc, const ParaBox
   const QRect rect = OnScreen(para.rect, origin);
   if (style.backgroundColor != clNone) painter_.fillRect(rect, ToQColor(style.backgroundColor));
   if (style.borderStyle != 0 && style.borderWidth > 0) {
-    painter_.setPen(QPen(ToQColor(style.borderColor), style.borderWidth));
+    // Each side takes width, colour and line style from the style's CSS when it names that side.
     painter_.setBrush(Qt::NoBrush);
-    if (style.borderTop) painter_.drawLine(rect.topLeft(), rect.topRight());
-    if (style.borderRight) painter_.drawLine(rect.topRight(), rect.bottomRight());
-    if (style.borderBottom) painter_.drawLine(rect.bottomLeft(), rect.bottomRight());
-    if (style.borderLeft) painter_.drawLine(rect.topLeft(), rect.bottomLeft());
+    auto side = [&](bool shown, const char* css, QPoint from, QPoint to) {
+      QPen pen(ToQColor(style.borderColor), style.borderWidth);
+      if (!shown || (ApplyBorderSideCss(css, style.extraSettings, pen) && pen.width() == 0)) return;
+      painter_.setPen(pen);
+      painter_.drawLine(from, to);
+    };
+    side(style.borderTop, "border-top:", rect.topLeft(), rect.topRight());
+    side(style.borderRight, "border-right:", rect.topRight(), rect.bottomRight());
+    side(style.borderBottom, "border-bottom:", rect.bottomLeft(), rect.bottomRight());
+    side(style.borderLeft, "border-left:", rect.topLeft(), rect.bottomLeft());
   }
   for (const LineBox& line : para.lines)
     for (const ItemBox& box : line.items) PaintItem(doc, box, origin);
@@ -96,8 +108,16 @@ void DocumentPainter::PaintPicture(const richdoc::Item& item, const QRect& rect)
   const int border = std::max(0, item.borderWidth);
   const QRect inner = rect.adjusted(item.marginLeft + border, item.marginTop + border, -item.marginRight - border,
                                     -item.marginBottom - border);
-  const QImage& image = item.graphic ? pictures_.Picture(*item.graphic) : QImage();
-  if (image.isNull()) {
+  const std::string kind = GetFieldBy(item.text, 3, '|');
+  const ItemLook look = LookOfItem(item.tag, kind);
+  const QImage& image = item.graphic && look == ItemLook::Picture ? pictures_.Picture(*item.graphic) : QImage();
+  if (look == ItemLook::CssButton) {
+    DrawCssButtonPlaceholder(painter_, UrlDecode(item.tag), GetFieldBy(item.text, 2, '|'), inner);
+  } else if (look == ItemLook::Field) {
+    DrawFieldPlaceholder(painter_, kind, GetFieldBy(item.text, 2, '|'), inner);
+  } else if (look == ItemLook::Media) {
+    DrawMediaPlaceholder(painter_, item.tag, inner);
+  } else if (image.isNull()) {
     // A picture that cannot be shown keeps its place as a framed cross.
     painter_.setPen(QPen(Qt::gray, 1));
     painter_.setBrush(Qt::NoBrush);
@@ -109,6 +129,7 @@ void DocumentPainter::PaintPicture(const richdoc::Item& item, const QRect& rect)
   }
   if (border > 0) Outline(rect.adjusted(item.marginLeft, item.marginTop, -item.marginRight, -item.marginBottom),
                           border, clBlack, Qt::SolidLine);
+  if (&item == options_.selectedPicture) DrawSelectedObjectFrame(painter_, inner, item.tag, options_.selectionFrame);
 }
 
 void DocumentPainter::PaintRule(const richdoc::Document& doc, const richdoc::Item& item, const QRect& rect) {

@@ -16,6 +16,8 @@ namespace vlm::editor {
 
 struct PaintOptions {
   QImage specialPages;  // what a special-pages block shows
+  const richdoc::Item* selectedPicture = nullptr;
+  QColor selectionFrame{0, 120, 215};  // invalid: selected objects get no frame
 };
 
 class DocumentPainter {

@@ -93,6 +93,7 @@ void PageEditorView::paintEvent(QPaintEvent* event) {
   if (background.colour == clNone) background.colour = doc.color;
   PaintEditorBackground(painter, background, viewport()->size(), verticalScrollBar()->value());
   const TColor behind = background.colour == clNone ? clWhite : background.colour;
+  paintOptions_.selectedPicture = editor_.SelectedPicture();
   DocumentPainter(painter, pictures_, paintOptions_).Paint(doc, layout_, Origin(), exposed, behind);
   for (const QRect& rect : SelectionRects())
     if (rect.intersects(exposed)) painter.fillRect(rect, selectionColour_);

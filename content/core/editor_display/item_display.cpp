@@ -1,0 +1,69 @@
+#include "content/core/editor_display/item_display.h"
+
+#include "content/core/params/object_params.h"
+#include "foundation/core/colours/colours.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+namespace {
+
+bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+bool IsField(std::string_view kind) {
+  for (std::string_view field : {"FIELDBUTTON#EDIT", "FIELDBUTTON#LIST", "FIELDBUTTON#FILE", "FIELDBUTTON#MEMO",
+                                 "FIELDBUTTON#TOPICITEM", "FIELDBUTTON#CHECK", "FIELDBUTTON#RADIO"})
+    if (kind == field) return true;
+  return false;
+}
+
+int IntParam(std::string_view params, std::string_view key, int fallback) {
+  return ParseInt(ParamValue(params, key, std::to_string(fallback)), fallback);
+}
+
+}  // namespace
+
+ItemLook LookOfItem(std::string_view tag, std::string_view kind) {
+  if (Holds(tag, "&btn_type=css&")) return ItemLook::CssButton;
+  if (Holds(tag, "&type=FLASH&") && !Holds(tag, "bmloader.swf")) return ItemLook::Media;
+  if (IsField(kind)) return ItemLook::Field;
+  return ItemLook::Picture;
+}
+
+std::optional<ItemSize> PlaceholderSize(ItemLook look, std::string_view tag, std::string_view kind, int itemHeight) {
+  switch (look) {
+    case ItemLook::CssButton: {
+      const std::string decoded = UrlDecode(tag);
+      return ItemSize{IntParam(decoded, "button_width", 80), IntParam(decoded, "button_height", 30)};
+    }
+    case ItemLook::Media:
+      if (ParamValue(tag, "w_pro") == "true") return ItemSize{499, 399};
+      return ItemSize{IntParam(tag, "width", 180), IntParam(tag, "height", 180)};
+    case ItemLook::Field:
+      if (kind == "FIELDBUTTON#RADIO" || kind == "FIELDBUTTON#CHECK") return ItemSize{18, 18};
+      if (kind == "FIELDBUTTON#MEMO") return ItemSize{IntParam(tag, "width", 180), itemHeight};
+      return ItemSize{IntParam(tag, "width", 180), 18};
+    case ItemLook::Picture:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::string MediaCaption(std::string_view params) {
+  if (Holds(params, "youtube")) return "YOUTUBE WIDGET. Double click to edit.";
+  if (Holds(params, "zivuziriv.swf")) return "ZIVUZIRIV. Double click to edit.";
+  if (Holds(params, "singlemp3.swf") || Holds(params, "single.swf")) return "A/V PLAYER. Double click to edit.";
+  return "FLASH OBJECT. Double click to edit.";
+}
+
+SelectedFrame SelectedFrameOf(std::string_view tag) {
+  SelectedFrame frame;
+  frame.width = ParseInt(ParamValue(tag, "BWIDTH", "0"), 0);
+  const std::string colour = ParamValue(tag, "BCOLOR", "0");
+  frame.colour = SameTextAscii(colour, "none") ? clNone : static_cast<unsigned>(ParseInt(colour, 0));
+  frame.style = ParseInt(ParamValue(tag, "BSTYLE", "2"), 2);
+  return frame;
+}
+
+}  // namespace vlm
