@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/number_text.h"
@@ -53,25 +54,31 @@ std::string EvaluateCondition(const std::string& text) {
 }
 
 std::string ExpandIfMacros(const std::string& html) {
-  std::string text = html;
-  // Each round takes the first ")%" that has a "%IF(" before it and the last
-  // such "%IF(": the innermost conditional. A round that changes nothing
-  // ends the loop, so an unclosed "%IF(" stays in the page.
-  while (true) {
-    size_t open = text.find(kOpen);
-    if (open == std::string::npos) break;
-    size_t close = text.find(kClose, open + kOpen.size());
-    if (close == std::string::npos) break;
-    size_t inner = text.rfind(kOpen, close);
-    if (inner == std::string::npos || inner < open) break;
-    std::string body = text.substr(inner + kOpen.size(), close - inner - kOpen.size());
-    std::string macro = std::string(kOpen) + body + std::string(kClose);
-    std::string result = EvaluateCondition(body);
-    std::string next = ReplaceAll(text, macro, result);
-    if (next == text) break;
-    text = std::move(next);
+  // One scan: every "%IF(" opens a level, a ")%" closes the innermost open
+  // one with its value, so nested conditionals are evaluated inside out and
+  // the outer one sees their results. An unclosed "%IF(" stays as written,
+  // and the page is read once whatever the number of macros.
+  std::string out;
+  out.reserve(html.size());
+  std::vector<size_t> open;  // where each open macro starts in Out
+  size_t at = 0;
+  while (at < html.size()) {
+    if (html.compare(at, kOpen.size(), kOpen) == 0) {
+      open.push_back(out.size());
+      out += kOpen;
+      at += kOpen.size();
+    } else if (!open.empty() && html.compare(at, kClose.size(), kClose) == 0) {
+      const size_t start = open.back();
+      open.pop_back();
+      const std::string body = out.substr(start + kOpen.size());
+      out.resize(start);
+      out += EvaluateCondition(body);
+      at += kClose.size();
+    } else {
+      out += html[at++];
+    }
   }
-  return text;
+  return out;
 }
 
 }  // namespace vlm

@@ -56,13 +56,16 @@ std::string MediaElement(const std::string& link) {
 }  // namespace
 
 std::string ExpandHtml5Media(const std::string& html) {
+  // Each link is replaced where it stands, so the page is read once however
+  // many media it holds.
   std::string text = html;
   size_t from = 0;
   while ((from = FindAsciiNoCase(text, "<a href=\"%MEDIA&type=", from)) != std::string::npos) {
-    size_t end = FindAsciiNoCase(text, "</a>", from);
+    const size_t end = FindAsciiNoCase(text, "</a>", from);
     if (end == std::string::npos) break;
-    std::string link = text.substr(from, end + 4 - from);
-    text = ReplaceAllNoCase(text, link, MediaElement(link));
+    const std::string element = MediaElement(text.substr(from, end + 4 - from));
+    text.replace(from, end + 4 - from, element);
+    from += element.size();
   }
   return text;
 }

@@ -1,5 +1,7 @@
 #include "generation/core/macros/style_carriers.h"
 
+#include <set>
+
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/extract.h"
@@ -45,45 +47,83 @@ std::string TakeScript(std::string& block, const CarrierKind& kind, bool& scroll
   return part.empty() ? "" : "\r\n" + std::string(kScriptOpen) + "\r\n" + part + "\r\n</script>\r\n";
 }
 
-std::string MoveCarriers(const std::string& html, const CarrierKind& kind, const CarrierPlace& place,
-                         bool& scrollbarUsed) {
+// Fragments keep each carrier where it stood, turned into script and style.
+std::string MoveCarriersInPlace(const std::string& html, const CarrierKind& kind, const CarrierPlace& place,
+                                bool& scrollbarUsed) {
   std::string text = html;
   while (Holds(text, kind.open)) {
     const std::string found = ExtractBetweenWithMarkersCS(text, kind.open, kind.close, true);
     if (found.empty()) break;
-    if (place.sitePage) text = ReplaceAll(text, found, "");
     std::string block = ReplaceAll(found, kind.tagName, "style");
     bool scrollbar = false;
     std::string script = TakeScript(block, kind, scrollbar);
     scrollbarUsed = scrollbarUsed || scrollbar;
     if (place.inFolder) block = ReplaceAllCases(block, "url(extimages/", "url(../extimages/");
-    if (!place.sitePage) {
-      text = ReplaceFirst(text, found, script + block);
-      continue;
-    }
-    if (!Holds(text, "<!--endscripts-->")) text = ReplaceFirst(text, "</head>", "<!--endscripts-->\r\n</head>");
-    text = ReplaceFirst(text, "<!--endscripts-->", block + "<!--endscripts-->");
-    if (!script.empty() && (!kind.isX || !place.footer)) text = InsertIntoPageHead(text, script, {});
+    text = ReplaceFirst(text, found, script + block);
   }
+  return text;
+}
+
+// Site pages: one scan takes every carrier out (equal ones once) and their
+// styles and scripts go into the head together, so a page with many
+// carriers is read a fixed number of times.
+std::string MoveCarriers(const std::string& html, const CarrierKind& kind, const CarrierPlace& place,
+                         bool& scrollbarUsed) {
+  if (!place.sitePage) return MoveCarriersInPlace(html, kind, place, scrollbarUsed);
+  std::string text;
+  text.reserve(html.size());
+  std::string blocks, scripts;
+  std::set<std::string> seenBlocks, seenScripts;
+  size_t at = 0;
+  while (true) {
+    const size_t open = html.find(kind.open, at);
+    if (open == std::string::npos) break;
+    const size_t close = html.find(kind.close, open + kind.open.size());
+    if (close == std::string::npos) break;  // an unclosed carrier and the rest stay
+    text.append(html, at, open - at);
+    at = close + kind.close.size();
+    std::string found = html.substr(open, at - open);
+    if (!seenBlocks.insert(found).second) continue;
+    std::string block = ReplaceAll(found, kind.tagName, "style");
+    bool scrollbar = false;
+    std::string script = TakeScript(block, kind, scrollbar);
+    scrollbarUsed = scrollbarUsed || scrollbar;
+    if (place.inFolder) block = ReplaceAllCases(block, "url(extimages/", "url(../extimages/");
+    blocks += block;
+    if (!script.empty() && (!kind.isX || !place.footer) && seenScripts.insert(script).second) scripts += script;
+  }
+  text.append(html, at);
+  if (!blocks.empty()) {
+    if (!Holds(text, "<!--endscripts-->")) text = ReplaceFirst(text, "</head>", "<!--endscripts-->\r\n</head>");
+    text = ReplaceFirst(text, "<!--endscripts-->", blocks + "<!--endscripts-->");
+  }
+  if (!scripts.empty()) text = InsertIntoPageHead(text, scripts, {});
   return text;
 }
 
 }  // namespace
 
 std::string MoveZStyles(const std::string& html) {
-  std::string text = html;
-  std::string css;
-  while (Holds(text, "<zstyle>")) {
-    const std::string block = ExtractBetweenWithMarkersCS(text, "<zstyle>", "</zstyle>", true);
-    if (block.empty()) break;
-    text = ReplaceFirst(text, block, "");
-    const std::string content = block.substr(8, block.size() - 8 - 9);
-    if (!Holds(content, "$(document).ready(function()")) {
+  constexpr std::string_view kOpen = "<zstyle>", kClose = "</zstyle>";
+  std::string text;
+  text.reserve(html.size());
+  std::string css, scripts;
+  size_t at = 0;
+  while (true) {
+    const size_t open = html.find(kOpen, at);
+    if (open == std::string::npos) break;
+    const size_t close = html.find(kClose, open + kOpen.size());
+    if (close == std::string::npos) break;
+    text.append(html, at, open - at);
+    const std::string content = html.substr(open + kOpen.size(), close - open - kOpen.size());
+    at = close + kClose.size();
+    if (!Holds(content, "$(document).ready(function()"))
       css += content + "\r\n";
-    } else {
-      text = InsertIntoPageHead(text, std::string(kScriptOpen) + content + "</script>", {.atScriptsMarker = true});
-    }
+    else
+      scripts += std::string(kScriptOpen) + content + "</script>";
   }
+  text.append(html, at);
+  if (!scripts.empty()) text = InsertIntoPageHead(text, scripts, {.atScriptsMarker = true});
   if (!css.empty()) InsertStyleBlock(text, css);
   return text;
 }
