@@ -217,6 +217,13 @@ TEST(PageTableStoreFile, ForgedCompactCountsAreRefusedBeforeAllocating) {
        "does not fit"},
       {"text in an integer column", Le(1, 4) + idColumn + Le(1, 8) + "\x04" + Le(1, 4) + "x", "does not fit"},
       {"one column twice", Le(2, 4) + idColumn + idColumn + Le(0, 8), "repeated name"},
+      // Found by fuzzing: columns the XML form could not write back the same.
+      {"a size XML refuses", Le(1, 4) + Le(4, 4) + "W_ID" + Le(3, 4) + Le(-5, 4) + Le(0, 4) + Le(0, 4) + Le(0, 8),
+       "impossible size"},
+      {"a type name against its number", Le(1, 4) + Le(4, 4) + "W_ID" + Le(9, 4) + Le(0, 4) + Le(0, 4) + Le(1, 4) + "*" +
+       Le(0, 8), "contradicts"},
+      {"a NUL in a name", Le(1, 4) + Le(2, 4) + std::string("W\0", 2) + Le(1, 4) + Le(0, 4) + Le(0, 4) + Le(0, 4) +
+       Le(0, 8), "NUL"},
   };
   for (const auto& c : cases) {
     const std::string file = CompactFileAround(c.payload);

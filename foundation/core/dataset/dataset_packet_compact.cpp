@@ -222,6 +222,14 @@ TableContents ReadCompactPacket(std::string_view bytes) {
     def.size = d.Get<std::int32_t>();
     def.subtype = d.GetText();
     def.packetType = d.GetText();
+    for (const std::string* text : {&def.name, &def.subtype, &def.packetType})
+      if (text->find('\0') != std::string::npos)
+        throw DatasetError("column " + std::to_string(i + 1) + " has a NUL byte in its description");
+    // The XML reader keeps a fieldtype name only for a type it does not know.
+    if (!def.packetType.empty() && def.type != FieldType::Unknown)
+      throw DatasetError("column " + std::to_string(i + 1) + " names a type that its type number contradicts");
+    if (def.size < 0 || def.size > 1 << 30)  // the sizes the XML form accepts
+      throw DatasetError("column " + std::to_string(i + 1) + " has the impossible size " + std::to_string(def.size));
     if (def.name.empty() || !names.insert(LowerAscii(def.name)).second)
       throw DatasetError("column " + std::to_string(i + 1) + " has an empty or repeated name");
     table.fields.push_back(std::move(def));

@@ -9,11 +9,15 @@
 namespace vlm {
 namespace {
 
-std::string Difference(const TableContents& a, const TableContents& b) {
+// `sameKindOnly`: the XML form names only the types it knows and keeps any
+// other as text, so through it a column keeps its kind, not its number.
+std::string Difference(const TableContents& a, const TableContents& b, bool sameKindOnly) {
   if (a.fields.size() != b.fields.size()) return "the column count changed";
-  for (std::size_t c = 0; c < a.fields.size(); ++c)
-    if (a.fields[c].name != b.fields[c].name || a.fields[c].type != b.fields[c].type)
-      return "column " + std::to_string(c + 1) + " changed";
+  for (std::size_t c = 0; c < a.fields.size(); ++c) {
+    const FieldType from = a.fields[c].type, to = b.fields[c].type;
+    const bool typeKept = sameKindOnly ? StorageOf(from) == StorageOf(to) : from == to;
+    if (a.fields[c].name != b.fields[c].name || !typeKept) return "column " + std::to_string(c + 1) + " changed";
+  }
   if (a.rows.size() != b.rows.size()) return "the row count changed";
   for (std::size_t r = 0; r < a.rows.size(); ++r)
     for (std::size_t c = 0; c < a.fields.size(); ++c)
@@ -44,7 +48,7 @@ std::string ExerciseTablePacket(std::string_view bytes) {
       return std::string("writing threw ") + e.what();
     }
     try {
-      const std::string difference = Difference(table, ReadPacket(std::move(written)));
+      const std::string difference = Difference(table, ReadPacket(std::move(written)), format == PacketFormat::Xml);
       if (!difference.empty()) return (format == PacketFormat::Xml ? "XML: " : "compact: ") + difference;
     } catch (const std::exception& e) {
       return std::string("a written table does not read back: ") + e.what();
