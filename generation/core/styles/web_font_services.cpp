@@ -6,11 +6,13 @@
 #include "foundation/core/files/paths.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/text_replace.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/styles/font_family_list.h"
 #include "generation/core/styles/google_fonts.h"
+#include "generation/core/styles/text_styles_css.h"
 
 namespace vlm {
 
@@ -32,6 +34,11 @@ std::vector<std::string> ProjectFontFiles(const std::string& projectFolder, std:
 void InstallWebFontStack(ExportContext& context, const std::string& programFolder) {
   const std::string googleFolder = SharedTemplateFolder(IncludeTrailingSlash(programFolder));
   context.webFontStack = [googleFolder](const std::string& name) { return GoogleFontStack(name, googleFolder); };
+}
+
+void WebFontProjectServices::WriteTextStylesCss(const std::string& projectFolder) {
+  const std::string folder = IncludeTrailingSlash(projectFolder);
+  vlm::WriteTextStylesCss(folder, LoadTextFile(folder + "web/documents/textstyles_nf.css"));
 }
 
 void WebFontProjectServices::ClearOnlineFontCache() { GoogleFontList().clear(); }

@@ -20,9 +20,11 @@ std::vector<std::string> ProjectFontFiles(const std::string& projectFolder, std:
 // Makes the context look families up in the program's Google font list.
 void InstallWebFontStack(ExportContext& context, const std::string& programFolder);
 
-// The web-font services of page generation for the project model.
+// The web-font and stylesheet services of page generation for the project model.
 class WebFontProjectServices : public ProjectServices {
  public:
+  // Rebuilds web/documents/textstyles.css from textstyles_nf.css.
+  void WriteTextStylesCss(const std::string& projectFolder) override;
   void ClearOnlineFontCache() override;
   std::string CssFamilyToFontName(const std::string& family) override;
 };

@@ -1,0 +1,134 @@
+#include "generation/core/styles/project_css.h"
+
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "generation/core/engine/template_files.h"
+#include "generation/core/styles/google_fonts.h"
+#include "generation/core/styles/text_styles_css.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+// The text from the first "background" to the next ";" of a declaration list.
+std::string BackgroundDeclaration(const std::string& text) {
+  return ExtractBetweenWithMarkers(text, "background", ";", true);
+}
+
+}  // namespace
+
+void TProjectCss::AddRule(const std::string& rule) { SiteCss += rule + kCrLf; }
+
+void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames, const std::string& override) {
+  const std::string folder = IncludeTrailingSlash(templateFolder);
+  SiteCss = override.empty() ? LoadTextFile(folder + "textstyles.css") : override;
+
+  // The pages place their content themselves: the body keeps no margin.
+  const std::string bodyRule = ExtractBetweenWithMarkers(SiteCss, "BODY", "}", true);
+  if (const std::string margin = ExtractBetweenWithMarkersCS(bodyRule, "margin:", ";", true); !margin.empty())
+    SiteCss = ReplaceFirst(SiteCss, margin, "margin:0px;");
+
+  std::string pageCss = LoadTextFile(folder + (noFrames ? "stylesnf.css" : "styles.css"));
+  pageCss = ReplaceAllNoCase(pageCss, "url(images/", "url(../images/");
+  if (settings_.VSAV) SiteCss = ReplaceFirst(SiteCss, "BODY {", std::string("BODY {") + kCrLf + "overflow-y:scroll;");
+
+  if (settings_.WEBTEMPLATE_ART) {
+    const std::string body = ExtractBetweenWithMarkers(SiteCss, "body", "}", true);
+    const std::string background = ExtractBetweenWithMarkersCS(SiteCss, "background", ";", true);
+    if (!body.empty() && !background.empty())
+      SiteCss = ReplaceFirst(SiteCss, body, ReplaceFirst(body, background, ""));
+    SiteCss = pageCss + SiteCss;
+  } else {
+    SiteCss += pageCss;
+  }
+  ApplyTemplateFixes();
+
+  if (noFrames) {
+    SiteCss = ReplaceAllNoCase(SiteCss, "url(../images/", "url(images/");
+    SaveTextFileIfChanged(folder + "stylesnf.css", SiteCss, false);
+    return;
+  }
+  WriteNormalMode();
+}
+
+void TProjectCss::ApplyTemplateFixes() {
+  if (!settings_.TEMPLATEXM3) {
+    SiteCss = ReplaceFirstNoCase(SiteCss, "span.newsheader", ".news_t");
+    SiteCss = ReplaceFirstNoCase(SiteCss, "span.topicheader", ".topic_t");
+    SiteCss = ReplaceFirstNoCase(SiteCss, "span.submenuseader", ".sub_t");
+    SiteCss += ".news_t,.topic_t,.sub_t{vertical-align:middle;}";
+  }
+  ApplyBackgroundTag();
+  if (settings_.WEBTEMPLATE_ART && settings_.TEMPLATEXM3)
+    SiteCss = ReplaceFirst(SiteCss,
+                           std::string(".t1,.t2,.t3{text-align:left;display:table;border-collapse:separate;}") +
+                               kCrLf + ".t1_caption",
+                           std::string(".t1,.t2,.t3{text-align:left;padding:2px;}") + kCrLf +
+                               "table.t1,table.t2,table.t3{display:table;border-collapse:separate;}" + kCrLf +
+                               ".t1_caption");
+}
+
+// The page background chosen for the site replaces the template's.
+void TProjectCss::ApplyBackgroundTag() {
+  if (settings_.DOCTYPE.empty() || settings_.BACKGROUNDTAG.empty()) return;
+  const char* start = SiteCss.find("#page_bg{") != std::string::npos ? "#page_bg{"
+                      : SiteCss.find("#mainbg{") != std::string::npos ? "#mainbg{"
+                                                                       : nullptr;
+  const std::string declaration = BackgroundDeclaration(settings_.BACKGROUNDTAG);
+  if (!start || declaration.empty()) return;
+  const std::string rule = ExtractBetweenWithMarkersCS(SiteCss, start, "}", true);
+  if (rule.empty()) return;
+  const std::string own = BackgroundDeclaration(rule);
+  const std::string changed =
+      own.empty() ? ReplaceFirst(rule, "{", "{" + declaration) : ReplaceFirst(rule, own, declaration);
+  SiteCss = ReplaceFirstNoCase(SiteCss, rule, changed);
+}
+
+void TProjectCss::WriteNormalMode() {
+  const std::string& prefix = settings_.ART_PREFIX;
+  settings_.CSS_USEDGOOGLEFONTS = TWEbFonts::FindGoogleFontsInCss(SiteCss, settings_.CSS_USEDGOOGLEFONTS,
+                                                                  SharedTemplateFolder(ProgramFolder()));
+  if (settings_.WEBDEFTEMPLATE_TYPE == 4)
+    SiteCss = ReplaceFirst(SiteCss, "a.mmenu:hover{", "a.mmenu:hover,#mmenu li:hover a.mmenu{");
+  if (!settings_.BTN_HTML.empty() && settings_.SEARCH_CSS_BUTTON) {
+    if (settings_.WEBTEMPLATE_ART) {
+      SiteCss = ReplaceFirst(SiteCss, "." + prefix + "button-wrapper a{",
+                             "." + prefix + "button-wrapper a,input." + prefix + "button{");
+    } else {
+      SiteCss = ReplaceFirst(SiteCss, ".w_button a{", ".w_button a,input.w_button{");
+      SiteCss = ReplaceFirst(SiteCss, ".w_button a,.w_button .l,.w_button .r{",
+                             ".w_button a,.w_button .l,.w_button .r,.w_button input{border:none;vertical-align:middle;"
+                             "padding:0px;");
+      SiteCss = ReplaceFirst(SiteCss, ".w_button:active a,.w_button.active a{",
+                             ".w_button:active a,.w_button.active a,.w_button.active input{");
+      SiteCss = ReplaceFirst(SiteCss, ".w_button:hover a{", ".w_button:hover a,.w_button:hover input{");
+    }
+  }
+  SiteCss += ".hidden{display:none;}";
+  if (settings_.WEBTEMPLATE_ART) {
+    SiteCss += "ul." + prefix + "vmenu li.hidden,ul." + prefix + "hmenu li.hidden{display:none;}";
+    SiteCss += "img{border-collapse:separate;}";
+  }
+  if (settings_.EDITOR_TYPE == "LIVE") {
+    std::string imports = std::string("@import url(../innovaeditor/scripts/style/innova.css);") + kCrLf;
+    if (settings_.INNOVA_BOOTSTRAP) imports += std::string("@import url(../innovaeditor/bootstrap/css/bootstrap.css);") + kCrLf;
+    SiteCss = imports + SiteCss;
+  }
+  SiteCss = ReplaceFirst(SiteCss, "a.mmenu#ma", "a.mmenu.active");
+  SiteCss = ReplaceFirst(SiteCss, ".art-shapes{", ".art-shapes,.art-shapes-replaced{");
+  if (settings_.WEBTEMPLATE_ART_V4)
+    SiteCss = ReplaceFirst(SiteCss, "ul." + prefix + "hmenu ul li a:hover, .desktop ul." + prefix + "hmenu ul li:hover>a{",
+                           "ul." + prefix + "hmenu ul li a.active,ul." + prefix + "hmenu ul li a:hover, .desktop ul." +
+                               prefix + "hmenu ul li:hover>a{");
+  const std::string project = settings_.ProjectFolder();
+  SaveTextFileIfChanged(project + "web/documents/textstyles_nf.css", SiteCss, false);
+  WriteTextStylesCss(project, SiteCss);
+}
+
+}  // namespace vlm

@@ -1,0 +1,34 @@
+// The site's shared text stylesheet: the template's text styles merged with
+// its page CSS and the fixes the generated pages need, written to
+// web/documents/ (textstyles_nf.css, and textstyles.css with time-stamped
+// pictures) or, for templates used without frames, to the template's
+// stylesnf.css.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+class TWebIni;
+
+class TProjectCss {
+ public:
+  explicit TProjectCss(TWebIni& settings) : settings_(settings) {}
+
+  // Override, when not empty, stands for the template's textstyles.css.
+  // Records the site's Google fonts in CSS_USEDGOOGLEFONTS (normal mode).
+  void WriteSiteCss(const std::string& templateFolder, bool noFrames, const std::string& override = {});
+
+  // Appends a rule and a line break.
+  void AddRule(const std::string& rule);
+
+  std::string SiteCss;
+
+ private:
+  void ApplyTemplateFixes();
+  void ApplyBackgroundTag();
+  void WriteNormalMode();
+
+  TWebIni& settings_;
+};
+
+}  // namespace vlm
