@@ -7,7 +7,7 @@
 #include "foundation/core/text/text_search.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/support/editable_areas.h"
-#include "command_output.h"
+#include "platform/testing/command_output.h"
 #include "generation_site.h"
 
 namespace vlm {

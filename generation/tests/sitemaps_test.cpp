@@ -9,7 +9,7 @@
 #include "foundation/core/text/fieldlist.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
-#include "command_output.h"
+#include "platform/testing/command_output.h"
 #include "generation_site.h"
 #include "site/core/table/tdm.h"
 
