@@ -13,7 +13,7 @@
 #include "generation/core/macros/date_macros.h"
 #include "generation/core/macros/field_macros.h"
 #include "generation/core/macros/html5_media.h"
-#include "generation/tests/command_output.h"
+#include "platform/testing/command_output.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/project_values.h"
 

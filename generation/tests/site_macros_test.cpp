@@ -11,7 +11,7 @@
 #include "generation/core/macros/page_macros.h"
 #include "generation/core/macros/remote_include.h"
 #include "generation/core/macros/site_search.h"
-#include "generation/tests/command_output.h"
+#include "platform/testing/command_output.h"
 #include "generation/tests/generation_site.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/php_server.h"
