@@ -281,6 +281,7 @@ TableContents ReadXmlPacket(std::string bytes) {
                                            field.attribute("SUBTYPE").value(), static_cast<int>(size.value_or(0))));
   }
 
+  if (table.fields.empty() && rowdata.child("ROW")) throw DatasetError("rows without fields" + place.At(rowdata));
   int rowNumber = 0;
   std::vector<char> seen(table.fields.size());
   for (const pugi::xml_node row : rowdata.children("ROW")) {

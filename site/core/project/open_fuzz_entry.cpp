@@ -59,8 +59,11 @@ std::string ExerciseProjectOpen(std::string_view tableBytes, const std::string& 
     OpenProject(scratchFolder, "site", false, false);
     CloseProject();
   } catch (const std::exception& e) {
-    CloseProject();
-    return std::string("opening threw ") + e.what();
+    try {
+      CloseProject();
+    } catch (const std::exception&) {
+    }
+    return std::string("opening or closing threw ") + e.what();
   }
   if (!fs::exists(project + "corrupted_Web.xml")) return {};
   std::set<std::string> kept;

@@ -108,13 +108,15 @@ void tabWebBeforePost(Dataset& pages) {
   if (type == page_type::kSubmitDetail)
     if (auto fileName = pages.FindField("W_SPECIALPAGEID"); fileName && !fileName->AsString().empty())
       fileName->SetString("");
-  pages.FieldByName("W_DATE").SetDateTime(Today());
+  // Tables without these optional columns must still post (found by fuzzing project open).
+  if (auto date = pages.FindField("W_DATE")) date->SetDateTime(Today());
   if (type == page_type::kIntro || type == page_type::kFooter) {
     pageGenerationServices().RenderPage(pages);
   } else if (type != page_type::kMenuSplitter) {
-    Field folder = pages.FieldByName("W_MENUIMAGE");
-    const std::string value = folder.AsString();
-    if (value.empty() || StartsTextAscii(value, "menu_default.gif")) folder.SetString("documents");
+    if (auto folder = pages.FindField("W_MENUIMAGE")) {
+      const std::string value = folder->AsString();
+      if (value.empty() || StartsTextAscii(value, "menu_default.gif")) folder->SetString("documents");
+    }
   }
   if (IsDataSetIdle(pages) && mainWindowPort().EditorExists() && !operationsModulePort().Building())
     pageGenerationServices().UpdatePageBookmarks(pageId);
