@@ -1,0 +1,80 @@
+// The page editor's layout and painting on the 1 MB benchmark document in a
+// 1000 by 800 viewport: a full layout, the layout again after one character
+// typed mid-document through the editing core, and the paint of one screen
+// into a picture. Prints medians of 20 runs and peak memory.
+#include <sys/resource.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bench/bench_documents.h"
+#include "editor/core/edit/editor_core.h"
+#include "editor/core/layout/doc_layout.h"
+#include "editor/gui/measure/qt_text_measurer.h"
+#include "editor/gui/paint/document_painter.h"
+
+using vlm::editor::DocLayout;
+using vlm::editor::EditorCore;
+
+namespace {
+
+constexpr int kRuns = 20;
+constexpr int kWidth = 1000, kHeight = 800;
+
+double Millis(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(const char* what, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  std::printf("%-40s median %9.2f ms  (%d runs)\n", what, ms[ms.size() / 2], kRuns);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QGuiApplication app(argc, argv);
+  vlm::richdoc::Document doc = vlm::bench::LargeDocument();
+  EditorCore editor(doc.styles());
+  editor.SetDocument(std::move(doc));
+  const vlm::editor::QtTextMeasurer measurer;
+  const int width = kWidth - editor.document().leftMargin - editor.document().rightMargin;
+
+  std::vector<double> full, typed, paint;
+  DocLayout layout;
+  for (int i = 0; i < kRuns; ++i)
+    full.push_back(Millis([&] { layout = vlm::editor::LayoutDocument(editor.document(), width, measurer); }));
+  editor.SetCaret({{}, editor.document().count() / 2, 0});
+  for (int i = 0; i < kRuns; ++i) {
+    editor.InsertText("x");
+    typed.push_back(Millis([&] { layout = vlm::editor::LayoutDocument(editor.document(), width, measurer); }));
+  }
+  vlm::editor::PictureCache pictures;
+  const vlm::editor::PaintOptions options;
+  QImage screen(kWidth, kHeight, QImage::Format_RGB32);
+  for (int i = 0; i < kRuns; ++i)
+    paint.push_back(Millis([&] {
+      screen.fill(Qt::white);
+      QPainter painter(&screen);
+      vlm::editor::DocumentPainter(painter, pictures, options)
+          .Paint(editor.document(), layout, QPoint(5, 5), screen.rect(), vlm::clWhite);
+    }));
+  std::printf("layout %d x %d, document %d items, %d px tall\n", kWidth, kHeight, editor.document().count(),
+              layout.height);
+  Report("full layout", full);
+  Report("layout after a typed character", typed);
+  Report("paint of one screen", paint);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak RSS %ld MB\n", usage.ru_maxrss / 1024);
+  return 0;
+}
