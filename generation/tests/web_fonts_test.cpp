@@ -10,6 +10,8 @@
 #include "generation/core/styles/font_family_list.h"
 #include "generation/core/styles/google_fonts.h"
 #include "generation/core/styles/web_font_services.h"
+#include "imaging/core/canvas/font_system.h"
+#include "imaging/core/canvas/private_fonts.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {
@@ -146,6 +148,20 @@ TEST_F(WebFontsTest, ProjectFontFilesStayInTheFontsFolder) {
   EXPECT_EQ(ProjectFontFiles(project, "DejaVu+Sans|../x|Missing||Lob+ster"),
             (std::vector<std::string>{project + "fonts/DejaVuSans.ttf", project + "fonts/Lobster.ttf"}));
   EXPECT_TRUE(ProjectFontFiles(project, "none").empty());
+}
+
+TEST_F(WebFontsTest, ProjectFontsRegisteredWhileOpen) {
+  EnsureFontSystem();
+  const std::string project = root.path() + "project/";
+  const std::string font = root.Write("project/fonts/DejaVuSans.ttf",
+                                      testing::ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  root.Write("x.ttf", testing::ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+  WebFontProjectServices services;
+  services.LoadProjectFonts("DejaVu+Sans|../x", project);
+  EXPECT_EQ(PrivateFontFamilies(font), std::vector<std::string>{"DejaVu Sans"});
+  EXPECT_TRUE(PrivateFontFamilies(root.path() + "x.ttf").empty());
+  services.UnloadProjectFonts("DejaVu+Sans|../x");
+  EXPECT_TRUE(PrivateFontFamilies(font).empty());
 }
 
 TEST_F(WebFontsTest, ContentWritersLookFamiliesUpInTheGoogleList) {

@@ -10,6 +10,7 @@
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/text_replace.h"
 #include "generation/core/engine/template_files.h"
+#include "imaging/core/canvas/private_fonts.h"
 #include "generation/core/styles/font_family_list.h"
 #include "generation/core/styles/google_fonts.h"
 #include "generation/core/styles/text_styles_css.h"
@@ -39,6 +40,15 @@ void InstallWebFontStack(ExportContext& context, const std::string& programFolde
 void WebFontProjectServices::WriteTextStylesCss(const std::string& projectFolder) {
   const std::string folder = IncludeTrailingSlash(projectFolder);
   vlm::WriteTextStylesCss(folder, LoadTextFile(folder + "web/documents/textstyles_nf.css"));
+}
+
+void WebFontProjectServices::LoadProjectFonts(const std::string& usedFonts, const std::string& projectFolder) {
+  fontsProject_ = projectFolder;
+  for (const std::string& file : ProjectFontFiles(projectFolder, usedFonts)) AddPrivateFont(file);
+}
+
+void WebFontProjectServices::UnloadProjectFonts(const std::string& usedFonts) {
+  for (const std::string& file : ProjectFontFiles(fontsProject_, usedFonts)) RemovePrivateFont(file);
 }
 
 void WebFontProjectServices::ClearOnlineFontCache() { GoogleFontList().clear(); }

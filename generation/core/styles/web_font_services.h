@@ -26,7 +26,12 @@ class WebFontProjectServices : public ProjectServices {
   // Rebuilds web/documents/textstyles.css from textstyles_nf.css.
   void WriteTextStylesCss(const std::string& projectFolder) override;
   void ClearOnlineFontCache() override;
+  void LoadProjectFonts(const std::string& usedFonts, const std::string& projectFolder) override;
+  void UnloadProjectFonts(const std::string& usedFonts) override;
   std::string CssFamilyToFontName(const std::string& family) override;
+
+ private:
+  std::string fontsProject_;  // the folder whose fonts were loaded last
 };
 
 }  // namespace vlm

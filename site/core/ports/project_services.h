@@ -16,7 +16,9 @@ class ProjectServices {
 
   // Page generation.
   virtual void ClearOnlineFontCache() {}
-  virtual void LoadProjectFonts(const std::string& usedFonts, const std::string& programFolder) {}
+  // Registers / unregisters the project's copies (fonts/<name>.ttf) of the
+  // Google fonts a used-fonts list names.
+  virtual void LoadProjectFonts(const std::string& usedFonts, const std::string& projectFolder) {}
   virtual void UnloadProjectFonts(const std::string& usedFonts) {}
   // Rebuilds web/documents/textstyles.css from textstyles_nf.css.
   virtual void WriteTextStylesCss(const std::string& projectFolder) {}

@@ -89,7 +89,7 @@ void TProject::SetProgramValues() {
   const std::string missing = TryLoadTextFile(folder + "missing.txt", unreadable);
   values.missingFiles = PathExists(folder + "missing.txt") && !unreadable ? missing : "\r\n";
   if (!settings->CSS_USEDGOOGLEFONTS.empty())
-    projectServices().LoadProjectFonts(settings->CSS_USEDGOOGLEFONTS, ProgramFolder());
+    projectServices().LoadProjectFonts(settings->CSS_USEDGOOGLEFONTS, folder);
 
   values.buttonHtml = settings->BTN_HTML;
   if (!values.buttonHtml.empty()) {
