@@ -4,7 +4,6 @@
 // runs of each.
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -14,7 +13,11 @@
 #include "content/core/import/clipboard_html.h"
 #include "content/core/import/html_importer.h"
 
+#include "bench/bench_timing.h"
+
 namespace {
+
+using vlm::bench::MedianSeconds;
 
 std::string GeneratedPage(std::size_t size) {
   std::string page = "<html><head><title>Price list</title><style>body{color:#333}</style></head><body>\n";
@@ -31,16 +34,6 @@ std::string GeneratedPage(std::size_t size) {
   return page + "</body></html>\n";
 }
 
-double MedianSeconds(const std::function<void()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < 5; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 int ImportItems(std::string_view text, bool clipboard) {
   auto sheet = std::make_shared<vlm::richdoc::StyleSheet>();

@@ -3,7 +3,6 @@
 // modes, and style texts without blanks through the style-sheet reader. The
 // 5 MB rates should match the 1 MB ones: the readers are linear. Prints the
 // median of 5 runs of each.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -13,7 +12,11 @@
 #include "content/core/import/html_parser.h"
 #include "content/core/import/import_style_sheet.h"
 
+#include "bench/bench_timing.h"
+
 namespace {
+
+using vlm::bench::MedianSeconds;
 
 std::string GeneratedPage(std::size_t size) {
   std::string page = "<html><head><title>Caf&eacute; &amp; more</title></head><body>\n";
@@ -34,16 +37,6 @@ std::string Repeated(const std::string& piece, std::size_t size) {
   return text;
 }
 
-double MedianSeconds(const std::function<void()>& run) {
-  std::vector<double> times;
-  for (int i = 0; i < 5; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
-}
 
 void Report(const char* what, const std::string& text, const std::function<void()>& run) {
   const double seconds = MedianSeconds(run);
