@@ -227,5 +227,33 @@ TEST(HtmlImport, PicturesAreNamedAndReadOnlyFromTheImportFolder) {
   EXPECT_EQ(document.item(0).tag, "go.html" + std::string(TRvHtmlImporter::kLinkSuffix));
 }
 
+TEST(HtmlImport, EmbeddedSheetClassesCommentsAndCodePages) {
+  Document document(BaseSheet());
+  TRvHtmlImporter importer;
+  importer.SetDocument(&document);
+  std::vector<std::string> comments;
+  importer.OnComment = [&comments](const std::string& comment) { comments.push_back(comment); };
+  importer.ImportHtml(
+      "<title>T&amp;C</title><style>span.rvts1{font-weight:bold}</style><!--note-->"
+      "<span class=\"rvts1\">a</span>b<script>var x = 1;</script><p class=\"rvps7\">c");
+  ASSERT_EQ(document.count(), 3);
+  EXPECT_TRUE(document.styles()->Text(document.item(0).textStyle).bold);
+  EXPECT_EQ(document.item(1).textStyle, 0);
+  EXPECT_EQ(document.item(2).text, "c");
+  EXPECT_EQ(document.item(2).paraStyle, 0);  // no paragraph style 7 in the sheet
+  EXPECT_EQ(importer.title(), "T&C");
+  EXPECT_EQ(comments, (std::vector<std::string>{"<!--note-->"}));
+
+  // Code-page text becomes UTF-8 in the document and is marked 8-bit.
+  importer.codePage = 1252;
+  importer.ImportHtml("caf\xE9");
+  ASSERT_EQ(document.count(), 1);
+  EXPECT_EQ(document.item(0).text, "caf\xC3\xA9");
+  EXPECT_FALSE(document.item(0).wide);
+  importer.ImportHtml("\xEF\xBB\xBF" "caf\xC3\xA9");  // a byte-order mark means UTF-8
+  EXPECT_EQ(document.item(0).text, "caf\xC3\xA9");
+  EXPECT_TRUE(document.item(0).wide);
+}
+
 }  // namespace
 }  // namespace vlm
