@@ -63,6 +63,16 @@ TEST_F(ProjectCssTest, GoogleFontsOfTheCssAreRecorded) {
   EXPECT_EQ(Settings().CSS_USEDGOOGLEFONTS, "Lobster|");
 }
 
+TEST_F(ProjectCssTest, RefreshingFontsFollowsTheCss) {
+  Settings().CSS_USEDGOOGLEFONTS = "none";
+  TProjectCss(Settings()).WriteSiteCss(templateFolder, false);
+  EXPECT_FALSE(RefreshProjectFonts(Settings()));
+  Write("template/styles.css", "h1{font-family:'Open Sans', sans-serif;}\r\n");
+  EXPECT_TRUE(RefreshProjectFonts(Settings()));
+  EXPECT_EQ(Settings().CSS_USEDGOOGLEFONTS, "Open+Sans|");
+  EXPECT_NE(Read("web/documents/textstyles_nf.css").find("Open Sans"), std::string::npos);
+}
+
 TEST_F(ProjectCssTest, SettingsShapeTheSheet) {
   Settings().VSAV = true;
   Settings().BACKGROUNDTAG = "style=\"background:#123456;\"";

@@ -11,8 +11,10 @@
 #include "foundation/core/text/text_replace.h"
 #include "generation/core/engine/template_files.h"
 #include "imaging/core/canvas/private_fonts.h"
+#include "site/core/settings/web_ini.h"
 #include "generation/core/styles/font_family_list.h"
 #include "generation/core/styles/google_fonts.h"
+#include "generation/core/styles/project_css.h"
 #include "generation/core/styles/text_styles_css.h"
 
 namespace vlm {
@@ -30,6 +32,16 @@ std::vector<std::string> ProjectFontFiles(const std::string& projectFolder, std:
     if (std::filesystem::is_regular_file(file, error)) files.push_back(file);
   }
   return files;
+}
+
+bool RefreshProjectFonts(TWebIni& settings) {
+  const std::string old = settings.CSS_USEDGOOGLEFONTS;
+  settings.CSS_USEDGOOGLEFONTS.clear();
+  TProjectCss(settings).WriteSiteCss(settings.projectTemplateFolder, false);
+  if (settings.CSS_USEDGOOGLEFONTS == old) return false;
+  projectServices().UnloadProjectFonts(old);
+  projectServices().LoadProjectFonts(settings.CSS_USEDGOOGLEFONTS, settings.ProjectFolder());
+  return true;
 }
 
 void InstallWebFontStack(ExportContext& context, const std::string& programFolder) {

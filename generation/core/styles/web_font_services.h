@@ -11,11 +11,17 @@
 namespace vlm {
 
 class ExportContext;
+class TWebIni;
 
 // The font files a used-fonts list names: <ProjectFolder>fonts/<name>.ttf for
 // each field ("+" removed, a last field without "|" included) that is one
 // plain file name and exists. Other fields name nothing.
 std::vector<std::string> ProjectFontFiles(const std::string& projectFolder, std::string_view usedFonts);
+
+// Rewrites the site stylesheet with the used Google fonts computed afresh;
+// when they changed, the project's registered fonts follow and true is
+// returned.
+bool RefreshProjectFonts(TWebIni& settings);
 
 // Makes the context look families up in the program's Google font list.
 void InstallWebFontStack(ExportContext& context, const std::string& programFolder);
