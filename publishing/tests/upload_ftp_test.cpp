@@ -3,6 +3,9 @@
 // refusals that fail one file, data files, mirrors and the clean-up.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,7 +164,16 @@ TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const std::string www = server->Root() + "site/www/";
   EXPECT_FALSE(fs::exists(www + "media/big.bin"));
-  const auto partial = fs::file_size(www + "media/big.bin.vlm-part");
+  // The server's session may still be writing what the dead client sent;
+  // wait until the partial copy stops growing before measuring it.
+  const std::string partialFile = www + "media/big.bin.vlm-part";
+  uintmax_t partial = 0;
+  for (int stable = 0, round = 0; stable < 3 && round < 100; ++round) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const uintmax_t size = fs::exists(partialFile) ? fs::file_size(partialFile) : 0;
+    stable = size == partial && size > 0 ? stable + 1 : 0;
+    partial = size;
+  }
   EXPECT_GT(partial, 0u);
   const size_t before = FilesBelow(www).size() - 1;
 
