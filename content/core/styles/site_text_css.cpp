@@ -1,7 +1,6 @@
 #include "content/core/styles/site_text_css.h"
 
 #include <array>
-#include <cstdio>
 
 #include "content/core/export/export_context.h"
 #include "foundation/core/css/css_font_build.h"
@@ -296,10 +295,7 @@ std::string BoolWord(bool on, const char* word) { return on ? word : ""; }
 
 std::string CssColourText(TColor colour) {
   if (colour == clNone) return {};
-  const TColor rgb = colour == clWindowText ? clBlack : ResolveColor(colour);
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
-  return text;
+  return "#" + LowerAscii(ColorToHtml(colour == clWindowText ? clBlack : ResolveColor(colour)));
 }
 
 std::string FontFamilyStack(std::string_view name, const ExportContext& context) {

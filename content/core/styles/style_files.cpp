@@ -49,9 +49,7 @@ StyleSheet LoadSiteStyleSheet(const SiteStyleSources& sources, SiteStyleNames* n
   const bool userIni = ini == sources.projectFolder + "template_user/styles.ini";
   if (userIni && sheet.paraStyles.size() > kBuiltInParaStyles) {
     sheet.paraStyles.resize(kBuiltInParaStyles);
-    StyleSheet stored = richdoc::ReadStyleSection(profile, "RIDO2000");
-    stored.paraStyles.resize(kBuiltInParaStyles);
-    richdoc::WriteStyleSection(profile, "RIDO2000", stored);
+    richdoc::WriteStyleSection(profile, "RIDO2000", sheet);
     richdoc::SaveProfile(ini, profile);
   }
   // Page styles are numbered after the site's, so the site keeps 0–47.

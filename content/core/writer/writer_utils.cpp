@@ -6,6 +6,9 @@
 #include "content/core/export/export_context.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/paths.h"
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/hex_digits.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
@@ -25,13 +28,6 @@ int StrToIntTrim(std::string_view s, int defaultValue) {
 }
 
 namespace {
-
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 std::string Chars(const std::string& s, size_t from, size_t count) {
   return from < s.size() ? s.substr(from, count) : std::string();
@@ -62,34 +58,20 @@ TColor HexToColor(std::string_view s) {
   return static_cast<TColor>(value);
 }
 
-std::string GetBarField(std::string_view s, int n) {
-  if (n < 1) return {};
-  size_t start = 0;
-  for (int field = 1;; ++field) {
-    size_t bar = s.find('|', start);
-    if (field == n) return std::string(s.substr(start, bar == std::string_view::npos ? s.npos : bar - start));
-    if (bar == std::string_view::npos) return {};
-    start = bar + 1;
-  }
-}
+std::string GetBarField(std::string_view s, int n) { return n < 1 ? std::string() : GetFieldBy(s, n, '|'); }
 
-int CountBars(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), '|')); }
+int CountBars(std::string_view s) { return CountChar('|', s); }
 
 int PosTextBackward(std::string_view sub, std::string_view s, int from) {
   return LastPosText(sub, s, from == 0 ? static_cast<int>(s.size()) : from);
 }
 
 std::string ReplaceNonNameChars(std::string_view s, char c) {
-  std::string out;
-  out.reserve(s.size());
-  for (char ch : s) {
-    const bool keep = ch == ' ' || ch == '-' || (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') ||
-                      (ch >= 'a' && ch <= 'z');
-    if (keep)
-      out += ch;
-    else if (c != ' ')
-      out += c;
-  }
+  if (c != ' ') return ReplaceNonTextChars(s, c);
+  // A blank as the replacement removes the other characters instead; a NUL
+  // is itself one of them, so it can mark them.
+  std::string out = ReplaceNonTextChars(s, '\0');
+  out.erase(std::remove(out.begin(), out.end(), '\0'), out.end());
   return out;
 }
 
