@@ -16,18 +16,14 @@
 namespace vlm {
 namespace {
 
-bool StartsWith(const std::string& bytes, std::string_view magic) {
-  return bytes.size() >= magic.size() && std::string_view(bytes).substr(0, magic.size()) == magic;
-}
-
 // The reader's format name for the bytes, or nullptr for anything else.
 const char* SniffFormat(const std::string& bytes) {
   using namespace std::string_view_literals;
-  if (StartsWith(bytes, "\x89PNG\r\n\x1a\n"sv)) return "png";
-  if (StartsWith(bytes, "\xFF\xD8\xFF"sv)) return "jpeg";
-  if (StartsWith(bytes, "GIF87a"sv) || StartsWith(bytes, "GIF89a"sv)) return "gif";
-  if (StartsWith(bytes, "BM"sv)) return "bmp";
-  if (StartsWith(bytes, "\0\0\1\0"sv)) return "ico";
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv)) return "png";
+  if (bytes.starts_with("\xFF\xD8\xFF"sv)) return "jpeg";
+  if (bytes.starts_with("GIF87a"sv) || bytes.starts_with("GIF89a"sv)) return "gif";
+  if (bytes.starts_with("BM"sv)) return "bmp";
+  if (bytes.starts_with("\0\0\1\0"sv)) return "ico";
   return nullptr;
 }
 
