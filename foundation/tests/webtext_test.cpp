@@ -68,6 +68,14 @@ TEST(WebText, JavaScriptQuotes) {
   EXPECT_EQ(EscapeSingleQuotes("a'b'"), "a\\'b\\'");
 }
 
+TEST(WebText, JavaScriptStringsAndNames) {
+  for (const Row& r : {Row{"a'b\"c", "a\\'b\\\"c"}, Row{"x\\y", "x\\\\y"}, Row{"</script>", "\\x3C/script>"},
+                       Row{"1\r\n2", "1\\r\\n2"}, Row{"plain_id-1", "plain_id-1"}})
+    EXPECT_EQ(JsStringText(r.in), r.out) << r.in;
+  EXPECT_EQ(JsNameText("tabs1"), "tabs1");
+  EXPECT_EQ(JsNameText("my-tabs x;y"), "my_tabs_x_y");
+}
+
 TEST(WebText, WideTextsWithDoubleQuotes) {
   EXPECT_EQ(EscapeDoubleQuotesW(u"\u041F \"\u4E2D\" \U0001F600"), u"\u041F \\\"\u4E2D\\\" \U0001F600");
   EXPECT_EQ(EscapeDoubleQuotesW(u"no quotes \\"), u"no quotes \\");

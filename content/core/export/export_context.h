@@ -35,6 +35,9 @@ struct ExportProject {
   bool limitedStyles = false;
   bool imageDimensions = false;  // write pictures' width and height (SEO_IMAGE_DIM)
   int templateBulletCount = 0;   // bullet pictures the template's styles bring
+  // The pixel width a percent-wide container refers to (a build has no
+  // window to measure); 0 or less counts as 1000, the tabs dialog's width.
+  int contentWidth = 1000;
 
   // The effective HTML output: an empty setting means HTML5.
   std::string HtmlOutput() const { return htmlOutput.empty() ? std::string("HTML5") : htmlOutput; }

@@ -61,6 +61,32 @@ std::string JsUnescapeQuotes(std::string_view s) {
 
 std::string EscapeSingleQuotes(std::string_view s) { return ReplaceAll(s, "'", "\\'"); }
 
+std::string JsStringText(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\'': out += "\\'"; break;
+      case '"': out += "\\\""; break;
+      case '<': out += "\\x3C"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string JsNameText(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+    if (!keep) c = '_';
+  }
+  return out;
+}
+
 std::u16string EscapeDoubleQuotesW(std::u16string_view s) {
   if (s.find(u'"') == std::u16string_view::npos) return std::u16string(s);
   return ThroughSystemCodePage(s, true);

@@ -14,6 +14,13 @@ std::string JsEscapeQuotes(std::string_view s, bool doubleAsCode = false);
 std::string JsUnescapeQuotes(std::string_view s);
 // "'" becomes "\'".
 std::string EscapeSingleQuotes(std::string_view s);
+// S as the inside of a JavaScript string literal in either quote, inside a
+// script element: backslashes and both quotes get a backslash, "<" becomes
+// "\x3C" (no "</script>" can end the element) and line ends become "\r", "\n".
+std::string JsStringText(std::string_view s);
+// S as part of a JavaScript name: characters other than ASCII letters,
+// digits, "_" and "$" become "_".
+std::string JsNameText(std::string_view s);
 
 // Wide texts that contain a double quote pass through the system's 8-bit code
 // page (UTF-8 here, so nothing is lost); EscapeDoubleQuotesW also puts a
