@@ -5,6 +5,8 @@
 #include "generation/core/bookmarks/bookmarks_file.h"
 #include "generation/core/bookmarks/page_bookmarks.h"
 #include "generation/core/engine/template_files.h"
+#include "generation/core/menus/menu_ids.h"
+#include "generation/core/menus/menu_links.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
 #include "generation/core/styles/web_font_services.h"
@@ -36,6 +38,19 @@ void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolde
 void GenerationPageServices::UpdatePageBookmarks(int pageId) { UpdateStoredPageBookmarks(pageId); }
 
 void GenerationPageServices::DeletePageBookmarks(int pageId) { vlm::DeletePageBookmarks(std::to_string(pageId)); }
+
+std::string GenerationPageServices::GetPageRelativeLink(const std::string&, Dataset& page, std::string& fileName) {
+  return vlm::GetPageRelativeLink(page, fileName);
+}
+
+std::string GenerationPageServices::GetMenuItemId(int pageId) {
+  return vlm::GetMenuItemId(nullptr, std::to_string(pageId));
+}
+
+std::string GenerationPageServices::GetCategoryMenuId(const std::string& language, const std::string& menu,
+                                                      const std::string& suffix) {
+  return vlm::GetCategoryMenuId(nullptr, language, menu, suffix);
+}
 
 void InstallGenerationServices() {
   static GenerationBuildServices buildServicesOfGeneration;

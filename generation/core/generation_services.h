@@ -25,6 +25,11 @@ class GenerationPageServices : public PageGenerationServices {
   void DeletePageBookmarks(int pageId) override;
   // The site index (sitemap.ini, web/sitemap.php) of the open project.
   void WriteSiteIndexFiles(const std::string& projectFolder) override;
+  // Menu links and ids, as the menus write them.
+  std::string GetPageRelativeLink(const std::string& projectFolder, Dataset& page, std::string& fileName) override;
+  std::string GetMenuItemId(int pageId) override;
+  std::string GetCategoryMenuId(const std::string& language, const std::string& menu,
+                                const std::string& suffix) override;
 };
 
 // Installs generation's services into the site model's slots (the objects

@@ -43,6 +43,28 @@ class OutsideServices {
   // The site back-end: the PHP array text of a language's site-search
   // labels; the English labels until it is installed.
   virtual std::string BuildSearchLangArray(const std::string& language, int charset);
+
+  // Template editing: the template's customisable title images and banners.
+  // Until it is installed the HTML stays as it is and no image is named.
+  // The category's (or the page Index's) title images copied into web/images/;
+  // the address of the first one.
+  virtual std::string PrepareCategoryTitleImages(const std::string& category, int index) { return {}; }
+  // The template's title images in Html replaced by the user's for the category.
+  virtual std::string ApplyCategoryTitleImages(const std::string& html, const std::string& category, int id) {
+    return html;
+  }
+  // The same for menu text; ImageUrl is "" when no image applies.
+  virtual std::string ApplyMenuTitleImages(const std::string& html, const std::string& category, int index,
+                                           std::string& imageUrl) {
+    imageUrl.clear();
+    return html;
+  }
+  // "%Image:Banner%" and "%IMAGE:BANNER%" replaced by the banner picture of the
+  // category and language (Language in the page table's 8-bit form).
+  virtual std::string ReplaceBannerTokens(const std::string& html, const std::string& category,
+                                          const std::string& language, const std::string& wideLanguage) {
+    return html;
+  }
 };
 
 OutsideServices& outsideServices();

@@ -1,0 +1,44 @@
+#include "generation/core/menus/menu_record.h"
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "platform/dataset/dataset.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kCategoryTitleStart = "<category_title>";
+constexpr const char* kCategoryTitleEnd = "</category_title>";
+
+}  // namespace
+
+std::string FieldTextOrEmpty(Dataset& pages, const char* column) {
+  const auto field = pages.FindField(column);
+  return field ? field->AsString() : std::string();
+}
+
+int FieldIntOrZero(Dataset& pages, const char* column) {
+  const auto field = pages.FindField(column);
+  return field && !field->IsNull() ? field->AsInteger() : 0;
+}
+
+int MenuLevelOf(Dataset& pages) { return FieldIntOrZero(pages, "W_MENULEVEL"); }
+
+std::string CategoryTitleOf(Dataset& pages) {
+  return ExtractBetweenCS(FieldTextOrEmpty(pages, "W_MENUTITLE"), kCategoryTitleStart, kCategoryTitleEnd, "", true);
+}
+
+std::string PageTitleOf(Dataset& pages) {
+  const std::string title = FieldTextOrEmpty(pages, "W_MENUTITLE");
+  const std::string block = ExtractBetweenWithMarkersCS(title, kCategoryTitleStart, kCategoryTitleEnd, true);
+  return block.empty() ? title : ReplaceFirst(title, block, "");
+}
+
+int LoginPageOf(Dataset& pages) { return FieldIntOrZero(pages, "Icon"); }
+
+int LoginPageIfProtected(Dataset& pages) {
+  const auto field = pages.FindField("W_PROTECT");
+  return field && !field->IsNull() && field->AsBoolean() ? LoginPageOf(pages) : 0;
+}
+
+}  // namespace vlm
