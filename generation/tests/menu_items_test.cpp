@@ -90,6 +90,8 @@ TEST(MenuItemTest, FillsBlocks) {
        "<a target=\"_self\" href=\"#\" id=\"mi2\">T</a>"},
       {"counter and category id", [](TWebIni&, MenuItem& i) { i.counter = 5; },
        Item(2, "<b class=\"%Category_Id%\">%MenuItemCounter%</b>", "Fruit"), "<b class=\"ca_Fruit\" id=\"mi2\">5</b>"},
+      {"category id with a quote", nullptr, Item(2, "<b class=\"%Category_Id%\">x</b>", "A\"b"),
+       "<b class=\"ca_A&quot;b\" id=\"mi2\">x</b>"},
       {"menu html", [](TWebIni& s, MenuItem& i) { s.TEMPLATEMENUHTML_WIDTH = 50, i.menuHtml = "<i>%title%</i>"; },
        Item(2, kLinkBlock, "T"),
        "<a href=\"../documents/p.html\" id=\"mi2\"><i>T</i></a><div "

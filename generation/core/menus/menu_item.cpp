@@ -103,7 +103,8 @@ std::string FillMenuItem(const TWebIni& settings, const MenuItem& data) {
   item = ReplaceAllCases(item, "%MenuItemTarget%", target);
   item = ReplaceAll(item, "%MenuItemText%", text);
   item = ReplaceAll(item, "%TitleText%", ReplaceAll(data.title, "\"", "&quot;"));
-  item = ReplaceAll(item, "%Category_Id%", "ca_" + text);
+  // The category id stands in attributes: a quote in a menu name cannot end one.
+  item = ReplaceAll(item, "%Category_Id%", "ca_" + ReplaceAll(text, "\"", "&quot;"));
   item = WithItemId(settings, item, data);
   if (data.counter != -1) item = ReplaceAll(item, "%MenuItemCounter%", std::to_string(data.counter));
   item = WithEntryMarker(settings, item, data);
