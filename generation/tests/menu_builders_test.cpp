@@ -16,15 +16,9 @@
 namespace vlm {
 namespace {
 
-using testing::MenuProject;
+using testing::Count;
 using testing::MenuRow;
 using testing::OpenMenuRows;
-
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
 
 // Offsets of the parts in Text; -1 for a missing part.
 std::vector<long> Offsets(const std::string& text, std::initializer_list<std::string> parts) {
@@ -45,22 +39,8 @@ bool InOrder(const std::string& text, std::initializer_list<std::string> parts) 
   return true;
 }
 
-class MenuBuilderTest : public ::testing::Test {
+class MenuBuilderTest : public testing::MenuTest {
  protected:
-  void UseTemplate(const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::create_directories(project.TemplateFolder());
-    fs::copy(std::string(VLM_FIXTURES_DIR) + "menus/" + name, project.TemplateFolder(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
-  // Blocks of template_user/user.ini, which win over the template's.
-  void WriteUserIni(const std::string& text) {
-    project.box.root.Write(project.settings->userTemplateFolder.substr(project.box.root.path().size()) + "user.ini",
-                           text);
-  }
-  std::string MenuFolder() const { return project.box.Project() + "tempmenus/English/"; }
-  std::string Read(const std::string& file) const { return LoadTextFile(MenuFolder() + file); }
-
   // Errors (exit code 2) fail; warnings are allowed.
   void ExpectTidy(const std::string& html, const std::string& name) {
     const std::string file = project.box.root.Write(name, html);
@@ -69,14 +49,9 @@ class MenuBuilderTest : public ::testing::Test {
     EXPECT_LT(tidy.exitCode, 2) << tidy.output << "\n" << html;
   }
   static std::string Page(const std::string& body) {
-    return "<!DOCTYPE html>\n<html "
-           "lang=\"en\">\n<head><title>Menu</title></head>\n<body>\n" +
-           body + "\n</body>\n</html>\n";
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>Menu</title></head>\n<body>\n" + body +
+           "\n</body>\n</html>\n";
   }
-
-  MenuProject project;
-  TWebIni& settings = *project.settings;
-  Dataset pages;
 };
 
 // Fruit (2 pages), Nuts (1 page), Veg (2 pages) and a German page.
@@ -92,11 +67,9 @@ TEST_F(MenuBuilderTest, DropDownWrapsEachMenu) {
   std::string menu;
   TDropDownTemplateMenu(settings, false, pages, project.box.Project()).Build("English", menu);
   EXPECT_TRUE(InOrder(menu, {"<!--w0-->",
-                             "<li id=\"ci1\"><a class=\"mmenu level1\" "
-                             "href=\"../documents/apple.html\" "
+                             "<li id=\"ci1\"><a class=\"mmenu level1\" href=\"../documents/apple.html\" "
                              "target=\"_self\" aria-haspopup=\"true\">Fruit</a><ul>",
-                             "<li id=\"mi2\"><a class=\"smenu\" "
-                             "href=\"../documents/banana.html\" target=\"_self\">",
+                             "<li id=\"mi2\"><a class=\"smenu\" href=\"../documents/banana.html\" target=\"_self\">",
                              "<!--w1-->", ">Nuts</a>", "<!--w2-->", ">Veg</a>", "leek.html"}))
       << menu;
   EXPECT_EQ(Count(menu, "</ul></li>"), 3);
@@ -128,13 +101,10 @@ TEST_F(MenuBuilderTest, DropDownOnePageMenusAndLinks) {
   // The one-page menu: its no-pages item (hover handlers gone) to its page,
   // the empty sub-menu and the no-pages wrapper; the next menu takes
   // MAINMENU_2.
-  EXPECT_TRUE(
-      InOrder(menu, {"<!--w0-->", "<li id=\"ci1\"><a class=\"mmenu level1\" href=\"javascript:void(0);\"", "<!--wn-->",
-                     "<li id=\"ci3\"><a class=\"mmenu\" "
-                     "href=\"../documents/avocado.html\">Nuts</a><ul>",
-                     "<li></li></ul></li>", "<!--w2-->",
-                     "<li id=\"ci4\"><a class=\"mmenu level1\" "
-                     "href=\"javascript:void(0);\""}))
+  EXPECT_TRUE(InOrder(
+      menu, {"<!--w0-->", "<li id=\"ci1\"><a class=\"mmenu level1\" href=\"javascript:void(0);\"", "<!--wn-->",
+             "<li id=\"ci3\"><a class=\"mmenu\" href=\"../documents/avocado.html\">Nuts</a><ul>", "<li></li></ul></li>",
+             "<!--w2-->", "<li id=\"ci4\"><a class=\"mmenu level1\" href=\"javascript:void(0);\""}))
       << menu;
   EXPECT_EQ(menu.find("IeOver"), std::string::npos);
   EXPECT_EQ(menu.find("Apfel"), std::string::npos);
@@ -148,9 +118,7 @@ TEST_F(MenuBuilderTest, DropDownSubPagesInMenu) {
                        MenuRow(4, "Fruit", "D")});
   std::string menu;
   TDropDownTemplateMenu(settings, false, pages, project.box.Project()).Build("English", menu);
-  const std::string a =
-      "<li id=\"mi1\"><a class=\"smenu\" href=\"../documents/a.html\" "
-      "target=\"_self\">A</a><ul>";
+  const std::string a = "<li id=\"mi1\"><a class=\"smenu\" href=\"../documents/a.html\" target=\"_self\">A</a><ul>";
   EXPECT_TRUE(InOrder(menu, {a, ">B</a></li>", ">C</a></li>", "</ul></li>", ">D</a></li>"})) << menu;
   EXPECT_EQ(Count(menu, "</ul></li>"), 2);
   ExpectTidy(Page("<ul>" + menu + "</ul>"), "subsub.html");
@@ -174,10 +142,9 @@ TEST_F(MenuBuilderTest, SplitMenuRowsAndSubMenuPages) {
   TSplitTemplateMenu(settings, false, pages, project.box.Project())
       .Build("English", MenuFolder() + "LEVEL1MENU", menu, startSplit);
   EXPECT_EQ(Count(menu, "class=\"mmenu\""), 5);
-  EXPECT_TRUE(InOrder(menu, {"<li class=\"n2\" id=\"ci1\"><a class=\"mmenu\" "
-                             "href=\"../documents/p1.html\"",
-                             "class=\"n3\"", "class=\"n4\"", "</ul><ul id=\"mmenu2\">", "class=\"n5\"",
-                             "<li class=\"n6\" id=\"ci9\">"}))
+  EXPECT_TRUE(
+      InOrder(menu, {"<li class=\"n2\" id=\"ci1\"><a class=\"mmenu\" href=\"../documents/p1.html\"", "class=\"n3\"",
+                     "class=\"n4\"", "</ul><ul id=\"mmenu2\">", "class=\"n5\"", "<li class=\"n6\" id=\"ci9\">"}))
       << menu;
   EXPECT_EQ(startSplit, "M1.html");
   for (const char* file : {"M1.html", "M2.html", "M3.html", "M4.html", "M5.html"}) {
@@ -246,8 +213,7 @@ TEST_F(MenuBuilderTest, ArtyMenuNestsPages) {
   std::string menu;
   TCombineSpaceSavingArtyTemplateMenu(settings, false, pages, project.box.Project()).Build("English", "", "", menu);
   EXPECT_NE(menu.find("href=\"../documents/apple.html?i1\""), std::string::npos) << menu;
-  EXPECT_NE(menu.find("<li id=\"ci3\"><a class=\"mmenu\" "
-                      "href=\"../documents/avocado.html?i2\">Nuts</a></li>"),
+  EXPECT_NE(menu.find("<li id=\"ci3\"><a class=\"mmenu\" href=\"../documents/avocado.html?i2\">Nuts</a></li>"),
             std::string::npos)
       << menu;
   EXPECT_EQ(Count(menu, "</ul></li>"), 2);

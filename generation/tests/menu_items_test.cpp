@@ -49,20 +49,17 @@ TEST(MenuItemTest, FillsBlocks) {
          i.loginPageId = 3;
        },
        Item(7, kLinkBlock, "Seven"),
-       "<!--3--><a href=\"../documents/p.html\" id=\"mi7\" "
-       "class=\"hidden\">Seven</a><!--/3-->"},
+       "<!--3--><a href=\"../documents/p.html\" id=\"mi7\" class=\"hidden\">Seven</a><!--/3-->"},
       {"protected list item",
        [](TWebIni& s, MenuItem& i) {
          s.CA_HIDDING_PROTECTED = true;
          i.isProtected = true;
        },
        Item(7, "<li><a class=\"x\" href=\"%MenuItemUrl%\">%MenuItemText%</a></li>", "S"),
-       "<li id=\"mi7\" class=\"hidden\"><a class=\"x\" "
-       "href=\"../documents/p.html\">S</a></li>"},
+       "<li id=\"mi7\" class=\"hidden\"><a class=\"x\" href=\"../documents/p.html\">S</a></li>"},
       {"protected link with a class", [](TWebIni& s, MenuItem& i) { s.CA_HIDDING_PROTECTED = i.isProtected = true; },
        Item(7, "<a class=\"m\" href=\"%MenuItemUrl%\">%MenuItemText%</a>", "S"),
-       "<a class=\"hidden menu m\" href=\"../documents/p.html\" "
-       "id=\"mi7\">S</a>"},
+       "<a class=\"hidden menu m\" href=\"../documents/p.html\" id=\"mi7\">S</a>"},
       {"own id placeholder", nullptr, Item(12, "<li id=\"%Menuitem_Id%\"><a href=\"#\">%MenuItemText%</a></li>", "T"),
        "<li id=\"mi12\"><a href=\"#\">T</a></li>"},
       {"main item", [](TWebIni&, MenuItem& i) { i.isCategory = true; },
@@ -79,8 +76,7 @@ TEST(MenuItemTest, FillsBlocks) {
       {"folder index hidden", [](TWebIni& s, MenuItem& i) { s.HIDEINDEXURL = true, i.link = "../shop/index.php"; },
        Item(1, "%MenuItemUrl%", ""), "../shop/"},
       {"title with quotes", [](TWebIni&, MenuItem& i) { i.title = "Say \"hi\""; }, Item(2, kLinkBlock, "T"),
-       "<a href=\"../documents/p.html\" title=\"Say &quot;hi&quot;\" "
-       "id=\"mi2\">T</a>"},
+       "<a href=\"../documents/p.html\" title=\"Say &quot;hi&quot;\" id=\"mi2\">T</a>"},
       {"two-field name", nullptr, Item(2, kLinkBlock, "Home|Start"),
        "<a href=\"../documents/p.html\" id=\"mi2\">Home</a>"},
       {"external link cannot leave its href", [](TWebIni&, MenuItem& i) { i.link = "x\"onclick=y<b>"; },
@@ -93,9 +89,7 @@ TEST(MenuItemTest, FillsBlocks) {
       {"category id with a quote", nullptr, Item(2, "<b class=\"%Category_Id%\">x</b>", "A\"b"),
        "<b class=\"ca_A&quot;b\" id=\"mi2\">x</b>"},
       {"menu html", [](TWebIni& s, MenuItem& i) { s.TEMPLATEMENUHTML_WIDTH = 50, i.menuHtml = "<i>%title%</i>"; },
-       Item(2, kLinkBlock, "T"),
-       "<a href=\"../documents/p.html\" id=\"mi2\"><i>T</i></a><div "
-       "class=\"clear\"></div>"},
+       Item(2, kLinkBlock, "T"), "<a href=\"../documents/p.html\" id=\"mi2\"><i>T</i></a><div class=\"clear\"></div>"},
   };
   for (const Case& c : cases) {
     TWebIni& settings = *project.settings;
@@ -165,10 +159,8 @@ TEST(MenuSubSubTest, ParentFirstThenVisibleSubPages) {
   const std::string current = "<li class=\"on\">%MenuItemText% %MenuItemCounter%</li>";
   ASSERT_TRUE(LocatePage(pages, 5));
   EXPECT_EQ(BuildSubSubMenu(pages, *project.settings, "", block, current),
-            "<li id=\"mi5\"><a "
-            "href=\"../documents/home_start.html\">Start</a></li>\r\n"
-            "<li id=\"mi2\"><a href=\"../documents/b.html\">B</a></li>\r\n"
-            "<li class=\"on\" id=\"mi5\">C 3</li>\r\n");
+            "<li id=\"mi5\"><a href=\"../documents/home_start.html\">Start</a></li>\r\n"
+            "<li id=\"mi2\"><a href=\"../documents/b.html\">B</a></li>\r\n<li class=\"on\" id=\"mi5\">C 3</li>\r\n");
   EXPECT_FALSE(pages.ControlsDisabled());
 
   project.settings->SUBSUBSHOWFIRST = false;

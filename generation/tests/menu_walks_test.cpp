@@ -17,35 +17,19 @@
 namespace vlm {
 namespace {
 
-using testing::MenuProject;
+using testing::Count;
 using testing::MenuRow;
 using testing::OpenMenuRows;
 
-int Count(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
-
-class MenuWalkTest : public ::testing::Test {
+class MenuWalkTest : public testing::MenuTest {
  protected:
-  void UseTemplate(const std::string& name) {
-    namespace fs = std::filesystem;
-    fs::create_directories(project.TemplateFolder());
-    fs::copy(std::string(VLM_FIXTURES_DIR) + "menus/" + name, project.TemplateFolder(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
   std::string DropDown(const std::string& language = "English") {
     std::string menu;
     pages.First();
     TDropDownTemplateMenu(settings, progress, pages, project.box.Project()).Build(language, menu);
     return menu;
   }
-  std::string MenuFolder() const { return project.box.Project() + "tempmenus/English/"; }
 
-  MenuProject project;
-  TWebIni& settings = *project.settings;
-  Dataset pages;
   bool progress = false;
 };
 
