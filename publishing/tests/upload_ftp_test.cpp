@@ -1,6 +1,7 @@
 // Publishing to an FTP account against proftpd on 127.0.0.1: plain and TLS
 // uploads, refused logins and certificates, a run that dies mid-file,
-// refusals that fail one file, data files, mirrors and the clean-up.
+// refusals that fail one file, data files, mirrors, folder modes and the
+// clean-up.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -304,6 +305,7 @@ TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
   WebIni()->COMPANYURL = "http://main.test";
   const std::string sitemap = "<urlset><url><loc>http://main.test/a.html</loc></url></urlset>";
   site.WriteWeb("sitemap.xml", sitemap);
+  site.WriteWeb("editor/assets/p.png", "picture");
   const auto sitemapTime = fs::last_write_time(site.Web() + "sitemap.xml");
   const std::string mirrors = "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPHOST=127.0.0.1:" + std::to_string(mirror->port()) +
                               "\r\nFTPHOSTSUBDIR=m\r\nFTPPASSIVE=TRUE\r\nFTPUSERID=" + mirror->user() +
@@ -322,6 +324,11 @@ TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
   EXPECT_EQ(fs::last_write_time(site.Web() + "sitemap.xml"), sitemapTime);
   EXPECT_NE(site.Read("m1webupload.txt").find("img/x.png|"), std::string::npos);
   EXPECT_TRUE(fs::exists(mirror->Root() + "m/img/x.png"));
+  // Folders made for the editors' assets get the folder mode; others keep the server's.
+  const auto mode = [](const std::string& folder) { return fs::status(folder).permissions() & fs::perms::all; };
+  EXPECT_EQ(mode(server->Root() + "site/www/editor"), fs::perms::all);
+  EXPECT_EQ(mode(server->Root() + "site/www/editor/assets"), fs::perms::all);
+  EXPECT_NE(mode(server->Root() + "site/www/img"), fs::perms::all);
 
   fs::remove(site.Web() + "img/x.png");
   std::string onServer = site.Read("onserver.txt");
@@ -331,7 +338,8 @@ TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
   session.mirrorsText = mirrors;
   session.cleanUpOrphans = true;
   Publish(session);
-  EXPECT_FALSE(fs::exists(server->Root() + "site/www/img/x.png"));
+  EXPECT_FALSE(fs::exists(server->Root() + "site/www/img"));  // emptied by the clean-up, so removed
+  EXPECT_TRUE(fs::exists(server->Root() + "site/www/css/y.css"));
   EXPECT_FALSE(fs::exists(mirror->Root() + "m/img/x.png"));
   EXPECT_TRUE(fs::exists(server->Root() + "site/www/index.html"));
   EXPECT_EQ(site.Read("onserver.txt").find("img/x.png"), std::string::npos);

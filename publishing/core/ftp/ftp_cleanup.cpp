@@ -10,12 +10,21 @@
 
 namespace vlm {
 
+// The server refuses RMD of a folder that still holds anything, which is the
+// test wanted here: only folders the clean-up emptied disappear.
+void UploadSession::RemoveRemoteFolderIfEmpty(const std::string& folder) {
+  if (folder.empty()) return;
+  ftp_.Commands(target_.remoteFolder, {"RMD " + folder.substr(0, folder.size() - 1)});
+}
+
 bool UploadSession::CleanUpOrphans(const std::string& mirrorName) {
   if (cancelled_) return true;
   if (!ConnectFtp()) return false;
   LoadServerList();
   int deleted = 0;
   std::vector<std::string> kept;
+  // The folder the last removed file lived in, removed when the walk leaves it.
+  std::string currentFolder;
   for (size_t i = serverList_.size(); i-- > 0 && !cancelled_;) {
     const std::string& path = serverList_[i];
     if (KeptOnTarget(path)) {
@@ -26,6 +35,11 @@ bool UploadSession::CleanUpOrphans(const std::string& mirrorName) {
     if (safe.empty() || safe != path || !net::IsSendableFtpName(path)) {
       Log("Not removed, not a plain path of the site: " + path);
       continue;
+    }
+    const std::string folder = FileFolderOf(path);
+    if (folder != currentFolder) {
+      RemoveRemoteFolderIfEmpty(currentFolder);
+      currentFolder = folder;
     }
     view_.ShowStatus(kPanelStep, "Deleting from ftp...");
     const net::FtpReply reply =
@@ -40,6 +54,8 @@ bool UploadSession::CleanUpOrphans(const std::string& mirrorName) {
     }
     view_.ShowStatus(kPanelFailed, "deleted : " + std::to_string(deleted));
   }
+  // The folder of the last removed file may be empty now too.
+  if (!cancelled_ && ftp_.Connected()) RemoveRemoteFolderIfEmpty(currentFolder);
   std::reverse(kept.begin(), kept.end());
   serverList_ = std::move(kept);
   SaveServerList();

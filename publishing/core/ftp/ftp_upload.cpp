@@ -106,6 +106,35 @@ void UploadSession::RemoteChmod(const std::string& folder, const std::string& na
   chmodErrors_ += path + " CHMOD " + mode + " failed!\r\n";
 }
 
+// The live site's editors write uploaded assets into folders named "assets":
+// each such folder the upload creates gets the wider folder mode (CHMOD_UPLOAD).
+// Other folders are created in one go, with the server's default mode.
+net::FtpReply UploadSession::MakeRemoteFolder(const std::string& folderPart) {
+  if (FindAsciiNoCase(folderPart, "assets/") == std::string::npos)
+    return ftp_.EnterFolder(target_.remoteFolder + folderPart, true);
+  const std::string mode = settings().CHMOD_UPLOAD.empty() ? "777" : settings().CHMOD_UPLOAD;
+  std::string parent = target_.remoteFolder;
+  std::string madePath;
+  size_t start = 0;
+  while (start < folderPart.size()) {
+    size_t end = folderPart.find('/', start);
+    if (end == std::string::npos) end = folderPart.size();
+    const std::string segment = folderPart.substr(start, end - start);
+    start = end + 1;
+    if (segment.empty()) continue;
+    const std::string folder = parent + segment + "/";
+    madePath += segment + "/";
+    if (!readyFolders_.count(folder) && !ftp_.EnterFolder(folder, false).ok()) {
+      const net::FtpReply made = ftp_.EnterFolder(folder, true);
+      if (!made.ok()) return made;
+      RemoteChmod(parent, segment, madePath, mode);
+    }
+    readyFolders_.insert(folder);
+    parent = folder;
+  }
+  return {};
+}
+
 UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   const std::string& path = entries_[row].path;
   const std::string folderPart = FileFolderOf(path);
@@ -117,7 +146,7 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   }
   const std::string folder = target_.remoteFolder + folderPart;
   if (!readyFolders_.count(folder)) {
-    const net::FtpReply entered = ftp_.EnterFolder(folder, true);
+    const net::FtpReply entered = MakeRemoteFolder(folderPart);
     if (!entered.ok()) {
       if (entered.failure == net::FtpFailure::kRefused) return kFtpFolderFailed;
       return kFtpFailed;

@@ -101,6 +101,8 @@ class UploadSession {
   bool ConnectFtp();
   void DisconnectFtp();
   FtpStatus TransferFile(size_t row, bool resume);
+  net::FtpReply MakeRemoteFolder(const std::string& folderPart);
+  void RemoveRemoteFolderIfEmpty(const std::string& folder);
   bool RetryTransfer(size_t row, bool resume);
   bool SendWithRetries(size_t row);
   void RecordSent(size_t row);
