@@ -37,32 +37,6 @@ std::string WithoutBackslashes(std::string text) { return ReplaceAll(text, "\\",
 
 std::string Decoded(std::string_view params, std::string_view key) { return UrlDecode(LinkParam(params, key)); }
 
-// A tooltip of the overlib script moves into the link: its style into the
-// class, its caption and text into the title that the site's tooltip script reads.
-void TakeOverlibTooltip(std::string& events, std::string& classNames, std::string& titleAttr) {
-  events = UrlDecode(events);
-  std::string text, style;
-  std::string picture = GetOverlibArg("FGBACKGROUND", events, "");
-  if (!picture.empty()) {
-    text = HtmlEncode("<img alt=\"\" src=\"" + picture + "\">");
-    style = GetQuotedArgAfter("STYLE,'", events, "ihint");
-  } else {
-    text = HtmlEncode(UnescapeOverlibText(UrlDecode(WithoutBackslashes(GetOverlibArg("overlib", events, "")))));
-    style = GetQuotedArgAfter("STYLE,'", events, "hhint");
-  }
-  classNames = "tooltip:" + style + ":";
-  std::string caption = WithoutBackslashes(GetOverlibArg("CAPTION", events, ""));
-  titleAttr = " title=\"" + HtmlEncode(caption) + "::" + text + "\"";
-  TakePart(events, "return overlib(", ");");
-  events = Trim(events);
-  events = ReplaceAll(events, "=\"\"\"\"\"\"", "=\"\"");
-  events = ReplaceAll(events, "=\"\"\"\"\"", "=\"\"");
-  events = ReplaceAll(events, "=\"\"\"\"\"", "=\"\"");
-  events = ReplaceAll(events, "=\"\"\"\"", "=\"\"");
-  events = ReplaceAll(events, "=\"\"\"", "=\"\"");
-  events = ReplaceFirst(events, "onmouseover=\"\"", "");
-}
-
 // A link to a page of the site follows the page wherever it moved; a link
 // into the page being written keeps only its anchor.
 void ResolvePageLink(ExportContext& context, std::string_view params, std::string& url) {
@@ -90,6 +64,32 @@ bool IsPictureUrl(const std::string& url) {
 }
 
 }  // namespace
+
+// A tooltip of the overlib script moves into the link: its style into the
+// class, its caption and text into the title that the site's tooltip script reads.
+void TakeOverlibTooltip(std::string& events, std::string& classNames, std::string& titleAttr) {
+  events = UrlDecode(events);
+  std::string text, style;
+  std::string picture = GetOverlibArg("FGBACKGROUND", events, "");
+  if (!picture.empty()) {
+    text = HtmlEncode("<img alt=\"\" src=\"" + picture + "\">");
+    style = GetQuotedArgAfter("STYLE,'", events, "ihint");
+  } else {
+    text = HtmlEncode(UnescapeOverlibText(UrlDecode(WithoutBackslashes(GetOverlibArg("overlib", events, "")))));
+    style = GetQuotedArgAfter("STYLE,'", events, "hhint");
+  }
+  classNames = "tooltip:" + style + ":";
+  std::string caption = WithoutBackslashes(GetOverlibArg("CAPTION", events, ""));
+  titleAttr = " title=\"" + HtmlEncode(caption) + "::" + text + "\"";
+  TakePart(events, "return overlib(", ");");
+  events = Trim(events);
+  events = ReplaceAll(events, "=\"\"\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"\"", "=\"\"");
+  events = ReplaceAll(events, "=\"\"\"", "=\"\"");
+  events = ReplaceFirst(events, "onmouseover=\"\"", "");
+}
 
 std::string SafeHrefText(std::string_view url) { return ReplaceAll(url, "\"", "%22"); }
 

@@ -18,6 +18,11 @@ struct LinkMarkup {
   std::string extraHtml;   // written right after the opening tag; usually empty
 };
 
+// A tooltip of the overlib script moves out of the event handlers (URL-encoded
+// on entry, decoded on return): its style into the class "tooltip:<style>:",
+// its caption and text into ` title="<caption>::<text>"`.
+void TakeOverlibTooltip(std::string& events, std::string& classNames, std::string& titleAttr);
+
 LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params);
 
 // "mailto:a.b@c.de" written with character references for the scheme, the

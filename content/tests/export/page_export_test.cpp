@@ -1,0 +1,194 @@
+// The page export: head forms, text runs and links, bookmarks, paragraphs
+// and lists, checked against what the site's stylesheet and scripts expect.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "content/tests/export/export_test_support.h"
+#include "platform/testing/temp_folder.h"
+#include "site/testing/settings_sandbox.h"
+
+namespace vlm {
+namespace {
+
+using testing::BodyHtml;
+using testing::Marker;
+using testing::Text;
+
+std::string ReadExpected(const std::string& name) {
+  return testing::ReadFileBytes(std::string(VLM_FIXTURES_DIR) + "../expected/" + name);
+}
+
+TEST(PageExport, SaveOptionsFollowTheProjectSettings) {
+  struct Case {
+    const char* webIni;
+    std::uint16_t expected;
+  } cases[] = {
+      {"", 0x4101},
+      {"HTML_OUTPUT=XHTML\r\nUNICODE2=FALSE\r\n", 0x2101},
+      {"HTML_OUTPUT=HTML5\r\nSEO_IMAGE_DIM=TRUE\r\n", 0x4141},
+  };
+  for (const Case& c : cases) {
+    testing::SettingsSandbox sandbox;
+    sandbox.WriteWebIni(c.webIni);
+    EXPECT_EQ(GetHtmlSaveOptions(*sandbox.Open()).bits, c.expected) << c.webIni;
+  }
+}
+
+TEST(PageExport, EmptyHtml5PageMatchesTheExpectedFile) {
+  ExportContext context;
+  testing::UseHtml5(context);
+  richdoc::Document document(testing::ExportTestSheet());
+  HtmlExportRequest request;
+  request.title = "T";
+  request.externalCss = "../documents/textstyles.css";
+  request.options = HtmlSaveOptions(0x4101);
+  const HtmlExportResult result = ExportPageHtml(document, context, request);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.html, ReadExpected("empty-html5.html"));
+}
+
+TEST(PageExport, XhtmlAndEightBitHeads) {
+  ExportContext context;
+  testing::UseXhtml(context);
+  richdoc::Document document(testing::ExportTestSheet());
+  HtmlExportRequest request;
+  request.title = "A & \"B\"";
+  request.externalCss = "../documents/textstyles.css";
+  request.options = HtmlSaveOptions(0x6101);
+  std::string html = ExportPageHtml(document, context, request).html;
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+                               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+                               "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\" xml:lang=\"en\">\r\n"))
+      << html;
+  EXPECT_NE(html.find("<title>A &amp; &quot;B&quot;</title>"), std::string::npos) << html;
+  pugi::xml_document xml;
+  EXPECT_TRUE(xml.load_string(html.c_str())) << html;
+
+  testing::UseHtml5(context);
+  context.project.utf8Output = false;
+  context.page.charset = 204;
+  request.options = HtmlSaveOptions(0x0101);
+  html = ExportPageHtml(document, context, request).html;
+  EXPECT_NE(html.find("<head>\r\n<meta charset=\"Windows-1251\">\r\n<title>"), std::string::npos) << html;
+}
+
+TEST(PageExport, TextRunsAndLinks) {
+  struct Case {
+    const char* name;
+    richdoc::Item item;
+    const char* expected;
+  } cases[] = {
+      {"bold group", Text("text", 9), "<span class=\"rvts8\"><b>text</b></span>"},
+      {"link", Text("go", 12, true, "page.html"), "<a class=\"rvts12\" href=\"page.html\">go</a>"},
+      {"bold link", Text("go", 13, true, "page.html"), "<a class=\"rvts12\" href=\"page.html\"><b>go</b></a>"},
+      {"link keeping its weight", Text("go", 42, true, "page.html"), "<a class=\"rvts44\" href=\"page.html\">go</a>"},
+      {"bold link keeping its weight", Text("go", 45, true, "page.html"),
+       "<a class=\"rvts44\" href=\"page.html\">go</a>"},
+      {"admin link", Text("go", 12, true, "x/LINK_TO_ADMIN/y"), "href=\"%LINK_TO_ADMIN%\">"},
+      {"quote in a target", Text("go", 12, true, "a\"onmouseover=\"alert(1)"),
+       "href=\"a%22onmouseover=%22alert(1)\">go</a>"},
+      {"styles below 7 have no span", Text("x", 3), "<div class=\"rvps0\"><b><i>x</i></b></div>"},
+      {"blanks and markup", Text("a  b <c> & d", 0), "a &nbsp;b &lt;c&gt; &amp; d"},
+      {"macro without paragraph", Text("%IF(x)%y", 0), "%IF(x)%y"},
+  };
+  for (Case& c : cases) {
+    ExportContext context;
+    testing::UseHtml5(context);
+    auto sheet = testing::ExportTestSheet();
+    sheet->textStyles[42].jump = true;  // a site may make any style a link style
+    richdoc::Document document(sheet);
+    document.Append(c.item);
+    const std::string body = BodyHtml(document, context);
+    EXPECT_NE(body.find(c.expected), std::string::npos) << c.name << ": " << body;
+    if (std::string(c.name) == "macro without paragraph") {
+      EXPECT_EQ(body, "%IF(x)%y") << body;
+    }
+  }
+}
+
+TEST(PageExport, BookmarksRawHtmlAndHeadings) {
+  ExportContext context;
+  testing::UseHtml5(context);
+  richdoc::Document document(testing::ExportTestSheet());
+  richdoc::Item marked = Text("here");
+  marked.checkpoint = "My%20mark";
+  document.Append(marked);
+  richdoc::Item unnamed = Text("there");
+  unnamed.checkpoint = "";
+  document.Append(unnamed);
+  document.Append(Text("%html%<b>x</b>%html%", 0, false));
+  richdoc::Item heading = Text("Title", 9);
+  heading.paraStyle = 3;
+  document.Append(heading);
+  const std::string body = BodyHtml(document, context);
+  EXPECT_EQ(body,
+            "<div class=\"rvps0\"><a class=\"vlBookmark\" id=\"My_mark\">&nbsp;</a>\r\nhere</div>\r\n"
+            "<div class=\"rvps0\"><a name=\"xx1\"></a>\r\nthere\r\n<b>x</b></div>\r\n"
+            "<h1 class=\"rvps3\"><span class=\"rvts0\"><span class=\"rvts8\"><b>Title</b></span></span></h1>\r\n");
+}
+
+TEST(PageExport, NestedListsCloseTheirItems) {
+  ExportContext context;
+  testing::UseHtml5(context);
+  richdoc::Document document(testing::ExportTestSheet());
+  document.Append(Marker(0));
+  document.Append(Text("a", 0, false));
+  document.Append(Marker(1));
+  document.Append(Text("b", 0, false));
+  document.Append(Text("c"));
+  const std::string body = BodyHtml(document, context);
+  EXPECT_EQ(body,
+            "<ul class=\"ul_0_0\"><li class=\"li_0_10\">a<ul class=\"ul_0_1\"><li class=\"li_0_11\">b</li>\r\n"
+            "</ul></li></ul><div class=\"rvps0\">c</div>\r\n");
+}
+
+TEST(PageExport, ThreeLevelListInXhtmlIsWellFormed) {
+  ExportContext context;
+  testing::UseXhtml(context);
+  richdoc::Document document(testing::ExportTestSheet());
+  for (int level : {0, 1, 2, 1, 2, 0, 2}) {
+    document.Append(Marker(level));
+    document.Append(Text("item " + std::to_string(level), 9, false));
+  }
+  richdoc::Item heading = Text("end");
+  heading.paraStyle = 3;
+  document.Append(heading);
+  HtmlExportRequest request;
+  request.title = "lists";
+  request.externalCss = "textstyles.css";
+  request.options = HtmlSaveOptions(0x6101);
+  const std::string html = ExportPageHtml(document, context, request).html;
+  pugi::xml_document xml;
+  const pugi::xml_parse_result parsed = xml.load_string(html.c_str());
+  EXPECT_TRUE(parsed) << parsed.description() << " at " << parsed.offset << "\n" << html;
+  // Seven items and the one that holds the list skipping level 1.
+  EXPECT_EQ(xml.select_nodes("//li").size(), 8u) << html;
+}
+
+TEST(PageExport, UnwritableFileFailsWithItsName) {
+  testing::TempFolder folder;
+  ExportContext context;
+  testing::UseHtml5(context);
+  richdoc::Document document(testing::ExportTestSheet());
+  document.Append(Text("x"));
+  HtmlExportRequest request;
+  const std::string missing = folder.path() + "no/such/folder/page.html";
+  HtmlExportResult result = SaveHtmlWithCss(missing, document, context, request);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find(missing), std::string::npos) << result.message;
+
+  const std::string file = folder.path() + "page.html";
+  context.project.utf8Output = false;
+  context.page.charset = 204;
+  document.Append(Text("Ж €", 0, true));
+  result = SaveHtmlWithCss(file, document, context, request);
+  ASSERT_TRUE(result.ok) << result.message;
+  const std::string bytes = testing::ReadFileBytes(file);
+  EXPECT_NE(bytes.find("\xC6 \x88"), std::string::npos);  // both exist in Windows-1251
+  document.Append(Text("\xE2\x98\x83", 0, true));          // a snowman does not
+  ASSERT_TRUE(SaveHtmlWithCss(file, document, context, request).ok);
+  EXPECT_NE(testing::ReadFileBytes(file).find("&#9731;"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vlm
