@@ -9,7 +9,7 @@
 #include "site/core/ports/main_window_port.h"
 #include "site/core/project/program_state.h"
 #include "site/core/table/tdm.h"
-#include "site/tests/recording_build_services.h"
+#include "site/testing/recording_build_services.h"
 #include "site/testing/settings_sandbox.h"
 
 namespace vlm {

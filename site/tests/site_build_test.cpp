@@ -9,7 +9,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/launch_fakes.h"
 #include "site/testing/project_sandbox.h"
-#include "recording_build_services.h"
+#include "site/testing/recording_build_services.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/settings/web_ini.h"

@@ -1,7 +1,7 @@
 // The page area's views and hiding a page in the menu.
 #include <gtest/gtest.h>
 
-#include "site/tests/recording_build_services.h"
+#include "site/testing/recording_build_services.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/project/server_address.h"
 #include "site/tests/page_operations_site.h"

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <future>
+#include <thread>
+
+#include "platform/ipc/instance_lock.h"
+#include "platform/ipc/status_channel.h"
+#include "platform/ipc/status_frame.h"
+#include "platform/ipc/unpacker_probe.h"
+
+namespace vlm::ipc {
+namespace {
+
+QCoreApplication& App() {
+  static int argc = 1;
+  static char name[] = "ipc_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication app(argc, argv);
+  return app;
+}
+
+// Runs the event loop until the future is ready (the sender runs in a thread).
+template <class T>
+T Await(std::future<T>& result) {
+  App();
+  QElapsedTimer clock;
+  clock.start();
+  while (result.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready && clock.elapsed() < 15000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return result.get();
+}
+
+TEST(StatusChannel, AnswersEachFrameWithTheHandlersNumber) {
+  App();
+  QTemporaryDir folder;
+  std::vector<std::string> received;
+  StatusChannel channel(folder.path() + "/status", [&](const std::string& text) {
+    received.push_back(text);
+    return kStatusReply;
+  });
+  ASSERT_TRUE(channel.Listen());
+  for (const std::string& text : std::vector<std::string>{"<caption>Downloading", std::string(60000, 'x')}) {
+    auto sent = std::async(std::launch::async, [&] { return SendStatusMessage(channel.SocketPath(), text); });
+    EXPECT_EQ(Await(sent), 2006);
+  }
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_EQ(received[0], "<caption>Downloading");
+  EXPECT_EQ(received[1].size(), 60000u);
+}
+
+TEST(StatusChannel, DropsOversizedFramesAndTakesOverAStaleSocketFile) {
+  App();
+  QTemporaryDir folder;
+  const QString path = folder.path() + "/status";
+  {
+    // A socket file whose server is gone, as a killed copy leaves it.
+    QLocalServer dead;
+    ASSERT_TRUE(dead.listen(path));
+  }
+  int calls = 0;
+  StatusChannel channel(path, [&](const std::string&) { return ++calls, kStatusReply; });
+  ASSERT_TRUE(channel.Listen());
+  auto oversized = std::async(std::launch::async, [&] {
+    return SendStatusMessage(path, std::string(kMaxStatusFrame + 10, 'y'), 2000);
+  });
+  EXPECT_EQ(Await(oversized), -1);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(InstanceLock, SecondHolderIsRefusedAndADeadHoldersLockIsTaken) {
+  QTemporaryDir folder;
+  const QString file = folder.path() + "/" + kInstanceLockName;
+  {
+    InstanceLock first(file);
+    ASSERT_TRUE(first.TryAcquire());
+    InstanceLock second(file);
+    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_EQ(second.HolderPid(), QCoreApplication::applicationPid());
+  }
+  // A child takes the lock and dies without releasing it.
+  const pid_t child = fork();
+  if (child == 0) {
+    auto* leaked = new QLockFile(file);
+    _exit(leaked->tryLock(0) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  InstanceLock after(file);
+  EXPECT_TRUE(after.TryAcquire());
+}
+
+TEST(UnpackerProbe, SeesOnlyASocketThatAnswers) {
+  App();
+  QTemporaryDir folder;
+  EXPECT_FALSE(UnpackerRunning(folder.path()));
+  QLocalServer unpacker;
+  ASSERT_TRUE(unpacker.listen(folder.path() + "/vltools"));
+  EXPECT_TRUE(UnpackerRunning(folder.path()));
+}
+
+}  // namespace
+}  // namespace vlm::ipc

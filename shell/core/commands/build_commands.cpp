@@ -1,0 +1,120 @@
+#include "shell/core/commands/build_commands.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iterator>
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/ports/clock.h"
+#include "foundation/core/ports/message_sink.h"
+#include "site/core/build/build_statistics.h"
+#include "site/core/operations/web_module.h"
+#include "site/core/ports/main_window_port.h"
+#include "site/core/ports/publishing_windows.h"
+#include "site/core/project/program_state.h"
+#include "site/core/project/project.h"
+#include "site/core/project/project_values.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+constexpr BuildCommandInfo kRows[] = {
+    {BuildCommand::kBuild, "actBuild", "Build", "F8", {}, true},
+    {BuildCommand::kFullBuild, "actFullBuild", "Full Build", "Ctrl+F8", {false, false, true, true, false}, true},
+    {BuildCommand::kFullBuildWithGraphics, "actFullBuildGraphics", "Full Build + Rebuild Graphics", "",
+     {false, false, true, true, false}, true},
+    {BuildCommand::kOfflinePreview, "actOfflinePreview", "Offline Preview", "F10", {false, true, false, false, false},
+     true},
+    {BuildCommand::kPublish, "actPublish", "Publish", "F7", {true, false, true, false, false}, false},
+    {BuildCommand::kUpload, "actUpload", "Upload", "F9", {true, false, true, false, true}, true},
+};
+
+TWeb_Module* BoundModule() {
+  TProject* project = Project();
+  return AppState() == kProjectBound && project ? project->webModule.get() : nullptr;
+}
+
+bool Build(TWeb_Module& module, const BuildSiteFlags& f) {
+  return module.BuildSite(f.upload, f.preview, f.optimize, f.mobile, f.autoStart);
+}
+
+// The preview's pages include documents/utils.php, which only the server
+// fills; the offline copy writes nothing.
+void WriteOfflineUtils(const std::string& projectFolder) {
+  try {
+    EnsureFolder(projectFolder + "web/documents/");
+    SaveTextFile(projectFolder + "web/documents/utils.php", "document.write(\"\");\n");
+  } catch (const std::exception& e) {
+    ShowMessage(std::string("The offline preview could not write utils.php: ") + e.what(), kIconWarning);
+  }
+}
+
+bool FullBuild(bool rebuildGraphics, BuildCommandHost& host) {
+  host.ShowStatus(4, "");
+  const auto started = appClock().Now();
+  ResetPagesProcessed();
+  bool built = false;
+  TProject* project = Project();
+  if (project) {
+    DeleteFiles(project->folder + "web/documents/hdiv.css");
+    project->settings->POLL_USEDIDS.clear();
+  }
+  TWeb_Module* module = BoundModule();
+  if (module && !module->Building()) {
+    host.CloseTemplateEditors();
+    if (project->settings->LIMITSTYLES == 0) {
+      project->settings->LIMITSTYLES = 2;
+      projectValues().limitStyles = true;
+    }
+    built = module->PrepareProject(rebuildGraphics);
+    mainWindowPort().SetPageEditedCaption("");
+  }
+  host.SetProgressMax(1000);
+  host.SetProgress(1);
+  const double seconds = std::chrono::duration<double>(appClock().Now() - started).count();
+  host.ShowStatus(4, BuildTimeText(seconds, PagesProcessed()));
+  return built;
+}
+
+}  // namespace
+
+const BuildCommandInfo* BuildCommandRows(std::size_t& count) {
+  count = std::size(kRows);
+  return kRows;
+}
+
+const BuildCommandInfo& BuildCommandRow(BuildCommand command) {
+  for (const BuildCommandInfo& row : kRows)
+    if (row.command == command) return row;
+  return kRows[0];
+}
+
+std::string BuildTimeText(double elapsedSeconds, int pagesProcessed) {
+  const long total = static_cast<long>(elapsedSeconds + 0.5);
+  char time[32];
+  std::snprintf(time, sizeof time, "%02ld:%02ld", total / 60, total % 60);
+  return std::string("Last Build Time : ") + time + " sec  Pages Processed : " + std::to_string(pagesProcessed) + " ";
+}
+
+bool RunBuildCommand(BuildCommand command, BuildCommandHost& host) {
+  const BuildCommandInfo& row = BuildCommandRow(command);
+  if (command == BuildCommand::kFullBuild || command == BuildCommand::kFullBuildWithGraphics)
+    return FullBuild(command == BuildCommand::kFullBuildWithGraphics, host);
+  TWeb_Module* module = BoundModule();
+  if (!module) return false;
+  if (command == BuildCommand::kPublish && publishingWindows().UploadWindowVisible()) {
+    publishingWindows().BringUploadWindowToFront();
+    return false;
+  }
+  if (row.closesEditors) host.CloseTemplateEditors();
+  if (command == BuildCommand::kUpload) module->PostPageTable();
+  const bool built = Build(*module, row.flags);
+  if (command == BuildCommand::kBuild) host.ShowStatus(3, "");
+  if (command == BuildCommand::kOfflinePreview) WriteOfflineUtils(Project()->folder);
+  return built;
+}
+
+}  // namespace vlm

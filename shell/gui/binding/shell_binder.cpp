@@ -1,0 +1,51 @@
+#include "shell/gui/binding/shell_binder.h"
+
+#include <algorithm>
+
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/fieldlist.h"
+#include "platform/dataset/dataset.h"
+#include "shell/gui/window/main_window.h"
+#include "site/core/ports/build_services.h"
+#include "site/core/ports/page_view_port.h"
+#include "site/core/project/open_result.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm {
+namespace {
+
+// The first record of the first language, selected in the tree.
+void SelectFirstLanguagePage(const TWebIni& settings) {
+  const std::string language = GetField(settings.SITELANGUAGES, 1);
+  TWeb_Tree* tree = MainWebTree();
+  Dataset& table = dm().tabWeb;
+  if (language.empty() || !tree || !table.Active()) return;
+  if (table.Locate("W_LANGUAGE", Value(language), {.caseInsensitive = true}))
+    tree->SelectPageById(table.FieldByName("W_ID").AsInteger());
+}
+
+}  // namespace
+
+void ShellBinder::BindProject(TProject& project) {
+  window_.SetTreeWidth(std::max(project.settings->SPLITTER_WEB, kMinTreeWidth));
+  ProjectBinder::BindProject(project);
+  if (project.stateCode == kOpenTableUnreadable) return;
+  window_.SetBound(true);
+  pageViewPort().NavigateBrowser(ProgramFolder() + "webtemplates/___shared/images/special_pages.png");
+  buildServices().ShowTemplateCaption();
+  SelectFirstLanguagePage(*project.settings);
+  window_.ApplyMenuStates();
+}
+
+void ShellBinder::UnbindProject(TProject& project) {
+  window_.ShowStatus(3, "");
+  // The panel's width is the project's, kept for its next opening.
+  if (!window_.Starting() && window_.TreeWidth() > 0) project.settings->SPLITTER_WEB = window_.TreeWidth();
+  ProjectBinder::UnbindProject(project);
+  window_.SetBound(false);
+}
+
+}  // namespace vlm

@@ -1,0 +1,25 @@
+// Binding a project to the main window: the site model's binding (table,
+// repair, module, tree), then the window's steps: the page area and the
+// tree panel laid out, the neutral page, the first language's first page
+// selected, the menus shown for the bound state. Unbinding reverses them.
+#pragma once
+#include "site/core/project/project_binder.h"
+
+namespace vlm {
+
+class MainWindow;
+
+class ShellBinder : public ProjectBinder {
+ public:
+  explicit ShellBinder(MainWindow& window) : window_(window) {}
+  void BindProject(TProject& project) override;
+  void UnbindProject(TProject& project) override;
+
+ private:
+  MainWindow& window_;
+};
+
+// The minimum and default width of the page tree panel.
+inline constexpr int kMinTreeWidth = 100;
+
+}  // namespace vlm

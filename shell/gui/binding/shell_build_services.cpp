@@ -1,0 +1,24 @@
+#include "shell/gui/binding/shell_build_services.h"
+
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/page_area_host.h"
+#include "shell/gui/window/shell_status_bar.h"
+#include "site/core/ports/publishing_windows.h"
+
+namespace vlm {
+
+void ShellBuildServices::ShowStatus(int panel, const std::string& text) { window_.ShowStatus(panel, text); }
+
+void ShellBuildServices::SetMainProgress(int position) { window_.Status().SetProgress(position, false, false); }
+
+void ShellBuildServices::StepMainProgress(int step) { window_.Status().SetProgress(step, true, false); }
+
+void ShellBuildServices::SetMainProgressMax(int maximum) { window_.Status().SetProgressMax(maximum); }
+
+void ShellBuildServices::AttachProgressPanel(BuildProgress& progress) { window_.PageArea().Progress().Attach(progress); }
+
+void ShellBuildServices::DetachProgressPanel(BuildProgress&) { window_.PageArea().Progress().Detach(); }
+
+void ShellBuildServices::ShowUploadDialog(bool autoStart) { publishingWindows().ShowUploadDialog(autoStart); }
+
+}  // namespace vlm

@@ -1,0 +1,64 @@
+// The window's keys and messages over recording fakes: help by ribbon page,
+// update messages on the title, alert links, the build keys' actions.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/launch_fakes.h"
+#include "shell/core/commands/help_entry.h"
+#include "shell/gui/update/update_alert.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
+#include "vlm_version.h"
+
+namespace vlm {
+namespace {
+
+TEST(MainWindowCommands, HelpFollowsTheRibbonPageInFront) {
+  testing::GuiApplication();
+  testing::RecordingUrlOpener opener;
+  MainWindow window;
+  window.show();
+  const std::string help = std::string(build::kProductSite) + "/ihelp/help.php?entry_id=";
+  ASSERT_TRUE(window.Ribbon().ShowPage("Page Settings"));
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_TRUE(window.Ribbon().ShowPage("Editing Tools"));
+  window.Action("actHelp")->trigger();
+  EXPECT_EQ(opener.opened, (std::vector<std::string>{help + "1362138733", help + "1362138701"}));
+}
+
+TEST(MainWindowCommands, BuildKeysAndCaptionMessages) {
+  testing::GuiApplication();
+  MainWindow window;
+  const std::pair<const char*, const char*> keys[] = {
+      {"actBuild", "F8"}, {"actFullBuild", "Ctrl+F8"}, {"actOfflinePreview", "F10"},
+      {"actPublish", "F7"}, {"actUpload", "F9"}, {"actHelp", "F1"}, {"actAbout", "Shift+F12"}};
+  for (const auto& [name, key] : keys) {
+    QAction* action = window.Action(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->shortcut(), QKeySequence(key)) << name;
+  }
+  EXPECT_FALSE(window.Action("actOptions")->isEnabled());
+  bool optionsOpened = false;
+  window.SetCommandHandler("actOptions", [&] { optionsOpened = true; });
+  window.Action("actOptions")->trigger();
+  EXPECT_TRUE(optionsOpened);
+
+  EXPECT_EQ(HandleUpdateStatusMessage("<caption>Downloading vltools.zip", window), 2006);
+  EXPECT_EQ(window.windowTitle(), "Downloading vltools.zip");
+  EXPECT_EQ(window.Ribbon().Caption(), "Downloading vltools.zip");
+}
+
+TEST(MainWindowCommands, AlertLinksOpenOnlyWebAddresses) {
+  testing::GuiApplication();
+  testing::RecordingUrlOpener opener;
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "vltools.zip"})
+    EXPECT_FALSE(UpdateAlert::OpenLink(refused)) << refused;
+  EXPECT_TRUE(UpdateAlert::OpenLink("https://example.org/news"));
+  EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/news"});
+}
+
+}  // namespace
+}  // namespace vlm

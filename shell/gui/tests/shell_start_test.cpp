@@ -1,0 +1,100 @@
+// Whether the program starts: beside a working unpacker, beside another
+// copy, after a copy that died; and the update result shown once.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLockFile>
+#include <QProcess>
+
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/launch_fakes.h"
+#include "platform/ipc/instance_lock.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "staged_program.h"
+
+namespace vlm {
+namespace {
+
+ProgramOptions InProcess() {
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  return options;
+}
+
+bool MainWindowExists() {
+  for (QWidget* widget : QApplication::allWidgets())
+    if (qobject_cast<MainWindow*>(widget)) return true;
+  return false;
+}
+
+TEST(ShellStart, UnpackerAtWorkEndsTheProgramAtOnceTouchingNothing) {
+  testing::GuiApplication();
+  testing::StagedProgram program;
+  program.root.Write("app/updateresult.txt", "Update installed.");
+  QLocalServer unpacker;
+  ASSERT_TRUE(unpacker.listen(QString::fromStdString(program.Runtime() + "/vltools")));
+  QProcess vellomar;
+  vellomar.setProcessEnvironment(program.Environment());
+  QElapsedTimer clock;
+  clock.start();
+  vellomar.start(VLM_PROGRAM, {});
+  ASSERT_TRUE(vellomar.waitForFinished(10000));
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(vellomar.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(vellomar.exitCode(), 0);
+  EXPECT_FALSE(IsFile(program.Runtime() + "/" + ipc::kInstanceLockName));
+  EXPECT_TRUE(IsFile(program.App() + "updateresult.txt"));
+}
+
+TEST(ShellStart, HeldLockAndNoEndBeforeTheWindowAndTheUpdateResultShowsOnce) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings());
+  program.root.Write("app/updateresult.txt", "Vellomar was updated to 4.1.0.99");
+  ipc::InstanceLock firstCopy(QString::fromStdString(program.Runtime() + "/" + ipc::kInstanceLockName));
+  ASSERT_TRUE(firstCopy.TryAcquire());
+  testing::ScriptedPrompter prompter({mrNo});
+  testing::RecordingSink messages;
+
+  EXPECT_EQ(RunVellomar(InProcess()), 0);
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Vellomar is already running. Open another instance?!");
+  EXPECT_TRUE(messages.Contains("Vellomar was updated to 4.1.0.99"));
+  EXPECT_FALSE(IsFile(program.App() + "updateresult.txt"));
+  EXPECT_FALSE(MainWindowExists());
+  EXPECT_EQ(program.root.Read("app/data/vlm.ini"), testing::SampleSettings());  // never loaded, never saved
+}
+
+TEST(ShellStart, ADeadCopysLockAsksNothing) {
+  testing::GuiApplication();
+  testing::StagedProgram program;  // no project: the start dialog's close ends the run
+  const QString lockFile = QString::fromStdString(program.Runtime() + "/" + ipc::kInstanceLockName);
+  const pid_t child = fork();
+  if (child == 0) {
+    auto* leaked = new QLockFile(lockFile);
+    _exit(leaked->tryLock(0) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  testing::ScriptedPrompter prompter({}, mrNo);
+  testing::RecordingProcessStarter starter;
+  bool shown = false;
+  ProgramOptions options = InProcess();
+  options.afterFirstShowing = [&](MainWindow&) { shown = true; };
+
+  EXPECT_EQ(RunVellomar(options), 0);
+  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_FALSE(shown);  // the start dialog was closed: the program ended
+  EXPECT_TRUE(starter.started.empty());
+}
+
+}  // namespace
+}  // namespace vlm

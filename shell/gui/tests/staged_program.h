@@ -1,0 +1,58 @@
+// A program folder and a runtime folder of its own for one test: the
+// shipped files, the sample project as data/demo, and vlm.ini as the test
+// writes it. The environment points the program at them while it lives.
+#pragma once
+#include <sys/stat.h>
+
+#include <QProcessEnvironment>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "foundation/core/files/program_folder.h"
+#include "platform/testing/temp_folder.h"
+
+namespace vlm::testing {
+
+class StagedProgram {
+ public:
+  explicit StagedProgram(const std::string& vlmIni = "") {
+    namespace fs = std::filesystem;
+    root.Write("app/data/vlm.ini", vlmIni);
+    fs::copy(VLM_SAMPLE_PROJECT, App() + "data/demo", fs::copy_options::recursive);
+    fs::create_directories(App() + "webtemplates/___shared/images");
+    fs::copy_file(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/images/special_pages.png",
+                  App() + "webtemplates/___shared/images/special_pages.png");
+    fs::create_directories(Runtime());
+    chmod(Runtime().c_str(), 0700);
+    setenv("VELLOMAR_HOME", App().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (root.path() + "config").c_str(), 1);
+    ResetProgramFolder();
+  }
+  ~StagedProgram() {
+    unsetenv("VELLOMAR_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    ResetProgramFolder();
+  }
+
+  std::string App() const { return root.path() + "app/"; }
+  std::string Runtime() const { return root.path() + "run"; }
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VELLOMAR_HOME", QString::fromStdString(App()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString(Runtime()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(root.path() + "config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+  }
+
+  TempFolder root;
+};
+
+// The settings of a run on the sample: no start dialog, no downloader.
+inline std::string SampleSettings(const std::string& more = "") {
+  return "DEFADMIN demo\r\nSELECT_PROJECT_ONSTART FALSE\r\nAUTOUPDATE FALSE\r\n" + more;
+}
+
+}  // namespace vlm::testing

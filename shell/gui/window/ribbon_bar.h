@@ -1,0 +1,58 @@
+// The ribbon: an application menu button, a row of page tabs and the
+// caption, over a stack of pages; each page holds groups of commands with
+// their caption below them.
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+namespace vlm {
+
+class RibbonGroup : public QWidget {
+  Q_OBJECT
+ public:
+  RibbonGroup(const QString& caption, QWidget* parent);
+  // A large button for the action (its menu, when it has one, drops down).
+  QToolButton* AddAction(QAction* action);
+  // Any control of the group's owner.
+  void AddWidget(QWidget* widget);
+
+ private:
+  QHBoxLayout* content_;
+};
+
+class RibbonBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RibbonBar(QWidget* parent = nullptr);
+
+  QWidget* AddPage(const QString& caption);
+  RibbonGroup* AddGroup(QWidget* page, const QString& caption);
+  QWidget* Page(const QString& caption) const;
+
+  // Brings the page with this caption to the front; false when there is none.
+  bool ShowPage(const QString& caption);
+  void ShowFirstPage();
+  QString CurrentPage() const;
+  // With the ribbon minimised only the tabs show.
+  void SetMinimised(bool minimised);
+
+  void SetCaption(const QString& caption);
+  QString Caption() const;
+  QMenu* ApplicationMenu() const { return applicationMenu_; }
+
+ private:
+  QTabBar* tabs_;
+  QStackedWidget* pages_;
+  QLabel* caption_;
+  QMenu* applicationMenu_;
+};
+
+}  // namespace vlm

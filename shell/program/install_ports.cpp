@@ -1,0 +1,64 @@
+#include "shell/program/install_ports.h"
+
+#include <optional>
+
+#include "foundation/core/ports/port_slot.h"
+#include "foundation/gui/ports/desktop_launchers.h"
+#include "foundation/gui/ports/gui_ports.h"
+#include "generation/core/generation_services.h"
+#include "imaging/core/factory/image_factory_port.h"
+#include "shell/gui/binding/folder_start_dialog.h"
+#include "shell/gui/binding/shell_binder.h"
+#include "shell/gui/binding/shell_build_services.h"
+#include "shell/gui/binding/shell_tree.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/shell_window_port.h"
+#include "site/core/project/dialog_page_lookups.h"
+#include "site/gui/desktop_trash.h"
+
+namespace vlm {
+
+struct BasePorts::Installed {
+  std::optional<GuiPorts> dialogs;
+  std::optional<DesktopLaunchers> launchers;
+  DesktopTrash desktopTrash;
+  std::optional<ScopedPort<TrashPort>> trashSlot;
+};
+
+BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<Installed>()) {
+  if (choices.desktopDialogs) installed_->dialogs.emplace();
+  if (choices.desktopLaunchers) installed_->launchers.emplace();
+  installed_->trashSlot.emplace(setTrash, installed_->desktopTrash);
+  InstallDialogPageLookups();
+  InstallGenerationServices();
+  InstallImageFactoryServices();
+}
+
+BasePorts::~BasePorts() = default;
+
+struct WindowPorts::Installed {
+  explicit Installed(MainWindow& window)
+      : windowPort(window), pageView(window), tree(window.TreeHost()), binder(window), buildServices(window),
+        startDialog(&window) {}
+  ShellWindowPort windowPort;
+  NeutralPageView pageView;
+  ShellProjectTree tree;
+  ShellBinder binder;
+  ShellBuildServices buildServices;
+  FolderStartDialog startDialog;
+  ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
+  ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
+  ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};
+  ScopedPort<ProjectBinder> binderSlot{setProjectBinder, binder};
+  ScopedPort<BuildServices> buildSlot{setBuildServices, buildServices};
+  std::optional<ScopedPort<StartDialogPort>> startSlot;
+};
+
+WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
+    : installed_(std::make_unique<Installed>(window)) {
+  if (choices.desktopDialogs) installed_->startSlot.emplace(setStartDialog, installed_->startDialog);
+}
+
+WindowPorts::~WindowPorts() = default;
+
+}  // namespace vlm

@@ -1,0 +1,44 @@
+// The one place that installs every port of the program: the desktop's
+// dialogs and launchers, the site model's window ports, the build services,
+// the page tree and the binder. Later parts of the program add their lines
+// to install_ports.cpp. Everything is put back when the object goes, so a
+// test can run the program in-process.
+#pragma once
+#include <memory>
+
+namespace vlm {
+
+class MainWindow;
+
+struct PortChoices {
+  bool desktopDialogs = true;    // message boxes, questions and the start dialog
+  bool desktopLaunchers = true;  // programs and addresses started through the desktop
+};
+
+// The ports that need no window, installed before it exists.
+class BasePorts {
+ public:
+  explicit BasePorts(const PortChoices& choices);
+  ~BasePorts();
+  BasePorts(const BasePorts&) = delete;
+  BasePorts& operator=(const BasePorts&) = delete;
+
+ private:
+  struct Installed;
+  std::unique_ptr<Installed> installed_;
+};
+
+// The ports the main window serves.
+class WindowPorts {
+ public:
+  WindowPorts(MainWindow& window, const PortChoices& choices);
+  ~WindowPorts();
+  WindowPorts(const WindowPorts&) = delete;
+  WindowPorts& operator=(const WindowPorts&) = delete;
+
+ private:
+  struct Installed;
+  std::unique_ptr<Installed> installed_;
+};
+
+}  // namespace vlm
