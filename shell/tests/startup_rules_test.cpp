@@ -32,7 +32,9 @@ TEST(ShellStartRules, AsksOnlyWhenAnotherCopyHoldsTheLock) {
     testing::ScriptedPrompter prompter({c.answer});
     EXPECT_EQ(DecideStartup(c.unpacker, c.lockHeld), c.expected) << c.name;
     ASSERT_EQ(prompter.asked.size(), c.questions) << c.name;
-    if (c.questions) EXPECT_EQ(prompter.asked[0].text, kAlreadyRunningQuestion);
+    if (c.questions) {
+      EXPECT_EQ(prompter.asked[0].text, kAlreadyRunningQuestion);
+    }
   }
 }
 

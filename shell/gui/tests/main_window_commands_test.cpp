@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 #include "foundation/testing/gui/gui_app.h"
@@ -21,6 +22,7 @@ TEST(MainWindowCommands, HelpFollowsTheRibbonPageInFront) {
   testing::RecordingUrlOpener opener;
   MainWindow window;
   window.show();
+  QApplication::setActiveWindow(&window);
   const std::string help = std::string(build::kProductSite) + "/ihelp/help.php?entry_id=";
   ASSERT_TRUE(window.Ribbon().ShowPage("Page Settings"));
   QTest::keyClick(&window, Qt::Key_F1);
