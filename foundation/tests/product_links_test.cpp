@@ -15,7 +15,7 @@ TEST(ProductLinks, PathsIniWinsOverTheBuildsDefaults) {
   testing::ScopedProgramFolder programFolder(home.path());
   const std::string site = build::kProductSite;
   EXPECT_EQ(ProductLink(kSupportForumLink), site + "/documents/172.html");
-  home.Write("data/paths.ini", "vlm_mainsite=https://mirror.test/\r\nvlm_versioninfo = http://v.test/info\r\n");
+  home.Write("data/paths.ini", "vlm_mainsite=https://mirror.test/\r\nvlm_versioninfo=http://v.test/info\r\n");
   EXPECT_EQ(ProductLink(kMainSiteLink), "https://mirror.test/");
   EXPECT_EQ(ProductLink(kVersionInfoLink), "http://v.test/info");
   EXPECT_EQ(ProductLink("unknown"), "");

@@ -121,7 +121,7 @@ TEST_F(BuildCommandTest, FullBuildShowsItsTimeAndPagesAndLimitsStyles) {
 TEST_F(BuildCommandTest, OfflinePreviewWritesAnEmptyUtilsScript) {
   EXPECT_TRUE(RunBuildCommand(BuildCommand::kOfflinePreview, host));
   EXPECT_EQ(box.root.Read(project.substr(box.root.path().size()) + "web/documents/utils.php"),
-            "document.write(\"\");\n");
+            "document.write(\"\");\r\n");
 }
 
 TEST(ShellCommands, HelpEntryByRibbonPageThenPageType) {

@@ -46,7 +46,7 @@ bool Build(TWeb_Module& module, const BuildSiteFlags& f) {
 void WriteOfflineUtils(const std::string& projectFolder) {
   try {
     EnsureFolder(projectFolder + "web/documents/");
-    SaveTextFile(projectFolder + "web/documents/utils.php", "document.write(\"\");\n");
+    SaveTextFile(projectFolder + "web/documents/utils.php", "document.write(\"\");\r\n");
   } catch (const std::exception& e) {
     ShowMessage(std::string("The offline preview could not write utils.php: ") + e.what(), kIconWarning);
   }
