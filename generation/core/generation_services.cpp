@@ -7,6 +7,7 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_ids.h"
 #include "generation/core/menus/menu_links.h"
+#include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
 #include "generation/core/styles/web_font_services.h"
@@ -33,6 +34,10 @@ void GenerationBuildServices::WriteXmlSitemaps(const std::string& projectFolder)
 
 void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolder) {
   vlm::WriteSiteIndexFiles(projectFolder);
+}
+
+void GenerationPageServices::RenderPage(Dataset&) {
+  if (WebIni()) vlm::RenderPage(false, false, true);
 }
 
 void GenerationPageServices::UpdatePageBookmarks(int pageId) { UpdateStoredPageBookmarks(pageId); }

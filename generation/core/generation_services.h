@@ -30,6 +30,8 @@ class GenerationPageServices : public PageGenerationServices {
   std::string GetMenuItemId(int pageId) override;
   std::string GetCategoryMenuId(const std::string& language, const std::string& menu,
                                 const std::string& suffix) override;
+  // A posted intro or footer, a new or copied page: into web/ at once.
+  void RenderPage(Dataset& page) override;
 };
 
 // Installs generation's services into the site model's slots (the objects

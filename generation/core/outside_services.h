@@ -6,6 +6,8 @@
 
 namespace vlm {
 
+class Dataset;
+
 class OutsideServices {
  public:
   virtual ~OutsideServices() = default;
@@ -39,6 +41,13 @@ class OutsideServices {
   virtual std::string InsertSwfObjectScript(const std::string& html, const MediaFolders& folders, bool rootPage) {
     return html;
   }
+
+  // The site back-end: a shop or lister page (types 181-187, 190-192)
+  // generated into its page; Page stands on its record.
+  virtual std::string GenerateListerPage(Dataset& page, const std::string& html, int pageType) { return html; }
+  // The site back-end: the PHP files of a calendar (136), guestbook (144),
+  // blog (137, 138, 143) or survey (147) page; the page text is unchanged.
+  virtual void GenerateSpecialPage(Dataset& page, const std::string& html, int pageType, bool menuLevelOne) {}
 
   // The site back-end: the PHP array text of a language's site-search
   // labels; the English labels until it is installed.

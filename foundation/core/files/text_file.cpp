@@ -12,6 +12,7 @@
 #include "foundation/core/files/atomic_file.h"
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/save_outcome.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/text_search.h"
@@ -168,7 +169,7 @@ void SaveTextFile(const std::string& fileName, std::string_view text) {
   WriteFileAtomic(fileName, WithCrLfLines(text));
 }
 
-bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
+SaveOutcome SaveTextFileWhenChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
   const std::string wanted = WithCrLfLines(text);
   std::string old;
   int error = 0;
@@ -185,25 +186,29 @@ bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, b
         CutTag(oldLines, tag);
       }
     }
-    if (TrimView(oldLines) == TrimView(newLines)) return false;
+    if (TrimView(oldLines) == TrimView(newLines)) return SaveOutcome::kUnchanged;
   }
 
   try {
     if (outcome == ReadOutcome::kMissing) EnsureFileFolder(fileName);
   } catch (const FileError&) {
     ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
-    return false;
+    return SaveOutcome::kFailed;
   }
   switch (TryWriteFileAtomic(fileName, wanted)) {
-    case AtomicWriteResult::kWritten: return true;
+    case AtomicWriteResult::kWritten: return SaveOutcome::kWritten;
     case AtomicWriteResult::kWriteFailed:
       ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
-      return false;
+      return SaveOutcome::kFailed;
     case AtomicWriteResult::kReplaceFailed:
       ShowMessage("Cannot delete, file (" + fileName + ") is locked!", kIconError);
-      return false;
+      return SaveOutcome::kFailed;
   }
-  return false;
+  return SaveOutcome::kFailed;
+}
+
+bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
+  return SaveTextFileWhenChanged(fileName, text, ignoreDate) == SaveOutcome::kWritten;
 }
 
 bool SaveBinaryFileIfChanged(const std::string& fileName, std::string_view bytes) {

@@ -1,0 +1,28 @@
+#include "generation/core/pipeline/browse_layout.h"
+
+#include <filesystem>
+
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_trim.h"
+#include "generation/core/pipeline/template_section.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+BrowseLayout ReadBrowseLayout(const TWebIni& settings) {
+  std::string list;
+  for (const std::string& folder : {settings.userTemplateFolder, settings.projectTemplateFolder}) {
+    if (!folder.empty() && std::filesystem::exists(folder + "bmode.ini")) {
+      list = LoadTextFile(folder + "bmode.ini");
+      break;
+    }
+  }
+  if (list.empty()) list = PageSection(settings, "bmode.ini");
+  list = Trim(list);
+  auto value = [&](int n) { return ParseInt(Trim(GetField(list, n)), 0); };
+  return {value(5), value(6), value(7)};
+}
+
+}  // namespace vlm

@@ -1,0 +1,164 @@
+#include "generation/core/pipeline/page_head.h"
+
+#include <filesystem>
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/web/webtext_html.h"
+#include "generation/core/engine/frame_parts.h"
+#include "generation/core/headfix/head_insert.h"
+#include "generation/core/pipeline/template_section.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_lookups.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/ports/page_settings_store.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::string FieldText(Dataset& pages, const char* name) {
+  auto field = pages.FindField(name);
+  return field ? field->AsString() : std::string();
+}
+
+// XHTML projects close every tag of the META block.
+std::string CloseMetaTags(std::string meta) {
+  meta = ReplaceAll(meta, ">", "/>");
+  meta = ReplaceAll(meta, "//>", "/>");
+  meta = ReplaceAll(meta, "--/>", "-->");
+  meta = ReplaceAll(meta, "javascript\"/>", "javascript\">");
+  meta = ReplaceAll(meta, "</script/>", "</script>");
+  return ReplaceAll(meta, "/></script>", "></script>");
+}
+
+std::string Description(Dataset& pages, bool mobile) {
+  if (mobile && pages.HasField("W_MOBILEDESC")) {
+    const std::string own = FieldText(pages, "W_MOBILEDESC");
+    if (own == "%NODESCRIPTION%") return {};
+    if (!own.empty()) return own;
+  }
+  return FieldText(pages, "W_METADESCRIPTION");
+}
+
+std::string ApplyFavicon(const TWebIni& settings, std::string meta) {
+  namespace fs = std::filesystem;
+  const std::string web = settings.ProjectFolder() + "web/";
+  if (!fs::exists(web + "favicon.ico")) {
+    const size_t start = meta.find("<!--favicon-->");
+    const size_t end = meta.find("<!--/favicon-->", start == std::string::npos ? 0 : start);
+    if (start != std::string::npos && end != std::string::npos)
+      meta.erase(start, end + std::string_view("<!--/favicon-->").size() - start);
+    return meta;
+  }
+  meta = ReplaceFirst(meta, "<!--favicon-->", "");
+  meta = ReplaceFirst(meta, "<!--/favicon-->", "");
+  constexpr std::string_view kIco = ".ico\" type=\"image/ico\"";
+  if (fs::exists(web + "favicon.gif")) return ReplaceFirst(meta, kIco, ".gif\" type=\"image/gif\"");
+  if (fs::exists(web + "favicon.png")) return ReplaceFirst(meta, kIco, ".png\" type=\"image/png\"");
+  return meta;
+}
+
+bool HasRssMeta(int pageType) {
+  using namespace page_type;
+  return pageType == kCalendar || pageType == kBlog || pageType == kPhotoblog || pageType == kPodcast ||
+         pageType == kGuestbook || pageType == kSurvey;
+}
+
+bool ProtectsItself(int pageType) {
+  using namespace page_type;
+  for (int t : {kOnlineEditable, kCalendar, kBlog, kPhotoblog, kPodcast, kGuestbook, kSurvey, kShop, kCatalog})
+    if (pageType == t) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string ApplyPageBlock(const TWebIni& settings, const std::string& html, const std::string& pageScripts) {
+  std::string block = PageSection(settings, "PAGE");
+  if (block.empty())
+    block = settings.WEBDEFTEMPLATE_FOOTERINNF ? "%PAGEHEADER%%PAGECONTENT%" : "%PAGEHEADER%%PAGECONTENT%%PAGEFOOTER%";
+  if (FindAsciiNoCase(pageScripts, "%RENDER_CONTENT_ONLY%") != std::string::npos || settings.TEMPLATEZERO)
+    block = "%PAGECONTENT%";
+  size_t tagLength = 0;
+  const size_t tagAt = FindBodyTag(html, tagLength);
+  if (tagAt == std::string::npos) return html;
+  const size_t start = tagAt + tagLength;
+  const size_t end = html.find("</body>", start);
+  if (end == std::string::npos || end == start) return html;
+  const std::string content = html.substr(start, end - start);
+  return html.substr(0, start) + ReplaceFirst(block, "%PAGECONTENT%", content) + html.substr(end);
+}
+
+std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::string& html,
+                           const std::string& category, bool mobile) {
+  std::string meta = mobile ? PageSection(settings, "MOBILE_META") : std::string();
+  if (meta.empty()) meta = PageSection(settings, "META");
+  meta = SelectCategoryBlock(meta, category);
+  const bool xhtml = settings.IsXhtml();
+  if (xhtml) meta = CloseMetaTags(meta);
+
+  meta = ReplaceAll(meta, "%DESCRIPTION%", QuotesToEntities(Description(pages, mobile)));
+  meta = ReplaceAll(meta, "%KEYWORDS%", QuotesToEntities(FieldText(pages, "W_METAKEYWORDS")));
+  const std::string robots = FieldText(pages, "W_ROBOTSMETA");
+  if (!robots.empty() && FindAsciiNoCase(meta, "name=\"ROBOTS\"") == std::string::npos) {
+    meta = "<meta name=\"robots\" content=\"" + QuotesToEntities(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" +
+           meta;
+  }
+  meta = ApplyFavicon(settings, meta);
+  const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
+  if (HasRssMeta(pageType)) meta += "\r\n<!--rss_meta-->";
+  meta = Trim(meta) + "\r\n<!--scripts-->\r\n<!--endscripts-->";
+
+  std::string result = ReplaceFirst(html, "</head>", meta + "\r\n</head>");
+  return InsertProtectedPageInclude(pages, result, GetPageFolder(pages, false));
+}
+
+std::string InsertLoginFormId(const TWebIni& settings, const std::string& html, int pageId) {
+  const std::string field = "<input type=\"hidden\" name=\"loginid\" value=\"" + std::to_string(pageId) + "\"" +
+                            (settings.IsXhtml() ? " />" : ">");
+  std::string result = html;
+  for (size_t at = result.find("<form name=\"login\""); at != std::string::npos;
+       at = result.find("<form name=\"login\"", at + 1)) {
+    const size_t close = result.find('>', at);
+    if (close == std::string::npos) break;
+    result.insert(close + 1, field);
+  }
+  int loginId = ParseInt(pageSettingsStore().ReadPageSetting(pageId, "LOGINID", "0"), 0);
+  if (loginId == -1) {
+    const std::string protectedPages = ListPagesByLoginId(dm(), pageId);
+    const std::string firstLine = protectedPages.substr(0, protectedPages.find_first_of("\r\n"));
+    const int first = ParseInt(GetField(firstLine, 1), 0);
+    if (first != 0) {
+      loginId = first;
+      pageSettingsStore().WritePageSettings(pageId, {"LOGINID"}, {std::to_string(first)});
+    }
+  }
+  return ReplaceAllCases(result, "%LOGINID%", std::to_string(loginId));
+}
+
+std::string InsertProtectedPageInclude(Dataset& pages, const std::string& html, const std::string& folder) {
+  auto protect = pages.FindField("W_PROTECT");
+  if (!protect || !protect->AsBoolean()) return html;
+  if (ProtectsItself(pages.FieldByName("W_PAGETYPE").AsInteger())) return html;
+  if (Holds(html, "<?php $thispage_id")) return html;
+  return "<?php $thispage_id = \"" + std::to_string(pages.FieldByName("W_ID").AsInteger()) + "\"; include_once \"" +
+         FolderPrefix(folder) + "documents/centraladmin.php\"; ?> " + html;
+}
+
+void AddGlobalScriptsTag(std::string& html, bool rootPage) {
+  if (Holds(html, "scripts.js")) return;
+  std::string tag = "<script type=\"text/javascript\" src=\"../documents/scripts.js\"></script>";
+  if (rootPage) tag = ReplaceFirst(tag, "../", "");
+  html = InsertIntoPageHead(html, tag, {.atScriptsMarker = true});
+}
+
+}  // namespace vlm

@@ -1,0 +1,312 @@
+#include "generation/core/pipeline/page_pipeline.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "content/core/export/export_context.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/save_outcome.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/ports/clock.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/wide_text.h"
+#include "foundation/core/web/php_literal.h"
+#include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_url.h"
+#include "generation/core/engine/frame_parts.h"
+#include "generation/core/engine/page_header.h"
+#include "generation/core/headfix/head_blocks.h"
+#include "generation/core/headfix/head_insert.h"
+#include "generation/core/macros/conditions.h"
+#include "generation/core/macros/field_macros.h"
+#include "generation/core/macros/language_links.h"
+#include "generation/core/macros/page_macros.h"
+#include "generation/core/macros/rollover.h"
+#include "generation/core/outside_services.h"
+#include "generation/core/pipeline/header_image.h"
+#include "generation/core/pipeline/page_exporter.h"
+#include "generation/core/pipeline/page_facts.h"
+#include "generation/core/pipeline/page_head.h"
+#include "generation/core/pipeline/page_scripts.h"
+#include "generation/core/pipeline/page_type_sets.h"
+#include "generation/core/pipeline/pending_routines.h"
+#include "generation/core/pipeline/subsub_layout.h"
+#include "generation/core/support/page_files.h"
+#include "platform/dataset/busy_mark.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_record_flags.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/ports/main_window_port.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace page_type;
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+std::string FieldText(Dataset& pages, const char* name) {
+  auto field = pages.FindField(name);
+  return field ? field->AsString() : std::string();
+}
+
+TWebIni& OpenSettings() {
+  TWebIni* settings = WebIni();
+  if (!settings) throw std::logic_error("no project is open");
+  return *settings;
+}
+
+PageFacts ReadFacts(const TWebIni& settings, Dataset& pages, bool hasSubpages) {
+  PageFacts page;
+  page.id = pages.FieldByName("W_ID").AsInteger();
+  page.type = pages.FieldByName("W_PAGETYPE").AsInteger();
+  page.charset = GetPageCharset(pages);
+  page.menuLevel = pages.FieldByName("W_MENULEVEL").AsInteger();
+  page.folder = GetPageFolder(pages, false);
+  page.scriptFolder = GetPageScriptFolder(pages, false);
+  page.fileName = GetPageFileName(pages, &dm().tabWeb_clone, false);
+  page.language = FieldText(pages, "W_LANGUAGE");
+  if (page.language.empty() && page.type == kFooter)
+    page.language = WideToUtf8(settings.GetFooterLanguageName(std::to_string(page.id)));
+  page.category = FieldText(pages, "W_CATEGORY");
+  page.projectFolder = settings.ProjectFolder();
+  page.hasSubpages = hasSubpages;
+  page.hidden = IsPageHiddenInMenu(pages) || IsDetailPageType(page.type);
+  page.submenu = hasSubpages || (page.menuLevel == 1 && IsPageInMenu(pages));
+  return page;
+}
+
+std::string HeaderTemplate(const TWebIni& settings) {
+  return GetPageHeaderTemplate(settings, settings.projectTemplateFolder, ProgramFolder());
+}
+
+// The redirect script of an external-link page with a PHP name. The link is
+// written into a single-quoted PHP literal and a header line, so a link with
+// a line break or another control character is refused.
+void WriteRedirectScript(const TWebIni& settings, const PageFacts& page, const std::string& link,
+                         const std::string& name) {
+  if (HasControlCharacter(link)) {
+    ShowMessage("The external link of page " + std::to_string(page.id) + " (" + page.fileName +
+                    ") holds a line break or another control character; no redirect script was written.",
+                kIconWarning);
+    return;
+  }
+  const std::string script = "<?php\r\nheader('Location: " + PhpSingleQuoted(link) + "', TRUE, 303);\r\nexit;\r\n?>";
+  const std::string file = settings.ProjectFolder() + "web/" + page.folder + ReplaceFirst(name, ".html", ".php");
+  SaveTextFileIfChanged(file, script, false);
+}
+
+// The page text of an external-link page that is not a PHP script.
+std::string ExternalLinkPage(const TWebIni& settings, Dataset& pages, const std::string& link) {
+  const std::string address = HtmlEncode(link);
+  if (Holds(settings.ProjectName(), "Tallowmere"))
+    return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n<meta http-equiv=\"refresh\" "
+           "content=\"0; url=" +
+           address +
+           "\" />\r\n<link type=\"text/css\" href=\"../documents/textstyles_nf.css\" rel=\"stylesheet\">\r\n"
+           "</head><body></body></html>\r\n";
+  return ExpandPageHeaderImage(settings,
+                               "%PAGEHEADER%<iframe name=\"extern\" src=\"" + address +
+                                   "\" style=\"border:0;height:1200px;width:99%;\" scrolling=\"auto\"></iframe>",
+                               pages, HeaderTemplate(settings));
+}
+
+std::vector<std::string> ReadButtonStyles(const std::string& file) {
+  std::vector<std::string> entries;
+  for (const std::string& line : SplitTextLines(LoadTextFile(file)))
+    if (!line.empty()) entries.push_back(line);
+  return entries;
+}
+
+struct ExportedPage {
+  bool ok = false;
+  std::string html;
+  int backgroundStyle = 0;
+  std::vector<std::string> pageRules;
+};
+
+// The content export with the page's values in a context of its own.
+ExportedPage ExportContent(const TWebIni& settings, Dataset& pages, const PageFacts& page) {
+  const bool footer = page.type == kFooter;
+  const std::string documentsPrefix = page.type == kIntro ? "documents/" : "../documents/";
+  const std::string webFolder = settings.ProjectFolder() + "web/" + page.folder;
+  EnsureFolder(webFolder);
+
+  ExportContext context;
+  context.project = ExportProjectOf(settings);
+  ExportPage values;
+  values.folder = page.folder;
+  values.id = page.id;
+  values.type = page.type;
+  values.charset = page.charset;
+  values.bidiMode = GetPageBidiMode(pages);
+  values.htmlLanguage = GetPageHtmlLanguage(pages);
+  auto showMenu = pages.FindField("W_SHOWMENU");
+  values.noTemplate = showMenu && !showMenu->IsNull() && !showMenu->AsBoolean();
+  values.documentsPrefix = documentsPrefix;
+  values.exportFolder = webFolder;
+  values.randomizerExport = footer;
+  values.globalBlockIds = footer;
+  const std::string stylesFile = settings.ProjectFolder() + "randomizer/button_styles.css";
+  PageExportRequest request{.title = FieldText(pages, "W_WAPPAGE"),
+                            .imagesPrefix = footer ? documentsPrefix : std::to_string(page.id) + "-",
+                            .externalCss = documentsPrefix + "textstyles.css",
+                            .outputFolder = webFolder};
+  values.picturePrefix = request.imagesPrefix;
+  context.BeginPage(values, footer ? PageKind::Footer : PageKind::Plain);
+  // A footer's CSS buttons share the numbering and the styles of the randomizer content.
+  if (footer)
+    for (const std::string& entry : ReadButtonStyles(stylesFile)) context.AddPageRule(entry);
+
+  const PageExportResult result = pageExporter().Export(pages, context, request);
+  if (footer && !context.PageRules().empty()) {
+    EnsureFileFolder(stylesFile);
+    SaveTextFileIfChanged(stylesFile, JoinTextLines(context.PageRules()), false);
+  }
+  if (!result.ok) {
+    if (!result.message.empty()) ShowMessage(result.message, kIconWarning);
+    return {};
+  }
+  return {true, result.html, result.backgroundStyle, context.PageRules()};
+}
+
+// Step n: the page header, or the way into the sub-sub layout.
+std::string HeaderOrSubSub(const TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
+                           bool refreshHeaderImage, bool& subSub) {
+  const std::string link = Trim(FieldText(pages, "W_EXTERNLINK"));
+  const bool subSubPath = !link.empty() || (page.hasSubpages && !settings.SUBSUBINMENU) ||
+                          (page.menuLevel == 1 && !settings.SUBSUBINMENU && IsPageInMenu(pages));
+  subSub = false;
+  if (subSubPath) {
+    const std::string frame = LowerAscii(Trim(FieldText(pages, "W_FRAME")));
+    if (frame.empty() || frame == "_main") subSub = !TakeOutFirstNoCase(html, "%HIDE_SUBMENUS%");
+    if (!settings.TEMPLATEZERO) html = ReplaceFirst(html, "%PAGEHEADER%", "");
+    return html;
+  }
+  const bool headed = (page.menuLevel != 2 || IsLevelTwoHeaderType(page.type)) && page.type != kIntro &&
+                      page.type != kFooter && settings.PAGEHEADERSON;
+  if (!headed) return ReplaceFirst(html, "%PAGEHEADER%", "");
+  return ExpandPageHeaderImage(settings, html, pages, HeaderTemplate(settings), {.refresh = refreshHeaderImage});
+}
+
+// Step b: a page edited as plain HTML keeps the content of its existing file.
+std::string KeepExistingContent(const TWebIni& settings, const PageFacts& page, const std::string& html) {
+  const std::string existing = LoadTextFile(settings.ProjectFolder() + "web/" + page.folder + page.fileName);
+  const size_t start = existing.find("<!--page-->");
+  const size_t end = existing.find("<!--/page-->", start == std::string::npos ? 0 : start);
+  if (start == std::string::npos || end == std::string::npos) return html;
+  const std::string kept = existing.substr(start + 11, end - start - 11);
+  const size_t bodyAt = html.find("<body>");
+  const size_t bodyEnd = html.find("</body>", bodyAt == std::string::npos ? 0 : bodyAt);
+  if (bodyAt == std::string::npos || bodyEnd == std::string::npos) return html;
+  return html.substr(0, bodyAt + 6) + kept + html.substr(bodyEnd);
+}
+
+void GenerateSpecialPages(Dataset& pages, const PageFacts& page, const std::string& html) {
+  switch (page.type) {
+    case kCalendar:
+    case kGuestbook:
+    case kBlog:
+    case kPhotoblog:
+    case kPodcast:
+    case kSurvey:
+      outsideServices().GenerateSpecialPage(pages, html, page.type, page.menuLevel == 1);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
+                      const ExportedPage& exported, bool refreshHeaderImage) {
+  if (IsPageBlockType(page.type))
+    html = ApplyPageBlock(settings, html, FieldText(pages, "W_PAGESCRIPTS"));
+  else if (page.type == kHtmlEditor)
+    html = KeepExistingContent(settings, page, html);
+  if (page.type == kShop || page.type == kCatalog) pages.Locate("W_ID", Value(page.id));
+  if (page.type != kFooter) html = InsertPageMeta(settings, pages, html, page.category, false);
+  html = ApplyPageBodyAndScriptsPass(pages, html);
+  html = IsListerType(page.type) ? outsideServices().GenerateListerPage(pages, html, page.type)
+                                 : ExpandIfMacros(html);
+  if (!settings.WEBDEFTEMPLATE_FOOTERINNF) {
+    html = InsertPageFooterPass(settings, pages, html, page);
+    html = AddRolloverScript(html, false);
+  }
+  html = ConvertPageObjectsPass(pages, html, page);
+
+  PageMacroRequest macros{.useRecord = true,
+                          .page = &pages,
+                          .lookup = &dm().tabWeb_clone,
+                          .language = page.language,
+                          .category = page.category,
+                          .pageId = page.id,
+                          .pageType = page.type,
+                          .pageFolder = page.folder,
+                          .scriptFolder = page.scriptFolder,
+                          .pageRules = exported.pageRules};
+  html = ExpandPageMacros(html, macros);
+  if (page.type != kFooter) html = ExpandFieldMacros(pages, html);
+  if (page.type == kIntro) {
+    html = ReplaceFirst(html, "\"textstyles.css\"", "\"documents/textstyles_nf.css\"");
+    html = ReplaceFirst(html, "\"documents/textstyles.css\"", "\"documents/textstyles_nf.css\"");
+  } else if (page.type == kFooter) {
+    html = ReplaceFirst(html, "textstyles.css\"", "textstyles_nf.css\"");
+  }
+  html = ExpandSiteLanguagesMacros(html, settings.SITELANGUAGES, page.type != kIntro, page.language);
+  html = ExpandHomepageMacro(nullptr, false, dm().tabWeb_clone, WideToUtf8(settings.GetLanguageName(1)),
+                             page.folder.empty(), html);
+  bool subSub = false;
+  html = HeaderOrSubSub(settings, pages, page, html, refreshHeaderImage, subSub);
+  if (page.type == kIntro) {
+    html = ReplaceAll(html, "\"../", "\"");
+    html = ReplaceAll(html, "url(../", "url(");
+  }
+  if (page.type == kLogin) html = InsertLoginFormId(settings, html, page.id);
+  GenerateSpecialPages(pages, page, html);
+  const std::string frame = LowerAscii(Trim(FieldText(pages, "W_FRAME")));
+  if (subSub && (IsHeadedExternalPage(settings, pages, frame) || !settings.SUBSUBINMENU))
+    html = ComposeSubSubLayout(settings, pages, html, exported.backgroundStyle);
+  return html;
+}
+
+}  // namespace
+
+std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage) {
+  TWebIni& settings = OpenSettings();
+  Dataset& pages = dm().tabWeb;
+  const PageFacts page = ReadFacts(settings, pages, hasSubpages);
+  const std::string link = FieldText(pages, "W_EXTERNLINK");
+  const std::string name = FileNameOf(path);
+
+  std::string html;
+  ExportedPage exported;
+  if (!Trim(link).empty()) {
+    if (Holds(name, ".php")) {
+      WriteRedirectScript(settings, page, link, name);
+      return {};
+    }
+    html = ExternalLinkPage(settings, pages, link);
+  } else if (page.type != kMenuSplitter) {
+    exported = ExportContent(settings, pages, page);
+    if (!exported.ok) return {};
+    html = exported.html;
+  } else {
+    return {};
+  }
+  return RunPasses(settings, pages, page, html, exported, refreshHeaderImage);
+}
+
+}  // namespace vlm

@@ -1,0 +1,26 @@
+// The per-page pipeline: the current record of the live page table turned
+// into its page. The content export gives the page's HTML, a fixed sequence
+// of passes finishes it (page block and head, editable areas, conditionals,
+// footer, page objects, macros, language links, header, special pages,
+// sub-sub layout), and the result goes into tempdoc/ (stage one of a build)
+// or straight into web/ (the intro page, footers, interactive saves).
+#pragma once
+#include <string>
+
+namespace vlm {
+
+struct RenderedPage {
+  std::string html;         // empty for type 145, PHP redirects and failed exports
+  bool writeFailed = false;  // the page could not be written into web/ (reported)
+};
+
+// Batch: stage one of a build; Write: the page goes into web/ at once;
+// RefreshHeaderImage: the header picture is drawn anew. Needs an open project.
+RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write);
+
+// The page of the current record; Path is its target in web/ (only its file
+// name is used). The export and the passes work in memory, so no work file
+// is left behind whatever happens.
+std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage);
+
+}  // namespace vlm

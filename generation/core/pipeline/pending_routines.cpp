@@ -1,0 +1,15 @@
+#include "generation/core/pipeline/pending_routines.h"
+
+namespace vlm {
+
+std::string ApplyPageBodyAndScriptsPass(Dataset&, const std::string& html) { return html; }
+
+std::string InsertPageFooterPass(TWebIni&, Dataset&, const std::string& html, const PageFacts&) { return html; }
+
+std::string ConvertPageObjectsPass(Dataset&, const std::string& html, const PageFacts&) { return html; }
+
+std::string SubSubMenuOf(Dataset&, const TWebIni&, const std::string&, const std::string&) { return {}; }
+
+void WriteRuntimeStylesAfterPage() {}
+
+}  // namespace vlm

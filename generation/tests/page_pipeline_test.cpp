@@ -1,0 +1,194 @@
+// The per-page pipeline over the fixture site: where each kind of page is
+// written, the redirect scripts of external links, the header picture and
+// the sub-sub layout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/core/export/export_context.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/ports/port_slot.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/testing/fakes.h"
+#include "generation/core/pipeline/page_exporter.h"
+#include "generation/core/pipeline/page_pipeline.h"
+#include "generation/tests/pipeline_site.h"
+#include "imaging/core/pictures/picture_file.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Writes a fixed page around the record's stored text, as the document
+// export would around the document.
+class TextPageExporter : public PageExporter {
+ public:
+  PageExportResult Export(Dataset& pages, ExportContext& context, const PageExportRequest& request) override {
+    counters.push_back(context.page.containerCounter);
+    if (fail) return {.message = "export failed"};
+    return {.ok = true,
+            .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title +
+                    "</title>\r\n<link type=\"text/css\" href=\"" + request.externalCss +
+                    "\" rel=\"stylesheet\">\r\n</head>\r\n<body>" + pages.FieldByName("W_PAGE").AsString() +
+                    "</body></html>"};
+  }
+  bool fail = false;
+  std::vector<int> counters;
+
+ private:
+  ScopedPort<PageExporter> installed_{setPageExporter, *this};
+};
+
+class PagePipelineTest : public testing::PipelineSite {
+ protected:
+  void SetUp() override {
+    PipelineSite::SetUp();
+    Settings().PAGEHEADERSON = false;
+  }
+  RenderedPage Render(int id, bool batch, bool write = true) {
+    Page(id);
+    return RenderPage(false, batch, write);
+  }
+  TextPageExporter exporter;
+  testing::RecordingSink sink;
+};
+
+TEST_F(PagePipelineTest, BatchPagesGoToTempdocFootersToTheSite) {
+  SetFields(25, {{"W_PAGE", "<p>Hello</p>"}});
+  const RenderedPage page = Render(25, true);
+  EXPECT_FALSE(fs::exists(Web() + "documents/my_page.html"));
+  const std::string stored = LoadTextFile(project + "tempdoc/documents/my_page.html");
+  EXPECT_EQ(Trim(stored), Trim(page.html));
+  const size_t meta = stored.find("<meta name=\"keywords\"");
+  const size_t scripts = stored.find("<!--scripts-->");
+  const size_t end = stored.find("<!--endscripts-->");
+  EXPECT_TRUE(meta < scripts && scripts < end && end < stored.find("</head>")) << stored;
+  EXPECT_TRUE(Holds(stored, "<div id=\"page\"><div id=\"content\"><p>Hello</p></div>")) << stored;
+  EXPECT_FALSE(fs::exists(project + "tempdoc/documents/temp_my_page.html"));
+
+  SetFields(26, {{"W_PAGE", "x"}});
+  Dataset& splitter = Page(26);
+  splitter.Edit();
+  splitter.FieldByName("W_PAGETYPE").SetInteger(145);
+  splitter.Post();
+  EXPECT_TRUE(Render(26, true).html.empty());
+  EXPECT_FALSE(fs::exists(project + "tempdoc/my_page_1.html"));
+
+  // A footer is written into the site even in a build and even empty; its
+  // element ids start at 1000.
+  exporter.fail = true;
+  const RenderedPage footer = Render(22, true);
+  EXPECT_TRUE(footer.html.empty());
+  EXPECT_TRUE(fs::exists(Web() + "documents/22.html"));
+  EXPECT_EQ(exporter.counters.back(), 1000);
+  EXPECT_TRUE(sink.Contains("export failed"));
+}
+
+TEST_F(PagePipelineTest, IntroPageFollowsItsMenuFlag) {
+  SetFields(23, {{"W_PAGE", "Intro"}});
+  std::ofstream(Web() + "i.html") << "old";
+  Render(23, true);
+  EXPECT_TRUE(fs::exists(Web() + "index.html"));
+  EXPECT_FALSE(fs::exists(Web() + "i.html"));
+  EXPECT_TRUE(Holds(LoadTextFile(Web() + "index.html"), "href=\"documents/textstyles_nf.css\""));
+  const auto written = fs::last_write_time(Web() + "index.html");
+  fs::last_write_time(Web() + "index.html", written - std::chrono::hours(1));
+  Render(23, true);
+  EXPECT_EQ(fs::last_write_time(Web() + "index.html"), written - std::chrono::hours(1));
+
+  Dataset& intro = Page(23);
+  intro.Edit();
+  intro.FieldByName("W_NOTINMENU").SetBoolean(true);
+  intro.Post();
+  Render(23, true);
+  EXPECT_TRUE(Settings().INDEX_DISABLED);
+  EXPECT_FALSE(fs::exists(Web() + "i.html"));
+  Render(23, false);
+  EXPECT_TRUE(fs::exists(Web() + "i.html"));
+}
+
+TEST_F(PagePipelineTest, ExternalLinksRedirectSafely) {
+  const std::string link = "https://example.com/a?q='x'&p=\\$HOME";
+  SetFields(42, {{"W_SPECIALPAGEID", "go.php"}, {"W_EXTERNLINK", link}});
+  EXPECT_TRUE(Render(42, true).html.empty());
+  const std::string script = Web() + "documents/go.php";
+  const auto lint = testing::RunCommand("php -l '" + script + "'");
+  ASSERT_EQ(lint.exitCode, 0) << lint.output;
+  {
+    testing::PhpServer server(Web());
+    const std::string answer = testing::CommandOutput(
+        "php -r '$c = stream_context_create([\"http\" => [\"follow_location\" => 0, \"ignore_errors\" => true]]);"
+        " file_get_contents($argv[1], false, $c); echo implode(\"\\n\", $http_response_header);' '" +
+        server.Url("/documents/go.php") + "'");
+    EXPECT_TRUE(Holds(answer, " 303 ")) << answer;
+    EXPECT_TRUE(Holds(answer, "Location: " + link + "\n") || Holds(answer, "Location: " + link + "\r"))
+        << answer;
+  }
+
+  fs::remove(script);
+  SetFields(42, {{"W_EXTERNLINK", "https://example.com/\r\nSet-Cookie: x=1"}});
+  Render(42, true);
+  EXPECT_FALSE(fs::exists(script));
+  EXPECT_TRUE(sink.Contains("page 42")) << sink.messages.size();
+
+  SetFields(42, {{"W_SPECIALPAGEID", "x.html"}, {"W_EXTERNLINK", "https://example.com/?a=1&b=\"><script>"}});
+  const std::string page = Render(42, true).html;
+  EXPECT_TRUE(Holds(page, "src=\"https://example.com/?a=1&amp;b=&quot;&gt;&lt;script&gt;\"")) << page;
+  EXPECT_TRUE(Holds(page, "height:1200px;width:99%;")) << page;
+}
+
+
+constexpr const char* kHeaderLook =
+    "[PAGEHEADERIMAGE]\r\nFONTNAME DejaVu Sans\r\nFONTSIZE 12\r\nFONTCOLOR 255\r\nBACKIMAGEON FALSE\r\n"
+    "BACKCOLOR 16777215\r\nIMAGEWIDTH 40\r\nIMAGEHEIGHT 30\r\nRECTTOP 0\r\nRECTBOTTOM 30\r\n[END]\r\n";
+
+TEST_F(PagePipelineTest, HeaderPictureAndSubSubLayout) {
+  Settings().PAGEHEADERSON = true;
+  std::ofstream(project + "template_user/site.ini")
+      << "[PAGEHEADER]\r\n<img src=\"%PageHeaderImage%\" width=\"%width%\">\r\n[END]\r\n";
+  std::ofstream(project + "template/site.ini", std::ios::app) << "\r\n" << kHeaderLook;
+  ClearSiteIniCache();
+  SetFields(25, {{"W_NAME", "My Header"}, {"W_PAGE", "%PAGEHEADER%<p>Top</p>"}});
+  const std::string top = Render(25, true).html;
+  const std::string picture = Web() + "documents/H_My_Header_25.gif";
+  ASSERT_TRUE(fs::exists(picture)) << top;
+  int width = 0, height = 0;
+  ASSERT_TRUE(ReadPictureSize(picture, width, height));
+  EXPECT_TRUE(Holds(top, "<img src=\"../documents/H_My_Header_25.gif\" width=\"" + std::to_string(width) + "\"")) << top;
+  EXPECT_TRUE(Holds(top, "alt=\"My Header\"")) << top;
+
+  // A level-1 page in the menu that places the sub-sub menu itself.
+  Settings().SUBSUBPOS = 3;
+  SetFields(26, {{"W_NAME", ""}, {"W_PAGE", "<p>Sub</p>%SUBMENUS%"}});
+  const std::string sub = Render(26, true).html;
+  EXPECT_TRUE(Holds(sub, "<div id=\"body\" style=\"height:40px\"><!--subpage-->")) << sub;
+  EXPECT_TRUE(Holds(sub, "<p>Sub</p>    <div align=\"center\">")) << sub;
+  EXPECT_TRUE(Holds(sub, "<div class=\"subsub-top\"><!--ssmenu-->")) << sub;
+  EXPECT_TRUE(Holds(sub, "<!--/subpage-->")) << sub;
+  EXPECT_FALSE(Holds(sub, "%SUBMENUS%")) << sub;
+  EXPECT_FALSE(Holds(sub, "parsed_src")) << sub;
+  EXPECT_FALSE(Holds(sub, "id=\"menu\"")) << sub;  // the page holds its menu itself
+  EXPECT_FALSE(Holds(sub, "</html></body>")) << sub;
+
+  // Unchanged, without REFRESHALL, the page keeps its body.
+  Settings().REFRESHALL = false;
+  Dataset& pages = Page(26);
+  dm().KeepChangedFlags = true;  // posting would mark the page changed again
+  pages.Edit();
+  pages.FieldByName("W_CHANGED").SetBoolean(false);
+  pages.Post();
+  dm().KeepChangedFlags = false;
+  const std::string kept = Render(26, true).html;
+  EXPECT_FALSE(Holds(kept, "<!--subpage-->")) << kept;
+  EXPECT_TRUE(Holds(kept, "<p>Sub</p>")) << kept;
+}
+
+}  // namespace
+}  // namespace vlm
