@@ -33,6 +33,7 @@
 #include "generation/core/macros/rollover.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/pipeline/header_image.h"
+#include "generation/core/pipeline/lightbox.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/core/pipeline/page_facts.h"
 #include "generation/core/pipeline/page_head.h"
@@ -147,6 +148,7 @@ ExportedPage ExportContent(const TWebIni& settings, Dataset& pages, const PageFa
 
   ExportContext context;
   context.project = ExportProjectOf(settings);
+  context.multiboxLinkAttributes = TMultibox::AddLinkAttributes;
   ExportPage values;
   values.folder = page.folder;
   values.id = page.id;
