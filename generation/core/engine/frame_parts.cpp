@@ -3,6 +3,7 @@
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_search.h"
+#include "generation/core/menus/menu_record.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/settings/web_ini.h"
 
@@ -18,10 +19,6 @@ std::string QuotedAttribute(const std::string& tag, const std::string& attribute
   return tag.substr(at, close + 1 - at);
 }
 
-std::string FieldText(Dataset& page, const char* name) {
-  auto field = page.FindField(name);
-  return field ? field->AsString() : std::string();
-}
 
 }  // namespace
 
@@ -42,7 +39,7 @@ std::string WrapInBackgroundTable(const std::string& bodyTag, const std::string&
 }
 
 bool IsHeadedExternalPage(const TWebIni& settings, Dataset& page, const std::string& frame) {
-  return settings.PAGEHEADERSON && !FieldText(page, "W_NAME").empty() && !FieldText(page, "W_EXTERNLINK").empty() &&
+  return settings.PAGEHEADERSON && !FieldTextOrEmpty(page, "W_NAME").empty() && !FieldTextOrEmpty(page, "W_EXTERNLINK").empty() &&
          (frame.empty() || frame == "_main");
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
 #include "generation/core/engine/template_files.h"
+#include "generation/core/menus/menu_record.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/text_images/key_lines.h"
@@ -23,10 +24,6 @@
 namespace vlm {
 namespace {
 
-std::string FieldText(Dataset& pages, const char* name) {
-  auto field = pages.FindField(name);
-  return field ? field->AsString() : std::string();
-}
 
 // One "_" for every character (not byte) other than 0-9, A-Z, a-z and "_".
 std::string HeaderFileStem(const std::string& text) {
@@ -94,7 +91,7 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
                                 const std::string& sectionName, const HeaderImageOptions& options) {
   const bool given = !options.headerText.empty();
   const int charset = GetPageCharset(pages);
-  const std::string stored = FieldText(pages, "W_NAME");
+  const std::string stored = FieldTextOrEmpty(pages, "W_NAME");
   const std::string text = given ? options.headerText
                                  : settings.PAGEHEADERSON ? DecodePageText(stored, charset) : std::string();
   const std::string alt = settings.PAGEHEADERALT ? ReplaceAll(text, "\"", "&quot;") : std::string();
@@ -136,7 +133,7 @@ std::string ExpandPageHeaderImage(const TWebIni& settings, const std::string& ht
                                   const std::string& headerTemplate, const HeaderImageOptions& options) {
   const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
   const bool hasHeader = !options.headerText.empty() ||
-                         (settings.PAGEHEADERSON && !FieldText(pages, "W_NAME").empty() &&
+                         (settings.PAGEHEADERSON && !FieldTextOrEmpty(pages, "W_NAME").empty() &&
                           pageType != page_type::kIntro && pageType != page_type::kFooter);
   if (!hasHeader) return ReplaceFirst(html, "%PAGEHEADER%", "");
   if (html.find("%PAGEHEADER%") == std::string::npos) return html;

@@ -12,6 +12,7 @@
 #include "generation/core/engine/frame_parts.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/template_section.h"
+#include "generation/core/menus/menu_record.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_lookups.h"
@@ -25,10 +26,6 @@ namespace {
 
 bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-std::string FieldText(Dataset& pages, const char* name) {
-  auto field = pages.FindField(name);
-  return field ? field->AsString() : std::string();
-}
 
 // XHTML projects close every tag of the META block.
 std::string CloseMetaTags(std::string meta) {
@@ -42,11 +39,11 @@ std::string CloseMetaTags(std::string meta) {
 
 std::string Description(Dataset& pages, bool mobile) {
   if (mobile && pages.HasField("W_MOBILEDESC")) {
-    const std::string own = FieldText(pages, "W_MOBILEDESC");
+    const std::string own = FieldTextOrEmpty(pages, "W_MOBILEDESC");
     if (own == "%NODESCRIPTION%") return {};
     if (!own.empty()) return own;
   }
-  return FieldText(pages, "W_METADESCRIPTION");
+  return FieldTextOrEmpty(pages, "W_METADESCRIPTION");
 }
 
 std::string ApplyFavicon(const TWebIni& settings, std::string meta) {
@@ -107,8 +104,8 @@ std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::s
   if (xhtml) meta = CloseMetaTags(meta);
 
   meta = ReplaceAll(meta, "%DESCRIPTION%", QuotesToEntities(Description(pages, mobile)));
-  meta = ReplaceAll(meta, "%KEYWORDS%", QuotesToEntities(FieldText(pages, "W_METAKEYWORDS")));
-  const std::string robots = FieldText(pages, "W_ROBOTSMETA");
+  meta = ReplaceAll(meta, "%KEYWORDS%", QuotesToEntities(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
+  const std::string robots = FieldTextOrEmpty(pages, "W_ROBOTSMETA");
   if (!robots.empty() && FindAsciiNoCase(meta, "name=\"ROBOTS\"") == std::string::npos) {
     meta = "<meta name=\"robots\" content=\"" + QuotesToEntities(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" +
            meta;

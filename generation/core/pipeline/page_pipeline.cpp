@@ -42,6 +42,7 @@
 #include "generation/core/pipeline/pending_routines.h"
 #include "generation/core/pipeline/subsub_layout.h"
 #include "generation/core/support/page_files.h"
+#include "generation/core/menus/menu_record.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
@@ -59,10 +60,6 @@ using namespace page_type;
 
 bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-std::string FieldText(Dataset& pages, const char* name) {
-  auto field = pages.FindField(name);
-  return field ? field->AsString() : std::string();
-}
 
 TWebIni& OpenSettings() {
   TWebIni* settings = WebIni();
@@ -79,10 +76,10 @@ PageFacts ReadFacts(const TWebIni& settings, Dataset& pages, bool hasSubpages) {
   page.folder = GetPageFolder(pages, false);
   page.scriptFolder = GetPageScriptFolder(pages, false);
   page.fileName = GetPageFileName(pages, &dm().tabWeb_clone, false);
-  page.language = FieldText(pages, "W_LANGUAGE");
+  page.language = FieldTextOrEmpty(pages, "W_LANGUAGE");
   if (page.language.empty() && page.type == kFooter)
     page.language = WideToUtf8(settings.GetFooterLanguageName(std::to_string(page.id)));
-  page.category = FieldText(pages, "W_CATEGORY");
+  page.category = FieldTextOrEmpty(pages, "W_CATEGORY");
   page.projectFolder = settings.ProjectFolder();
   page.hasSubpages = hasSubpages;
   page.hidden = IsPageHiddenInMenu(pages) || IsDetailPageType(page.type);
@@ -163,7 +160,7 @@ ExportedPage ExportContent(const TWebIni& settings, Dataset& pages, const PageFa
   values.randomizerExport = footer;
   values.globalBlockIds = footer;
   const std::string stylesFile = settings.ProjectFolder() + "randomizer/button_styles.css";
-  PageExportRequest request{.title = FieldText(pages, "W_WAPPAGE"),
+  PageExportRequest request{.title = FieldTextOrEmpty(pages, "W_WAPPAGE"),
                             .imagesPrefix = footer ? documentsPrefix : std::to_string(page.id) + "-",
                             .externalCss = documentsPrefix + "textstyles.css",
                             .outputFolder = webFolder};
@@ -188,12 +185,12 @@ ExportedPage ExportContent(const TWebIni& settings, Dataset& pages, const PageFa
 // Step n: the page header, or the way into the sub-sub layout.
 std::string HeaderOrSubSub(const TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
                            bool refreshHeaderImage, bool& subSub) {
-  const std::string link = Trim(FieldText(pages, "W_EXTERNLINK"));
+  const std::string link = Trim(FieldTextOrEmpty(pages, "W_EXTERNLINK"));
   const bool subSubPath = !link.empty() || (page.hasSubpages && !settings.SUBSUBINMENU) ||
                           (page.menuLevel == 1 && !settings.SUBSUBINMENU && IsPageInMenu(pages));
   subSub = false;
   if (subSubPath) {
-    const std::string frame = LowerAscii(Trim(FieldText(pages, "W_FRAME")));
+    const std::string frame = LowerAscii(Trim(FieldTextOrEmpty(pages, "W_FRAME")));
     if (frame.empty() || frame == "_main") subSub = !TakeOutFirstNoCase(html, "%HIDE_SUBMENUS%");
     if (!settings.TEMPLATEZERO) html = ReplaceFirst(html, "%PAGEHEADER%", "");
     return html;
@@ -235,7 +232,7 @@ void GenerateSpecialPages(Dataset& pages, const PageFacts& page, const std::stri
 std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
                       const ExportedPage& exported, bool refreshHeaderImage) {
   if (IsPageBlockType(page.type))
-    html = ApplyPageBlock(settings, html, FieldText(pages, "W_PAGESCRIPTS"));
+    html = ApplyPageBlock(settings, html, FieldTextOrEmpty(pages, "W_PAGESCRIPTS"));
   else if (page.type == kHtmlEditor)
     html = KeepExistingContent(settings, page, html);
   if (page.type == kShop || page.type == kCatalog) pages.Locate("W_ID", Value(page.id));
@@ -278,7 +275,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, 
   }
   if (page.type == kLogin) html = InsertLoginFormId(settings, html, page.id);
   GenerateSpecialPages(pages, page, html);
-  const std::string frame = LowerAscii(Trim(FieldText(pages, "W_FRAME")));
+  const std::string frame = LowerAscii(Trim(FieldTextOrEmpty(pages, "W_FRAME")));
   if (subSub && (IsHeadedExternalPage(settings, pages, frame) || !settings.SUBSUBINMENU))
     html = ComposeSubSubLayout(settings, pages, html, exported.backgroundStyle);
   return html;
@@ -290,7 +287,7 @@ std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refre
   TWebIni& settings = OpenSettings();
   Dataset& pages = dm().tabWeb;
   const PageFacts page = ReadFacts(settings, pages, hasSubpages);
-  const std::string link = FieldText(pages, "W_EXTERNLINK");
+  const std::string link = FieldTextOrEmpty(pages, "W_EXTERNLINK");
   const std::string name = FileNameOf(path);
 
   std::string html;

@@ -8,8 +8,6 @@ std::string InsertPageFooterPass(TWebIni&, Dataset&, const std::string& html, co
 
 std::string ConvertPageObjectsPass(Dataset&, const std::string& html, const PageFacts&) { return html; }
 
-std::string SubSubMenuOf(Dataset&, const TWebIni&, const std::string&, const std::string&) { return {}; }
-
 void WriteRuntimeStylesAfterPage() {}
 
 }  // namespace vlm

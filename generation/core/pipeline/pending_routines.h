@@ -17,10 +17,6 @@ std::string ApplyPageBodyAndScriptsPass(Dataset& pages, const std::string& html)
 std::string InsertPageFooterPass(TWebIni& settings, Dataset& pages, const std::string& html, const PageFacts& page);
 // Plugins, tooltips, framed boxes, aligned objects and forms of the page.
 std::string ConvertPageObjectsPass(Dataset& pages, const std::string& html, const PageFacts& page);
-// The sub-sub menu of the page Pages stands on, from the template's item
-// blocks; the caller puts the cursor back.
-std::string SubSubMenuOf(Dataset& pages, const TWebIni& settings, const std::string& itemBlock,
-                         const std::string& currentItemBlock);
 // The template's runtime styles after a page rendered interactively.
 void WriteRuntimeStylesAfterPage();
 

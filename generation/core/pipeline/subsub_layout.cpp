@@ -16,13 +16,15 @@
 #include "generation/core/engine/frame_parts.h"
 #include "generation/core/engine/page_header.h"
 #include "generation/core/engine/page_split.h"
+#include "generation/core/menus/subsub_menu.h"
 #include "generation/core/navigation/navigation_builders.h"
+#include "generation/core/pages/visible_subpages.h"
 #include "generation/core/pipeline/browse_layout.h"
 #include "generation/core/pipeline/header_image.h"
 #include "generation/core/pipeline/page_head.h"
-#include "generation/core/pipeline/pending_routines.h"
 #include "generation/core/pipeline/template_section.h"
-#include "platform/dataset/busy_mark.h"
+#include "generation/core/menus/menu_record.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_record_flags.h"
@@ -35,14 +37,9 @@ constexpr std::string_view kMenuMark = "parsed_src=\"%SPECIALS_MENU%\"";
 
 bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-std::string FieldText(Dataset& pages, const char* name) {
-  auto field = pages.FindField(name);
-  return field ? field->AsString() : std::string();
-}
-int MenuLevel(Dataset& pages) { return pages.FieldByName("W_MENULEVEL").AsInteger(); }
-int PageId(Dataset& pages) { return pages.FieldByName("W_ID").AsInteger(); }
-void LocatePage(Dataset& pages, int id) {
-  if (PageId(pages) != id) pages.Locate("W_ID", Value(id));
+// The record is located again only when the cursor moved.
+void ReturnTo(Dataset& pages, int id) {
+  if (PageIdOf(pages) != id) LocatePage(pages, id);
 }
 
 bool IsSidePosition(int position) { return position == 1 || position == 2; }
@@ -115,9 +112,9 @@ class SubSubComposer {
       : settings_(settings), pages_(pages), editorStyle_(editorStyle), position_(settings.SUBSUBPOS) {}
 
   std::string Compose(const std::string& html) {
-    page_.id = PageId(pages_);
-    page_.level = MenuLevel(pages_);
-    page_.headerText = settings_.PAGEHEADERSON && !FieldText(pages_, "W_NAME").empty();
+    page_.id = PageIdOf(pages_);
+    page_.level = MenuLevelOf(pages_);
+    page_.headerText = settings_.PAGEHEADERSON && !FieldTextOrEmpty(pages_, "W_NAME").empty();
     const bool owner = page_.level == 0 && OwnsSubpages();
     auto changed = pages_.FindField("W_CHANGED");
     if (settings_.REFRESHALL || (changed && changed->AsBoolean())) LoadParts(owner);
@@ -129,14 +126,14 @@ class SubSubComposer {
   // Owners count hidden sub-pages too.
   bool OwnsSubpages() {
     pages_.Next();
-    while (!pages_.Eof() && MenuLevel(pages_) == 2) pages_.Next();
-    const bool owner = !pages_.Eof() && MenuLevel(pages_) == 1;
-    LocatePage(pages_, page_.id);
+    while (!pages_.Eof() && MenuLevelOf(pages_) == 2) pages_.Next();
+    const bool owner = !pages_.Eof() && MenuLevelOf(pages_) == 1;
+    ReturnTo(pages_, page_.id);
     return owner;
   }
 
   void LoadParts(bool owner) {
-    const std::string frame = LowerAscii(Trim(FieldText(pages_, "W_FRAME")));
+    const std::string frame = LowerAscii(Trim(FieldTextOrEmpty(pages_, "W_FRAME")));
     if (page_.level == 0 && IsHeadedExternalPage(settings_, pages_, frame)) {
       parts_.container = LoadSpecialsTemplate(settings_, "specials.htm");
       parts_.top = LoadSpecialsTemplate(settings_, "specials_top.htm");
@@ -158,9 +155,10 @@ class SubSubComposer {
 
   std::string BuildMenu() {
     const std::string prefix = IsSidePosition(position_) ? "" : "H-";
-    const std::string menu = SubSubMenuOf(pages_, settings_, PageSection(settings_, prefix + "SUBSUBTEXTMENU-TAG"),
-                                          PageSection(settings_, prefix + "SUBSUBTEXTMENUDISABLED-TAG"));
-    LocatePage(pages_, page_.id);
+    const std::string menu = BuildSubSubMenu(pages_, settings_, settings_.ProjectFolder(),
+                                             PageSection(settings_, prefix + "SUBSUBTEXTMENU-TAG"),
+                                             PageSection(settings_, prefix + "SUBSUBTEXTMENUDISABLED-TAG"));
+    ReturnTo(pages_, page_.id);
     return menu;
   }
 
@@ -173,7 +171,7 @@ class SubSubComposer {
       menu = BuildMenu();
     }
     const bool inMenu = IsPageInMenu(pages_);
-    page_.bodyAttributes = FieldText(pages_, "W_PAGEBODYTAG");
+    page_.bodyAttributes = FieldTextOrEmpty(pages_, "W_PAGEBODYTAG");
     if (page_.bodyAttributes.empty()) page_.bodyAttributes = settings_.BACKGROUNDTAG;
     if (!((page_.level == 1 && inMenu) || (page_.level == 0 && visible))) return html;
 
@@ -200,7 +198,7 @@ class SubSubComposer {
                              (settings_.UNICODE2 ? std::string("UTF-8") : GetHtmlCharset(charset)) + "\">";
     parts_.menu = ReplaceFirstAnyCase(parts_.menu, "<head>", "<head>\r\n" + meta);
     const std::string framed = "<!--ssmenu-->" + menu + "<!--/ssmenu-->";
-    const std::string menuName = FieldText(pages_, "W_MENUNAME");
+    const std::string menuName = FieldTextOrEmpty(pages_, "W_MENUNAME");
     if (ownTag) {
       html = ReplaceFirst(html, "%SUBSUBTEXTMENU%", framed);
       html = ReplaceFirst(html, "%SUBSUBHEADER%", menuName);
@@ -251,22 +249,6 @@ class SubSubComposer {
 };
 
 }  // namespace
-
-bool HasVisibleSubpages(Dataset& pages) {
-  if (MenuLevel(pages) != 0) return false;
-  const bool markedHere = IsDataSetIdle(pages);
-  if (markedHere) SetDataSetBusy(pages);
-  const int id = PageId(pages);
-  pages.Next();
-  // Deeper pages and hidden sub-pages are stepped over alike, so a hidden
-  // sub-page with pages of its own does not hide the visible ones after it.
-  while (!pages.Eof() && (MenuLevel(pages) == 2 || (MenuLevel(pages) == 1 && IsPageHiddenInMenu(pages))))
-    pages.Next();
-  const bool result = !pages.Eof() && MenuLevel(pages) == 1 && PageId(pages) != id && IsPageInMenu(pages);
-  LocatePage(pages, id);
-  if (markedHere) ClearDataSetBusy(pages);
-  return result;
-}
 
 std::string LoadSpecialsTemplate(const TWebIni& settings, const std::string& name) {
   const BrowseLayout layout = ReadBrowseLayout(settings);
@@ -322,16 +304,16 @@ std::string ApplyBodyBackground(const TWebIni& settings, const std::string& body
 
 std::string ComposeSubSubLayout(const TWebIni& settings, Dataset& pages, const std::string& html, int editorStyle) {
   pages.DisableControls();
-  const int id = PageId(pages);
+  const int id = PageIdOf(pages);
   std::string result;
   try {
     result = SubSubComposer(settings, pages, editorStyle).Compose(html);
   } catch (...) {
-    LocatePage(pages, id);
+    ReturnTo(pages, id);
     pages.EnableControls();
     throw;
   }
-  LocatePage(pages, id);
+  ReturnTo(pages, id);
   pages.EnableControls();
   return result;
 }

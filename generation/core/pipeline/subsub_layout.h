@@ -10,10 +10,6 @@ namespace vlm {
 class Dataset;
 class TWebIni;
 
-// A top-level page followed by sub-pages shown in the menu (hidden ones are
-// stepped over). Pages stands on the page and is put back there.
-bool HasVisibleSubpages(Dataset& pages);
-
 // Layout page Name of the template (site.ini block Name + ".xm1") with the
 // browse-layout sizes and the page header macro filled in.
 std::string LoadSpecialsTemplate(const TWebIni& settings, const std::string& name);
