@@ -7,6 +7,7 @@
 
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/paths.h"
+#include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text/text_case.h"
@@ -84,9 +85,11 @@ bool UploadSession::ConnectFtp() {
     }
     if (!FailureText(reply).empty()) Log(FailureText(reply));
     Log("Connection failed");
-    // Only a server that dropped the line after the login gets a second try.
+    // Only a server that dropped the line after the login gets a second try,
+    // after a pause that gives a busy server time to free a session.
     if (reply.failure != net::FtpFailure::kDisconnected) break;
     DisconnectFtp();
+    if (attempt == 1) SleepMs(2500);
   }
   return false;
 }
