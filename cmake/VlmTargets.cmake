@@ -118,10 +118,22 @@ function(vlm_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
-# vlm_program(<name> SOURCES ... [DEPS ...]): an executable with the version marker.
+# vlm_program(<name> SOURCES ... [DEPS ...] [INSTALL]): an executable with the
+# version marker, built into the build tree's program folder (bin/) so it finds
+# the program data beside it. INSTALL puts it into the installed program folder
+# and links it from <prefix>/bin/.
 function(vlm_program name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "INSTALL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   _vlm_common_options(${name})
   target_link_libraries(${name} PRIVATE ${A_DEPS} vlm_version_marker)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VLM_PROGRAM_DIR})
+  add_dependencies(${name} vlm_program_folder)
+  if(A_INSTALL)
+    install(TARGETS ${name} RUNTIME DESTINATION ${VLM_INSTALL_DIR})
+    install(CODE "
+      set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+      file(MAKE_DIRECTORY \"\${bin}\")
+      file(CREATE_LINK ../${VLM_INSTALL_DIR}/${name} \"\${bin}/${name}\" SYMBOLIC)")
+  endif()
 endfunction()

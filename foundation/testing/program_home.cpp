@@ -1,8 +1,11 @@
 #include "foundation/testing/program_home.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "foundation/core/files/program_folder.h"
+
+namespace fs = std::filesystem;
 
 namespace vlm::testing {
 
@@ -18,6 +21,14 @@ ScopedProgramFolder::~ScopedProgramFolder() {
   else
     unsetenv("VELLOMAR_HOME");
   ResetProgramFolder();
+}
+
+std::string BuiltProgramFolder() { return VLM_PROGRAM_DIR "/"; }
+
+StagedProgramHome::StagedProgramHome(const std::string& programFolder) {
+  for (const char* shipped : {"webtemplates", "install", "presets"})
+    fs::create_directory_symlink(programFolder + shipped, folder_.path() + shipped);
+  for (const char* own : {"data", "temp", "backup"}) fs::create_directory(folder_.path() + own);
 }
 
 }  // namespace vlm::testing

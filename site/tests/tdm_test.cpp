@@ -208,7 +208,7 @@ TEST_F(PageTableStoreTdm, IdsIndexesAndCaptions) {
 }
 
 TEST(PageTableStoreTemplate, NewProjectTableHasEveryColumnAndTheFooter) {
-  const std::string path = std::string(VLM_FIXTURES_DIR) + "../../../install/web.xml";
+  const std::string path = std::string(VLM_FIXTURES_DIR) + "../../../program-folder/install/web.xml";
   Dataset pages;
   LoadDataSetFile(pages, path);
   EXPECT_EQ(pages.Fields(0).FieldName(), "W_ID");

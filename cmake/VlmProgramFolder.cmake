@@ -1,0 +1,35 @@
+# The program folder: what program-folder/ holds, plus jQuery from Debian's
+# libjs-jquery, beside the programs in the build tree's bin/ and under
+# <prefix>/lib/vellomar/ when installed.
+
+set(VLM_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
+set(VLM_PROGRAM_DATA ${PROJECT_SOURCE_DIR}/program-folder)
+set(VLM_INSTALL_DIR lib/vellomar)
+
+find_file(VLM_JQUERY jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH)
+if(NOT VLM_JQUERY)
+  message(FATAL_ERROR "jquery.js of Debian's libjs-jquery is missing; scripts/install-deps brings it")
+endif()
+
+# Copied again only when a data file changed; files the programs wrote into
+# the build's program folder have other names and stay.
+file(GLOB_RECURSE vlm_program_data_files CONFIGURE_DEPENDS ${VLM_PROGRAM_DATA}/*)
+set(vlm_program_stamp ${PROJECT_BINARY_DIR}/program-folder.stamp)
+add_custom_command(
+  OUTPUT ${vlm_program_stamp}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${VLM_PROGRAM_DATA} ${VLM_PROGRAM_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy ${VLM_JQUERY} ${VLM_PROGRAM_DIR}/webtemplates/___shared/jquery.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VLM_PROGRAM_DIR}/temp ${VLM_PROGRAM_DIR}/backup
+          ${VLM_PROGRAM_DIR}/downloads
+  COMMAND ${CMAKE_COMMAND} -E touch ${vlm_program_stamp}
+  DEPENDS ${vlm_program_data_files} ${VLM_JQUERY}
+  COMMENT "Program folder: copying program-folder/ into ${VLM_PROGRAM_DIR}"
+  VERBATIM)
+add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp})
+
+set(vlm_read_only_file OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+install(DIRECTORY ${VLM_PROGRAM_DATA}/ DESTINATION ${VLM_INSTALL_DIR}
+        FILE_PERMISSIONS ${vlm_read_only_file}
+        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                              WORLD_READ WORLD_EXECUTE)
+install(FILES ${VLM_JQUERY} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
