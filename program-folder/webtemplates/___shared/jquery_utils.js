@@ -1,0 +1,111 @@
+/* Functions that the generated pages call: the mobile index's menus, the
+   mobile page's menu, the back-to-top arrow, the detached menu, smooth
+   scrolling to bookmarks, sticky blocks and fluid videos. Plain JavaScript;
+   the jQuery plug-ins are only added when jQuery is there. */
+
+/* Opens or closes the list below a mobile index head: the pages of a menu,
+   or, for a language, the menus of that language. */
+function openmenu(head) {
+  var item = head.parentNode;
+  var list = item.querySelector("ul");
+  if (!list && item.parentNode) list = item.parentNode.nextElementSibling;
+  if (!list) return;
+  var open = !list.classList.contains("ms_open");
+  if (open) list.classList.add("ms_open"); else list.classList.remove("ms_open");
+  head.setAttribute("aria-expanded", open ? "true" : "false");
+}
+
+/* Mobile index heads answer the keyboard as buttons do. */
+document.addEventListener("DOMContentLoaded", function () {
+  var heads = document.querySelectorAll(".start_mmenu");
+  for (var i = 0; i < heads.length; i++) {
+    heads[i].setAttribute("tabindex", "0");
+    heads[i].setAttribute("role", "button");
+    heads[i].setAttribute("aria-expanded", "false");
+    heads[i].addEventListener("keydown", function (event) {
+      if (event.key === "Enter" || event.key === " ") {
+        event.preventDefault();
+        openmenu(this);
+      }
+    });
+  }
+});
+
+/* A mobile page shows the menu of the mobile index (its home link). */
+function load_menu() {
+  var home = document.getElementById("i_home");
+  var target = document.getElementById("i_menu");
+  if (!home || !target || !window.fetch) return;
+  var address = new URL(home.getAttribute("href"), location.href);
+  fetch(address).then(function (response) { return response.text(); }).then(function (html) {
+    var start = html.indexOf("<!--menu-->");
+    var end = html.indexOf("<!--/menu-->");
+    if (start < 0 || end < start) return;
+    target.innerHTML = html.substring(start + 11, end);
+    var links = target.querySelectorAll("a[href]");
+    for (var i = 0; i < links.length; i++) links[i].href = new URL(links[i].getAttribute("href"), address).href;
+    var heads = target.querySelectorAll(".start_mmenu");
+    for (var j = 0; j < heads.length; j++) heads[j].setAttribute("tabindex", "0");
+  });
+}
+
+/* An arrow that appears after scrolling and takes the reader back up. */
+function arrowScrollTop() {
+  var arrow = document.createElement("a");
+  arrow.href = "#";
+  arrow.className = "scroll_top";
+  arrow.setAttribute("aria-label", "Top");
+  arrow.textContent = "\u2191";
+  arrow.style.display = "none";
+  arrow.addEventListener("click", function (event) {
+    event.preventDefault();
+    window.scrollTo({top: 0, behavior: "smooth"});
+  });
+  document.body.appendChild(arrow);
+  window.addEventListener("scroll", function () {
+    arrow.style.display = window.pageYOffset > 300 ? "block" : "none";
+  });
+}
+
+/* The main menu stays at the top of the window once scrolled past. */
+function detachMenu() {
+  var nav = document.getElementById("site-nav") || document.getElementById("mmenu");
+  if (!nav) return;
+  var top = nav.getBoundingClientRect().top + window.pageYOffset;
+  window.addEventListener("scroll", function () {
+    if (window.pageYOffset > top) nav.classList.add("detached"); else nav.classList.remove("detached");
+  });
+}
+
+if (window.jQuery) {
+  (function ($) {
+    /* Bookmark links scroll smoothly over the given time. */
+    $.SmoothScroll = function (duration) {
+      $(document).on("click", "a.vlBookmark[href^='#'], a[href^='#'].vlBookmark", function (event) {
+        var target = $(this.getAttribute("href"));
+        if (!target.length) return;
+        event.preventDefault();
+        $("html, body").animate({scrollTop: target.offset().top}, duration);
+      });
+    };
+    /* Blocks that stay in view while the page scrolls past them. */
+    $.fn.stickyC = function () {
+      return this.each(function () {
+        this.style.position = "sticky";
+        this.style.top = "0";
+      });
+    };
+    /* Embedded videos keep their proportions at every width. */
+    $.fn.fitVids = function () {
+      return this.each(function () {
+        $(this).find("iframe, video").each(function () {
+          var width = this.getAttribute("width"), height = this.getAttribute("height");
+          if (!width || !height) return;
+          this.style.width = "100%";
+          this.style.height = "auto";
+          this.style.aspectRatio = width + " / " + height;
+        });
+      });
+    };
+  })(window.jQuery);
+}
