@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/core/dataset/dataset_file.h"
+#include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/tool_run.h"
 #include "tools/vlm_table/table_text.h"
@@ -21,12 +22,16 @@ namespace {
 
 using testing::ToolRun;
 
-ToolRun RunBuild(const testing::TempFolder& home, const std::string& arguments, const std::string& workingFolder = ".") {
+// Home is any program folder: a staged one for the sample, which needs the
+// shipped template, or a test's own.
+template <typename Home>
+ToolRun RunBuild(const Home& home, const std::string& arguments, const std::string& workingFolder = ".") {
   return testing::RunTool(VLM_BUILD_TOOL, home.path(), arguments, workingFolder);
 }
 
 TEST(VlmBuildTool, BuildsTheSampleAndKeepsItsRows) {
-  testing::TempFolder home, work;
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
   std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
   const std::string before = TableAsText(ReadDataSetFile(work.path() + "demo/Web.xml"));
   for (const char* arguments : {"", "--full "}) {
@@ -70,7 +75,8 @@ std::string ReadText(const std::string& path) {
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // The sample built twice, so its backup copies exist.
-std::string BuiltSample(const testing::TempFolder& home, const testing::TempFolder& work, const std::string& name) {
+std::string BuiltSample(const testing::StagedProgramHome& home, const testing::TempFolder& work,
+                        const std::string& name) {
   std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + name, std::filesystem::copy_options::recursive);
   for (int run = 0; run < 2; ++run) EXPECT_EQ(RunBuild(home, work.path() + name).exitCode, 0);
   return work.path() + name + "/";
@@ -105,7 +111,8 @@ TEST(VlmBuildTool, ADamagedTableIsRepairedFromTheBackupsAndLosesNothing) {
       {"a truncated file", [](std::string t) { return t.substr(0, t.size() * 2 / 3); }},
   };
   for (const Damage& damage : damages) {
-    testing::TempFolder home, work;
+    testing::StagedProgramHome home;
+    testing::TempFolder work;
     const std::string project = BuiltSample(home, work, "demo");
     const std::string good = TableAsText(ReadDataSetFile(project + "Web.xml"));
     WriteText(project + "Web.xml", damage.apply(ReadText(project + "Web.xml")));
@@ -129,7 +136,8 @@ TEST(VlmBuildTool, TablesTheTreeCannotReadEndWithAMessage) {
        [](std::string t) { return Replaced(t, "<FIELD attrname=\"W_MENUNAME\" fieldtype=\"string\" WIDTH=\"255\" />\n", ""); }},
   };
   for (const Damage& damage : damages) {
-    testing::TempFolder home, work;
+    testing::StagedProgramHome home;
+    testing::TempFolder work;
     const std::string repaired = BuiltSample(home, work, "repaired");
     WriteText(repaired + "Web.xml", damage.apply(ReadText(repaired + "Web.xml")));
     const ToolRun withBackups = RunBuild(home, repaired);
@@ -160,7 +168,8 @@ std::vector<std::string> FilesOutside(const std::string& root, const std::vector
 
 TEST(VlmBuildTool, ARelativeBackupFolderNeverLeadsOutOfTheProgramFolders) {
   for (const std::string backupDir : {"../ESCAPED_BACKUP/", "../../../../x/", "..\\..\\up\\"}) {
-    testing::TempFolder home, work;
+    testing::StagedProgramHome home;
+    testing::TempFolder work;
     std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(work.path() + "a/b/c/d");
     const std::string ini = work.path() + "demo/web.ini";

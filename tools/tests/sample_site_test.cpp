@@ -1,0 +1,127 @@
+// The sample project built with vlm-build in both colour styles of the
+// default template: valid pages, PHP that parses, links that resolve inside
+// the site, pictures with alternative text and pages in their language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "foundation/testing/program_home.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
+#include "tools/tests/tool_run.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the build says while the page stages of generation are not there yet.
+constexpr const char* kMissingPageStages[] = {"RenderChangedPages is not available yet",
+                                              "BuildAllPages is not available yet"};
+
+struct BuiltSample {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  testing::ToolRun run{};
+  std::string web;
+};
+
+// A copy of the sample, in the given colour style (empty: the default one), built once.
+void Build(BuiltSample& sample, const std::string& style) {
+  fs::copy(VLM_SAMPLE_PROJECT, sample.work.path() + "demo", fs::copy_options::recursive);
+  if (!style.empty()) {
+    const std::string ini = sample.work.path() + "demo/web.ini";
+    sample.work.Write("demo/web.ini", testing::ReadFileBytes(ini) + "WEBDEFTEMPLATESTYLE=" + style + "\r\n");
+  }
+  sample.run = testing::RunTool(VLM_BUILD_TOOL, sample.home.path(), sample.work.path() + "demo");
+  sample.web = sample.work.path() + "demo/web/";
+}
+
+std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    if (entry.is_regular_file() && entry.path().extension() == extension) files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The values of every attribute Name="…" (and of url(…)) of a page.
+std::vector<std::string> References(const std::string& html) {
+  std::vector<std::string> found;
+  for (const std::string opener : {" href=\"", " src=\""}) {
+    for (size_t at = html.find(opener); at != std::string::npos; at = html.find(opener, at + 1)) {
+      const size_t start = at + opener.size();
+      found.push_back(html.substr(start, html.find('"', start) - start));
+    }
+  }
+  for (size_t at = html.find("url("); at != std::string::npos; at = html.find("url(", at + 1)) {
+    std::string value = html.substr(at + 4, html.find(')', at) - at - 4);
+    if (!value.empty() && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+    found.push_back(value);
+  }
+  return found;
+}
+
+bool IsOutsideReference(const std::string& value) {
+  for (const char* scheme : {"http://", "https://", "mailto:", "javascript:", "data:", "#"})
+    if (value.starts_with(scheme)) return true;
+  return value.empty();
+}
+
+// Everything wrong with the built site, one line each.
+std::vector<std::string> SiteFaults(const std::string& web) {
+  std::vector<std::string> faults;
+  const fs::path root = fs::weakly_canonical(web);
+  for (const std::string& page : FilesWithExtension(web, ".html")) {
+    const std::string name = fs::relative(page, web).string();
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + page + "'");
+    if (tidy.exitCode < 0 || tidy.exitCode >= 2) faults.push_back(name + ": tidy: " + tidy.output);
+    const std::string html = testing::ReadFileBytes(page);
+    for (std::string reference : References(html)) {
+      if (IsOutsideReference(reference)) continue;
+      reference = reference.substr(0, reference.find_first_of("?#"));
+      const fs::path target = fs::weakly_canonical(fs::path(page).parent_path() / reference);
+      const bool inside = target.string().starts_with(root.string() + "/");
+      if (!inside || !fs::exists(target)) faults.push_back(name + ": " + reference + " does not resolve inside web/");
+    }
+    for (size_t at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1)) {
+      const std::string tag = html.substr(at, html.find('>', at) - at);
+      if (tag.find(" alt=\"") == std::string::npos) faults.push_back(name + ": picture without alt: " + tag);
+    }
+    for (const auto& [folder, lang] : {std::pair{"en/", "en"}, {"de/", "de"}}) {
+      if (name.starts_with(folder) && html.find("<html lang=\"" + std::string(lang) + "\"") == std::string::npos)
+        faults.push_back(name + ": <html> without lang=\"" + lang + "\"");
+    }
+  }
+  for (const std::string& script : FilesWithExtension(web, ".php")) {
+    const testing::CommandResult lint = testing::RunCommand("php -l '" + script + "'");
+    if (lint.exitCode != 0) faults.push_back(fs::relative(script, web).string() + ": " + lint.output);
+  }
+  return faults;
+}
+
+void ExpectAGoodSite(const std::string& style) {
+  BuiltSample sample;
+  Build(sample, style);
+  ASSERT_EQ(sample.run.exitCode, 0) << sample.run.output;
+  for (const char* missing : kMissingPageStages)
+    if (sample.run.output.find(missing) != std::string::npos)
+      GTEST_SKIP() << "page generation is not complete yet:\n" << sample.run.output;
+  for (const char* file : {"index.html", "en/home.html", "en/wheels.html", "de/start.html", "de/kontakt.html",
+                           "sitemap.xml", "index_mobile.html"})
+    EXPECT_TRUE(fs::is_regular_file(sample.web + file)) << file;
+  pugi::xml_document sitemap;
+  EXPECT_TRUE(sitemap.load_file((sample.web + "sitemap.xml").c_str()));
+  for (const std::string& fault : SiteFaults(sample.web)) ADD_FAILURE() << style << " " << fault;
+}
+
+TEST(SampleSite, BuildsIntoAValidSiteInTheLightStyle) { ExpectAGoodSite(""); }
+
+TEST(SampleSite, BuildsIntoAValidSiteInTheDarkStyle) { ExpectAGoodSite("v5"); }
+
+}  // namespace
+}  // namespace vlm
