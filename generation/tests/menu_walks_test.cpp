@@ -99,6 +99,35 @@ TEST_F(MenuWalkTest, LanguagesWithoutRecordsAndCancelledBuilds) {
   setBuildProgress(previous);
 }
 
+TEST_F(MenuWalkTest, TableWithoutOptionalColumnsAndOddLeastBlocks) {
+  UseTemplate("type4");
+  WriteUserIni("[MIN_CAT]\r\nmany\r\n[END]\r\n");
+  std::vector<FieldDef> columns;
+  for (const char* name : {"W_ID", "W_INDEX", "W_PAGETYPE", "W_MENULEVEL"})
+    columns.push_back({name, FieldType::Integer});
+  for (const char* name : {"W_LANGUAGE", "W_CATEGORY", "W_MENUNAME", "W_MENUIMAGE"}) {
+    columns.push_back({name, FieldType::String, 50});
+  }
+  columns.push_back({"W_NOTINMENU", FieldType::Boolean});
+  pages.CreateDataSet(std::move(columns));
+  for (int id : {1, 2}) {
+    pages.Append();
+    for (const auto& [column, value] : {std::pair<const char*, Value>{"W_ID", id},
+                                        {"W_INDEX", id},
+                                        {"W_PAGETYPE", 0},
+                                        {"W_MENULEVEL", 0},
+                                        {"W_LANGUAGE", "English"},
+                                        {"W_CATEGORY", "Main"},
+                                        {"W_MENUNAME", "P" + std::to_string(id)}}) {
+      pages.FieldByName(column).SetValue(value);
+    }
+    pages.Post();
+  }
+  const std::string menu = DropDown();
+  EXPECT_EQ(Count(menu, "<!--w0-->"), 1) << menu;
+  EXPECT_NE(menu.find("href=\"../documents/2.html\""), std::string::npos) << menu;
+}
+
 TEST_F(MenuWalkTest, TemplatePageFilePicturePaths) {
   const std::string templateFolder = project.TemplateFolder();
   project.box.root.Write(templateFolder.substr(project.box.root.path().size()) + "images/logo.png", "png");
