@@ -8,6 +8,7 @@
 #include "foundation/core/files/text_file.h"
 #include "generation/core/menus/dropdown_menu.h"
 #include "generation/core/menus/split_menus.h"
+#include "generation/core/menus/template_menu.h"
 #include "generation/core/menus/template_page_file.h"
 #include "menu_project.h"
 #include "menu_rows.h"
@@ -126,6 +127,43 @@ TEST_F(MenuWalkTest, TableWithoutOptionalColumnsAndOddLeastBlocks) {
   const std::string menu = DropDown();
   EXPECT_EQ(Count(menu, "<!--w0-->"), 1) << menu;
   EXPECT_NE(menu.find("href=\"../documents/2.html\""), std::string::npos) << menu;
+}
+
+TEST_F(MenuWalkTest, SharedOperations) {
+  project.WriteSiteIni("TEMPLATE-MAINMENU=T\r\n[MENU-SPLITTER]\r\n<li><IMG src=\"line.gif\"></li>\r\n[END]\r\n");
+  OpenMenuRows(pages, {MenuRow(1, "A", "a1"), MenuRow(2, "A", "hidden").Hidden(), MenuRow(3, "A", "sub").Level(1),
+                       MenuRow(4, "B", "b1"), MenuRow(5, "B", "b2").External("https://x.example/", "_blank"),
+                       MenuRow(6, "B", "b3").Language("German")});
+  TWebTemplateMenu menu(settings, false, pages, project.box.Project());
+  const std::string siteIni = project.TemplateFolder() + "site.ini";
+  EXPECT_EQ(menu.GetMenuSplitter(siteIni, project.TemplateFolder()), "\r\n<li><IMG src=\"line.gif\"></li>\r\n");
+  settings.HTML_OUTPUT = "XHTML";
+  EXPECT_EQ(menu.GetMenuSplitter(siteIni, project.TemplateFolder()), "\r\n<li><IMG src=\"line.gif\" /></li>\r\n");
+  EXPECT_EQ(TWebTemplateMenu::NormalizeMenuTokens("%menuitemurl% %MENUITEMTEXT%"), "%MenuItemUrl% %MenuItemText%");
+
+  // A's only other shown page is a sub-page, which counts with SUBSUBINMENU;
+  // B's last page belongs to another language.
+  struct Case {
+    int id;
+    bool subSubInMenu;
+    bool more;
+  };
+  for (const Case c : {Case{1, false, false}, Case{1, true, true}, Case{4, false, true}, Case{5, false, false}}) {
+    settings.SUBSUBINMENU = c.subSubInMenu;
+    ASSERT_TRUE(LocatePage(pages, c.id));
+    EXPECT_EQ(menu.CategoryHasMorePages(c.id), c.more) << c.id;
+    EXPECT_EQ(PageIdOf(pages), c.id);
+  }
+  EXPECT_EQ(menu.GetItemTarget("_self"), "_blank");
+  ASSERT_TRUE(LocatePage(pages, 4));
+  EXPECT_EQ(menu.GetItemTarget("_self"), "_self");
+
+  settings.CA_HIDDING_PROTECTED = settings.CA_HIDDING_PROTECTED_MENUS = true;
+  EXPECT_EQ(menu.HideProtectedCategory("<a class=\"mmenu\" id=\"ci4\">", 4, 2, 2),
+            "<a class=\"mmenu hidden\" id=\"ci4\">");
+  EXPECT_EQ(menu.HideProtectedCategory("<li id=\"ci4\">", 4, 2, 2), "<li id=\"ci4\" class=\"hidden\">");
+  EXPECT_EQ(menu.HideProtectedCategory("<li id=\"ci4\">", 4, 1, 2), "<li id=\"ci4\">");
+  EXPECT_EQ(menu.HideProtectedCategory("<li id=\"ci4\">", 4, 0, 0), "<li id=\"ci4\">");
 }
 
 TEST_F(MenuWalkTest, TemplatePageFilePicturePaths) {
