@@ -42,22 +42,28 @@ std::string LinkCloseTags(int offset) {
 
 }  // namespace
 
+int BodyWriter::TextStyleOf(const Item& item) const {
+  // A number the sheet lacks reads as the default style, whose class exists.
+  const int count = static_cast<int>(styles_.textStyles.size());
+  return item.textStyle >= 0 && item.textStyle < count ? item.textStyle : 0;
+}
+
 bool BodyWriter::RunEndsAt(int index) const {
   if (index + 1 >= document_.count()) return true;
   const Item& next = document_.item(index + 1);
   const bool nextIsRun = next.kind == ItemKind::Text || next.kind == ItemKind::Label;
-  return !nextIsRun || next.textStyle != document_.item(index).textStyle || !next.continuesPara;
+  return !nextIsRun || TextStyleOf(next) != TextStyleOf(document_.item(index)) || !next.continuesPara;
 }
 
 void BodyWriter::WriteTextItem(int index) {
   const Item& item = document_.item(index);
-  const richdoc::TextStyle& style = styles_.Text(item.textStyle);
+  const richdoc::TextStyle& style = styles_.Text(TextStyleOf(item));
   const int outline = styles_.Para(item.paraStyle).outlineLevel;
   const bool heading = outline >= 1 && outline <= 6;
   const bool linkRun = IsLinkRun(item);
   // Inside a heading every run sits in a "rvts0" span, which ends with the run
   // so the markup stays well formed.
-  const bool continuesRun = !linkRun && currentStyle_ == item.textStyle;
+  const bool continuesRun = !linkRun && currentStyle_ == TextStyleOf(item);
   if (heading && !continuesRun && !headingSpanOpen_) {
     out_ += "<span class=\"rvts0\">";
     headingSpanOpen_ = true;
@@ -66,7 +72,7 @@ void BodyWriter::WriteTextItem(int index) {
     if (linkRun) {
       WriteLinkRun(item);
     } else {
-      if (!(style.jump && item.text.empty()) && currentStyle_ != item.textStyle) OpenPlainRun(item);
+      if (!(style.jump && item.text.empty()) && currentStyle_ != TextStyleOf(item)) OpenPlainRun(item);
       WriteRunText(item, index);
       ClosePlainRunIfEnding(index);
     }
@@ -78,12 +84,12 @@ void BodyWriter::WriteTextItem(int index) {
 }
 
 bool BodyWriter::IsLinkRun(const Item& item) const {
-  return styles_.Text(item.textStyle).jump && !item.tag.empty() && !item.text.empty();
+  return styles_.Text(TextStyleOf(item)).jump && !item.tag.empty() && !item.text.empty();
 }
 
 void BodyWriter::WriteLinkRun(const Item& item) {
-  const richdoc::TextStyle& style = styles_.Text(item.textStyle);
-  const int s = item.textStyle;
+  const richdoc::TextStyle& style = styles_.Text(TextStyleOf(item));
+  const int s = TextStyleOf(item);
   const int offset = s % 8;
   const std::string linkClass = "rvts" + std::to_string(8 * (s / 8) + 4);
   std::string target = item.tag;
@@ -114,7 +120,7 @@ void BodyWriter::WriteLinkRun(const Item& item) {
 }
 
 void BodyWriter::OpenPlainRun(const Item& item) {
-  const int s = item.textStyle;
+  const int s = TextStyleOf(item);
   const richdoc::TextStyle& style = styles_.Text(s);
   currentStyle_ = s;
   macroRun_ = false;
@@ -167,7 +173,7 @@ void BodyWriter::WriteRunText(const Item& item, int index) {
     WriteLabelHtml(context_, item, out_);
     return;
   }
-  const richdoc::TextStyle& style = styles_.Text(item.textStyle);
+  const richdoc::TextStyle& style = styles_.Text(TextStyleOf(item));
   if (item.text.empty()) {
     const bool aloneOnLine = (index + 1 >= document_.count() || !document_.item(index + 1).continuesPara ||
                               document_.item(index + 1).lineBreak) &&

@@ -41,6 +41,7 @@ class BodyWriter {
 
   // Text runs (body_text.cpp).
   void WriteTextItem(int index);
+  int TextStyleOf(const richdoc::Item& item) const;
   bool IsLinkRun(const richdoc::Item& item) const;
   void WriteLinkRun(const richdoc::Item& item);
   void OpenPlainRun(const richdoc::Item& item);

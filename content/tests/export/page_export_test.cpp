@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <functional>
+
 #include "content/tests/export/export_test_support.h"
 #include "platform/testing/temp_folder.h"
 #include "site/testing/settings_sandbox.h"
@@ -70,6 +72,13 @@ TEST(PageExport, XhtmlAndEightBitHeads) {
   request.options = HtmlSaveOptions(0x0101);
   html = ExportPageHtml(document, context, request).html;
   EXPECT_NE(html.find("<head>\r\n<meta charset=\"Windows-1251\">\r\n<title>"), std::string::npos) << html;
+
+  // Right to left is written for art templates only.
+  context.page.bidiMode = 1;
+  EXPECT_NE(ExportPageHtml(document, context, request).html.find("<html lang=\"en\">"), std::string::npos);
+  context.project.artTemplate = true;
+  EXPECT_NE(ExportPageHtml(document, context, request).html.find("<html dir=\"rtl\" lang=\"en\">"),
+            std::string::npos);
 }
 
 TEST(PageExport, TextRunsAndLinks) {
@@ -125,6 +134,128 @@ TEST(PageExport, BookmarksRawHtmlAndHeadings) {
             "<div class=\"rvps0\"><a class=\"vlBookmark\" id=\"My_mark\">&nbsp;</a>\r\nhere</div>\r\n"
             "<div class=\"rvps0\"><a name=\"xx1\"></a>\r\nthere\r\n<b>x</b></div>\r\n"
             "<h1 class=\"rvps3\"><span class=\"rvts0\"><span class=\"rvts8\"><b>Title</b></span></span></h1>\r\n");
+}
+
+TEST(PageExport, ParagraphForms) {
+  struct Case {
+    const char* name;
+    bool html5;
+    std::function<void(richdoc::Document&)> fill;
+    const char* expected;
+  } cases[] = {
+      {"centred container outside HTML5", false,
+       [](richdoc::Document& d) {
+         richdoc::Item table = richdoc::TableItem(1, 1, d.styles());
+         table.tag = "%type=div&id=b&";
+         table.paraStyle = 1;
+         d.Append(table);
+       },
+       "<div align=\"center\">"},
+      {"container in another paragraph outside HTML5", false,
+       [](richdoc::Document& d) {
+         richdoc::Item table = richdoc::TableItem(1, 1, d.styles());
+         table.tag = "%type=tab&id=t&";
+         table.paraStyle = 3;
+         d.Append(table);
+         d.Append(Text("next"));
+       },
+       "<p>next</p>\r\n"},
+      {"table in a styled paragraph", true,
+       [](richdoc::Document& d) {
+         richdoc::Item table = richdoc::TableItem(1, 1, d.styles());
+         table.paraStyle = 2;
+         d.Append(table);
+       },
+       "<div class=\"rvps2\"><table id=\"table_1\">"},
+      {"page break and clearing", true,
+       [](richdoc::Document& d) {
+         richdoc::Item item = Text("x");
+         item.pageBreakBefore = true;
+         item.clearLeft = item.clearRight = true;
+         d.Append(item);
+       },
+       "<div style=\"page-break-before: always; clear: both;\">x</div>"},
+      {"line break inside a paragraph", false,
+       [](richdoc::Document& d) {
+         d.Append(Text("a"));
+         richdoc::Item second = Text("b", 0, false);
+         second.lineBreak = true;
+         second.clearRight = true;
+         d.Append(second);
+       },
+       "<p>a<br style=\"clear: right;\">b</p>"},
+      {"marker of a list the sheet lacks", true,
+       [](richdoc::Document& d) {
+         d.Append(Marker(0, 7));
+         d.Append(Text("loose", 0, false));
+       },
+       "<div>loose</div>"},
+      {"style beyond the sheet", true, [](richdoc::Document& d) { d.Append(Text("far", 400)); },
+       "<div class=\"rvps0\">far</div>"},
+      {"empty line", true, [](richdoc::Document& d) { d.Append(Text("")); }, "<div class=\"rvps0\"><br></div>"},
+      {"own style of the page", true,
+       [](richdoc::Document& d) {
+         richdoc::TextStyle own;
+         own.standard = false;
+         own.height = 20;
+         own.fontName = "Georgia";
+         d.styleSheet().textStyles.push_back(own);
+         d.Append(Text("big", 48));
+       },
+       "\" data-size=\"20\">big</span>"},
+      {"symbol font", true,
+       [](richdoc::Document& d) {
+         richdoc::TextStyle symbol;
+         symbol.fontName = "Symbol";
+         d.styleSheet().textStyles[1] = symbol;
+         d.Append(Text("a<b", 1));
+       },
+       "&alpha;&lt;&beta;"},
+  };
+  for (Case& c : cases) {
+    ExportContext context;
+    testing::UseHtml5(context);
+    if (!c.html5) {
+      context.project.htmlOutput = "HTML4";
+      context.project.docTypeLine.clear();
+    }
+    richdoc::Document document(testing::ExportTestSheet());
+    c.fill(document);
+    const std::string body = BodyHtml(document, context);
+    EXPECT_NE(body.find(c.expected), std::string::npos) << c.name << ": " << body;
+    EXPECT_EQ(body.find("</h1>"), std::string::npos) << c.name << ": " << body;
+  }
+}
+
+TEST(PageExport, WithoutCssWritesFontTags) {
+  testing::TempFolder folder;
+  ExportContext context;
+  testing::UseHtml5(context);
+  auto sheet = testing::ExportTestSheet();
+  sheet->textStyles[1].bold = true;
+  sheet->textStyles[2].fontName = "Courier New";
+  sheet->textStyles[2].size = 14;
+  sheet->paraStyles[1].alignment = richdoc::ParaAlignment::Center;
+  richdoc::Document document(sheet);
+  richdoc::Item centred = Text("plain ");
+  centred.paraStyle = 1;
+  document.Append(centred);
+  document.Append(Text("bold", 1, false));
+  document.Append(Text("code & more", 2));
+  HtmlExportRequest request;
+  request.title = "Images";
+  request.options = HtmlSaveOptions(HtmlSaveOptions::Utf8);
+  const std::string file = folder.path() + "images.html";
+  const HtmlExportResult result = SaveHtmlWithoutCss(file, document, context, request);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(testing::ReadFileBytes(file),
+            "<html><head><title>Images</title>\r\n"
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n"
+            "</head>\r\n"
+            "<body leftmargin=\"5\" topmargin=\"5\" rightmargin=\"5\" bottommargin=\"5\">\r\n"
+            "<div align=\"center\">plain <b>bold</b></div>\r\n"
+            "<div><font size=4 face=\"Courier New\">code &amp; more</font></div>\r\n"
+            "</body></html>\r\n");
 }
 
 TEST(PageExport, NestedListsCloseTheirItems) {

@@ -72,6 +72,45 @@ TEST(TableExport, Html5CellPaddingBecomesACellClass) {
   EXPECT_NE(xhtml.find("<br />"), std::string::npos) << xhtml;
 }
 
+TEST(TableExport, TableAndCellStyles) {
+  ExportContext context;
+  testing::UseHtml5(context);
+  auto sheet = testing::ExportTestSheet();
+  richdoc::Document document(sheet);
+  richdoc::Item item = Table(sheet, 2, 2);
+  richdoc::Table& table = *item.table;
+  table.borderWidth = 2;
+  table.color = 0xCCFFFF;  // blue, green, red: #ffffcc
+  table.bestWidth = -80;
+  table.cellBorderWidth = 1;
+  table.cellBorderColor = 0x0000FF;
+  richdoc::Cell& green = table.cell(0, 0);
+  green.color = 0x00FF00;
+  green.bestWidth = 120;
+  green.vAlign = richdoc::CellVAlign::Middle;
+  green.borderTop = false;
+  richdoc::Cell& tiled = table.cell(0, 1);
+  tiled.backgroundImageFileName = "tile.png";
+  tiled.backgroundRepeat = "repeat-x";
+  table.cell(1, 0).cellCss = "background:url(a.png);";
+  table.cell(1, 1).hint = "return overlib('Tip text',CAPTION,'Cap');";
+  document.Append(item);
+
+  std::string body = BodyHtml(document, context);
+  ExpectInOrder(body, {"<table style=\"border: 2px solid #000000;background:#ffffcc;width:80%;\" id=\"table_1\">",
+                       "<zstyle>.td_1{border: 1px solid #ff0000;}</zstyle>",
+                       "<td class=\"td_1\" style=\"width:120px; background: #00ff00; vertical-align:middle; "
+                       "border-top: none;\">",
+                       "<td class=\"td_1\" style=\"background: url(../extimages/tile.png) repeat-x;\">",
+                       "<td class=\"td_1\" style=\"background:url(../extimages/a.png);\">",
+                       "<td class=\"tooltip:hhint: td_1\" title=\"Cap::Tip text\">"});
+
+  // On a page record the cells' default border is the site's.
+  context.page.id = 5;
+  body = BodyHtml(document, context);
+  EXPECT_EQ(body.find("<zstyle>"), std::string::npos) << body;
+}
+
 TEST(TableExport, FramedBoxWrapsTheTable) {
   ExportContext context;
   testing::UseHtml5(context);
