@@ -68,7 +68,7 @@ void WriteBlockColumns(const richdoc::Table& table, const ContainerStart& start,
     if (IsEmptyCell(*cell))
       WriteLine(out, EmptyCellText(context));
     else
-      WriteCellContents(start, cell, "", out);
+      WriteContainerCell(start, cell, "", out);
     WriteLine(out, "\t\t</div>");
   }
   if (!hoverRules.empty()) out += "<zstyle>" + hoverRules + "</zstyle>";

@@ -190,7 +190,7 @@ void WriteBlockHtml(const richdoc::Item&, const richdoc::Table& table, const Con
   if (columns <= 1) {
     if (action > 0) wrapper = "display:none;" + wrapper;
     if (!wrapper.empty()) WriteLine(out, "\t\t<div" + StyleAttribute(wrapper) + ">");
-    WriteCellContents(start, first, "", out);
+    WriteContainerCell(start, first, "", out);
     if (!wrapper.empty()) out += "</div>";
   } else {
     BlockLayout layout{id, wrapper, firstHeight, framed, params.find("flex") != std::string::npos};

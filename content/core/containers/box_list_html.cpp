@@ -67,7 +67,7 @@ void WriteBoxListHtml(const richdoc::Item&, const richdoc::Table& table, const C
     if (!declarations.empty())
       attributes += " class=\"<!--icss" + HtmlEncode(boxName) + "=" + StyleAttributeText(declarations) + "-->\"";
     out += "<div" + attributes + ">";
-    WriteCellContents(start, cell, "", out);
+    WriteContainerCell(start, cell, "", out);
     out += "</div>";
   }
   if (start.keyPart.find("accordion=TRUE") != std::string::npos) {
@@ -121,9 +121,9 @@ void WriteAccordionHtml(const richdoc::Item&, const richdoc::Table& table, const
     if (!title) continue;
     const bool active = initialSlide > 1 && initialSlide == (c + 2) / 2;
     out += active ? "\t\t\t\t<dt class=\"active\">" : "\t\t\t\t<dt>";
-    WriteCellContents(start, title, emptyText, out);
+    WriteContainerCell(start, title, emptyText, out);
     out += "</dt>\t\t\t\t<dd>";
-    WriteCellContents(start, ExistingCell(table, 1, c + 1), emptyText, out);
+    WriteContainerCell(start, ExistingCell(table, 1, c + 1), emptyText, out);
     out += "</dd>";
   }
   WriteLine(out, "</dl>");

@@ -58,7 +58,7 @@ bool IsEmptyCell(const richdoc::Cell& cell) {
          !doc.item(0).checkpoint && !doc.trailingCheckpoint;
 }
 
-void WriteCellContents(const ContainerStart& start, const richdoc::Cell* cell, std::string_view emptyText,
+void WriteContainerCell(const ContainerStart& start, const richdoc::Cell* cell, std::string_view emptyText,
                        std::string& out) {
   if (!cell || IsEmptyCell(*cell) || !start.writeCell) {
     out += emptyText;

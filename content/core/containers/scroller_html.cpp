@@ -122,7 +122,7 @@ void WriteScrollerHtml(const richdoc::Item&, const richdoc::Table& table, const 
     const richdoc::Cell* slide = ExistingCell(table, 1, c);
     if (!slide) continue;
     out += "\t\t\t\t<div class=\"tb\">";
-    WriteCellContents(start, slide, emptySlide, out);
+    WriteContainerCell(start, slide, emptySlide, out);
     out += "</div>";
   }
   WriteLine(out, "</div></div></div>");

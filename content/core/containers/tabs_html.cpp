@@ -127,7 +127,7 @@ void WriteTabList(const richdoc::Table& table, const ContainerStart& start, cons
     const std::string state = first && !setup.animated ? "ct_act" : "ct";
     first = false;
     out += "\t\t\t<li class=\"litab " + state + "\"><div class=\"htab " + state + "\">";
-    WriteCellContents(start, title, EmptyCellText(context), out);
+    WriteContainerCell(start, title, EmptyCellText(context), out);
     out += "</div></li>";
   }
   WriteLine(out, "\t\t</ul>");
@@ -145,7 +145,7 @@ void WriteTabContents(const richdoc::Table& table, const ContainerStart& start, 
     const std::string state = setup.animated ? "" : first ? " ct_act" : " ct";
     first = false;
     out += "\t\t\t\t<div class=\"hdiv" + state + "\">";
-    WriteCellContents(start, content, EmptyCellText(context), out);
+    WriteContainerCell(start, content, EmptyCellText(context), out);
     WriteLine(out, "</div>");
   }
   WriteLine(out, "\t\t\t</div>");

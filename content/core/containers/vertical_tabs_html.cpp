@@ -123,7 +123,7 @@ void WriteVerticalTabsHtml(const richdoc::Item&, const richdoc::Table& table, co
       const richdoc::Cell* cell = ExistingCell(table, r, col);
       if (!cell) continue;
       out += open(*cell);
-      WriteCellContents(start, cell, emptyText, out);
+      WriteContainerCell(start, cell, emptyText, out);
       WriteLine(out, close);
     }
   };
