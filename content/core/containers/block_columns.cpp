@@ -1,6 +1,7 @@
 #include "content/core/containers/block_parts.h"
 
 #include "content/core/export/export_context.h"
+#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/params/object_params.h"
 #include "foundation/core/text/extract.h"
@@ -18,7 +19,7 @@ std::string ColumnParams(const std::string& params, int n) {
 
 // "width:…;" of a column: percent as given, pixels less the paddings.
 std::string ColumnWidth(int bestWidth, int paddingLess) {
-  if (bestWidth < 0) return "width:" + LengthText(bestWidth) + ";";
+  if (bestWidth < 0) return "width:" + TableLengthText(bestWidth) + ";";
   if (bestWidth == 0) return {};
   return "width:" + std::to_string(bestWidth - paddingLess) + "px;";
 }

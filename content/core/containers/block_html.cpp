@@ -2,6 +2,7 @@
 
 #include "content/core/containers/block_parts.h"
 #include "content/core/export/export_context.h"
+#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/params/object_params.h"
 #include "foundation/core/text/extract.h"
@@ -116,9 +117,9 @@ void WriteBlockHtml(const richdoc::Item&, const richdoc::Table& table, const Con
 
   // Start: the block's own size, and its padding given to the columns.
   std::string style = StyleDeclarations(attributes.style);
-  if (firstHeight != 0) style += "height:" + LengthText(firstHeight) + ";";
+  if (firstHeight != 0) style += "height:" + TableLengthText(firstHeight) + ";";
   if (table.bestWidth != 0 && !(table.bestWidth == -100 && KeyValue(params, "&div_width=") == "auto"))
-    style += "width:" + LengthText(table.bestWidth) + ";";
+    style += "width:" + TableLengthText(table.bestWidth) + ";";
   const int columns = ColumnCount(table);
   const SplitCss padding = TakeDeclarations(style, {"padding:"});
   std::string wrapper = padding.taken;

@@ -1,6 +1,7 @@
 #include "content/core/containers/box_list_html.h"
 
 #include "content/core/export/export_context.h"
+#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/layout/row_styles.h"
 #include "content/core/markup/attribute_text.h"
@@ -45,7 +46,7 @@ void WriteBoxListHtml(const richdoc::Item&, const richdoc::Table& table, const C
   const OwnAttributes own = ReadOwnAttributes(context, params, "va");
 
   std::string style = StyleDeclarations(own.attributes.style);
-  if (table.bestWidth != 0) style += "width:" + LengthText(table.bestWidth) + ";";
+  if (table.bestWidth != 0) style += "width:" + TableLengthText(table.bestWidth) + ";";
   if (context.page.type != -1 && style.find("-svg-background") != std::string::npos) {
     context.AddPageRule("#" + own.id + "{" + style + "}");
     style.clear();
@@ -109,7 +110,7 @@ void WriteAccordionHtml(const richdoc::Item&, const richdoc::Table& table, const
   WriteLine(out, "</xstyle>");
 
   ++context.page.listCounter;
-  const std::string width = LengthText(table.bestWidth);
+  const std::string width = TableLengthText(table.bestWidth);
   WriteLine(out, "<div class=\"horAcc\" " + own.attributes.idAttr + own.attributes.titleAttr + start.extraAttributes +
                      (width.empty() ? std::string() : " style=\"width:" + width + ";\"") + ">");
   WriteLine(out, "<dl>");

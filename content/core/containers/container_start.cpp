@@ -23,12 +23,6 @@ std::string AlignLeftAttribute(const ExportContext& context) {
   return IsHtml5Output(context) ? std::string() : std::string(" align=\"left\"");
 }
 
-std::string LengthText(int length) {
-  if (length > 0) return std::to_string(length) + "px";
-  if (length < 0) return std::to_string(-static_cast<long long>(length)) + "%";
-  return {};
-}
-
 std::string KeyValue(std::string_view params, std::string_view key, std::string_view defaultValue) {
   return ExtractBetween(params, key, "&", defaultValue);
 }

@@ -31,9 +31,6 @@ bool IsHtml5Output(const ExportContext& context);
 // ` align="left"` outside HTML5 output.
 std::string AlignLeftAttribute(const ExportContext& context);
 
-// A positive length as "Npx", a negative one as "N%", 0 as "".
-std::string LengthText(int length);
-
 // The value of Key (found in any case) up to the next "&"; Default when
 // missing or empty.
 std::string KeyValue(std::string_view params, std::string_view key, std::string_view defaultValue = {});

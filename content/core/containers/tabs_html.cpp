@@ -1,6 +1,7 @@
 #include "content/core/containers/tabs_html.h"
 
 #include "content/core/export/export_context.h"
+#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/layout/tab_containers.h"
 #include "foundation/core/css/css_units.h"
@@ -62,7 +63,7 @@ void WriteTabsCss(const richdoc::Table& table, const std::string& params, const 
   const std::string scope = "." + setup.id;
   WriteLine(out, "");
   WriteLine(out, "<xstyle type=\"text/css\">");
-  const std::string width = table.bestWidth < 0 ? LengthText(table.bestWidth)
+  const std::string width = table.bestWidth < 0 ? TableLengthText(table.bestWidth)
                                                  : std::to_string(GetTabContainerWidth(params, table.bestWidth)) + "px";
   WriteLine(out, scope + "{position:relative;width: " + width + ";}");
   if (setup.animated) {
@@ -90,7 +91,7 @@ void WriteTabsCss(const richdoc::Table& table, const std::string& params, const 
   WriteLine(out, scope + " .n div.ct_act{" + active.box + "}");
   if (!active.text.empty()) WriteLine(out, TabTextRule(context, scope + " .n .ct_act", active.text));
 
-  std::string contentCss = table.bestWidth != 0 ? "width:" + LengthText(table.bestWidth) + ";" : std::string();
+  std::string contentCss = table.bestWidth != 0 ? "width:" + TableLengthText(table.bestWidth) + ";" : std::string();
   if (const richdoc::Cell* first = ExistingCell(table, 1, 0); first && first->bestHeight > 0)
     contentCss += "height:" + std::to_string(first->bestHeight) + "px;";
   std::string pageCss = ReplaceAll(SectionCss(params, "page", true), "position:absolute;", "position:relative;");

@@ -1,4 +1,5 @@
 #include "content/core/export/export_context.h"
+#include "content/core/tables/table_css.h"
 #include "content/core/containers/tabs_html.h"
 #include "content/core/layout/container_attributes.h"
 #include "foundation/core/css/css_units.h"
@@ -64,7 +65,7 @@ void WriteVerticalTabsCss(const richdoc::Table& table, const std::string& params
   WriteLine(out, "<xvstyle type=\"text/css\">");
   std::string boxCss = SectionCss(params, "cont", true);
   if (!boxCss.empty() && !boxCss.ends_with(';')) boxCss += ";";
-  if (table.bestWidth != 0) boxCss += "width:" + LengthText(table.bestWidth) + ";";
+  if (table.bestWidth != 0) boxCss += "width:" + TableLengthText(table.bestWidth) + ";";
   WriteLine(out, sel + "{" + boxCss + "clear:both;position:relative;z-index:1;;}");
   const std::string contents = std::to_string(widths.contents) + widths.unit;
   if (widths.unit == "px") {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/core/containers/container_start.h"
+#include "content/core/containers/container_kinds.h"
 #include "content/core/export/export_context.h"
 #include "document/core/document.h"
 #include "foundation/core/text/text_search.h"
@@ -45,9 +45,6 @@ inline void UseContainerFixtures(ExportContext& context) {
   page.type = 0;
   context.BeginPage(page);
 }
-
-using ContainerWriter = void (*)(const richdoc::Item&, const richdoc::Table&, const ContainerStart&, ExportContext&,
-                                 std::string&);
 
 // The item written by Writer with the stand-in cell writer.
 inline std::string WriteContainer(ContainerWriter writer, ExportContext& context, const richdoc::Item& item) {
