@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "content/core/export/export_context.h"
+#include "document/core/document.h"
+#include "document/core/vdoc.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/port_slot.h"
@@ -14,6 +16,7 @@
 #include "foundation/testing/fakes.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/core/pipeline/page_pipeline.h"
+#include "generation/core/pipeline/subsub_layout.h"
 #include "generation/tests/pipeline_site.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/testing/command_output.h"
@@ -188,6 +191,46 @@ TEST_F(PagePipelineTest, HeaderPictureAndSubSubLayout) {
   const std::string kept = Render(26, true).html;
   EXPECT_FALSE(Holds(kept, "<!--subpage-->")) << kept;
   EXPECT_TRUE(Holds(kept, "<p>Sub</p>")) << kept;
+}
+
+TEST_F(PagePipelineTest, LayoutPagesTakeThePageBackground) {
+  struct Case {
+    const char* name;
+    const char* attributes;
+    const char* body;
+    bool header;
+    const char* expected;
+  } cases[] = {
+      {"colour into a new style", "style=\"background: #ff0000;\"", "<body class=\"x\">", false,
+       "<body style=\"background: #ff0000;\" class=\"x\">"},
+      {"old background replaced, the rest kept", "style=\"background-color: #00ff00;\"",
+       "<body style=\"margin:0;background: url(a.png);\">", false, "<body style=\"margin:0;background: #00ff00;\">"},
+      {"repeat-x at the bottom is left to the sheet",
+       "style=\"background: url(b.png) repeat-x bottom;\"", "<body>", false, "<body>"},
+      {"template picture tiled below the header", "", "<body>", true,
+       "<body style=\"background: url(../documents/back.jpg) fixed 0% -40px;\">"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ApplyBodyBackground(Settings(), c.attributes, c.body, c.header, 2), c.expected) << c.name;
+}
+
+using StoredPageTest = testing::PipelineSite;
+
+TEST_F(StoredPageTest, StoredDocumentRendersThroughTheContentExport) {
+  auto styles = std::make_shared<richdoc::StyleSheet>();
+  styles->textStyles.resize(48);
+  richdoc::Document document(styles);
+  document.Append(richdoc::TextItem("Stored text of %W_MENUNAME%", 0));
+  SetFields(25, {{"W_PAGE", richdoc::SaveVdoc(document)}});
+  Page(25);
+  const RenderedPage page = RenderPage(false, true, true);
+  const std::string stored = LoadTextFile(project + "tempdoc/documents/my_page.html");
+  EXPECT_TRUE(Holds(stored, "Stored text of My Page")) << stored;
+  EXPECT_TRUE(Holds(stored, "<div id=\"content\">")) << stored;
+  EXPECT_TRUE(stored.find("<!--scripts-->") < stored.find("<!--endscripts-->")) << stored;
+  EXPECT_FALSE(fs::exists(Web() + "documents/my_page.html"));
+  for (const auto& entry : fs::recursive_directory_iterator(project))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("temp_")) << entry.path();
 }
 
 }  // namespace

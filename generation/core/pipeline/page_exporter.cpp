@@ -1,28 +1,93 @@
 #include "generation/core/pipeline/page_exporter.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+
 #include "content/core/export/export_context.h"
+#include "content/core/export/html_save_options.h"
+#include "content/core/export/page_document_loader.h"
+#include "content/core/export/page_export.h"
+#include "content/core/styles/page_text_styles.h"
+#include "content/core/styles/style_files.h"
+#include "document/core/document.h"
+#include "document/core/picture_resolver.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/ports/port_slot.h"
+#include "generation/core/engine/template_files.h"
+#include "generation/core/menus/menu_record.h"
+#include "platform/dataset/dataset.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
 
-// Until the document export is part of the build, pages export nothing.
-class UnavailableExporter : public PageExporter {
+// The size of a picture from its header, without decoding it.
+bool ProbePictureSize(const std::string& bytes, const std::string& format, int& width, int& height) {
+  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format.empty() ? QByteArray() : QByteArray(format.c_str()));
+  const QSize size = reader.size();
+  if (!size.isValid()) return false;
+  width = size.width();
+  height = size.height();
+  return true;
+}
+
+// The site's sheet of the open project, loaded once while the program has none.
+const richdoc::StyleSheet& SiteSheet(const TWebIni& settings) {
+  richdoc::StyleSheet& sheet = siteStyleSheet();
+  if (sheet.textStyles.empty())
+    sheet = LoadSiteStyleSheet({.programFolder = ProgramFolder(),
+                                .templateFolder = settings.projectTemplateFolder,
+                                .projectFolder = settings.ProjectFolder(),
+                                .artTemplate = settings.WEBTEMPLATE_ART,
+                                .utf8 = settings.UNICODE2,
+                                .koreanFont = settings.USEKOREANFONT});
+  return sheet;
+}
+
+// The record's stored document, with its page styles and pictures, exported
+// in memory.
+class DocumentPageExporter : public PageExporter {
  public:
-  PageExportResult Export(Dataset&, ExportContext&, const PageExportRequest&) override {
-    return {.message = "The page content export is not available in this build."};
+  PageExportResult Export(Dataset& pages, ExportContext& context, const PageExportRequest& request) override {
+    const TWebIni* settings = WebIni();
+    if (!settings) return {.message = "No project is open."};
+    const int pageId = pages.FieldByName("W_ID").AsInteger();
+    const PageStylesFile pageStyles(settings->ProjectFolder() + "cfonts.ini");
+    richdoc::DefaultPictureResolver resolver(settings->ProjectFolder(),
+                                             SharedTemplateFolder(ProgramFolder()) + "images/", ProbePictureSize);
+    const PageLoadContext load{.siteSheet = &SiteSheet(*settings),
+                               .pageStyles = &pageStyles,
+                               .resolver = &resolver,
+                               .projectFolder = settings->ProjectFolder(),
+                               .programFolder = ProgramFolder(),
+                               .utf8 = settings->UNICODE2};
+    richdoc::Document document;
+    const PageLoadResult loaded = LoadPageDocument(FieldTextOrEmpty(pages, "W_PAGE"), pageId, load, document);
+    if (!loaded.ok) return {.message = loaded.message};
+    HtmlExportRequest export_;
+    export_.title = request.title;
+    export_.imagesPrefix = request.imagesPrefix;
+    export_.externalCss = request.externalCss;
+    export_.checkpointPrefix = "xx";
+    export_.options = GetHtmlSaveOptions(*settings);
+    export_.outputFolder = request.outputFolder;
+    const HtmlExportResult result = ExportPageHtml(document, context, export_);
+    return {.ok = result.ok, .html = result.html, .backgroundStyle = document.backgroundStyle,
+            .message = result.message};
   }
 };
 
 }  // namespace
 
-PageExporter& pageExporter() { return SlotWithDefault<PageExporter, UnavailableExporter>().get(); }
+PageExporter& pageExporter() { return SlotWithDefault<PageExporter, DocumentPageExporter>().get(); }
 
 PageExporter* setPageExporter(PageExporter* exporter) {
-  return SlotWithDefault<PageExporter, UnavailableExporter>().set(exporter);
+  return SlotWithDefault<PageExporter, DocumentPageExporter>().set(exporter);
 }
 
 ExportProject ExportProjectOf(const TWebIni& settings) {
