@@ -7,6 +7,7 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_ids.h"
 #include "generation/core/menus/menu_links.h"
+#include "generation/core/menus/menu_refresh.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
@@ -38,6 +39,12 @@ void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolde
 
 void GenerationPageServices::RenderPage(Dataset&) {
   if (WebIni()) vlm::RenderPage(false, false, true);
+}
+
+void GenerationPageServices::RebuildLanguageMenus(const std::string& language, bool refreshPreview, bool) {
+  const TProject* project = Project();
+  if (!project || !project->settings) return;
+  vlm::RebuildLanguageMenus(language, *project->settings, project->folder, refreshPreview);
 }
 
 void GenerationPageServices::UpdatePageBookmarks(int pageId) { UpdateStoredPageBookmarks(pageId); }

@@ -32,6 +32,9 @@ class GenerationPageServices : public PageGenerationServices {
                                 const std::string& suffix) override;
   // A posted intro or footer, a new or copied page: into web/ at once.
   void RenderPage(Dataset& page) override;
+  // The language's menu files anew, patched into its published pages; the
+  // first-level flag changes nothing.
+  void RebuildLanguageMenus(const std::string& language, bool refreshPreview, bool firstLevel) override;
 };
 
 // Installs generation's services into the site model's slots (the objects

@@ -15,6 +15,10 @@ class OutsideServices {
   virtual void InstallPhotoUploadScripts() {}
   // The site back-end: the online-editable page include filled for the page.
   virtual std::string FillOepInclude(const std::string& text, bool gallery, bool contentBuilder) { return text; }
+  // Template editing: the file of a language's headline picture for a
+  // category ("" until installed) and the picture rendered into it.
+  virtual std::string GetHeadlineImagePath(const std::string& language, const std::string& category) { return {}; }
+  virtual void RenderHeadlineImage(const std::string& category, const std::string& language) {}
 
   // The page editor: the accordion toggle script of table blocks fixed for
   // the page, and the table-block kinds the page uses noted for the build.

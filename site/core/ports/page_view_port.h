@@ -39,6 +39,7 @@ class PageViewPort {
   virtual void LoadPageFrame(const PageFrameText& frame) {}
 
   virtual void ShowPendingMenuUpdates() {}
+  virtual void HidePendingMenuUpdates() {}
 };
 
 PageViewPort& pageViewPort();

@@ -1,0 +1,270 @@
+// The framed composition: the page's head, the language's frame body with
+// its menus, the page's content at "%PAGE%", the template's sections, the
+// page parser, and the web file.
+#include "foundation/core/files/paths.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/html_charset.h"
+#include "foundation/core/web/webtext_html.h"
+#include "generation/core/compose/composed_page.h"
+#include "generation/core/compose/frame_sections.h"
+#include "generation/core/compose/page_background.h"
+#include "generation/core/compose/page_frame.h"
+#include "generation/core/compose/parent_page.h"
+#include "generation/core/compose/stand_ins.h"
+#include "generation/core/engine/page_split.h"
+#include "generation/core/engine/web_template.h"
+#include "generation/core/macros/field_macros.h"
+#include "generation/core/macros/language_links.h"
+#include "generation/core/menus/menu_files.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool Mentions(const std::string& text, std::string_view part) {
+  return FindAsciiNoCase(text, part) != std::string::npos;
+}
+
+int MenuLevelOf(Dataset& pages) { return pages.FieldByName("W_MENULEVEL").AsInteger(); }
+
+// Detail pages whose frame names the main page they belong to.
+bool NamesParentMenuPage(int type) { return IsDetailPageType(type) && type != 117 && type != 118; }
+
+// "margin" and the rest of the body tag's attribute value after it.
+std::string BodyMargin(const std::string& bodyTag) {
+  const size_t at = FindAsciiNoCase(bodyTag, "margin");
+  if (at == std::string::npos) return {};
+  const size_t end = bodyTag.find('"', at);
+  return "margin" + bodyTag.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+}
+
+// The frame's content block takes the body tag's margin as its padding.
+std::string PadContentBlock(const std::string& block, const std::string& margin) {
+  std::string padding = ReplaceFirstNoCase(margin, "margin:", "padding:");
+  // The block's own declarations follow the padding.
+  if (!padding.empty() && !padding.ends_with(';')) padding += ';';
+  const size_t style = FindAsciiNoCase(block, "style=\"");
+  std::string result = block;
+  if (style != std::string::npos) {
+    result.insert(style + 7, padding);
+  } else if (!padding.empty()) {
+    result = ReplaceFirst(result, ">%", " style=\"" + padding + "\">%");
+  }
+  return result;
+}
+
+// The page's body tag with the frame body tag's style and class.
+std::string TemplateBodyTag(const std::string& pageTag, const std::string& frameTag) {
+  if (LowerAscii(frameTag) == "<body>") return pageTag;
+  const std::string attributes = ExtractBetweenCS(frameTag, "<body ", ">", "", true);
+  const std::string style = ExtractBetweenWithMarkersCS(attributes, "style=\"", "\"", true);
+  const std::string cls = ExtractBetweenWithMarkersCS(attributes, "class=\"", "\"", true);
+  std::string tag = pageTag;
+  if (tag.find("style=\"") == std::string::npos) {
+    if (!style.empty()) tag = ReplaceFirstNoCase(tag, "<body", "<body " + style);
+  } else {
+    tag = ReplaceFirstNoCase(tag, ExtractBetweenWithMarkersCS(tag, "style=\"", "\"", true), style);
+  }
+  if (!cls.empty()) tag = ReplaceFirstNoCase(tag, "<body", "<body " + cls);
+  return tag;
+}
+
+bool HasBackgroundAttributes(const std::string& bodyTag) {
+  return Mentions(bodyTag, "bgcolor=") || Mentions(bodyTag, "background=");
+}
+
+std::string FillContainer(const std::string& section, const std::string& placeholder, const std::string& menu) {
+  const std::string filled = ReplaceFirstNoCase(section, placeholder, menu);
+  return filled == section ? menu : filled;
+}
+
+std::string SplitMenuFile(TWebTemplate& engine, const std::string& file, std::string& headScripts) {
+  const SplitPage split = SplitPageFile(file, headScripts);
+  engine.workingFrame.scratchBodyTag = split.bodyTag;
+  return HasBackgroundAttributes(split.bodyTag) ? standin::WrapInBackgroundTable(split.bodyTag, split.body)
+                                                : split.body;
+}
+
+// The sub-menu and the space-saving menu of the page's category.
+void FillFrameMenus(TWebTemplate& engine, const ComposedPage& page) {
+  const TWebIni& settings = engine.settings;
+  std::string& buffer = engine.pageBuffer;
+  const std::string categoryFile = CategoryMenuFile(engine, page.category);
+  buffer = ReplaceFirst(buffer, "%SUBMENU%", "%LEVEL2MENU%");
+  if (buffer.find("%LEVEL2MENU%") != std::string::npos || (settings.TEMPLATEZERO && engine.templateType == 1)) {
+    std::string unusedScripts;
+    const std::string file = engine.templateType == 7 ? engine.menuFolder + "split.html" : categoryFile;
+    const std::string menu = SplitMenuFile(engine, file, unusedScripts);
+    buffer = ReplaceFirst(buffer, "%LEVEL2MENU%", menu);
+    if (settings.TEMPLATEZERO) {
+      engine.workingFrame.subMenuContainer =
+          FillContainer(engine.GetTemplateSection("SUBMENU_CONTAINER"), "%SUBMENU%", menu);
+    }
+  }
+  if (settings.WEBTEMPLATE_ART) return;
+  if (buffer.find("%SPACESAVING%") == std::string::npos && !(settings.TEMPLATEZERO && settings.SPACESAVINGMENUS)) {
+    return;
+  }
+  std::string& scripts = engine.workingFrame.headScripts;
+  scripts.clear();
+  std::string menu = SplitMenuFile(engine, categoryFile, scripts);
+  if (menu.empty()) {
+    scripts.clear();
+    menu = SplitMenuFile(engine, engine.menuFolder + "sidebar.html", scripts);
+  }
+  scripts = RemoveOpenFirstPageCalls(scripts);
+  if (settings.TEMPLATEZERO) {
+    engine.workingFrame.mainMenuContainer =
+        FillContainer(engine.GetTemplateSection("MAINMENU_CONTAINER"), "%MAINMENU%", menu);
+  } else {
+    buffer = ReplaceFirst(buffer, "%SPACESAVING%", menu);
+  }
+}
+
+// Opens the sub-menu block of the page's parent; true when the page keeps
+// its sub-pages block.
+bool OpenSubpages(TWebTemplate& engine, ParentMenuPage& parent) {
+  Dataset& pages = engine.dataset;
+  const TWebIni& settings = engine.settings;
+  pages.DisableControls();
+  const bool keep = standin::HasVisibleSubpages(pages) || MenuLevelOf(pages) == 1;
+  if (keep) {
+    parent = GetParentMenuPage(pages);
+    engine.parentMenuId = parent.id;
+    if (settings.SUBSUBINMENU && settings.SUBSUB_SPACESAVING) {
+      const std::string id = std::to_string(parent.id);
+      engine.pageBuffer = ReplaceFirst(engine.pageBuffer, "<!--ss_" + id + "_", "");
+      engine.pageBuffer = ReplaceFirst(engine.pageBuffer, "_/ss_" + id + "-->", "");
+    }
+  }
+  pages.EnableControls();
+  return keep;
+}
+
+// The footer in its frame cell, with the page's own macros.
+void FillFooter(TWebTemplate& engine, const ComposedPage& page, const std::string& footerCellStyle) {
+  Dataset& pages = engine.dataset;
+  std::string& buffer = engine.pageBuffer;
+  buffer = ReplaceFirst(buffer, "<td><!--%PAGEFOOTER%--></td>",
+                        FooterCellTag(footerCellStyle) + "<!--%PAGEFOOTER%--></td>");
+  buffer = InsertFooter(engine, page, buffer);
+  buffer = standin::InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder);
+  if (engine.currentType == page_type::kFooter) return;
+  buffer = standin::InsertCaptchaScript(buffer, engine.pageFolder, pages);
+  buffer = ReplaceAll(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
+  buffer = ReplaceAll(buffer, "%PAGE_CHARSET%", GetHtmlCharset(page.charset));
+  buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
+  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(OptionalText(pages, "W_MENUNAME")));
+}
+
+void MarkParentMenuPage(TWebTemplate& engine) {
+  int id = engine.currentId;
+  if (NamesParentMenuPage(engine.currentType)) {
+    if (engine.parentMenuId == 0) engine.parentMenuId = GetParentMenuPage(engine.dataset).id;
+    id = engine.parentMenuId;
+  }
+  engine.pageBuffer =
+      ReplaceFirst(engine.pageBuffer, "id=\"xm2\">", "id=\"xm2\" data-page=\"" + std::to_string(id) + "\">");
+}
+
+void FinishArtScripts(TWebTemplate& engine) {
+  const TWebIni& settings = engine.settings;
+  std::string& buffer = engine.pageBuffer;
+  const std::string responsive = "<script src=\"script.responsive.js\"></script>";
+  if (!settings.WEBTEMPLATE_ART_V4_RESP) {
+    buffer = ReplaceFirst(buffer, responsive, "");
+  } else if (!engine.pageFolder.empty()) {
+    buffer = ReplaceFirst(buffer, responsive, "<script src=\"../script.responsive.js\"></script>");
+  }
+  if (settings.WEBTEMPLATE_ART_V4) {
+    buffer = ReplaceFirst(buffer, "<div class=\"art-shapes\"><!--cti_0-->",
+                          "<div class=\"art-shapes-replaced\"><!--cti_0-->");
+  }
+}
+
+}  // namespace
+
+void ComposeFramedPage(TWebTemplate& engine, const ComposedPage& page) {
+  const TWebIni& settings = engine.settings;
+  Dataset& pages = engine.dataset;
+  std::string& buffer = engine.pageBuffer;
+
+  std::string body = GetPageBody(engine);
+  const std::string head = GetPageHead(engine, page.category);
+  buffer = head + engine.workingFrame.body + "</body></html>";
+  const std::string bodyTag = GetBodyTag(buffer);
+  const std::string frameBody = ExtractBetweenWithMarkers(buffer, "<body", "%PAGE%", true);
+  const std::string contentBlock = ExtractBetweenWithMarkers(frameBody, "<div id=\"xm1\"", "%PAGE%", true);
+  const std::string margin = BodyMargin(bodyTag);
+  const bool blockKept = contentBlock.empty() || Mentions(contentBlock, "<table");
+  std::string changedBlock = contentBlock;
+  if (blockKept) {
+    body = "    <div style=\"" + margin + "\">" + body + "</div>" + kCrLf;
+  } else {
+    changedBlock = PadContentBlock(contentBlock, margin);
+  }
+  const PageBackground background = ApplyPageBackground(engine, bodyTag, changedBlock);
+  changedBlock = background.contentBlock;
+  buffer = ReplaceFirst(buffer, bodyTag, TemplateBodyTag(bodyTag, engine.workingFrame.bodyTag));
+  if (!background.pageBgStyle.empty() && buffer.find("<div id=\"page_bg\">") != std::string::npos) {
+    buffer = ReplaceFirst(buffer, "id=\"page_bg\"", "id=\"page_bg\" style=\"" + background.pageBgStyle + "\"");
+  }
+  if (!blockKept) buffer = ReplaceFirst(buffer, contentBlock, changedBlock);
+
+  if (engine.currentType != page_type::kIntro && engine.currentType != page_type::kFooter) FillFrameMenus(engine, page);
+  ParentMenuPage parent;
+  const bool keepSubpages = OpenSubpages(engine, parent);
+
+  buffer = ReplaceFirst(buffer, "textstyles.css", "textstyles_nf.css");
+  buffer = ReplaceFirst(buffer, "\"../styles.css\"", "\"../documents/textstyles_nf.css\"");
+  buffer = ExpandHomepageMacro(nullptr, false, dm().tabWeb_clone, page.language, engine.pageFolder.empty(), buffer);
+  // The frame shows the page's names as text: escaped, unlike the other fields.
+  buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
+  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(OptionalText(pages, "W_MENUNAME")));
+  buffer = ExpandFieldMacros(pages, buffer);
+  if (settings.TEMPLATEZERO) {
+    const std::string clear = "<div style=\"clear:left\"></div>";
+    body = ReplaceFirst(body, "%LEVEL1MENU%", engine.workingFrame.mainMenuContainer + clear);
+    body = ReplaceFirst(body, "%LEVEL2MENU%", engine.workingFrame.subMenuContainer + clear);
+  }
+  if (standin::IsHeadedExternalPage(settings, pages, LowerAscii(Trim(OptionalText(pages, "W_FRAME")))) ||
+      MenuLevelOf(pages) == 1) {
+    buffer = InsertCharsetMeta(engine, buffer, page.charset);
+  }
+  if (body.find("<!--page-->") == std::string::npos) body = "<!--page-->" + body + "<!--/page-->";
+  buffer = ReplaceFirst(buffer, "%PAGE%", body);
+  buffer = standin::InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder);
+  MarkParentMenuPage(engine);
+  if (settings.WEBDEFTEMPLATE_FOOTERINNF) FillFooter(engine, page, background.footerCellStyle);
+  buffer = standin::InsertLightboxScripts(buffer, engine.pageFolder);
+
+  buffer = InsertBodySection(engine, buffer, page.category, false);
+  buffer = InsertBodyEndSection(engine, buffer, page.category, false);
+  buffer = InsertDocTopSection(engine, buffer, engine.pageFolder, page.category, false);
+  buffer = ApplySubpagesBlock(buffer, keepSubpages);
+  buffer = MoveBodyBottom(MoveDocBottom(buffer));
+  buffer = InsertHeadSections(engine, buffer, page.category);
+  if (buffer.find("%W_CATEGORY_URL%") != std::string::npos) {
+    buffer = ExpandBreadcrumbMacros(engine, buffer, parent.menuName, parent.address);
+  }
+  const std::string footer = ExtractBetweenCS(buffer, "<!--footer-->", "<!--/footer-->", "", true);
+  if (footer.find("<style type=\"text/css\">") != std::string::npos) buffer = MoveFooterStyle(buffer, footer);
+  if (settings.WEBTEMPLATE_ART_V3 && settings.WEBTEMPLATE_ART_EIMABG) AddHeaderImageCss(engine, page.decodedCategory);
+  buffer = InsertPageCss(buffer, engine.pageCss, false);
+
+  ParseComposedPage(engine, page, false);
+  FinishArtScripts(engine);
+  SaveComposedPage(engine, page);
+}
+
+}  // namespace vlm

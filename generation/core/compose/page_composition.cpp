@@ -1,0 +1,124 @@
+#include "generation/core/compose/page_composition.h"
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "generation/core/compose/composed_page.h"
+#include "generation/core/compose/language_frame.h"
+#include "generation/core/compose/stand_ins.h"
+#include "generation/core/engine/pending_render.h"
+#include "generation/core/engine/web_template.h"
+#include "generation/core/macros/rollover.h"
+#include "generation/core/parser/page_parser.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+// Hidden and detail pages get the frame only when W_SHOWMENU asks for it
+// (a null value counts as yes).
+bool GetsFrame(Dataset& pages, int pageType) {
+  if (!OptionalTrue(pages, "W_NOTINMENU") && !IsDetailPageType(pageType)) return true;
+  const std::optional<Field> showMenu = pages.FindField("W_SHOWMENU");
+  return showMenu && (showMenu->IsNull() || showMenu->AsBoolean());
+}
+
+bool IsSameLanguage(const std::string& recordLanguage, const std::string& language) {
+  return recordLanguage == language || LowerAscii(recordLanguage) == LowerAscii(language);
+}
+
+// The page CSS starts from the record's own "<css>" part.
+void CollectPageCss(TWebTemplate& engine) {
+  engine.pageCss.clear();
+  if (dm().tabWeb.Active() && !dm().tabWeb.HasField("W_PAGECSS")) {
+    DeleteFiles(engine.projectFolder + "update.ini");
+    return;
+  }
+  const std::string css = ExtractBetweenCS(OptionalText(engine.dataset, "W_PAGECSS"), "<css>", "</css>", "", true);
+  engine.pageCss += "\r\n" + css;
+}
+
+ComposedPage DescribePage(TWebTemplate& engine) {
+  Dataset& pages = engine.dataset;
+  ComposedPage page;
+  page.category = OptionalText(pages, "W_CATEGORY");
+  page.charset = GetPageCharset(pages);
+  page.decodedCategory = DecodePageText(page.category, page.charset);
+  page.language = codepage::Utf16ToUtf8(engine.currentLanguage);
+  page.scriptName = GetPageFileName(pages, &dm().tabWeb_clone, true);
+  page.scriptFolder = ToSlashPath(GetPageScriptFolder(pages, true));
+  page.source = engine.projectFolder + "tempdoc/" + engine.pageFolder + engine.pageFile;
+  page.target = engine.projectFolder + "web/" + engine.pageFolder + engine.pageFile;
+  return page;
+}
+
+}  // namespace
+
+void ComposePage(TWebTemplate& engine, bool all) {
+  Dataset& pages = engine.dataset;
+  engine.currentId = PageIdOf(pages);
+  engine.currentType = PageTypeOf(pages);
+  engine.pageFile = GetPageFileName(pages, &dm().tabWeb_clone, false);
+  engine.pageFolder = GetPageFolder(pages, false);
+  const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(engine.currentId);
+  const bool forced = engine.settings.REFRESHALL || engine.settings.REFRESHMENUS;
+  if (all && !forced && !changed) return;
+
+  const int type = engine.currentType;
+  const bool introOrFooter = type == page_type::kIntro || type == page_type::kFooter;
+  const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
+  const bool phpLink =
+      !Trim(OptionalText(pages, "W_EXTERNLINK")).empty() && engine.pageFile.find(".php") != std::string::npos;
+  if (introOrFooter || phpLink || !IsSameLanguage(OptionalText(pages, "W_LANGUAGE"), language)) return;
+  const ComposedPage page = DescribePage(engine);
+  if (!IsFile(page.source)) return;
+  const bool framed = GetsFrame(pages, type) && type != page_type::kMenuSplitter;
+
+  CollectPageCss(engine);
+  engine.parentMenuId = 0;
+  engine.workingFrame = engine.languageFrame;
+  ClearFrame(engine.pageFrame);
+  if (framed) PreparePageFrame(engine);
+  engine.pageBuffer = LoadTextFile(page.source);
+  if (framed) {
+    if (FindAsciiNoCase(OptionalText(pages, "W_PAGESCRIPTS"), "%RENDER_CONTENT_ONLY%") != std::string::npos) return;
+    ComposeFramedPage(engine, page);
+  } else {
+    FinishFramelessPage(engine, page);
+  }
+}
+
+std::string InsertFooter(TWebTemplate& engine, const ComposedPage& page, const std::string& html) {
+  const std::string withFooter = standin::InsertPageFooter(engine.dataset, html, page.language, engine.currentType,
+                                                           engine.currentId, engine.pageFolder, page.scriptName);
+  return AddRolloverScript(withFooter, false);
+}
+
+std::string PageRelativePath(const ComposedPage& page) { return "../" + page.scriptFolder + page.scriptName; }
+
+void ParseComposedPage(TWebTemplate& engine, const ComposedPage& page, bool withoutFrame) {
+  TPageParser parser(engine.dataset);
+  engine.pageBuffer = parser.ParsePage(withoutFrame, engine.pageBuffer, engine.workingFrame.headScripts,
+                                       page.language, page.category, engine.pageFolder, engine.webFolders,
+                                       engine.currentType, engine.currentId);
+}
+
+void SaveComposedPage(const TWebTemplate& engine, const ComposedPage& page) {
+  EnsureFileFolder(page.target);
+  SaveTextFileIfChanged(page.target, engine.pageBuffer, true);
+}
+
+}  // namespace vlm

@@ -1,0 +1,27 @@
+#include "generation/core/compose/parent_page.h"
+
+#include "foundation/core/files/paths.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+int MenuLevelOf(Dataset& pages) { return pages.FieldByName("W_MENULEVEL").AsInteger(); }
+
+}  // namespace
+
+ParentMenuPage GetParentMenuPage(Dataset& pages) {
+  const int pageId = PageIdOf(pages);
+  if (MenuLevelOf(pages) == 0) return {pageId, {}, {}};
+  while (!pages.Bof() && MenuLevelOf(pages) != 0) pages.Prior();
+  ParentMenuPage parent;
+  parent.id = PageIdOf(pages);
+  parent.menuName = pages.FieldByName("W_MENUNAME").AsString();
+  parent.address = ToSlashPath(GetPageScriptFolder(pages, true)) + GetPageFileName(pages, &dm().tabWeb_clone, true);
+  LocatePage(pages, pageId);
+  return parent;
+}
+
+}  // namespace vlm

@@ -1,0 +1,12 @@
+#include "generation/core/engine/pending_render.h"
+
+#include <string>
+
+#include "foundation/core/text/fieldlist.h"
+#include "site/core/table/changed_sub_pages.h"
+
+namespace vlm {
+
+bool IsPendingRender(int pageId) { return FindField(ChangedSubPageIds(), std::to_string(pageId)) > 0; }
+
+}  // namespace vlm

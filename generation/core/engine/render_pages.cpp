@@ -1,0 +1,7 @@
+#include "generation/core/engine/render_pages.h"
+
+namespace vlm {
+
+void RenderPages(TWebTemplate&, bool) {}
+
+}  // namespace vlm

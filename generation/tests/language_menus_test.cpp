@@ -1,0 +1,174 @@
+// The menu files of a language over the fixture site: building noframes.html,
+// LEVEL1MENU and LEVEL2MENU, the template's META, the menu script names,
+// template pictures and the charset declaration.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/site_ini.h"
+#include "generation/core/compose/page_frame.h"
+#include "generation/core/engine/web_template.h"
+#include "generation/core/menus/main_menu.h"
+#include "generation/core/menus/menu_script.h"
+#include "generation/core/menus/meta_section.h"
+#include "generation/core/menus/template_menus.h"
+#include "compose_site.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+class LanguageMenus : public testing::ComposeSite {
+ protected:
+  std::string Menu(const std::string& name) { return LoadTextFile(project + "tempmenus/English/" + name); }
+};
+
+TEST_F(LanguageMenus, BuildMenusWritesTheLanguageFilesWithOneMainMenu) {
+  Settings().REFRESHMENUS = false;
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+
+  const std::string level1 = Menu("LEVEL1MENU");
+  ASSERT_EQ(testing::CountOf(level1, "<!--mmenu-->"), 1);
+  const size_t open = level1.find("<!--mmenu-->");
+  const std::string block = level1.substr(open, level1.find("<!--/mmenu-->") - open);
+  EXPECT_EQ(testing::CountOf(block, "<li><a class=\"mmenu\""), 6);  // the English main pages
+  // The page's own meta tags gave way to the template's META block, whose
+  // keywords are left empty and whose date tag and favicon link are gone.
+  EXPECT_EQ(level1.find("template words"), std::string::npos);
+  EXPECT_EQ(level1.find("template text"), std::string::npos);
+  EXPECT_NE(level1.find("<meta name=\"keywords\" content=\"\"/>"), std::string::npos);
+  EXPECT_NE(level1.find("<meta name=\"robots\" content=\"index\"/>"), std::string::npos);
+  EXPECT_EQ(level1.find("name=\"date\""), std::string::npos);
+  EXPECT_EQ(level1.find("favicon"), std::string::npos);
+  EXPECT_NE(level1.find("<!--menu_java-->\r\n<script type=\"text/javascript\">\r\n/* <![CDATA[ */"), std::string::npos);
+  EXPECT_EQ(testing::CountOf(level1, "charset="), 1);
+
+  const std::string frame = Menu("noframes.html");
+  EXPECT_NE(frame.find("<meta name=\"generator\" content=\"frame\">"), std::string::npos);
+  EXPECT_EQ(frame.find("robots"), std::string::npos);
+  EXPECT_NE(Menu("LEVEL2MENU").find("<div class=\"sub\">English</div>"), std::string::npos);
+
+  EXPECT_TRUE(Settings().REFRESHMENUS);
+  EXPECT_EQ(kinds, std::vector<MainMenuKind>{MainMenuKind::DropDown});
+  Settings().SaveSettings();
+  EXPECT_NE(LoadTextFile(project + "web.ini").find("SPACESAVINGMENUS=FALSE"), std::string::npos);
+}
+
+TEST_F(LanguageMenus, UnchangedMenuFilesKeepTheirTime) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  const std::string file = project + "tempmenus/English/LEVEL1MENU";
+  const auto earlier = std::filesystem::last_write_time(file) - std::chrono::hours(1);
+  std::filesystem::last_write_time(file, earlier);
+  BuildLanguageMenus(engine, "English");
+  EXPECT_EQ(std::filesystem::last_write_time(file), earlier);
+}
+
+TEST_F(LanguageMenus, MissingTemplateFilesAndTypesWithoutBuilder) {
+  box.root.Write(project.substr(box.root.path().size()) + "template/nomenu.html",
+                 "<html><head></head><body>%MAINMENU-NOT%</body></html>");
+  Settings().REFRESHMENUS = false;
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  const std::string out = project + "tempmenus/English/";
+  BuildMenus(engine, false, project + "template/nomenu.html", "", "English", out + "a.html");
+  EXPECT_FALSE(Settings().REFRESHMENUS);  // no main menu, no refresh
+  BuildMenus(engine, false, project + "template/MISSING", "", "English", out + "MISSING");
+  EXPECT_EQ(LoadTextFile(out + "MISSING"), "");
+
+  engine.templateType = 9;  // no builder: the macro stays
+  BuildMenus(engine, false, project + "template/LEVEL1MENU", "", "English", out + "LEVEL1MENU");
+  EXPECT_NE(LoadTextFile(out + "LEVEL1MENU").find("%MAINMENU%"), std::string::npos);
+  EXPECT_TRUE(Settings().REFRESHMENUS);
+  EXPECT_TRUE(kinds.empty());
+}
+
+TEST_F(LanguageMenus, MenuScriptBlockNamesFollowTheTemplateType) {
+  struct Case {
+    int type;
+    bool spaceSaving;
+    const char* marker;
+    const char* block;
+  } cases[] = {
+      {1, false, "%JAVASCRIPT-TYPE1-A%", "JAVASCRIPT-TYPE1-TEXT-A-NF"},
+      {2, false, "%JAVASCRIPT-TYPE2-A%", "JAVASCRIPT-TYPE2-TEXT-A-NF"},
+      {2, true, "%JAVASCRIPT-TYPE2-A%", "JAVASCRIPT-TYPE3-TEXT-A-NF"},
+      {4, true, "%javascript-type4-a%", "javascript-TYPE5-TEXT-a-NF"},
+      {6, false, "%JAVASCRIPT-TYPE5-A%", "JAVASCRIPT-TYPE6-TEXT-A-NF"},
+      {7, false, "%JAVASCRIPT-TYPE7-A%", "JAVASCRIPT-TYPE7-TEXT-A-NF"},
+      {3, false, "%JAVASCRIPT-TYPE3-A%", "JAVASCRIPT-TYPE3-A-NF"},
+  };
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  for (const Case& c : cases) {
+    engine.templateType = c.type;
+    Settings().SPACESAVINGMENUS = c.spaceSaving;
+    EXPECT_EQ(MenuScriptBlockName(engine, c.marker), c.block) << c.type;
+  }
+}
+
+TEST_F(LanguageMenus, MenuScriptFallsBackToTheBlockWithoutNoFramesSuffix) {
+  box.root.Write(project.substr(box.root.path().size()) + "template/site.ini",
+                 "[JAVASCRIPT-TYPE2-TEXT-B]\r\n<script type=\"text/javascript\"><!--\r\nb();\r\n"
+                 "//--></script>\r\n[END]\r\n");
+  ClearSiteIniCache();
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  engine.templateType = 2;
+  Settings().SPACESAVINGMENUS = false;
+  Settings().HTML_OUTPUT = "HTML5";
+  const std::string html = InsertMenuScript(engine, "<head>%JAVASCRIPT-TYPE2-B%</head>%body_preload_images%", "P");
+  EXPECT_EQ(html,
+            "<head><!--menu_java-->\r\n<script type=\"text/javascript\">\r\n<!--\r\nb();\r\n//-->\r\n</script>\r\n"
+            "<!--/menu_java--></head>P");
+  Settings().WEBTEMPLATE_ART = true;  // art templates have no fallback
+  EXPECT_EQ(InsertMenuScript(engine, "%JAVASCRIPT-TYPE2-B%", ""), "<!--menu_java--><!--/menu_java-->");
+}
+
+TEST_F(LanguageMenus, MetaSectionPlacementAndFavicon) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  Settings().HTML_OUTPUT = "HTML5";
+  Settings().LANG_SITENAMES = "My%20Site|Meine%20Seite|";
+  box.root.Write(project.substr(box.root.path().size()) + "template/site.ini",
+                 "[META]\r\n<!--favicon--><link href=\"favicon.ico\" type=\"image/ico\"><!--/favicon-->"
+                 "<meta name=\"date\" content=\"x\">\r\n<i>%sitetitle%</i>\r\n[END]\r\n");
+  ClearSiteIniCache();
+  struct Case {
+    const char* html;
+    const char* language;
+    const char* expected;
+  } cases[] = {
+      {"<head><link href=\"STYLES.css\" rel=\"stylesheet\" type=\"text/css\"><title>t</title></head>", "English",
+       "<head><link href=\"STYLES.css\" rel=\"stylesheet\" type=\"text/css\">\r\n\r\n<i>My Site</i>\r\n"
+       "<title>t</title></head>"},
+      {"<head><meta name=\"a\" content=\"1\">\r\n<META NAME=\"b\"></head>", "Klingon",
+       "<head>\r\n<i></i>\r\n\r\n</head>"},
+      {"<head><title>t</title></head>", "Deutsch", "<head><title>t</title>\r\n\r\n<i>My Site</i>\r\n</head>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ApplyMetaSection(engine, c.html, c.language), c.expected) << c.html;
+
+  box.root.Write(project.substr(box.root.path().size()) + "web/favicon.ico", "ico");
+  box.root.Write(project.substr(box.root.path().size()) + "web/favicon.png", "png");
+  EXPECT_EQ(ApplyMetaSection(engine, "<head></head>", ""),
+            "<head>\r\n<link href=\"favicon.png\" type=\"image/png\"><i></i>\r\n\r\n</head>");
+}
+
+TEST_F(LanguageMenus, CharsetDeclaredOnce) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  Settings().UNICODE2 = false;
+  struct Case {
+    const char* html;
+    const char* expected;
+  } cases[] = {
+      {"<HEAD></HEAD>",
+       "<HEAD>\r\n<meta http-equiv=\"content-type\" content=\"text/html; charset=Windows-1251\"></HEAD>"},
+      {"<head><META CHARSET=\"utf-8\"></head>", "<head><META CHARSET=\"utf-8\"></head>"},
+      {"<head><meta http-equiv=\"Content-Type\" content=\"x\"></head>",
+       "<head><meta http-equiv=\"Content-Type\" content=\"x\"></head>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InsertCharsetMeta(engine, c.html, 204), c.expected);
+}
+
+}  // namespace
+}  // namespace vlm

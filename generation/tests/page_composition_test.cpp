@@ -1,0 +1,168 @@
+// Pages of stage one composed into the language's frame over the fixture
+// site: head, frame, menus and body; page backgrounds; template sections;
+// frameset pages; sub-pages; the frameless finish; names escaped for HTML.
+#include <gtest/gtest.h>
+
+#include "compose_site.h"
+#include "foundation/core/files/folder_entries.h"
+#include "platform/testing/command_output.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+class PageComposition : public testing::ComposeSite {
+ protected:
+  void SetUp() override {
+    ComposeSite::SetUp();
+    Settings().REFRESHALL = false;
+    Settings().BACKGROUNDTAG = "<body style=\"background:#ffffff\">";
+  }
+  void AddTemplateSection(const std::string& name, const std::string& text) {
+    const std::string ini = project + "template/site.ini";
+    box.root.Write(ini.substr(box.root.path().size()),
+                   LoadTextFile(ini) + "[" + name + "]\r\n" + text + "\r\n[END]\r\n");
+  }
+};
+
+TEST_F(PageComposition, PageGoesIntoTheFrameWithItsOwnHeadAndTheMenu) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body style=\"background:#ffffff\">", "<p>Hello home</p>"));
+  Compose(engine, 24);
+
+  const std::string page = WebPage(24);
+  EXPECT_NE(page.find("<title>Page</title>"), std::string::npos);
+  EXPECT_NE(page.find("href=\"../documents/textstyles_nf.css\""), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"mm\"><!--mmenu--><ul><li><a class=\"mmenu\" href=\"../documents/home.html\">Home"),
+            std::string::npos);
+  EXPECT_NE(page.find("<div id=\"name\">Home</div>"), std::string::npos);
+  EXPECT_NE(page.find("<!--page-->\r\n<p>Hello home</p>\r\n<!--/page-->"), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"side\"></div>"), std::string::npos);  // no sub-menu file for the category
+  // The site's own background: the class instead of the style, on the block and not the body.
+  EXPECT_NE(page.find("<div id=\"xm1\" class=\"pagebg\">"), std::string::npos);
+  EXPECT_EQ(page.find("background:#ffffff"), std::string::npos);
+  EXPECT_NE(page.find("<body class=\"frame\" >"), std::string::npos);
+  EXPECT_EQ(testing::CountOf(page, "<body"), 1);
+  EXPECT_EQ(testing::CountOf(page, "</body>"), 1);
+}
+
+TEST_F(PageComposition, OwnBackgroundGoesOntoTheContentBlock) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(25, StagePage("<body style=\"background:#ff0000; margin:4px\">", "<p>Red</p>"));
+  Compose(engine, 25);
+  const std::string page = WebPage(25);
+  EXPECT_NE(page.find("<div id=\"xm1\" style=\"background:#ff0000; margin:4px;padding:4px;min-height:100px\">"),
+            std::string::npos);
+}
+
+TEST_F(PageComposition, DocTopSectionAndItsSuppression) {
+  AddTemplateSection("DOC_TOP", "<!--top of page-->");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body>", "<p>plain</p>"));
+  WriteStagePage(25, StagePage("<body>", "<p>%NODOCTOP%none</p>"));
+  Compose(engine, 24);
+  Compose(engine, 25);
+  EXPECT_EQ(WebPage(24).find("\r\n<!--top of page-->\r\n\r\n<!DOCTYPE html>"), 0u);
+  const std::string suppressed = WebPage(25);
+  EXPECT_EQ(suppressed.find("top of page"), std::string::npos);
+  EXPECT_EQ(suppressed.find("%NODOCTOP%"), std::string::npos);
+  EXPECT_NE(suppressed.find("<p>none</p>"), std::string::npos);
+}
+
+TEST_F(PageComposition, MarkedBlocksMoveAndSectionsFindTheirPlaces) {
+  AddTemplateSection("BODY\\", "<div id=\"bodytop\"></div>");
+  AddTemplateSection("/BODY", "<div id=\"bodyend\"></div>");
+  AddTemplateSection("HEAD_BOTTOM", "<meta name=\"headbottom\">");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body>",
+                               "<!--body_bottom--><i>last</i><!--/body_bottom--><!--doc_bottom--><!--end-->"
+                               "<!--/doc_bottom--><!--subpages--><b>subs</b><!--/subpages-->x"));
+  Compose(engine, 24);
+  const std::string page = WebPage(24);
+  EXPECT_NE(page.find("<body class=\"frame\">\r\n<div id=\"bodytop\"></div>"), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"bodyend\"></div>\r\n<i>last</i></body></html><!--end-->"), std::string::npos);
+  EXPECT_NE(page.find("<meta name=\"headbottom\">\r\n</head>"), std::string::npos);
+  EXPECT_EQ(page.find("subs"), std::string::npos);  // a main page without visible sub-pages
+}
+
+TEST_F(PageComposition, FramesetPageBecomesAnInlineFrame) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, "<html><head><title>f</title></head><frameset rows=\"*\">"
+                     "<frame name=\"main1\" src=\"https://www.example.com/outside.html\"></frameset></html>");
+  Compose(engine, 24);
+  EXPECT_NE(WebPage(24).find("<iframe name=\"extern\" src=\"https://www.example.com/outside.html\" height=\"1000\" "
+                             "width=\"99%\" align=\"bottom\" scrolling=\"auto\"></iframe>"),
+            std::string::npos);
+}
+
+TEST_F(PageComposition, SubPageOpensItsParentsSubMenuAndDeclaresOneCharset) {
+  Settings().SUBSUBINMENU = true;
+  Settings().SUBSUB_SPACESAVING = true;
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(26, StagePage("<body>", "<p>child</p>"));
+  Compose(engine, 26);
+  const std::string page = WebPage(26);
+  EXPECT_EQ(page.find("<!--ss_25_"), std::string::npos);
+  EXPECT_EQ(page.find("_/ss_25-->"), std::string::npos);
+  EXPECT_NE(page.find("<ul><li>sub 25</li></ul>"), std::string::npos);
+  EXPECT_NE(page.find("<!--ss_24_"), std::string::npos);
+  EXPECT_NE(page.find("_/ss_24-->"), std::string::npos);
+  EXPECT_EQ(testing::CountOf(page, "charset"), 1);
+}
+
+TEST_F(PageComposition, HiddenPageIsFinishedWithoutTheFrame) {
+  Settings().TEMPLATE_BACKGROUNDTAG = "";
+  SetPageFlag(25, "W_NOTINMENU", true);
+  SetPageFlag(25, "W_SHOWMENU", false);
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(25, StagePage("<body>", "<p>alone</p>"));
+  Compose(engine, 25);
+  const std::string page = WebPage(25);
+  EXPECT_EQ(page.find("mmenu"), std::string::npos);
+  EXPECT_NE(page.find("<body class=\"pagebg\">\r\n<p>alone</p>"), std::string::npos);
+  EXPECT_NE(page.find("textstyles_nf.css"), std::string::npos);
+}
+
+TEST_F(PageComposition, UnchangedPageIsSkippedInAFullPassAndOtherLanguagesNeverComposed) {
+  // A build's snapshot: posts to it change no other record.
+  const std::unique_ptr<Dataset> snapshot = box.data.tabWeb.Snapshot();
+  TWebTemplate engine(Settings(), *snapshot, project);
+  BuildLanguageMenus(engine, "English");
+  Settings().REFRESHMENUS = false;
+  LocatePage(*snapshot, 24);
+  snapshot->Edit();
+  snapshot->FieldByName("W_CHANGED").SetBoolean(false);
+  snapshot->Post();
+  WriteStagePage(24, StagePage("<body>", "<p>x</p>"));
+  WriteStagePage(31, StagePage("<body>", "<p>y</p>"));
+  engine.currentLanguage = u"English";
+  LocatePage(engine.dataset, 24);
+  ComposePage(engine, true);
+  LocatePage(engine.dataset, 31);
+  ComposePage(engine, false);
+  EXPECT_FALSE(PathExists(project + "web/" + PageFile(24)));
+  EXPECT_FALSE(PathExists(project + "web/" + PageFile(31)));
+}
+
+TEST_F(PageComposition, NamesFromThePageTableAreEscapedAndThePageIsValid) {
+  SetPageText(24, "W_MENUNAME", "Fish & Chips \"<new>\"");
+  Settings().HTML_OUTPUT = "HTML5";
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body>", "<p>fish</p>"));
+  Compose(engine, 24);
+  const std::string page = WebPage(24);
+  EXPECT_NE(page.find("<div id=\"name\">Fish &amp; Chips &quot;&lt;new&gt;&quot;</div>"), std::string::npos);
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q " + project + "web/" + PageFile(24));
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+}
+
+}  // namespace
+}  // namespace vlm
