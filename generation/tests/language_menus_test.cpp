@@ -86,6 +86,54 @@ TEST_F(LanguageMenus, MissingTemplateFilesAndTypesWithoutBuilder) {
   EXPECT_TRUE(kinds.empty());
 }
 
+TEST_F(LanguageMenus, MainMenuMacrosFollowTheTemplateType) {
+  const std::string rel = project.substr(box.root.path().size());
+  box.root.Write(rel + "template/menu.html",
+                 "<html><head></head><body>%MAINMENU%|%CAT_ARRAY%|%STARTSPLIT%|%CHECKFIRSTITEM%</body></html>");
+  mainMenuBuilderHook() = [](TWebTemplate&, MainMenuKind, const MainMenuRequest&) {
+    return MainMenu{false, "<ul>\r\n<li></li>\r\n</ul><a href=\"../documents/x.html\">x</a>", "CA", "SS"};
+  };
+  struct Case {
+    int type;
+    const char* body;
+  } cases[] = {
+      {7, "<!--mmenu--><ul>\r\n<li></li>\r\n</ul><a href=\"../documents/x.html\">x</a><!--/mmenu-->|CA|SS|"
+          "%CHECKFIRSTITEM%"},
+      {2, "<!--mmenu--><ul>\r\n<li></li>\r\n</ul><a href=\"../documents/x.html\">x</a><!--/mmenu-->|%CAT_ARRAY%"
+          "||"},
+      {4, "<!--mmenu--><a href=\"../documents/x.html\">x</a><!--/mmenu-->|%CAT_ARRAY%||"},
+  };
+  Settings().SAVEMENUS = true;
+  for (const Case& c : cases) {
+    TWebTemplate engine(Settings(), box.data.tabWeb, project);
+    engine.templateType = c.type;
+    BuildMenus(engine, false, project + "template/menu.html", "", "English", project + "tempmenus/English/m.html");
+    EXPECT_NE(LoadTextFile(project + "tempmenus/English/m.html").find("<body>" + std::string(c.body) + "</body>"),
+              std::string::npos)
+        << c.type;
+  }
+  // The drop-down menu for inclusion elsewhere, its links into the site.
+  EXPECT_EQ(LoadTextFile(project + "web/menus.html"), "<a href=\"https://www.example.com/documents/x.html\">x</a>\r\n");
+  EXPECT_TRUE(PathExists(project + "web/menus_ser.txt"));
+}
+
+TEST_F(LanguageMenus, TemplateTextMacros) {
+  const std::string rel = project.substr(box.root.path().size());
+  box.root.Write(rel + "template/side.html", "<body>unused</body>");
+  box.root.Write(rel + "template/nf_side.html",
+                 "<body>%LANGUAGE%:%MENU-COMBOBOX%:%SiteSearch(a,b)%:%SITESEARCH(a,b)%:%SITESEARCH(c)%</body>");
+  box.root.Write(rel + "tempmenus/English/i.html", "<body>kept %LANGUAGE%</body>");
+  box.root.Write(rel + "template/i.html", "<body>template</body>");
+  Settings().TEMPLSITESEARCH = false;
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  engine.menuSelectorText = "<select></select>";
+  BuildMenus(engine, false, project + "template/side.html", "", "English", project + "tempmenus/English/side.html");
+  EXPECT_EQ(Menu("side.html"), "<body>English:<select></select>:::%SITESEARCH(c)%</body>\r\n");
+  // The intro page's menu file is made from what is there already.
+  BuildMenus(engine, false, project + "template/i.html", "", "English", project + "tempmenus/English/i.html");
+  EXPECT_EQ(Menu("i.html"), "<body>kept English</body>\r\n");
+}
+
 TEST_F(LanguageMenus, MenuScriptBlockNamesFollowTheTemplateType) {
   struct Case {
     int type;

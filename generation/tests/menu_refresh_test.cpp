@@ -108,5 +108,22 @@ TEST_F(LanguageMenusRefresh, UnchangedMenusLeaveThePagesAlone) {
   EXPECT_EQ(installed.view.hidden, 0);
 }
 
+TEST_F(LanguageMenusRefresh, FooterGetsItsCategorySitemapAnew) {
+  {
+    TWebTemplate engine(Settings(), box.data.tabWeb, project);
+    BuildLanguageMenus(engine, "English");
+  }
+  const std::string footer = PageFile(22);
+  WriteStagePage(22, "<body>stage</body>");
+  box.root.Write(project.substr(box.root.path().size()) + "web/" + footer,
+                 "<body><div><!--SM-CT-HOR-->old list<!--/SM-END--></div></body>");
+  InstalledServices installed;
+  pageGenerationServices().RebuildLanguageMenus("English", false, false);
+  const std::string page = WebPage(22);
+  EXPECT_EQ(page.find("old list"), std::string::npos);
+  EXPECT_NE(page.find("Main"), std::string::npos);
+  EXPECT_NE(page.find("<!--SM-"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vlm

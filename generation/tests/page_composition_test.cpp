@@ -116,6 +116,25 @@ TEST_F(PageComposition, SubPageOpensItsParentsSubMenuAndDeclaresOneCharset) {
   EXPECT_EQ(testing::CountOf(page, "charset"), 1);
 }
 
+TEST_F(PageComposition, SpaceSavingMenuComesFromTheCategoryPageOrTheSidebar) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  Settings().SPACESAVINGMENUS = true;  // a template type that keeps the space-saving menu
+  const std::string menus = project.substr(box.root.path().size()) + "tempmenus/English/";
+  box.root.Write(menus + "Main.html",
+                 "<html><head><script>OpenFirstPage('../documents/home.html');go()</script></head>"
+                 "<body><div class=\"ss\">saving</div></body></html>");
+  box.root.Write(menus + "sidebar.html", "<html><head></head><body><div class=\"sb\">side</div></body></html>");
+  WriteStagePage(24, StagePage("<body>", "<p>home</p>"));
+  Compose(engine, 24);
+  EXPECT_NE(WebPage(24).find("<div id=\"menu\"><div class=\"ss\">saving</div></div>"), std::string::npos);
+  EXPECT_EQ(engine.workingFrame.headScripts, "<script>;go()</script>");
+
+  box.root.Write(menus + "Main.html", "<html><head></head><body></body></html>");
+  Compose(engine, 24);
+  EXPECT_NE(WebPage(24).find("<div id=\"menu\"><div class=\"sb\">side</div></div>"), std::string::npos);
+}
+
 TEST_F(PageComposition, HiddenPageIsFinishedWithoutTheFrame) {
   Settings().TEMPLATE_BACKGROUNDTAG = "";
   SetPageFlag(25, "W_NOTINMENU", true);

@@ -12,6 +12,7 @@
 #include "generation/core/compose/stand_ins.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/language_links.h"
+#include "generation/core/macros/page_urls.h"
 #include "generation/core/menus/main_menu.h"
 #include "generation/core/menus/menu_script.h"
 #include "generation/core/menus/meta_section.h"
@@ -66,10 +67,10 @@ std::string CleanDropDownMenu(std::string menu) {
 
 // The drop-down menu as the site's own page, for sites that include it elsewhere.
 void SaveSiteMenus(TWebTemplate& engine, const std::string& menu) {
-  const TWebIni& settings = engine.settings;
-  SaveTextFile(engine.projectFolder + "web/menus.html",
-               ReplaceAll(menu, "href=\"../", "href=\"" + settings.COMPANYURL));
-  WriteSerializedMenuList(engine.projectFolder, engine.dataset, settings);
+  // Links lead into the site from wherever the page is included.
+  const std::string siteMenu = ReplaceAll(menu, "href=\"../", "href=\"" + SiteAddressWithSlash());
+  SaveTextFile(engine.projectFolder + "web/menus.html", siteMenu);
+  WriteSerializedMenuList(engine.projectFolder, engine.dataset, engine.settings);
 }
 
 std::string InsertMainMenu(TWebTemplate& engine, MainMenuKind kind, const std::string& text,
