@@ -1,8 +1,5 @@
 // The fixture site with its language menus built and pages composed the way
-// a build's second stage does it, for the menu and composition tests. Until
-// the template's own menu builders answer, the main menu lists the
-// language's main pages by their menu names, with the sub-sub blocks of the
-// pages that have sub-pages.
+// a build's second stage does it, for the menu and composition tests.
 #pragma once
 #include <string>
 
@@ -12,7 +9,6 @@
 #include "generation/core/compose/page_composition.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
-#include "generation/core/menus/main_menu.h"
 #include "generation/core/menus/template_menus.h"
 #include "generation_site.h"
 #include "platform/codepage/codepage.h"
@@ -31,30 +27,6 @@ inline int CountOf(const std::string& text, const std::string& part) {
 
 class ComposeSite : public GenerationSite {
  protected:
-  void SetUp() override {
-    GenerationSite::SetUp();
-    mainMenuBuilderHook() = [this](TWebTemplate&, MainMenuKind kind, const MainMenuRequest& request) {
-      kinds.push_back(kind);
-      return MainMenu{false, MenuOf(request.language), {}, {}};
-    };
-  }
-  void TearDown() override { mainMenuBuilderHook() = nullptr; }
-
-  static std::string MenuOf(const std::string& language) {
-    Dataset pages;
-    pages.CloneCursor(dm().tabWeb);
-    std::string menu = "<ul>";
-    for (pages.First(); !pages.Eof(); pages.Next()) {
-      if (pages.FieldByName("W_LANGUAGE").AsString() != language) continue;
-      if (pages.FieldByName("W_MENULEVEL").AsInteger() != 0 || PageTypeOf(pages) >= 110) continue;
-      const std::string id = std::to_string(PageIdOf(pages));
-      const std::string link = "../" + GetPageFolder(pages, true) + GetPageFileName(pages, nullptr, false);
-      menu += "<li><a class=\"mmenu\" href=\"" + link + "\">" + HtmlEncode(pages.FieldByName("W_MENUNAME").AsString()) +
-              "</a><!--ss_" + id + "_<ul><li>sub " + id + "</li></ul>_/ss_" + id + "--></li>";
-    }
-    return menu + "</ul>";
-  }
-
   void BuildLanguageMenus(TWebTemplate& engine, const std::string& language) {
     for (const char* name : {"noframes.html", "LEVEL1MENU", "LEVEL2MENU"}) {
       BuildMenus(engine, false, project + "template/" + name, "Main", language,
@@ -112,7 +84,11 @@ class ComposeSite : public GenerationSite {
            bodyTag + "\r\n" + body + "\r\n</body>\r\n</html>\r\n";
   }
 
-  std::vector<MainMenuKind> kinds;
+  // A language's LEVEL1MENU written as a menu builder would leave it.
+  void WriteLevel1Menu(const std::string& language, const std::string& menu) {
+    box.root.Write(project.substr(box.root.path().size()) + "tempmenus/" + language + "/LEVEL1MENU",
+                   "<html><head></head><body><div id=\"mm\"><!--mmenu-->" + menu + "<!--/mmenu--></div></body></html>");
+  }
 };
 
 }  // namespace vlm::testing

@@ -9,9 +9,10 @@
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/settings/site_ini.h"
+#include "foundation/core/ports/port_slot.h"
 #include "generation/core/compose/page_frame.h"
+#include "generation/core/generation_services.h"
 #include "generation/core/engine/web_template.h"
-#include "generation/core/menus/main_menu.h"
 #include "generation/core/menus/menu_script.h"
 #include "generation/core/menus/meta_section.h"
 #include "generation/core/menus/template_menus.h"
@@ -35,7 +36,7 @@ TEST_F(LanguageMenus, BuildMenusWritesTheLanguageFilesWithOneMainMenu) {
   ASSERT_EQ(testing::CountOf(level1, "<!--mmenu-->"), 1);
   const size_t open = level1.find("<!--mmenu-->");
   const std::string block = level1.substr(open, level1.find("<!--/mmenu-->") - open);
-  EXPECT_EQ(testing::CountOf(block, "<li><a class=\"mmenu\""), 6);  // the English main pages
+  EXPECT_EQ(testing::CountOf(block, "<li id=\"mi"), 3);  // the pages of the menu that shows
   // The page's own meta tags gave way to the template's META block, whose
   // keywords are left empty and whose date tag and favicon link are gone.
   EXPECT_EQ(level1.find("template words"), std::string::npos);
@@ -53,7 +54,7 @@ TEST_F(LanguageMenus, BuildMenusWritesTheLanguageFilesWithOneMainMenu) {
   EXPECT_NE(Menu("LEVEL2MENU").find("<div class=\"sub\">English</div>"), std::string::npos);
 
   EXPECT_TRUE(Settings().REFRESHMENUS);
-  EXPECT_EQ(kinds, std::vector<MainMenuKind>{MainMenuKind::DropDown});
+  EXPECT_FALSE(Settings().SPACESAVINGMENUS);  // the drop-down menu has no space-saving form
   Settings().SaveSettings();
   EXPECT_NE(LoadTextFile(project + "web.ini").find("SPACESAVINGMENUS=FALSE"), std::string::npos);
 }
@@ -83,37 +84,21 @@ TEST_F(LanguageMenus, MissingTemplateFilesAndTypesWithoutBuilder) {
   BuildMenus(engine, false, project + "template/LEVEL1MENU", "", "English", out + "LEVEL1MENU");
   EXPECT_NE(LoadTextFile(out + "LEVEL1MENU").find("%MAINMENU%"), std::string::npos);
   EXPECT_TRUE(Settings().REFRESHMENUS);
-  EXPECT_TRUE(kinds.empty());
 }
 
-TEST_F(LanguageMenus, MainMenuMacrosFollowTheTemplateType) {
+TEST_F(LanguageMenus, DropDownMenuIsCleanedAndKeptForTheSite) {
   const std::string rel = project.substr(box.root.path().size());
-  box.root.Write(rel + "template/menu.html",
-                 "<html><head></head><body>%MAINMENU%|%CAT_ARRAY%|%STARTSPLIT%|%CHECKFIRSTITEM%</body></html>");
-  mainMenuBuilderHook() = [](TWebTemplate&, MainMenuKind, const MainMenuRequest&) {
-    return MainMenu{false, "<ul>\r\n<li></li>\r\n</ul><a href=\"../documents/x.html\">x</a>", "CA", "SS"};
-  };
-  struct Case {
-    int type;
-    const char* body;
-  } cases[] = {
-      {7, "<!--mmenu--><ul>\r\n<li></li>\r\n</ul><a href=\"../documents/x.html\">x</a><!--/mmenu-->|CA|SS|"
-          "%CHECKFIRSTITEM%"},
-      {2, "<!--mmenu--><ul>\r\n<li></li>\r\n</ul><a href=\"../documents/x.html\">x</a><!--/mmenu-->|%CAT_ARRAY%"
-          "||"},
-      {4, "<!--mmenu--><a href=\"../documents/x.html\">x</a><!--/mmenu-->|%CAT_ARRAY%||"},
-  };
+  box.root.Write(rel + "template/menu.html", "<html><head></head><body>%MAINMENU%|%CHECKFIRSTITEM%</body></html>");
   Settings().SAVEMENUS = true;
-  for (const Case& c : cases) {
-    TWebTemplate engine(Settings(), box.data.tabWeb, project);
-    engine.templateType = c.type;
-    BuildMenus(engine, false, project + "template/menu.html", "", "English", project + "tempmenus/English/m.html");
-    EXPECT_NE(LoadTextFile(project + "tempmenus/English/m.html").find("<body>" + std::string(c.body) + "</body>"),
-              std::string::npos)
-        << c.type;
-  }
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildMenus(engine, false, project + "template/menu.html", "", "English", project + "tempmenus/English/m.html");
+  const std::string page = Menu("m.html");
+  EXPECT_NE(page.find("<li id=\"ci24\"><a class=\"mmenu level1\""), std::string::npos) << page;
+  EXPECT_NE(page.find("<!--/mmenu-->|</body>"), std::string::npos);
   // The drop-down menu for inclusion elsewhere, its links into the site.
-  EXPECT_EQ(LoadTextFile(project + "web/menus.html"), "<a href=\"https://www.example.com/documents/x.html\">x</a>\r\n");
+  const std::string siteMenu = LoadTextFile(project + "web/menus.html");
+  EXPECT_NE(siteMenu.find("href=\"https://www.example.com/documents/home.html\""), std::string::npos) << siteMenu;
+  EXPECT_EQ(siteMenu.find("href=\"../"), std::string::npos);
   EXPECT_TRUE(PathExists(project + "web/menus_ser.txt"));
 }
 
@@ -155,6 +140,13 @@ TEST_F(LanguageMenus, MenuScriptBlockNamesFollowTheTemplateType) {
     Settings().SPACESAVINGMENUS = c.spaceSaving;
     EXPECT_EQ(MenuScriptBlockName(engine, c.marker), c.block) << c.type;
   }
+}
+
+TEST_F(LanguageMenus, CategoryMenuIdsThroughTheSiteModelsPort) {
+  GenerationPageServices services;
+  ScopedPort<PageGenerationServices> installed{setPageGenerationServices, services};
+  EXPECT_EQ(pageGenerationServices().GetCategoryMenuId("en", "home", ""), "ca_6f68d3d2");
+  EXPECT_EQ(pageGenerationServices().GetCategoryMenuId("English", "Products", ""), "ca_152a7c5a3");
 }
 
 TEST_F(LanguageMenus, MenuScriptFallsBackToTheBlockWithoutNoFramesSuffix) {

@@ -34,8 +34,11 @@ TEST_F(PageComposition, PageGoesIntoTheFrameWithItsOwnHeadAndTheMenu) {
   const std::string page = WebPage(24);
   EXPECT_NE(page.find("<title>Page</title>"), std::string::npos);
   EXPECT_NE(page.find("href=\"../documents/textstyles_nf.css\""), std::string::npos);
-  EXPECT_NE(page.find("<div id=\"mm\"><!--mmenu--><ul><li><a class=\"mmenu\" href=\"../documents/home.html\">Home"),
-            std::string::npos);
+  const std::string level1 = LoadTextFile(project + "tempmenus/English/LEVEL1MENU");
+  const size_t open = level1.find("<!--mmenu-->");
+  const std::string menu = level1.substr(open, level1.find("<!--/mmenu-->") - open);
+  EXPECT_NE(page.find("<div id=\"menu\">\r\n<div id=\"mm\">" + menu), std::string::npos);
+  EXPECT_NE(menu.find(">Home</a>"), std::string::npos);
   EXPECT_NE(page.find("<div id=\"name\">Home</div>"), std::string::npos);
   EXPECT_NE(page.find("<!--page-->\r\n<p>Hello home</p>\r\n<!--/page-->"), std::string::npos);
   EXPECT_NE(page.find("<div id=\"side\"></div>"), std::string::npos);  // no sub-menu file for the category
@@ -105,6 +108,8 @@ TEST_F(PageComposition, SubPageOpensItsParentsSubMenuAndDeclaresOneCharset) {
   Settings().SUBSUB_SPACESAVING = true;
   TWebTemplate engine(Settings(), box.data.tabWeb, project);
   BuildLanguageMenus(engine, "English");
+  WriteLevel1Menu("English", "<ul><li>Home<!--ss_24_<ul><li>sub 24</li></ul>_/ss_24--></li>"
+                             "<li>My Page<!--ss_25_<ul><li>sub 25</li></ul>_/ss_25--></li></ul>");
   WriteStagePage(26, StagePage("<body>", "<p>child</p>"));
   Compose(engine, 26);
   const std::string page = WebPage(26);

@@ -8,6 +8,7 @@
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/compose/stand_ins.h"
 #include "generation/core/engine/web_template.h"
+#include "generation/core/support/category_suffix.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -152,7 +153,7 @@ void AddHeaderImageCss(TWebTemplate& engine, const std::string& decodedCategory)
   const std::string rule = std::string(kCrLf) + selector + "{background-image:" + settings.WEBTEMPLATE_ART_V4_STOCKIMG +
                            (engine.pageFolder.empty() ? " url(images/cti_0" : "url(../images/cti_0");
   const std::string extension = settings.WEBTEMPLATE_ART_EIMAEXT;
-  const std::string suffix = standin::GetCategorySuffix(decodedCategory);
+  const std::string suffix = GetCategorySuffix(decodedCategory);
   const std::string pageSuffix = "_" + std::to_string(engine.currentId);
   if (IsFile(pictures + "cti_0" + suffix + ".usr")) {
     engine.pageCss += rule + suffix + extension + ");}";

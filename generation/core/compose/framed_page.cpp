@@ -20,6 +20,7 @@
 #include "generation/core/macros/field_macros.h"
 #include "generation/core/macros/language_links.h"
 #include "generation/core/menus/menu_files.h"
+#include "generation/core/pages/visible_subpages.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -137,7 +138,7 @@ bool OpenSubpages(TWebTemplate& engine, ParentMenuPage& parent) {
   Dataset& pages = engine.dataset;
   const TWebIni& settings = engine.settings;
   pages.DisableControls();
-  const bool keep = standin::HasVisibleSubpages(pages) || MenuLevelOf(pages) == 1;
+  const bool keep = HasVisibleSubpages(pages) || MenuLevelOf(pages) == 1;
   if (keep) {
     parent = GetParentMenuPage(pages);
     engine.parentMenuId = parent.id;

@@ -20,13 +20,6 @@ std::string WrapInBackgroundTable(const std::string& bodyTag, const std::string&
 // The page shows its header above an external link in the main window.
 bool IsHeadedExternalPage(const TWebIni& settings, Dataset& page, const std::string& frame);
 
-// The template page's text (or its site.ini block when the file is missing)
-// with its picture paths pointed at the site.
-std::string ReadTemplatePageFile(const std::string& templateFolder, const std::string& sourcePath);
-// "_" + the lower-cased first word of the category; "" for none.
-std::string GetCategorySuffix(const std::string& category);
-// The banner picture of the category and language at "%IMAGE:BANNER%".
-std::string ReplaceBannerTokens(const std::string& html, const std::string& category, const std::string& language);
 // Tooltip markers become classes with their start-up scripts.
 std::string InsertTooltipScripts(const std::string& html, int pageType, const std::string& pageFolder);
 // The language's footer at the page's footer macro.
@@ -36,16 +29,10 @@ std::string InsertPageFooter(Dataset& page, const std::string& html, const std::
 std::string InsertPageMeta(Dataset& page, const std::string& html, const std::string& category);
 // The page's own body attributes and head scripts.
 std::string ApplyPageBodyAndScripts(Dataset& page, const std::string& html);
-// Whether the page has sub-pages shown in the menu.
-bool HasVisibleSubpages(Dataset& page);
 // The captcha script of the page's forms.
 std::string InsertCaptchaScript(const std::string& html, const std::string& pageFolder, Dataset& page);
 // The lightbox scripts the page's pictures need.
 std::string InsertLightboxScripts(const std::string& html, const std::string& pageFolder);
-// The sub-sub menu of the page's parent, between the two tag blocks.
-std::string BuildSubSubMenu(Dataset& page, const std::string& tag, const std::string& disabledTag);
-// The link from a page in a folder to the record's page.
-std::string GetMenuLinkUrl(Dataset& page, std::string& pageName);
 
 }  // namespace standin
 }  // namespace vlm

@@ -1,6 +1,6 @@
 #include "generation/core/menus/category_first_page.h"
 
-#include "generation/core/compose/stand_ins.h"
+#include "generation/core/menus/menu_links.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/table/page_cursor.h"
@@ -15,7 +15,7 @@ bool InCategory(Dataset& pages, const std::string& category, const std::string& 
 
 }  // namespace
 
-MenuLink GetCategoryFirstPageLink(const std::string& category, Dataset& pages) {
+MenuLink GetCategoryFirstPageLink(const std::string& category, Dataset& pages, const TWebIni& settings) {
   const bool wasIdle = IsDataSetIdle(pages);
   SetDataSetBusy(pages);
   const int recNo = pages.RecNo();
@@ -28,7 +28,7 @@ MenuLink GetCategoryFirstPageLink(const std::string& category, Dataset& pages) {
   MenuLink result;
   result.id = PageIdOf(pages);
   std::string pageName;
-  result.link = standin::GetMenuLinkUrl(pages, pageName);
+  result.link = GetMenuLinkUrl(pages, pageName, &settings);
   pages.SetRecNo(recNo);
   if (wasIdle) ClearDataSetBusy(pages);
   return result;

@@ -5,6 +5,7 @@
 namespace vlm {
 
 class Dataset;
+class TWebIni;
 
 struct MenuLink {
   std::string link;
@@ -13,6 +14,6 @@ struct MenuLink {
 
 // The first page of Category (in the current record's language) shown in
 // the menu: its id and menu link. The dataset returns to its record.
-MenuLink GetCategoryFirstPageLink(const std::string& category, Dataset& pages);
+MenuLink GetCategoryFirstPageLink(const std::string& category, Dataset& pages, const TWebIni& settings);
 
 }  // namespace vlm

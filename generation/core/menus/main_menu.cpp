@@ -1,9 +1,21 @@
 #include "generation/core/menus/main_menu.h"
 
 #include "generation/core/engine/web_template.h"
+#include "generation/core/menus/combined_menus.h"
+#include "generation/core/menus/dropdown_menu.h"
+#include "generation/core/menus/split_menus.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
+namespace {
+
+// A builder over the engine's dataset, for one Build.
+template <typename Menu>
+Menu Builder(TWebTemplate& engine, bool progress) {
+  return Menu(engine.settings, progress, engine.dataset, engine.projectFolder);
+}
+
+}  // namespace
 
 MainMenuKind ChooseMainMenuKind(TWebTemplate& engine) {
   TWebIni& settings = engine.settings;
@@ -28,15 +40,36 @@ MainMenuKind ChooseMainMenuKind(TWebTemplate& engine) {
 }
 
 MainMenu BuildMainMenu(TWebTemplate& engine, MainMenuKind kind, const MainMenuRequest& request) {
-  if (kind == MainMenuKind::None) return {};
-  MainMenu menu = mainMenuBuilderHook() ? mainMenuBuilderHook()(engine, kind, request) : MainMenu{};
-  menu.built = true;
-  return menu;
-}
-
-MainMenuBuilderHook& mainMenuBuilderHook() {
-  static MainMenuBuilderHook hook;
-  return hook;
+  MainMenu result;
+  result.built = kind != MainMenuKind::None;
+  const std::string& language = request.language;
+  const std::string& page = request.templatePath;
+  const std::string& output = request.outputPath;
+  const bool progress = request.progress;
+  switch (kind) {
+    case MainMenuKind::None:
+      break;
+    case MainMenuKind::Split:
+      Builder<TSplitTemplateMenu>(engine, progress).Build(language, output, result.menu, result.startSplit);
+      break;
+    case MainMenuKind::SplitTwo:
+      Builder<TSplitTwoTemplateMenu>(engine, progress)
+          .Build(language, output, result.menu, result.categoryArray, result.startSplit);
+      break;
+    case MainMenuKind::Combined:
+      Builder<TCombineTemplateMenu>(engine, progress).Build(language, result.menu);
+      break;
+    case MainMenuKind::CombinedSpaceSaving:
+      Builder<TCombineSpaceSavingTemplateMenu>(engine, progress).Build(language, page, output, result.menu);
+      break;
+    case MainMenuKind::CombinedSpaceSavingArty:
+      Builder<TCombineSpaceSavingArtyTemplateMenu>(engine, progress).Build(language, page, output, result.menu);
+      break;
+    case MainMenuKind::DropDown:
+      Builder<TDropDownTemplateMenu>(engine, progress).Build(language, result.menu);
+      break;
+  }
+  return result;
 }
 
 }  // namespace vlm

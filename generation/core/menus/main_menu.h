@@ -2,7 +2,6 @@
 // (types 1 and 7), combined and space-saving menus (type 2) and the
 // drop-down menu (type 4). Other types have no menu builder.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace vlm {
@@ -30,12 +29,7 @@ struct MainMenu {
 // rest of the run (the settings keep it and save it with the project).
 MainMenuKind ChooseMainMenuKind(TWebTemplate& engine);
 
-// Runs the builder of that kind once.
+// Runs a builder of that kind once over the engine's dataset.
 MainMenu BuildMainMenu(TWebTemplate& engine, MainMenuKind kind, const MainMenuRequest& request);
-
-// Until the template menu builders are in, the menu of a chosen kind comes
-// from this hook (an empty menu by default); tests install their own.
-using MainMenuBuilderHook = std::function<MainMenu(TWebTemplate&, MainMenuKind, const MainMenuRequest&)>;
-MainMenuBuilderHook& mainMenuBuilderHook();
 
 }  // namespace vlm

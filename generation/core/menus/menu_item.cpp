@@ -5,6 +5,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"
 #include "site/core/pages/page_record_flags.h"
@@ -101,7 +102,8 @@ std::string FillMenuItem(const TWebIni& settings, const MenuItem& data) {
   const std::string text = Contains(data.text, "|") ? GetField(data.text, 1) : data.text;
   if (target.empty() || target == "main") target = "_self";
   item = ReplaceAllCases(item, "%MenuItemTarget%", target);
-  item = ReplaceAll(item, "%MenuItemText%", text);
+  // Page and menu names are text: "&", "<" and quotes in them stay text.
+  item = ReplaceAll(item, "%MenuItemText%", HtmlEncode(text));
   item = ReplaceAll(item, "%TitleText%", ReplaceAll(data.title, "\"", "&quot;"));
   // The category id stands in attributes: a quote in a menu name cannot end one.
   item = ReplaceAll(item, "%Category_Id%", "ca_" + ReplaceAll(text, "\"", "&quot;"));

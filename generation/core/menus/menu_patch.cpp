@@ -10,7 +10,8 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "generation/core/compose/parent_page.h"
-#include "generation/core/compose/stand_ins.h"
+#include "generation/core/menus/subsub_menu.h"
+#include "generation/core/pages/visible_subpages.h"
 #include "generation/core/engine/folder_links.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/pending_render.h"
@@ -92,9 +93,12 @@ MenuBlocks NewBlocks(PatchContext& context, const MenuBlocks& old, int type) {
     fresh.sub = Block(SplitPageFile(file, unused).body, "<!--smenu-->", "<!--/smenu-->");
   }
   if (!old.subSub.empty()) {
+    const int pageId = PageIdOf(pages);
     fresh.subSub = "<!--ssmenu-->" +
-                   standin::BuildSubSubMenu(pages, context.subSubTag, context.subSubDisabledTag) +
+                   BuildSubSubMenu(pages, engine.settings, engine.projectFolder, context.subSubTag,
+                                   context.subSubDisabledTag) +
                    "<!--/ssmenu-->";
+    LocatePage(pages, pageId);
   }
   if (engine.settings.SPACESAVINGMENUS && framePage) {
     const bool artLevel1 = engine.settings.WEBTEMPLATE_ART && engine.templateType == 2;
@@ -134,7 +138,7 @@ void PatchPage(PatchContext& context, const std::string& webFile, const std::str
   text = ReplaceFirst(text, old.subSub, fresh.subSub);
   text = ReplaceFirst(text, old.script, "");
   if (settings.SUBSUBINMENU && settings.SUBSUB_SPACESAVING &&
-      (standin::HasVisibleSubpages(pages) || pages.FieldByName("W_MENULEVEL").AsInteger() == 1)) {
+      (HasVisibleSubpages(pages) || pages.FieldByName("W_MENULEVEL").AsInteger() == 1)) {
     const std::string id = std::to_string(GetParentMenuPage(pages).id);
     text = ReplaceFirst(ReplaceFirst(text, "<!--ss_" + id + "_", ""), "_/ss_" + id + "-->", "");
   }

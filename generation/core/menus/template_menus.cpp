@@ -9,7 +9,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "generation/core/compose/page_frame.h"
-#include "generation/core/compose/stand_ins.h"
+#include "generation/core/menus/template_page_file.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/language_links.h"
 #include "generation/core/macros/page_urls.h"
@@ -18,6 +18,8 @@
 #include "generation/core/menus/meta_section.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/sitemaps/site_index.h"
+#include "platform/codepage/codepage.h"
+#include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -38,8 +40,9 @@ std::string LoadTemplatePage(const TWebTemplate& engine, std::string templatePat
   const std::string framed = FileFolderOf(templatePath) + "nf_" + RemoveFileExt(FileNameOf(templatePath)) + ".html";
   if (IsFile(framed)) templatePath = framed;
   const bool introPage = Mentions(templatePath, "i.html");
-  std::string text =
-      introPage ? LoadTextFile(outputPath) : standin::ReadTemplatePageFile(engine.templateFolder, templatePath);
+  std::string text = introPage ? LoadTextFile(outputPath)
+                               : RewriteTemplateImagePaths(LoadTextFile(templatePath), templatePath,
+                                                           engine.projectFolder);
   if (!introPage && !Mentions(templatePath, "noframes")) text = ApplyMetaSection(engine, text, language);
   return text;
 }
@@ -88,11 +91,16 @@ std::string InsertMainMenu(TWebTemplate& engine, MainMenuKind kind, const std::s
   return result;
 }
 
-std::string InsertBanner(const std::string& text, const std::string& category, const std::string& language) {
+std::string InsertBanner(const TWebTemplate& engine, const std::string& text, const std::string& category,
+                         const std::string& language) {
   OutsideServices& outside = outsideServices();
   const std::string headline = outside.GetHeadlineImagePath(language, "");
   if (headline.empty() || !IsFile(headline)) outside.RenderHeadlineImage("", language);
-  return standin::ReplaceBannerTokens(text, category, language);
+  const TWebIni& settings = engine.settings;
+  const std::string eightBit =
+      settings.UNICODE2 ? language
+                        : EncodePageText(language, settings.GetLanguageCharset(codepage::Utf8ToUtf16(language)));
+  return outside.ReplaceBannerTokens(text, category, eightBit, language);
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ void BuildMenus(TWebTemplate& engine, bool progress, const std::string& template
     text = InsertMainMenu(engine, kind, text, {progress, language, templatePath, outputPath});
   }
   text = ReplaceUntilGone(text, "%MENU-COMBOBOX%", engine.menuSelectorText);
-  if (Mentions(text, "%IMAGE:BANNER")) text = InsertBanner(text, category, language);
+  if (Mentions(text, "%IMAGE:BANNER")) text = InsertBanner(engine, text, category, language);
   text = ExpandSiteLanguagesMacros(text, settings.SITELANGUAGES, true, language);
   if (Mentions(text, "%STARTSPLIT%")) text = ReplaceAllCases(text, "%startsplit%", engine.startSplitText);
   text = InsertCharsetMeta(engine, text, settings.CHARSET);
