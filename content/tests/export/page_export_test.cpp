@@ -98,6 +98,12 @@ TEST(PageExport, TextRunsAndLinks) {
        "href=\"a%22onmouseover=%22alert(1)\">go</a>"},
       {"styles below 7 have no span", Text("x", 3), "<div class=\"rvps0\"><b><i>x</i></b></div>"},
       {"blanks and markup", Text("a  b <c> & d", 0), "a &nbsp;b &lt;c&gt; &amp; d"},
+      {"blanks of 8-bit text", [] {
+         richdoc::Item item = Text("a  b");
+         item.wide = false;
+         return item;
+       }(),
+       "a&nbsp; b"},
       {"macro without paragraph", Text("%IF(x)%y", 0), "%IF(x)%y"},
   };
   for (Case& c : cases) {
@@ -271,6 +277,30 @@ TEST(PageExport, NestedListsCloseTheirItems) {
   EXPECT_EQ(body,
             "<ul class=\"ul_0_0\"><li class=\"li_0_10\">a<ul class=\"ul_0_1\"><li class=\"li_0_11\">b</li>\r\n"
             "</ul></li></ul><div class=\"rvps0\">c</div>\r\n");
+}
+
+TEST(PageExport, OrderedListsNumberTheirItems) {
+  auto sheet = testing::ExportTestSheet();
+  sheet->listStyles[0].levels[0].listType = 6;  // lower roman
+  sheet->listStyles[0].levels[0].startFrom = 3;
+  richdoc::Document document(sheet);
+  for (int i = 0; i < 2; ++i) {
+    document.Append(Marker(0));
+    document.Append(Text("n", 0, false));
+  }
+  richdoc::Item restart = Marker(0);
+  restart.resetNumbering = true;
+  restart.startFrom = 9;
+  document.Append(restart);
+  document.Append(Text("n", 0, false));
+
+  ExportContext context;
+  testing::UseHtml5(context);
+  EXPECT_EQ(BodyHtml(document, context),
+            "<ol type=\"i\" class=\"ul_0_0\"><li value=\"3\" class=\"li_0_10\">n</li>\r\n"
+            "<li value=\"4\" class=\"li_0_10\">n</li>\r\n<li value=\"9\" class=\"li_0_10\">n</li>\r\n</ol>");
+  testing::UseXhtml(context);
+  EXPECT_EQ(BodyHtml(document, context, HtmlSaveOptions(0x2101)).find("value="), std::string::npos);
 }
 
 TEST(PageExport, ThreeLevelListInXhtmlIsWellFormed) {
