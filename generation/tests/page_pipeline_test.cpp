@@ -229,6 +229,9 @@ TEST_F(StoredPageTest, StoredDocumentRendersThroughTheContentExport) {
   EXPECT_TRUE(Holds(stored, "<div id=\"content\">")) << stored;
   EXPECT_TRUE(stored.find("<!--scripts-->") < stored.find("<!--endscripts-->")) << stored;
   EXPECT_FALSE(fs::exists(Web() + "documents/my_page.html"));
+  // Errors (exit code 2) fail; warnings are allowed.
+  const auto tidy = testing::RunCommand("tidy -e -q '" + project + "tempdoc/documents/my_page.html'");
+  EXPECT_TRUE(tidy.exitCode == 0 || tidy.exitCode == 1) << tidy.output << "\n" << stored;
   for (const auto& entry : fs::recursive_directory_iterator(project))
     EXPECT_FALSE(entry.path().filename().string().starts_with("temp_")) << entry.path();
 }
