@@ -70,16 +70,17 @@ std::string UnquotePlaceholder(std::string_view s) {
 }
 
 int FindTableEnd(std::string_view html) {
-  const std::string lower = LowerAscii(html);
-  const int length = static_cast<int>(lower.size());
+  // Compared in place rather than on a lower-cased copy, so finding a small
+  // table at the start of a whole page costs the table's length, not the page's.
+  const auto startsWith = [&](size_t at, std::string_view lowerMark) {
+    return html.size() - at >= lowerMark.size() && FindAsciiNoCase(html.substr(at, lowerMark.size()), lowerMark) == 0;
+  };
   int depth = 1;
-  for (int p = 2; depth > 0 && p < length; ++p) {  // p counts from 1
-    if (lower[p - 1] != '<') continue;
-    const std::string_view six = std::string_view(lower).substr(p - 1, 6);
-    if (six == "<table") ++depth;
-    else if (six == "</tabl" && --depth == 0) return p + 7;
+  for (size_t at = html.find('<', 1); at != std::string_view::npos; at = html.find('<', at + 1)) {
+    if (startsWith(at, "<table")) ++depth;
+    else if (startsWith(at, "</tabl") && --depth == 0) return static_cast<int>(at) + 8;
   }
-  return length + 6;
+  return static_cast<int>(html.size()) + 6;
 }
 
 size_t FindBodyTag(std::string_view html, size_t& length) {
