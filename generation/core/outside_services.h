@@ -52,6 +52,41 @@ class OutsideServices {
   // The site back-end: the PHP files of a calendar (136), guestbook (144),
   // blog (137, 138, 143) or survey (147) page; the page text is unchanged.
   virtual void GenerateSpecialPage(Dataset& page, const std::string& html, int pageType, bool menuLevelOne) {}
+  // Plugins: the plugin markers ("<PLUGIN>" … "<\PLUGIN>") of a page expanded.
+  struct PluginRequest {
+    Dataset* page = nullptr;  // positioned on the page; null for previews
+    std::string templateFolder, extraParameters, webFolderPath, projectFolder, fileName, pageFolder, category;
+    int pageType = 0;
+    int charset = 0;
+    bool editableArea = false;
+    bool randomizerEntry = false;
+    std::string pluginFolder;
+  };
+  virtual std::string ExpandPagePlugins(const std::string& html, const PluginRequest& request) { return html; }
+  // Object dialogs: tooltip markers become classes with their start-up
+  // scripts; the tooltip styles the page uses are added to usedStyles.
+  virtual std::string InsertTooltipScripts(const std::string& html, int pageType, const std::string& pageFolder,
+                                           std::string& usedStyles) {
+    return html;
+  }
+  // The page editor: framed boxes ("<BORDER=") from the template's box
+  // templates; variant "r" for randomizer entries and editable areas, else "a".
+  virtual std::string ConvertBorderTags(const std::string& html, const std::string& variant,
+                                        const std::string& pageFolder) {
+    return html;
+  }
+  // The site back-end: the "<FORM_BODY>" blocks of a page become forms.
+  struct FormRequest {
+    Dataset* page = nullptr;
+    bool editableArea = false;
+    bool mobile = false;
+    int charset = 0;
+    int pageType = 0;
+    std::string fileName, language;
+  };
+  virtual std::string ConvertForms(const std::string& html, const FormRequest& request) { return html; }
+  // The site back-end: the edit script of an online-editable page.
+  virtual void GenerateOepPage(Dataset& page, bool mobile) {}
 
   // The site back-end: the PHP array text of a language's site-search
   // labels; the English labels until it is installed.

@@ -1,0 +1,20 @@
+#include "generation/core/passes/media_viewer.h"
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/program_folder.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+void InstallMediaViewerPlayer(const std::string& pageFolder, const std::string& projectFolder, TWebIni& settings) {
+  constexpr const char* kPlayer = "zivuziriv.swf";
+  const std::string source = ProgramFolder() + "plugins/zivuziriv/" + kPlayer;
+  const std::string folder = pageFolder.find("/randomizer/") != std::string::npos ? "rnd/" : pageFolder;
+  const std::string target = projectFolder + "web/" + folder + kPlayer;
+  const std::int64_t size = FileSizeOf(source);
+  if (PathExists(target) && FileSizeOf(target) == size) return;
+  if (CopyFileTo(source, target)) settings.ZIVUZIRIVSIZE = static_cast<int>(size);
+}
+
+}  // namespace vlm
