@@ -26,7 +26,7 @@ struct AreaFlags {
 
 // The PHP call that replaces one area link.
 std::string AreaCall(const std::string& link) {
-  const std::string name = ReplaceNonWordChars(ExtractBetween(link, "&fname=", "&"), true);
+  const std::string name = EditableAreaName(link);
   if (Holds(link, "contentBuilder=1")) return "<?php get_contentBuilder_tag(\"" + name + "\"); ?>";
   std::string arguments = name;
   const bool gallery = Holds(link, "ea_gallery=1");
@@ -69,6 +69,10 @@ std::string WithEditorScripts(std::string html, const std::string& pageFolder) {
 }
 
 }  // namespace
+
+std::string EditableAreaName(const std::string& link) {
+  return ReplaceNonWordChars(ExtractBetween(link, "&fname=", "&"), true);
+}
 
 std::string ConvertEditableAreas(const std::string& html, const EditablePage& page, TWebIni& settings,
                                  const std::string& projectFolder) {

@@ -23,4 +23,9 @@ struct EditablePage {
 std::string ConvertEditableAreas(const std::string& html, const EditablePage& page, TWebIni& settings,
                                  const std::string& projectFolder);
 
+// The name of the area an editable-area link ("&fname=NAME&") defines, with
+// only letters, digits and "_" kept (high characters as hex codes): it goes
+// into PHP strings and unquoted tag attributes.
+std::string EditableAreaName(const std::string& link);
+
 }  // namespace vlm
