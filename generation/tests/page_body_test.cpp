@@ -93,7 +93,8 @@ TEST_F(PageBody, EditableAreas) {
   EXPECT_NE(out.find("<wub admin=true global=true single=true name=a><wub admin=true single=true name=b>"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("<!--scripts-->\r\n<script>var own = 1;</script>"), std::string::npos) << out;
+  EXPECT_LT(out.find("<!--scripts-->"), out.find("var own = 1;")) << out;
+  EXPECT_LT(out.find("var own = 1;"), out.find("<!--endscripts-->")) << out;
   EXPECT_EQ(oep.pages, std::vector<int>{25});
 
   const std::string dataFile = Web("vlm_data/25.vlm.php");

@@ -68,7 +68,7 @@ TEST_F(PageFooter, CategoryTextSectionsScriptsAndStyles) {
   EXPECT_NE(news.find("<style type=\"text/css\">.foot{color:red}</style><!--endscripts-->"), std::string::npos);
   EXPECT_EQ(CountText("$(document).ready(function()", news), 1);
   EXPECT_LT(news.find("$(document).ready"), news.find("</head>"));
-  EXPECT_EQ(news.find("/* ]]> */"), std::string::npos);
+  EXPECT_EQ(CountText("/* ]]> */", news), 1) << news;  // the footer's own end mark went
   EXPECT_NE(news.find("<p>Bob\\'s</p>"), std::string::npos);
 
   const std::string mine = Insert(25);

@@ -124,9 +124,9 @@ std::string AlignTableParagraph(std::string_view html, std::string_view alignmen
     out.append(html.substr(pos, next - pos));
     out += opener;
     out.append(html.substr(next + marker.size(), tagEnd + 1 - next - marker.size()));
-    const size_t content = tagEnd + 1;
-    tableEnds.push_back(std::min(html.size(), content + FindTableEnd(html.substr(content))));
-    pos = SkipBlanks(html, content);
+    const size_t table = next + marker.size() - std::string_view("<table").size();
+    tableEnds.push_back(std::min(html.size(), table + FindTableEnd(html.substr(table))));
+    pos = SkipBlanks(html, tagEnd + 1);
   }
   out.append(html.substr(pos));
   return out;
