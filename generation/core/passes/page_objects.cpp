@@ -4,8 +4,8 @@
 #include "generation/core/passes/aligned_objects.h"
 #include "generation/core/passes/heading_paragraphs.h"
 #include "generation/core/passes/media_viewer.h"
-#include "generation/core/passes/pending_passes.h"
 #include "generation/core/passes/scrollable_blocks.h"
+#include "generation/core/pipeline/lightbox.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -67,7 +67,7 @@ PageObjectsResult ConvertPageObjects(const std::string& html, const PageObjectsR
   if (Holds(out, "<PLUGIN>")) out = ExpandPlugins(out, r, settings);
   if (r.tooltips || r.randomizerEntry || r.mobile || r.pageType == page_type::kIntro)
     out = outside.InsertTooltipScripts(out, r.pageType, r.pageFolder, result.tooltipStyles);
-  out = InsertLightboxScriptsStandIn(out, r.pageFolder);
+  if (settings) out = TMultibox::InsertScripts(*settings, out, r.pageFolder);
   if (settings && Holds(out, "src=zivuziriv"))
     InstallMediaViewerPlayer(r.pageFolder, settings->ProjectFolder(), *settings);
   if (Holds(out, "<BORDER="))

@@ -1,6 +1,7 @@
 // Passes of the per-page pipeline that neighbouring work provides. Each is
 // reached only through here, so that switching to the real routine when it
 // arrives is a change of one body; until then each leaves the page as it is.
+// The body, footer and page-object passes are the real ones now.
 #pragma once
 #include <string>
 
