@@ -81,6 +81,7 @@ TEST_F(BuildCommandTest, EachKeyPassesItsFlags) {
   EXPECT_TRUE(RunBuildCommand(BuildCommand::kUpload, host));
   EXPECT_TRUE(RunBuildCommand(BuildCommand::kBuild, host));
   EXPECT_EQ(services.uploads, (std::vector<bool>{false, true}));
+  EXPECT_EQ(services.mobilePages, 0);
   EXPECT_EQ(host.editorsClosed, 2);
   EXPECT_EQ(host.status[3], "");
 }
@@ -108,6 +109,7 @@ TEST_F(BuildCommandTest, FullBuildShowsItsTimeAndPagesAndLimitsStyles) {
   EXPECT_TRUE(projectValues().limitStyles);
   EXPECT_EQ(host.progressMax, 1000);
   EXPECT_EQ(services.templatesApplied, std::vector<bool>{false});
+  EXPECT_EQ(services.mobilePages, 1);  // the full build's mobile flag
 
   // While a build runs only the timing text changes.
   Project()->webModule->buildGuard = true;

@@ -9,6 +9,7 @@
 #include "foundation/core/files/folder_lists.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/testing/launch_fakes.h"
+#include "shell/core/update/online_update.h"
 #include "shell/core/window/close_steps.h"
 #include "shell/core/window/first_showing.h"
 #include "shell/core/window/menu_visibility.h"
@@ -238,6 +239,39 @@ TEST(ShellWindowRules, AFailedSettingsSaveIsReportedAndTheExitGoesOn) {
   RunExitSteps(false);
   SetVlmIni(previous);
   EXPECT_TRUE(box.messages.Contains("The program settings could not be saved"));
+}
+
+
+TEST(ShellWindowRules, RecentProjectOpensAnotherProjectAndFallsBackWhenItFails) {
+  ProjectSandbox box;
+  box.MakeProject("A");
+  box.MakeProject("B");
+  ASSERT_EQ(OpenProject(box.Projects(), "A", false, false), 127);
+  EXPECT_EQ(OpenRecentProject("A"), 127);  // the open project: nothing happens
+  EXPECT_EQ(OpenRecentProject("B"), 127);
+  EXPECT_EQ(Project()->name, "B");
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+  EXPECT_EQ(box.app.LASTUSED, "A|B|");
+  EXPECT_EQ(RecentEntries(box.app.LASTUSED).front().title, "A");
+
+  EXPECT_EQ(OpenRecentProject("Gone"), 1);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->name, "B");  // the previous project is open again
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+  CloseProject();
+}
+
+TEST(ShellWindowRules, OnlineUpdateCleansDownloadsAndWithShiftResetsTheInstalledList) {
+  ProjectSandbox box;
+  box.root.Write("app/downloads/core.zip", "old package");
+  box.root.Write("app/downloads/sub/list.ini", "kept");
+  box.root.Write("app/data/currentVersion4.ini", "vlm.zip|4.0.0.1|100|\r\nvltools.zip|4.0.0.1|200|\r\n");
+  PrepareOnlineUpdate(false);
+  EXPECT_FALSE(box.root.Exists("app/downloads/core.zip"));
+  EXPECT_TRUE(box.root.Exists("app/downloads/sub/list.ini"));
+  EXPECT_NE(box.root.Read("app/data/currentVersion4.ini").find("vlm.zip"), std::string::npos);
+  PrepareOnlineUpdate(true);
+  EXPECT_EQ(box.root.Read("app/data/currentVersion4.ini"), "vltools.zip|4.1.0.97|260042|\r\n");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void PrepareOnlineUpdate(bool shiftHeld) {
   if (!shiftHeld) return;
   try {
     EnsureFolder(folder + "data/");
-    SaveTextFile(folder + "data/currentVersion4.ini", "vltools.zip|4.1.0.97|260042|\n");
+    SaveTextFile(folder + "data/currentVersion4.ini", "vltools.zip|4.1.0.97|260042|\r\n");
   } catch (const std::exception& e) {
     ShowMessage(std::string("The list of installed packages could not be reset: ") + e.what(), kIconWarning);
   }

@@ -16,7 +16,9 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/project/open_project.h"
+#include "foundation/core/text/fieldlist.h"
 #include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_item_model.h"
@@ -58,7 +60,8 @@ TEST(MainWindowScreenshot, TheSampleProjectInTheMainWindow) {
       shownTop.push_back(model->index(row, 0).data(Qt::DisplayRole).toString().toStdString());
     selectedId = tree->currentIndex().data(PageTreeItemModel::kTagRole).toInt();
     Dataset& table = dm().tabWeb;
-    if (table.Locate("W_LANGUAGE", Value(std::string("English")), {.caseInsensitive = true}))
+    const std::string firstLanguage = GetField(Project()->settings->SITELANGUAGES, 1);
+    if (table.Locate("W_LANGUAGE", Value(firstLanguage), {.caseInsensitive = true}))
       firstPageId = table.FieldByName("W_ID").AsInteger();
     const QImage treePicture = tree->viewport()->grab().toImage();
     for (int row = 0; row < model->rowCount(); ++row) {

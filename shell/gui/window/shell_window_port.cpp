@@ -29,6 +29,10 @@ void ShellWindowPort::SetBusyCursor(bool busy) {
   }
 }
 
+void ShellWindowPort::ApplyBidiMode(bool rightToLeft) {
+  QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void ShellWindowPort::RefreshRecentProjects() { window_.BuildRecentProjectsMenu(); }
 
 void ShellWindowPort::ShowFirstToolbarPage() { window_.Ribbon().ShowFirstPage(); }

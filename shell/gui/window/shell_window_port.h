@@ -18,6 +18,7 @@ class ShellWindowPort : public MainWindowPort {
   void SetBusyCursor(bool busy) override;
   void RefreshRecentProjects() override;
   void ResetMaximisedEditor() override { editorMaximised_ = false; }
+  void ApplyBidiMode(bool rightToLeft) override;
   void ShowFirstToolbarPage() override;
   bool UploadRunning() const override;
   void SetPageEditedCaption(const std::string& marker) override;
