@@ -1,5 +1,5 @@
-// The page export: a generated 50 KB page and the 1 MB benchmark document,
-// each loaded from its stored bytes the way a build loads a page record and
+// The page export: a generated 50 KB page, a page with one layout container
+// of each kind and the 1 MB benchmark document, each loaded from its stored bytes the way a build loads a page record and
 // exported as HTML5. Prints the median of 20 runs of each and the peak memory.
 #include <sys/resource.h>
 
@@ -20,9 +20,9 @@ using vlm::bench::LargeDocument;
 
 namespace {
 
-// Headings, paragraphs with bold runs and links, lists and small tables
-// until the stored page reaches 50 KB.
-richdoc::Document FiftyKilobytePage() {
+// A site-like sheet: 48 text styles with links at offsets 4 to 7, a heading
+// style and a two-level list.
+richdoc::SharedStyleSheet SiteSheet() {
   auto styles = std::make_shared<richdoc::StyleSheet>();
   styles->textStyles.resize(48);
   for (int i = 0; i < 48; ++i) styles->textStyles[static_cast<size_t>(i)].jump = i % 8 >= 4;
@@ -31,6 +31,13 @@ richdoc::Document FiftyKilobytePage() {
   richdoc::ListStyle list;
   list.levels.resize(2);
   styles->listStyles.push_back(list);
+  return styles;
+}
+
+// Headings, paragraphs with bold runs and links, lists and small tables
+// until the stored page reaches 50 KB.
+richdoc::Document FiftyKilobytePage() {
+  const richdoc::SharedStyleSheet styles = SiteSheet();
   richdoc::Document page(styles);
   for (int i = 0; richdoc::SaveVdoc(page).size() < 50 * 1024; ++i) {
     page.Append(richdoc::TextItem("Section " + std::to_string(i), 9, 3));
@@ -89,6 +96,9 @@ int main() {
   const char* folder = mkdtemp(folderTemplate);
   if (!folder) return 1;
   Measure("50 KB page", FiftyKilobytePage(), std::string(folder) + "/");
+  richdoc::Document containers(SiteSheet());
+  if (!richdoc::LoadVdocFile(VLM_CONTAINERS_PAGE, containers).ok) return 1;
+  Measure("layout containers page", containers, std::string(folder) + "/");
   Measure("1 MB document", LargeDocument(), std::string(folder) + "/");
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
