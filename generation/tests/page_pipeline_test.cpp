@@ -35,6 +35,8 @@ class TextPageExporter : public PageExporter {
  public:
   PageExportResult Export(Dataset& pages, ExportContext& context, const PageExportRequest& request) override {
     counters.push_back(context.page.containerCounter);
+    rulesBefore.push_back(context.PageRules().size());
+    if (context.page.randomizerExport) context.AddPageRule("color:red;");
     if (fail) return {.message = "export failed"};
     return {.ok = true,
             .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title +
@@ -44,6 +46,7 @@ class TextPageExporter : public PageExporter {
   }
   bool fail = false;
   std::vector<int> counters;
+  std::vector<size_t> rulesBefore;  // page rules the context held when the export began
 
  private:
   ScopedPort<PageExporter> installed_{setPageExporter, *this};
@@ -92,6 +95,27 @@ TEST_F(PagePipelineTest, BatchPagesGoToTempdocFootersToTheSite) {
   EXPECT_TRUE(fs::exists(Web() + "documents/22.html"));
   EXPECT_EQ(exporter.counters.back(), 1000);
   EXPECT_TRUE(sink.Contains("export failed"));
+  // The footer's button styles are kept for the next footer, not for pages.
+  EXPECT_EQ(Trim(LoadTextFile(project + "randomizer/button_styles.css")), "color:red;");
+  Render(30, true);
+  EXPECT_EQ(exporter.rulesBefore.back(), 1u);
+  Render(24, true);
+  EXPECT_EQ(exporter.rulesBefore.back(), 0u);
+}
+
+TEST_F(PagePipelineTest, SecondFailedWriteIsReportedAndAnswered) {
+  testing::FakeClock clock;
+  SetFields(25, {{"W_PAGE", "<p>Hello</p>"}});
+  fs::create_directories(Web() + "documents/my_page.html/x");  // a folder where the page goes
+  const RenderedPage page = Render(25, false);
+  EXPECT_TRUE(page.writeFailed);
+  EXPECT_EQ(clock.sleeps, std::vector<int>{500});
+  EXPECT_TRUE(sink.Contains("Page 25 could not be written to " + Web() + "documents/my_page.html")) << sink.messages.size();
+
+  fs::remove_all(Web() + "documents/my_page.html");
+  EXPECT_FALSE(Render(25, false).writeFailed);
+  EXPECT_TRUE(fs::exists(Web() + "documents/my_page.html"));
+  EXPECT_TRUE(fs::exists(project + "tempdoc/documents/my_page.html"));  // the preview copy
 }
 
 TEST_F(PagePipelineTest, IntroPageFollowsItsMenuFlag) {
