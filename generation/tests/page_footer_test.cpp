@@ -90,5 +90,18 @@ TEST_F(PageFooter, PagesWithoutAFooter) {
   EXPECT_NE(Insert(25).find("\r\n<!--footer--><!--/footer-->\r\n"), std::string::npos);
 }
 
+TEST_F(PageFooter, LinkHoverColourFollowsTheFooterOfPagesThatReadIt) {
+  box.root.Write(project.substr(box.root.path().size()) + "web/documents/22.html",
+                 "<html><head><style>.bkf a{color:#f00}</style></head><body><p>F</p></body></html>");
+  Insert(25);
+  EXPECT_TRUE(Settings().CSS_USESB);
+  EXPECT_EQ(Settings().CSS_BKHOVER, ".bkf a{color:#f00}");
+  Insert(23);  // the intro page reads no footer and leaves the setting alone
+  EXPECT_TRUE(Settings().CSS_USESB);
+  box.root.Write(project.substr(box.root.path().size()) + "web/documents/22.html", kFooter);
+  Insert(25);
+  EXPECT_FALSE(Settings().CSS_USESB);
+}
+
 }  // namespace
 }  // namespace vlm

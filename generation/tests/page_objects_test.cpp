@@ -9,6 +9,8 @@
 #include "generation/core/passes/page_objects.h"
 #include "generation/core/passes/scrollable_blocks.h"
 #include "generation_site.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/output_values.h"
 
@@ -118,6 +120,30 @@ TEST_F(PageObjects, ScrollableBlocks) {
       {"unclosed", "<SCROLLABLE>t", "<SCROLLABLE>t"},
   };
   for (const Row& r : rows) EXPECT_EQ(ConvertScrollableBlocks(r.html), r.expected) << r.name;
+}
+
+// The rewritten objects leave a page that tidy reads without errors in both
+// flavours (warnings, such as align attributes, are allowed).
+TEST_F(PageObjects, ConvertedPagePassesTidy) {
+  testing::TempFolder folder;
+  for (const char* flavour : {"XHTML", "HTML5"}) {
+    UseFlavour(flavour);
+    const std::string p = flavour == std::string("HTML5") ? "div" : "p";
+    const std::string body =
+        "<" + p + " class=\"rvps14\"><span class=\"rvts40\">Title</span></" + p + ">\r\n" +
+        "<" + p + " class=\"rvps1\"><table border=\"1\"><tr><td><" + p + " class=\"rvps2\"><table><tr><td>i</td></tr>"
+        "</table></" + p + "></td></tr></table></" + p + ">\r\n" +
+        "<p class=\"rvps1\"><img class=\"reflect\" src=\"a.jpg\" alt=\"a\"></p>\r\n" +
+        "<p class=\"rvps2\">%COUNTER(HIDDEN)%</p>\r\n" +
+        "<SCROLLABLE><SC_HEIGHT>90px</SC_HEIGHT><SC_WIDTH>50%</SC_WIDTH><p>scrolled</p></SCROLLABLE>\r\n" +
+        "<" + p + " class=\"rvps25\"><a class=\"rvts12\" href=\"b.html\">Link</a></" + p + ">\r\n";
+    const std::string page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n" + Convert(body) +
+                             "</body></html>\r\n";
+    const std::string file = folder.Write(std::string(flavour) + ".html", page);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q " + file);
+    EXPECT_GE(tidy.exitCode, 0) << "tidy did not run: " << tidy.output;
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output << "\n" << page;
+  }
 }
 
 // Records what the pass asks of the later subsystems.
