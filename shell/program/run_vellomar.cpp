@@ -95,7 +95,12 @@ int RunVellomar(const ProgramOptions& options) {
                       [&window](const std::string& text) { return HandleUpdateStatusMessage(text, window); });
       if (!channel->Listen()) channel.reset();
     }
-    CloseSignals closeSignals([&window] { window.close(); });
+    // A question left open would keep its own event loop running past the
+    // close: the signal answers it with Cancel first.
+    CloseSignals closeSignals([&window] {
+      while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+      QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+    });
     window.show();
     QTimer::singleShot(0, &window, [&] { FirstShowing(window, splash, options); });
     exitCode = QApplication::exec();

@@ -19,6 +19,8 @@
 #include "shell/gui/window/popup_watch.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_status_bar.h"
+#include "site/core/ports/main_window_port.h"
+#include "site/core/ports/page_view_port.h"
 
 namespace vlm {
 
@@ -43,6 +45,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   status_ = new ShellStatusBar(this);
   setStatusBar(status_);
+  // A double-click on the status bar uncovers the browser under the page editor.
+  connect(status_, &ShellStatusBar::DoubleClicked, this, [] { pageViewPort().ShowPageEditor(false); });
+  // The page-size caption follows the page area.
+  connect(pageArea_, &PageAreaHost::Resized, this, [this] {
+    if (!starting_) mainWindowPort().SetPageEditedCaption("x");
+  });
   CreateCommands();
   CreateRibbonPages();
   CreateCommandBar();

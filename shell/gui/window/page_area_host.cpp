@@ -31,6 +31,7 @@ void PageAreaHost::ShowPicture(const QString& file) {
 void PageAreaHost::resizeEvent(QResizeEvent* event) {
   QStackedWidget::resizeEvent(event);
   ScalePicture();
+  emit Resized();
 }
 
 void PageAreaHost::ScalePicture() {

@@ -23,6 +23,9 @@ class PageAreaHost : public QStackedWidget {
   void ShowPicture(const QString& file);
   BuildProgressHost& Progress() { return *progress_; }
 
+ signals:
+  void Resized();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

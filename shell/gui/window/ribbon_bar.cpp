@@ -40,6 +40,7 @@ void RibbonGroup::AddWidget(QWidget* widget) { content_->addWidget(widget); }
 
 RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
   setObjectName("RibbonBar");
+  setAttribute(Qt::WA_StyledBackground);
   setStyleSheet("#RibbonBar { background: #F3F5F8; border-bottom: 1px solid #C8CED6; }");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
