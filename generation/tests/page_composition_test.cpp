@@ -75,6 +75,19 @@ TEST_F(PageComposition, DocTopSectionAndItsSuppression) {
   EXPECT_NE(suppressed.find("<p>none</p>"), std::string::npos);
 }
 
+TEST_F(PageComposition, DocTopSectionByCategory) {
+  AddTemplateSection("DOC_TOP", "<!--all--><!--category_news-->N<!--/category_news--><!--category_main-->M"
+                                "<!--/category_main-->");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(44, StagePage("<body>", "<p>news</p>"));
+  WriteStagePage(40, StagePage("<body>", "<p>other</p>"));
+  Compose(engine, 44);
+  Compose(engine, 40);
+  EXPECT_EQ(WebPage(44).find("N\r\n<!DOCTYPE html>"), 0u);
+  EXPECT_EQ(WebPage(40).find("\r\n<!--all-->\r\n<!DOCTYPE html>"), 0u);
+}
+
 TEST_F(PageComposition, MarkedBlocksMoveAndSectionsFindTheirPlaces) {
   AddTemplateSection("BODY\\", "<div id=\"bodytop\"></div>");
   AddTemplateSection("/BODY", "<div id=\"bodyend\"></div>");

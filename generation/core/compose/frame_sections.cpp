@@ -6,7 +6,7 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
-#include "generation/core/compose/stand_ins.h"
+#include "generation/core/engine/frame_parts.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/support/category_suffix.h"
 #include "site/core/settings/web_ini.h"
@@ -54,14 +54,14 @@ std::string InsertBodySection(const TWebTemplate& engine, const std::string& htm
                               bool mobile) {
   const std::string section = Section(engine, "BODY\\", mobile);
   if (section.empty()) return html;
-  return AfterBodyTag(html, standin::SelectCategoryBlock(section, category));
+  return AfterBodyTag(html, SelectCategoryBlock(section, category));
 }
 
 std::string InsertBodyEndSection(const TWebTemplate& engine, const std::string& html, const std::string& category,
                                  bool mobile) {
   const std::string section = Section(engine, "/BODY", mobile);
   if (section.empty()) return html;
-  return ReplaceFirst(html, "</body>", standin::SelectCategoryBlock(section, category) + "</body>");
+  return ReplaceFirst(html, "</body>", SelectCategoryBlock(section, category) + "</body>");
 }
 
 std::string InsertDocTopSection(const TWebTemplate& engine, const std::string& html, const std::string& pageFolder,
@@ -71,7 +71,7 @@ std::string InsertDocTopSection(const TWebTemplate& engine, const std::string& h
   if (result.find("%NODOCTOP%") != std::string::npos) {
     result = ReplaceAll(result, "%NODOCTOP%", "");
   } else if (!section.empty()) {
-    std::string block = standin::SelectCategoryBlock(section, category);
+    std::string block = SelectCategoryBlock(section, category);
     // A page in the site root has no folder to climb out of.
     if (pageFolder.empty()) block = ReplaceAll(ReplaceAll(block, "..\\", ""), "../", "");
     result = block + kCrLf + result;
@@ -94,11 +94,11 @@ std::string InsertHeadSections(const TWebTemplate& engine, const std::string& ht
   const std::string top = Trim(engine.GetTemplateSection("HEAD_TOP"));
   if (!top.empty()) {
     result = ReplaceFirst(result, "</title>",
-                          std::string("</title>") + kCrLf + standin::SelectCategoryBlock(top, category));
+                          std::string("</title>") + kCrLf + SelectCategoryBlock(top, category));
   }
   const std::string bottom = Trim(engine.GetTemplateSection("HEAD_BOTTOM"));
   if (!bottom.empty()) {
-    result = ReplaceFirst(result, "</head>", standin::SelectCategoryBlock(bottom, category) + kCrLf + "</head>");
+    result = ReplaceFirst(result, "</head>", SelectCategoryBlock(bottom, category) + kCrLf + "</head>");
   }
   return result;
 }

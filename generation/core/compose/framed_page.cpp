@@ -15,12 +15,16 @@
 #include "generation/core/compose/page_frame.h"
 #include "generation/core/compose/parent_page.h"
 #include "generation/core/compose/stand_ins.h"
+#include "generation/core/engine/frame_parts.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/field_macros.h"
 #include "generation/core/macros/language_links.h"
 #include "generation/core/menus/menu_files.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/pages/visible_subpages.h"
+#include "generation/core/pipeline/captcha.h"
+#include "generation/core/pipeline/lightbox.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -35,8 +39,6 @@ constexpr const char* kCrLf = "\r\n";
 bool Mentions(const std::string& text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string::npos;
 }
-
-int MenuLevelOf(Dataset& pages) { return pages.FieldByName("W_MENULEVEL").AsInteger(); }
 
 // Detail pages whose frame names the main page they belong to.
 bool NamesParentMenuPage(int type) { return IsDetailPageType(type) && type != 117 && type != 118; }
@@ -92,7 +94,7 @@ std::string FillContainer(const std::string& section, const std::string& placeho
 std::string SplitMenuFile(TWebTemplate& engine, const std::string& file, std::string& headScripts) {
   const SplitPage split = SplitPageFile(file, headScripts);
   engine.workingFrame.scratchBodyTag = split.bodyTag;
-  return HasBackgroundAttributes(split.bodyTag) ? standin::WrapInBackgroundTable(split.bodyTag, split.body)
+  return HasBackgroundAttributes(split.bodyTag) ? WrapInBackgroundTable(split.bodyTag, split.body)
                                                 : split.body;
 }
 
@@ -161,11 +163,11 @@ void FillFooter(TWebTemplate& engine, const ComposedPage& page, const std::strin
   buffer = InsertFooter(engine, page, buffer);
   buffer = standin::InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder);
   if (engine.currentType == page_type::kFooter) return;
-  buffer = standin::InsertCaptchaScript(buffer, engine.pageFolder, pages);
+  TCaptcha::InsertCaptchaScript(engine.settings, buffer, engine.pageFolder, pages);
   buffer = ReplaceAll(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
   buffer = ReplaceAll(buffer, "%PAGE_CHARSET%", GetHtmlCharset(page.charset));
   buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
-  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(OptionalText(pages, "W_MENUNAME")));
+  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));
 }
 
 void MarkParentMenuPage(TWebTemplate& engine) {
@@ -231,14 +233,14 @@ void ComposeFramedPage(TWebTemplate& engine, const ComposedPage& page) {
   buffer = ExpandHomepageMacro(nullptr, false, dm().tabWeb_clone, page.language, engine.pageFolder.empty(), buffer);
   // The frame shows the page's names as text: escaped, unlike the other fields.
   buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
-  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(OptionalText(pages, "W_MENUNAME")));
+  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));
   buffer = ExpandFieldMacros(pages, buffer);
   if (settings.TEMPLATEZERO) {
     const std::string clear = "<div style=\"clear:left\"></div>";
     body = ReplaceFirst(body, "%LEVEL1MENU%", engine.workingFrame.mainMenuContainer + clear);
     body = ReplaceFirst(body, "%LEVEL2MENU%", engine.workingFrame.subMenuContainer + clear);
   }
-  if (standin::IsHeadedExternalPage(settings, pages, LowerAscii(Trim(OptionalText(pages, "W_FRAME")))) ||
+  if (IsHeadedExternalPage(settings, pages, LowerAscii(Trim(FieldTextOrEmpty(pages, "W_FRAME")))) ||
       MenuLevelOf(pages) == 1) {
     buffer = InsertCharsetMeta(engine, buffer, page.charset);
   }
@@ -247,7 +249,7 @@ void ComposeFramedPage(TWebTemplate& engine, const ComposedPage& page) {
   buffer = standin::InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder);
   MarkParentMenuPage(engine);
   if (settings.WEBDEFTEMPLATE_FOOTERINNF) FillFooter(engine, page, background.footerCellStyle);
-  buffer = standin::InsertLightboxScripts(buffer, engine.pageFolder);
+  buffer = TMultibox::InsertScripts(engine.settings, buffer, engine.pageFolder);
 
   buffer = InsertBodySection(engine, buffer, page.category, false);
   buffer = InsertBodyEndSection(engine, buffer, page.category, false);

@@ -15,6 +15,7 @@
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/rollover.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/parser/page_parser.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
@@ -47,14 +48,14 @@ void CollectPageCss(TWebTemplate& engine) {
     DeleteFiles(engine.projectFolder + "update.ini");
     return;
   }
-  const std::string css = ExtractBetweenCS(OptionalText(engine.dataset, "W_PAGECSS"), "<css>", "</css>", "", true);
+  const std::string css = ExtractBetweenCS(FieldTextOrEmpty(engine.dataset, "W_PAGECSS"), "<css>", "</css>", "", true);
   engine.pageCss += "\r\n" + css;
 }
 
 ComposedPage DescribePage(TWebTemplate& engine) {
   Dataset& pages = engine.dataset;
   ComposedPage page;
-  page.category = OptionalText(pages, "W_CATEGORY");
+  page.category = FieldTextOrEmpty(pages, "W_CATEGORY");
   page.charset = GetPageCharset(pages);
   page.decodedCategory = DecodePageText(page.category, page.charset);
   page.language = codepage::Utf16ToUtf8(engine.currentLanguage);
@@ -81,8 +82,8 @@ void ComposePage(TWebTemplate& engine, bool all) {
   const bool introOrFooter = type == page_type::kIntro || type == page_type::kFooter;
   const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
   const bool phpLink =
-      !Trim(OptionalText(pages, "W_EXTERNLINK")).empty() && engine.pageFile.find(".php") != std::string::npos;
-  if (introOrFooter || phpLink || !IsSameLanguage(OptionalText(pages, "W_LANGUAGE"), language)) return;
+      !Trim(FieldTextOrEmpty(pages, "W_EXTERNLINK")).empty() && engine.pageFile.find(".php") != std::string::npos;
+  if (introOrFooter || phpLink || !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), language)) return;
   const ComposedPage page = DescribePage(engine);
   if (!IsFile(page.source)) return;
   const bool framed = GetsFrame(pages, type) && type != page_type::kMenuSplitter;
@@ -94,7 +95,7 @@ void ComposePage(TWebTemplate& engine, bool all) {
   if (framed) PreparePageFrame(engine);
   engine.pageBuffer = LoadTextFile(page.source);
   if (framed) {
-    if (FindAsciiNoCase(OptionalText(pages, "W_PAGESCRIPTS"), "%RENDER_CONTENT_ONLY%") != std::string::npos) return;
+    if (FindAsciiNoCase(FieldTextOrEmpty(pages, "W_PAGESCRIPTS"), "%RENDER_CONTENT_ONLY%") != std::string::npos) return;
     ComposeFramedPage(engine, page);
   } else {
     FinishFramelessPage(engine, page);

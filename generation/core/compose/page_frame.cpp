@@ -10,6 +10,7 @@
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/date_macros.h"
+#include "generation/core/pipeline/page_head.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/open_project.h"
 #include "site/core/settings/web_ini.h"
@@ -68,7 +69,7 @@ std::string BuildAltHeader(TWebTemplate& engine, const std::string& category) {
   const TWebIni& settings = engine.settings;
   const std::string doctype = settings.DOCTYPE.empty() ? kPlainDoctype : settings.DOCTYPE;
   std::string head = doctype + kCrLf + Trim(engine.GetTemplateSection("ALT-HEADER"));
-  head = standin::InsertPageMeta(engine.dataset, head, category);
+  head = InsertPageMeta(settings, engine.dataset, head, category, false);
   head = ReplaceFirst(head, "%GENERATOR%", std::string(kApplicationTitle) + " " + build::kFileVersion);
   head = standin::ApplyPageBodyAndScripts(engine.dataset, ExpandDateMacro(head));
   head = ReplaceAll(head, "%TITLE%", HeadText(engine.dataset, "W_WAPPAGE"));

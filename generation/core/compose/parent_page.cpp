@@ -1,16 +1,12 @@
 #include "generation/core/compose/parent_page.h"
 
 #include "foundation/core/files/paths.h"
+#include "generation/core/menus/menu_record.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
-namespace {
-
-int MenuLevelOf(Dataset& pages) { return pages.FieldByName("W_MENULEVEL").AsInteger(); }
-
-}  // namespace
 
 ParentMenuPage GetParentMenuPage(Dataset& pages) {
   const int pageId = PageIdOf(pages);

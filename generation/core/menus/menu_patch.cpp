@@ -10,6 +10,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "generation/core/compose/parent_page.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/menus/subsub_menu.h"
 #include "generation/core/pages/visible_subpages.h"
 #include "generation/core/engine/folder_links.h"
@@ -74,7 +75,7 @@ void RefreshFooterSitemap(PatchContext& context, const std::string& webFile, con
   } else if (block.find("--SM-CT-VER") != std::string::npos) {
     text = ReplaceFirst(text, block, "%CATEGORY-SITEMAP-VER%");
   }
-  const std::string category = OptionalText(context.engine.dataset, "W_CATEGORY");
+  const std::string category = FieldTextOrEmpty(context.engine.dataset, "W_CATEGORY");
   text = BuildCategorySitemap(true, text, context.language, category, -1, 0, "");
   SaveTextFileIfChanged(webFile, text, true);
 }
@@ -86,7 +87,7 @@ MenuBlocks NewBlocks(PatchContext& context, const MenuBlocks& old, int type) {
   MenuBlocks fresh;
   fresh.main = Block(context.level1.body, "<!--mmenu-->", "<!--/mmenu-->");
   fresh.script = ExtractBetweenWithMarkers(context.level1Scripts, "<!--menu_java-->", "<!--/menu_java-->", true);
-  const std::string categoryFile = CategoryMenuFile(engine, OptionalText(pages, "W_CATEGORY"));
+  const std::string categoryFile = CategoryMenuFile(engine, FieldTextOrEmpty(pages, "W_CATEGORY"));
   if (!old.sub.empty() && framePage) {
     std::string unused;
     const std::string file = engine.templateType == 7 ? engine.menuFolder + "split.html" : categoryFile;
@@ -143,8 +144,9 @@ void PatchPage(PatchContext& context, const std::string& webFile, const std::str
     text = ReplaceFirst(ReplaceFirst(text, "<!--ss_" + id + "_", ""), "_/ss_" + id + "-->", "");
   }
   TPageParser parser(pages);
-  text = parser.ParsePage(false, text, fresh.script, context.language, OptionalText(pages, "W_CATEGORY"), pageFolder,
-                          engine.webFolders, type, PageIdOf(pages));
+  const std::string category = FieldTextOrEmpty(pages, "W_CATEGORY");
+  text = parser.ParsePage(false, text, fresh.script, context.language, category, pageFolder, engine.webFolders, type,
+                          PageIdOf(pages));
   SaveTextFileIfChanged(webFile, text, true);
 }
 
@@ -152,7 +154,7 @@ void VisitRecord(PatchContext& context) {
   TWebTemplate& engine = context.engine;
   Dataset& pages = engine.dataset;
   const TWebIni& settings = engine.settings;
-  if (OptionalText(pages, "W_LANGUAGE") != context.language) return;
+  if (FieldTextOrEmpty(pages, "W_LANGUAGE") != context.language) return;
   const int type = PageTypeOf(pages);
   const bool due = settings.REFRESHALL || settings.REFRESHMENUS || IsPendingRender(PageIdOf(pages)) ||
                    OptionalTrue(pages, "W_CHANGED");
@@ -167,9 +169,9 @@ void VisitRecord(PatchContext& context) {
   }
   const bool showMenu = OptionalTrue(pages, "W_SHOWMENU");
   if (type == page_type::kIntro || !(IsPageInMenu(pages) || showMenu)) return;
-  if (showMenu && FindAsciiNoCase(OptionalText(pages, "W_PAGESCRIPTS"), "%RENDER_CONTENT_ONLY%") != std::string::npos) {
-    return;
-  }
+  const std::string scripts = FieldTextOrEmpty(pages, "W_PAGESCRIPTS");
+  const bool contentOnly = FindAsciiNoCase(scripts, "%RENDER_CONTENT_ONLY%") != std::string::npos;
+  if (showMenu && contentOnly) return;
   PatchPage(context, webFile, tempFile);
 }
 

@@ -5,17 +5,13 @@
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
 
 namespace vlm {
 
 namespace {
 
 constexpr int kDefaultPageLevel = 55;  // monthly, priority 0.5
-
-bool OptionalTrue(Dataset& page, const char* column) {
-  const auto field = page.FindField(column);
-  return field && !field->IsNull() && field->AsBoolean();
-}
 
 }  // namespace
 

@@ -12,12 +12,6 @@ inline bool LocatePage(Dataset& pages, int pageId) { return pages.Locate("W_ID",
 inline int PageIdOf(Dataset& pages) { return pages.FieldByName("W_ID").AsInteger(); }
 inline int PageTypeOf(Dataset& pages) { return pages.FieldByName("W_PAGETYPE").AsInteger(); }
 
-// The text of an optional column of the current record; "" when the table
-// lacks the column.
-inline std::string OptionalText(Dataset& pages, std::string_view column) {
-  const std::optional<Field> field = pages.FindField(column);
-  return field ? field->AsString() : std::string();
-}
 // An optional Boolean column: false when missing or null.
 inline bool OptionalTrue(Dataset& pages, std::string_view column) {
   const std::optional<Field> field = pages.FindField(column);
