@@ -102,6 +102,24 @@ bool StartsNoCase(const std::string& text, size_t at, const char* prefix) {
   return true;
 }
 
+// Drives one operation to its end. libcurl's own blocking loop misses some
+// FTP state changes in the versions Debian ships (the data connection
+// becoming ready, the reply to TYPE) and then sleeps out its whole poll
+// interval: 0.2 s and 1 s for every small file. Waking at least every 5 ms
+// costs little and keeps a site of many small files moving.
+CURLcode RunTransfer(CURLM* multi) {
+  int running = 1;
+  while (running) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+    if (running) curl_multi_poll(multi, nullptr, 0, 5, nullptr);
+  }
+  CURLcode code = CURLE_OK;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left))
+    if (message->msg == CURLMSG_DONE) code = message->data.result;
+  return code;
+}
+
 }  // namespace
 
 std::string MaskPasswordLine(const std::string& line) {
@@ -118,8 +136,11 @@ bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std:
 
 struct FtpClient::Handle {
   CURL* easy = nullptr;
+  CURLM* multi = nullptr;  // keeps the control connection between operations
+  bool connected = false;  // the last operation ended with a live control connection
   std::vector<std::string> replies;  // reply lines of the operation under way
   ~Handle() {
+    if (multi) curl_multi_cleanup(multi);
     if (easy) curl_easy_cleanup(easy);
   }
 };
@@ -222,7 +243,12 @@ FtpReply FtpClient::Perform(const std::string& url) {
   curl_easy_setopt(h, CURLOPT_URL, url.c_str());
   char message[CURL_ERROR_SIZE] = "";
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, message);
-  const CURLcode code = curl_easy_perform(h);
+  if (!handle_->multi) handle_->multi = curl_multi_init();
+  curl_multi_add_handle(handle_->multi, h);
+  const CURLcode code = RunTransfer(handle_->multi);
+  curl_socket_t socket = CURL_SOCKET_BAD;
+  handle_->connected = curl_easy_getinfo(h, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD;
+  curl_multi_remove_handle(handle_->multi, h);
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, nullptr);
   FtpReply reply;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.code);
@@ -231,11 +257,7 @@ FtpReply FtpClient::Perform(const std::string& url) {
   return reply;
 }
 
-bool FtpClient::Connected() const {
-  if (!handle_->easy) return false;
-  curl_socket_t socket = CURL_SOCKET_BAD;
-  return curl_easy_getinfo(handle_->easy, CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD;
-}
+bool FtpClient::Connected() const { return handle_->easy && handle_->connected; }
 
 FtpReply FtpClient::Connect() {
   ResetOptions();
@@ -333,10 +355,18 @@ FtpReply FtpClient::Put(const FtpPut& put) {
 
 void FtpClient::Disconnect() {
   if (!handle_->easy) return;
-  // Cleaning up the handle sends QUIT on a live connection.
+  // Cleaning up the multi handle sends QUIT on a live connection, waiting as
+  // long as the last handle added to it allows.
   curl_easy_setopt(handle_->easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, kQuitTimeoutSeconds);
+  if (handle_->multi) {
+    curl_multi_add_handle(handle_->multi, handle_->easy);
+    curl_multi_remove_handle(handle_->multi, handle_->easy);
+    curl_multi_cleanup(handle_->multi);
+    handle_->multi = nullptr;
+  }
   curl_easy_cleanup(handle_->easy);
   handle_->easy = nullptr;
+  handle_->connected = false;
   entryPath_.clear();
 }
 
