@@ -92,10 +92,10 @@ void WriteFrameStart(std::string& style, std::string& out) {
     const std::string floated = std::string("float:") + side + ";";
     if (style.find(floated) == std::string::npos) continue;
     style = ReplaceFirst(style, floated, "");
-    WriteLine(out, "<div style=\"" + floated + width.taken + "display:inline-block;" + margin + position + "\">");
+    WriteLine(out, "<div" + StyleAttribute(floated + width.taken + "display:inline-block;" + margin + position) + ">");
     return;
   }
-  WriteLine(out, width.taken.empty() ? "<div>" : "<div style=\"" + width.taken + margin + position + "\">");
+  WriteLine(out, width.taken.empty() ? "<div>" : "<div" + StyleAttribute(width.taken + margin + position) + ">");
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void WriteBlockHtml(const richdoc::Item&, const richdoc::Table& table, const Con
   std::string extra = start.extraAttributes;
   const std::string extraClass = TakeExtraClass(extra);
   const ContainerAttributes attributes =
-      BuildContainerAttributes(context, false, start.keyPart, start.style.empty() ? "" : "style=\"" + start.style + "\"");
+      BuildContainerAttributes(context, false, start.keyPart, StyleAttribute(start.style));
   std::string className = attributes.className.empty() ? extraClass : attributes.className;
   if (className.empty() && !retractable) className = "div";
 

@@ -275,9 +275,11 @@ std::string ContainerCssParamsToCss(std::string_view params) {
   return UrlDecode(css);
 }
 
+// Padding shorthands read as CSS reads them: of three values the second
+// stands for both sides.
 PaddingSides ParsePaddingSides(std::string_view css) {
   TCssPaddingStyle padding;
-  ParseCssPadding(UrlDecode(css), padding, /*fillOpposite=*/false);
+  ParseCssPadding(UrlDecode(css), padding, /*fillOpposite=*/true);
   auto number = [](const std::string& length) { return ParseInt(StripPx(length), 0); };
   if (!padding.All.empty()) {
     const int all = number(padding.All);
@@ -290,13 +292,13 @@ PaddingSides ParsePaddingSides(std::string_view css) {
 
 int AddPaddingWidthFromCss(int width, std::string_view css, bool subtract) {
   TCssPaddingStyle padding;
-  ParseCssPadding(css, padding, /*fillOpposite=*/false);
+  ParseCssPadding(css, padding, /*fillOpposite=*/true);
   return AddPaddingWidth(width, padding, subtract);
 }
 
 int SubtractPaddingHeightFromCss(int height, std::string_view css) {
   TCssPaddingStyle padding;
-  ParseCssPadding(css, padding, /*fillOpposite=*/false);
+  ParseCssPadding(css, padding, /*fillOpposite=*/true);
   return AddPaddingHeight(height, padding, /*subtract=*/true);
 }
 

@@ -47,8 +47,8 @@ BackgroundCss BackgroundParamsToCss(std::string_view folderPrefix, std::string_v
 // rounded corners, overflow) in one decoded text.
 std::string ContainerCssParamsToCss(std::string_view params);
 
-// Padding of each side from (URL-encoded) CSS; the two-value form fills the
-// opposite sides.
+// Padding of each side from (URL-encoded) CSS; the two- and three-value
+// forms fill the opposite sides as CSS does.
 struct PaddingSides {
   int left = 0, top = 0, bottom = 0, right = 0;
 };

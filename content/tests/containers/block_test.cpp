@@ -64,6 +64,17 @@ TEST(ContainersBlock, ColumnsOfAFramedBlockArePlacedSideBySide) {
   EXPECT_EQ(html, expected);
 }
 
+TEST(ContainersBlock, ThreePaddingValuesReadAsCss) {
+  ExportContext context;
+  testing::UseContainerFixtures(context);
+  const std::string html = Block(context, "%type=div&paddingcss=padding%3A10px%205px%2020px%3B&foot_ima=f.png&",
+                                 {"a", "b"}, {100, 100}, 200);
+  EXPECT_NE(html.find("style=\"height:170px;width:100px;position:absolute;top:10px;left:5px;\""), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("style=\"height:170px;width:90px;position:absolute;top:10px;left:105px;\""), std::string::npos)
+      << html;
+}
+
 TEST(ContainersBlock, ColumnsWithoutFrameFloatAndKeepTheirOwnKeys) {
   ExportContext context;
   testing::UseContainerFixtures(context);
@@ -168,6 +179,22 @@ TEST(ContainersBlock, HostileIdsAndClassesStayInsideTheirAttributeAndScript) {
       << html;
   EXPECT_NE(html.find("style=\"height:50px;\""), std::string::npos) << html;
   EXPECT_EQ(html.find("class=\"div\""), std::string::npos) << html;
+}
+
+TEST(ContainersBlock, QuotesInCssStayInsideTheStyleAttributes) {
+  ExportContext context;
+  testing::UseContainerFixtures(context);
+  context.page.type = -1;
+  richdoc::Item item = ContainerItem({{"x"}}, "%type=div&boxcss=font-family%3A%22A%20B%22%3B&width=1&head_ima=h.png&"
+                                              "margin=TRUE&mar_top=1&");
+  item.table->bestWidth = 200;
+  ContainerStart start = StartFor(item);
+  start.style = "background:url(\"t.png\");";
+  std::string html;
+  WriteBlockHtml(item, *item.table, start, context, html);
+  EXPECT_EQ(html.find("<div style=\"width:200px;"), 0u) << html;
+  EXPECT_NE(html.find("font-family:'A B';"), std::string::npos) << html;
+  EXPECT_NE(html.find("background:url('t.png');"), std::string::npos) << html;
 }
 
 TEST(ContainersBlock, EmptyTableWritesTheBoxOnly) {

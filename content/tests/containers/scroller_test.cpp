@@ -67,6 +67,8 @@ TEST(ContainersScroller, ParametersShapeRulesAndScript) {
        {"#s{position:relative;display:block;width:610px;}", "float:left;width:180px;height:0px;padding:10px;}",
         "width:600px;padding:5px;}"},
        {}},
+      {"three padding values read as CSS", "%type=scr&id=s&<c_tab>padding%3A4px%206px%208px%3B<end>",
+       {"float:left;width:188px;height:0px;padding:4px 6px 8px;}"}, {}},
       {"pictures of the window point up", "%type=scr&id=s&<c_page>background%3Aurl(extimages/a.png)%3B<end>",
        {"background:url(../extimages/a.png);}"}, {}},
       {"quotes in the id stay inside", "%type=scr&id=a'b\"c&",
