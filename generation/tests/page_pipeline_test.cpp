@@ -14,6 +14,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/testing/fakes.h"
+#include "generation/core/pipeline/header_image.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/pipeline/subsub_layout.h"
@@ -258,6 +259,25 @@ TEST_F(StoredPageTest, StoredDocumentRendersThroughTheContentExport) {
   EXPECT_TRUE(tidy.exitCode == 0 || tidy.exitCode == 1) << tidy.output << "\n" << stored;
   for (const auto& entry : fs::recursive_directory_iterator(project))
     EXPECT_FALSE(entry.path().filename().string().starts_with("temp_")) << entry.path();
+}
+
+TEST_F(PagePipelineTest, PngBackgroundGivesAPngHeaderWithItsWidth) {
+  Settings().PAGEHEADERSON = true;
+  HeaderImageOptions options;
+  options.imageSettings =
+      "FONTNAME DejaVu Sans\r\nFONTSIZE 12\r\nFONTCOLOR 255\r\nBACKIMAGEPATH head.PNG\r\nIMAGEWIDTH 40\r\n"
+      "IMAGEHEIGHT 30\r\nRECTTOP 0\r\nRECTBOTTOM 30\r\n";
+  SetFields(24, {{"W_NAME", "Café \"Ü\""}});
+  const std::string html = ExpandPageHeaderImage(Settings(), "<div>%PAGEHEADER%</div>", Page(24),
+                                                 "<img src=\"%PageHeaderImage%\" width=\"%width%\">", options);
+  const std::string picture = Web() + "documents/H_Caf______24.png";
+  int width = 0, height = 0;
+  ASSERT_TRUE(ReadPictureSize(picture, width, height)) << html;
+  EXPECT_EQ(html, "<div><img src=\"../documents/H_Caf______24.png\" width=\"" + std::to_string(width) +
+                      "\" alt=\"Café &quot;Ü&quot;\"></div>");
+  // Without page headers the macro goes.
+  Settings().PAGEHEADERSON = false;
+  EXPECT_EQ(ExpandPageHeaderImage(Settings(), "<div>%PAGEHEADER%</div>", Page(24), "x"), "<div></div>");
 }
 
 }  // namespace

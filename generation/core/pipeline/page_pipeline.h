@@ -15,7 +15,8 @@ struct RenderedPage {
 };
 
 // Batch: stage one of a build; Write: the page goes into web/ at once;
-// RefreshHeaderImage: the header picture is drawn anew. Needs an open project.
+// RefreshHeaderImage: the header picture is drawn anew. Without an open
+// project nothing happens.
 RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write);
 
 // The page of the current record; Path is its target in web/ (only its file

@@ -86,6 +86,7 @@ bool WritePage(const std::string& file, const std::string& html, int pageId) {
 }  // namespace
 
 RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write) {
+  if (!WebIni()) return {};
   TWebIni& settings = *WebIni();
   Dataset& pages = dm().tabWeb;
   if (!batch) {
