@@ -57,6 +57,8 @@ struct WindowPorts::Installed {
 WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     : installed_(std::make_unique<Installed>(window)) {
   if (choices.desktopDialogs) installed_->startSlot.emplace(setStartDialog, installed_->startDialog);
+  // The new-project dialogs add their port here and then
+  // window.EnableCommand("actNewProject").
 }
 
 WindowPorts::~WindowPorts() = default;

@@ -45,6 +45,7 @@ void EnsureProgramFolders() {
 }
 
 void FirstShowing(MainWindow& window, std::unique_ptr<SplashScreen>& splash, const ProgramOptions& options) {
+  window.FitRibbonToScreen();
   window.FillPreviewMenu();
   SplashHost splashHost;
   const FirstShowingOutcome outcome = OpenFirstProject(splashHost);

@@ -15,6 +15,7 @@
 #include "shell/core/window/menu_visibility.h"
 #include "shell/core/window/ready_for_editing.h"
 #include "shell/core/window/recent_projects.h"
+#include "shell/core/window/screen_layout.h"
 #include "shell/core/window/window_placement_rules.h"
 #include "site/core/backup/backup.h"
 #include "site/core/operations/web_module.h"
@@ -142,6 +143,11 @@ TEST(ShellWindowRules, RecentEntriesMenusAndPlacement) {
   EXPECT_TRUE(RecentEntries("C|").empty());
   EXPECT_EQ(SplitProjectReference("Shop", "/p/").folder, "/p/");
   EXPECT_EQ(SplitProjectReference("/srv/sites/B", "/p/").folder, "/srv/sites/");
+
+  EXPECT_EQ(RibbonPagesHeight(96), kRibbonPagesHeight);
+  EXPECT_EQ(RibbonPagesHeight(144), 138);
+  EXPECT_TRUE(UseCompactRibbon(1199));
+  EXPECT_FALSE(UseCompactRibbon(1200));
 
   EXPECT_TRUE(MenuItemVisible(90, 9));
   EXPECT_FALSE(MenuItemVisible(1020, 9));

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "shell/core/window/screen_layout.h"
 #include "shell/core/window/window_placement_rules.h"
 #include "shell/gui/startup/splash_screen.h"
 #include "shell/gui/update/update_alert.h"
@@ -101,6 +102,12 @@ MainWindowPlacement MainWindow::CurrentPlacement() const {
   placement.width = normal.width();
   placement.height = normal.height();
   return placement;
+}
+
+void MainWindow::FitRibbonToScreen() {
+  if (const QScreen* shown = screen())
+    ribbon_->FitScreen(RibbonPagesHeight(shown->logicalDotsPerInch()),
+                       UseCompactRibbon(shown->availableGeometry().width()));
 }
 
 void MainWindow::SetTreeWidth(int width) {

@@ -45,6 +45,8 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   void SetTreeWidth(int width);
   int TreeWidth() const;
   void SetBound(bool bound);
+  // The ribbon's height and compact form for the screen the window is on.
+  void FitRibbonToScreen();
   // Rebuilds the application menu's recent projects from LASTUSED.
   void BuildRecentProjectsMenu();
   // Shows or hides the program-state menu items (their help-context numbers).
@@ -54,6 +56,9 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   // A command whose dialog another part of the program owns: enabled once
   // its handler is set.
   void SetCommandHandler(const QString& objectName, std::function<void()> handler);
+  // A command of the window's own whose dialogs another part provides
+  // through a port (New Project): enabled once that port is installed.
+  void EnableCommand(const QString& objectName);
   // The preview drop-down: the installed browsers, then Online Preview.
   void FillPreviewMenu();
   bool Starting() const { return starting_; }

@@ -95,7 +95,9 @@ void MainWindow::CreateCommands() {
     if (Project()) DeleteButtonTempFiles();
     close();
   });
-  connect(MakeAction("actNewProject", "New Project"), &QAction::triggered, this, &MainWindow::RunNewProject);
+  QAction* newProject = MakeAction("actNewProject", "New Project");
+  connect(newProject, &QAction::triggered, this, &MainWindow::RunNewProject);
+  newProject->setEnabled(false);  // until the new-project dialogs' port is installed
   connect(MakeAction("actProjectSettings", "Project Settings"), &QAction::triggered, this, [] {
     if (AppState() == kProjectBound) publishingWindows().ShowProjectSettings(0);
   });
@@ -133,6 +135,10 @@ void MainWindow::CreateCommands() {
 void MainWindow::AddStateItem(QMenu* menu, QAction* action, long long helpContext) {
   menu->addAction(action);
   stateItems_[action] = helpContext;
+}
+
+void MainWindow::EnableCommand(const QString& objectName) {
+  if (QAction* action = Action(objectName)) action->setEnabled(true);
 }
 
 void MainWindow::SetCommandHandler(const QString& objectName, std::function<void()> handler) {

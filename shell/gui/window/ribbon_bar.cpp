@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "shell/core/window/screen_layout.h"
+
 namespace vlm {
 
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(parent) {
@@ -69,7 +71,7 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
 
   pages_ = new QStackedWidget(this);
   pages_->setObjectName("RibbonPages");
-  pages_->setFixedHeight(92);
+  pages_->setFixedHeight(kRibbonPagesHeight);
   layout->addWidget(pages_);
   connect(tabs_, &QTabBar::currentChanged, pages_, &QStackedWidget::setCurrentIndex);
 }
@@ -112,6 +114,11 @@ void RibbonBar::ShowFirstPage() { tabs_->setCurrentIndex(0); }
 QString RibbonBar::CurrentPage() const { return tabs_->currentIndex() < 0 ? QString() : tabs_->tabText(tabs_->currentIndex()); }
 
 void RibbonBar::SetMinimised(bool minimised) { pages_->setVisible(!minimised); }
+
+void RibbonBar::FitScreen(int pagesHeight, bool compact) {
+  pages_->setFixedHeight(pagesHeight);
+  for (QToolButton* button : pages_->findChildren<QToolButton*>()) button->setMinimumWidth(compact ? 44 : 64);
+}
 
 void RibbonBar::SetCaption(const QString& caption) { caption_->setText(caption); }
 

@@ -43,6 +43,8 @@ class RibbonBar : public QWidget {
   QString CurrentPage() const;
   // With the ribbon minimised only the tabs show.
   void SetMinimised(bool minimised);
+  // The pages' height, and narrower buttons for narrow screens.
+  void FitScreen(int pagesHeight, bool compact);
 
   void SetCaption(const QString& caption);
   QString Caption() const;
