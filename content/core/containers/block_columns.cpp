@@ -1,9 +1,8 @@
 #include "content/core/containers/block_parts.h"
-
 #include "content/core/export/export_context.h"
-#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/params/object_params.h"
+#include "content/core/tables/table_css.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/web/webtext_html.h"

@@ -1,5 +1,4 @@
 #include "content/core/containers/block_parts.h"
-
 #include "content/core/export/export_context.h"
 #include "content/core/markup/attribute_text.h"
 #include "content/core/params/object_params.h"

@@ -2,9 +2,9 @@
 
 #include "content/core/containers/block_parts.h"
 #include "content/core/export/export_context.h"
-#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/params/object_params.h"
+#include "content/core/tables/table_css.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_replace.h"
@@ -133,7 +133,8 @@ void WriteBlockHtml(const richdoc::Item&, const richdoc::Table& table, const Con
   ++context.page.containerCounter;
   const std::string ownId = ParamValue(start.keyPart, "id");
   const std::string id = !ownId.empty() ? ownId
-                         : (context.page.globalBlockIds ? "div_g_" : "div_") + std::to_string(context.page.containerCounter);
+                                        : (context.page.globalBlockIds ? "div_g_" : "div_") +
+                                              std::to_string(context.page.containerCounter);
   const BlockEdge header = ReadBlockEdge(params, "head_ima", "header_caption", "header_css");
   BlockEdge footer = ReadBlockEdge(params, "foot_ima", "footer_caption", "footer_css");
   const bool framed = !header.picture.empty() || !footer.picture.empty();
@@ -143,7 +144,8 @@ void WriteBlockHtml(const richdoc::Item&, const richdoc::Table& table, const Con
   std::string headerClass = " class=\"div_header";
   if (header.picture.empty() && action > 0) {
     headerClass += " div_handle";
-    if (const int arrow = KeyNumber(params, "&h_event_arrow=", 0); arrow > 0) headerClass += " h_" + std::to_string(arrow);
+    if (const int arrow = KeyNumber(params, "&h_event_arrow=", 0); arrow > 0)
+      headerClass += " h_" + std::to_string(arrow);
   }
   headerClass += "\"";
   if (!header.picture.empty()) WriteLine(out, EdgePictureLine(header, headerClass, context));
@@ -184,8 +186,8 @@ void WriteBlockHtml(const richdoc::Item&, const richdoc::Table& table, const Con
       context.AddPageRule("#" + id + " .div_header{" + css + "}");
       css.clear();
     }
-    WriteLine(out, "\t\t<div" + headerClass + HeaderHandlers(params) + StyleAttribute(css) + ">" + header.caption +
-                       "</div>");
+    WriteLine(
+        out, "\t\t<div" + headerClass + HeaderHandlers(params) + StyleAttribute(css) + ">" + header.caption + "</div>");
   }
 
   if (columns <= 1) {

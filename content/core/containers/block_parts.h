@@ -27,10 +27,10 @@ std::string EdgePictureLine(const BlockEdge& edge, const std::string& classAttri
 std::string HeaderHandlers(const std::string& params);
 
 struct BlockLayout {
-  std::string id;          // the block's id
-  std::string padding;     // the block's padding declaration
-  int height = 0;          // the first cell's height
-  bool framed = false;     // a header or footer picture
+  std::string id;       // the block's id
+  std::string padding;  // the block's padding declaration
+  int height = 0;       // the first cell's height
+  bool framed = false;  // a header or footer picture
   bool flexible = false;
 };
 

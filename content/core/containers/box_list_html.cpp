@@ -1,11 +1,11 @@
 #include "content/core/containers/box_list_html.h"
 
 #include "content/core/export/export_context.h"
-#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/layout/row_styles.h"
 #include "content/core/markup/attribute_text.h"
 #include "content/core/params/object_params.h"
+#include "content/core/tables/table_css.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/web/webtext_html.h"
@@ -51,8 +51,9 @@ void WriteBoxListHtml(const richdoc::Item&, const richdoc::Table& table, const C
     context.AddPageRule("#" + own.id + "{" + style + "}");
     style.clear();
   }
-  WriteLine(out, "<div" + own.attributes.idAttr + own.attributes.titleAttr + ExtraAttributesText(start.extraAttributes) +
-                     StyleAttribute(style) + " class=\"verAcc li_" + std::to_string(context.page.listCounter) + "\">");
+  WriteLine(out, "<div" + own.attributes.idAttr + own.attributes.titleAttr +
+                     ExtraAttributesText(start.extraAttributes) + StyleAttribute(style) + " class=\"verAcc li_" +
+                     std::to_string(context.page.listCounter) + "\">");
 
   const RowStyleBlocks blocks = ReadRowStyleBlocks(params, /*withCss=*/true);
   std::string toggleName, elementName;
@@ -89,7 +90,8 @@ void WriteAccordionHtml(const richdoc::Item&, const richdoc::Table& table, const
 
   std::string options;
   if (ParseBoolExpr(KeyValue(params, "&onhover="))) options = "onHover:1";
-  if (ParseBoolExpr(KeyValue(params, "&autostart="))) options += (options.empty() ? "" : ",") + std::string("autoStart:1");
+  if (ParseBoolExpr(KeyValue(params, "&autostart=")))
+    options += (options.empty() ? "" : ",") + std::string("autoStart:1");
   if (!options.empty()) options = "{" + options + "}";
 
   WriteLine(out, "<xstyle type=\"text/css\">");

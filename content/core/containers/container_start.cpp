@@ -53,7 +53,7 @@ bool IsEmptyCell(const richdoc::Cell& cell) {
 }
 
 void WriteContainerCell(const ContainerStart& start, const richdoc::Cell* cell, std::string_view emptyText,
-                       std::string& out) {
+                        std::string& out) {
   if (!cell || IsEmptyCell(*cell) || !start.writeCell) {
     out += emptyText;
     return;

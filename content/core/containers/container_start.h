@@ -46,7 +46,7 @@ const richdoc::Cell* ExistingCell(const richdoc::Table& table, int row, int col)
 bool IsEmptyCell(const richdoc::Cell& cell);
 // The cell's contents; a missing or empty cell writes EmptyText.
 void WriteContainerCell(const ContainerStart& start, const richdoc::Cell* cell, std::string_view emptyText,
-                       std::string& out);
+                        std::string& out);
 // "<br" + TagEnd, what an empty slide, tab or column shows.
 std::string EmptyCellText(const ExportContext& context);
 

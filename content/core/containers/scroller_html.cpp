@@ -42,8 +42,8 @@ ScrollerSizes Measure(const richdoc::Table& table, const std::string& params, co
                         : sizes.windowWidth;
   sizes.stripWidth = slideWidth * SlideCount(table) + 2;
   if (!scrollbarMode)
-    sizes.stripWidth += KeyValue(params, "scrollby=", "0") == "1" || visible > 0 ? slideWidth * visible * 2
-                                                                                  : slideWidth * 2;
+    sizes.stripWidth +=
+        KeyValue(params, "scrollby=", "0") == "1" || visible > 0 ? slideWidth * visible * 2 : slideWidth * 2;
   return sizes;
 }
 
@@ -52,8 +52,8 @@ std::string StartUpScript(const std::string& params, const std::string& id, cons
   const int interval = KeyNumber(params, "&tab_dur=", 4000);
   int delay = KeyNumber(params, "&delay=", -1);
   if (delay == -1) delay = interval;
-  std::string script = "$(document).ready(function(){$('#" + JsStringText(id) + "').scrollbar({max:" +
-                       std::to_string(KeyNumber(params, "visiblecount=", 3));
+  std::string script = "$(document).ready(function(){$('#" + JsStringText(id) +
+                       "').scrollbar({max:" + std::to_string(KeyNumber(params, "visiblecount=", 3));
   if (ParseBoolExpr(LowerAscii(KeyValue(params, "ani_on=", "true"))))
     script += ",autoplay:true,slideInt:" + std::to_string(interval);
   if (ParseBoolExpr(KeyValue(params, "navbar=", "false"))) script += ",navbar:true";
@@ -93,9 +93,9 @@ void WriteScrollerHtml(const richdoc::Item&, const richdoc::Table& table, const 
                      std::to_string(sizes.windowWidth) + "px;" + windowCss + "}");
   WriteLine(out, sel + "_tc{display:block;position:relative;width:" + std::to_string(sizes.stripWidth) + "px;" +
                      (scrollbarMode ? "float:left;" : "") + "}");
-  WriteLine(out, sel + "_tc div.tb{display:block;position:relative;float:left;width:" +
-                     std::to_string(sizes.slideBoxWidth) + "px;height:" + std::to_string(sizes.slideHeight) + "px;" +
-                     slideCss + "}");
+  WriteLine(out,
+            sel + "_tc div.tb{display:block;position:relative;float:left;width:" + std::to_string(sizes.slideBoxWidth) +
+                "px;height:" + std::to_string(sizes.slideHeight) + "px;" + slideCss + "}");
   WriteLine(out, sel + "_next{display:block;position:absolute;cursor:pointer;right:0px;" +
                      SectionCss(params, "nextnav") + "}");
   WriteLine(out, sel + "_next:hover{" + SectionCss(params, "nextnav_hover") + "}");

@@ -1,9 +1,9 @@
 #include "content/core/containers/tabs_html.h"
 
 #include "content/core/export/export_context.h"
-#include "content/core/tables/table_css.h"
 #include "content/core/layout/container_attributes.h"
 #include "content/core/layout/tab_containers.h"
+#include "content/core/tables/table_css.h"
 #include "foundation/core/css/css_units.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/number_text.h"
@@ -14,7 +14,6 @@
 
 namespace vlm {
 namespace {
-
 
 // What the horizontal tabs' CSS and elements share.
 struct TabsSetup {
@@ -33,8 +32,9 @@ struct TabCss {
 };
 
 TabCss SplitTabCss(const std::string& css, const std::string& sizeCss) {
-  const SplitCss split = TakeDeclarations(css, {"text-decoration:", "font:", "font-size:", "text-transform:", "color:",
-                                                "font-variant:", "letter-spacing:"});
+  const SplitCss split = TakeDeclarations(
+      css,
+      {"text-decoration:", "font:", "font-size:", "text-transform:", "color:", "font-variant:", "letter-spacing:"});
   TabCss tab;
   tab.text = split.taken;
   if (split.taken.find("text-decoration") == std::string::npos) tab.box = "text-decoration:none;";
@@ -64,7 +64,7 @@ void WriteTabsCss(const richdoc::Table& table, const std::string& params, const 
   WriteLine(out, "");
   WriteLine(out, "<xstyle type=\"text/css\">");
   const std::string width = table.bestWidth < 0 ? TableLengthText(table.bestWidth)
-                                                 : std::to_string(GetTabContainerWidth(params, table.bestWidth)) + "px";
+                                                : std::to_string(GetTabContainerWidth(params, table.bestWidth)) + "px";
   WriteLine(out, scope + "{position:relative;width: " + width + ";}");
   if (setup.animated) {
     WriteLine(out, scope + " .di{display:none;}");
@@ -96,8 +96,8 @@ void WriteTabsCss(const richdoc::Table& table, const std::string& params, const 
     contentCss += "height:" + std::to_string(first->bestHeight) + "px;";
   std::string pageCss = ReplaceAll(SectionCss(params, "page", true), "position:absolute;", "position:relative;");
   pageCss = ReplaceAll(pageCss, ";top:", ";margin-top:");
-  const SplitCss page = TakeDeclarations(pageCss, {"margin-top:", "padding:", "padding-left:", "padding-right:",
-                                                   "padding-bottom:", "padding-top:"});
+  const SplitCss page = TakeDeclarations(
+      pageCss, {"margin-top:", "padding:", "padding-left:", "padding-right:", "padding-bottom:", "padding-top:"});
   const SplitCss padding = TakeDeclarations(page.taken, {"padding"});
   WriteLine(out, scope + " .d{float:left;" + contentCss + page.kept + "}");
   WriteLine(out, scope + " .hdiv{" + padding.taken + "}");

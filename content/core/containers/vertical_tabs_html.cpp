@@ -1,7 +1,7 @@
-#include "content/core/export/export_context.h"
-#include "content/core/tables/table_css.h"
 #include "content/core/containers/tabs_html.h"
+#include "content/core/export/export_context.h"
 #include "content/core/layout/container_attributes.h"
+#include "content/core/tables/table_css.h"
 #include "foundation/core/css/css_units.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/number_text.h"
@@ -81,8 +81,8 @@ void WriteVerticalTabsCss(const richdoc::Table& table, const std::string& params
   WriteLine(out, "." + id + "_ddi{z-index:3;position:relative;overflow:auto;" + heightCss + "}");
   if (!pageCss.empty()) WriteLine(out, sel + "_inner{" + pageCss + "}");
   WriteLine(out, sel + "_n{" + std::string(left ? "float:left;" : "float:right;") +
-                     "overflow:hidden;position:relative;z-index:4;" + heightCss + "width:" +
-                     std::to_string(widths.tabs) + widths.unit + ";" + tabColumnCss + "}");
+                     "overflow:hidden;position:relative;z-index:4;" + heightCss +
+                     "width:" + std::to_string(widths.tabs) + widths.unit + ";" + tabColumnCss + "}");
   WriteLine(out, sel + "_n ul{margin:0;padding:0;list-style:none;}");
   WriteLine(out, sel + "_n li{display:inline;padding:0;margin:0;}");
   const std::string tabHeight = AddPxUnit(KeyValue(params, "tabheight="));

@@ -1,6 +1,7 @@
 // One container of each kind on a page, a block nested in a tab, written by
 // the page export through the table writer's registered kinds.
 #include <gtest/gtest.h>
+
 #include <pugixml.hpp>
 
 #include "content/tests/containers/container_test_support.h"

@@ -20,7 +20,8 @@ std::string Block(ExportContext& context, const std::string& tag, const std::vec
 TEST(ContainersBlock, DefaultIdsNumberTheContainersOfThePage) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  EXPECT_EQ(Block(context, "%type=div&"), "\t<div id=\"div_1\" class=\"div\">\r\n[x]\t<div class=\"clear\"></div>\r\n\t</div>\r\n");
+  EXPECT_EQ(Block(context, "%type=div&"),
+            "\t<div id=\"div_1\" class=\"div\">\r\n[x]\t<div class=\"clear\"></div>\r\n\t</div>\r\n");
   EXPECT_EQ(Block(context, "%type=div&").find("\t<div id=\"div_2\" class=\"div\">"), 0u);
   EXPECT_EQ(Block(context, "%type=div&&id=own&").find("\t<div id=\"own\" class=\"div\">"), 0u);
   context.project.htmlOutput = "XHTML";
@@ -38,7 +39,8 @@ TEST(ContainersBlock, ClassStyleBecomesAPageRuleOnPages) {
   context.page.type = -1;
   EXPECT_EQ(Block(context, tag).find("\t<div id=\"div_2\" style=\"color:red;\" class=\"box\">"), 0u);
   context.page.type = 0;
-  EXPECT_EQ(Block(context, "%type=div&boxcss=color%3Ared%3B&").find("\t<div id=\"div_3\" style=\"color:red;\" class=\"div\">"),
+  EXPECT_EQ(Block(context, "%type=div&boxcss=color%3Ared%3B&")
+                .find("\t<div id=\"div_3\" style=\"color:red;\" class=\"div\">"),
             0u);
   EXPECT_EQ(context.PageRules().size(), 1u);
 }
@@ -46,8 +48,8 @@ TEST(ContainersBlock, ClassStyleBecomesAPageRuleOnPages) {
 TEST(ContainersBlock, ColumnsOfAFramedBlockArePlacedSideBySide) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  const std::string html = Block(context, "%type=div&paddingcss=padding%3A10px%3B&head_ima=top.png&", {"a", "b", "c"},
-                                 {200, 300, 100}, 300);
+  const std::string html =
+      Block(context, "%type=div&paddingcss=padding%3A10px%3B&head_ima=top.png&", {"a", "b", "c"}, {200, 300, 100}, 300);
   const std::string expected =
       "<div>\r\n"
       "\t<div class=\"div_header\"><img style=\"display:block\" src=\"../extimages/top.png\" alt=\"\"></div>\r\n"
@@ -83,8 +85,9 @@ TEST(ContainersBlock, ColumnsWithoutFrameFloatAndKeepTheirOwnKeys) {
                                  "s1_backgroundcss=color%3Ablue%3B&s1_hovercss=color%3Ared%3B&<end><c_2>&<end>",
                                  {"a", ""}, {-40, -60});
   EXPECT_NE(html.find("\t<div id=\"b\" style=\"position:relative;\" class=\"flex div\">"), std::string::npos) << html;
-  EXPECT_NE(html.find("\t\t<div class=\"div_col dc_0 flex_col\" style=\"padding:5px;width:40%;\" id=\"left\" title=\"L\">"),
-            std::string::npos)
+  EXPECT_NE(
+      html.find("\t\t<div class=\"div_col dc_0 flex_col\" style=\"padding:5px;width:40%;\" id=\"left\" title=\"L\">"),
+      std::string::npos)
       << html;
   EXPECT_NE(html.find("\t\t<div class=\"div_col dc_1 flex_col\" style=\"width:60%;\">\r\n<br>\r\n\t\t</div>\r\n"),
             std::string::npos)
@@ -118,21 +121,22 @@ TEST(ContainersBlock, ClickableHeaderHidesTheContent) {
     testing::UseContainerFixtures(context);
     const std::string html = Block(context, "%type=div&header_caption=Title&paddingcss=padding%3A4px%3B" + c.keys);
     const std::string arrow = c.keys.find("arrow") != std::string::npos ? " h_2" : "";
-    EXPECT_NE(html.find("\t\t<div class=\"div_header div_handle" + arrow + "\"" + c.handlers + ">Title</div>\r\n"
+    EXPECT_NE(html.find("\t\t<div class=\"div_header div_handle" + arrow + "\"" + c.handlers +
+                        ">Title</div>\r\n"
                         "\t\t<div style=\"display:none;padding:4px;\">\r\n[x]</div>"),
               std::string::npos)
-        << c.name << "\n" << html;
+        << c.name << "\n"
+        << html;
   }
 }
 
 TEST(ContainersBlock, HeaderFooterRulesAndEffects) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  const std::string html =
-      Block(context,
-            "%type=div&id=fx&prlx=TRUE&prlx_speed=5&&header_css=background%3Aurl(h.png)%3B&"
-            "&footer_caption=Bye&footer_css=color%3Agrey%3B&&after_css=content%3A''%3B&",
-            {"x"}, {}, 200);
+  const std::string html = Block(context,
+                                 "%type=div&id=fx&prlx=TRUE&prlx_speed=5&&header_css=background%3Aurl(h.png)%3B&"
+                                 "&footer_caption=Bye&footer_css=color%3Agrey%3B&&after_css=content%3A''%3B&",
+                                 {"x"}, {}, 200);
   EXPECT_NE(html.find("\t<div id=\"fx\" data-speed=\"5\" data-offset=\"0\" style=\"position:relative;height:200px;\" "
                       "class=\"parallax_c div\">"),
             std::string::npos)
@@ -140,9 +144,10 @@ TEST(ContainersBlock, HeaderFooterRulesAndEffects) {
   EXPECT_NE(html.find("\t\t<div class=\"div_header\" style=\"background:url(../extimages/h.png);\"></div>"),
             std::string::npos)
       << html;
-  EXPECT_NE(html.find("\t\t<div class=\"div_footer clear\" style=\"color:grey;position:absolute;left:0;right:0;bottom:0;\">"
-                      "Bye</div>\r\n\t</div>\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      html.find("\t\t<div class=\"div_footer clear\" style=\"color:grey;position:absolute;left:0;right:0;bottom:0;\">"
+                "Bye</div>\r\n\t</div>\r\n"),
+      std::string::npos)
       << html;
   ASSERT_EQ(context.PageRules().size(), 1u);
   EXPECT_EQ(context.PageRules()[0], "#fx:after{content:'';}");
@@ -156,15 +161,18 @@ TEST(ContainersBlock, HeaderFooterRulesAndEffects) {
 TEST(ContainersBlock, PicturesFrameTheBlockWithItsWidthAndMargin) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  richdoc::Item item = ContainerItem({{"x"}}, "%type=div&float=left&xmargin=4&foot_ima=f.png&foot_ima_h=30&"
-                                              "footer_caption=F&");
+  richdoc::Item item = ContainerItem({{"x"}},
+                                     "%type=div&float=left&xmargin=4&foot_ima=f.png&foot_ima_h=30&"
+                                     "footer_caption=F&");
   item.table->bestWidth = 300;
   std::string html;
   WriteBlockHtml(item, *item.table, StartFor(item), context, html);
   EXPECT_EQ(html.find("<div style=\"float:left;width:300px;display:inline-block;margin: 4px;\">\r\n"), 0u) << html;
-  EXPECT_NE(html.find("\t</div>\r\n\t<div class=\"div_footer clear\" style=\"height:30px;background:url(../extimages/f.png);\">"
-                      "F</div>\r\n</div>\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      html.find(
+          "\t</div>\r\n\t<div class=\"div_footer clear\" style=\"height:30px;background:url(../extimages/f.png);\">"
+          "F</div>\r\n</div>\r\n"),
+      std::string::npos)
       << html;
 }
 
@@ -185,8 +193,9 @@ TEST(ContainersBlock, QuotesInCssStayInsideTheStyleAttributes) {
   ExportContext context;
   testing::UseContainerFixtures(context);
   context.page.type = -1;
-  richdoc::Item item = ContainerItem({{"x"}}, "%type=div&boxcss=font-family%3A%22A%20B%22%3B&width=1&head_ima=h.png&"
-                                              "margin=TRUE&mar_top=1&");
+  richdoc::Item item = ContainerItem({{"x"}},
+                                     "%type=div&boxcss=font-family%3A%22A%20B%22%3B&width=1&head_ima=h.png&"
+                                     "margin=TRUE&mar_top=1&");
   item.table->bestWidth = 200;
   ContainerStart start = StartFor(item);
   start.style = "background:url(\"t.png\");";

@@ -11,7 +11,8 @@ using testing::ContainerItem;
 using testing::CountOf;
 using testing::StartFor;
 
-std::string BoxList(ExportContext& context, const std::string& tag, const std::vector<std::vector<std::string>>& cells) {
+std::string BoxList(ExportContext& context, const std::string& tag,
+                    const std::vector<std::vector<std::string>>& cells) {
   return testing::WriteContainer(WriteBoxListHtml, context, ContainerItem(cells, tag));
 }
 
@@ -26,8 +27,9 @@ const std::string kRed = "backgroundcss=color%3Ared%3B&";
 TEST(ContainersBoxList, RowsTakeTheirRowStyleBlocks) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  const std::string html = BoxList(context, "%type=ul&[0]&id=bl&[/0][1]&applyto=1&" + kRed + "[/1][2]&applyto=5&" + kRed + "[/2]",
-                                   {{"r0"}, {"r1"}, {"r2"}, {"r3"}, {"r4"}});
+  const std::string html =
+      BoxList(context, "%type=ul&[0]&id=bl&[/0][1]&applyto=1&" + kRed + "[/1][2]&applyto=5&" + kRed + "[/2]",
+              {{"r0"}, {"r1"}, {"r2"}, {"r3"}, {"r4"}});
   EXPECT_EQ(CountOf(html, "<div class=\"<!--icssbl_1=color:red;-->\">"), 4) << html;
   EXPECT_NE(html.find("[r3]</div><div class=\"<!--icssbl_2=color:red;-->\">[r4]</div></div>\r\n"), std::string::npos)
       << html;
@@ -59,8 +61,8 @@ TEST(ContainersBoxList, AccordionListNamesItsTogglesAndElements) {
   const std::vector<Case> cases = {
       {"odd rows toggle", "%type=ul&accordion=TRUE&[0]&id=faq&[/0]" + odd + even,
        "<!--<toggler id=\"faq\" tog=\"faq_1\" ele=\"faq_2\" rel=\"0\">-->"},
-      {"first-row block swaps", "%type=ul&accordion=TRUE&accordion_row=3&[0]&id=faq&[/0]" + odd + even +
-                                    "[3]&applyto=2&" + kRed + "[/3]",
+      {"first-row block swaps",
+       "%type=ul&accordion=TRUE&accordion_row=3&[0]&id=faq&[/0]" + odd + even + "[3]&applyto=2&" + kRed + "[/3]",
        "<!--<toggler id=\"faq\" tog=\"faq_2\" ele=\"faq_1\" rel=\"2\">-->"},
       {"no element block", "%type=ul&accordion=TRUE&[0]&id=faq&[/0]" + odd,
        "<!--<toggler id=\"faq\" tog=\"faq_1\" ele=\"xx\" rel=\"0\">-->"},
@@ -120,9 +122,10 @@ TEST(ContainersAccordion, PartsOptionsAndMissingCells) {
   ExportContext context;
   testing::UseContainerFixtures(context);
   context.project.templateFolder = std::string(VLM_FIXTURES_DIR) + "containers/no-template/";
-  richdoc::Item item = ContainerItem({{"", "", ""}, {"t1", "", "t2"}},
-                                     "%type=hul&&onhover=TRUE&autostart=true&[0]&id=acc&paddingcss=padding%3A1px%3B&[/0]"
-                                     "[1]&bordercss=border%3A0%3B&[/1][2]&overflowx=auto&[/2][3]&margincss=margin%3A2px%3B&[/3]");
+  richdoc::Item item =
+      ContainerItem({{"", "", ""}, {"t1", "", "t2"}},
+                    "%type=hul&&onhover=TRUE&autostart=true&[0]&id=acc&paddingcss=padding%3A1px%3B&[/0]"
+                    "[1]&bordercss=border%3A0%3B&[/1][2]&overflowx=auto&[/2][3]&margincss=margin%3A2px%3B&[/3]");
   item.table->bestWidth = 500;
   item.table->cell(1, 0).bestHeight = 120;
   std::string html;

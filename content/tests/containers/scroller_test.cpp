@@ -47,40 +47,56 @@ TEST(ContainersScroller, ParametersShapeRulesAndScript) {
     std::vector<std::string> absent;
   };
   const std::vector<Case> cases = {
-      {"scrollbar mode", "%type=scr&id=s&scrollby=2&",
+      {"scrollbar mode",
+       "%type=scr&id=s&scrollby=2&",
        {"#s_tc{display:block;position:relative;width:602px;float:left;}", ",sc:true",
         "#s_prev:hover{}\r\n\r\n.scrollbar_v{background:#3060c0;}\r\n$(document)"},
        {",scrollBymax:1"}},
       {"other preset", "%type=scr&id=s&scrollby=2&scrollbarlayout=grey&", {".scrollbar_v{background:#808080;}"}, {}},
-      {"unknown preset writes nothing", "%type=scr&id=s&scrollby=2&scrollbarlayout=none&",
-       {"}\r\n$(document)"}, {"scrollbar_v"}},
+      {"unknown preset writes nothing",
+       "%type=scr&id=s&scrollby=2&scrollbarlayout=none&",
+       {"}\r\n$(document)"},
+       {"scrollbar_v"}},
       {"scroll by page", "%type=scr&id=s&scrollby=1&", {",scrollBymax:1", "width:1802px;}"}, {",sc:true"}},
-      {"navigation bar", "%type=scr&id=s&navbar=TRUE&nb_numbers=true&nb_hide=1&<c_navbar>color%3Ared%3B<end>",
+      {"navigation bar",
+       "%type=scr&id=s&navbar=TRUE&nb_numbers=true&nb_hide=1&<c_navbar>color%3Ared%3B<end>",
        {".s_tc_navbar{color:red;}", ".s_tc_navbar_item{}", ".s_tc_navbar .active{}", ",navbar:true,nb_hide:true,delay"},
        {"nb_numbers"}},
-      {"no autoplay, own delay", "%type=scr&id=s&ani_on=False&delay=500&infinite=1&mw=0&showsl=2&",
-       {"({max:3,nb_numbers:false,delay:500,inf:1,mw:0,navw:80,cid:2,cont:'s'})"}, {"autoplay"}},
-      {"not numbers read as defaults", "%type=scr&id=s&tab_dur=soon&visiblecount=x&slide_width=&",
-       {"slideInt:4000", "max:3", "width:680px;}"}, {}},
+      {"no autoplay, own delay",
+       "%type=scr&id=s&ani_on=False&delay=500&infinite=1&mw=0&showsl=2&",
+       {"({max:3,nb_numbers:false,delay:500,inf:1,mw:0,navw:80,cid:2,cont:'s'})"},
+       {"autoplay"}},
+      {"not numbers read as defaults",
+       "%type=scr&id=s&tab_dur=soon&visiblecount=x&slide_width=&",
+       {"slideInt:4000", "max:3", "width:680px;}"},
+       {}},
       {"padded slides and window",
        "%type=scr&id=s&scrollpos=1&<c_tab>padding%3A10px%3B<end><c_page>padding%3A5px%3B<end>",
        {"#s{position:relative;display:block;width:610px;}", "float:left;width:180px;height:0px;padding:10px;}",
         "width:600px;padding:5px;}"},
        {}},
-      {"three padding values read as CSS", "%type=scr&id=s&<c_tab>padding%3A4px%206px%208px%3B<end>",
-       {"float:left;width:188px;height:0px;padding:4px 6px 8px;}"}, {}},
-      {"pictures of the window point up", "%type=scr&id=s&<c_page>background%3Aurl(extimages/a.png)%3B<end>",
-       {"background:url(../extimages/a.png);}"}, {}},
-      {"quotes in the id stay inside", "%type=scr&id=a'b\"c&",
-       {"$('#a\\'b\\\"c').scrollbar(", "cont:'a\\'b\\\"c'", "<div id=\"a'b&quot;c\"><div id=\"a'b&quot;c_t\">"}, {}},
+      {"three padding values read as CSS",
+       "%type=scr&id=s&<c_tab>padding%3A4px%206px%208px%3B<end>",
+       {"float:left;width:188px;height:0px;padding:4px 6px 8px;}"},
+       {}},
+      {"pictures of the window point up",
+       "%type=scr&id=s&<c_page>background%3Aurl(extimages/a.png)%3B<end>",
+       {"background:url(../extimages/a.png);}"},
+       {}},
+      {"quotes in the id stay inside",
+       "%type=scr&id=a'b\"c&",
+       {"$('#a\\'b\\\"c').scrollbar(", "cont:'a\\'b\\\"c'", "<div id=\"a'b&quot;c\"><div id=\"a'b&quot;c_t\">"},
+       {}},
   };
   for (const Case& c : cases) {
     ExportContext context;
     testing::UseContainerFixtures(context);
     context.scrollbarCssCache.clear();
     const std::string html = Scroller(context, c.tag);
-    for (const std::string& part : c.present) EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
-    for (const std::string& part : c.absent) EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.present)
+      EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.absent)
+      EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
   }
 }
 

@@ -41,38 +41,55 @@ TEST(ContainersTabs, ParametersShapeRulesElementsAndScript) {
     std::vector<std::string> absent;
   };
   const std::vector<Case> cases = {
-      {"tabs above right", "%type=tab&id=tb&tabspos=2&",
+      {"tabs above right",
+       "%type=tab&id=tb&tabspos=2&",
        {".tb .n ul{float:right;padding:0px;", "\t<div class=\"n\">", "</ul>\r\n\t</div><!--section_end-->",
         "\t<div class=\"d\">"},
        {}},
-      {"tabs below", "%type=tab&id=tb&tabspos=1&class=box&",
+      {"tabs below",
+       "%type=tab&id=tb&tabspos=1&class=box&",
        {"<div id=\"tb\" class=\"tb\">\r\n\t<div class=\"d\">", "\t\t</div>\r\n\t</div>\r\n\t<div class=\"n\">",
         "</ul>\r\n\t</div>\r\n<div style=\"clear:left\"></div></div>"},
        {"float:right", "box"}},
       {"class of tabs above", "%type=tab&id=tb&class=box&", {"<div id=\"tb\" class=\"tb box\">"}, {}},
-      {"animated", "%type=tab&id=tb&mo_on=TRUE&tab_dur=2000&dur=300&stop_on=hover&ani_on=FALSE&",
-       {".tb .di{display:none;}", "x_tabs({dir:\"h\",s:\".\",slideInt:2000,transDur:300,updAct:\"hover\",autoplay:false})",
+      {"animated",
+       "%type=tab&id=tb&mo_on=TRUE&tab_dur=2000&dur=300&stop_on=hover&ani_on=FALSE&",
+       {".tb .di{display:none;}",
+        "x_tabs({dir:\"h\",s:\".\",slideInt:2000,transDur:300,updAct:\"hover\",autoplay:false})",
         "<li class=\"litab ct\"><div class=\"htab ct\">[T1]", "<div class=\"hdiv\">[C1]"},
        {"litab ct_act", "hdiv ct_act", ".hdiv.ct{display:none;}", "ah:0"}},
-      {"content height", "%type=tab&id=tb&contheight=300&ani_on=false&",
-       {".tb .hdiv{position:absolute;left:0px;", ",ah:0})"}, {}},
+      {"content height",
+       "%type=tab&id=tb&contheight=300&ani_on=false&",
+       {".tb .hdiv{position:absolute;left:0px;", ",ah:0})"},
+       {}},
       {"no autoplay, no height", "%type=tab&id=tb&ani_on=false&", {".tb .hdiv{left:0px;overflow:hidden;"}, {"ah:0"}},
-      {"tab and text CSS", "%type=tab&id=tb&tabwidth=80&tabheight=30px&params=FX:1&"
-                           "<c_tab>%3Cleft_bg%3Epadding%3A2px%3B%3C%2Fleft_bg%3Ecolor%3Ared%3Bborder%3A1px%20solid%3B<end>"
-                           "<c_acttab>text-decoration%3Aunderline%3B<end>",
+      {"tab and text CSS",
+       "%type=tab&id=tb&tabwidth=80&tabheight=30px&params=FX:1&"
+       "<c_tab>%3Cleft_bg%3Epadding%3A2px%3B%3C%2Fleft_bg%3Ecolor%3Ared%3Bborder%3A1px%20solid%3B<end>"
+       "<c_acttab>text-decoration%3Aunderline%3B<end>",
        {".tb .n .litab{float:left;display:inline;padding:2px;}",
-        ".tb .n .htab{float:left;display:inline;cursor:pointer;text-decoration:none;border:1px solid;width:80px;height:30px;}",
-        ".tb .n>*{color:red;}", ".tb .n div.ct_act{width:80px;height:30px;}", ".tb .n .ct_act>*{text-decoration:underline;}",
-        ",fx:1})',500)"},
+        ".tb .n .htab{float:left;display:inline;cursor:pointer;text-decoration:none;border:1px "
+        "solid;width:80px;height:30px;}",
+        ".tb .n>*{color:red;}", ".tb .n div.ct_act{width:80px;height:30px;}",
+        ".tb .n .ct_act>*{text-decoration:underline;}", ",fx:1})',500)"},
        {"left_bg"}},
-      {"content area", "%type=tab&id=tb&<c_page>position%3Aabsolute%3Bleft%3A0%3Btop%3A20px%3Bpadding%3A4px%3B<end>",
-       {".tb .d{float:left;width:400px;position:relative;left:0;}", ".tb .hdiv{padding:4px;}"}, {"top:", "absolute;left:0;"}},
-      {"older section form", "%type=tab&id=tb&<c>border%3A2px%20solid%3B<end>",
-       {".tb{position:relative;width: 404px;}", "width:400px;border:2px solid;}"}, {}},
-      {"svg box becomes a page rule", "%type=tab&id=tb&<c_cont>-svg-background%3Aurl(x.svg)%3B<end>",
-       {"<div id=\"tb\" class=\"tb\">"}, {"svg"}},
-      {"hostile id", "%type=tab&id=a'b\"c;x&",
-       {"setTimeout('tab_a_b_c_x=$(\".a\\\\\\'b\\\\\\\"c;x\").x_tabs(", "<div id=\"a'b&quot;c;x\" class=\"a'b&quot;c;x\">"}, {}},
+      {"content area",
+       "%type=tab&id=tb&<c_page>position%3Aabsolute%3Bleft%3A0%3Btop%3A20px%3Bpadding%3A4px%3B<end>",
+       {".tb .d{float:left;width:400px;position:relative;left:0;}", ".tb .hdiv{padding:4px;}"},
+       {"top:", "absolute;left:0;"}},
+      {"older section form",
+       "%type=tab&id=tb&<c>border%3A2px%20solid%3B<end>",
+       {".tb{position:relative;width: 404px;}", "width:400px;border:2px solid;}"},
+       {}},
+      {"svg box becomes a page rule",
+       "%type=tab&id=tb&<c_cont>-svg-background%3Aurl(x.svg)%3B<end>",
+       {"<div id=\"tb\" class=\"tb\">"},
+       {"svg"}},
+      {"hostile id",
+       "%type=tab&id=a'b\"c;x&",
+       {"setTimeout('tab_a_b_c_x=$(\".a\\\\\\'b\\\\\\\"c;x\").x_tabs(",
+        "<div id=\"a'b&quot;c;x\" class=\"a'b&quot;c;x\">"},
+       {}},
   };
   for (const Case& c : cases) {
     ExportContext context;
@@ -84,7 +101,8 @@ TEST(ContainersTabs, ParametersShapeRulesElementsAndScript) {
       EXPECT_NE(at, std::string::npos) << c.name << ": " << part << "\n" << html;
       if (at != std::string::npos) from = at + part.size();
     }
-    for (const std::string& part : c.absent) EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.absent)
+      EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
   }
 }
 
@@ -110,12 +128,13 @@ TEST(ContainersVerticalTabs, PercentWidthMeasuresAgainstTheContentWidth) {
 TEST(ContainersVerticalTabs, PixelWidthsPositionsAndParts) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  const std::string html = VerticalTabs(
-      context,
-      "%type=vtab&tabsbottom=true&contheight=250&tabheight=40&params=X:2&ani_on=false&"
-      "<c_vtab>border%3A1px%20solid%3B<end><c_page>border%3A2px%20solid%3B%3Cpadding%3Epadding%3A6px%3B%3C%2Fpadding%3E<end>"
-      "<c_acttab>color%3Ablue%3B<end>",
-      600, 150);
+  const std::string html =
+      VerticalTabs(context,
+                   "%type=vtab&tabsbottom=true&contheight=250&tabheight=40&params=X:2&ani_on=false&"
+                   "<c_vtab>border%3A1px%20solid%3B<end><c_page>border%3A2px%20solid%3B%3Cpadding%3Epadding%3A6px%3B%"
+                   "3C%2Fpadding%3E<end>"
+                   "<c_acttab>color%3Ablue%3B<end>",
+                   600, 150);
   for (const char* part :
        {"#vtabs1_d,#vtabs1_di{width:446px;height:250px;}", "#vtabs1_d{float:right;}", "#vtabs1 .vdiv{padding:6px;}",
         "#vtabs1_inner{border:2px solid;}",
