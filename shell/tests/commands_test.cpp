@@ -126,6 +126,25 @@ TEST_F(BuildCommandTest, OfflinePreviewWritesAnEmptyUtilsScript) {
             "document.write(\"\");\r\n");
 }
 
+TEST_F(BuildCommandTest, QuickSaveAndSaveAsKeepTheProjectAndOpenItsCopy) {
+  Project()->settings->COMPANYURL = "https://saved.test/";
+  EXPECT_TRUE(QuickSaveProject());
+  EXPECT_NE(box.root.Read(project.substr(box.root.path().size()) + "web.ini").find("https://saved.test/"),
+            std::string::npos);
+
+  EXPECT_EQ(SaveProjectAs(project + "inside"), 0);
+  EXPECT_TRUE(box.messages.Contains("inside the project itself"));
+  EXPECT_EQ(Project()->name, "demo");
+
+  const std::string copy = box.Projects() + "demo-copy";
+  EXPECT_EQ(SaveProjectAs(copy), 127);
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->name, "demo-copy");
+  EXPECT_TRUE(box.root.Exists(copy.substr(box.root.path().size()) + "/Web.xml"));
+  EXPECT_TRUE(box.root.Exists(project.substr(box.root.path().size()) + "Web.xml"));  // the original stays
+  EXPECT_NE(box.root.Read("app/data/xprojects.ini").find("demo-copy"), std::string::npos);
+}
+
 TEST(ShellCommands, HelpEntryByRibbonPageThenPageType) {
   struct Case {
     const char* ribbon;
