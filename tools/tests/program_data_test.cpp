@@ -72,8 +72,14 @@ TEST(ProgramData, InstallPutsTheProgramFolderUnderLibReadableByAll) {
   struct stat info {};
   ASSERT_EQ(stat((folder + "webtemplates/vandel21").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0755);
-  // The developer tools stay in the build tree.
+  // The developer tools stay in the build tree; the program is linked from bin/.
   EXPECT_FALSE(fs::exists(prefix.path() + "bin/vlm-build"));
+  EXPECT_FALSE(fs::exists(folder + "vlm-build"));
+  if (fs::exists(testing::BuiltProgramFolder() + "vellomar")) {
+    EXPECT_TRUE(fs::is_regular_file(folder + "vellomar"));
+    ASSERT_TRUE(fs::is_symlink(prefix.path() + "bin/vellomar"));
+    EXPECT_EQ(fs::read_symlink(prefix.path() + "bin/vellomar"), "../lib/vellomar/vellomar");
+  }
 }
 
 TEST(ProgramData, AStagedHomeLinksTheShippedDataAndKeepsItsOwnFolders) {

@@ -9,7 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "content/core/export/export_context.h"
+#include "content/core/export/html_save_options.h"
+#include "content/core/export/page_document_loader.h"
+#include "content/core/export/page_export.h"
+#include "content/core/styles/page_text_styles.h"
+#include "content/core/styles/style_files.h"
+#include "document/core/document.h"
+#include "document/core/picture_resolver.h"
+#include "foundation/core/dataset/dataset_file.h"
 #include "foundation/testing/program_home.h"
+#include "generation/core/macros/style_carriers.h"
+#include "platform/dataset/row_store.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/tool_run.h"
@@ -117,6 +128,93 @@ void ExpectAGoodSite(const std::string& style) {
   pugi::xml_document sitemap;
   EXPECT_TRUE(sitemap.load_file((sample.web + "sitemap.xml").c_str()));
   for (const std::string& fault : SiteFaults(sample.web)) ADD_FAILURE() << style << " " << fault;
+}
+
+// A page record of the sample and where its page goes in web/.
+struct SamplePage {
+  int id = 0, type = 0;
+  std::string language, folder, file, page, title;
+};
+
+std::vector<SamplePage> SamplePages(const std::string& webXml) {
+  RowStore store(ReadDataSetFile(webXml));
+  auto text = [&](const RowPtr& row, const char* column) {
+    const std::string* value = (*row->values)[static_cast<size_t>(store.FieldIndex(column))].AsTextPtr();
+    return value ? *value : std::string();
+  };
+  auto number = [&](const RowPtr& row, const char* column) {
+    return static_cast<int>(*(*row->values)[static_cast<size_t>(store.FieldIndex(column))].AsIntegerPtr());
+  };
+  std::vector<SamplePage> pages;
+  for (const RowPtr& row : store.rows()) {
+    SamplePage page{number(row, "W_ID"), number(row, "W_PAGETYPE"), text(row, "W_LANGUAGE")};
+    page.folder = page.type == 110 ? "" : text(row, "W_MENUIMAGE") + "/";
+    page.file = page.type == 110 ? "index.html" : text(row, "W_SPECIALPAGEID") + ".html";
+    page.page = text(row, "W_PAGE");
+    page.title = text(row, "W_WAPPAGE");
+    pages.push_back(page);
+  }
+  return pages;
+}
+
+// Until the build composes pages, the sample's page texts go through the
+// page export alone, with the default template's text styles: each page is
+// valid, its pictures have alternative text and are written beside it, and
+// its links between pages lead to the pages of the site.
+TEST(SampleSite, PagesExportIntoValidPagesWhoseLinksResolve) {
+  testing::TempFolder project;
+  fs::copy(VLM_SAMPLE_PROJECT, project.path(), fs::copy_options::recursive);
+  const std::string web = project.path() + "web/";
+  const std::string style = std::string(VLM_SOURCE_DIR) + "program-folder/webtemplates/vandel21/v4/";
+  fs::create_directories(web + "documents");
+  fs::copy_file(style + "textstyles.css", web + "documents/textstyles.css");
+
+  const std::vector<SamplePage> pages = SamplePages(project.path() + "Web.xml");
+  ExportContext context;
+  context.project.projectFolder = project.path();
+  context.project.htmlOutput = "HTML5";
+  context.project.tagEnd = ">";
+  context.project.docTypeLine = "<!DOCTYPE html>";
+  context.project.printCss = false;  // the print stylesheet comes with the site's runtime styles
+  context.pageUrlById = [&](int id, bool prefix) {
+    for (const SamplePage& page : pages)
+      if (page.id == id) return (prefix ? "../" : "") + page.folder + page.file;
+    return std::string();
+  };
+  const richdoc::StyleSheet sheet = LoadSiteStyleSheet({.templateFolder = style, .projectFolder = project.path()});
+  const PageStylesFile pageStyles(project.path() + "cfonts.ini");
+  richdoc::DefaultPictureResolver resolver(project.path(), "", {});
+  PageLoadContext load{.siteSheet = &sheet, .pageStyles = &pageStyles, .resolver = &resolver,
+                       .projectFolder = project.path()};
+
+  for (const SamplePage& page : pages) {
+    ExportPage values;
+    values.id = page.id;
+    values.type = page.type;
+    values.folder = page.folder;
+    values.htmlLanguage = page.language == "Deutsch" ? "de" : "en";
+    context.BeginPage(values);
+    richdoc::Document document;
+    const PageLoadResult loaded = LoadPageDocument(page.page, page.id, load, document);
+    ASSERT_TRUE(loaded.ok) << loaded.message;
+    HtmlExportRequest request;
+    request.title = page.title;
+    request.imagesPrefix = std::to_string(page.id) + "-";
+    request.externalCss = (page.folder.empty() ? "" : "../") + std::string("documents/textstyles.css");
+    request.options = HtmlSaveOptions(HtmlSaveOptions::ReplacePictures | HtmlSaveOptions::NamedBookmarks |
+                                      HtmlSaveOptions::Utf8);
+    request.outputFolder = web + page.folder;
+    fs::create_directories(request.outputFolder);
+    const HtmlExportResult exported = ExportPageHtml(document, context, request);
+    ASSERT_TRUE(exported.ok) << page.id << ": " << exported.message;
+    // Cell styles travel in carriers that the page passes move into the head.
+    project.Write("web/" + page.folder + page.file, MoveZStyles(exported.html));
+  }
+  for (const std::string& file : FilesWithExtension(web, ".html"))
+    EXPECT_EQ(testing::ReadFileBytes(file).find(" alt=\"\""), std::string::npos) << file << ": a picture without its text";
+  EXPECT_TRUE(fs::is_regular_file(web + "en/wheels.html"));
+  EXPECT_TRUE(fs::is_regular_file(web + "de/kontakt.html"));
+  for (const std::string& fault : SiteFaults(web)) ADD_FAILURE() << fault;
 }
 
 TEST(SampleSite, BuildsIntoAValidSiteInTheLightStyle) { ExpectAGoodSite(""); }
