@@ -6,17 +6,19 @@
 #include <chrono>
 #include <filesystem>
 
+#include "compose_site.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/text_file.h"
-#include "foundation/core/settings/site_ini.h"
 #include "foundation/core/ports/port_slot.h"
+#include "foundation/core/settings/site_ini.h"
 #include "generation/core/compose/page_frame.h"
-#include "generation/core/generation_services.h"
 #include "generation/core/engine/web_template.h"
+#include "generation/core/generation_services.h"
+#include "generation/core/menus/category_first_page.h"
 #include "generation/core/menus/menu_script.h"
 #include "generation/core/menus/meta_section.h"
 #include "generation/core/menus/template_menus.h"
-#include "compose_site.h"
+#include "platform/dataset/busy_mark.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
@@ -117,6 +119,22 @@ TEST_F(LanguageMenus, TemplateTextMacros) {
   // The intro page's menu file is made from what is there already.
   BuildMenus(engine, false, project + "template/i.html", "", "English", project + "tempmenus/English/i.html");
   EXPECT_EQ(Menu("i.html"), "<body>kept English</body>\r\n");
+}
+
+TEST_F(LanguageMenus, CategoryFirstPageIsTheFirstShownInTheMenu) {
+  Dataset& pages = box.data.tabWeb;
+  ASSERT_TRUE(LocatePage(pages, 25));
+  MenuLink link = GetCategoryFirstPageLink("Main", pages, Settings());
+  EXPECT_EQ(link.id, 24);
+  EXPECT_EQ(link.link, "../documents/home.html");
+  EXPECT_EQ(PageIdOf(pages), 25);
+  EXPECT_TRUE(IsDataSetIdle(pages));
+
+  SetPageFlag(24, "W_NOTINMENU", true);
+  ASSERT_TRUE(LocatePage(pages, 26));
+  link = GetCategoryFirstPageLink("Main", pages, Settings());
+  EXPECT_EQ(link.id, 25);
+  EXPECT_EQ(PageIdOf(pages), 26);
 }
 
 TEST_F(LanguageMenus, MenuScriptBlockNamesFollowTheTemplateType) {

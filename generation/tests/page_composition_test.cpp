@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "compose_site.h"
+#include "generation/core/compose/frame_sections.h"
 #include "foundation/core/files/folder_entries.h"
 #include "platform/testing/command_output.h"
 #include "site/core/settings/web_ini.h"
@@ -103,6 +104,96 @@ TEST_F(PageComposition, MarkedBlocksMoveAndSectionsFindTheirPlaces) {
   EXPECT_NE(page.find("<div id=\"bodyend\"></div>\r\n<i>last</i></body></html><!--end-->"), std::string::npos);
   EXPECT_NE(page.find("<meta name=\"headbottom\">\r\n</head>"), std::string::npos);
   EXPECT_EQ(page.find("subs"), std::string::npos);  // a main page without visible sub-pages
+}
+
+TEST_F(PageComposition, CrumbsNameTheParentOfASubPage) {
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteLevel1Menu("English", "<a class=\"level1 mmenu active\" href=\"../documents/home.html\">Main</a>");
+  const std::string crumbs = "<p>%W_CATEGORY_URL%<bc_sub>%W_SUBMENUURL%|%W_SUBMENUNAME%</bc_sub></p>";
+  WriteStagePage(26, StagePage("<body>", crumbs));
+  WriteStagePage(24, StagePage("<body>", crumbs));
+  Compose(engine, 26);
+  Compose(engine, 24);
+  EXPECT_NE(WebPage(26).find("<p>../documents/home.html<bc_sub>../documents/my_page.html|My Page</bc_sub></p>"),
+            std::string::npos);
+  EXPECT_NE(WebPage(24).find("<p>../documents/home.html<bc_sub></bc_sub></p>"), std::string::npos);
+}
+
+TEST_F(PageComposition, PageCssAndTheFootersStyleGoIntoTheHead) {
+  SetPageText(24, "W_PAGECSS", "<css>.own{color:red}</css>");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body>", "<!--footer--><style type=\"text/css\">.foot{}</style>f<!--/footer-->"));
+  Compose(engine, 24);
+  const std::string page = WebPage(24);
+  const std::string head = page.substr(0, page.find("</head>"));
+  EXPECT_NE(head.find("<!--endscripts-->\r\n<style type=\"text/css\">\r\n\r\n.own{color:red}\r\n.foot{}</style>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<!--footer-->f<!--/footer-->"), std::string::npos);
+}
+
+TEST_F(PageComposition, PageOfItsOwnTemplateGetsItsOwnFrame) {
+  const std::string rel = project.substr(box.root.path().size());
+  box.root.Write(rel + "template_user/noframes24.html",
+                 "<html><head><title>own</title></head><body class=\"own\"><div id=\"own\">%PAGE%</div>"
+                 "<div id=\"ownmenu\">%LEVEL1MENU%</div></body></html>");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body>", "<p>mine</p>"));
+  Compose(engine, 24);
+  EXPECT_TRUE(PathExists(project + "tempmenus/noframes24.html"));
+  const std::string page = WebPage(24);
+  EXPECT_NE(page.find("<body class=\"own\">"), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"own\"><!--page-->"), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"ownmenu\">\r\n<div id=\"mm\"><!--mmenu-->"), std::string::npos);
+  EXPECT_EQ(page.find("<div id=\"name\">"), std::string::npos);
+}
+
+TEST_F(PageComposition, TemplateZeroPutsTheMenusInTheirContainers) {
+  AddTemplateSection("MAINMENU_CONTAINER", "<nav class=\"%language%\">%MAINMENU%</nav>");
+  AddTemplateSection("SUBMENU_CONTAINER", "<aside>%SUBMENU%</aside>");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  Settings().TEMPLATEZERO = true;
+  const std::string rel = project.substr(box.root.path().size());
+  box.root.Write(rel + "tempmenus/English/Main.html", "<html><body><!--smenu-->sub<!--/smenu--></body></html>");
+  WriteStagePage(24, StagePage("<body>", "<div>%LEVEL1MENU%</div><div>%LEVEL2MENU%</div>"));
+  Compose(engine, 24);
+  const std::string page = WebPage(24);
+  EXPECT_NE(page.find("<div>\r\n<nav class=\"English\">\r\n<div id=\"mm\"><!--mmenu-->"), std::string::npos);
+  EXPECT_NE(page.find("</nav>\r\n<div style=\"clear:left\"></div></div>"), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"side\"><!--smenu-->sub<!--/smenu--></div>"), std::string::npos);
+  EXPECT_NE(page.find("<aside><!--smenu-->sub<!--/smenu--></aside>\r\n<div style=\"clear:left\"></div></div>"),
+            std::string::npos);
+}
+
+TEST_F(PageComposition, HeaderPictureRuleForTheCategoryOrThePage) {
+  const std::string pictures = project.substr(box.root.path().size()) + "template_user/images/";
+  box.root.Write(pictures + "cti_0_products.usr", "p");
+  box.root.Write(pictures + "cti_0_24.usr", "p");
+  Settings().WEBTEMPLATE_ART_EIMAEXT = ".jpg";
+  struct Case {
+    const char* category;
+    int id;
+    const char* folder;
+    bool v4;
+    const char* css;
+  } cases[] = {
+      {"Products and more", 24, "documents/", false,
+       "\r\n.art-header:before{background-image:url(../images/cti_0_products.jpg);}"},
+      {"Other", 24, "documents/", false, "\r\n.art-header:before{background-image:url(../images/cti_0_24.jpg);}"},
+      {"Other", 25, "", true, "\r\n.art-header{background-image: url(images/cti_0.jpg);}\r\n"},
+  };
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  for (const Case& c : cases) {
+    Settings().WEBTEMPLATE_ART_V4 = c.v4;
+    engine.currentId = c.id;
+    engine.pageFolder = c.folder;
+    engine.pageCss.clear();
+    AddHeaderImageCss(engine, c.category);
+    EXPECT_EQ(engine.pageCss, c.css) << c.category;
+  }
 }
 
 TEST_F(PageComposition, FramesetPageBecomesAnInlineFrame) {
