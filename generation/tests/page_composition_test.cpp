@@ -196,6 +196,21 @@ TEST_F(PageComposition, HeaderPictureRuleForTheCategoryOrThePage) {
   }
 }
 
+TEST_F(PageComposition, FooterGoesIntoItsCellWithThePagesMacros) {
+  Settings().WEBDEFTEMPLATE_FOOTERINNF = true;
+  SetPageText(24, "W_CATEGORY", "Main & <More>");
+  box.root.Write(project.substr(box.root.path().size()) + "web/documents/22.html",
+                 "<html><head></head><body><p>foot %PAGE_REL_PATH% %W_CATEGORY%</p></body></html>");
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  BuildLanguageMenus(engine, "English");
+  WriteStagePage(24, StagePage("<body style=\"background:#ff0000\">",
+                               "<table><tr><td><!--%PAGEFOOTER%--></td></tr></table>"));
+  Compose(engine, 24);
+  const std::string page = WebPage(24);
+  EXPECT_NE(page.find("<td style=\"background: #ff0000\"><!--footer-->"), std::string::npos) << page;
+  EXPECT_NE(page.find("<p>foot ../documents/home.html Main &amp; &lt;More&gt;</p>"), std::string::npos) << page;
+}
+
 TEST_F(PageComposition, FramesetPageBecomesAnInlineFrame) {
   TWebTemplate engine(Settings(), box.data.tabWeb, project);
   BuildLanguageMenus(engine, "English");

@@ -14,7 +14,6 @@
 #include "generation/core/compose/page_background.h"
 #include "generation/core/compose/page_frame.h"
 #include "generation/core/compose/parent_page.h"
-#include "generation/core/compose/stand_ins.h"
 #include "generation/core/engine/frame_parts.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
@@ -22,6 +21,7 @@
 #include "generation/core/macros/language_links.h"
 #include "generation/core/menus/menu_files.h"
 #include "generation/core/menus/menu_record.h"
+#include "generation/core/outside_services.h"
 #include "generation/core/pages/visible_subpages.h"
 #include "generation/core/pipeline/captcha.h"
 #include "generation/core/pipeline/lightbox.h"
@@ -161,7 +161,8 @@ void FillFooter(TWebTemplate& engine, const ComposedPage& page, const std::strin
   buffer = ReplaceFirst(buffer, "<td><!--%PAGEFOOTER%--></td>",
                         FooterCellTag(footerCellStyle) + "<!--%PAGEFOOTER%--></td>");
   buffer = InsertFooter(engine, page, buffer);
-  buffer = standin::InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder);
+  std::string usedStyles;
+  buffer = outsideServices().InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder, usedStyles);
   if (engine.currentType == page_type::kFooter) return;
   TCaptcha::InsertCaptchaScript(engine.settings, buffer, engine.pageFolder, pages);
   buffer = ReplaceAll(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
@@ -246,7 +247,8 @@ void ComposeFramedPage(TWebTemplate& engine, const ComposedPage& page) {
   }
   if (body.find("<!--page-->") == std::string::npos) body = "<!--page-->" + body + "<!--/page-->";
   buffer = ReplaceFirst(buffer, "%PAGE%", body);
-  buffer = standin::InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder);
+  std::string usedStyles;
+  buffer = outsideServices().InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder, usedStyles);
   MarkParentMenuPage(engine);
   if (settings.WEBDEFTEMPLATE_FOOTERINNF) FillFooter(engine, page, background.footerCellStyle);
   buffer = TMultibox::InsertScripts(engine.settings, buffer, engine.pageFolder);

@@ -11,12 +11,12 @@
 #include "foundation/core/text/text_trim.h"
 #include "generation/core/compose/composed_page.h"
 #include "generation/core/compose/language_frame.h"
-#include "generation/core/compose/stand_ins.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/rollover.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/parser/page_parser.h"
+#include "generation/core/passes/page_footer.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
@@ -103,8 +103,15 @@ void ComposePage(TWebTemplate& engine, bool all) {
 }
 
 std::string InsertFooter(TWebTemplate& engine, const ComposedPage& page, const std::string& html) {
-  const std::string withFooter = standin::InsertPageFooter(engine.dataset, html, page.language, engine.currentType,
-                                                           engine.currentId, engine.pageFolder, page.scriptName);
+  PageFooterRequest request;
+  request.page = &engine.dataset;
+  request.language = FieldTextOrEmpty(engine.dataset, "W_LANGUAGE");
+  request.projectFolder = engine.projectFolder;
+  request.pageType = engine.currentType;
+  request.pageId = engine.currentId;
+  request.pageFolder = engine.pageFolder;
+  request.fileName = page.scriptName;
+  const std::string withFooter = InsertPageFooter(html, request, engine.settings);
   return AddRolloverScript(withFooter, false);
 }
 

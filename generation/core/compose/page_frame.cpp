@@ -6,10 +6,10 @@
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/webtext_html.h"
-#include "generation/core/compose/stand_ins.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/date_macros.h"
+#include "generation/core/passes/page_body.h"
 #include "generation/core/pipeline/page_head.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/open_project.h"
@@ -71,7 +71,7 @@ std::string BuildAltHeader(TWebTemplate& engine, const std::string& category) {
   std::string head = doctype + kCrLf + Trim(engine.GetTemplateSection("ALT-HEADER"));
   head = InsertPageMeta(settings, engine.dataset, head, category, false);
   head = ReplaceFirst(head, "%GENERATOR%", std::string(kApplicationTitle) + " " + build::kFileVersion);
-  head = standin::ApplyPageBodyAndScripts(engine.dataset, ExpandDateMacro(head));
+  head = ApplyPageBodyAndScripts(engine.dataset, ExpandDateMacro(head), false, engine.settings);
   head = ReplaceAll(head, "%TITLE%", HeadText(engine.dataset, "W_WAPPAGE"));
   head = ReplaceAll(head, "%DESCRIPTION%", HeadText(engine.dataset, "W_METADESCRIPTION"));
   return ReplaceAll(head, "%KEYWORDS%", HeadText(engine.dataset, "W_METAKEYWORDS"));
