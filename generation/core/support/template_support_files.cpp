@@ -1,5 +1,6 @@
 #include "generation/core/support/template_support_files.h"
 
+#include "foundation/core/files/copy_if_changed.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_copy.h"
 #include "foundation/core/files/folder_entries.h"
@@ -70,7 +71,7 @@ void CopyLoginImages(const TWebIni& settings, const std::string& projectFolder) 
   const std::string target = projectFolder + "web/extimages/scripts/";
   for (const std::string& line : SplitTextLines(GetTextSection(settings.floatLoginDefinition, "LOGIN_IMAGES", false))) {
     const std::string name = Trim(line);
-    if (IsSingleEntryName(name)) CopyFileTo(source + name, target + name);
+    if (IsSingleEntryName(name)) CopyFileIfChanged(source + name, target + name);
   }
 }
 
@@ -87,7 +88,7 @@ void CopyStyleImages(const std::string& styleSheet, const std::string& targetFol
     const std::string name = FileNameOf(source);
     const std::string userCopy = projectFolder + "template_user/images/" + name + ".usr";
     const bool customised = source.find("/cti_") != std::string::npos && IsFile(userCopy);
-    CopyFileTo(customised ? userCopy : source, targetFolder + name);
+    CopyFileIfChanged(customised ? userCopy : source, targetFolder + name);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "site/core/project/project.h"
 
 #include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/copy_if_changed.h"
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_entries.h"
@@ -156,8 +157,9 @@ void TProject::CreateFolders() {
     }
   }
   const std::string shared = ProgramFolder() + "webtemplates/___shared/";
-  for (const char* script : {"jquery.js", "svg.js"})
-    if (PathExists(shared + script)) CopyFileTo(shared + script, folder + "web/" + script);
+  // Every page's head loads jquery_utils.js beside jQuery, so the site always carries it.
+  for (const char* script : {"jquery.js", "jquery_utils.js", "svg.js"})
+    if (PathExists(shared + script)) CopyFileIfChanged(shared + script, folder + "web/" + script);
 }
 
 std::string TProject::ListWebFolders(const std::string& extraExcluded) const {

@@ -1,5 +1,6 @@
 #include "site/core/project/project_cleanup.h"
 
+#include "foundation/core/files/copy_if_changed.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
@@ -48,7 +49,7 @@ void CopySharedJQueryOnce(TWebIni& settings) {
   settings.JQUERY_CHECK = true;
   const std::string shared = ProgramFolder() + "webtemplates/___shared/";
   for (const char* name : {"jquery.js", "jquery_utils.js"})
-    CopyFileTo(shared + name, settings.ProjectFolder() + "web/" + name);
+    CopyFileIfChanged(shared + name, settings.ProjectFolder() + "web/" + name);
   buildServices().ShowTemplateCaption();
 }
 

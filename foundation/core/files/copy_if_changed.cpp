@@ -1,0 +1,30 @@
+#include "foundation/core/files/copy_if_changed.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/text_file.h"
+
+namespace vlm {
+
+bool CopyFileIfChanged(const std::string& source, const std::string& dest) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) return false;
+  try {
+    const std::string bytes = LoadBinaryFile(source);
+    if (fs::is_regular_file(dest, error) && fs::file_size(dest, error) == bytes.size() && !error &&
+        LoadBinaryFile(dest) == bytes)
+      return true;
+    const fs::path folder = fs::path(dest).parent_path();
+    if (!folder.empty()) fs::create_directories(folder, error);
+    WriteFileAtomic(dest, bytes);
+    return true;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
+}  // namespace vlm
