@@ -92,6 +92,25 @@ class OutsideServices {
   // labels; the English labels until it is installed.
   virtual std::string BuildSearchLangArray(const std::string& language, int charset);
 
+  // Plugins: a randomizer area's HTML for a page (the entries of the
+  // category, of the page key or of the language), the CSS it needs handed
+  // out apart; and the features the output needs noted for the page.
+  virtual std::string BuildRandomizerOutput(const std::string& randomizer, const std::string& categoryOrLanguage,
+                                            const std::string& pageKey, const std::string& pagePath,
+                                            std::string& css, bool& areaExpanded, bool& needsSwfObject) {
+    return {};
+  }
+  virtual void CollectRandomizerOptions(const std::string& randomizer, const std::string& html,
+                                        const std::string& projectFolder, std::string& tooltipClasses,
+                                        bool& needsFramedTable, bool& needsTooltips, bool& needsSwfObject,
+                                        const std::string& category) {}
+  // Template editing: the headline pictures of the banner files rendered for
+  // every language (with Force also those already there).
+  virtual void RegenerateBannerImages(bool force) {}
+  // Template editing: the start-up script of one tooltip style, with the
+  // project's tooltip settings; "" until installed.
+  virtual std::string MakeTooltipScript(const std::string& styleName) { return {}; }
+
   // Template editing: the template's customisable title images and banners.
   // Until it is installed the HTML stays as it is and no image is named.
   // The category's (or the page Index's) title images copied into web/images/;

@@ -38,7 +38,11 @@ TEST_F(PageComposition, PageGoesIntoTheFrameWithItsOwnHeadAndTheMenu) {
   const std::string level1 = LoadTextFile(project + "tempmenus/English/LEVEL1MENU");
   const size_t open = level1.find("<!--mmenu-->");
   const std::string menu = level1.substr(open, level1.find("<!--/mmenu-->") - open);
-  EXPECT_NE(page.find("<div id=\"menu\">\r\n<div id=\"mm\">" + menu), std::string::npos);
+  EXPECT_NE(page.find("<div id=\"menu\">\r\n<div id=\"mm\"><!--mmenu-->"), std::string::npos);
+  EXPECT_EQ(testing::CountOf(page, "<li id=\"mi"), testing::CountOf(menu, "<li id=\"mi"));
+  // The page parser marks the page's own items.
+  EXPECT_NE(page.find("<a id=\"ma\" class=\"mmenu level1 active\" href=\"../documents/home.html\""), std::string::npos);
+  EXPECT_NE(page.find("<a id=\"sa\" class=\"smenu\" href=\"../documents/home.html\""), std::string::npos);
   EXPECT_NE(menu.find(">Home</a>"), std::string::npos);
   EXPECT_NE(page.find("<div id=\"name\">Home</div>"), std::string::npos);
   EXPECT_NE(page.find("<!--page-->\r\n<p>Hello home</p>\r\n<!--/page-->"), std::string::npos);
@@ -69,7 +73,10 @@ TEST_F(PageComposition, DocTopSectionAndItsSuppression) {
   WriteStagePage(25, StagePage("<body>", "<p>%NODOCTOP%none</p>"));
   Compose(engine, 24);
   Compose(engine, 25);
-  EXPECT_EQ(WebPage(24).find("\r\n<!--top of page-->\r\n\r\n<!DOCTYPE html>"), 0u);
+  // The section leads the page, before the doctype (the page parser keeps one line break between them).
+  const std::string top = WebPage(24);
+  EXPECT_EQ(top.find("\r\n<!--top of page-->\r\n"), 0u);
+  EXPECT_EQ(top.find("<!DOCTYPE html>"), top.find_first_not_of("\r\n", top.find("-->") + 3));
   const std::string suppressed = WebPage(25);
   EXPECT_EQ(suppressed.find("top of page"), std::string::npos);
   EXPECT_EQ(suppressed.find("%NODOCTOP%"), std::string::npos);

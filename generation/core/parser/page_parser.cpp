@@ -1,10 +1,166 @@
 #include "generation/core/parser/page_parser.h"
 
-namespace vlm {
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_replace.h"
+#include "generation/core/engine/folder_links.h"
+#include "generation/core/headfix/head_blocks.h"
+#include "generation/core/headfix/head_insert.h"
+#include "generation/core/macros/page_urls.h"
+#include "generation/core/macros/site_search.h"
+#include "generation/core/outside_services.h"
+#include "generation/core/pipeline/header_image.h"
+#include "generation/core/pipeline/page_head.h"
+#include "generation/core/pipeline/page_scripts.h"
+#include "generation/core/styles/google_fonts.h"
+#include "generation/core/support/category_suffix.h"
+#include "generation/core/support/editable_areas.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/ports/page_settings_store.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 
-std::string TPageParser::ParsePage(bool, const std::string& html, const std::string&, const std::string&,
-                                   const std::string&, const std::string&, const std::string&, int, int) {
+namespace vlm {
+namespace {
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Shop and cart pages close their own footer element around the page end.
+bool ClosesFooterAtBody(int pageType) {
+  return pageType == 181 || pageType == 182 || pageType == 190 || pageType == 191;
+}
+
+// The +1 button's script; an endpoint kept in one place.
+constexpr const char* kPlusOneScript = "<script type=\"text/javascript\" src=\"https://apis.google.com/js/platform.js\"></script>";
+
+}  // namespace
+
+std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& htmlArg, const std::string& headScripts,
+                                   const std::string& languageArg, const std::string& categoryArg,
+                                   const std::string& folderArg, const std::string& subfolders, int pageTypeArg,
+                                   int pageIdArg) {
+  settings = WebIni();
+  if (!settings) return htmlArg;
+  withoutFrame = withoutFrameArg;
+  html = htmlArg;
+  language = languageArg;
+  category = categoryArg;
+  folder = folderArg;
+  pageType = pageTypeArg;
+  pageId = pageIdArg;
+  languageIndex = settings->GetLanguageIndex(codepage::Utf8ToUtf16(language));
+  rootPrefix = folder.empty() ? "" : "../";
+  if (folder.empty()) html = ReplaceAllCases(html, "xroot=0", "xroot=1");
+
+  if (Has(html, "_PAGE_URL%")) ExpandPrevNextMacros();
+  if (settings->CA_HIDDING_PROTECTED) StripHiddenSubmenus();
+  ApplyHeadScripts(headScripts);
+  html = ReplaceAll(html, "%ROOT%", folder.empty() ? "1" : "0");
+  html = ReplaceAll(html, "%LANG%", pageType == page_type::kIntro ? "0" : std::to_string(languageIndex));
+  html = AdjustFolderLinks(html, folder, subfolders);
+  ApplyTemplateImages();
+
+  inSubMenu = IsDetailPageType(pageType) ||
+              (pages_.FieldByName("W_MENULEVEL").AsInteger() == 1 && !OptionalTrue(pages_, "W_NOTINMENU"));
+  if (settings->WEBTEMPLATE_ART)
+    MarkActiveArtMenuItems();
+  else
+    MarkActiveMenuItems();
+
+  if (Has(html, "%SITESEARCH(") || Has(html, "%SEARCH:SEARCH%"))
+    html = ExpandSiteSearchMacro(html, language, folder, pageId, false, GetPageCharset(pages_));
+  if (!settings->TEMPLATE_LOGIN_TEMPLATE.empty() && !Has(html, "<!--login-->")) InsertLoginBox();
+  areaExpanded = false;
+  ExpandAreas();
+  if (Has(html, "<g:plusone")) html = InsertIntoPageHead(html, kPlusOneScript, {.atScriptsMarker = true});
+  html = ReplaceAll(html, "%W_ID%", std::to_string(pageId));
+  ApplyFinishingPasses();
   return html;
+}
+
+void TPageParser::ApplyHeadScripts(const std::string& headScripts) {
+  if (withoutFrame || headScripts.empty() || Has(headScripts, "jquery.js") || Has(html, headScripts)) return;
+  if (Has(html, "<!--scripts-->"))
+    html = ReplaceFirst(html, "<!--scripts-->", "<!--scripts-->\r\n" + headScripts);
+  else
+    html = ReplaceFirst(html, "</head>", headScripts + "\r\n</head>");
+}
+
+// The header extension, the category title images and banners, and the
+// footer element of shop pages: all parts of the template frame.
+void TPageParser::ApplyTemplateImages() {
+  if (withoutFrame) return;
+  if (Has(html, "<!--%PageHeaderExt%-->")) {
+    std::string header;
+    if (pageType != page_type::kIntro && pageType != page_type::kFooter) {
+      header = MakePageHeaderImage(*settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
+                                   {.force = settings->REFRESHALL});
+    }
+    html = ReplaceFirst(html, "<!--%PageHeaderExt%-->", header);
+  }
+  if (Has(html, "name=\"cat_ima\"")) html = outsideServices().ApplyCategoryTitleImages(html, category, pageId);
+
+  const std::string fileCategory = settings->UNICODE2 ? DecodePageText(category, 0) : category;
+  const std::string suffix = GetCategorySuffix(fileCategory);
+  if (IsFile(settings->userTemplateFolder + "images/banner" + suffix + ".usr"))
+    html = ReplaceFirstNoCase(html, "headline.", "headline" + suffix + ".");
+  html = outsideServices().ApplyCategoryTitleImages(html, fileCategory, pageId);
+
+  if (ClosesFooterAtBody(pageType) && Has(html, "</footer>")) {
+    html = ReplaceFirst(html, "</footer>", "");
+    html = ReplaceFirst(html, "</body>", "</footer></body>");
+  }
+}
+
+void TPageParser::ApplyFinishingPasses() {
+  const OutsideServices::MediaFolders folders{settings->ProjectFolder(), settings->projectTemplateFolder,
+                                              ProgramFolder()};
+  if (needsSwfObject || Has(settings->TEMPLATE_EDIMA, "<id>2</id>") || Has(settings->TEMPLATE_EDIMA, "<id>3</id>") ||
+      (settings->WEBTEMPLATE_ART && Has(html, "swfobject.registerObject")) || Has(html, "swfobject.embedSWF"))
+    html = outsideServices().InsertSwfObjectScript(html, folders, folder.empty());
+
+  if (needsTooltips && !tooltipClasses.empty()) {
+    const std::string classes = ReplaceAll(tooltipClasses, "@", "|");
+    std::string scripts;
+    for (int i = 1; !GetField(classes, i).empty(); ++i) {
+      const std::string script = outsideServices().MakeTooltipScript(GetField(classes, i));
+      if (!script.empty() && !Has(scripts, script) && !Has(html, script)) scripts += script;
+    }
+    if (!scripts.empty())
+      html = InsertIntoPageHead(html, "<script type=\"text/javascript\">" + scripts + "</script>",
+                                {.atScriptsMarker = true});
+  }
+  if (Has(html, "%PAGE_URL%")) html = ExpandPageUrlMacros(pages_, &dm().tabWeb_clone, html);
+  html = AddPageScripts(*settings, pages_, html, folder, pageType, false);
+  html = ConsolidateHeadBlocks(pageType, folder, html, settings->CONTENTBUILDER);
+  ExpandBannerTexts();
+  html = InsertProtectedPageInclude(pages_, html, folder);
+  if (GetPageBidiMode(pages_) == 1) {
+    for (const char* opener : {"<div id=\"xm1\"", "<div id=\"main\"", "<div id=\"mainbg\""})
+      html = ReplaceAll(html, std::string(opener) + ">", std::string(opener) + " dir=\"rtl\">");
+  }
+  ExpandLinkToAdmin();
+  if (Has(html, "<a href=\"?type=edarea"))
+    html = ConvertEditableAreas(html, {pageId, pageType, folder}, *settings, settings->ProjectFolder());
+  else if (settings->IsEditablePage(pageId))
+    settings->RemoveEditablePage(pageId);
+  const std::string code = settings->GetInterfaceLanguageCode(languageIndex);
+  html = ReplaceAll(html, "process=forgotpass\"", "process=forgotpass&amp;lang=" + code + "\"");
+  html = ReplaceAll(html, "process=register\"", "process=register&amp;lang=" + code + "\"");
+  CleanEditorHtml();
+  InsertGoogleFonts();
+}
+
+void TPageParser::InsertGoogleFonts() {
+  std::string extra;
+  if (pageType == page_type::kCalendar) extra = pageSettingsStore().ReadPageSetting(pageId, "GFONTS", "");
+  if (Has(html, "class=\"cfont\"")) extra += TWEbFonts::CollectGoogleFonts(html, true);
+  html = TWEbFonts::InsertGoogleFontsLink(html, settings->CSS_USEDGOOGLEFONTS, extra, settings->IsXhtml(), true);
 }
 
 }  // namespace vlm
