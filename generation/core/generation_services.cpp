@@ -3,8 +3,12 @@
 #include <string>
 
 #include "generation/core/bookmarks/bookmarks_file.h"
+#include "generation/core/build/build_all_pages.h"
+#include "generation/core/build/render_changed_pages.h"
+#include "generation/core/build/render_current_page.h"
 #include "generation/core/bookmarks/page_bookmarks.h"
 #include "generation/core/engine/template_files.h"
+#include "generation/core/engine/web_template.h"
 #include "generation/core/menus/menu_ids.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_refresh.h"
@@ -17,6 +21,18 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
+
+void GenerationBuildServices::RenderChangedPages() { vlm::RenderChangedPages(); }
+
+void GenerationBuildServices::BuildAllPages(Dataset& snapshot) {
+  TProject* project = Project();
+  if (!project || !project->settings) return;
+  TWebTemplate engine(*project->settings, snapshot, project->folder);
+  engine.progress = true;
+  vlm::BuildAllPages(engine);
+}
+
+void GenerationBuildServices::RenderCurrentPage() { vlm::RenderCurrentPage(false); }
 
 std::string GenerationBuildServices::GetTemplateSection(const std::string& name) {
   const TWebIni* settings = WebIni();

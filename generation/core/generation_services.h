@@ -10,6 +10,11 @@ namespace vlm {
 
 class GenerationBuildServices : public BuildServices {
  public:
+  // Stage one over the live table, stage two over the snapshot (a template
+  // engine with progress on), and both for the current page.
+  void RenderChangedPages() override;
+  void BuildAllPages(Dataset& snapshot) override;
+  void RenderCurrentPage() override;
   // The open project's template block (user.ini first, then site.ini).
   std::string GetTemplateSection(const std::string& name) override;
   // The login template's pictures into the open project's site.

@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 // What the build says while the page stages of generation are not there yet.
 constexpr const char* kMissingPageStages[] = {"RenderChangedPages is not available yet",
-                                              "BuildAllPages is not available yet"};
+                                              "BuildAllPages is not available yet",
+                                              "WriteMobileIndex is not available yet"};
 
 struct BuiltSample {
   testing::StagedProgramHome home;

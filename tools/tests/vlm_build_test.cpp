@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <vector>
 #include <string>
@@ -29,11 +30,28 @@ ToolRun RunBuild(const Home& home, const std::string& arguments, const std::stri
   return testing::RunTool(VLM_BUILD_TOOL, home.path(), arguments, workingFolder);
 }
 
+// The table's text with every W_CHANGED mark cleared, as a build that wrote
+// every page leaves it.
+std::string TableWithoutChangedMarks(const std::string& fileName) {
+  TableContents table = ReadDataSetFile(fileName);
+  const auto column = std::find_if(table.fields.begin(), table.fields.end(),
+                                   [](const FieldDef& field) { return field.name == "W_CHANGED"; });
+  if (column != table.fields.end()) {
+    const size_t at = static_cast<size_t>(column - table.fields.begin());
+    for (RowValues& row : table.rows) {
+      auto values = std::make_shared<std::vector<Value>>(*row);
+      (*values)[at] = Value(false);
+      row = values;
+    }
+  }
+  return TableAsText(table);
+}
+
 TEST(VlmBuildTool, BuildsTheSampleAndKeepsItsRows) {
   testing::StagedProgramHome home;
   testing::TempFolder work;
   std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
-  const std::string before = TableAsText(ReadDataSetFile(work.path() + "demo/Web.xml"));
+  const std::string before = TableWithoutChangedMarks(work.path() + "demo/Web.xml");
   for (const char* arguments : {"", "--full "}) {
     const ToolRun run = RunBuild(home, arguments + work.path() + "demo");
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -1,20 +1,31 @@
 // vlm-build [--full] PROJECT_FOLDER
 // Builds a project's site without the window, through the same build driver:
-// opens the project, builds it (with --full the Full Build), closes it (the
-// page table saved). Exit 0 when built, 1 when the build was refused,
-// cancelled or failed, 2 when the project did not open.
+// opens the project, builds it (with --full the Full Build), finishes it as a
+// publish does (XML sitemaps, mobile index) without the upload, prints the
+// build summary and closes the project (the page table saved). Exit 0 when
+// built, 1 when the build was refused, cancelled or failed, 2 when the
+// project did not open.
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
+#include "site/core/build/build_statistics.h"
+#include "site/core/build/site_build.h"
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/project/project.h"
 #include "tools/common/project_run.h"
 
 namespace {
+
+// The build services of the tool: a finished build opens no upload window.
+class ToolBuildServices : public vlm::GenerationBuildServices {
+ public:
+  void ShowUploadDialog(bool) override {}
+};
 
 int Usage() {
   std::fprintf(stderr, "usage: vlm-build [--full] PROJECT_FOLDER\n");
@@ -23,9 +34,17 @@ int Usage() {
 
 int Build(bool full) {
   vlm::TWeb_Module& module = *vlm::Project()->webModule;
+  vlm::ResetPagesProcessed();
+  const auto started = std::chrono::steady_clock::now();
   const bool built = full ? module.PrepareProject(false) : module.BuildSite(false, false, false, false, false);
-  if (!built) std::cerr << "vlm-build: the build was refused or cancelled\n";
-  return built ? 0 : 1;
+  if (!built) {
+    std::cerr << "vlm-build: the build was refused or cancelled\n";
+    return 1;
+  }
+  vlm::FinishBuild(false, false);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
+  std::printf("Last Build Time : %.2f sec  Pages Processed : %d\n", seconds.count(), vlm::PagesProcessed());
+  return 0;
 }
 
 }  // namespace
@@ -45,6 +64,8 @@ int main(int argc, char** argv) {
   if (folder.empty()) return Usage();
   vlm::InstallDialogPageLookups();
   vlm::InstallGenerationServices();
+  static ToolBuildServices toolServices;
+  vlm::setBuildServices(&toolServices);
   vlm::InstallImageFactoryServices();
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {

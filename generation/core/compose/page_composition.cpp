@@ -1,14 +1,18 @@
 #include "generation/core/compose/page_composition.h"
 
+#include "foundation/core/files/file_error.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/files/paths.h"
+#include "foundation/core/files/save_outcome.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
+#include "generation/core/build/failed_page_writes.h"
 #include "generation/core/compose/composed_page.h"
 #include "generation/core/compose/language_frame.h"
 #include "generation/core/engine/pending_render.h"
@@ -125,8 +129,16 @@ void ParseComposedPage(TWebTemplate& engine, const ComposedPage& page, bool with
 }
 
 void SaveComposedPage(const TWebTemplate& engine, const ComposedPage& page) {
-  EnsureFileFolder(page.target);
-  SaveTextFileIfChanged(page.target, engine.pageBuffer, true);
+  // A failure is shown and the page noted, so the build keeps it marked and goes on.
+  try {
+    EnsureFileFolder(page.target);
+  } catch (const FileError& error) {
+    ShowMessage(error.what(), kIconError);
+    NoteFailedPageWrite(engine.currentId);
+    return;
+  }
+  if (SaveTextFileWhenChanged(page.target, engine.pageBuffer, true) == SaveOutcome::kFailed)
+    NoteFailedPageWrite(engine.currentId);
 }
 
 }  // namespace vlm

@@ -1,7 +1,73 @@
 #include "generation/core/engine/render_pages.h"
 
-namespace vlm {
+#include <string>
+#include <vector>
 
-void RenderPages(TWebTemplate&, bool) {}
+#include "foundation/core/files/folder_entries.h"
+#include "generation/core/compose/language_frame.h"
+#include "generation/core/compose/page_composition.h"
+#include "generation/core/engine/page_split.h"
+#include "generation/core/engine/web_template.h"
+#include "generation/core/styles/project_css.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/project/site_paths.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/changed_sub_pages.h"
+#include "site/core/table/page_cursor.h"
+
+namespace vlm {
+namespace {
+
+std::vector<std::u16string> LanguagesToCompose(TWebTemplate& engine, bool all) {
+  TWebIni& settings = engine.settings;
+  std::vector<std::u16string> languages;
+  if (all) {
+    for (int i = 1; i <= settings.GetLanguageCount(); ++i) languages.push_back(settings.GetLanguageName(i));
+  } else {
+    const std::u16string own = codepage::Utf8ToUtf16(OptionalText(engine.dataset, "W_LANGUAGE"));
+    languages.push_back(settings.GetLanguageName(settings.GetLanguageIndex(own)));
+  }
+  return languages;
+}
+
+// The language's page frame: its built noframes.html, else the template's.
+void LoadLanguageFrame(TWebTemplate& engine, const std::string& language) {
+  ClearFrame(engine.languageFrame);
+  engine.menuFolder = GetMenuTempFolder(language);
+  const std::string built = engine.menuFolder + "noframes.html";
+  const SplitPage frame =
+      SplitPageFile(IsFile(built) ? built : engine.templateFolder + "noframes.html", engine.languageFrame.headScripts);
+  engine.languageFrame.body = frame.body;
+  engine.languageFrame.bodyTag = frame.bodyTag;
+  PrepareLanguageFrame(engine, engine.menuFolder, language, engine.languageFrame);
+}
+
+}  // namespace
+
+void RenderPages(TWebTemplate& engine, bool all) {
+  engine.pageBuffer.clear();
+  const std::vector<std::u16string> languages = LanguagesToCompose(engine, all);
+  TProjectCss(engine.settings).WriteSiteCss(engine.templateFolder, false);
+
+  Dataset& pages = engine.dataset;
+  for (const std::u16string& language : languages) {
+    engine.currentLanguage = language;
+    LoadLanguageFrame(engine, codepage::Utf16ToUtf8(language));
+    // Every record of the table is offered to every language pass; the
+    // composition skips the records of other languages before reading a file.
+    if (!all) {
+      ComposePage(engine, false);
+      continue;
+    }
+    for (pages.First(); !pages.Eof(); pages.Next()) {
+      const Bookmark record = pages.GetBookmark();
+      ComposePage(engine, true);
+      pages.GotoBookmark(record);  // the pass goes on from this record whatever composing did
+      engine.currentId = PageIdOf(pages);
+    }
+  }
+  ChangedSubPageIds().clear();
+}
 
 }  // namespace vlm

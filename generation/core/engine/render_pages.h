@@ -5,9 +5,10 @@ namespace vlm {
 
 class TWebTemplate;
 
-// With All every record, language by language; without it the current
-// record for its own language. Until the build drivers are in, nothing is
-// composed.
+// With All every record, language by language (each language's frame loaded
+// once); without it the current record for its own language. The site's
+// text stylesheets are written first; the pending render list is emptied
+// at the end.
 void RenderPages(TWebTemplate& engine, bool all);
 
 }  // namespace vlm

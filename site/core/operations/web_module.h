@@ -58,6 +58,19 @@ class TModule {
   Dataset* pageTable = nullptr;  // the data module's tabWeb
 };
 
+// The module in a busy state for a scope and idle again however the scope
+// ends, so an error inside cannot leave every later build refused.
+class [[nodiscard]] ModuleBusyScope {
+ public:
+  ModuleBusyScope(TModule& module, TModule::BusyState state) : module_(module) { module_.busyState = state; }
+  ~ModuleBusyScope() { module_.busyState = TModule::kIdle; }
+  ModuleBusyScope(const ModuleBusyScope&) = delete;
+  ModuleBusyScope& operator=(const ModuleBusyScope&) = delete;
+
+ private:
+  TModule& module_;
+};
+
 // The module also answers what the page table's events and the page tree ask
 // of it while it is installed as the operations-module port.
 class TWeb_Module : public TModule, public OperationsModulePort {

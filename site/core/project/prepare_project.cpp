@@ -12,21 +12,6 @@
 
 namespace vlm {
 
-namespace {
-// The module is busy (3) while the template is applied; an error there must
-// not leave it busy, or every later build would be refused.
-class PreparingState {
- public:
-  explicit PreparingState(TModule& module) : module_(module) { module_.busyState = TModule::kPreparing; }
-  ~PreparingState() { module_.busyState = TModule::kIdle; }
-  PreparingState(const PreparingState&) = delete;
-  PreparingState& operator=(const PreparingState&) = delete;
-
- private:
-  TModule& module_;
-};
-}  // namespace
-
 bool TWeb_Module::PrepareProject(bool flag) {
   TProject* project = Project();
   if (!project || !project->settings) return false;
@@ -44,7 +29,8 @@ bool TWeb_Module::PrepareProject(bool flag) {
     }
   }
   {
-    PreparingState preparing(*this);
+    // Busy (3) while the template is applied.
+    ModuleBusyScope preparing(*this, TModule::kPreparing);
     services.ApplyTemplate(flag);
     services.LoadTemplateStyles();
     services.LoadTemplateThumbnail();

@@ -1,0 +1,126 @@
+#include "generation/core/build/render_changed_pages.h"
+
+#include <string>
+
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/webtext_html.h"
+#include "generation/core/build/failed_page_writes.h"
+#include "generation/core/engine/pending_render.h"
+#include "generation/core/pipeline/page_pipeline.h"
+#include "generation/core/sitemaps/site_index.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dataset/busy_mark.h"
+#include "site/core/build/build_progress.h"
+#include "site/core/build/build_statistics.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/ports/build_services.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+// A full build finds out afresh which features the pages use.
+void ResetUsageFlags(TWebIni& settings) {
+  settings.USECOUNTER = false;
+  settings.USEEDITOR = false;
+  settings.CSS_USELIST = false;
+  settings.CSS_USEFTTYPE1 = false;
+  settings.CSS_USEFTTYPE2 = false;
+  settings.CATINMENU = false;
+}
+
+// The template's runtime styles; written by the styles subsystem once it is in.
+void WriteBuildRuntimeStyles() {}
+
+// web/footer_menu.html: the first footer's body with its links made absolute
+// on the site address, for sites that show the footer elsewhere.
+void WriteFooterMenu(const TWebIni& settings) {
+  const std::string web = settings.ProjectFolder() + "web/";
+  const std::string footer = LoadTextFile(web + "documents/" + GetField(settings.FOOTERS, 1) + ".html");
+  const std::string bodyTag = GetBodyTag(footer);
+  const std::string body = bodyTag.empty() ? "" : ExtractBetweenCS(footer, bodyTag, "</body>");
+  SaveTextFileIfChanged(web + "footer_menu.html", ReplaceAll(body, "href=\"../", "href=\"" + settings.COMPANYURL),
+                        false);
+}
+
+// Stage one of one record; a page whose output cannot be written is noted,
+// so the build keeps it marked, and the walk goes on.
+void RenderRecord(Dataset& pages, int id) {
+  const std::string name = DecodePageText(OptionalText(pages, "W_MENUNAME"), GetPageCharset(pages));
+  ShowBuildProgress("Processing Page [" + name + " (" + std::to_string(id) + ")]", false);
+  try {
+    if (RenderPage(false, true, true).writeFailed) NoteFailedPageWrite(id);
+  } catch (const FileError& error) {
+    ShowMessage(error.what(), kIconError);
+    NoteFailedPageWrite(id);
+  }
+}
+
+}  // namespace
+
+void RenderChangedPages() {
+  TProject* project = Project();
+  if (!project || !project->settings) return;
+  TWebIni& settings = *project->settings;
+  BuildServices& services = buildServices();
+  Dataset& pages = dm().tabWeb;
+  FailedPageWrites().clear();
+  if (settings.REFRESHALL) ResetUsageFlags(settings);
+
+  const std::string folder = project->folder;
+  {
+    BusyMarkScope busy(pages);
+    CleanFolder(folder + "web/documents/", "temp-*.*");
+    services.SetMainProgressMax(pages.RecordCount());
+    services.SetMainProgress(1);
+    ShowBuildStage("Generating HTML");
+    services.ShowStatus(2, "Generating HTML");
+    ShowBuildProgress("Generating Sitemap", true);
+    WriteSiteIndexFiles(folder);
+
+    const int startId = pages.Active() && !pages.IsEmpty() ? PageIdOf(pages) : 0;
+    while (pages.ControlsDisabled()) pages.EnableControls();
+    ShowBuildProgress("Processing Page", true);
+    std::string changedFooters;
+    for (pages.First(); !pages.Eof(); pages.Next()) {
+      const int id = PageIdOf(pages);
+      const int type = PageTypeOf(pages);
+      const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
+      if (type == page_type::kFooter && changed) changedFooters += std::to_string(id) + "|";
+      CountPageProcessed();
+      const int language = settings.GetLanguageIndex(codepage::Utf8ToUtf16(OptionalText(pages, "W_LANGUAGE")));
+      // Field by field, so footer 2 is not found in "22|".
+      const std::string footerId = GetField(settings.FOOTERS, language);
+      const bool footerChanged = !footerId.empty() && FindField(changedFooters, footerId) > 0;
+      if (changed || settings.REFRESHALL || footerChanged ||
+          (type == page_type::kIntro && settings.REFRESHMENUS)) {
+        const Bookmark record = pages.GetBookmark();
+        RenderRecord(pages, id);
+        pages.GotoBookmark(record);  // the walk goes on from this record whatever the pipeline did
+      }
+      if (type == page_type::kFooter && settings.SAVEMENUS) WriteFooterMenu(settings);
+      if (BuildCancelled()) {
+        WriteBuildRuntimeStyles();
+        return;
+      }
+      services.StepMainProgress(1);
+    }
+    if (startId > 0) LocatePage(pages, startId);
+  }
+  WriteBuildRuntimeStyles();
+  ShowBuildProgress("Removing Temporary data", true);
+  CleanFolder(folder + "temp/", "*.*");
+  ShowBuildProgress("Pages Rendering Finished!", true);
+}
+
+}  // namespace vlm
