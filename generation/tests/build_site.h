@@ -9,6 +9,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/fakes.h"
 #include "generation/core/generation_services.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/operations/web_module.h"
@@ -25,8 +26,8 @@ class SmallPageExporter : public PageExporter {
     if (cancelAfter > 0 && exported == cancelAfter && buildProgress()) buildProgress()->Cancel();
     return {.ok = true,
             .html = "<!DOCTYPE html>\r\n<html><head><title>" + request.title +
-                    "</title>\r\n</head>\r\n<body><h1>" + OptionalText(pages, "W_MENUNAME") + "</h1>" +
-                    OptionalText(pages, "W_PAGE") + "</body></html>",
+                    "</title>\r\n</head>\r\n<body><h1>" + FieldTextOrEmpty(pages, "W_MENUNAME") + "</h1>" +
+                    FieldTextOrEmpty(pages, "W_PAGE") + "</body></html>",
             .backgroundStyle = 0,
             .message = {}};
   }

@@ -135,7 +135,7 @@ TEST_F(PageComposition, PageCssAndTheFootersStyleGoIntoTheHead) {
   Compose(engine, 24);
   const std::string page = WebPage(24);
   const std::string head = page.substr(0, page.find("</head>"));
-  EXPECT_NE(head.find("<!--endscripts-->\r\n<style type=\"text/css\">\r\n\r\n.own{color:red}\r\n.foot{}</style>"),
+  EXPECT_NE(head.find("<!--endscripts-->\r\n<style type=\"text/css\">\r\n.own{color:red}\r\n.foot{}</style>"),
             std::string::npos);
   EXPECT_NE(page.find("<!--footer-->f<!--/footer-->"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "compose_site.h"
 #include "foundation/core/files/text_file.h"
 #include "generation/core/menus/menu_links.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/parser/page_parser.h"
 #include "site/core/pages/page_file_names.h"
@@ -40,7 +41,7 @@ class PageParser : public testing::ComposeSite {
     Dataset& pages = dm().tabWeb;
     EXPECT_TRUE(LocatePage(pages, id));
     TPageParser parser(pages);
-    return parser.ParsePage(false, html, "", OptionalText(pages, "W_LANGUAGE"), OptionalText(pages, "W_CATEGORY"),
+    return parser.ParsePage(false, html, "", FieldTextOrEmpty(pages, "W_LANGUAGE"), FieldTextOrEmpty(pages, "W_CATEGORY"),
                             folder.value_or(GetPageFolder(pages, false)), "", PageTypeOf(pages), id);
   }
   // The address menus give page Id.

@@ -7,6 +7,7 @@
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/render_pages.h"
 #include "generation/core/engine/web_template.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/menus/template_menus.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/outside_services.h"
@@ -29,7 +30,7 @@ std::string FirstCategoryOf(Dataset& pages, const std::string& language, const s
   Dataset lookup;
   lookup.CloneCursor(pages);
   for (lookup.First(); !lookup.Eof(); lookup.Next())
-    if (OptionalText(lookup, "W_LANGUAGE") == language) return OptionalText(lookup, "W_CATEGORY");
+    if (FieldTextOrEmpty(lookup, "W_LANGUAGE") == language) return FieldTextOrEmpty(lookup, "W_CATEGORY");
   return previous;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/core/ports/message_sink.h"
+#include "generation/core/menus/menu_record.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
@@ -34,7 +35,7 @@ void KeepFailedPagesChanged(Dataset& pages) {
     pages.Edit();
     pages.FieldByName("W_CHANGED").SetBoolean(true);
     pages.Post();
-    names += "\r\n" + DecodePageText(OptionalText(pages, "W_MENUNAME"), GetPageCharset(pages)) + " (" +
+    names += "\r\n" + DecodePageText(FieldTextOrEmpty(pages, "W_MENUNAME"), GetPageCharset(pages)) + " (" +
              std::to_string(id) + ")";
   }
   ids.clear();

@@ -12,6 +12,7 @@
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/pending_render.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "platform/codepage/codepage.h"
@@ -56,7 +57,7 @@ void WriteFooterMenu(const TWebIni& settings) {
 // Stage one of one record; a page whose output cannot be written is noted,
 // so the build keeps it marked, and the walk goes on.
 void RenderRecord(Dataset& pages, int id) {
-  const std::string name = DecodePageText(OptionalText(pages, "W_MENUNAME"), GetPageCharset(pages));
+  const std::string name = DecodePageText(FieldTextOrEmpty(pages, "W_MENUNAME"), GetPageCharset(pages));
   ShowBuildProgress("Processing Page [" + name + " (" + std::to_string(id) + ")]", false);
   try {
     if (RenderPage(false, true, true).writeFailed) NoteFailedPageWrite(id);
@@ -98,7 +99,7 @@ void RenderChangedPages() {
       const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
       if (type == page_type::kFooter && changed) changedFooters += std::to_string(id) + "|";
       CountPageProcessed();
-      const int language = settings.GetLanguageIndex(codepage::Utf8ToUtf16(OptionalText(pages, "W_LANGUAGE")));
+      const int language = settings.GetLanguageIndex(codepage::Utf8ToUtf16(FieldTextOrEmpty(pages, "W_LANGUAGE")));
       // Field by field, so footer 2 is not found in "22|".
       const std::string footerId = GetField(settings.FOOTERS, language);
       const bool footerChanged = !footerId.empty() && FindField(changedFooters, footerId) > 0;

@@ -8,6 +8,7 @@
 #include "generation/core/compose/page_composition.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/styles/project_css.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
@@ -25,7 +26,7 @@ std::vector<std::u16string> LanguagesToCompose(TWebTemplate& engine, bool all) {
   if (all) {
     for (int i = 1; i <= settings.GetLanguageCount(); ++i) languages.push_back(settings.GetLanguageName(i));
   } else {
-    const std::u16string own = codepage::Utf8ToUtf16(OptionalText(engine.dataset, "W_LANGUAGE"));
+    const std::u16string own = codepage::Utf8ToUtf16(FieldTextOrEmpty(engine.dataset, "W_LANGUAGE"));
     languages.push_back(settings.GetLanguageName(settings.GetLanguageIndex(own)));
   }
   return languages;

@@ -6,6 +6,7 @@
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_replace.h"
 #include "generation/core/menus/menu_links.h"
+#include "generation/core/menus/menu_record.h"
 #include "generation/core/navigation/sitemap_lines.h"
 #include "generation/core/parser/page_parser.h"
 #include "platform/dataset/busy_mark.h"
@@ -15,8 +16,6 @@
 
 namespace vlm {
 namespace {
-
-int MenuLevelOf(Dataset& pages) { return pages.FieldByName("W_MENULEVEL").AsInteger(); }
 
 int SeparatorCount(const std::string& line) {
   int count = 0;
@@ -53,8 +52,8 @@ TPageParser::NeighbourPage TPageParser::FindShownPage(int index, int step) {
     if (!lookup.Locate("W_INDEX", Value(at))) return {};
     if (OptionalTrue(lookup, "W_NOTINMENU")) continue;
     std::string altName;
-    return {GetMenuLinkUrl(lookup, altName, settings), OptionalText(lookup, "W_WAPPAGE"),
-            OptionalText(lookup, "W_METADESCRIPTION")};
+    return {GetMenuLinkUrl(lookup, altName, settings), FieldTextOrEmpty(lookup, "W_WAPPAGE"),
+            FieldTextOrEmpty(lookup, "W_METADESCRIPTION")};
   }
   return {};
 }
