@@ -4,6 +4,10 @@
 
 #include <pugixml.hpp>
 
+#include "content/core/containers/block_html.h"
+#include "content/core/containers/box_list_html.h"
+#include "content/core/containers/scroller_html.h"
+#include "content/core/containers/tabs_html.h"
 #include "content/tests/containers/container_test_support.h"
 #include "content/tests/export/export_test_support.h"
 #include "document/core/vdoc.h"
@@ -61,6 +65,42 @@ TEST(ContainersAllKinds, XhtmlExportParses) {
                       << html.substr(static_cast<size_t>(parsed.offset), 80);
   EXPECT_TRUE(xml.select_node("//div[@id='inner']/ancestor::div[@id='news']"));
   EXPECT_EQ(xml.select_nodes("//dt").size(), 2u);
+}
+
+}  // namespace
+}  // namespace vlm
+
+namespace vlm {
+namespace {
+
+// Every kind on an empty table, a table of one cell and a ragged table:
+// the frame is written, nothing is read past the rows and cells there are.
+TEST(ContainersAllKinds, SparseTablesWriteTheirFrameOnly) {
+  struct Kind {
+    const char* tag;
+    ContainerWriter writer;
+    const char* frameEnd;
+  };
+  const Kind kinds[] = {
+      {"%type=scr&id=k&", WriteScrollerHtml, "</div></div></div>\r\n"},
+      {"%type=tab&id=k&", WriteTabsHtml, "<div style=\"clear:left\"></div></div>\r\n"},
+      {"%type=vtab&id=k&", WriteVerticalTabsHtml, "</div></div>\r\n"},
+      {"%type=div&id=k&", WriteBlockHtml, "\t</div>\r\n"},
+      {"%type=ul&[0]&id=k&[/0]", WriteBoxListHtml, "</div>\r\n"},
+      {"%type=hul&[0]&id=k&[/0]", WriteAccordionHtml, "</dl>\r\n</div>\r\n"},
+  };
+  for (const Kind& kind : kinds) {
+    for (const std::vector<std::vector<std::string>>& cells :
+         std::vector<std::vector<std::vector<std::string>>>{{}, {{""}}, {{"a", "b", "c"}}}) {
+      ExportContext context;
+      testing::UseContainerFixtures(context);
+      richdoc::Item item = testing::ContainerItem(cells, kind.tag);
+      if (!cells.empty()) item.table->rows.push_back(richdoc::Row{});  // a row without cells
+      const std::string html = testing::WriteContainer(kind.writer, context, item);
+      EXPECT_TRUE(html.ends_with(kind.frameEnd)) << kind.tag << " " << cells.size() << "\n" << html;
+      EXPECT_EQ(context.page.containerCounter, 1) << kind.tag;
+    }
+  }
 }
 
 }  // namespace
