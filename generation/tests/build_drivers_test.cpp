@@ -11,6 +11,7 @@
 
 #include "build_site.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/site_ini.h"
 #include "generation/core/build/render_current_page.h"
 #include "generation/core/engine/render_pages.h"
 #include "generation/core/engine/web_template.h"
@@ -117,6 +118,18 @@ TEST_F(BuildDrivers, TheCurrentFooterRendersNothingButReloadsTheBrowseViewOnce) 
   EXPECT_EQ(exporter.exported, 1);
   EXPECT_NE(WebPage(25).find("<h1>My Page</h1>"), std::string::npos);
   EXPECT_EQ(services.reloads, 2);
+}
+
+TEST_F(BuildDrivers, ASiteWithoutItsTemplateBuildsWithEmptyFramesAndSaysSoOnce) {
+  fs::remove(project + "template/site.ini");
+  fs::remove(project + "template/noframes.html");
+  ClearSiteIniCache();
+  EXPECT_TRUE(Build());
+  int told = 0;
+  for (const auto& message : sink.messages)
+    told += message.text.find("The site template is missing (template/site.ini)") != std::string::npos;
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(IsChanged(25));
 }
 
 // Inode and modification time of a file.

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/tool_run.h"
@@ -97,6 +98,31 @@ TEST_F(VlmBuildSite, ASecondBuildOfTheUnchangedCopyRewritesOnlyTheTimeStampedSty
     if (file == "documents/textstyles.css") continue;  // carries the build's time stamps
     EXPECT_EQ(identity, before.at(file)) << file;
   }
+}
+
+TEST(VlmBuildSample, EveryPageOfTheSampleMarksItsOwnMenusFirstPageAndARebuildWritesNothing) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  const std::string web = work.path() + "demo/web/";
+  ASSERT_EQ(testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo").exitCode, 0);
+  const std::map<std::string, std::string> firstPages = {
+      {"en/home.html", "../en/home.html"},         {"en/repairs.html", "../en/repairs.html"},
+      {"en/wheels.html", "../en/repairs.html"},    {"en/prices.html", "../en/repairs.html"},
+      {"en/about.html", "../en/about.html"},       {"en/contact.html", "../en/about.html"},
+      {"de/start.html", "../de/start.html"},       {"de/reparaturen.html", "../de/reparaturen.html"},
+      {"de/laufradbau.html", "../de/reparaturen.html"}, {"de/preise.html", "../de/reparaturen.html"},
+      {"de/ueber-uns.html", "../de/ueber-uns.html"},    {"de/kontakt.html", "../de/ueber-uns.html"}};
+  for (const auto& [file, first] : firstPages) {
+    const std::string page = work.Read("demo/web/" + file);
+    EXPECT_EQ(CountOf(page, "id=\"ma\""), 1) << file;
+    const size_t mark = page.find("id=\"ma\"");
+    const std::string tag = mark == std::string::npos ? "" : page.substr(mark, page.find('>', mark) - mark);
+    EXPECT_NE(tag.find(" active\" href=\"" + first + "\""), std::string::npos) << file << ": " << tag;
+  }
+  const auto before = WebFiles(web);
+  ASSERT_EQ(testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo").exitCode, 0);
+  EXPECT_EQ(WebFiles(web), before);
 }
 
 }  // namespace

@@ -76,18 +76,21 @@ void ComposePage(TWebTemplate& engine, bool all) {
   Dataset& pages = engine.dataset;
   engine.currentId = PageIdOf(pages);
   engine.currentType = PageTypeOf(pages);
-  engine.pageFile = GetPageFileName(pages, &dm().tabWeb_clone, false);
-  engine.pageFolder = GetPageFolder(pages, false);
+  // Every record meets every language pass: the cheap tests on the record's
+  // own fields come before its file name is worked out or a file is read.
   const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(engine.currentId);
   const bool forced = engine.settings.REFRESHALL || engine.settings.REFRESHMENUS;
   if (all && !forced && !changed) return;
-
   const int type = engine.currentType;
   const bool introOrFooter = type == page_type::kIntro || type == page_type::kFooter;
   const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
+  if (introOrFooter || !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), language)) return;
+
+  engine.pageFile = GetPageFileName(pages, &dm().tabWeb_clone, false);
+  engine.pageFolder = GetPageFolder(pages, false);
   const bool phpLink =
       !Trim(FieldTextOrEmpty(pages, "W_EXTERNLINK")).empty() && engine.pageFile.find(".php") != std::string::npos;
-  if (introOrFooter || phpLink || !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), language)) return;
+  if (phpLink) return;
   const ComposedPage page = DescribePage(engine);
   if (!IsFile(page.source)) return;
   const bool framed = GetsFrame(pages, type) && type != page_type::kMenuSplitter;
