@@ -6,13 +6,12 @@
 #include "foundation/core/files/folders.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/extract.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/text_replace.h"
-#include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/menus/menu_record.h"
+#include "generation/core/passes/footer_parts.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "platform/codepage/codepage.h"
@@ -47,9 +46,7 @@ void WriteBuildRuntimeStyles() {}
 // on the site address, for sites that show the footer elsewhere.
 void WriteFooterMenu(const TWebIni& settings) {
   const std::string web = settings.ProjectFolder() + "web/";
-  const std::string footer = LoadTextFile(web + "documents/" + GetField(settings.FOOTERS, 1) + ".html");
-  const std::string bodyTag = GetBodyTag(footer);
-  const std::string body = bodyTag.empty() ? "" : ExtractBetweenCS(footer, bodyTag, "</body>");
+  const std::string body = LoadFooterParts(GetField(settings.FOOTERS, 1), settings.ProjectFolder()).content;
   SaveTextFileIfChanged(web + "footer_menu.html", ReplaceAll(body, "href=\"../", "href=\"" + settings.COMPANYURL),
                         false);
 }
