@@ -7,6 +7,7 @@
 #include "compose_site.h"
 #include "foundation/core/ports/port_slot.h"
 #include "generation/core/generation_services.h"
+#include "generation/core/menus/menu_refresh.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/settings/web_ini.h"
 
@@ -123,6 +124,48 @@ TEST_F(LanguageMenusRefresh, FooterGetsItsCategorySitemapAnew) {
   EXPECT_EQ(page.find("old list"), std::string::npos);
   EXPECT_NE(page.find("Main"), std::string::npos);
   EXPECT_NE(page.find("<!--SM-"), std::string::npos);
+}
+
+TEST_F(LanguageMenusRefresh, PatchedBlocksAreComparedWithoutTheActiveMarks) {
+  const std::string rel = project.substr(box.root.path().size());
+  box.root.Write(rel + "tempmenus/English/LEVEL1MENU",
+                 "<html><head><!--menu_java--><script>m()</script><!--/menu_java--></head><body>"
+                 "<!--mmenu--><a href=\"../documents/home.html\">New</a><!--/mmenu--></body></html>");
+  box.root.Write(rel + "tempmenus/English/Main.html",
+                 "<html><body><!--smenu--><a class=\"smenu\" href=\"../documents/x.html\">New sub</a><!--/smenu-->"
+                 "</body></html>");
+  const std::string oldMenus =
+      "<!--mmenu--><a href=\"../documents/home.html\">Old</a><!--/mmenu--><!--smenu--><a id=\"sa\" class=\"smenu\" "
+      "href=\"../documents/x.html\">Old sub</a><!--/smenu-->";
+  const std::string currentMenus =
+      "<!--mmenu--><a id=\"ma\" href=\"../documents/home.html\">New</a><!--/mmenu--><!--smenu--><a id=\"sa\" "
+      "class=\"smenu\" href=\"../documents/x.html\">New sub</a><!--/smenu-->";
+  const std::map<int, std::string> pages = {
+      {24, "<html><head><!--menu_java--><script>old()</script><!--/menu_java--></head><body>" + oldMenus +
+               "<!--page-->P<!--/page--></body></html>"},
+      {25, "<html><head></head><body>" + currentMenus + "<!--page-->Q<!--/page--></body></html>"},
+      {26, "<html><head></head><body><!--page-->R<!--/page--></body></html>"},
+  };
+  for (const auto& [id, html] : pages) {
+    WriteStagePage(id, html);
+    box.root.Write(rel + "web/" + PageFile(id), html);
+  }
+  const FileStamp unchanged = StampOf(project + "web/" + PageFile(25));
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  engine.templateType = 2;
+  engine.menuFolder = project + "tempmenus/English/";
+  Settings().SPACESAVINGMENUS = false;
+  Settings().REFRESHMENUS = true;
+  UpdateMenusInPages(engine, "English", false);
+
+  const std::string patched = WebPage(24);
+  EXPECT_NE(patched.find("<!--mmenu--><a href=\"../documents/home.html\">New</a><!--/mmenu-->"), std::string::npos);
+  EXPECT_NE(patched.find("<!--smenu--><a class=\"smenu\" href=\"../documents/x.html\">New sub</a><!--/smenu-->"),
+            std::string::npos);
+  EXPECT_EQ(patched.find("old()"), std::string::npos);
+  EXPECT_NE(patched.find("<!--page-->P<!--/page-->"), std::string::npos);
+  EXPECT_EQ(StampOf(project + "web/" + PageFile(25)), unchanged);
+  EXPECT_EQ(WebPage(26), pages.at(26) + "\r\n");  // no menu to patch: composed again by the build instead
 }
 
 }  // namespace
