@@ -1,6 +1,7 @@
 // The menu files of a language over the fixture site: building noframes.html,
-// LEVEL1MENU and LEVEL2MENU, the template's META, the menu script names,
-// template pictures and the charset declaration.
+// LEVEL1MENU and LEVEL2MENU, the template's META, the menu script names, the
+// template text macros, the category's first page, menu ids and the charset
+// declaration.
 #include <gtest/gtest.h>
 
 #include <chrono>
