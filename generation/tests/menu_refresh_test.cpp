@@ -165,7 +165,8 @@ TEST_F(LanguageMenusRefresh, PatchedBlocksAreComparedWithoutTheActiveMarks) {
   EXPECT_EQ(patched.find("old()"), std::string::npos);
   EXPECT_NE(patched.find("<!--page-->P<!--/page-->"), std::string::npos);
   EXPECT_EQ(StampOf(project + "web/" + PageFile(25)), unchanged);
-  EXPECT_EQ(WebPage(26), pages.at(26) + "\r\n");  // no menu to patch: composed again by the build instead
+  // No menu to patch: the page is composed again instead.
+  EXPECT_NE(WebPage(26).find("<!--mmenu--><a href=\"../documents/home.html\">New</a><!--/mmenu-->"), std::string::npos);
 }
 
 }  // namespace
