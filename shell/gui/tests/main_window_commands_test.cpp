@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 
 #include "foundation/testing/gui/gui_app.h"
@@ -12,6 +13,7 @@
 #include "shell/gui/update/update_alert.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
+#include "site/core/settings/vlm_ini.h"
 #include "vlm_version.h"
 
 namespace vlm {
@@ -51,6 +53,25 @@ TEST(MainWindowCommands, BuildKeysAndCaptionMessages) {
   EXPECT_EQ(HandleUpdateStatusMessage("<caption>Downloading vltools.zip", window), 2006);
   EXPECT_EQ(window.windowTitle(), "Downloading vltools.zip");
   EXPECT_EQ(window.Ribbon().Caption(), "Downloading vltools.zip");
+}
+
+TEST(MainWindowCommands, ApplicationMenuListsRecentProjectsNewestFirst) {
+  testing::GuiApplication();
+  TVLMIni settings("");
+  settings.LASTUSED = "A|/srv/sites/B|C|";
+  TVLMIni* previous = SetVlmIni(&settings);
+  MainWindow window;
+  window.BuildRecentProjectsMenu();
+  window.BuildRecentProjectsMenu();  // rebuilt, not added twice
+  QStringList titles, hints;
+  for (QAction* action : window.Ribbon().ApplicationMenu()->actions()) {
+    if (!action->property("recentProject").isValid()) continue;
+    titles << action->text();
+    hints << action->toolTip();
+  }
+  SetVlmIni(previous);
+  EXPECT_EQ(titles, (QStringList{"B", "A"}));
+  EXPECT_EQ(hints, (QStringList{"/srv/sites/B", "A"}));
 }
 
 TEST(MainWindowCommands, AlertLinksOpenOnlyWebAddresses) {
