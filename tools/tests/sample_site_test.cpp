@@ -19,7 +19,21 @@
 #include "document/core/picture_resolver.h"
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/testing/program_home.h"
+#include "generation/core/compose/language_frame.h"
+#include "generation/core/engine/no_frames_data.h"
+#include "generation/core/engine/page_split.h"
+#include "generation/core/engine/web_template.h"
+#include "generation/core/generation_services.h"
 #include "generation/core/macros/style_carriers.h"
+#include "generation/core/menus/template_menus.h"
+#include "site/core/project/dialog_page_lookups.h"
+#include "site/core/project/open_project.h"
+#include "site/core/project/open_result.h"
+#include "site/core/project/project.h"
+#include "site/core/project/site_paths.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+#include "foundation/core/text/text_replace.h"
 #include "platform/dataset/row_store.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
@@ -216,6 +230,57 @@ TEST(SampleSite, PagesExportIntoValidPagesWhoseLinksResolve) {
   EXPECT_TRUE(fs::is_regular_file(web + "en/wheels.html"));
   EXPECT_TRUE(fs::is_regular_file(web + "de/kontakt.html"));
   for (const std::string& fault : SiteFaults(web)) ADD_FAILURE() << fault;
+}
+
+// The menus the build makes of the sample in the default template: for each
+// language the frame with its drop-down menu is valid markup, lists the
+// language's pages with the sub-page nested below its page, and links them
+// where their files go.
+TEST(SampleSite, EachLanguageGetsAValidFrameWithADropDownMenuOfItsPages) {
+  const testing::StagedProgramHome home;
+  const testing::ScopedProgramFolder program(home.path());
+  testing::TempFolder projects;
+  fs::copy(VLM_SAMPLE_PROJECT, projects.path() + "demo", fs::copy_options::recursive);
+  InstallDialogPageLookups();
+  InstallGenerationServices();
+  ASSERT_EQ(OpenProject(projects.path(), "demo", false, false), kOpenOk);
+  const std::string project = projects.path() + "demo/";
+  const std::vector<SamplePage> pages = SamplePages(project + "Web.xml");
+  {
+    TWebTemplate engine(*Project()->settings, dm().tabWeb, project);
+    const std::string templateFolder = Project()->settings->projectTemplateFolder;
+    for (const auto& [language, folder] : {std::pair{"English", "en/"}, {"Deutsch", "de/"}}) {
+      const std::string menus = GetMenuTempFolder(language);
+      for (const char* file : {"noframes.html", "LEVEL1MENU", "LEVEL2MENU"})
+        BuildMenus(engine, false, templateFolder + file, "", language, menus + file);
+      TNoFramesData frame;
+      const SplitPage split = SplitFramePageFile(menus + "noframes.html", frame.headScripts);
+      frame.body = split.body;
+      PrepareLanguageFrame(engine, menus, language, frame);
+
+      const std::string html = "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<title>Frame</title>\r\n" +
+                               frame.headScripts + "</head>\r\n<body>" +
+                               ReplaceAll(frame.body, "%PAGE%", "<p>Page</p>") + "</body>\r\n</html>\r\n";
+      const testing::CommandResult tidy = [&] {
+        testing::TempFolder scratch;
+        return testing::RunCommand("tidy -e -q '" + scratch.Write("frame.html", html) + "'");
+      }();
+      EXPECT_LT(tidy.exitCode, 2) << language << tidy.output << html;
+      EXPECT_NE(html.find("<!--menu_java-->"), std::string::npos) << language;
+      EXPECT_NE(html.find("aria-haspopup=\"true\""), std::string::npos) << language;
+      for (const SamplePage& page : pages) {
+        if (page.folder != folder) continue;
+        EXPECT_NE(html.find("href=\"../" + page.folder + page.file + "\""), std::string::npos)
+            << language << ": no menu item for " << page.file;
+      }
+      // The sub-page's list opens inside its page's item.
+      const std::string sub = folder == std::string("en/") ? "wheels.html" : "laufradbau.html";
+      const size_t item = html.find(sub);
+      ASSERT_NE(item, std::string::npos);
+      EXPECT_NE(html.rfind("<ul>", item), std::string::npos) << language;
+    }
+  }
+  CloseProject();
 }
 
 TEST(SampleSite, BuildsIntoAValidSiteInTheLightStyle) { ExpectAGoodSite(""); }
