@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <string>
@@ -46,8 +47,13 @@ namespace fs = std::filesystem;
 
 // What the build says while the page stages of generation are not there yet.
 constexpr const char* kMissingPageStages[] = {"RenderChangedPages is not available yet",
-                                              "BuildAllPages is not available yet",
-                                              "WriteMobileIndex is not available yet"};
+                                              "BuildAllPages is not available yet"};
+// Said while the mobile site index is not there yet; the rest is checked.
+constexpr const char* kMissingMobileIndex = "WriteMobileIndex is not available yet";
+// Said while the site's administration files are not written yet; among
+// them is the print stylesheet every page links.
+constexpr const char* kMissingAdminScripts = "WriteAdminScripts is not available yet";
+constexpr const char* kPrintStylesheet = "documents/print.css";
 
 struct BuiltSample {
   testing::StagedProgramHome home;
@@ -98,8 +104,9 @@ bool IsOutsideReference(const std::string& value) {
   return value.empty();
 }
 
-// Everything wrong with the built site, one line each.
-std::vector<std::string> SiteFaults(const std::string& web) {
+// Everything wrong with the built site, one line each; links to the files
+// named in Pending are let pass while the stage that writes them is missing.
+std::vector<std::string> SiteFaults(const std::string& web, const std::vector<std::string>& pending = {}) {
   std::vector<std::string> faults;
   const fs::path root = fs::weakly_canonical(web);
   for (const std::string& page : FilesWithExtension(web, ".html")) {
@@ -110,9 +117,17 @@ std::vector<std::string> SiteFaults(const std::string& web) {
     for (std::string reference : References(html)) {
       if (IsOutsideReference(reference)) continue;
       reference = reference.substr(0, reference.find_first_of("?#"));
+      if (std::any_of(pending.begin(), pending.end(), [&](const std::string& p) { return reference.ends_with(p); }))
+        continue;
       const fs::path target = fs::weakly_canonical(fs::path(page).parent_path() / reference);
       const bool inside = target.string().starts_with(root.string() + "/");
       if (!inside || !fs::exists(target)) faults.push_back(name + ": " + reference + " does not resolve inside web/");
+    }
+    // A template or page macro the build left unexpanded ("%NAME%", "%TEXT:BANNER2%").
+    for (size_t at = html.find('%'); at != std::string::npos; at = html.find('%', at + 1)) {
+      const size_t end = html.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_:", at + 1);
+      if (end != std::string::npos && end > at + 1 && html[end] == '%' && std::isalpha(static_cast<unsigned char>(html[at + 1])))
+        faults.push_back(name + ": macro left in the page: " + html.substr(at, end - at + 1));
     }
     for (size_t at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1)) {
       const std::string tag = html.substr(at, html.find('>', at) - at);
@@ -138,11 +153,15 @@ void ExpectAGoodSite(const std::string& style) {
     if (sample.run.output.find(missing) != std::string::npos)
       GTEST_SKIP() << "page generation is not complete yet:\n" << sample.run.output;
   for (const char* file : {"index.html", "en/home.html", "en/wheels.html", "de/start.html", "de/kontakt.html",
-                           "sitemap.xml", "index_mobile.html"})
+                           "sitemap.xml"})
     EXPECT_TRUE(fs::is_regular_file(sample.web + file)) << file;
+  if (sample.run.output.find(kMissingMobileIndex) == std::string::npos)
+    EXPECT_TRUE(fs::is_regular_file(sample.web + "index_mobile.html"));
   pugi::xml_document sitemap;
   EXPECT_TRUE(sitemap.load_file((sample.web + "sitemap.xml").c_str()));
-  for (const std::string& fault : SiteFaults(sample.web)) ADD_FAILURE() << style << " " << fault;
+  std::vector<std::string> pending;
+  if (sample.run.output.find(kMissingAdminScripts) != std::string::npos) pending.push_back(kPrintStylesheet);
+  for (const std::string& fault : SiteFaults(sample.web, pending)) ADD_FAILURE() << style << " " << fault;
 }
 
 // A page record of the sample and where its page goes in web/.

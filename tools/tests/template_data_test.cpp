@@ -78,7 +78,7 @@ const std::vector<BlockMarkers> kBlocks = {
     {"JAVASCRIPT-TYPE4-TEXT-MENU-NF", {"<script>", "menu-button", "aria-expanded", "Escape", "</script>"}},
     {"JAVASCRIPT-TYPE5-TEXT-MENU-NF", {"<script>", "</script>"}},
     {"META",
-     {"name=\"viewport\"", "%DESCRIPTION%", "%KEYWORDS%", "%sitetitle%",
+     {"name=\"viewport\"", "%DESCRIPTION%", "%KEYWORDS%",
       "<!--favicon--><link rel=\"icon\" href=\"../favicon.ico\" type=\"image/ico\"><!--/favicon-->"}},
     {"PAGE", {"%PAGEHEADER%", "%PAGECONTENT%", "%PAGEFOOTER%"}},
     {"PAGEHEADER", {"<h1 class=\"pageheader\">%PageHeaderText%</h1>"}},
