@@ -2,11 +2,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "foundation/core/files/atomic_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/packet_sink.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {
@@ -14,9 +14,19 @@ namespace vlm {
 std::string ReadTableFileBytes(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw DatasetError("Cannot load table file (" + fileName + "): " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  // One read into storage sized from the file (a table file runs to hundreds
+  // of megabytes), then whatever a file that grew meanwhile still holds.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::is_regular_file(fileName, ec) ? std::filesystem::file_size(fileName, ec) : 0;
+  std::string bytes;
+  if (!ec && size > 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  char more[1 << 16];
+  while (in.read(more, sizeof more) || in.gcount() > 0) bytes.append(more, static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 TableContents ReadDataSetFile(const std::string& fileName) {
@@ -31,13 +41,15 @@ TableContents ReadDataSetFile(const std::string& fileName) {
 void LoadDataSetFile(Dataset& dataset, const std::string& fileName) { dataset.Open(ReadDataSetFile(fileName)); }
 
 void WriteDataSetFile(const TableContents& table, const std::string& fileName) {
-  std::string bytes;
+  // Streamed to the temporary file: the packet is never whole in memory, and
+  // a failure midway leaves the old file as it was.
+  FilePacketSink sink(fileName);
   try {
-    bytes = WritePacket(table, PacketFormatForFileName(fileName));
+    WritePacket(table, PacketFormatForFileName(fileName), sink);
   } catch (const DatasetError& e) {
     throw DatasetError("Cannot save table file (" + fileName + "): " + e.what());
   }
-  WriteFileAtomic(fileName, bytes);
+  sink.Commit();
 }
 
 void SaveDataSetFile(const Dataset& dataset, const std::string& fileName) {

@@ -1,5 +1,7 @@
 #include "foundation/core/dataset/dataset_packet.h"
 
+#include "foundation/core/dataset/packet_sink.h"
+
 #include "foundation/core/text/datetime.h"
 #include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset_error.h"
@@ -32,8 +34,17 @@ void CheckDates(const TableContents& table) {
 }  // namespace
 
 std::string WritePacket(const TableContents& table, PacketFormat format) {
+  StringPacketSink sink;
+  WritePacket(table, format, sink);
+  return sink.Take();
+}
+
+void WritePacket(const TableContents& table, PacketFormat format, PacketSink& sink) {
   CheckDates(table);
-  return format == PacketFormat::Xml ? WriteXmlPacket(table) : WriteCompactPacket(table);
+  if (format == PacketFormat::Xml)
+    WriteXmlPacket(table, sink);
+  else
+    WriteCompactPacket(table, sink);
 }
 
 TableContents ReadPacket(std::string bytes) {

@@ -14,13 +14,19 @@ enum class PacketFormat { Xml, Compact };
 // XML when the name ends in ".xml" in any case, else compact.
 PacketFormat PacketFormatForFileName(std::string_view fileName);
 
+class PacketSink;
+
 // Throw DatasetError with the reason (file names are added by the callers).
 std::string WritePacket(const TableContents& table, PacketFormat format);
+// The same streamed into `sink`; a writer that throws leaves it part-written.
+void WritePacket(const TableContents& table, PacketFormat format, PacketSink& sink);
 TableContents ReadPacket(std::string bytes);
 
 std::string WriteXmlPacket(const TableContents& table);
+void WriteXmlPacket(const TableContents& table, PacketSink& sink);
 TableContents ReadXmlPacket(std::string bytes);
 std::string WriteCompactPacket(const TableContents& table);
+void WriteCompactPacket(const TableContents& table, PacketSink& sink);
 TableContents ReadCompactPacket(std::string_view bytes);
 bool IsCompactPacket(std::string_view bytes);
 // The columns and rows as the compact form stores them, before compression.

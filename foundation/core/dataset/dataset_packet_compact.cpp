@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #include <unordered_set>
 
 #include <zlib.h>
 
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/text/datetime.h"
 #include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset_error.h"
@@ -29,48 +31,189 @@ constexpr std::size_t kMinFieldBytes = 4 + 1 + 4 + 4 + 4 + 4;
 
 enum Tag : std::uint8_t { kNull = 0, kInteger = 1, kFloat = 2, kBoolean = 3, kText = 4 };
 
+// Compresses the payload as it is handed over, keeping only the compressed
+// bytes (a tenth of a page table or less), and the length handed over.
+class Deflater {
+ public:
+  Deflater() {
+    if (deflateInit(&z_, Z_BEST_SPEED) != Z_OK) throw DatasetError("the table could not be compressed");
+  }
+  ~Deflater() { deflateEnd(&z_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+
+  void Feed(std::string_view bytes) {
+    fed_ += bytes.size();
+    Run(bytes, Z_NO_FLUSH);
+  }
+  std::string Finish() {
+    Run({}, Z_FINISH);
+    return std::move(packed_);
+  }
+  std::uint64_t Fed() const { return fed_; }
+
+ private:
+  void Run(std::string_view bytes, int flush) {
+    constexpr std::size_t kOut = 1 << 18;
+    do {
+      // zlib counts in 32 bits.
+      const std::size_t piece = std::min<std::size_t>(bytes.size(), 1u << 30);
+      z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+      z_.avail_in = static_cast<uInt>(piece);
+      const int mode = piece == bytes.size() ? flush : Z_NO_FLUSH;
+      int result;
+      do {
+        const std::size_t had = packed_.size();
+        packed_.resize(had + kOut);
+        z_.next_out = reinterpret_cast<Bytef*>(packed_.data() + had);
+        z_.avail_out = kOut;
+        result = deflate(&z_, mode);
+        packed_.resize(had + kOut - z_.avail_out);
+        if (result == Z_STREAM_ERROR) throw DatasetError("the table could not be compressed");
+      } while (z_.avail_out == 0 || (mode == Z_FINISH && result != Z_STREAM_END));
+      bytes.remove_prefix(piece);
+    } while (!bytes.empty());
+  }
+
+  z_stream z_{};
+  std::string packed_;
+  std::uint64_t fed_ = 0;
+};
+
+// Little-endian numbers and length-prefixed texts, gathered in a small buffer
+// that is handed on when full; long texts are handed on directly.
 class Encoder {
  public:
+  explicit Encoder(std::function<void(std::string_view)> handOn) : handOn_(std::move(handOn)) {}
   template <class T>
   void Put(T n) {
     char bytes[sizeof n];
     for (std::size_t i = 0; i < sizeof n; ++i) bytes[i] = static_cast<char>(static_cast<std::uint64_t>(n) >> (8 * i));
-    out.append(bytes, sizeof n);
+    out_.append(bytes, sizeof n);
+    if (out_.size() >= kGather) Flush();
   }
   void PutText(std::string_view s) {
     Put(static_cast<std::uint32_t>(s.size()));
-    out.append(s);
+    if (s.size() < kGather) {
+      out_.append(s);
+      if (out_.size() >= kGather) Flush();
+      return;
+    }
+    Flush();
+    handOn_(s);
   }
-  std::string out;
+  void Flush() {
+    handOn_(out_);
+    out_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kGather = 1 << 16;
+  std::function<void(std::string_view)> handOn_;
+  std::string out_;
 };
 
+template <class T>
+void PutLittleEndian(std::string& out, T n) {
+  for (std::size_t i = 0; i < sizeof n; ++i) out += static_cast<char>(static_cast<std::uint64_t>(n) >> (8 * i));
+}
+
+template <class T>
+T GetLittleEndian(std::string_view bytes) {
+  std::uint64_t n = 0;
+  for (std::size_t i = 0; i < sizeof(T); ++i) n |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return static_cast<T>(n);
+}
+
+// The payload as the compressed stream gives it: inflated into a small window
+// as the reader needs bytes, long texts straight into their own storage. The
+// stream must give exactly the stated size, checked as it goes and by Finish.
 class Decoder {
  public:
-  explicit Decoder(std::string_view in) : in_(in) {}
+  Decoder(std::string_view packed, std::uint64_t rawSize) : packed_(packed), left_(rawSize), unread_(rawSize) {
+    if (inflateInit(&z_) != Z_OK) throw DatasetError("the table data cannot be decompressed");
+  }
+  ~Decoder() { inflateEnd(&z_); }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+
   template <class T>
   T Get() {
     Need(sizeof(T));
-    std::uint64_t n = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) n |= std::uint64_t{static_cast<unsigned char>(in_[at_ + i])} << (8 * i);
+    const T n = GetLittleEndian<T>(std::string_view(window_.data() + at_, sizeof(T)));
     at_ += sizeof(T);
-    return static_cast<T>(n);
+    left_ -= sizeof(T);
+    return n;
   }
   std::string GetText() {
     const auto size = Get<std::uint32_t>();
-    Need(size);
-    std::string s(in_.substr(at_, size));
-    at_ += size;
+    if (left_ < size) throw DatasetError("the table data ends too early");
+    std::string s(size, '\0');
+    const std::size_t buffered = std::min<std::size_t>(size, filled_ - at_);
+    std::memcpy(s.data(), window_.data() + at_, buffered);
+    at_ += buffered;
+    Inflate(s.data() + buffered, size - buffered);
+    left_ -= size;
     return s;
   }
-  bool AtEnd() const { return at_ == in_.size(); }
-  std::size_t Left() const { return in_.size() - at_; }
+  bool AtEnd() const { return left_ == 0; }
+  std::uint64_t Left() const { return left_; }
+  // The stream ends exactly at the stated size (the rest read or not).
+  void Finish() {
+    char scratch[1 << 14];
+    while (unread_ > 0) Inflate(scratch, static_cast<std::size_t>(std::min<std::uint64_t>(unread_, sizeof scratch)));
+    char extra;
+    if (!ended_ && (Run(&extra, 1) != 0 || !ended_)) Fail();
+  }
 
  private:
-  void Need(std::size_t n) const {
-    if (in_.size() - at_ < n) throw DatasetError("the table data ends too early");
+  [[noreturn]] static void Fail() { throw DatasetError("the table data cannot be decompressed"); }
+
+  void Need(std::size_t n) {
+    if (left_ < n) throw DatasetError("the table data ends too early");
+    if (filled_ - at_ >= n) return;
+    std::memmove(window_.data(), window_.data() + at_, filled_ - at_);
+    filled_ -= at_;
+    at_ = 0;
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(window_.size() - filled_, unread_));
+    Inflate(window_.data() + filled_, want);
+    filled_ += want;
   }
-  std::string_view in_;
-  std::size_t at_ = 0;
+
+  // Exactly `count` bytes of the stated payload into `to`.
+  void Inflate(char* to, std::size_t count) {
+    while (count > 0) {
+      const std::size_t got = Run(to, count);
+      if (got == 0 && ended_) Fail();
+      to += got, count -= got, unread_ -= got;
+    }
+  }
+
+  // Up to `count` bytes; answers how many came.
+  std::size_t Run(char* to, std::size_t count) {
+    if (ended_) return 0;
+    if (z_.avail_in == 0 && !packed_.empty()) {
+      const std::size_t piece = std::min<std::size_t>(packed_.size(), 1u << 30);
+      z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed_.data()));
+      z_.avail_in = static_cast<uInt>(piece);
+      packed_.remove_prefix(piece);
+    }
+    const uInt room = static_cast<uInt>(std::min<std::size_t>(count, 1u << 30));
+    z_.next_out = reinterpret_cast<Bytef*>(to);
+    z_.avail_out = room;
+    const int result = inflate(&z_, Z_NO_FLUSH);
+    if (result == Z_STREAM_END) ended_ = true;
+    else if (result != Z_OK) Fail();
+    return room - z_.avail_out;
+  }
+
+  z_stream z_{};
+  std::string_view packed_;
+  std::uint64_t left_;    // stated payload bytes not yet decoded
+  std::uint64_t unread_;  // stated payload bytes not yet inflated
+  bool ended_ = false;
+  std::string window_ = std::string(1 << 16, '\0');
+  std::size_t at_ = 0, filled_ = 0;
 };
 
 void PutValue(Encoder& e, const Value& value) {
@@ -134,8 +277,7 @@ bool FitsColumn(const FieldDef& def, const Value& value) {
   return false;
 }
 
-std::uint32_t Crc(std::string_view bytes) {
-  uLong crc = crc32(0L, Z_NULL, 0);
+std::uint32_t Crc(std::string_view bytes, uLong crc = crc32(0L, Z_NULL, 0)) {
   // crc32 takes at most 4 GiB at a time.
   for (std::size_t at = 0; at < bytes.size(); at += 1u << 30) {
     const std::size_t n = std::min<std::size_t>(bytes.size() - at, 1u << 30);
@@ -144,14 +286,7 @@ std::uint32_t Crc(std::string_view bytes) {
   return static_cast<std::uint32_t>(crc);
 }
 
-}  // namespace
-
-bool IsCompactPacket(std::string_view bytes) { return bytes.starts_with(kMagic); }
-
-std::string WriteCompactPacket(const TableContents& table) { return WrapCompactPayload(CompactPayload(table)); }
-
-std::string CompactPayload(const TableContents& table) {
-  Encoder payload;
+void PutPayload(Encoder& payload, const TableContents& table) {
   payload.Put(static_cast<std::uint32_t>(table.fields.size()));
   for (const FieldDef& def : table.fields) {
     payload.PutText(def.name);
@@ -163,52 +298,73 @@ std::string CompactPayload(const TableContents& table) {
   payload.Put(static_cast<std::uint64_t>(table.rows.size()));
   for (const RowValues& row : table.rows)
     for (const Value& value : *row) PutValue(payload, value);
+  payload.Flush();
+}
 
-  return std::move(payload.out);
+// The header, the compressed payload and the CRC of both, the CRC taken as
+// the bytes pass.
+void WriteCompactFile(Deflater& deflater, PacketSink& sink) {
+  const std::uint64_t rawSize = deflater.Fed();
+  const std::string packed = deflater.Finish();
+  std::string header(kMagic);
+  PutLittleEndian(header, kVersion);
+  PutLittleEndian(header, std::uint16_t{0});
+  PutLittleEndian(header, rawSize);
+  PutLittleEndian(header, static_cast<std::uint64_t>(packed.size()));
+  sink.Write(header);
+  sink.Write(packed);
+  std::string crc;
+  PutLittleEndian(crc, Crc(packed, Crc(header)));
+  sink.Write(crc);
+}
+
+}  // namespace
+
+bool IsCompactPacket(std::string_view bytes) { return bytes.starts_with(kMagic); }
+
+std::string WriteCompactPacket(const TableContents& table) {
+  StringPacketSink sink;
+  WriteCompactPacket(table, sink);
+  return sink.Take();
+}
+
+void WriteCompactPacket(const TableContents& table, PacketSink& sink) {
+  Deflater deflater;
+  Encoder payload([&deflater](std::string_view bytes) { deflater.Feed(bytes); });
+  PutPayload(payload, table);
+  WriteCompactFile(deflater, sink);
+}
+
+std::string CompactPayload(const TableContents& table) {
+  std::string out;
+  Encoder payload([&out](std::string_view bytes) { out.append(bytes); });
+  PutPayload(payload, table);
+  return out;
 }
 
 std::string WrapCompactPayload(std::string_view payload) {
-  uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
-  std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(payload.data()),
-                static_cast<uLong>(payload.size()), Z_BEST_SPEED) != Z_OK)
-    throw DatasetError("the table could not be compressed");
-  packed.resize(packedSize);
-
-  Encoder file;
-  file.out.append(kMagic);
-  file.Put(kVersion);
-  file.Put(std::uint16_t{0});
-  file.Put(static_cast<std::uint64_t>(payload.size()));
-  file.Put(static_cast<std::uint64_t>(packed.size()));
-  file.out.append(packed);
-  file.Put(Crc(file.out));
-  return std::move(file.out);
+  Deflater deflater;
+  deflater.Feed(payload);
+  StringPacketSink sink;
+  WriteCompactFile(deflater, sink);
+  return sink.Take();
 }
 
 TableContents ReadCompactPacket(std::string_view bytes) {
   if (!IsCompactPacket(bytes)) throw DatasetError("not a compact table file");
   if (bytes.size() < kHeaderSize + 4) throw DatasetError("the file is truncated");
-  Decoder header(bytes.substr(kMagic.size(), kHeaderSize - kMagic.size()));
-  const auto version = header.Get<std::uint16_t>();
-  header.Get<std::uint16_t>();
-  const auto rawSize = header.Get<std::uint64_t>();
-  const auto packedSize = header.Get<std::uint64_t>();
+  const auto version = GetLittleEndian<std::uint16_t>(bytes.substr(8));
+  const auto rawSize = GetLittleEndian<std::uint64_t>(bytes.substr(12));
+  const auto packedSize = GetLittleEndian<std::uint64_t>(bytes.substr(20));
   if (version != kVersion) throw DatasetError("compact table version " + std::to_string(version) + " is not known");
   if (bytes.size() - kHeaderSize - 4 != packedSize) throw DatasetError("the file is truncated or has extra bytes");
   if (rawSize > packedSize * 1100 + 1024) throw DatasetError("the stated table size is impossible");
   const std::string_view body = bytes.substr(0, bytes.size() - 4);
-  if (Decoder(bytes.substr(body.size())).Get<std::uint32_t>() != Crc(body))
+  if (GetLittleEndian<std::uint32_t>(bytes.substr(body.size())) != Crc(body))
     throw DatasetError("the checksum does not match");
 
-  std::string raw(rawSize, '\0');
-  uLongf unpackedSize = static_cast<uLongf>(rawSize);
-  if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &unpackedSize,
-                 reinterpret_cast<const Bytef*>(bytes.data() + kHeaderSize), static_cast<uLong>(packedSize)) != Z_OK ||
-      unpackedSize != rawSize)
-    throw DatasetError("the table data cannot be decompressed");
-
-  Decoder d(raw);
+  // Inflated as it is decoded: the whole uncompressed image is never held.
+  Decoder d(bytes.substr(kHeaderSize, packedSize), rawSize);
   TableContents table;
   const auto fieldCount = d.Get<std::uint32_t>();
   // Every count is weighed against the bytes that could hold it before
@@ -250,6 +406,7 @@ TableContents ReadCompactPacket(std::string_view bytes) {
     }
     table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
   }
+  d.Finish();
   if (!d.AtEnd()) throw DatasetError("the table data has extra bytes");
   return table;
 }

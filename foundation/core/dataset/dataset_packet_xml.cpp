@@ -12,6 +12,7 @@
 #include "foundation/core/files/base64.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/dataset_packet_types.h"
+#include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/text/datetime.h"
 #include "foundation/core/web/xml_safe.h"
 #include "platform/dataset/dataset_error.h"
@@ -192,9 +193,43 @@ struct StringWriter : pugi::xml_writer {
   void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
-}  // namespace
+// Attribute text escaped as the header's XML writer escapes it: "&", "<" and
+// '"' as entities, control characters as two-digit character references,
+// every other byte as it is.
+void WriteAttributeText(PacketSink& sink, std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 32 && c != '&' && c != '<' && c != '"') continue;
+    sink.Write(text.substr(start, i - start));
+    start = i + 1;
+    if (c == '&') {
+      sink.Write("&amp;");
+    } else if (c == '<') {
+      sink.Write("&lt;");
+    } else if (c == '"') {
+      sink.Write("&quot;");
+    } else {
+      const char reference[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+      sink.Write(std::string_view(reference, sizeof reference));
+    }
+  }
+  sink.Write(text.substr(start));
+}
 
-std::string WriteXmlPacket(const TableContents& table) {
+// Base64 encoded straight into the sink's buffer, a block at a time.
+void WriteBase64(PacketSink& sink, std::string_view bytes) {
+  constexpr std::size_t kPiece = PacketSink::BlockSize() / 4 * 3;
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, kPiece);
+    sink.Wrote(EncodeBase64Into(piece, sink.Room(Base64Length(piece.size()))));
+    bytes.remove_prefix(piece.size());
+  }
+}
+
+// The declaration, METADATA and the opening of ROWDATA: small, so the XML
+// library lays them out.
+std::string PacketHead(const TableContents& table) {
   pugi::xml_document doc;
   pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
@@ -218,31 +253,61 @@ std::string WriteXmlPacket(const TableContents& table) {
   StringWriter writer;
   doc.save(writer, "", pugi::format_indent, pugi::encoding_utf8);  // one element a line
   std::string& out = writer.out;
-  // Rows are written one at a time, so a large table is never held twice as a tree.
   constexpr std::string_view kEmptyRows = "<ROWDATA />\n</DATAPACKET>\n";
   if (!out.ends_with(kEmptyRows)) throw DatasetError("unexpected packet layout");
   out.resize(out.size() - kEmptyRows.size());
   out += "<ROWDATA>\n";
-  pugi::xml_document rowDoc;
-  for (const RowValues& values : table.rows) {
-    rowDoc.reset();
-    pugi::xml_node row = rowDoc.append_child("ROW");
-    std::string base64Columns;
-    for (std::size_t c = 0; c < table.fields.size(); ++c) {
-      const Value& value = (*values)[c];
-      if (value.IsNull()) continue;
-      const std::string* raw = value.AsTextPtr();
-      const bool asBase64 = raw && !IsBinHex(table.fields[c]) && !IsXmlSafe(*raw);
-      const std::string text = asBase64 ? EncodeBase64(*raw) : ValueToPacketText(table.fields[c], value);
-      row.append_attribute(table.fields[c].name.c_str()).set_value(text.c_str());
-      if (asBase64) base64Columns += (base64Columns.empty() ? "" : " ") + table.fields[c].name;
-    }
-    if (!base64Columns.empty()) row.append_attribute(kBase64Columns) = base64Columns.c_str();
-    rowDoc.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    out += '\n';
-  }
-  out += "</ROWDATA>\n</DATAPACKET>\n";
   return std::move(out);
+}
+
+// One ROW element a line, each non-null value an attribute; text that XML
+// cannot carry as it is goes as Base64 and is listed in kBase64Columns.
+void WriteRow(PacketSink& sink, const std::vector<FieldDef>& fields, const std::vector<Value>& values) {
+  sink.Write("<ROW");
+  std::string base64Columns;
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const Value& value = values[c];
+    if (value.IsNull()) continue;
+    const FieldDef& def = fields[c];
+    sink.Write(' ');
+    sink.Write(def.name);
+    sink.Write("=\"");
+    if (const std::string* raw = value.AsTextPtr()) {
+      if (IsBinHex(def)) {
+        WriteBase64(sink, *raw);
+      } else if (!IsXmlSafe(*raw)) {
+        WriteBase64(sink, *raw);
+        base64Columns += (base64Columns.empty() ? "" : " ") + def.name;
+      } else {
+        WriteAttributeText(sink, *raw);
+      }
+    } else {
+      WriteAttributeText(sink, ValueToPacketText(def, value));
+    }
+    sink.Write('"');
+  }
+  if (!base64Columns.empty()) {
+    sink.Write(' ');
+    sink.Write(kBase64Columns);
+    sink.Write("=\"");
+    sink.Write(base64Columns);
+    sink.Write('"');
+  }
+  sink.Write("/>\n");
+}
+
+}  // namespace
+
+void WriteXmlPacket(const TableContents& table, PacketSink& sink) {
+  sink.Write(PacketHead(table));
+  for (const RowValues& values : table.rows) WriteRow(sink, table.fields, *values);
+  sink.Write("</ROWDATA>\n</DATAPACKET>\n");
+}
+
+std::string WriteXmlPacket(const TableContents& table) {
+  StringPacketSink sink;
+  WriteXmlPacket(table, sink);
+  return sink.Take();
 }
 
 TableContents ReadXmlPacket(std::string bytes) {
@@ -282,6 +347,9 @@ TableContents ReadXmlPacket(std::string bytes) {
   }
 
   if (table.fields.empty() && rowdata.child("ROW")) throw DatasetError("rows without fields" + place.At(rowdata));
+  std::size_t rowCount = 0;
+  for ([[maybe_unused]] const pugi::xml_node row : rowdata.children("ROW")) ++rowCount;
+  table.rows.reserve(rowCount);
   int rowNumber = 0;
   std::vector<char> seen(table.fields.size());
   for (const pugi::xml_node row : rowdata.children("ROW")) {

@@ -20,51 +20,69 @@ constexpr std::array<unsigned char, 256> kDecode = MakeDecodeTable();
 
 }  // namespace
 
-std::string EncodeBase64(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+std::size_t EncodeBase64Into(std::string_view bytes, char* out) {
+  char* const begin = out;
   size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
     const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 | static_cast<unsigned char>(bytes[i + 1]) << 8 |
                        static_cast<unsigned char>(bytes[i + 2]);
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += kAlphabet[v & 63];
+    *out++ = kAlphabet[v >> 18];
+    *out++ = kAlphabet[(v >> 12) & 63];
+    *out++ = kAlphabet[(v >> 6) & 63];
+    *out++ = kAlphabet[v & 63];
   }
   if (const size_t rest = bytes.size() - i; rest > 0) {
     unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
     if (rest == 2) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    out += '=';
+    *out++ = kAlphabet[v >> 18];
+    *out++ = kAlphabet[(v >> 12) & 63];
+    *out++ = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    *out++ = '=';
   }
+  return static_cast<std::size_t>(out - begin);
+}
+
+std::string EncodeBase64(std::string_view bytes) {
+  std::string out(Base64Length(bytes.size()), '\0');
+  EncodeBase64Into(bytes, out.data());
   return out;
 }
 
 std::string DecodeBase64(std::string_view text) {
   if (text.empty() || text.size() % 4 != 0) return {};
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t group = 0; group < text.size(); group += 4) {
-    const bool lastGroup = group + 4 == text.size();
-    unsigned char d[4];
-    int used = 4;
-    for (int k = 0; k < 4; ++k) {
-      const char c = text[group + k];
-      if (c == '=' && lastGroup && k >= 2) {
-        used = k;  // "=" third ends the data; the fourth character is not looked at
-        break;
-      }
-      d[k] = kDecode[static_cast<unsigned char>(c)];
-      if (d[k] == kInvalid) return {};
-    }
-    const unsigned v = d[0] << 18 | d[1] << 12 | (used > 2 ? d[2] << 6 : 0) | (used > 3 ? d[3] : 0);
-    out += static_cast<char>(v >> 16);
-    if (used > 2) out += static_cast<char>((v >> 8) & 0xFF);
-    if (used > 3) out += static_cast<char>(v & 0xFF);
+  // Written through a pointer into storage sized once: values run to megabytes.
+  std::string out(text.size() / 4 * 3, '\0');
+  char* at = out.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t lastGroup = text.size() - 4;
+  // Every group but the last holds four alphabet characters; an invalid one
+  // has the high bit set in the table.
+  for (size_t group = 0; group < lastGroup; group += 4) {
+    const unsigned a = kDecode[in[group]], b = kDecode[in[group + 1]], c = kDecode[in[group + 2]],
+                   d = kDecode[in[group + 3]];
+    if ((a | b | c | d) & 0x80) return {};
+    const unsigned v = a << 18 | b << 12 | c << 6 | d;
+    at[0] = static_cast<char>(v >> 16);
+    at[1] = static_cast<char>((v >> 8) & 0xFF);
+    at[2] = static_cast<char>(v & 0xFF);
+    at += 3;
   }
+  unsigned char d[4];
+  int used = 4;
+  for (int k = 0; k < 4; ++k) {
+    const char c = text[lastGroup + k];
+    if (c == '=' && k >= 2) {
+      used = k;  // "=" third ends the data; the fourth character is not looked at
+      break;
+    }
+    d[k] = kDecode[static_cast<unsigned char>(c)];
+    if (d[k] == kInvalid) return {};
+  }
+  const unsigned v = d[0] << 18 | d[1] << 12 | (used > 2 ? d[2] << 6 : 0) | (used > 3 ? d[3] : 0);
+  *at++ = static_cast<char>(v >> 16);
+  if (used > 2) *at++ = static_cast<char>((v >> 8) & 0xFF);
+  if (used > 3) *at++ = static_cast<char>(v & 0xFF);
+  out.resize(static_cast<size_t>(at - out.data()));
   return out;
 }
 

@@ -1,11 +1,17 @@
 // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks).
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vlm {
 
 std::string EncodeBase64(std::string_view bytes);
+// The length of the Base64 text of `byteCount` bytes.
+constexpr std::size_t Base64Length(std::size_t byteCount) { return (byteCount + 2) / 3 * 4; }
+// Writes the Base64 text of `bytes` to `out`, which has room for
+// Base64Length(bytes.size()) characters; answers how many were written.
+std::size_t EncodeBase64Into(std::string_view bytes, char* out);
 // Empty for any invalid text: a length that is not a multiple of 4, a
 // character outside the alphabet (line breaks and blanks included) or a "="
 // before the last group. A "=" third in the last group ends the data.
