@@ -177,8 +177,9 @@ TEST(PageTableStoreFile, DatesOutsideTheYears0To9999AreNeverWritten) {
 }
 
 // A compact file around a payload of our own making, with true sizes and a
-// true checksum: only the payload's counts can be wrong.
-std::string CompactFileAround(const std::string& payload) {
+// true checksum: only the payload's counts can be wrong (or the stated
+// uncompressed size, when given).
+std::string CompactFileAround(const std::string& payload, std::uint64_t statedSize = ~std::uint64_t{0}) {
   uLongf packedSize = compressBound(static_cast<uLong>(payload.size()));
   std::string packed(packedSize, '\0');
   compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(payload.data()),
@@ -190,7 +191,7 @@ std::string CompactFileAround(const std::string& payload) {
   std::string file("VCDS\r\n\x1a\n", 8);
   put(file, 1, 2);
   put(file, 0, 2);
-  put(file, payload.size(), 8);
+  put(file, statedSize == ~std::uint64_t{0} ? payload.size() : statedSize, 8);
   put(file, packed.size(), 8);
   file += packed;
   put(file, crc32(0, reinterpret_cast<const Bytef*>(file.data()), static_cast<uInt>(file.size())), 4);
@@ -235,6 +236,45 @@ TEST(PageTableStoreFile, ForgedCompactCountsAreRefusedBeforeAllocating) {
     }
   }
   EXPECT_EQ(CompactFileAround(Le(0, 4) + Le(~std::uint64_t{0}, 8)).size(), 46u);
+}
+
+// Files are written and read in blocks and windows far smaller than large
+// values: values across every boundary come back whole, a file holds the
+// same bytes as the packet in memory, and the compressed stream must give
+// exactly the size its header states.
+TEST(PageTableStoreFile, LargeValuesStreamThroughBothForms) {
+  TableContents table;
+  table.fields = {FieldDef("W_ID", FieldType::Integer), FieldDef("W_PAGE", FieldType::Blob),
+                  FieldDef("W_NOTE", FieldType::String, 0)};
+  int id = 0;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65537},
+                                 std::size_t{(1 << 20) + 7}, std::size_t{3 << 20}}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919 + size) % 251);
+    // Odd rows: text XML cannot carry (goes as Base64); even rows: text to escape.
+    std::string note = ++id % 2 ? "\x01" : "&<\"\t\r\n>'";
+    note += std::string(size / 2, 'a');
+    table.rows.push_back(
+        std::make_shared<const std::vector<Value>>(std::vector<Value>{Value(id), Value(bytes), Value(note)}));
+  }
+  testing::TempFolder tmp;
+  for (const char* name : {"Web.xml", "Web.cds"}) {
+    const std::string file = tmp / name;
+    WriteDataSetFile(table, file);
+    EXPECT_EQ(ReadTableFileBytes(file), WritePacket(table, PacketFormatForFileName(file))) << name;
+    ExpectSameTable(ReadDataSetFile(file), table);
+  }
+
+  const std::string emptyTable = Le(0, 4) + Le(0, 8);
+  EXPECT_NO_THROW(ReadPacket(CompactFileAround(emptyTable)));
+  for (const std::uint64_t stated : {emptyTable.size() - 1, emptyTable.size() + 1, emptyTable.size() + 4000}) {
+    try {
+      ReadPacket(CompactFileAround(emptyTable, stated));
+      ADD_FAILURE() << "stated size " << stated << " loaded";
+    } catch (const DatasetError& e) {
+      EXPECT_NE(std::string(e.what()).find("cannot be decompressed"), std::string::npos) << stated << ": " << e.what();
+    }
+  }
 }
 
 TEST(PageTableStoreFile, AddingAColumnKeepsRecordsAndTheFileForm) {

@@ -147,7 +147,7 @@ class Decoder {
   }
   std::string GetText() {
     const auto size = Get<std::uint32_t>();
-    if (left_ < size) throw DatasetError("the table data ends too early");
+    if (left_ < size) EndsEarly();
     std::string s(size, '\0');
     const std::size_t buffered = std::min<std::size_t>(size, filled_ - at_);
     std::memcpy(s.data(), window_.data() + at_, buffered);
@@ -169,8 +169,14 @@ class Decoder {
  private:
   [[noreturn]] static void Fail() { throw DatasetError("the table data cannot be decompressed"); }
 
+  // A stream that does not hold the stated size is the graver fault.
+  [[noreturn]] void EndsEarly() {
+    Finish();
+    throw DatasetError("the table data ends too early");
+  }
+
   void Need(std::size_t n) {
-    if (left_ < n) throw DatasetError("the table data ends too early");
+    if (left_ < n) EndsEarly();
     if (filled_ - at_ >= n) return;
     std::memmove(window_.data(), window_.data() + at_, filled_ - at_);
     filled_ -= at_;

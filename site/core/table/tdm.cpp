@@ -1,20 +1,16 @@
 #include "site/core/table/tdm.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <memory>
 
-#include "foundation/core/files/atomic_file.h"
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/files/file_error.h"
 #include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/files/program_folder.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
 #include "site/core/table/page_columns.h"
@@ -24,8 +20,6 @@ namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kPacketHeader = "<DATAPACKET Version=\"2.0\">";
 
 Tdm* installed = nullptr;
 
@@ -70,39 +64,34 @@ bool Tdm::HasUnsavedChanges() const { return tabWeb.Active() && tabWeb.ChangeSta
 
 void Tdm::WriteTableBackup() {
   if (!tabWeb.Active() || tableFileName_.empty()) return;
-  // One scratch file per process: the program folder's temp/ is shared by every
-  // running instance, and a copy another instance removes midway is no backup.
-  const std::string scratch = ProgramFolder() + "temp/web_" + std::to_string(getpid()) + ".xml";
-  std::error_code ec;
-  fs::remove(scratch, ec);
-  if (fs::exists(scratch, ec)) return;
+  // Always XML whatever the table's own form; streamed through a temporary
+  // beside it, so only a whole packet replaces the last good copy.
   try {
-    EnsureFolder(ProgramFolder() + "temp/");
-    SaveDataSetFile(tabWeb, scratch);
-    // Only a packet that reads back with its header replaces the last good copy.
-    const std::string written = ReadTableFileBytes(scratch);
-    if (written.find(kPacketHeader) != std::string::npos) WriteFileAtomic(ProjectFolder() + "web.bup", written);
+    FilePacketSink sink(ProjectFolder() + "web.bup");
+    WritePacket(tabWeb.Contents(), PacketFormat::Xml, sink);
+    sink.Commit();
   } catch (const std::exception&) {
     // The backup is a convenience; the save that follows reports real trouble.
   }
-  fs::remove(scratch, ec);
 }
 
 bool Tdm::SavePageTable() {
   if (!tabWeb.Active() || tableFileName_.empty()) return false;
   WriteTableBackup();
   std::string reason;
-  std::string bytes;
-  try {
-    bytes = WritePacket(tabWeb.Contents(), PacketFormatForFileName(tableFileName_));
-  } catch (const DatasetError& e) {
-    ShowMessage("Cannot save the page table (" + tableFileName_ + "): " + e.what(), kIconError);
-    return false;
-  }
+  const TableContents contents = tabWeb.Contents();
   for (const int waitMs : std::array{0, 6000, 10000}) {
     if (waitMs) SleepMs(waitMs);
     try {
-      WriteFileAtomic(tableFileName_, bytes);
+      // Streamed to the file each try: the packet is never held whole in memory.
+      FilePacketSink sink(tableFileName_);
+      try {
+        WritePacket(contents, PacketFormatForFileName(tableFileName_), sink);
+      } catch (const DatasetError& e) {
+        ShowMessage("Cannot save the page table (" + tableFileName_ + "): " + e.what(), kIconError);
+        return false;
+      }
+      sink.Commit();
       savedStamp_ = tabWeb.ChangeStamp();
       return true;
     } catch (const FileError& e) {
