@@ -132,6 +132,13 @@ class OutsideServices {
                                           const std::string& language, const std::string& wideLanguage) {
     return html;
   }
+
+  // Object dialogs: the CSS of the table-block styles, and of the list
+  // styles of the site's sheet that are not hidden, for the runtime styles.
+  virtual std::string TableBlocksCss() { return {}; }
+  virtual std::string ListStylesCss() { return {}; }
+  // The site back-end: the CSS of a form theme ("default" for none).
+  virtual std::string GetFormTheme(const std::string& theme) { return {}; }
 };
 
 OutsideServices& outsideServices();

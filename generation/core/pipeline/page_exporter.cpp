@@ -9,13 +9,13 @@
 #include "content/core/export/page_document_loader.h"
 #include "content/core/export/page_export.h"
 #include "content/core/styles/page_text_styles.h"
-#include "content/core/styles/style_files.h"
 #include "document/core/document.h"
 #include "document/core/picture_resolver.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/ports/port_slot.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_record.h"
+#include "generation/core/styles/site_sheet.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
@@ -36,19 +36,6 @@ bool ProbePictureSize(const std::string& bytes, const std::string& format, int& 
   return true;
 }
 
-// The site's sheet of the open project, loaded once while the program has none.
-const richdoc::StyleSheet& SiteSheet(const TWebIni& settings) {
-  richdoc::StyleSheet& sheet = siteStyleSheet();
-  if (sheet.textStyles.empty())
-    sheet = LoadSiteStyleSheet({.programFolder = ProgramFolder(),
-                                .templateFolder = settings.projectTemplateFolder,
-                                .projectFolder = settings.ProjectFolder(),
-                                .artTemplate = settings.WEBTEMPLATE_ART,
-                                .utf8 = settings.UNICODE2,
-                                .koreanFont = settings.USEKOREANFONT});
-  return sheet;
-}
-
 // The record's stored document, with its page styles and pictures, exported
 // in memory.
 class DocumentPageExporter : public PageExporter {
@@ -60,7 +47,7 @@ class DocumentPageExporter : public PageExporter {
     const PageStylesFile pageStyles(settings->ProjectFolder() + "cfonts.ini");
     richdoc::DefaultPictureResolver resolver(settings->ProjectFolder(),
                                              SharedTemplateFolder(ProgramFolder()) + "images/", ProbePictureSize);
-    const PageLoadContext load{.siteSheet = &SiteSheet(*settings),
+    const PageLoadContext load{.siteSheet = &OpenProjectSiteSheet(*settings),
                                .pageStyles = &pageStyles,
                                .resolver = &resolver,
                                .projectFolder = settings->ProjectFolder(),

@@ -3,6 +3,7 @@
 #include "generation/core/passes/page_body.h"
 #include "generation/core/passes/page_footer.h"
 #include "generation/core/passes/page_objects.h"
+#include "generation/core/styles/runtime_styles.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -41,6 +42,8 @@ std::string ConvertPageObjectsPass(Dataset& pages, const std::string& html, cons
       .html;
 }
 
-void WriteRuntimeStylesAfterPage() {}
+void WriteRuntimeStylesAfterPage() {
+  if (TWebIni* settings = WebIni()) WriteRuntimeStyles(*settings);
+}
 
 }  // namespace vlm

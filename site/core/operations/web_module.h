@@ -98,6 +98,7 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   void ReturnToEditView() override { SetViewMode(kEditView, true); }
   // Regenerates the language's menus now or holds them back (menu_update.h).
   void RequestMenuUpdate(const std::string& languageKey, bool firstLevel) override;
+  std::string TooltipCss() const override { return tooltipCss; }
   // The page-folder choices: the web folders and "--root--", sorted (lines).
   std::string FillFolderList() const;
   // Lets the browse view read its settings of the project and template.

@@ -26,6 +26,8 @@ class OperationsModulePort {
   virtual void ShowPageStatus() {}
   // Regenerates the menus of one language; may throw, the caller reports.
   virtual void RequestMenuUpdate(const std::string& languageKey, bool subpagesChanged) {}
+  // The tooltip styles the site's pages use, for the template's runtime styles.
+  virtual std::string TooltipCss() const { return {}; }
 };
 
 OperationsModulePort& operationsModulePort();
