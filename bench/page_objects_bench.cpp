@@ -18,11 +18,11 @@ namespace {
 
 // About 500 bytes: filler text, then a heading paragraph or a centred table.
 std::string Block(int n, const std::string& paragraph) {
-  std::string block = "<" + paragraph + " class=\"rvps0\"><span class=\"rvts1\">" + std::string(330, 'x') + "</span></" +
-                      paragraph + ">\r\n";
+  std::string block = "<" + paragraph + " class=\"rvps0\"><span class=\"rvts1\">" + std::string(330, 'x') +
+                      "</span></" + paragraph + ">\r\n";
   if (n % 2 == 0) {
-    block += "<" + paragraph + " class=\"rvps" + std::to_string(6 + (n / 2) % 24) + "\"><span class=\"rvts40\">Heading " +
-             std::to_string(n) + "</span></" + paragraph + ">\r\n";
+    block += "<" + paragraph + " class=\"rvps" + std::to_string(6 + (n / 2) % 24) +
+             "\"><span class=\"rvts40\">Heading " + std::to_string(n) + "</span></" + paragraph + ">\r\n";
   } else {
     block += "<" + paragraph + " class=\"rvps1\"><table border=\"1\" style=\"width:50%\"><tr><td>cell " +
              std::to_string(n) + "</td></tr></table></" + paragraph + ">\r\n";

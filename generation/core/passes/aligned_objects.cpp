@@ -59,8 +59,10 @@ std::string AlignHtml5Tables(std::string_view html, const Side& side) {
     if (tag.find("margin") == std::string::npos) {
       // The tag itself is changed where it stands: an identical tag earlier in
       // the page (a plain "<table>") must keep its own style.
-      if (tag.find("style=\"") != std::string::npos) tag = ReplaceFirst(tag, "style=\"", "style=\"" + std::string(margin));
-      else tag.insert(tag.size() - 1, " style=\"" + std::string(margin) + "\"");
+      if (tag.find("style=\"") != std::string::npos)
+        tag = ReplaceFirst(tag, "style=\"", "style=\"" + std::string(margin));
+      else
+        tag.insert(tag.size() - 1, " style=\"" + std::string(margin) + "\"");
     }
     out += tag;
     pos = tagEnd + 1;

@@ -87,7 +87,8 @@ PageFooterContent SplitFooterContent(std::string content, const std::string& cat
   result.sections = CutSections(content);
   if (IsEmptyFooter(content)) content.clear();
   const std::string header = CutBlock(content, kHeaderStart, kHeaderEnd);
-  if (!header.empty()) result.header = header.substr(kHeaderStart.size(), header.size() - kHeaderStart.size() - kHeaderEnd.size());
+  if (!header.empty())
+    result.header = header.substr(kHeaderStart.size(), header.size() - kHeaderStart.size() - kHeaderEnd.size());
   result.footer = std::move(content);
   return result;
 }

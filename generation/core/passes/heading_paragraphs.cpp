@@ -33,7 +33,8 @@ HeadingMarkup ProjectHeadingMarkup() {
 int HeadingClass(std::string_view html, size_t numberAt, size_t& tagEnd) {
   int number = 0;
   size_t at = numberAt;
-  while (at < html.size() && at - numberAt < 2 && html[at] >= '0' && html[at] <= '9') number = number * 10 + (html[at++] - '0');
+  while (at < html.size() && at - numberAt < 2 && html[at] >= '0' && html[at] <= '9')
+    number = number * 10 + (html[at++] - '0');
   if (at == numberAt || !html.substr(at).starts_with("\">")) return 0;
   tagEnd = at + 2;
   return number >= kFirstHeading && number <= kLastHeading ? number : 0;

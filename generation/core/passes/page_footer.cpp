@@ -49,8 +49,8 @@ std::string PlaceHeader(std::string html, std::string header) {
   return ReplaceAll(html, "%PAGEHEADER%", "<!--header-->" + Trim(header) + "<!--/header-->");
 }
 
-// The title for "%W_WAPPAGE%", which pages use inside single-quoted script
-// strings.
+// The record's title for "%W_WAPPAGE%", its apostrophes escaped with a
+// backslash.
 std::string PageTitle(const std::string& stored, bool utf8) {
   std::string title = stored;
   if (!utf8) title = HtmlEncode(ReplaceAll(title, "&nbsp;", " "));
@@ -121,7 +121,8 @@ std::string InsertPageFooter(const std::string& html, const PageFooterRequest& r
   if (r.pageType != page_type::kFooter) out = ExpandFooterPageMacros(out, r, settings);
 
   std::string extraCss;
-  if (Holds(out, "class=\"imghover\"") && !Holds(out, "a.imghover:hover")) extraCss += "a.imghover:hover img{opacity:0.7}\r\n";
+  if (Holds(out, "class=\"imghover\"") && !Holds(out, "a.imghover:hover"))
+    extraCss += "a.imghover:hover img{opacity:0.7}\r\n";
   out = MoveReadyScripts(out, parts.head, rootPage);
   out = MoveStyles(out, parts.head);
   // Only a page that read its footer says whether the footer sets a link
