@@ -152,7 +152,8 @@ TEST_F(PageComposition, PageOfItsOwnTemplateGetsItsOwnFrame) {
   EXPECT_TRUE(PathExists(project + "tempmenus/noframes24.html"));
   const std::string page = WebPage(24);
   EXPECT_NE(page.find("<body class=\"own\">"), std::string::npos);
-  EXPECT_NE(page.find("<div id=\"own\"><!--page-->"), std::string::npos);
+  // A frame without the content block: the page body in a plain wrapper.
+  EXPECT_NE(page.find("<div id=\"own\"><!--page-->    <div style=\"\">"), std::string::npos);
   EXPECT_NE(page.find("<div id=\"ownmenu\">\r\n<div id=\"mm\"><!--mmenu-->"), std::string::npos);
   EXPECT_EQ(page.find("<div id=\"name\">"), std::string::npos);
 }
