@@ -8,6 +8,7 @@
 
 #include "compose_site.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/site_ini.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/outside_services.h"
@@ -126,6 +127,36 @@ TEST_F(PageParser, AreasOfOneNameAreAllExpandedAndANameWithAPathExpandsToNothing
   EXPECT_NE(page.find("<!--%areap(../x)%-->\r\n<!--areaend-->"), std::string::npos);
   EXPECT_EQ(page.find("<!--%area("), std::string::npos);
   EXPECT_NE(page.find(".area{margin:0;}"), std::string::npos);  // the areas' CSS in the head
+}
+
+TEST_F(PageParser, LoginBoxBannerTextsAdminLinkAndNeighbours) {
+  Settings().floatLoginDefinition =
+      "[SETTINGS]\r\n[END]\r\n[LOGIN_HTML]<div id=\"login\">%lang%|%W_ID%|%root%|../x</div>[END]";
+  box.root.Write(project.substr(box.root.path().size()) + "site.ini",
+                 "[LOGIN_CODE]\r\n<script>$(function(){float({});});</script>\r\n[END]\r\n");
+  ClearSiteIniCache();
+  Settings().LANG_SITENAMES = "Bikes%20%22A%22|Räder|";
+  Settings().MYSQL_ENABLED = true;
+  const std::string frame = "<html><head><!--scripts--><!--endscripts--></head><body class=\"x\">"
+                            "<h1>%TEXT:BANNER1%</h1><a href=\"%LINK_TO_ADMIN%\">admin</a> %link_to_admin%"
+                            "<a href=\"%PREV_PAGE_URL%\">%PREV_PAGE_TITLE%</a><a href=\"%NEXT_PAGE_URL%\">n</a></body></html>";
+  const std::string page = Parse(25, frame);  // in documents/
+  EXPECT_NE(page.find("float({d:1,path:\"../\",pos:\"left\",lang:\""), std::string::npos);
+  EXPECT_NE(page.find("pageid:25});});"), std::string::npos);
+  EXPECT_NE(page.find("<body class=\"x\">\r\n<div id=\"login\">"), std::string::npos);
+  EXPECT_NE(page.find("|25|0|../x</div>"), std::string::npos);
+  EXPECT_NE(page.find("<h1>Bikes &quot;A&quot;</h1>"), std::string::npos);
+  const std::string admin = "../documents/centraladmin.php?pageid=25&amp;indexflag=index";
+  EXPECT_NE(page.find("href=\"javascript:void(0);\" onclick=\"adminLink('" + admin + "')\">admin</a> " + admin),
+            std::string::npos);
+  EXPECT_NE(page.find("<a href=\"" + MenuUrl(24) + "\">"), std::string::npos);  // the page before
+  EXPECT_NE(page.find("<a href=\"" + MenuUrl(26) + "\">n</a>"), std::string::npos);
+
+  const std::string german = Parse(31, "<html><head></head><body><h1>%TEXT:BANNER1%</h1>"
+                                       "<a href=\"%PREV_PAGE_URL%\">p</a></body></html>", "");
+  EXPECT_NE(german.find("<h1>Räder</h1>"), std::string::npos);
+  EXPECT_NE(german.find("|31|1|x</div>"), std::string::npos);  // a root page's box links from the root
+  EXPECT_NE(german.find("<a href=\"" + MenuUrl(30).substr(3) + "\">p</a>"), std::string::npos);
 }
 
 }  // namespace

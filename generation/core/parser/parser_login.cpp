@@ -46,7 +46,7 @@ void TPageParser::InsertLoginBox() {
                                          settings->ProjectFolder());
   script = ReplaceFirst(script, "});});", options + "});});");
   if (root) script = ReplaceAll(script, "../", "");
-  html = InsertIntoPageHead(html, script, {});
+  if (!script.empty()) html = InsertIntoPageHead(html, script, {});
 
   std::string anchor = GetBodyTag(html);
   if (settings->TEMPLATE_FLOAT_SHEET) {
@@ -60,9 +60,8 @@ void TPageParser::InsertLoginBox() {
     else if (!container.empty())
       anchor = container;
   }
-  if (anchor.empty()) return;
-
   std::string box = ExtractBetweenCS(settings->floatLoginDefinition, "[LOGIN_HTML]", "[END]", "", true);
+  if (anchor.empty() || box.empty()) return;
   const std::string sets =
       specialPageServices().BuildGlobalLangArrays(0, languageIndex, GetPageCharset(pages_));
   const std::string entry =
