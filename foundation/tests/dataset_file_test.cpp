@@ -2,6 +2,7 @@
 // failures that name the file, and adding a column to a stored table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -263,6 +264,25 @@ TEST(PageTableStoreFile, LargeValuesStreamThroughBothForms) {
     WriteDataSetFile(table, file);
     EXPECT_EQ(ReadTableFileBytes(file), WritePacket(table, PacketFormatForFileName(file))) << name;
     ExpectSameTable(ReadDataSetFile(file), table);
+  }
+
+  // The reader lets the parsed file go as rows are read; a fault far into a
+  // large file still names its line.
+  TableContents large{table.fields, {}};
+  for (int i = 1; i <= 24; ++i)
+    large.rows.push_back(std::make_shared<const std::vector<Value>>(
+        std::vector<Value>{Value(i), Value(std::string(1 << 20, 'b')), Value("note")}));
+  std::string xml = WritePacket(large, PacketFormat::Xml);
+  ASSERT_GT(xml.size(), std::size_t{20} << 20);
+  const std::string lastId = "<ROW W_ID=\"24\"";
+  const std::size_t lastRow = xml.rfind(lastId);
+  xml.replace(lastRow, lastId.size(), "<ROW W_ID=\"x\"");
+  const auto line = std::count(xml.begin(), xml.begin() + static_cast<std::ptrdiff_t>(lastRow), '\n') + 1;
+  try {
+    ReadPacket(xml);
+    ADD_FAILURE() << "a damaged last row loaded";
+  } catch (const DatasetError& e) {
+    EXPECT_NE(std::string(e.what()).find("(line " + std::to_string(line) + ")"), std::string::npos) << e.what();
   }
 
   const std::string emptyTable = Le(0, 4) + Le(0, 8);

@@ -1,5 +1,8 @@
 // The XML data packet: DATAPACKET / METADATA / FIELDS / FIELD and
 // ROWDATA / ROW with one attribute per non-null value.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -78,19 +81,48 @@ std::optional<double> ParseDateText(std::string_view text) {
 // state the standard form writes, and our list of Base64 text columns.
 bool IsRowBookkeeping(std::string_view name) { return name == "RowState" || name == kBase64Columns; }
 
-// Where in the file a node stands, for messages: " (line N)".
+// Where in the file a node stands, for messages: " (line N)". It also lets
+// the parsed file go as its rows are read: the values are decoded out of it,
+// so the file and the table it becomes are never both whole in memory.
 class PacketPlace {
  public:
-  PacketPlace(std::string_view bytes, const pugi::xml_document&) : bytes_(bytes) {}
+  explicit PacketPlace(std::string& bytes)
+      : bytes_(bytes), releasedPages_(PageAligned(reinterpret_cast<std::uintptr_t>(bytes.data()), true)) {}
+
   std::string At(const pugi::xml_node node) const {
     const std::ptrdiff_t offset = node.offset_debug();
     if (offset < 0 || static_cast<std::size_t>(offset) > bytes_.size()) return {};
-    const auto line = std::count(bytes_.begin(), bytes_.begin() + offset, '\n') + 1;
+    // Lines before the part let go were counted when it went.
+    const auto from = std::min(released_, static_cast<std::size_t>(offset));
+    const auto line = linesBefore_ + std::count(bytes_.begin() + from, bytes_.begin() + offset, '\n') + 1;
     return " (line " + std::to_string(line) + ")";
   }
 
+  // The whole pages before `node` go back to the system (they read as zeros
+  // afterwards); done in large steps, so the system is asked rarely.
+  void ReleaseBefore(const pugi::xml_node node) {
+    constexpr std::size_t kStep = std::size_t{8} << 20;
+    const std::ptrdiff_t offset = node.offset_debug();
+    if (offset < 0 || static_cast<std::size_t>(offset) < released_ + kStep) return;
+    const auto end = static_cast<std::size_t>(offset);
+    linesBefore_ += std::count(bytes_.begin() + released_, bytes_.begin() + end, '\n');
+    released_ = end;
+    const std::uintptr_t to = PageAligned(reinterpret_cast<std::uintptr_t>(bytes_.data()) + end, false);
+    if (to <= releasedPages_) return;
+    madvise(reinterpret_cast<void*>(releasedPages_), to - releasedPages_, MADV_DONTNEED);
+    releasedPages_ = to;
+  }
+
  private:
-  std::string_view bytes_;
+  static std::uintptr_t PageAligned(std::uintptr_t address, bool up) {
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    return (up ? address + page - 1 : address) / page * page;
+  }
+
+  std::string& bytes_;
+  std::size_t released_ = 0;
+  std::ptrdiff_t linesBefore_ = 0;
+  std::uintptr_t releasedPages_;
 };
 
 // A packet part holds only the elements the form defines there; anything
@@ -317,7 +349,7 @@ TableContents ReadXmlPacket(std::string bytes) {
       doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!parsed)
     throw DatasetError("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
-  const PacketPlace place(bytes, doc);
+  PacketPlace place(bytes);
   const pugi::xml_node packet = doc.document_element();
   if (std::string_view(packet.name()) != "DATAPACKET") throw DatasetError("the root element is not DATAPACKET");
   const pugi::xml_node metadata = packet.child("METADATA");
@@ -353,6 +385,7 @@ TableContents ReadXmlPacket(std::string bytes) {
   int rowNumber = 0;
   std::vector<char> seen(table.fields.size());
   for (const pugi::xml_node row : rowdata.children("ROW")) {
+    place.ReleaseBefore(row);
     ++rowNumber;
     if (row.first_child()) throw DatasetError("row " + std::to_string(rowNumber) + " has content" + place.At(row));
     const std::unordered_set<std::string> base64 =
