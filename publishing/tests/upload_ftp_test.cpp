@@ -165,16 +165,12 @@ TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const std::string www = server->Root() + "site/www/";
   EXPECT_FALSE(fs::exists(www + "media/big.bin"));
-  // The server's session may still be writing what the dead client sent;
-  // wait until the partial copy stops growing before measuring it.
+  // The server's session may still be writing what the dead client sent: it
+  // is done when its transfer log records the broken transfer.
   const std::string partialFile = www + "media/big.bin.vlm-part";
-  uintmax_t partial = 0;
-  for (int stable = 0, round = 0; stable < 3 && round < 100; ++round) {
+  for (int round = 0; round < 300 && server->TransferLog().find("big.bin.vlm-part") == std::string::npos; ++round)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const uintmax_t size = fs::exists(partialFile) ? fs::file_size(partialFile) : 0;
-    stable = size == partial && size > 0 ? stable + 1 : 0;
-    partial = size;
-  }
+  const uintmax_t partial = fs::exists(partialFile) ? fs::file_size(partialFile) : 0;
   EXPECT_GT(partial, 0u);
   const size_t before = FilesBelow(www).size() - 1;
 
