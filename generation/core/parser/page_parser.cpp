@@ -16,6 +16,7 @@
 #include "generation/core/styles/google_fonts.h"
 #include "generation/core/support/category_suffix.h"
 #include "generation/core/support/editable_areas.h"
+#include "generation/core/support/external_addresses.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
@@ -35,8 +36,6 @@ bool ClosesFooterAtBody(int pageType) {
   return pageType == 181 || pageType == 182 || pageType == 190 || pageType == 191;
 }
 
-// The +1 button's script; an endpoint kept in one place.
-constexpr const char* kPlusOneScript = "<script type=\"text/javascript\" src=\"https://apis.google.com/js/platform.js\"></script>";
 
 }  // namespace
 
@@ -77,7 +76,10 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
   if (!settings->TEMPLATE_LOGIN_TEMPLATE.empty() && !Has(html, "<!--login-->")) InsertLoginBox();
   areaExpanded = false;
   ExpandAreas();
-  if (Has(html, "<g:plusone")) html = InsertIntoPageHead(html, kPlusOneScript, {.atScriptsMarker = true});
+  if (Has(html, "<g:plusone")) {
+    const std::string script = "<script type=\"text/javascript\" src=\"" + std::string(kPlusOneScriptUrl) + "\"></script>";
+    html = InsertIntoPageHead(html, script, {.atScriptsMarker = true});
+  }
   html = ReplaceAll(html, "%W_ID%", std::to_string(pageId));
   ApplyFinishingPasses();
   return html;

@@ -9,19 +9,12 @@
 #include "generation/core/macros/field_macros.h"
 #include "generation/core/navigation/sitemap_lines.h"
 #include "generation/core/parser/page_parser.h"
+#include "generation/core/support/external_addresses.h"
 #include "site/core/pages/page_lookups.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
-namespace {
-
-// The host of the social network's page script; pages that load it get the
-// template's extra html attributes.
-constexpr const char* kSocialScriptHost = "connect.facebook.net";
-
-}  // namespace
-
 void TPageParser::ExpandBannerTexts() {
   auto bannerText = [this](const std::string& list) {
     std::string text = ReplaceAll(UrlDecode(GetField(list, languageIndex)), "\"", "&quot;");

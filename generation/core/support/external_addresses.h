@@ -18,3 +18,12 @@ inline constexpr const char* kJqueryUiScriptUrl = "https://code.jquery.com/ui/1.
 inline constexpr const char* kJqueryUiThemeUrl = "https://code.jquery.com/ui/1.11.1/themes/smoothness/jquery-ui.css";
 
 }  // namespace vlm
+
+namespace vlm {
+
+// The social network's +1 button script, and the host of its page script
+// (pages loading it get the template's extra html attributes).
+inline constexpr const char* kPlusOneScriptUrl = "https://apis.google.com/js/platform.js";
+inline constexpr const char* kSocialScriptHost = "connect.facebook.net";
+
+}  // namespace vlm
