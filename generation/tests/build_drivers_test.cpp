@@ -12,6 +12,7 @@
 #include "build_site.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/settings/site_ini.h"
+#include "generation/core/build/build_all_pages.h"
 #include "generation/core/build/render_current_page.h"
 #include "generation/core/engine/render_pages.h"
 #include "generation/core/engine/web_template.h"
@@ -36,6 +37,20 @@ TEST_F(BuildDrivers, CancelAfterTheFirstStageOneRecordKeepsEveryMarkAndComposesN
     EXPECT_TRUE(IsChanged(id)) << id;
     EXPECT_FALSE(fs::exists(project + "web/" + PageFile(id))) << id;
   }
+  EXPECT_TRUE(Settings().REFRESHALL);
+}
+
+TEST_F(BuildDrivers, ACancelledStageTwoComposesNothingAndKeepsTheMarks) {
+  WriteStagePage(25, StagePage("<body>", "<p>staged</p>"));
+  BuildProgress progress;
+  BuildProgress* previous = setBuildProgress(&progress);
+  progress.Cancel();
+  TWebTemplate engine(Settings(), dm().tabWeb, project);
+  engine.progress = true;
+  BuildAllPages(engine);
+  setBuildProgress(previous);
+  EXPECT_FALSE(fs::exists(project + "web/" + PageFile(25)));
+  EXPECT_TRUE(IsChanged(25));
   EXPECT_TRUE(Settings().REFRESHALL);
 }
 
