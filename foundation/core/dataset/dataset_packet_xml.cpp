@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,7 +95,7 @@ class PacketPlace {
     if (offset < 0 || static_cast<std::size_t>(offset) > bytes_.size()) return {};
     // Lines before the part let go were counted when it went.
     const auto from = std::min(released_, static_cast<std::size_t>(offset));
-    const auto line = linesBefore_ + std::count(bytes_.begin() + from, bytes_.begin() + offset, '\n') + 1;
+    const auto line = linesBefore_ + Lines(from, static_cast<std::size_t>(offset)) + 1;
     return " (line " + std::to_string(line) + ")";
   }
 
@@ -105,7 +106,7 @@ class PacketPlace {
     const std::ptrdiff_t offset = node.offset_debug();
     if (offset < 0 || static_cast<std::size_t>(offset) < released_ + kStep) return;
     const auto end = static_cast<std::size_t>(offset);
-    linesBefore_ += std::count(bytes_.begin() + released_, bytes_.begin() + end, '\n');
+    linesBefore_ += Lines(released_, end);
     released_ = end;
     const std::uintptr_t to = PageAligned(reinterpret_cast<std::uintptr_t>(bytes_.data()) + end, false);
     if (to <= releasedPages_) return;
@@ -114,6 +115,15 @@ class PacketPlace {
   }
 
  private:
+  // Line breaks in [from, to): few in a packet, so found by memchr's long strides.
+  std::ptrdiff_t Lines(std::size_t from, std::size_t to) const {
+    std::ptrdiff_t lines = 0;
+    for (const char *at = bytes_.data() + from, *end = bytes_.data() + to;
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+      ++lines;
+    return lines;
+  }
+
   static std::uintptr_t PageAligned(std::uintptr_t address, bool up) {
     static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     return (up ? address + page - 1 : address) / page * page;
