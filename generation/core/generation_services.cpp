@@ -12,6 +12,9 @@
 #include "generation/core/menus/menu_ids.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_refresh.h"
+#include "generation/core/mobile/mobile_detection.h"
+#include "generation/core/mobile/mobile_index.h"
+#include "generation/core/mobile/mobile_pages.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
@@ -49,6 +52,10 @@ void GenerationBuildServices::WriteXmlSitemaps(const std::string& projectFolder)
   vlm::WriteXmlSitemaps(projectFolder);
 }
 
+void GenerationBuildServices::RenderMobilePages() { vlm::RenderMobilePages(); }
+
+void GenerationBuildServices::WriteMobileIndex(const std::string& colours) { vlm::WriteMobileIndex(colours); }
+
 void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolder) {
   vlm::WriteSiteIndexFiles(projectFolder);
 }
@@ -61,6 +68,11 @@ void GenerationPageServices::RebuildLanguageMenus(const std::string& language, b
   const TProject* project = Project();
   if (!project || !project->settings) return;
   vlm::RebuildLanguageMenus(language, *project->settings, project->folder, refreshPreview);
+}
+
+int GenerationPageServices::PageHasMobileDetection(Dataset& page, bool force) {
+  const TWebIni* settings = WebIni();
+  return settings ? vlm::PageHasMobileDetection(*settings, page, force) : 0;
 }
 
 void GenerationPageServices::UpdatePageBookmarks(int pageId) { UpdateStoredPageBookmarks(pageId); }

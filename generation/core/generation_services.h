@@ -21,6 +21,10 @@ class GenerationBuildServices : public BuildServices {
   void CopyLoginImages() override;
   // web/sitemap.xml and web/sitemap_mobile.xml of the open project.
   void WriteXmlSitemaps(const std::string& projectFolder) override;
+  // The mobile pages over a snapshot of the page table, with progress.
+  void RenderMobilePages() override;
+  // web/index_mobile.html of the open project.
+  void WriteMobileIndex(const std::string& colours) override;
 };
 
 class GenerationPageServices : public PageGenerationServices {
@@ -40,6 +44,8 @@ class GenerationPageServices : public PageGenerationServices {
   // The language's menu files anew, patched into its published pages; the
   // first-level flag changes nothing.
   void RebuildLanguageMenus(const std::string& language, bool refreshPreview, bool firstLevel) override;
+  // The detection marker of the page's head scripts.
+  int PageHasMobileDetection(Dataset& page, bool force) override;
 };
 
 // Installs generation's services into the site model's slots (the objects

@@ -5,10 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/dataset/dataset.h"
 #include "site/core/project/open_project.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm::testing {
@@ -25,6 +29,16 @@ class GenerationSite : public ::testing::Test {
   }
 
   TWebIni& Settings() { return *Project()->settings; }
+  // Record PageId of the page table with the columns set as given; the
+  // table stays on it.
+  Dataset& EditPage(int pageId, const std::vector<std::pair<std::string, Value>>& values) {
+    Dataset& pages = dm().tabWeb;
+    EXPECT_TRUE(pages.Locate("W_ID", {Value(pageId)}));
+    pages.Edit();
+    for (const auto& [column, value] : values) pages.FieldByName(column).SetValue(value);
+    pages.Post();
+    return pages;
+  }
   std::string Shared() const { return box.App() + "webtemplates/___shared/"; }
 
   ProjectSandbox box;

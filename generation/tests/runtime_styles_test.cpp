@@ -121,5 +121,22 @@ TEST_F(RuntimeStylesTest, ResponsiveCssFillsItsPlaceholders) {
   EXPECT_EQ(GetResponsiveCss(Settings()), "@media(max-width:800px){a{color:#ff0000}}\r\n");
 }
 
+TEST_F(RuntimeStylesTest, MobileStylesJoinTheBlockOrHaveTheirOwnFile) {
+  Settings().MOBILE_V20 = true;
+  WriteRuntimeStyles(Settings());
+  EXPECT_TRUE(Has(Written(), "#i_content{padding:4px;position:relative;background:#FFFFFF;}")) << Written();
+  EXPECT_FALSE(std::filesystem::exists(project + "web/documents/mobile.css"));
+
+  // The first generation: mobile.css is written when missing and then left alone.
+  Settings().MOBILE_V20 = false;
+  WriteRuntimeStyles(Settings());
+  EXPECT_FALSE(Has(Written(), "#i_content"));
+  const std::string mobileCss = project + "web/documents/mobile.css";
+  EXPECT_TRUE(Has(LoadTextFile(mobileCss), "#i_page{background:#FFFFFF;"));
+  Write("web/documents/mobile.css", "/* own */");
+  WriteRuntimeStyles(Settings());
+  EXPECT_TRUE(LoadTextFile(mobileCss).starts_with("/* own */"));
+}
+
 }  // namespace
 }  // namespace vlm

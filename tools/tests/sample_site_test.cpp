@@ -48,8 +48,6 @@ namespace fs = std::filesystem;
 // What the build says while the page stages of generation are not there yet.
 constexpr const char* kMissingPageStages[] = {"RenderChangedPages is not available yet",
                                               "BuildAllPages is not available yet"};
-// Said while the mobile site index is not there yet; the rest is checked.
-constexpr const char* kMissingMobileIndex = "WriteMobileIndex is not available yet";
 // Said while the site's administration files are not written yet; among
 // them is the print stylesheet every page links.
 constexpr const char* kMissingAdminScripts = "WriteAdminScripts is not available yet";
@@ -155,8 +153,7 @@ void ExpectAGoodSite(const std::string& style) {
   for (const char* file : {"index.html", "en/home.html", "en/wheels.html", "de/start.html", "de/kontakt.html",
                            "sitemap.xml"})
     EXPECT_TRUE(fs::is_regular_file(sample.web + file)) << file;
-  if (sample.run.output.find(kMissingMobileIndex) == std::string::npos)
-    EXPECT_TRUE(fs::is_regular_file(sample.web + "index_mobile.html"));
+  EXPECT_TRUE(fs::is_regular_file(sample.web + "index_mobile.html"));
   pugi::xml_document sitemap;
   EXPECT_TRUE(sitemap.load_file((sample.web + "sitemap.xml").c_str()));
   std::vector<std::string> pending;

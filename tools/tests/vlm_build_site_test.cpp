@@ -64,8 +64,7 @@ TEST_F(VlmBuildSite, WritesEveryPageTheStylesheetsAndTheSiteIndexes) {
                            "documents/textstyles_nf.css", "documents/textstyles.css", "jquery.js", "sitemap.php",
                            "sitemap.xml"})
     EXPECT_TRUE(fs::is_regular_file(Web() + file)) << file;
-  if (run.output.find("WriteMobileIndex is not available") == std::string::npos)
-    EXPECT_TRUE(fs::is_regular_file(Web() + "index_mobile.html"));
+  EXPECT_TRUE(fs::is_regular_file(Web() + "index_mobile.html"));
 
   const testing::CommandResult lint = testing::RunCommand("php -l '" + Web() + "sitemap.php'");
   EXPECT_EQ(lint.exitCode, 0) << lint.output;

@@ -11,9 +11,9 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_insert.h"
+#include "generation/core/mobile/mobile_detection.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/passes/editable_area_tags.h"
-#include "generation/core/passes/pending_passes.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_data_files.h"
@@ -68,7 +68,7 @@ std::string EscapeUrlBlanks(const std::string& attributes) {
 std::string InsertPageScripts(Dataset& page, const std::string& html, const TWebIni& settings) {
   std::string scripts = FieldText(page, "W_PAGESCRIPTS");
   if (settings.UNICODE2) scripts = DecodePageText(scripts, GetPageCharset(page));
-  scripts = InsertMobileDetectionScriptStandIn(scripts, page);
+  scripts = InsertMobileDetectionScript(settings, page, scripts);
   if (scripts.empty()) return html;
   return InsertIntoPageHead(html, scripts, {.atScriptsMarker = true});
 }

@@ -10,6 +10,7 @@
 #include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/css/css_records.h"
 #include "document/core/document.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/text_file.h"
@@ -20,6 +21,7 @@
 #include "foundation/core/text/text_trim.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/macros/button_css.h"
+#include "generation/core/mobile/mobile_css.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/core/styles/site_sheet.h"
@@ -210,8 +212,14 @@ class RuntimeStylesWriter {
     if (settings_.INPUTSCOLORVALIDATION) Line("#login input.inputerror{border-color:red;}");
   }
 
-  // The mobile menu's CSS joins here once the mobile pages are generated.
-  std::string MobileRuntimeCss() const { return {}; }
+  // Second-generation mobile pages take their menu CSS from here; the first
+  // generation has its own mobile.css, written once when missing.
+  std::string MobileRuntimeCss() {
+    if (settings_.MOBILE_V20) return BuildMobileMenuCss(settings_, settings_.MOBILE_CSS);
+    if (!PathExists(settings_.ProjectFolder() + "web/documents/mobile.css"))
+      WriteMobileCss(settings_, settings_.MOBILE_COLORS);
+    return {};
+  }
 
   TWebIni& settings_;
   const std::string& source_;

@@ -1,0 +1,259 @@
+#include "generation/core/mobile/mobile_pages.h"
+
+#include <string>
+
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
+#include "generation/core/compose/frame_sections.h"
+#include "generation/core/engine/folder_links.h"
+#include "generation/core/engine/frame_parts.h"
+#include "generation/core/engine/page_split.h"
+#include "generation/core/engine/web_template.h"
+#include "generation/core/headfix/head_blocks.h"
+#include "generation/core/macros/conditions.h"
+#include "generation/core/macros/counter_login.h"
+#include "generation/core/macros/field_macros.h"
+#include "generation/core/macros/language_links.h"
+#include "generation/core/macros/page_macros.h"
+#include "generation/core/macros/page_urls.h"
+#include "generation/core/menus/menu_record.h"
+#include "generation/core/mobile/mobile_detection.h"
+#include "generation/core/outside_services.h"
+#include "generation/core/passes/page_body.h"
+#include "generation/core/passes/page_objects.h"
+#include "generation/core/pipeline/page_head.h"
+#include "generation/core/pipeline/page_scripts.h"
+#include "generation/core/pipeline/template_section.h"
+#include "generation/core/styles/google_fonts.h"
+#include "generation/core/styles/text_styles_css.h"
+#include "generation/core/support/editable_areas.h"
+#include "generation/core/engine/template_files.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_record_flags.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool IsListerType(int type) { return (type >= 181 && type <= 187) || (type >= 190 && type <= 192); }
+bool IsConditionalType(int type) {
+  return (type >= 137 && type <= 139) || type == 143 || type == 147 || type == 148 || type == 150;
+}
+bool TakesTooltips(int type) {
+  switch (type) {
+    case 117: case 118: case 134: case 135: case 139: case 148: case 150: case 191: case 192:
+      return true;
+    default:
+      return type >= 182 && type <= 187;
+  }
+}
+
+std::string TemplateText(const TWebIni& settings, Dataset& pages, const MobilePageTarget& target) {
+  if (target.pageType == page_type::kFooter) return PageSection(settings, "MOBILE_PAGE_FOOTER");
+  if (!settings.MOBILE_V20) return PageSection(settings, "MOBILE_PAGE");
+  const std::string own = settings.ProjectFolder() + "template_user/i_noframes" + std::to_string(target.pageId) + ".html";
+  if (PathExists(own)) return LoadTextFile(own);
+  auto showMenu = pages.FindField("W_SHOWMENU");
+  if (showMenu && !showMenu->IsNull() && !showMenu->AsBoolean())
+    return PageSection(settings, "MOBILE_PAGE_2_NOTEMPLATE");
+  return PageSection(settings, "MOBILE_PAGE_2");
+}
+
+// The "<!--page-->" part of the language's mobile footer, its pictures
+// addressed from a page folder. Only a numeric footer id names a file.
+std::string FooterText(const TWebIni& settings, int languageIndex) {
+  const std::string footerId = Trim(GetField(settings.FOOTERS, languageIndex < 1 ? 1 : languageIndex));
+  if (footerId.empty() || footerId.find_first_not_of("0123456789") != std::string::npos) return {};
+  const std::string file = settings.ProjectFolder() + "web/documents/i_" + footerId + ".html";
+  if (!PathExists(file)) return {};
+  std::string footer = ExtractBetweenCS(LoadTextFile(file), "<!--page-->", "<!--/page-->");
+  footer = ReplaceAll(footer, "src=\"", "src=\"../documents/");
+  return ReplaceAll(footer, "src=\"../documents/http", "src=\"http");
+}
+
+std::string RemoveViewportTags(std::string html) {
+  for (size_t at = html.find("<meta name=\"viewport\""); at != std::string::npos;
+       at = html.find("<meta name=\"viewport\"", at)) {
+    const size_t end = html.find('>', at);
+    html.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+  }
+  return html;
+}
+
+// Body passes: head block, body attributes, page objects and macros.
+std::string RunBodyPasses(TWebTemplate& engine, const MobilePageTarget& target, std::string body) {
+  TWebIni& settings = engine.settings;
+  Dataset& pages = engine.dataset;
+  body = InsertPageMeta(settings, pages, body, target.category, true);
+  body = ApplyPageBodyAndScripts(pages, body, true, settings);
+  body = RemoveViewportTags(body);
+  body = ConvertPageObjects(body, {.page = &pages,
+                                   .pageType = target.pageType,
+                                   .charset = target.charset,
+                                   .pageId = 0,
+                                   .language = target.language,
+                                   .webFolderPath = target.webFolderPath,
+                                   .pageFolder = target.folder,
+                                   .fileName = target.mobileFileName,
+                                   .category = target.category,
+                                   .convertForms = true,
+                                   .tooltips = IsPageHiddenInMenu(pages) || TakesTooltips(target.pageType),
+                                   .mobile = true})
+             .html;
+  return ExpandPageMacros(body, {.useRecord = true,
+                                 .page = &pages,
+                                 .lookup = &pages,
+                                 .language = target.language,
+                                 .category = target.category,
+                                 .pageId = FieldIntOrZero(pages, "W_ID"),
+                                 .pageType = target.pageType,
+                                 .pageFolder = target.folder,
+                                 .scriptFolder = target.folder,
+                                 .mobile = true,
+                                 .pageRules = {}});
+}
+
+std::string StyleSheetLinks(const MobilePageTarget& target, std::string body) {
+  if (target.pageType == page_type::kIntro) body = UseNoFramesTextStyles(body);
+  if (target.pageType == page_type::kFooter) body = ReplaceFirstNoCase(body, "textstyles.css\"", "textstyles_nf.css\"");
+  body = ReplaceFirst(body, "textstyles.css", "textstyles_nf.css");
+  return ReplaceFirst(body, "\"../styles.css\"", "\"../documents/textstyles_nf.css\"");
+}
+
+std::string CanonicalLink(const TWebIni& settings, const MobilePageTarget& target) {
+  const int type = target.pageType;
+  if ((type != 0 && type != 1 && type != 2 && type != 18) || Holds(target.linkFileName, "http")) return {};
+  return "<link rel=\"canonical\" href=\"" + HtmlEncode(settings.COMPANYURL + target.folder + target.linkFileName) +
+         "\">" + kCrLf;
+}
+
+// The body's head goes into the template's "%HEAD%"; an HTML5 body also
+// brings its opening (doctype to "<head>") with the charset right after it.
+std::string SetHead(const TWebIni& settings, const MobilePageTarget& target, const std::string& body,
+                    std::string page) {
+  std::string head = CanonicalLink(settings, target) + ExtractBetween(body, "<head>", "</head>");
+  if (settings.HTML_OUTPUT != "HTML5") {
+    head = ReplaceFirst(head, "<meta http-equiv=\"content-type\"  content=\"text/html; charset=UTF-8\" />",
+                        "<meta charset=\"UTF-8\">");
+    return ReplaceFirst(page, "%HEAD%", head);
+  }
+  auto opening = [](const std::string& text) {
+    const size_t at = FindAsciiNoCase(text, "<head>");
+    return at == std::string::npos ? std::string() : text.substr(0, at + 6);
+  };
+  std::string bodyOpening = opening(body);
+  const std::string charset = "<meta charset=\"UTF-8\">";
+  if (Holds(head, charset)) {
+    head = ReplaceFirst(head, charset, "");
+    bodyOpening += charset;
+  }
+  if (const std::string templateOpening = opening(page); !templateOpening.empty())
+    page = ReplaceFirst(page, templateOpening, bodyOpening);
+  return ReplaceFirst(page, "%HEAD%", head);
+}
+
+std::string InsertPageCss(std::string page, const std::string& css) {
+  if (css.empty() || Holds(page, css)) return page;
+  const std::string style = std::string("<style type=\"text/css\">") + kCrLf + css + "</style>" + kCrLf;
+  if (Holds(page, "<!--scripts-->")) return ReplaceAll(page, "<!--scripts-->", style + "<!--scripts-->");
+  return ReplaceAll(page, "</head>", style + "</head>");
+}
+
+}  // namespace
+
+std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& target, std::string body) {
+  TWebIni& settings = engine.settings;
+  Dataset& pages = engine.dataset;
+  const bool footerPage = target.pageType == page_type::kFooter;
+  std::string page = TemplateText(settings, pages, target);
+  const std::string pageCss = settings.MOBILE_V20 && pages.FindField("W_MOBILECSS")
+                                  ? ExtractBetween(FieldTextOrEmpty(pages, "W_MOBILECSS"), "<css>", "</css>")
+                                  : std::string();
+  const int languageIndex = target.pageType == page_type::kIntro
+                                ? 0
+                                : settings.GetLanguageIndex(codepage::Utf8ToUtf16(target.language));
+  const std::string footer = footerPage ? std::string() : FooterText(settings, languageIndex);
+  page = ReplaceAll(page, "%W_ID%", std::to_string(target.pageId));
+  page = ReplaceAll(page, "%ROOT%", target.isRoot ? "1" : "0");
+  page = ReplaceAll(page, "%LANG%", std::to_string(languageIndex));
+  page = ReplaceFirst(page, "%MORE_JS%", "");
+  if (Holds(body, "%NOPAGEFOOTER%")) {
+    page = ReplaceAll(page, "%FOOTER%", "");
+    body = ReplaceAll(body, "%NOPAGEFOOTER%", "");
+  } else {
+    page = ReplaceFirst(page, "%FOOTER%", footer);
+  }
+
+  body = RunBodyPasses(engine, target, body);
+  body = StyleSheetLinks(target, body);
+  body = ExpandSiteLanguagesMacros(body, settings.SITELANGUAGES, target.pageType != page_type::kIntro, target.language);
+  if (target.isRoot) {
+    body = ReplaceAll(body, "\"../", "\"");
+    body = ReplaceAllNoCase(body, "url(../", "url(");
+  }
+  body = ReplaceFirst(body, "%PAGEHEADER%", "");
+  body = ReplaceFirst(body, "</title>", std::string("</title>") + kCrLf);
+  body = InsertMobileBodyStyle(settings, settings.MOBILE_CSS, body);
+
+  page = SetHead(settings, target, body, page);
+  std::string headScripts;
+  const SplitPage split = SplitPageHtml(body, false, headScripts);
+  page = ReplaceFirst(page, "%BODY%", split.body);
+  const size_t doctype = FindAsciiNoCase(body, "<!doctype");
+  if (doctype != 0) page = body.substr(0, doctype) + page;
+  if (!footerPage) {
+    page = ExpandFieldMacros(pages, page);
+    if (Holds(page, "%PAGE_URL%")) page = ExpandPageUrlMacros(pages, nullptr, page);
+  }
+  page = ReplaceFirst(page, "%HOME%", target.isRoot ? "index_mobile.html" : "../index_mobile.html");
+  std::string title = FieldTextOrEmpty(pages, "W_MOBILETITLE");
+  if (title.empty()) title = FieldTextOrEmpty(pages, "W_WAPPAGE");
+  page = ReplaceFirst(page, "%TITLE%", HtmlEncode(title));
+  const bool editable = Holds(body, "<a href=\"?type=edarea");
+  if (editable)
+    page = ConvertEditableAreas(page, {target.pageId, target.pageType, target.folder}, settings,
+                                settings.ProjectFolder());
+
+  const std::string headTop = PageSection(settings, "MOBILE_HEAD_TOP", true);
+  const std::string headBottom = PageSection(settings, "MOBILE_HEAD_BOTTOM", true);
+  page = InsertBodySection(engine, page, target.category, true);
+  page = InsertBodyEndSection(engine, page, target.category, true);
+  page = InsertDocTopSection(engine, page, target.folder, target.category, true);
+  if (!headTop.empty())
+    page = ReplaceFirst(page, "</title>", std::string("</title>") + kCrLf + SelectCategoryBlock(headTop, target.category));
+  if (!headBottom.empty())
+    page = ReplaceFirst(page, "</head>", SelectCategoryBlock(headBottom, target.category) + kCrLf + "</head>");
+  page = ReplaceFirst(page, "%MARQUEE%", settings.mobile_marquee ? "1" : "0");
+
+  page = AddPageScripts(settings, pages, page, target.folder, target.pageType, true);
+  page = ConsolidateHeadBlocks(target.pageType, target.folder, page, settings.CONTENTBUILDER);
+  page = AdjustFolderLinks(page, target.folder, "");
+  page = ReplaceFirst(page, "<body", "<body class=\"mobile\" " + ExtractBetween(split.bodyTag, "<body ", ">"));
+  page = InsertPageCss(page, pageCss);
+  if (target.pageType == page_type::kLogin) page = InsertLoginFormId(settings, page, target.pageId);
+  if (IsListerType(target.pageType)) page = outsideServices().GenerateListerPage(pages, page, target.pageType);
+  if (IsConditionalType(target.pageType)) page = ExpandIfMacros(page);
+  if (!editable) {
+    const std::string fonts = TWEbFonts::AddGoogleFontsInCss(page, settings.CSS_USEDGOOGLEFONTS + settings.MOBILECSS_USEDGOOGLEFONTS,
+                                                              SharedTemplateFolder(ProgramFolder()));
+    page = TWEbFonts::InsertGoogleFontsLink(page, fonts, "", settings.IsXhtml(), true);
+  }
+  if (!footerPage && Holds(page, "%COUNTER("))
+    page = ExpandCounterMacro(page, target.pageId, target.pageType, target.folder, true);
+  return page;
+}
+
+}  // namespace vlm
