@@ -1,0 +1,15 @@
+// The synthetic site as a project: page table, settings and pictures.
+#pragma once
+#include <string>
+
+#include "bench/site/site_model.h"
+
+namespace vlm::bench {
+
+// Writes `folder` (ending with "/"): Web.xml, web.ini and images/, taking the
+// intro and footer rows and the pictures from the sample project.
+void WriteVellomarSite(const SiteSize& size, const std::string& sampleProject, const std::string& folder);
+// Gives page `number` of the first language new text and marks it changed.
+void ChangeVellomarPage(const SiteSize& size, const std::string& folder, int number);
+
+}  // namespace vlm::bench
