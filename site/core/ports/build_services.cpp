@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/core/ports/port_slot.h"
+#include "site/core/project/install_template.h"
 
 namespace vlm {
 
@@ -30,6 +31,11 @@ void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }
 void BuildServices::ShowTemplateCaption() {}
 void BuildServices::LoadTemplateThumbnail() {}
 void BuildServices::LoadTemplateStyles() {}
+void BuildServices::InstallTemplate(TWebIni& settings, const std::string& templateId, const std::string& styleId) {
+  InstallProjectTemplate(settings, templateId, styleId);
+}
+// The wizard lists the installed templates itself; there is no list to write.
+void BuildServices::RegenerateTemplateList(bool, bool, bool) {}
 // Window-only services: headless there is nothing to show, so nothing to say.
 void BuildServices::ReloadBrowsePage() {}
 void BuildServices::ShowCurrentBrowsePage() {}

@@ -9,6 +9,7 @@ namespace vlm {
 
 class BuildProgress;
 class Dataset;
+class TWebIni;
 
 class BuildServices {
  public:
@@ -35,6 +36,10 @@ class BuildServices {
   virtual void ShowTemplateCaption();
   virtual void LoadTemplateThumbnail();
   virtual void LoadTemplateStyles();
+  // Makes the template and style the project's: single names with a site.ini,
+  // else the default template with a message; the project's copy is renewed.
+  virtual void InstallTemplate(TWebIni& settings, const std::string& templateId, const std::string& styleId);
+  virtual void RegenerateTemplateList(bool silent, bool skipUserList, bool writeScript);
 
   // The main window: browse view, page editor, status bar and its progress bar,
   // and the page area that shows the build progress.

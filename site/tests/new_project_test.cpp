@@ -1,0 +1,126 @@
+// New projects: the folder name rules, the quick dialog's checks and the
+// creation from the wizard's answers over the shipped template and recipe.
+#include <gtest/gtest.h>
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_copy.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/line_value_file.h"
+#include "foundation/testing/program_home.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/project/new_project.h"
+#include "site/core/project/open_result.h"
+#include "site/testing/project_sandbox.h"
+
+namespace vlm {
+namespace {
+
+using testing::ProjectSandbox;
+using testing::ReadFileBytes;
+
+// A sandbox whose program folder holds the shipped install/ and templates.
+struct NewProjectSite : ProjectSandbox {
+  NewProjectSite() {
+    for (const char* shipped : {"install/", "webtemplates/"})
+      CopyFolder(testing::BuiltProgramFolder() + shipped, App() + shipped, false, "*.*");
+    app.wizardPageTypes = "Services|Team|Price list|Events|Portfolio|";
+  }
+  WizardProjectRequest Request(const std::string& name) const {
+    return {name, "English", "vandel21", "v5", "My Site", "Home|About|", "default.r01|Default.r00|", "Home|Home|"};
+  }
+};
+
+TEST(NewProjectTest, FolderNames) {
+  const struct {
+    const char* typed;
+    const char* folder;
+  } cases[] = {{"a:b|c", "a_b_c"},   {"it's", "it_s"},   {" Shop ", "Shop"}, {"Ünïcode Laden", "Ünïcode Laden"},
+               {"..", ""},           {".", ""},          {"", ""},           {"a/../b", "a_.._b"},
+               {"\\x*y?", "_x_y?"},  {"<>\"", "___"}};
+  for (const auto& c : cases) EXPECT_EQ(ProjectFolderNameOf(c.typed), c.folder) << c.typed;
+  EXPECT_EQ(CleanProjectFolderName("a:b|c"), "a_b_c");
+}
+
+TEST(NewProjectTest, QuickDialogChecks) {
+  NewProjectSite site;
+  site.MakeProject("Shop");
+  std::string language;
+  EXPECT_EQ(CheckQuickProject(site.Projects(), "  ", language), "Please define project name!");
+  EXPECT_EQ(language, "English");
+  language = "Deutsch";
+  EXPECT_EQ(CheckQuickProject(site.Projects(), "Shop", language), "Project with same name already exists!");
+  EXPECT_EQ(CheckQuickProject(site.Projects(), "shop2", language), "");
+  EXPECT_EQ(language, "Deutsch");
+}
+
+TEST(NewProjectTest, CreatesOpensAndAddsPages) {
+  NewProjectSite site;
+  const NewProjectOutcome outcome = CreateWizardProject(site.Request("a:b|c"));
+  ASSERT_EQ(outcome.code, kOpenOk) << outcome.message;
+  const std::string project = site.Projects() + "a_b_c/";
+  EXPECT_TRUE(PathExists(project + "Web.xml"));
+  ASSERT_NE(Project(), nullptr);
+  EXPECT_EQ(Project()->folder, project);
+  Project()->settings->SaveSettings();
+  const std::string ini = project + "web.ini";
+  EXPECT_EQ(ReadFileValue(ini, "SITELANGUAGES", ""), "English|");
+  EXPECT_EQ(ReadFileValue(ini, "HTML_OUTPUT", ""), "HTML5");
+  EXPECT_EQ(ReadFileValue(ini, "UNICODE2", ""), "TRUE");
+  EXPECT_EQ(ReadFileValue(ini, "WEBDEFTEMPLATESTYLE", ""), "v5");
+  EXPECT_EQ(ReadFileValue(ini, "LANG_SITENAMES", ""), "My Site|");
+  EXPECT_EQ(ReadFileValue(ini, "LANG_HTML", ""), "en|");
+  EXPECT_EQ(ReadFileBytes(project + "template/site.ini"),
+            ReadFileBytes(site.App() + "webtemplates/vandel21/v5/site.ini"));
+  for (const char* sub : {"web/documents/", "web/vlm_data/", "images/", "web/extimages/"})
+    EXPECT_TRUE(IsFolder(project + sub)) << sub;
+  EXPECT_EQ(site.app.DEFADMIN, "a_b_c");
+
+  Dataset& table = site.data.tabWeb;
+  ASSERT_TRUE(table.Locate("W_ID", Value(outcome.firstPageId)));
+  EXPECT_EQ(table.FieldByName("W_SPECIALPAGEID").AsString(), "index");
+  EXPECT_EQ(table.FieldByName("W_PAGETYPE").AsInteger(), 1);
+  bool about = false;
+  for (table.First(); !table.Eof(); table.Next())
+    about |= table.FieldByName("W_SPECIALPAGEID").AsString() == "about";
+  EXPECT_TRUE(about);
+  EXPECT_FALSE(outcome.hasLivePages);
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+}
+
+// An existing folder, or a name that is no folder of its own, creates
+// nothing; the existing project's page table keeps its bytes.
+TEST(NewProjectTest, RefusesUsedAndUnusableNames) {
+  NewProjectSite site;
+  const std::string shop = site.MakeProject("Shop");
+  const std::string before = ReadFileBytes(shop + "Web.xml");
+  for (const char* name : {"Shop", "..", ".", " "}) {
+    const NewProjectOutcome outcome = CreateWizardProject(site.Request(name));
+    EXPECT_NE(outcome.code, kOpenOk) << name;
+    EXPECT_FALSE(outcome.message.empty()) << name;
+  }
+  EXPECT_EQ(ReadFileBytes(shop + "Web.xml"), before);
+  EXPECT_EQ(Project(), nullptr);
+  EXPECT_FALSE(PathExists(site.App() + "Web.xml"));
+}
+
+TEST(NewProjectTest, MissingRecipeCreatesNoFolder) {
+  NewProjectSite site;
+  DeleteFiles(site.App() + "install/makenewadmin.ini");
+  const NewProjectOutcome outcome = CreateWizardProject(site.Request("Fresh"));
+  EXPECT_NE(outcome.message.find("makenewadmin.ini"), std::string::npos);
+  EXPECT_FALSE(PathExists(site.Projects() + "Fresh"));
+}
+
+TEST(NewProjectTest, UnknownTemplateFallsBackToDefault) {
+  NewProjectSite site;
+  WizardProjectRequest request = site.Request("Shop2");
+  request.templateId = "../vandel21";
+  ASSERT_EQ(CreateWizardProject(request).code, kOpenOk);
+  EXPECT_EQ(Project()->settings->WEBDEFTEMPLATE, "vandel21");
+  EXPECT_EQ(Project()->settings->WEBDEFTEMPLATESTYLE, "v4");
+  EXPECT_FALSE(site.messages.messages.empty());
+}
+
+}  // namespace
+}  // namespace vlm
