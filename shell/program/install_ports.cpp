@@ -7,7 +7,6 @@
 #include "foundation/gui/ports/gui_ports.h"
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
-#include "shell/gui/binding/folder_start_dialog.h"
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
 #include "shell/gui/binding/shell_tree.h"
@@ -15,6 +14,7 @@
 #include "shell/gui/window/shell_window_port.h"
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/gui/desktop_trash.h"
+#include "site/gui/dialogs/project_dialogs.h"
 
 namespace vlm {
 
@@ -38,27 +38,27 @@ BasePorts::~BasePorts() = default;
 
 struct WindowPorts::Installed {
   explicit Installed(MainWindow& window)
-      : windowPort(window), pageView(window), tree(window.TreeHost()), binder(window), buildServices(window),
-        startDialog(&window) {}
+      : windowPort(window), pageView(window), tree(window.TreeHost()), binder(window), buildServices(window) {}
   ShellWindowPort windowPort;
   NeutralPageView pageView;
   ShellProjectTree tree;
   ShellBinder binder;
   ShellBuildServices buildServices;
-  FolderStartDialog startDialog;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};
   ScopedPort<ProjectBinder> binderSlot{setProjectBinder, binder};
   ScopedPort<BuildServices> buildSlot{setBuildServices, buildServices};
-  std::optional<ScopedPort<StartDialogPort>> startSlot;
+  std::unique_ptr<ProjectDialogPorts> projectDialogs;
 };
 
 WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     : installed_(std::make_unique<Installed>(window)) {
-  if (choices.desktopDialogs) installed_->startSlot.emplace(setStartDialog, installed_->startDialog);
-  // The new-project dialogs add their port here and then
-  // window.EnableCommand("actNewProject").
+  if (choices.desktopDialogs) {
+    installed_->projectDialogs = InstallProjectDialogs(&window);
+    window.EnableCommand("actNewProject");
+    window.SetCommandHandler("actManageProjects", [&window] { RunManageProjects(&window); });
+  }
 }
 
 WindowPorts::~WindowPorts() = default;

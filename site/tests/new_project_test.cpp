@@ -104,6 +104,15 @@ TEST(NewProjectTest, RefusesUsedAndUnusableNames) {
   EXPECT_FALSE(PathExists(site.App() + "Web.xml"));
 }
 
+TEST(NewProjectTest, LanguageAsTheUserNamesIt) {
+  NewProjectSite site;
+  WizardProjectRequest request = site.Request("Laden");
+  request.language = "Deutsch";
+  ASSERT_EQ(CreateWizardProject(request).code, kOpenOk);
+  EXPECT_EQ(Project()->settings->LANG_HTML, "de|");
+  EXPECT_EQ(Project()->settings->SITELANGUAGES, "Deutsch|");
+}
+
 TEST(NewProjectTest, MissingRecipeCreatesNoFolder) {
   NewProjectSite site;
   DeleteFiles(site.App() + "install/makenewadmin.ini");

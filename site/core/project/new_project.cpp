@@ -16,6 +16,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_trim.h"
 #include "site/core/operations/web_module.h"
@@ -75,6 +76,16 @@ void MakeProjectFolders(const std::string& project) {
   CopyFileTo(ProgramFolder() + "plugins/htmlcode.jpg", project + "images/htmlcode.jpg");
 }
 
+// The page language code: the table's name or code, else the row a name the
+// user may type ("Deutsch") stands for.
+std::string HtmlLanguageCode(const std::string& language) {
+  const std::string iso = GetLanguageIsoCode(language);
+  if (iso != "en") return iso;
+  const auto table = LanguageTable();
+  const std::size_t row = static_cast<std::size_t>(ParseInt(GetLanguageTableIndex(language), 0));
+  return row < table.size() ? std::string(table[row].lowerCode) : iso;
+}
+
 void WriteNewSettings(const std::string& project, const std::string& name, const WizardProjectRequest& request) {
   TWebIni settings(project, false, name);
   const std::string& language = request.language;
@@ -85,7 +96,7 @@ void WriteNewSettings(const std::string& project, const std::string& name, const
   settings.LANG_INNOVA = GetLanguageLabelSet(language) + "|";
   settings.LANG_TINY = LowerAscii(GetLanguageCode(language, false)) + "|";
   settings.LANG_INTERFACE = GetLanguageTableIndex(language) + "|";
-  settings.LANG_HTML = GetLanguageIsoCode(language) + "|";
+  settings.LANG_HTML = HtmlLanguageCode(language) + "|";
   settings.LANG_SITENAMES = request.siteName + "|";
   settings.LANG_CHARSETS = "0|";
   if (VlmIni() && !VlmIni()->DEFAULT_BACKUP_DIR.empty()) settings.BACKUPDIR = VlmIni()->DEFAULT_BACKUP_DIR;

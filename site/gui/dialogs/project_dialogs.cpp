@@ -1,0 +1,50 @@
+#include "site/gui/dialogs/project_dialogs.h"
+
+#include <QLineEdit>
+
+#include "foundation/core/ports/port_slot.h"
+#include "site/core/project/install_template.h"
+#include "site/core/project/new_project.h"
+#include "site/core/project/open_result.h"
+#include "site/core/project/projects_folder.h"
+#include "site/gui/dialogs/manage_projects_dialog.h"
+#include "site/gui/dialogs/quick_project_dialog.h"
+#include "site/gui/dialogs/start_dialog.h"
+
+namespace vlm {
+namespace {
+
+class InstalledDialogs final : public ProjectDialogPorts {
+ public:
+  explicit InstalledDialogs(QWidget* parent) : start_(parent), command_(parent) {}
+
+ private:
+  WelcomeStartDialog start_;
+  QuickNewProjectCommand command_;
+  ScopedPort<StartDialogPort> startSlot_{setStartDialog, start_};
+  ScopedPort<NewProjectPort> commandSlot_{setNewProjectCommand, command_};
+};
+
+}  // namespace
+
+bool QuickNewProjectCommand::RunNewProject() {
+  Tfrm_quickProject dialog(ProjectsFolder(), parent_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const std::string name = dialog.ed_projectname->text().toStdString();
+  WizardProjectRequest request{name,          dialog.ed_Lang->text().toStdString(),
+                               kDefaultTemplate, kDefaultTemplateStyle,
+                               name,          "Home|",
+                               "Default.r01|", "Home|"};
+  return CreateWizardProject(request).code == kOpenOk;
+}
+
+void RunManageProjects(QWidget* parent) {
+  Tfrm_openProject dialog(parent);
+  dialog.exec();
+}
+
+std::unique_ptr<ProjectDialogPorts> InstallProjectDialogs(QWidget* parent) {
+  return std::make_unique<InstalledDialogs>(parent);
+}
+
+}  // namespace vlm
