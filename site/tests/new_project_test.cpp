@@ -104,15 +104,6 @@ TEST(NewProjectTest, RefusesUsedAndUnusableNames) {
   EXPECT_FALSE(PathExists(site.App() + "Web.xml"));
 }
 
-TEST(NewProjectTest, LanguageAsTheUserNamesIt) {
-  NewProjectSite site;
-  WizardProjectRequest request = site.Request("Laden");
-  request.language = "Deutsch";
-  ASSERT_EQ(CreateWizardProject(request).code, kOpenOk);
-  EXPECT_EQ(Project()->settings->LANG_HTML, "de|");
-  EXPECT_EQ(Project()->settings->SITELANGUAGES, "Deutsch|");
-}
-
 TEST(NewProjectTest, MissingRecipeCreatesNoFolder) {
   NewProjectSite site;
   DeleteFiles(site.App() + "install/makenewadmin.ini");
@@ -121,14 +112,27 @@ TEST(NewProjectTest, MissingRecipeCreatesNoFolder) {
   EXPECT_FALSE(PathExists(site.Projects() + "Fresh"));
 }
 
-TEST(NewProjectTest, UnknownTemplateFallsBackToDefault) {
-  NewProjectSite site;
-  WizardProjectRequest request = site.Request("Shop2");
-  request.templateId = "../vandel21";
-  ASSERT_EQ(CreateWizardProject(request).code, kOpenOk);
-  EXPECT_EQ(Project()->settings->WEBDEFTEMPLATE, "vandel21");
-  EXPECT_EQ(Project()->settings->WEBDEFTEMPLATESTYLE, "v4");
-  EXPECT_FALSE(site.messages.messages.empty());
+// A language the user names in its own tongue, and a template that is no
+// installed single name (the default one is used, with a message).
+TEST(NewProjectTest, LanguageAndTemplateAsAsked) {
+  const struct {
+    const char *language, *templateId, *htmlCode, *installedTemplate, *installedStyle;
+    bool told;
+  } cases[] = {{"Deutsch", "vandel21", "de|", "vandel21", "v5", false},
+               {"English", "../vandel21", "en|", "vandel21", "v4", true}};
+  for (const auto& c : cases) {
+    NewProjectSite site;
+    WizardProjectRequest request = site.Request("Laden");
+    request.language = c.language;
+    request.templateId = c.templateId;
+    ASSERT_EQ(CreateWizardProject(request).code, kOpenOk) << c.language;
+    const TWebIni& settings = *Project()->settings;
+    EXPECT_EQ(settings.LANG_HTML, c.htmlCode);
+    EXPECT_EQ(settings.SITELANGUAGES, std::string(c.language) + "|");
+    EXPECT_EQ(settings.WEBDEFTEMPLATE, c.installedTemplate);
+    EXPECT_EQ(settings.WEBDEFTEMPLATESTYLE, c.installedStyle);
+    EXPECT_EQ(!site.messages.messages.empty(), c.told) << c.templateId;
+  }
 }
 
 }  // namespace
