@@ -1,6 +1,8 @@
 #include "editor/gui/view/page_editor_view.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QApplication>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -15,6 +17,16 @@ PageEditorView::PageEditorView(IEditor& editor, QWidget* parent) : QAbstractScro
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  actions_ = new EditorActions(*this, editor_);
+  connect(actions_, &EditorActions::changed, this, &PageEditorView::CaretMoved);
+  connect(actions_->selectAll(), &QAction::triggered, this, &PageEditorView::CaretMoved);
+  caretBlink_.setInterval(QApplication::cursorFlashTime() > 0 ? QApplication::cursorFlashTime() / 2 : 500);
+  connect(&caretBlink_, &QTimer::timeout, this, [this] {
+    caretOn_ = !caretOn_;
+    viewport()->update();
+  });
   Relayout();
 }
 
@@ -97,6 +109,53 @@ void PageEditorView::paintEvent(QPaintEvent* event) {
   DocumentPainter(painter, pictures_, paintOptions_).Paint(doc, layout_, Origin(), exposed, behind);
   for (const QRect& rect : SelectionRects())
     if (rect.intersects(exposed)) painter.fillRect(rect, selectionColour_);
+  PaintCaret(painter);
+}
+
+void PageEditorView::PaintCaret(QPainter& painter) {
+  if (!hasFocus() || !caretOn_ || !editor_.selection().empty()) return;
+  QRect caret = CaretRect(editor_.selection().caret);
+  if (!caret.isValid()) return;
+  caret.setWidth(std::max(1, caret.width()));
+  painter.fillRect(caret, Qt::black);
+}
+
+void PageEditorView::CaretMoved() {
+  Relayout();
+  actions_->Update();
+  const QRect caret = CaretRect(editor_.selection().caret);
+  if (caret.isValid())
+    EnsureVisible(caret.translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+  caretOn_ = true;
+  if (hasFocus()) caretBlink_.start();
+}
+
+void PageEditorView::keyPressEvent(QKeyEvent* event) {
+  if (keyDown_ && keyDown_(*event)) return;
+  if (actions_->TriggerFor(*event) || keys_.KeyPress(*event)) {
+    event->accept();
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+void PageEditorView::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  caretOn_ = true;
+  caretBlink_.start();
+  viewport()->update();
+}
+
+void PageEditorView::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  caretBlink_.stop();
+  viewport()->update();
+}
+
+bool PageEditorView::focusNextPrevChild(bool next) {
+  // Tab moves between cells while the caret stands in one.
+  if (editor_.EditedCell()) return false;
+  return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void PageEditorView::resizeEvent(QResizeEvent* event) {

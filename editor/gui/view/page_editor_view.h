@@ -4,6 +4,8 @@
 #pragma once
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "editor/core/api/editor_view_port.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/hit_test.h"
+#include "editor/gui/input/editor_actions.h"
+#include "editor/gui/input/key_input.h"
 #include "editor/gui/measure/qt_text_measurer.h"
 #include "editor/gui/paint/document_painter.h"
 #include "editor/gui/paint/picture_cache.h"
@@ -46,16 +50,29 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   // Scrolls so that Rect (document coordinates, margins included) is seen.
   void EnsureVisible(const QRect& rect);
 
+  // Input.
+  EditorActions& actions() { return *actions_; }
+  // Sees each key first; true swallows it (the host's key rules).
+  void SetKeyDownHook(std::function<bool(QKeyEvent&)> hook) { keyDown_ = std::move(hook); }
+  // After the caret moved or the document changed through this view: lays
+  // out again, shows the caret and brings it into sight.
+  void CaretMoved();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // The document's top-left corner in the viewport.
   QPoint Origin() const;
   void UpdateScrollBars();
   void FollowCaretIntoContainers();
+  void PaintCaret(QPainter& painter);
   const richdoc::Document* DocumentAtPath(const DocPath& path) const;
   // The box showing a place, its line, its document and where that lies.
   struct Located {
@@ -74,6 +91,11 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   EditorBackground background_;
   QColor selectionColour_{51, 153, 255, 96};
   DocLayout layout_;
+  KeyInput keys_{*this, editor_};
+  EditorActions* actions_ = nullptr;
+  std::function<bool(QKeyEvent&)> keyDown_;
+  QTimer caretBlink_;
+  bool caretOn_ = true;
 };
 
 }  // namespace vlm::editor
