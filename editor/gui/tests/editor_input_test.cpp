@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "editor/core/edit/editor_core.h"
@@ -134,6 +135,43 @@ TEST(EditorInput, TabWalksTheCells) {
   QTest::keyClick(&f.view, Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(f.core.selection().caret, At(0, 0, {CellStep{0, 0, 1}}));
   EXPECT_TRUE(f.view.hasFocus() || !f.view.isVisible());
+}
+
+TEST(EditorInput, MouseSelectsTextWordsAndCells) {
+  Document doc(TwoStyles());
+  doc.Append(richdoc::TextItem("Hello world"));
+  richdoc::Table& table = *doc.Append(richdoc::TableItem(3, 3, doc.styles())).table;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) table.cell(r, c).document->Append(richdoc::TextItem("cell"));
+  InputFixture f{std::move(doc)};
+  QWidget* surface = f.view.viewport();
+  auto point = [&](const Position& at) { return f.view.CaretRect(at).center(); };
+
+  QTest::mousePress(surface, Qt::LeftButton, {}, point(At(0, 2)));
+  QTest::mouseMove(surface, point(At(0, 7)));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, point(At(0, 7)));
+  EXPECT_EQ(f.core.SelectedText(), "llo w");
+  QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, point(At(0, 9)));
+  EXPECT_EQ(f.core.SelectedText(), "llo wor") << "Shift+click extends";
+
+  QSignalSpy doubleClicks(&f.view, &PageEditorView::doubleClicked);
+  QTest::mouseDClick(surface, Qt::LeftButton, {}, point(At(0, 8)));
+  EXPECT_EQ(f.core.SelectedText(), "world");
+  EXPECT_EQ(doubleClicks.count(), 1);
+
+  QTest::mousePress(surface, Qt::LeftButton, {}, point(At(0, 1, {CellStep{1, 0, 0}})));
+  QTest::mouseMove(surface, point(At(0, 1, {CellStep{1, 1, 1}})));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, point(At(0, 1, {CellStep{1, 1, 1}})));
+  const std::optional<CellRange> cells = f.core.SelectedCells();
+  ASSERT_TRUE(cells);
+  EXPECT_EQ(std::tie(cells->top, cells->left, cells->bottom, cells->right), std::make_tuple(0, 0, 1, 1));
+
+  QSignalSpy menus(&f.view, &PageEditorView::contextMenuRequested);
+  QSignalSpy releases(&f.view, &PageEditorView::mouseReleased);
+  QTest::mouseClick(surface, Qt::RightButton, {}, point(At(0, 3)));
+  QTest::mouseClick(surface, Qt::RightButton, Qt::ControlModifier, point(At(0, 3)));
+  EXPECT_EQ(menus.count(), 1) << "not with Ctrl";
+  EXPECT_EQ(releases.count(), 2);
 }
 
 }  // namespace

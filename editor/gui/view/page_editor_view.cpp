@@ -18,6 +18,7 @@ PageEditorView::PageEditorView(IEditor& editor, QWidget* parent) : QAbstractScro
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
   setAttribute(Qt::WA_InputMethodEnabled);
   actions_ = new EditorActions(*this, editor_);
   connect(actions_, &EditorActions::changed, this, &PageEditorView::CaretMoved);
@@ -151,6 +152,17 @@ void PageEditorView::focusOutEvent(QFocusEvent* event) {
   caretBlink_.stop();
   viewport()->update();
 }
+
+void PageEditorView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  mouse_.Press(*event);
+}
+
+void PageEditorView::mouseMoveEvent(QMouseEvent* event) { mouse_.Move(*event); }
+
+void PageEditorView::mouseReleaseEvent(QMouseEvent* event) { mouse_.Release(*event); }
+
+void PageEditorView::mouseDoubleClickEvent(QMouseEvent* event) { mouse_.DoubleClick(*event); }
 
 bool PageEditorView::focusNextPrevChild(bool next) {
   // Tab moves between cells while the caret stands in one.

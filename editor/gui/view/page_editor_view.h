@@ -16,6 +16,7 @@
 #include "editor/core/layout/hit_test.h"
 #include "editor/gui/input/editor_actions.h"
 #include "editor/gui/input/key_input.h"
+#include "editor/gui/input/mouse_input.h"
 #include "editor/gui/measure/qt_text_measurer.h"
 #include "editor/gui/paint/document_painter.h"
 #include "editor/gui/paint/picture_cache.h"
@@ -58,6 +59,15 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   // out again, shows the caret and brings it into sight.
   void CaretMoved();
 
+ signals:
+  // A double click; the item code at the caret afterwards (text style, picture ...).
+  void doubleClicked(int itemCode);
+  // The right button without Ctrl, at a viewport point.
+  void contextMenuRequested(QPoint at);
+  void mouseReleased();
+  // Each move over the page: the place under the mouse and its HitZone.
+  void mouseMovedOverItem(const vlm::editor::Position& at, int zone);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -66,6 +76,10 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   // The document's top-left corner in the viewport.
@@ -92,6 +106,7 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   QColor selectionColour_{51, 153, 255, 96};
   DocLayout layout_;
   KeyInput keys_{*this, editor_};
+  MouseInput mouse_{*this, editor_};
   EditorActions* actions_ = nullptr;
   std::function<bool(QKeyEvent&)> keyDown_;
   QTimer caretBlink_;
