@@ -11,7 +11,7 @@
 
 namespace vlm {
 
-BrowseLayout ReadBrowseLayout(const TWebIni& settings) {
+std::string ReadBrowseModeList(const TWebIni& settings) {
   std::string list;
   for (const std::string& folder : {settings.userTemplateFolder, settings.projectTemplateFolder}) {
     if (!folder.empty() && std::filesystem::exists(folder + "bmode.ini")) {
@@ -20,7 +20,11 @@ BrowseLayout ReadBrowseLayout(const TWebIni& settings) {
     }
   }
   if (list.empty()) list = PageSection(settings, "bmode.ini");
-  list = Trim(list);
+  return Trim(list);
+}
+
+BrowseLayout ReadBrowseLayout(const TWebIni& settings) {
+  const std::string list = ReadBrowseModeList(settings);
   auto value = [&](int n) { return ParseInt(Trim(GetField(list, n)), 0); };
   return {value(5), value(6), value(7)};
 }

@@ -4,6 +4,8 @@
 // that name), a "|" list whose fields 5, 6 and 7 hold them.
 #pragma once
 
+#include <string>
+
 namespace vlm {
 
 class TWebIni;
@@ -16,5 +18,8 @@ struct BrowseLayout {
 
 // Zeros when the template has no such list.
 BrowseLayout ReadBrowseLayout(const TWebIni& settings);
+
+// The whole "bmode.ini" list, trimmed; empty when the template has none.
+std::string ReadBrowseModeList(const TWebIni& settings);
 
 }  // namespace vlm
