@@ -64,6 +64,21 @@ std::string SetTextSection(std::string_view text, std::string_view name, std::st
   return result;
 }
 
+std::string RemoveTextSection(std::string_view text, std::string_view name) {
+  const std::string header = Header(name);
+  size_t start = FindAsciiNoCase(text, header);
+  if (start == std::string_view::npos) return std::string(text);
+  const size_t end = FindAsciiNoCase(text, kEnd, start + header.size());
+  const size_t stop = end == std::string_view::npos ? text.size() : end + kEnd.size();
+  if (text.substr(0, start).ends_with("\r\n"))
+    start -= 2;
+  else if (text.substr(0, start).ends_with("\n"))
+    start -= 1;
+  std::string result(text);
+  result.erase(start, stop - start);
+  return result;
+}
+
 void WriteFileSection(const std::string& fileName, std::string_view name, std::string_view content) {
   WriteFileAtomic(fileName, WithCrLfLines(SetTextSection(LoadTextFile(fileName), name, content)));
 }

@@ -25,6 +25,10 @@ std::string ReadFileSectionBySuffix(const std::string& fileName, std::string_vie
 // occur exactly, with CRLF "[Name]" content "[END]" appended. Writers pass the
 // content framed by CRLF, as the readers return it.
 std::string SetTextSection(std::string_view text, std::string_view name, std::string_view content);
+// The text without the block Name (header found ignoring case; a block
+// without "[END]" runs to the end) and the line break in front of it, which
+// the appending writers put there. Unchanged when the block is absent.
+std::string RemoveTextSection(std::string_view text, std::string_view name);
 // SetTextSection on a file (a new file when missing); the folder must exist.
 // Throws FileError.
 void WriteFileSection(const std::string& fileName, std::string_view name, std::string_view content);

@@ -8,7 +8,6 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/text/number_text.h"
-#include "foundation/core/text/scramble.h"
 #include "foundation/core/text/text_trim.h"
 #include "generation/core/upload/upload_history.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
@@ -29,16 +28,10 @@ void SwapFiles(const std::string& folder, const std::string& mainName, const std
   move(parked, mirror);
 }
 
-// Protected; where no key can be made, the older shifted form, never the password as entered.
-std::string StoredPassword(const std::string& password) {
-  std::string stored = ProtectForSave(password, PasswordLegacy::kAsEntered);
-  return stored.starts_with("ENC1:") || password.empty() ? stored : ScrambleText(password);
-}
-
 std::string MainAccountBlock(const FtpAccountFields& main, const std::string& companyUrl) {
   return "\r\nFTPHOST=" + main.host + "\r\nFTPHOSTSUBDIR=" + main.remoteFolder +
          "\r\nFTPPASSIVE=" + BoolToText(main.passive) + "\r\nFTPUSERID=" + Trim(main.userId) +
-         "\r\nFTPUSERPWD=" + StoredPassword(Trim(main.password)) +
+         "\r\nFTPUSERPWD=" + ProtectedPassword(Trim(main.password)) +
          "\r\nSITEURL=" + companyUrl + "\r\nFTPSSL=" + std::to_string(main.sslType) + "\r\n";
 }
 

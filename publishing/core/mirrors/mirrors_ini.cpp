@@ -8,7 +8,9 @@
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/text/name_value.h"
 #include "foundation/core/text/text_case.h"
+#include "foundation/core/text/scramble.h"
 #include "foundation/core/text/text_trim.h"
+#include "site/core/settings/stored_passwords.h"
 
 namespace vlm {
 
@@ -45,17 +47,28 @@ std::string MirrorBlock(std::string_view text, std::string_view name) { return G
 
 std::string MirrorValue(std::string_view block, std::string_view key) { return GetLineValue(block, key, "="); }
 
-std::string SetMirrorInclude(std::string_view text, std::string_view name, bool include) {
-  const std::string line = std::string("FTPINCLUDE=") + (include ? "TRUE" : "FALSE");
+std::string ProtectedPassword(const std::string& password) {
+  std::string stored = ProtectForSave(password, PasswordLegacy::kAsEntered);
+  return stored.starts_with("ENC1:") || password.empty() ? stored : ScrambleText(password);
+}
+
+std::string SetMirrorValue(std::string_view text, std::string_view name, std::string_view key,
+                           std::string_view value) {
+  const std::string start = std::string(key) + "=";
+  const std::string line = start + std::string(value);
   std::vector<std::string> lines = SplitTextLines(MirrorBlock(text, name));
   std::erase_if(lines, [](const std::string& l) { return TrimView(l).empty(); });
   auto found = std::find_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return StartsTextAscii(l, "FTPINCLUDE="); });
+                            [&start](const std::string& l) { return StartsTextAscii(l, start); });
   if (found != lines.end())
     *found = line;
   else
     lines.push_back(line);
   return SetTextSection(text, name, "\r\n" + JoinTextLines(lines));
+}
+
+std::string SetMirrorInclude(std::string_view text, std::string_view name, bool include) {
+  return SetMirrorValue(text, name, "FTPINCLUDE", include ? "TRUE" : "FALSE");
 }
 
 }  // namespace vlm

@@ -32,8 +32,18 @@ std::vector<std::string> MirrorNames(std::string_view text);
 std::string MirrorBlock(std::string_view text, std::string_view name);
 std::string MirrorValue(std::string_view block, std::string_view key);
 
-// The text with the mirror's FTPINCLUDE line set ("TRUE"/"FALSE"), added as
-// the block's last line when it has none: the mirror check list's edit.
+// A typed password in the form mirrors.ini and web.ini keep: protected, or
+// where no key can be made the older shifted form, never as entered.
+std::string ProtectedPassword(const std::string& password);
+
+// The text with the line KEY=value of the mirror's own block set (the key
+// matched without regard to case), added as the block's last line when the
+// block has none: every edit of a mirror field.
+std::string SetMirrorValue(std::string_view text, std::string_view name, std::string_view key,
+                           std::string_view value);
+
+// The text with the mirror's FTPINCLUDE line set ("TRUE"/"FALSE"): the mirror
+// check list's edit.
 std::string SetMirrorInclude(std::string_view text, std::string_view name, bool include);
 
 }  // namespace vlm
