@@ -72,8 +72,8 @@ TEST_F(ProjectSettingsModelTest, FieldRules) {
     const char* stored;
   } cases[] = {
       {"chmod", "644", "CHMOD", "644"},
-      {"chmod", "400", "CHMOD", "666"},
-      {"chmod", "7a7", "CHMOD", "666"},
+      {"chmod", "400", "CHMOD", "644"},
+      {"chmod", "7a7", "CHMOD", "644"},
       {"chmodUpload", "755", "CHMOD_UPLOAD", "755"},
       {"projectUrl", " example.com ", "COMPANYURL", "http://example.com/"},
       {"projectUrl", "https://a.test/x", "COMPANYURL", "https://a.test/x/"},

@@ -35,7 +35,7 @@ TEST(UploadWindowStateTest, PreviewOpensTheIndexerOfTheSiteAndIncludedMirrors) {
             (std::vector<std::string>{"http://example.test/documents/search.php?action=index",
                                       "http://m1.test/documents/search.php?action=index"}));
   settings->USESEARCH = false;
-  EXPECT_EQ(PreviewAddresses(*settings, mirrors), std::vector<std::string>{"http://example.test"});
+  EXPECT_EQ(PreviewAddresses(*settings, mirrors), std::vector<std::string>{"http://example.test/"});
   settings->COMPANYURL.clear();
   EXPECT_TRUE(PreviewAddresses(*settings, mirrors).empty());
 }

@@ -6,20 +6,6 @@
 #include "foundation/core/web/webtext_html.h"
 
 namespace vlm {
-namespace {
-
-// text with the part between the markers replaced; unchanged without them.
-std::string ReplaceBetween(std::string_view text, std::string_view start, std::string_view end,
-                           std::string_view content) {
-  std::string result(text);
-  const size_t from = FindAsciiNoCase(text, start);
-  if (from == std::string_view::npos) return result;
-  const size_t to = FindAsciiNoCase(text, end, from + start.size());
-  if (to == std::string_view::npos) return result;
-  return result.replace(from + start.size(), to - from - start.size(), content);
-}
-
-}  // namespace
 
 std::string ExpectedFirstFolder(std::string_view projectUrl) {
   constexpr std::string_view kMarker = "http:\\\\";
