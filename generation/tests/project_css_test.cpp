@@ -53,6 +53,19 @@ TEST_F(ProjectCssTest, SiteCssMergesTheTemplateFiles) {
   EXPECT_NE(Read("web/documents/textstyles.css").find("bg.png?d="), std::string::npos);
 }
 
+TEST_F(ProjectCssTest, PictureStampsChangeOnlyWithTheSheet) {
+  const std::string file = project + "web/documents/textstyles.css";
+  WriteTextStylesCss(project, "a{background:url(x.png);}\r\n");
+  const std::string first = Read("web/documents/textstyles.css");
+  const auto earlier = std::filesystem::last_write_time(file) - std::chrono::minutes(5);
+  std::filesystem::last_write_time(file, earlier);
+  WriteTextStylesCss(project, "a{background:url(x.png);}\r\n");
+  EXPECT_EQ(std::filesystem::last_write_time(file), earlier);
+  EXPECT_EQ(Read("web/documents/textstyles.css"), first);
+  WriteTextStylesCss(project, "a{background:url(y.png);}\r\n");
+  EXPECT_TRUE(std::regex_search(Read("web/documents/textstyles.css"), std::regex(R"(y\.png\?d=\d+\))")));
+}
+
 TEST_F(ProjectCssTest, GoogleFontsOfTheCssAreRecorded) {
   Write("template/styles.css", "h1{font-family:'Open Sans', sans-serif;}\r\n");
   TProjectCss(Settings()).WriteSiteCss(templateFolder, false);

@@ -13,6 +13,7 @@
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/passes/footer_parts.h"
 #include "generation/core/pipeline/page_pipeline.h"
+#include "generation/core/styles/runtime_styles.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
@@ -38,9 +39,6 @@ void ResetUsageFlags(TWebIni& settings) {
   settings.CSS_USEFTTYPE2 = false;
   settings.CATINMENU = false;
 }
-
-// The template's runtime styles; written by the styles subsystem once it is in.
-void WriteBuildRuntimeStyles() {}
 
 // web/footer_menu.html: the first footer's body with its links made absolute
 // on the site address, for sites that show the footer elsewhere.
@@ -108,14 +106,14 @@ void RenderChangedPages() {
       }
       if (type == page_type::kFooter && settings.SAVEMENUS) WriteFooterMenu(settings);
       if (BuildCancelled()) {
-        WriteBuildRuntimeStyles();
+        WriteRuntimeStyles(settings);
         return;
       }
       services.StepMainProgress(1);
     }
     if (startId > 0) LocatePage(pages, startId);
   }
-  WriteBuildRuntimeStyles();
+  WriteRuntimeStyles(settings);
   ShowBuildProgress("Removing Temporary data", true);
   CleanFolder(folder + "temp/", "*.*");
   ShowBuildProgress("Pages Rendering Finished!", true);

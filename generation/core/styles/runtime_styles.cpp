@@ -126,7 +126,9 @@ class RuntimeStylesWriter {
     for (const char* selector : {"span.topicheader", "span.newsheader", "span.submenuseader"})
       runtime_ += RuleOf(source, selector) + kCrLf;
     if (Contains(source, ".pageheader")) runtime_ += RuleOf(source, ".pageheader") + kCrLf;
-    if (!Contains(runtime_, ".pageheader")) runtime_ += std::string(kCrLf) + ".pageheader{text-align:center;}";
+    // Followed by a line break as a copied rule is, so that the next run,
+    // which copies it from this file, writes the same text.
+    if (!Contains(runtime_, ".pageheader")) runtime_ += std::string(".pageheader{text-align:center;}") + kCrLf;
 
     const std::string rule = RuleOf(runtime_, ".pageheader");
     std::string aligned = rule;

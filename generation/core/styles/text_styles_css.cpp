@@ -1,8 +1,10 @@
 #include "generation/core/styles/text_styles_css.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/paths.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/extract.h"
@@ -38,13 +40,36 @@ std::string RuleOf(std::string_view css, const std::string& selector) {
   return rule;
 }
 
+// The sheet as written before its pictures got their "?d=" stamps.
+std::string WithoutPictureStamps(const std::string& text) {
+  std::string plain;
+  plain.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    const size_t stamp = text.find("?d=", at);
+    if (stamp == std::string::npos) {
+      plain.append(text, at, std::string::npos);
+      break;
+    }
+    plain.append(text, at, stamp - at);
+    size_t end = stamp + 3;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end == stamp + 3) plain += "?d=";
+    at = end;
+  }
+  return plain;
+}
+
 }  // namespace
 
 void WriteTextStylesCss(const std::string& projectFolder, std::string_view css) {
+  const std::string file = IncludeTrailingSlash(projectFolder) + "web/documents/textstyles.css";
+  // Fresh stamps only when the sheet itself changed: restamping an unchanged
+  // sheet would make every build publish it again and empty visitors' caches.
+  if (PathExists(file) && WithCrLfLines(WithoutPictureStamps(LoadTextFile(file))) == WithCrLfLines(css)) return;
   std::string text(css);
   for (const char* extension : {".jpg", ".gif", ".png"})
     text = ReplaceAll(text, extension, std::string(extension) + "?d=" + MakeTimeStampName(""));
-  SaveTextFileIfChanged(IncludeTrailingSlash(projectFolder) + "web/documents/textstyles.css", text, false);
+  SaveTextFileIfChanged(file, text, false);
 }
 
 std::string UseNoFramesTextStyles(std::string_view html) {

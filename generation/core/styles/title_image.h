@@ -1,12 +1,31 @@
-// The site-name and slogan headline pictures of a template.
+// The site-name and slogan headline pictures of a template, and the site
+// name written into pages already generated.
 #pragma once
 #include <string>
 
 namespace vlm {
 
+class Dataset;
+class TWebIni;
+
 // Slogan picture settings derived from the site-name picture's: placed below
 // the name (RECTTOP moved down by the name's line height plus 5, RECTLEFT
 // by 2), in a 10 pixel font and without anti-aliasing.
 std::string MakeSloganImageSettings(const std::string& settings);
+
+// The language's headline picture (web/images/<language>_headline_ +
+// extension; no language for the template's shared one). A language name
+// that is not a plain file name is hex-coded.
+std::string TitleHeadlinePath(const TWebIni& settings, const std::string& language, const std::string& extension);
+
+// Renders the site name and slogan of Language (UTF-8) from the template's
+// COMPANYTITLEIMAGE and COMPANYTITLEIMAGE2 settings into its headline
+// picture. False, with the reason shown, when the picture cannot be drawn.
+bool RenderTitleImage(const std::string& language, const TWebIni& settings);
+
+// Writes the language's site name and slogan into the generated pages of the
+// dataset's records that have a tempdoc copy (index and footer pages keep
+// theirs); a page without the markup keeps its file untouched.
+void UpdateSiteNameInPages(Dataset& pages, const std::string& language, bool showProgress, const TWebIni& settings);
 
 }  // namespace vlm
