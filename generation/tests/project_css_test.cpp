@@ -139,3 +139,47 @@ TEST_F(ProjectCssTest, SmallRoutinesOnTheSheets) {
 
 }  // namespace
 }  // namespace vlm
+
+namespace vlm {
+namespace {
+
+class EditorCssTest : public ProjectCssTest {};
+
+TEST_F(EditorCssTest, TheOnlineEditorsGetTheSiteStyles) {
+  richdoc::StyleSheet sheet;
+  sheet.textStyles.resize(56);
+  sheet.paraStyles.resize(30);
+  sheet.textStyles[0].fontName = "Verdana";
+  sheet.textStyles[0].height = 12;
+  sheet.textStyles[8].extraSettings = "hidden=TRUE";
+  sheet.textStyles[48].styleName = "Quote";
+  sheet.paraStyles[24].extraSettings = "<style>margin:0;</style>";
+  Settings().EDITOR_TYPE = "TINY4";
+  Settings().INNOVA_BOOTSTRAP = false;
+  Write("web/innovaeditor/styles/default.css",
+        "@import url(../bootstrap/css/bootstrap.min.css);\r\nbody{}\r\n/* vlm */old/* vlm-end */\r\n");
+  Write("projectstyles.ini", ".mine{color:red;}\r\n");
+  TProjectCss css(Settings());
+  css.WriteSiteCssForEditors(templateFolder, sheet);
+
+  const std::string editor = Read("web/documents/textstyles_in.css");
+  EXPECT_TRUE(editor.starts_with("body,td,p{vertical-align:top;}\r\nbody,td,pre{background: #FFFFFF;")) << editor;
+  EXPECT_NE(editor.find(" !important;}"), std::string::npos) << editor;
+  EXPECT_NE(editor.find("\r\n.normal{"), std::string::npos);
+  EXPECT_EQ(editor.find(".sub{"), std::string::npos);  // hidden
+  EXPECT_EQ(editor.find(".XXXL{"), std::string::npos);  // the heading group
+  EXPECT_NE(editor.find("\r\n.Quote{"), std::string::npos);
+  EXPECT_NE(editor.find("h1,h1 a{margin:0;"), std::string::npos) << editor;
+  EXPECT_NE(editor.find(".mine{color:red;}"), std::string::npos);
+
+  const std::string tiny = Read("web/innovaeditor/styles/default.css");
+  EXPECT_EQ(tiny.find("bootstrap.min.css"), std::string::npos) << tiny;
+  EXPECT_EQ(tiny.find("old"), std::string::npos);
+  EXPECT_NE(tiny.find("/* vlm */\r\nbody,td,p{vertical-align:top;}"), std::string::npos) << tiny;
+  EXPECT_NE(tiny.find("td{text-align:left;}\r\n\r\n/* vlm-end */"), std::string::npos) << tiny;
+  EXPECT_NE(Settings().TINY4_STYLES.find("{title: 'Quote', inline : 'span',classes : 'Quote'},"), std::string::npos);
+  EXPECT_TRUE(Settings().TINY4_STYLES.ends_with("{title: 'multibox', inline : 'span',classes : 'multibox'},\r\n"));
+}
+
+}  // namespace
+}  // namespace vlm

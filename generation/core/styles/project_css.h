@@ -6,6 +6,8 @@
 #pragma once
 #include <string>
 
+#include "document/core/style_sheet.h"
+
 namespace vlm {
 
 class TWebIni;
@@ -21,7 +23,17 @@ class TProjectCss {
   // Appends a rule and a line break.
   void AddRule(const std::string& rule);
 
+  // WriteSiteCss, then the online editors' sheet: their base, link, style
+  // class and heading rules from Sheet, written to the editor's
+  // default.css and to web/documents/textstyles_in.css (with the project's
+  // projectstyles.ini appended), and their style list to TINY4_STYLES.
+  void WriteSiteCssForEditors(const std::string& templateFolder, const richdoc::StyleSheet& sheet);
+  void BuildEditorStyles(const richdoc::StyleSheet& sheet);
+  void WriteEditorCss();
+
   std::string SiteCss;
+  std::string EditorCss;
+  std::string EditorStyleList;  // the editors' style menu entries
 
  private:
   void ApplyTemplateFixes();
