@@ -9,6 +9,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/progress.h"
 #include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/extract.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/numbers.h"
@@ -165,11 +166,8 @@ NameMarkup NameMarkupOf(const TWebIni& settings, const std::string& name, const 
 // a page without the part keeps its text.
 std::string ReplacePart(const std::string& html, const std::string& start, const std::string& end,
                         const std::string& replacement) {
-  const size_t at = html.find(start);
-  if (at == std::string::npos) return html;
-  const size_t close = html.find(end, at + start.size());
-  if (close == std::string::npos) return html;
-  return html.substr(0, at) + replacement + html.substr(close + end.size());
+  const std::string old = ExtractBetweenWithMarkersCS(html, start, end, true);
+  return old.empty() ? html : ReplaceFirst(html, old, replacement);
 }
 
 }  // namespace
