@@ -1,10 +1,13 @@
 #include "site/core/operations/web_module.h"
 
 #include "platform/dataset/dataset.h"
+#include "site/core/dialogs/project_panels.h"
+#include "site/core/ports/build_services.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/ports/project_services.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
 
@@ -32,6 +35,12 @@ void TWeb_Module::NoteCurrentPage(int pageType, int pageId, const std::string& m
   currentPageType = pageType;
   currentPageId = pageId;
   currentMenuName = menuName;
+}
+
+void TWeb_Module::ShowPageStatus() {
+  const TWebIni* settings = WebIni();
+  if (!settings || !pageTable->Active() || pageTable->IsEmpty()) return;
+  buildServices().ShowStatus(2, PageStatusText(ReadPageStatus(*pageTable, &dm().tabWeb_clone, *settings)));
 }
 
 void TWeb_Module::PostPageTable() {

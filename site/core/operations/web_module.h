@@ -89,6 +89,8 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   void NoteRecordCount(int count) override { pageCount = count; }
   void NoteCurrentPage(int pageType, int pageId, const std::string& menuName, const std::string& language,
                        const std::string& category) override;
+  // The current page's status text in the status bar.
+  void ShowPageStatus() override;
   // Posts the page table when it is being edited or inserted.
   void PostPageTable();
   // Switches the page area's view (web_module_view.cpp), posting first when

@@ -5,6 +5,9 @@
 
 namespace vlm {
 
+struct MenuOptionsState;
+struct ProjectOptionsState;
+
 class MainWindowPort {
  public:
   virtual ~MainWindowPort() = default;
@@ -29,6 +32,11 @@ class MainWindowPort {
   virtual void ShowFavicon(const std::string& pictureFile) {}
   // The favicon size choice: 16 or 32 pixels.
   virtual int FaviconSize() const { return 16; }
+  // The project panels: menu options (with the page header list's selection
+  // they start from) and project options.
+  virtual int PageHeaderItem() const { return -1; }
+  virtual void ShowMenuOptions(const MenuOptionsState& state) {}
+  virtual void ShowProjectOptions(const ProjectOptionsState& state) {}
 
   // --- The page editor and the window's state.
   virtual bool EditorExists() const { return false; }

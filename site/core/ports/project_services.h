@@ -24,13 +24,14 @@ class ProjectServices {
   virtual void WriteTextStylesCss(const std::string& projectFolder) {}
   virtual std::string CssFamilyToFontName(const std::string& family) { return family; }
 
-  // Template editing: the template's and style's menu options entry, and the
-  // project panels of the main window that show them.
+  // Template editing: the template's and style's menu options entry.
   virtual std::string GetTemplateMenuOptions(const std::string& templateName, const std::string& styleName) {
     return {};
   }
-  virtual void UpdateMenuOptions(TWeb_Module& module, const std::string& options) {}
-  virtual void ShowProjectOptions(TWeb_Module& module) {}
+  // The main window's menu options and project options panels, filled from
+  // the open project's settings.
+  virtual void UpdateMenuOptions(TWeb_Module& module, const std::string& options);
+  virtual void ShowProjectOptions(TWeb_Module& module);
   // Reads hintstyles.ini of the project into the module's tooltip styles.
   virtual void BuildTooltipStylesCss(TWeb_Module& module, const std::string& projectFolder) {}
 };
