@@ -15,6 +15,8 @@
 #include "generation/core/mobile/mobile_detection.h"
 #include "generation/core/mobile/mobile_index.h"
 #include "generation/core/mobile/mobile_pages.h"
+#include "generation/core/pipeline/captcha.h"
+#include "generation/core/pipeline/lightbox.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
@@ -55,6 +57,14 @@ void GenerationBuildServices::WriteXmlSitemaps(const std::string& projectFolder)
 void GenerationBuildServices::RenderMobilePages() { vlm::RenderMobilePages(); }
 
 void GenerationBuildServices::WriteMobileIndex(const std::string& colours) { vlm::WriteMobileIndex(colours); }
+
+void GenerationBuildServices::InstallLightboxScripts(TWebIni& settings) { TMultibox::InstallScripts(settings); }
+
+void GenerationBuildServices::CopyTimelineFiles(const TWebIni& settings) {
+  vlm::CopyTimelineFiles(settings, settings.ProjectFolder());
+}
+
+void GenerationBuildServices::CopyCaptchaSizeImage(const TWebIni& settings) { TCaptcha::CopySizeImage(settings); }
 
 void GenerationPageServices::WriteSiteIndexFiles(const std::string& projectFolder) {
   vlm::WriteSiteIndexFiles(projectFolder);

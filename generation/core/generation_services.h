@@ -25,6 +25,10 @@ class GenerationBuildServices : public BuildServices {
   void RenderMobilePages() override;
   // web/index_mobile.html of the open project.
   void WriteMobileIndex(const std::string& colours) override;
+  // Template settings' site files in the open project.
+  void InstallLightboxScripts(TWebIni& settings) override;
+  void CopyTimelineFiles(const TWebIni& settings) override;
+  void CopyCaptchaSizeImage(const TWebIni& settings) override;
 };
 
 class GenerationPageServices : public PageGenerationServices {

@@ -3,17 +3,11 @@
 #pragma once
 #include <string>
 
+#include "site/core/pages/page_by_file_name.h"  // MakePageFileName
+
 namespace vlm {
 
 class Dataset;
-
-// A file name for a page titled Title in Folder: the title lower-cased with
-// every character but letters, digits and "_" made "_" (high characters as
-// hex codes), its extension kept, and "_1", "_2" … added until no page of the
-// folder has it (Lookup: the page table's look-up cursor). "" for a title
-// without usable characters. An extension of other than letters and digits
-// counts as part of the name.
-std::string MakePageFileName(Dataset& lookup, const std::string& folder, const std::string& title);
 
 // Copies web/<folder><file> of the page Page stands on to tempdoc/<folder><file>.
 void CopyPageToPreview(Dataset& page, Dataset* lookup, const std::string& projectFolder);

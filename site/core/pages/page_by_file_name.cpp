@@ -1,14 +1,23 @@
 #include "site/core/pages/page_by_file_name.h"
 
-#include <string>
-
 #include <algorithm>
 
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/text/char_filters.h"
 #include "foundation/core/text/text_case.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 
 namespace vlm {
+namespace {
+
+bool IsPlainExtension(const std::string& extension) {
+  return extension.size() > 1 && std::all_of(extension.begin() + 1, extension.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
+}
+
+}  // namespace
 
 int FindPageIdByFileName(Dataset& lookup, std::string_view fileName, std::string_view folder) {
   if (fileName.empty()) return 0;
@@ -45,6 +54,21 @@ int FindPageWritingFile(Dataset& lookup, std::string_view folder, std::string_vi
   }
   lookup.GotoBookmark(mark);
   return found;
+}
+
+std::string MakePageFileName(Dataset& lookup, const std::string& folder, const std::string& title) {
+  std::string extension = ExtractFileExt(title);
+  std::string stem = RemoveFileExt(title);
+  if (!IsPlainExtension(extension)) {
+    stem = title;
+    extension.clear();
+  }
+  const std::string name = LowerAscii(ReplaceNonWordChars(stem, true));
+  if (name.find_first_not_of('_') == std::string::npos) return {};
+  std::string candidate = name + extension;
+  for (int n = 1; FindPageIdByFileName(lookup, candidate, folder) != 0; ++n)
+    candidate = name + "_" + std::to_string(n) + extension;
+  return candidate;
 }
 
 }  // namespace vlm

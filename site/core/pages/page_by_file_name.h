@@ -1,5 +1,6 @@
 // Finding a page by the file name and folder it is generated under.
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +23,13 @@ int FindPageIdByFileName(Dataset& lookup, std::string_view fileName, std::string
 // keeps its position and is left with its filter off.
 int FindPageWritingFile(Dataset& lookup, std::string_view folder, std::string_view name,
                         const std::vector<int>& except);
+
+// A file name for a page titled Title in Folder: the title lower-cased with
+// every character but letters, digits and "_" made "_" (high characters as
+// hex codes), its extension kept, and "_1", "_2" … added until no page of the
+// folder has it (Lookup: the page table's look-up cursor). "" for a title
+// without usable characters. An extension of other than letters and digits
+// counts as part of the name.
+std::string MakePageFileName(Dataset& lookup, const std::string& folder, const std::string& title);
 
 }  // namespace vlm

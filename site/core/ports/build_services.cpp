@@ -25,6 +25,9 @@ std::string BuildServices::GetTemplateSection(const std::string&) {
 }
 void BuildServices::CopyLoginImages() { NotBuilt("CopyLoginImages"); }
 void BuildServices::RenderCurrentPage() { NotBuilt("RenderCurrentPage"); }
+void BuildServices::InstallLightboxScripts(TWebIni&) { NotBuilt("InstallLightboxScripts"); }
+void BuildServices::CopyTimelineFiles(const TWebIni&) { NotBuilt("CopyTimelineFiles"); }
+void BuildServices::CopyCaptchaSizeImage(const TWebIni&) { NotBuilt("CopyCaptchaSizeImage"); }
 void BuildServices::WriteAdminScripts() { NotBuilt("WriteAdminScripts"); }
 void BuildServices::ShowUploadDialog(bool) { NotBuilt("ShowUploadDialog"); }
 void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }

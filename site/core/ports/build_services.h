@@ -24,6 +24,12 @@ class BuildServices {
   virtual std::string GetTemplateSection(const std::string& name);
   virtual void CopyLoginImages();
   virtual void RenderCurrentPage();
+  // Site files that follow template settings: the lightbox scripts of
+  // SLIDESHOWLBOX_SCHEMA_JQUERY, the timeline files of TIMELINE_SCHEMA and the
+  // captcha size picture of CAPTCHASIZE.
+  virtual void InstallLightboxScripts(TWebIni& settings);
+  virtual void CopyTimelineFiles(const TWebIni& settings);
+  virtual void CopyCaptchaSizeImage(const TWebIni& settings);
 
   // The site back-end.
   virtual void WriteAdminScripts();

@@ -45,6 +45,9 @@ class SpecialPageServices {
   virtual std::string BuildGlobalLangArrays(int options, int languageIndex, int charset);
   // A "|" value list turned into a PHP array body by a shared template's keys.
   virtual std::string BuildSettingsArray(const std::string& values, const std::string& templateFile);
+  // A new special page's generator writes its first output (its scripts and
+  // data files) right after the page was added.
+  virtual void GenerateFirstOutput(int pageType) {}
 };
 
 PageGenerationServices& pageGenerationServices();

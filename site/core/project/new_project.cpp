@@ -19,6 +19,7 @@
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_trim.h"
+#include "site/core/dialogs/page_layouts.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/project/open_project.h"
@@ -132,7 +133,7 @@ void CreateWizardPages(TWeb_Module& module, const WizardProjectRequest& request,
     page.contentTemplate = GetField(request.layoutList, i);
     page.menu = GetField(request.categoryList, i);
     page.pageType = LayoutPageType(page.contentTemplate);
-    if (page.pageType == 0) page.pageType = WizardPageTypeCode(page.name);
+    if (page.pageType == 0) page.pageType = GetWizardPageTypeCode(page.name);
     if (Holds(kLivePageKinds, page.pageType)) outcome.hasLivePages = true;
     page.fileName = WizardFileName(page.name, page.pageType);
     page.folder = "--root--";
@@ -164,12 +165,6 @@ std::string CheckQuickProject(const std::string& projectsFolder, const std::stri
   if (folder.empty()) return "Please define project name!";
   if (PathExists(IncludeTrailingSlash(projectsFolder) + folder)) return "Project with same name already exists!";
   return "";
-}
-
-int WizardPageTypeCode(const std::string& title) {
-  const TVLMIni* app = VlmIni();
-  const int position = app ? FindField(app->wizardPageTypes, title) : 0;
-  return position == 0 ? 0 : 199 + position;
 }
 
 NewProjectOutcome CreateWizardProject(const WizardProjectRequest& request) {

@@ -35,8 +35,4 @@ struct NewProjectOutcome {
 // An existing folder, an unusable name or a missing recipe create nothing.
 NewProjectOutcome CreateWizardProject(const WizardProjectRequest& request);
 
-// The wizard's page type for a page title: 199 + its position in the wizard
-// page types of the shared site.ini, 0 when not listed.
-int WizardPageTypeCode(const std::string& title);
-
 }  // namespace vlm

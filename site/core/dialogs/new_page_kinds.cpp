@@ -1,0 +1,109 @@
+#include "site/core/dialogs/new_page_kinds.h"
+
+#include <algorithm>
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "site/core/dialogs/page_layouts.h"
+
+namespace vlm {
+namespace {
+
+bool IsOneOf(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::string& line : SplitTextLines(text))
+    if (!Trim(line).empty()) lines.push_back(Trim(line));
+  return lines;
+}
+
+// The caption without its first "(" … ")" part.
+std::string WithoutBracketPart(const std::string& caption) {
+  const std::size_t open = caption.find('(');
+  if (open == std::string::npos) return caption;
+  const std::size_t close = caption.find(')', open);
+  if (close == std::string::npos) return caption;
+  return caption.substr(0, open) + caption.substr(close + 1);
+}
+
+void AddUnique(std::vector<std::string>& list, const std::string& name) {
+  if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+}
+
+}  // namespace
+
+std::vector<PageKindItem> BuildPageKinds(bool mysqlEnabled, const std::string& wizardPageTypes) {
+  std::vector<PageKindItem> kinds{{"Blank Page", 0}, {"Html Editor Page", 2}};
+  if (mysqlEnabled) kinds.push_back({"Online Editable Page", 20});
+  kinds.push_back({kKindSeparator, -1});
+  for (const PageKindItem& live : {PageKindItem{"Blog", 137}, PageKindItem{"PhotoBlog", 138},
+                                   PageKindItem{"Podcast", 143}, PageKindItem{"Guestbook", 144},
+                                   PageKindItem{"Request", 18}})
+    kinds.push_back(live);
+  if (mysqlEnabled)
+    for (const PageKindItem& data : {PageKindItem{"Calendar", 136}, PageKindItem{"Newsletter", 133},
+                                     PageKindItem{"Shop", 181}, PageKindItem{"Catalog", 190},
+                                     PageKindItem{"Survey", 147}})
+      kinds.push_back(data);
+  kinds.push_back({kKindSeparator, -1});
+  const int titles = CountSeparators(wizardPageTypes);
+  for (int n = 1; n <= titles; ++n) kinds.push_back({GetField(wizardPageTypes, n), 199 + n});
+  kinds.push_back({kKindSeparator, -1});
+  kinds.push_back({"Saved (Blank) Page Layouts", 1});
+  kinds.push_back({"Menu Splitter", kMenuSplitterKind});
+  return kinds;
+}
+
+bool IsFileNameFixedKind(int code) {
+  return IsOneOf(code, {117, 118, 134, 135, 139, 145, 148, 182, 183, 184, 185, 186, 187, 191, 192});
+}
+bool IsFolderFixedKind(int code) { return code == 110 || IsFileNameFixedKind(code); }
+bool IsHostNeedingKind(int code) { return code == 181 || code == 190; }
+
+std::string ProposedPageName(const std::string& caption, int code, bool savedLayoutsItem) {
+  if (code == kMenuSplitterKind) return "menu splitter";
+  if (savedLayoutsItem) return {};
+  std::string name = WithoutBracketPart(WithoutBracketPart(caption));
+  if (FindAsciiNoCase(name, "home ") != std::string::npos) name = "Home";
+  else if (name.find("Biography ") != std::string::npos) name = "Biography";
+  return Trim(name);
+}
+
+std::vector<std::string> LayoutsForKind(int code, bool savedLayouts) {
+  std::vector<std::string> layouts;
+  const std::string folder = PageLayoutFolder();
+  if (code == 0 && !savedLayouts) {
+    layouts = Lines(ListFiles(folder + "blank*.r00", false, ".r00"));
+    layouts.push_back("ContentBuilder.r00");
+    return layouts;
+  }
+  if (code < 200) {
+    const std::string own = PageLayoutExtension(code);
+    for (const std::string& name : Lines(ListPageLayouts(code))) {
+      const std::string extension = LowerAscii(ExtractFileExt(name));
+      if ((extension == own || extension == ".r01") && FindAsciiNoCase(name, "default.") == std::string::npos)
+        layouts.push_back(name);
+    }
+  } else {
+    layouts = Lines(GetWizardLayoutIds(GetWizardPageType(code)));
+    for (const std::string& name : Lines(ListPageLayouts(code))) AddUnique(layouts, name);
+  }
+  if (savedLayouts)
+    for (const std::string& name : Lines(ListFiles(folder + "*.r00", false, ".r00")))
+      if (!IsFile(WizardIconFolder() + RemoveFileExt(name) + ".jpg")) AddUnique(layouts, name);
+  if (code > 0)
+    std::sort(layouts.begin(), layouts.end(),
+              [](const std::string& a, const std::string& b) { return CompareTextAscii(a, b) < 0; });
+  return layouts;
+}
+
+bool IsPlaceIcon(int icon) { return icon == 6 || (icon >= 9 && icon <= 16) || icon == 55 || icon == 56; }
+
+}  // namespace vlm

@@ -1,0 +1,84 @@
+#include "site/core/dialogs/page_layouts.h"
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "site/core/settings/vlm_ini.h"
+
+namespace vlm {
+namespace {
+
+bool HasWizardIcon(const std::string& preset) { return IsFile(WizardIconFolder() + RemoveFileExt(preset) + ".jpg"); }
+
+}  // namespace
+
+std::string PageLayoutFolder() { return ProgramFolder() + "install/wizard/"; }
+std::string WizardIconFolder() { return ProgramFolder() + "wizard/media/icons/"; }
+
+std::string PageLayoutExtension(int kind) { return ".r" + ZeroPadInt(kind, 2); }
+
+std::string ListPageLayouts(int kind) {
+  const std::string extension = PageLayoutExtension(kind);
+  const std::string listed = ListFiles(PageLayoutFolder() + "*" + extension, false, extension);
+  if (kind != 0) return Trim(listed).empty() ? std::string() : listed;
+
+  TVLMIni* app = VlmIni();
+  std::string cache = app ? app->wizardIconCache : std::string();
+  const std::vector<std::string> names = SplitTextLines(listed);
+  if (cache.empty()) {
+    for (const std::string& name : names)
+      if (!name.empty() && HasWizardIcon(name)) cache += name + "|";
+    if (app) app->wizardIconCache = cache;
+  }
+  std::string own;
+  for (const std::string& name : names)
+    if (!name.empty() && FindField(cache, name) == 0) own += name + "\r\n";
+  return own;
+}
+
+std::string GetWizardPageType(int code) {
+  const TVLMIni* app = VlmIni();
+  if (!app || code < 200) return {};
+  return GetField(app->wizardPageTypes, code - 199);
+}
+
+int GetWizardPageTypeCode(const std::string& title) {
+  const TVLMIni* app = VlmIni();
+  const int position = app && !Trim(title).empty() ? FindField(app->wizardPageTypes, title) : 0;
+  return position > 0 ? 199 + position : 0;
+}
+
+std::string WizardLayoutIds(const std::string& prefsText, const std::string& title) {
+  const std::string pages = ExtractBetween(prefsText, "<pages layoutDefaults=", "</pages>");
+  const std::string page = ExtractBetween(pages, "<page title=\"" + title + "\"", "</page>");
+  const std::string layouts = Trim(ExtractBetween(page, "<layouts>", "</layouts>"));
+  std::string ids;
+  std::size_t from = 0;
+  while (from < layouts.size()) {
+    std::size_t end = layouts.find("/>", from);
+    if (end == std::string::npos) end = layouts.size();
+    const std::string item = layouts.substr(from, end - from);
+    from = end + 2;
+    const std::size_t at = FindAsciiNoCase(item, "id=\"");
+    if (at == std::string::npos) continue;
+    const std::size_t start = at + 4;
+    const std::size_t close = item.find('"', start);
+    const std::string id = item.substr(start, close == std::string::npos ? std::string::npos : close - start);
+    if (!id.empty() && id.find("blank.r") == std::string::npos) ids += id + "\r\n";
+  }
+  return ids;
+}
+
+std::string GetWizardLayoutIds(const std::string& title) {
+  bool failed = false;
+  return WizardLayoutIds(TryLoadTextFile(ProgramFolder() + "wizard/prefs.xml", failed), title);
+}
+
+}  // namespace vlm
