@@ -1,18 +1,27 @@
 // The fixture site opened as the program opens it, a local upload folder and
-// a view that records what an upload session shows.
+// a view that records what an upload session shows. The GUI tests name this
+// folder's fixtures in VLM_PUBLISHING_FIXTURES.
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "foundation/core/text/scramble.h"
+#include "platform/testing/ftp_server.h"
 #include "platform/testing/temp_folder.h"
 #include "publishing/core/upload/upload_session.h"
 #include "publishing/core/upload/upload_view.h"
 #include "site/core/project/open_result.h"
+#include "site/core/settings/stored_passwords.h"
 #include "site/core/settings/web_ini.h"
 #include "site/testing/project_sandbox.h"
+
+#ifndef VLM_PUBLISHING_FIXTURES
+#define VLM_PUBLISHING_FIXTURES VLM_FIXTURES_DIR
+#endif
 
 namespace vlm::testing {
 
@@ -39,7 +48,7 @@ class RecordingUploadView final : public UploadView {
 class PublishSite {
  public:
   PublishSite() {
-    std::filesystem::copy(FixturePath(VLM_FIXTURES_DIR, "site"), Folder(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(FixturePath(VLM_PUBLISHING_FIXTURES, "site"), Folder(), std::filesystem::copy_options::recursive);
     opened = OpenProject(box.Projects(), "Site", false, false);
     if (WebIni()) {
       WebIni()->UPLOADTODIR = true;
@@ -76,5 +85,33 @@ class ListedSite : public PublishSite {
   RecordingUploadView view;
   UploadSession session{view};
 };
+
+// Every file below a folder, relative, sorted; none when it does not exist.
+inline std::vector<std::string> FilesBelow(const std::string& folder) {
+  std::vector<std::string> files;
+  if (!std::filesystem::exists(folder)) return files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), folder).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A password as web.ini and mirrors.ini keep it.
+inline std::string Stored(const std::string& password) {
+  return ProtectForSave(ScrambleText(password), PasswordLegacy::kShifted);
+}
+
+// The open project aimed at the server's "/site/www".
+inline void AimAt(const FtpServer& server, int sslType, bool trust = true) {
+  TWebIni& ini = *WebIni();
+  ini.UPLOADTODIR = false;
+  ini.FTPHOST = "ftp://127.0.0.1:" + std::to_string(server.port());
+  ini.FTPHOSTSUBDIR = "/site/www";
+  ini.FTPUSERID = server.user();
+  ini.FTPUSERPWD = Stored(server.password());
+  ini.FTPSSL = sslType;
+  ini.FTPPBSZ = sslType != 0;
+  ini.FTPCAFILE = trust ? server.CertificateFile() : "";
+}
 
 }  // namespace vlm::testing

@@ -19,18 +19,10 @@ namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FilesBelow;
 using testing::PublishSite;
 using testing::ReadFileBytes;
 using testing::RecordingUploadView;
-
-// Every file below a folder, relative, sorted.
-std::vector<std::string> FilesBelow(const std::string& folder) {
-  std::vector<std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 int Upload(UploadSession& session) {
   session.PrepareTarget("", "", false);

@@ -30,41 +30,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FtpServer;
 using testing::FtpServerOptions;
+using testing::AimAt;
+using testing::FilesBelow;
 using testing::PublishSite;
+using testing::Stored;
 using testing::ReadFileBytes;
 using testing::RecordingUploadView;
-
-std::vector<std::string> FilesBelow(const std::string& folder) {
-  std::vector<std::string> files;
-  if (!fs::exists(folder)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
-}
-
-// A password as web.ini and mirrors.ini keep it.
-std::string Stored(const std::string& password) {
-  return ProtectForSave(ScrambleText(password), PasswordLegacy::kShifted);
-}
-
-// The fixture site aimed at the server's "/site/www".
-void AimAt(const FtpServer& server, int sslType, bool trust = true) {
-  TWebIni& ini = *WebIni();
-  ini.UPLOADTODIR = false;
-  ini.FTPHOST = "ftp://127.0.0.1:" + std::to_string(server.port());
-  ini.FTPHOSTSUBDIR = "/site/www";
-  ini.FTPUSERID = server.user();
-  ini.FTPUSERPWD = Stored(server.password());
-  ini.FTPSSL = sslType;
-  ini.FTPPBSZ = sslType != 0;
-  ini.FTPCAFILE = trust ? server.CertificateFile() : "";
 }
 
 int Publish(UploadSession& session) {

@@ -7,6 +7,7 @@
 #include "foundation/gui/ports/gui_ports.h"
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
+#include "publishing/gui/publishing_ui.h"
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
 #include "shell/gui/binding/shell_tree.h"
@@ -38,17 +39,24 @@ BasePorts::~BasePorts() = default;
 
 struct WindowPorts::Installed {
   explicit Installed(MainWindow& window)
-      : windowPort(window), pageView(window), tree(window.TreeHost()), binder(window), buildServices(window) {}
+      : windowPort(window),
+        pageView(window),
+        tree(window.TreeHost()),
+        binder(window),
+        buildServices(window),
+        publishingUi(&window) {}
   ShellWindowPort windowPort;
   NeutralPageView pageView;
   ShellProjectTree tree;
   ShellBinder binder;
   ShellBuildServices buildServices;
+  PublishingUi publishingUi;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};
   ScopedPort<ProjectBinder> binderSlot{setProjectBinder, binder};
   ScopedPort<BuildServices> buildSlot{setBuildServices, buildServices};
+  ScopedPort<PublishingWindows> publishingSlot{setPublishingWindows, publishingUi};
   std::unique_ptr<ProjectDialogPorts> projectDialogs;
 };
 

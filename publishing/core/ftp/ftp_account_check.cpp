@@ -17,11 +17,7 @@ std::string FirstSegment(const std::string& folder) {
   return folder.substr(start, folder.find('/', start) - start);
 }
 
-}  // namespace
-
-FtpAccountCheckResult TestFtpAccount(const FtpAccountCheck& check) {
-  FtpAccountCheckResult result;
-  const auto log = [&](const std::string& line) { result.log += line + "\r\n"; };
+net::FtpAccount CheckAccount(const FtpAccountCheck& check) {
   net::FtpAccount account;
   SplitFtpHost(check.host, account.host, account.port);
   account.user = Trim(check.user);
@@ -30,6 +26,21 @@ FtpAccountCheckResult TestFtpAccount(const FtpAccountCheck& check) {
   account.protectData = check.pbsz;
   account.security = FtpSecurityOf(check.sslType);
   account.caFile = Trim(check.caFile);
+  return account;
+}
+
+std::string TestFileName(const FtpAccountCheck& check) { return check.databaseTest ? "mysql.php" : "i.html"; }
+
+std::string TestFileFolder(const FtpAccountCheck& check) {
+  return FtpRemoteFolder(check.remoteFolder) + (check.databaseTest ? "vlm_data/" : "");
+}
+
+}  // namespace
+
+FtpAccountCheckResult TestFtpAccount(const FtpAccountCheck& check) {
+  FtpAccountCheckResult result;
+  const auto log = [&](const std::string& line) { result.log += line + "\r\n"; };
+  const net::FtpAccount account = CheckAccount(check);
   const std::string folder = FtpRemoteFolder(check.remoteFolder);
 
   net::FtpClient client;
@@ -53,15 +64,29 @@ FtpAccountCheckResult TestFtpAccount(const FtpAccountCheck& check) {
   if (result.error.empty() || client.Connected()) {
     client.SetTimeout(kTestTimeoutSeconds);
     net::FtpPut put;
-    put.folder = folder + (check.databaseTest ? "vlm_data/" : "");
-    put.name = check.databaseTest ? "mysql.php" : "i.html";
-    put.localFile = ProgramFolder() + (check.databaseTest ? "temp/mysql.php" : "webtemplates/___shared/images/i.html");
+    put.folder = TestFileFolder(check);
+    put.name = TestFileName(check);
+    put.localFile = !check.localFile.empty() ? check.localFile
+                    : ProgramFolder() + (check.databaseTest ? "temp/mysql.php" : "webtemplates/___shared/images/i.html");
     put.ascii = true;
     if (IsFile(put.localFile) && result.error.empty()) {
       const net::FtpReply stored = client.Put(put);
       if (!stored.ok()) log(stored.error);
     }
   }
+  client.Disconnect();
+  return result;
+}
+
+FtpAccountCheckResult RemoveTestFile(const FtpAccountCheck& check) {
+  FtpAccountCheckResult result;
+  net::FtpClient client;
+  client.SetLineSink([&](const std::string& line) { result.log += line + "\r\n"; });
+  client.SetAccount(CheckAccount(check));
+  client.SetTimeout(kTestTimeoutSeconds);
+  net::FtpReply reply = client.Connect();
+  if (reply.ok()) reply = client.Commands(TestFileFolder(check), {"DELE " + TestFileName(check)});
+  if (!reply.ok()) result.error = reply.error.empty() ? "Cannot delete " + TestFileName(check) : reply.error;
   client.Disconnect();
   return result;
 }

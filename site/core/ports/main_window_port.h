@@ -88,6 +88,10 @@ class MainWindowPort {
   virtual void ShowLanguageSettings(int languageIndex) {}
   virtual void ActivateLanguageSettings() {}
   virtual void BrowseLoadPage(const std::string& folder, const std::string& fileName) {}
+
+  // --- The project settings dialog.
+  // The ribbon's project URL field takes the address saved by the dialog.
+  virtual void ShowProjectUrl(const std::string& text) {}
 };
 
 MainWindowPort& mainWindowPort();

@@ -1,0 +1,197 @@
+// The project settings dialog over the fixture site: panels bound to the
+// settings by object name, OK's checks, and the connection and database
+// tests against a local FTP server with PHP serving its files.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "foundation/core/files/text_file.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/screen_grabs.h"
+#include "foundation/testing/program_home.h"
+#include "platform/testing/php_server.h"
+#include "publishing/gui/settings/project_settings_dialog.h"
+#include "publishing/gui/settings/settings_test_browser.h"
+#include "publishing/tests/publish_site.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PublishSite;
+using testing::ReadFileBytes;
+
+// The fixture site with the shipped test pages in its program folder.
+class SettingsSite : public PublishSite {
+ public:
+  SettingsSite() {
+    testing::GuiApplication();
+    const std::string shipped = testing::BuiltProgramFolder() + "webtemplates/___shared/";
+    for (const char* file : {"images/i.html", "images/i2.html", "mysql.php"})
+      box.root.Write("app/webtemplates/___shared/" + std::string(file), ReadFileBytes(shipped + file));
+  }
+  std::string Shared(const std::string& file) const { return box.App() + "webtemplates/___shared/" + file; }
+};
+
+void Type(ProjectSettingsDialog& dialog, const char* field, const std::string& text) {
+  dialog.findChild<QLineEdit*>(field)->setText(QString::fromStdString(text));
+}
+std::string Text(ProjectSettingsDialog& dialog, const char* field) {
+  return dialog.findChild<QLineEdit*>(field)->text().toStdString();
+}
+
+// Runs events until the condition holds or 20 s passed.
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int waited = 0; waited < 20000 && !condition(); waited += 50) QTest::qWait(50);
+  return condition();
+}
+
+TEST(ProjectSettingsDialog, PanelsShowTheSettingsAndOkSavesThemThroughTheModel) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  WebIni()->FTPHOST = "ftp.example.com";
+  WebIni()->CHMOD = "755";
+  testing::ScriptedPrompter prompter;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  EXPECT_EQ(Text(dialog, "ftpHost"), "ftp.example.com");
+
+  dialog.ShowPanel(0);
+  EXPECT_EQ(dialog.findChild<QLabel*>("panelTitle")->text(), "UPLOAD SETTINGS");
+  for (int panel = 1; panel <= 11; ++panel) {
+    dialog.ShowPanel(panel);
+    const QImage picture = dialog.grab().toImage();
+    testing::SaveTestScreen(picture, QString("project_settings_panel%1").arg(panel));
+    EXPECT_TRUE(testing::LooksDrawn(picture)) << "panel " << panel;
+  }
+  EXPECT_EQ(dialog.findChild<QLabel*>("panelTitle")->text(), "SCRIPTS AND HEADERS");
+
+  Type(dialog, "projectUrl", "example.com");
+  EXPECT_TRUE(dialog.findChild<QLabel*>("urlWarning")->isVisibleTo(&dialog));
+  Type(dialog, "chmod", "400");
+  Type(dialog, "chmodUpload", "644");
+  Type(dialog, "ftpPassword", "pl41n-s3cret");
+  dialog.Confirm();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  const std::string ini = site.Read("web.ini");
+  EXPECT_NE(ini.find("COMPANYURL=http://example.com/"), std::string::npos);
+  EXPECT_NE(ini.find("CHMOD=755"), std::string::npos);
+  EXPECT_NE(ini.find("CHMOD_UPLOAD=644"), std::string::npos);
+  EXPECT_EQ(ini.find("pl41n-s3cret"), std::string::npos);
+  EXPECT_NE(ini.find("FTPUSERPWD=ENC1:"), std::string::npos);
+}
+
+TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogAndWebIni) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  WebIni()->UPLOADTODIR_DIR = "";
+  ASSERT_TRUE(WebIni()->TrySaveSettings());
+  const std::string before = site.Read("web.ini");
+  testing::RecordingSink messages;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  dialog.ShowPanel(4);
+  dialog.findChild<QComboBox*>("uploadToFolder")->setCurrentIndex(1);
+  Type(dialog, "uploadFolder", "  ");
+  dialog.Confirm();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.PanelShown(), 1);
+  EXPECT_TRUE(messages.Contains("Upload to directory is enabled, but upload directory is not defined!"));
+  EXPECT_EQ(site.Read("web.ini"), before);
+}
+
+// The FTP server's root served by PHP, so the project URL shows what the test stored.
+struct TestServers {
+  explicit TestServers(const testing::FtpServer& ftp) : php(ftp.Root()) {}
+  testing::PhpServer php;
+};
+
+TEST(ProjectSettingsDialog, TheUploadTestPlacesTheStampedPageAndShowsErrorsWithTheLog) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  VLM_START_FTP_SERVER(server);
+  TestServers servers(*server);
+  fs::create_directories(server->Root() + "site/www");
+  testing::AimAt(*server, 0);
+  WebIni()->COMPANYURL = servers.php.Url("/site/www/");
+  const std::string shipped = ReadFileBytes(site.Shared("images/i.html"));
+  testing::ScriptedPrompter prompter;
+  testing::RecordingSink messages;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  dialog.ShowPanel(1);
+
+  dialog.RunUploadTest();
+  ASSERT_NE(dialog.TestBrowser(), nullptr) << (messages.messages.empty() ? "" : messages.messages[0].text);
+  SettingsTestBrowser& browser = *dialog.TestBrowser();
+  ASSERT_TRUE(WaitFor([&] { return browser.Url().find("i.html?id=") != std::string::npos && !browser.Title().empty(); }));
+  const std::string placed = ReadFileBytes(server->Root() + "site/www/i.html");
+  const size_t title = placed.find("<title>") + 7;
+  const std::string stamp = placed.substr(title, placed.find("</title>") - title);
+  EXPECT_FALSE(stamp.empty());
+  EXPECT_EQ(browser.Title(), stamp);
+  QTest::qWait(300);
+  EXPECT_EQ(browser.Url().find("i2b.html"), std::string::npos) << "the placed page was taken for a wrong folder";
+
+  Type(dialog, "ftpRemoteFolder", "typed/elsewhere");
+  browser.Load(servers.php.Url("/site/www/i.html?save=1"));
+  EXPECT_TRUE(WaitFor([&] { return !browser.isVisible(); }));
+  EXPECT_EQ(Text(dialog, "ftpRemoteFolder"), "/site/www");
+
+  Type(dialog, "ftpRemoteFolder", "/missing<x>/www");
+  dialog.RunUploadTest();
+  ASSERT_TRUE(WaitFor([&] { return browser.Url().find("i2b.html") != std::string::npos; }));
+  const std::string errorPage = ReadFileBytes(site.box.App() + "temp/i2b.html");
+  EXPECT_NE(errorPage.find("No such directory: /missing&lt;x&gt;"), std::string::npos) << errorPage;
+  EXPECT_NE(errorPage.find("USER "), std::string::npos);
+  EXPECT_EQ(errorPage.find(server->password()), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(site.Shared("images/i.html")), shipped);
+}
+
+TEST(ProjectSettingsDialog, TheDatabaseScriptIsGoneOnceItsPageLoaded) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  testing::ScriptedPrompter prompter;
+  testing::RecordingSink messages;
+  const auto fillDatabase = [](ProjectSettingsDialog& dialog) {
+    Type(dialog, "mysqlHost", "localhost");
+    Type(dialog, "mysqlDatabase", "db");
+    Type(dialog, "mysqlUser", "u");
+    Type(dialog, "mysqlPassword", "p'a\"s\\s$x");
+  };
+  {
+    fs::create_directories(site.TargetDir());
+    testing::PhpServer php(site.TargetDir());
+    WebIni()->ALTSITEURL = php.Url("/");
+    ProjectSettingsDialog dialog;
+    dialog.show();
+    fillDatabase(dialog);
+    dialog.RunMySqlTest();
+    ASSERT_NE(dialog.TestBrowser(), nullptr) << (messages.messages.empty() ? "" : messages.messages[0].text);
+    SettingsTestBrowser& browser = *dialog.TestBrowser();
+    ASSERT_TRUE(WaitFor([&] { return browser.Title() == "MySQL test"; })) << browser.Title();
+    EXPECT_TRUE(WaitFor([&] { return !fs::exists(site.TargetDir() + "vlm_data/mysql.php"); }));
+    EXPECT_FALSE(fs::exists(site.box.App() + "temp/mysql.php"));
+  }
+  VLM_START_FTP_SERVER(server);
+  TestServers servers(*server);
+  fs::create_directories(server->Root() + "site/www/vlm_data");
+  testing::AimAt(*server, 0);
+  WebIni()->COMPANYURL = servers.php.Url("/site/www/");
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  fillDatabase(dialog);
+  dialog.RunMySqlTest();
+  ASSERT_NE(dialog.TestBrowser(), nullptr);
+  SettingsTestBrowser& browser = *dialog.TestBrowser();
+  ASSERT_TRUE(WaitFor([&] { return browser.Title() == "MySQL test"; })) << browser.Title();
+  EXPECT_TRUE(WaitFor([&] { return !fs::exists(server->Root() + "site/www/vlm_data/mysql.php"); }));
+  EXPECT_NE(server->CommandLog().find("DELE mysql.php"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,131 @@
+// The upload window over the fixture site: listing, an FTP upload with its
+// log, the question before uploading an edited list, and a close request
+// while the upload runs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTimer>
+
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/screen_grabs.h"
+#include "publishing/gui/publishing_ui.h"
+#include "publishing/gui/upload/upload_list_model.h"
+#include "publishing/gui/upload/upload_window.h"
+#include "publishing/tests/publish_site.h"
+#include "site/core/project/program_state.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PublishSite;
+using testing::ReadFileBytes;
+
+std::string LogText(UploadWindow& window) {
+  return window.findChild<QPlainTextEdit*>("log")->toPlainText().toStdString();
+}
+
+QAbstractItemModel& Rows(UploadWindow& window) { return *window.findChild<QTableView*>("grid")->model(); }
+
+// Lets the closed window go.
+void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void ExpectDrawn(UploadWindow& window, const char* name) {
+  const QImage picture = window.grab().toImage();
+  testing::SaveTestScreen(picture, name);
+  EXPECT_TRUE(testing::LooksDrawn(picture)) << name;
+}
+
+TEST(UploadWindow, ListsTheSiteUploadsItByFtpAndKeepsTheLogWithoutThePassword) {
+  testing::GuiApplication();
+  VLM_START_FTP_SERVER(server);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  testing::AimAt(*server, 0);
+  testing::ScriptedPrompter prompter;
+  PublishingUi ui;
+
+  ui.ShowUploadDialog(false);
+  ASSERT_NE(ui.Window(), nullptr);
+  UploadWindow& window = *ui.Window();
+  EXPECT_TRUE(ui.UploadWindowVisible());
+  EXPECT_EQ(Rows(window).rowCount(), 6);
+  EXPECT_EQ(ProjectStage(), kStageUploading);
+  ExpectDrawn(window, "upload_window_idle");
+
+  window.StartUpload();
+  const std::string log = LogText(window);
+  EXPECT_NE(log.find("Uploaded:  6/6  ("), std::string::npos) << log;
+  EXPECT_NE(log.find("Failed:    0"), std::string::npos) << log;
+  EXPECT_EQ(window.Stage(), UploadWindowStage::kFinished);
+  EXPECT_TRUE(prompter.asked.empty());
+  const std::string www = server->Root() + "site/www/";
+  for (const char* file : {"a.html", "b.html", "css/y.css", "img/x.png", "index.html", "vlm_data/1.vlm.php"})
+    EXPECT_EQ(ReadFileBytes(www + file), ReadFileBytes(site.Web() + file)) << file;
+  ExpectDrawn(window, "upload_window_finished");
+
+  EXPECT_TRUE(ui.CloseUploadWindow());
+  FinishClosing();
+  EXPECT_EQ(ui.Window(), nullptr);
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+  const std::string saved = site.Read("upload_log.txt");
+  EXPECT_NE(saved.find("Uploaded:  6/6"), std::string::npos);
+  EXPECT_NE(saved.find("PASS"), std::string::npos);
+  EXPECT_EQ(saved.find(server->password()), std::string::npos);
+}
+
+TEST(UploadWindow, UncheckedRowsWithoutApplyAskBeforeUploadingAndNoSendsNothing) {
+  testing::GuiApplication();
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  testing::ScriptedPrompter prompter({mrNo});
+  PublishingUi ui;
+  ui.ShowUploadDialog(false);
+  ASSERT_NE(ui.Window(), nullptr);
+  UploadWindow& window = *ui.Window();
+  QAbstractItemModel& rows = Rows(window);
+  for (int row : {1, 3}) rows.setData(rows.index(row, UploadListModel::kCheck), Qt::Unchecked, Qt::CheckStateRole);
+  EXPECT_EQ(rows.index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+  EXPECT_EQ(window.Stage(), UploadWindowStage::kListEdited);
+
+  window.StartUpload();
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text,
+            "Upload list is changed, but changes are not applied! Continue without applying changes?");
+  EXPECT_FALSE(fs::exists(site.TargetDir()));
+  EXPECT_EQ(window.Stage(), UploadWindowStage::kListEdited);
+}
+
+TEST(UploadWindow, ACloseRequestMidUploadAsksExitAndTheWindowOutlivesTheRun) {
+  testing::GuiApplication();
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  testing::ScriptedPrompter prompter({mrYes});
+  PublishingUi ui;
+  ui.ShowUploadDialog(false);
+  ASSERT_NE(ui.Window(), nullptr);
+  UploadWindow& window = *ui.Window();
+
+  bool closedMidRun = true;
+  QTimer::singleShot(0, &window, [&] {
+    EXPECT_TRUE(window.Uploading());
+    closedMidRun = !ui.CloseUploadWindow();
+    EXPECT_TRUE(window.isVisible());
+  });
+  window.StartUpload();
+  EXPECT_TRUE(closedMidRun) << "CloseUploadWindow said the window closed during the run";
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Exit?");
+  // The copy under way completed and no further file was started.
+  EXPECT_EQ(testing::FilesBelow(site.TargetDir()).size(), 1u);
+  FinishClosing();
+  EXPECT_EQ(ui.Window(), nullptr);
+  EXPECT_NE(site.Read("upload_log.txt").find("Uploaded:  1/6"), std::string::npos) << site.Read("upload_log.txt");
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+}
+
+}  // namespace
+}  // namespace vlm
