@@ -124,7 +124,9 @@ void ProjectSettingsDialog::LoadSettings() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
       }
+  loading_ = true;  // the field rules store the fields; not while half of them are filled
   LoadSettingsWidgets(*this, model_);
+  loading_ = false;
   FillMirrorChoice("");
   Field<QComboBox>("editorChoice")->setCurrentText(Q(EditorChoiceFor(settings.EDITOR_TYPE)));
   ShowEditorOptions(settings.EDITOR_TYPE);
@@ -132,6 +134,7 @@ void ProjectSettingsDialog::LoadSettings() {
 }
 
 void ProjectSettingsDialog::UpdateFieldStates() {
+  if (loading_) return;
   auto* url = Field<QLineEdit>("projectUrl");
   MarkEditByPrefix(*url, "http://", "https://");
   Field<QLabel>("urlWarning")->setVisible(!HasWebPrefix(url->text()));

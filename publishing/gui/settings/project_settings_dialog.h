@@ -91,6 +91,7 @@ class ProjectSettingsDialog : public TfrmDefaultDialog {
 
   ProjectSettingsModel model_;
   int panel_ = 0;
+  bool loading_ = false;
   std::vector<QLabel*> titles_;
   QLabel* title_ = nullptr;
   QLabel* description_ = nullptr;

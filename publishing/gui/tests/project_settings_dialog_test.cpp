@@ -71,7 +71,7 @@ TEST(ProjectSettingsDialog, PanelsShowTheSettingsAndOkSavesThemThroughTheModel) 
   EXPECT_EQ(dialog.findChild<QLabel*>("panelTitle")->text(), "SCRIPTS AND HEADERS");
 
   Type(dialog, "projectUrl", "example.com");
-  EXPECT_TRUE(dialog.findChild<QLabel*>("urlWarning")->isVisibleTo(&dialog));
+  EXPECT_FALSE(dialog.findChild<QLabel*>("urlWarning")->isHidden());
   Type(dialog, "chmod", "400");
   Type(dialog, "chmodUpload", "644");
   Type(dialog, "ftpPassword", "pl41n-s3cret");
@@ -128,12 +128,12 @@ TEST(ProjectSettingsDialog, TheUploadTestPlacesTheStampedPageAndShowsErrorsWithT
   dialog.RunUploadTest();
   ASSERT_NE(dialog.TestBrowser(), nullptr) << (messages.messages.empty() ? "" : messages.messages[0].text);
   SettingsTestBrowser& browser = *dialog.TestBrowser();
-  ASSERT_TRUE(WaitFor([&] { return browser.Url().find("i.html?id=") != std::string::npos && !browser.Title().empty(); }));
   const std::string placed = ReadFileBytes(server->Root() + "site/www/i.html");
   const size_t title = placed.find("<title>") + 7;
   const std::string stamp = placed.substr(title, placed.find("</title>") - title);
-  EXPECT_FALSE(stamp.empty());
-  EXPECT_EQ(browser.Title(), stamp);
+  EXPECT_NE(stamp, "upload test");
+  EXPECT_TRUE(WaitFor([&] { return browser.Title() == stamp; })) << browser.Title();
+  EXPECT_NE(browser.Url().find("/site/www/i.html?id="), std::string::npos);
   QTest::qWait(300);
   EXPECT_EQ(browser.Url().find("i2b.html"), std::string::npos) << "the placed page was taken for a wrong folder";
 

@@ -109,12 +109,17 @@ TEST(UploadWindow, ACloseRequestMidUploadAsksExitAndTheWindowOutlivesTheRun) {
   ASSERT_NE(ui.Window(), nullptr);
   UploadWindow& window = *ui.Window();
 
+  // The close request comes once the first file is copied.
   bool closedMidRun = true;
-  QTimer::singleShot(0, &window, [&] {
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+    if (Rows(window).index(0, UploadListModel::kState).data().toString() != "uploaded") return;
+    watch.stop();
     EXPECT_TRUE(window.Uploading());
     closedMidRun = !ui.CloseUploadWindow();
     EXPECT_TRUE(window.isVisible());
   });
+  watch.start(0);
   window.StartUpload();
   EXPECT_TRUE(closedMidRun) << "CloseUploadWindow said the window closed during the run";
   ASSERT_EQ(prompter.asked.size(), 1u);
