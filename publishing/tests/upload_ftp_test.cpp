@@ -20,6 +20,7 @@
 #include "platform/testing/ftp_server.h"
 #include "publishing/core/ftp/ftp_account_check.h"
 #include "publishing/core/upload/upload_session.h"
+#include "publishing/core/window/upload_both.h"
 #include "publishing/tests/publish_site.h"
 #include "site/core/settings/stored_passwords.h"
 #include "site/core/settings/vlm_ini.h"
@@ -319,6 +320,20 @@ TEST(UploadFtpTest, MirrorsGetTheirOwnSitemapAndTheCleanUpRemovesOrphans) {
   const std::string commands = server->CommandLog();
   EXPECT_EQ(commands.find("x\n"), std::string::npos);
   EXPECT_EQ(commands.find("DELE index.html"), std::string::npos);
+}
+
+TEST(UploadFtpTest, BothTargetsGetTheSiteAndTheTargetChoiceStays) {
+  VLM_START_FTP_SERVER(server);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  AimAt(*server, 0);
+  RecordingUploadView view;
+  UploadSession session(view);
+  session.PrepareTarget("", "", false);
+  EXPECT_TRUE(UploadToBothTargets(session)) << Joined(session.log());
+  EXPECT_FALSE(WebIni()->UPLOADTODIR);
+  EXPECT_EQ(FilesBelow(server->Root() + "site/www/").size(), 6u);
+  EXPECT_EQ(FilesBelow(site.TargetDir()).size(), 6u);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
+#include <fstream>
 
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/fakes.h"
@@ -17,6 +19,8 @@
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_test_browser.h"
 #include "publishing/tests/publish_site.h"
+#include "site/core/backup/backup.h"
+#include "site/core/project/project_paths.h"
 
 namespace vlm {
 namespace {
@@ -83,6 +87,33 @@ TEST(ProjectSettingsDialog, PanelsShowTheSettingsAndOkSavesThemThroughTheModel) 
   EXPECT_NE(ini.find("CHMOD_UPLOAD=644"), std::string::npos);
   EXPECT_EQ(ini.find("pl41n-s3cret"), std::string::npos);
   EXPECT_NE(ini.find("FTPUSERPWD=ENC1:"), std::string::npos);
+  EXPECT_NE(site.Read("history.txt").find("|backup path|"), std::string::npos);
+}
+
+TEST(ProjectSettingsDialog, BackupsAreListedNewestFirstAndOnlyCheckedPlainFilesAreDeleted) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  const std::string folder = ProjectBackupFolder(ProgramBackupFolder(), "Site", ParentFolderOf(site.Folder()));
+  fs::create_directories(folder);
+  for (const char* zip : {"_20240102-1000.zip", "_20240301-0915_fullbackup.zip", "_20231231-2359.zip"})
+    std::ofstream(folder + zip) << "zip";
+  const std::string outside = site.target.Write("outside.zip", "keep me");
+  fs::create_symlink(outside, folder + "_20240201-0800.zip");
+  testing::ScriptedPrompter prompter({mrYes});
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  dialog.ShowPanel(5);
+  auto& list = *dialog.findChild<QListWidget*>("backupList");
+  ASSERT_EQ(list.count(), 4);
+  EXPECT_EQ(list.item(0)->text(), "2024-03-01 09:15 (Full Backup)");
+  EXPECT_EQ(list.item(3)->text(), "2023-12-31 23:59");
+  for (int i = 0; i < list.count(); ++i) list.item(i)->setCheckState(Qt::Checked);
+  dialog.DeleteCheckedBackups();
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Delete checked backups?");
+  EXPECT_EQ(testing::FilesBelow(folder), (std::vector<std::string>{"_20240201-0800.zip"}));
+  EXPECT_EQ(ReadFileBytes(outside), "keep me");
+  EXPECT_EQ(list.count(), 1);
 }
 
 TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogAndWebIni) {

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTimer>
+#include <stdexcept>
 
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -33,24 +34,31 @@ QAbstractItemModel& Rows(UploadWindow& window) { return *window.findChild<QTable
 // Lets the closed window go.
 void FinishClosing() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// The fixture site open, and the upload window shown over it on demand.
+class UploadWindowTest : public ::testing::Test {
+ protected:
+  UploadWindowTest() { testing::GuiApplication(); }
+  void SetUp() override { ASSERT_EQ(site.opened, kOpenOk); }
+  UploadWindow& Show() {
+    ui.ShowUploadDialog(false);
+    if (!ui.Window()) throw std::runtime_error("no upload window");
+    return *ui.Window();
+  }
+  PublishSite site;
+  PublishingUi ui;
+};
+
 void ExpectDrawn(UploadWindow& window, const char* name) {
   const QImage picture = window.grab().toImage();
   testing::SaveTestScreen(picture, name);
   EXPECT_TRUE(testing::LooksDrawn(picture)) << name;
 }
 
-TEST(UploadWindow, ListsTheSiteUploadsItByFtpAndKeepsTheLogWithoutThePassword) {
-  testing::GuiApplication();
+TEST_F(UploadWindowTest, ListsTheSiteUploadsItByFtpAndKeepsTheLogWithoutThePassword) {
   VLM_START_FTP_SERVER(server);
-  PublishSite site;
-  ASSERT_EQ(site.opened, kOpenOk);
   testing::AimAt(*server, 0);
   testing::ScriptedPrompter prompter;
-  PublishingUi ui;
-
-  ui.ShowUploadDialog(false);
-  ASSERT_NE(ui.Window(), nullptr);
-  UploadWindow& window = *ui.Window();
+  UploadWindow& window = Show();
   EXPECT_TRUE(ui.UploadWindowVisible());
   EXPECT_EQ(Rows(window).rowCount(), 6);
   EXPECT_EQ(ProjectStage(), kStageUploading);
@@ -77,15 +85,9 @@ TEST(UploadWindow, ListsTheSiteUploadsItByFtpAndKeepsTheLogWithoutThePassword) {
   EXPECT_EQ(saved.find(server->password()), std::string::npos);
 }
 
-TEST(UploadWindow, UncheckedRowsWithoutApplyAskBeforeUploadingAndNoSendsNothing) {
-  testing::GuiApplication();
-  PublishSite site;
-  ASSERT_EQ(site.opened, kOpenOk);
+TEST_F(UploadWindowTest, UncheckedRowsWithoutApplyAskBeforeUploadingAndNoSendsNothing) {
   testing::ScriptedPrompter prompter({mrNo});
-  PublishingUi ui;
-  ui.ShowUploadDialog(false);
-  ASSERT_NE(ui.Window(), nullptr);
-  UploadWindow& window = *ui.Window();
+  UploadWindow& window = Show();
   QAbstractItemModel& rows = Rows(window);
   for (int row : {1, 3}) rows.setData(rows.index(row, UploadListModel::kCheck), Qt::Unchecked, Qt::CheckStateRole);
   EXPECT_EQ(rows.index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
@@ -99,15 +101,9 @@ TEST(UploadWindow, UncheckedRowsWithoutApplyAskBeforeUploadingAndNoSendsNothing)
   EXPECT_EQ(window.Stage(), UploadWindowStage::kListEdited);
 }
 
-TEST(UploadWindow, ACloseRequestMidUploadAsksExitAndTheWindowOutlivesTheRun) {
-  testing::GuiApplication();
-  PublishSite site;
-  ASSERT_EQ(site.opened, kOpenOk);
+TEST_F(UploadWindowTest, ACloseRequestMidUploadAsksExitAndTheWindowOutlivesTheRun) {
   testing::ScriptedPrompter prompter({mrYes});
-  PublishingUi ui;
-  ui.ShowUploadDialog(false);
-  ASSERT_NE(ui.Window(), nullptr);
-  UploadWindow& window = *ui.Window();
+  UploadWindow& window = Show();
 
   // The close request comes once the first file is copied.
   bool closedMidRun = true;
