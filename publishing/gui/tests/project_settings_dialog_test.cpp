@@ -111,7 +111,9 @@ TEST(ProjectSettingsDialog, BackupsAreListedNewestFirstAndOnlyCheckedPlainFilesA
   dialog.DeleteCheckedBackups();
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].text, "Delete checked backups?");
-  EXPECT_EQ(testing::FilesBelow(folder), (std::vector<std::string>{"_20240201-0800.zip"}));
+  for (const char* zip : {"_20240102-1000.zip", "_20240301-0915_fullbackup.zip", "_20231231-2359.zip"})
+    EXPECT_FALSE(fs::exists(folder + zip)) << zip;
+  EXPECT_TRUE(fs::is_symlink(folder + "_20240201-0800.zip"));
   EXPECT_EQ(ReadFileBytes(outside), "keep me");
   EXPECT_EQ(list.count(), 1);
 }
