@@ -330,9 +330,9 @@ TEST(EditorCoreClipboard, FragmentsCarryStylesLinksAndRespectLimits) {
   Document fragment = Runs(other, {"same:2", "new:11", "link:4"});
   fragment.item(2).tag = "?action=delete";
   std::vector<std::pair<std::string, LinkOrigin>> links;
-  editor.events().onReadHyperlink = [&](std::string& target, LinkOrigin origin) {
-    links.emplace_back(target, origin);
-    return false;
+  editor.events().onReadHyperlink = [&](LinkReading& link) {
+    links.emplace_back(link.target, link.origin);
+    link.handled = true;
   };
   editor.SetCaret(At(1, 0));
   ASSERT_TRUE(editor.InsertFragment(fragment, LinkOrigin::Pasted));

@@ -21,9 +21,8 @@ struct EditorEvents {
   // Answers the text style that `code` makes of `styleNo` (adding one to the
   // sheet when needed); a number outside the sheet leaves the text as it is.
   std::function<int(int styleNo, int code)> onStyleConversion;
-  // Sees the target of each link an insertion brings; may rewrite it, or
-  // answer false to drop the link.
-  std::function<bool(std::string& target, LinkOrigin origin)> onReadHyperlink;
+  // Reads each link that pasted, dropped or shipped content brings.
+  std::function<void(LinkReading& link)> onReadHyperlink;
 };
 
 class IEditor {

@@ -36,8 +36,23 @@ struct BreakInfo {
   bool operator==(const BreakInfo&) const = default;
 };
 
-// Where links that enter the page come from; only shipped content may carry
-// links that run editor commands.
-enum class LinkOrigin { Command, Pasted, Dropped, Imported, Shipped };
+// Where links that enter the page come from; only shipped content and drags
+// from the program's own widgets may carry links that run editor commands.
+// Imported: a dropped document or text file. Commands make their own links,
+// which are not read again.
+enum class LinkOrigin { Command, Pasted, Dropped, Imported, Shipped, OwnDrag };
+
+// A link arriving in the page, as the host's reader sees it. The reader may
+// change the text style, the text and the tag (empty: no link), or mark the
+// link handled: a dropped address then inserts nothing, and a link inside
+// pasted or dropped content stays as its text or picture without the link.
+struct LinkReading {
+  std::string target;
+  std::string text;    // the text shown; empty for pictures
+  int textStyle = -1;  // -1: a picture
+  std::string tag;     // the item's tag as it will be inserted
+  LinkOrigin origin = LinkOrigin::Pasted;
+  bool handled = false;
+};
 
 }  // namespace vlm::editor

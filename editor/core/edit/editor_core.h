@@ -185,6 +185,8 @@ class EditorCore final : public IEditor {
   bool RestyleSelection(const std::function<int(int)>& newStyle);
   bool ForParagraphs(const std::function<bool(std::vector<richdoc::Item>&, int start, int end, Tracked&)>& change);
   bool IsLink(const richdoc::Item& item) const;
+  // Hands an arriving link to the host's reader and applies its answer.
+  void ReadLink(richdoc::Item& item, LinkOrigin origin) const;
 
   // Tables.
   const richdoc::Table* TableAt(const Position& table) const;

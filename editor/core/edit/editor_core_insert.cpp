@@ -176,6 +176,23 @@ bool EditorCore::IsLink(const Item& item) const {
   return HoldsText(item) && styles_->Text(item.textStyle).jump;
 }
 
+void EditorCore::ReadLink(Item& item, LinkOrigin origin) const {
+  if (!events_.onReadHyperlink) return;
+  const bool picture = item.kind == ItemKind::Picture;
+  LinkReading link{item.tag, picture ? "" : item.text, picture ? -1 : item.textStyle, item.tag, origin};
+  events_.onReadHyperlink(link);
+  if (!picture) {
+    if (!link.text.empty()) item.text = link.text;
+    if (link.textStyle >= 0 && link.textStyle < static_cast<int>(styles_->textStyles.size())) {
+      if (link.textStyle != item.textStyle && !item.styleName.empty())
+        item.styleName = styles_->Text(link.textStyle).styleName;
+      item.textStyle = link.textStyle;
+    }
+  }
+  item.tag = link.handled ? std::string() : link.tag;
+  if (item.tag.empty()) item.hot = false;
+}
+
 bool EditorCore::FitsLimits(const std::vector<Item>& items) const {
   int depth = 0;
   long cells = 0;
@@ -197,10 +214,7 @@ bool EditorCore::InsertFragment(const Document& fragment, LinkOrigin origin) {
     Document holder(styles_);
     holder.Append(std::move(top));
     holder.Walk([&](Document&, Item& item, int) {
-      if (!IsLink(item) || !events_.onReadHyperlink) return;
-      if (events_.onReadHyperlink(item.tag, origin)) return;
-      item.tag.clear();
-      item.hot = false;
+      if (origin != LinkOrigin::Command && IsLink(item)) ReadLink(item, origin);
     });
     top = std::move(holder.item(0));
   }

@@ -14,10 +14,8 @@
 #include "imaging/core/pictures/picture_error.h"
 
 namespace vlm {
-namespace {
 
-// The reader's format name for the bytes, or nullptr for anything else.
-const char* SniffFormat(const std::string& bytes) {
+const char* SniffPictureFormat(const std::string& bytes) {
   using namespace std::string_view_literals;
   if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv)) return "png";
   if (bytes.starts_with("\xFF\xD8\xFF"sv)) return "jpeg";
@@ -26,6 +24,8 @@ const char* SniffFormat(const std::string& bytes) {
   if (bytes.starts_with("\0\0\1\0"sv)) return "ico";
   return nullptr;
 }
+
+namespace {
 
 std::string ReadBytes(const std::string& fileName) {
   try {
@@ -38,7 +38,7 @@ std::string ReadBytes(const std::string& fileName) {
 }  // namespace
 
 Picture DecodePicture(const std::string& bytes, const std::string& fileName) {
-  const char* format = SniffFormat(bytes);
+  const char* format = SniffPictureFormat(bytes);
   if (!format) throw PictureError(fileName, "not a picture file");
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);

@@ -15,6 +15,10 @@ enum class PictureFormat { kPng, kJpeg, kGif, kGif16, kBmp };
 // any memory is taken for them.
 inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 
+// The format name ("png", "jpeg", "gif", "bmp", "ico") the bytes begin
+// with, or nullptr for anything else.
+const char* SniffPictureFormat(const std::string& bytes);
+
 // PNG, JPEG, GIF (its first frame), BMP or ICO. Throws PictureError naming
 // the file when it is missing, unreadable, truncated, not a picture or too large.
 Picture LoadPicture(const std::string& fileName);
