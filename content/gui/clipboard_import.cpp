@@ -9,18 +9,20 @@
 namespace vlm {
 namespace {
 
-// The address of the page the HTML was copied from, when the browser says;
-// it writes UTF-16, others UTF-8.
+// The address of the page the HTML was copied from, when the browser says.
 std::string SourceUrl(const QMimeData& data) {
-  const QByteArray bytes = data.data(QStringLiteral("text/x-moz-url-priv"));
-  if (bytes.isEmpty()) return "";
-  const QString text = bytes.contains('\0') ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
-                                                                  bytes.size() / 2)
-                                            : QString::fromUtf8(bytes);
-  return text.section(QLatin1Char('\n'), 0, 0).remove(QChar(0)).trimmed().toStdString();
+  const QString text = BrowserMimeText(data.data(QStringLiteral("text/x-moz-url-priv")));
+  return text.section(QLatin1Char('\n'), 0, 0).trimmed().toStdString();
 }
 
 }  // namespace
+
+QString BrowserMimeText(const QByteArray& bytes) {
+  const QString text = bytes.contains('\0') ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                                                                  bytes.size() / 2)
+                                            : QString::fromUtf8(bytes);
+  return QString(text).remove(QChar(0));
+}
 
 ImportResult ImportFromClipboard(TRvHtmlImporter& importer, const QMimeData& data) {
   if (!data.hasHtml()) return {};

@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "content/gui/clipboard_import.h"
 #include "document/core/vdoc.h"
+#include "editor/core/input/outside_content.h"
+#include "editor/core/text/cells_text.h"
 
 namespace vlm::editor {
 
@@ -22,7 +25,8 @@ bool EditorClipboard::Copy() {
   auto* data = new QMimeData;
   const std::string stored = richdoc::SaveVdoc(fragment, options);
   data->setData(kFragmentMimeType, QByteArray::fromStdString(stored));
-  data->setText(QString::fromStdString(editor_.SelectedText()));
+  const std::optional<CellRange> cells = editor_.SelectedCells();
+  data->setText(QString::fromStdString(cells ? CellsPlainText(editor_.document(), *cells) : editor_.SelectedText()));
   clipboard_->setMimeData(data);
   return true;
 }
@@ -34,7 +38,7 @@ bool EditorClipboard::Cut() {
 
 bool EditorClipboard::CanPaste() const {
   const QMimeData* data = Offered();
-  return !editor_.readOnly() && data && (data->hasFormat(kFragmentMimeType) || data->hasText());
+  return !editor_.readOnly() && data && (data->hasFormat(kFragmentMimeType) || data->hasHtml() || data->hasText());
 }
 
 bool EditorClipboard::HasText() const {
@@ -48,6 +52,7 @@ bool EditorClipboard::Paste() {
   if (editor_.readOnly() || !data) return false;
   // A fragment that does not load falls back to its plain text.
   if (data->hasFormat(kFragmentMimeType) && PasteFragment(*data)) return true;
+  if (data->hasHtml() && PasteHtml(*data)) return true;
   return data->hasText() && PasteText(data->text());
 }
 
@@ -58,28 +63,29 @@ bool EditorClipboard::PasteAsText() {
 
 bool EditorClipboard::PasteFragment(const QMimeData& data) {
   const QByteArray bytes = data.data(kFragmentMimeType);
-  auto sheet = std::make_shared<richdoc::StyleSheet>();
+  const std::optional<richdoc::Document> fragment =
+      LoadFragment(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), "clipboard");
+  return fragment && editor_.InsertFragment(*fragment, LinkOrigin::Pasted);
+}
+
+bool EditorClipboard::PasteHtml(const QMimeData& data) {
+  // The import may add styles; a copy of the page's sheet takes them, and
+  // the insertion maps them onto the page's own.
+  auto sheet = std::make_shared<richdoc::StyleSheet>(*editor_.document().styles());
+  richdoc::Document imported(sheet);
+  TRvHtmlImporter importer;
+  importer.encoding = HtmlEncoding::Utf8;
+  importer.SetDocument(&imported);
+  if (!ImportFromClipboard(importer, data).ok || imported.count() == 0) return false;
+  const std::optional<FragmentRange> range = importer.GetFragmentRange();
+  if (!range) return editor_.InsertFragment(imported, LinkOrigin::Pasted);
   richdoc::Document fragment(sheet);
-  const richdoc::VdocResult loaded = richdoc::LoadVdoc(std::string_view(bytes.constData(), bytes.size()), fragment,
-                                                       "clipboard");
-  if (!loaded.ok || fragment.count() == 0) return false;
-  if (loaded.styles) fragment.SetStyles(std::make_shared<richdoc::StyleSheet>(*loaded.styles));
+  for (int i = range->firstItem; i <= range->lastItem; ++i) fragment.Append(range->document->item(i));
+  if (fragment.count() == 0) return false;
+  fragment.item(0).continuesPara = false;
   return editor_.InsertFragment(fragment, LinkOrigin::Pasted);
 }
 
-bool EditorClipboard::PasteText(const QString& text) {
-  // Other programs' text keeps tabs and line ends, no other control characters.
-  QString kept;
-  for (const QChar c : text)
-    if (c == u'\t' || c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7F)) kept += c;
-  if (kept.isEmpty()) return false;
-  UndoGroupGuard step(editor_, "paste");
-  const QStringList lines = kept.split(u'\n');
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (i > 0) editor_.InsertParagraphBreak(editor_.CurrentParaStyle());
-    if (!lines[i].isEmpty()) editor_.InsertText(lines[i].toStdString());
-  }
-  return true;
-}
+bool EditorClipboard::PasteText(const QString& text) { return InsertOutsideText(editor_, text.toStdString(), "paste"); }
 
 }  // namespace vlm::editor

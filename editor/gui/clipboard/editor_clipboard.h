@@ -1,6 +1,7 @@
 // The page editor's side of the system clipboard: our own fragment (styles
 // and pictures inside) for pasting into another page, plain text for other
-// programs. Pasting prefers the fragment, then plain text.
+// programs (selected cells by tabs and lines). Pasting prefers the fragment,
+// then HTML from other programs, then plain text.
 #pragma once
 #include <QString>
 #include <functional>
@@ -32,6 +33,7 @@ class EditorClipboard {
  private:
   const QMimeData* Offered() const;
   bool PasteFragment(const QMimeData& data);
+  bool PasteHtml(const QMimeData& data);
   bool PasteText(const QString& text);
 
   IEditor& editor_;

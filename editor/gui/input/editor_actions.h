@@ -1,12 +1,14 @@
-// The view's edit actions (Undo, Redo, Select All, Delete), enabled as the
-// editing core allows. Their shortcuts also work while the window is not
-// active: the view hands its unclaimed key presses here.
+// The view's edit actions (Undo, Redo, Cut, Copy, Paste, Paste as Text,
+// Select All, Delete), enabled as the editing core and the clipboard allow.
+// Their shortcuts also work while the window is not active: the view hands
+// its unclaimed key presses here.
 #pragma once
 #include <QAction>
 #include <QObject>
 #include <vector>
 
 #include "editor/core/api/editor.h"
+#include "editor/gui/clipboard/editor_clipboard.h"
 
 class QKeyEvent;
 class QWidget;
@@ -22,8 +24,14 @@ class EditorActions : public QObject {
   QAction* redo() const { return redo_; }
   QAction* selectAll() const { return selectAll_; }
   QAction* deleteSelection() const { return delete_; }
+  QAction* cut() const { return cut_; }
+  QAction* copy() const { return copy_; }
+  QAction* paste() const { return paste_; }
+  QAction* pasteAsText() const { return pasteAsText_; }
+  EditorClipboard& clipboard() { return clipboard_; }
 
-  // Enables the actions as the core can undo, redo and has a selection.
+  // Enables the actions as the core can undo, redo, has a selection and
+  // the clipboard holds something to paste.
   void Update();
   // Triggers the enabled action whose shortcut the key is; true when one did.
   bool TriggerFor(const QKeyEvent& event);
@@ -38,6 +46,12 @@ class EditorActions : public QObject {
   void RunRedo();
   void RunSelectAll();
   void RunDelete();
+  void RunCut();
+  void RunCopy();
+  void RunPaste();
+  void RunPasteAsText();
+  // Emits changed when the action changed the document.
+  void Changing(bool done);
 
   QWidget& owner_;
   IEditor& editor_;
@@ -45,6 +59,11 @@ class EditorActions : public QObject {
   QAction* redo_ = nullptr;
   QAction* selectAll_ = nullptr;
   QAction* delete_ = nullptr;
+  QAction* cut_ = nullptr;
+  QAction* copy_ = nullptr;
+  QAction* paste_ = nullptr;
+  QAction* pasteAsText_ = nullptr;
+  EditorClipboard clipboard_;
   std::vector<QAction*> all_;
 };
 

@@ -1,8 +1,10 @@
 // Mouse on the page editor view: a press places the caret, a drag selects
 // (from one cell into another of the same table, the cell rectangle), Shift
-// extends, a double click selects the word. The view raises the signals.
+// extends, a double click selects the word, a selected picture's handles
+// resize it. The view raises the signals.
 #pragma once
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 #include "editor/core/api/editor.h"
@@ -22,11 +24,24 @@ class MouseInput {
   void Release(const QMouseEvent& event);
   void DoubleClick(const QMouseEvent& event);
   bool selecting() const { return anchor_.has_value(); }
+  // The picture's box while one of its handles is dragged.
+  std::optional<QRect> resizeOutline() const;
+  // Selecting follows the mouse while the view scrolls under it.
+  void SelectTo(QPoint point);
 
  private:
+  bool PressHandle(QPoint point);
+  void FinishResize();
+
+  struct Resize {
+    int handle;
+    QPoint from;
+    QRect box, now;
+  };
   PageEditorView& view_;
   IEditor& editor_;
   std::optional<Position> anchor_;  // set while the left button selects
+  std::optional<Resize> resize_;    // set while a handle is dragged
 };
 
 }  // namespace vlm::editor

@@ -91,5 +91,37 @@ TEST(EditorInputClipboard, PlainTextAndEmptyClipboard) {
   EXPECT_FALSE(editor.clipboard.Paste());
 }
 
+TEST(EditorInputClipboard, HtmlFromOtherProgramsAndCellsAsTabbedLines) {
+  Editor editor{Document(Sheet(false))};
+  std::vector<LinkReading> links;
+  editor.core.events().onReadHyperlink = [&](LinkReading& link) { links.push_back(link); };
+  auto* html = new QMimeData;
+  html->setHtml(QStringLiteral("<b>Hi</b> <a href=\"x.html\">x</a>"));
+  html->setText(QStringLiteral("Hi x"));
+  Offer(html);
+  ASSERT_TRUE(editor.clipboard.Paste());
+  const Document& pasted = editor.core.document();
+  ASSERT_GE(pasted.count(), 2);
+  EXPECT_EQ(pasted.item(0).text, "Hi");
+  EXPECT_TRUE(pasted.styles()->Text(pasted.item(0).textStyle).bold);
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0].origin, LinkOrigin::Pasted);
+  EXPECT_NE(links[0].target.find("x.html"), std::string::npos);
+  EXPECT_TRUE(editor.core.Undo());
+  EXPECT_FALSE(editor.core.CanUndo()) << "one step";
+
+  Document table(Sheet(false));
+  richdoc::Table& cells = *table.Append(richdoc::TableItem(2, 3, table.styles())).table;
+  const char* texts[2][3] = {{"a", "b", "c"}, {"d", "", "f"}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (*texts[r][c]) cells.cell(r, c).document->Append(richdoc::TextItem(texts[r][c]));
+  cells.cell(0, 0).document->Append(richdoc::TextItem("second para"));
+  Editor grid{std::move(table)};
+  ASSERT_TRUE(grid.core.SelectCells(Position{{}, 0, 0}, 0, 0, 1, 1));
+  ASSERT_TRUE(grid.clipboard.Copy());
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "a second para\tb\nd\t");
+}
+
 }  // namespace
 }  // namespace vlm::editor

@@ -2,40 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 
-#include "editor/core/edit/editor_core.h"
-#include "editor/gui/view/page_editor_view.h"
-#include "foundation/testing/gui/gui_app.h"
+#include "editor/core/input/resize_item.h"
+#include "input_fixture.h"
 
 namespace vlm::editor {
 namespace {
 
 using richdoc::Document;
-
-richdoc::SharedStyleSheet TwoStyles() {
-  auto sheet = std::make_shared<richdoc::StyleSheet>();
-  sheet->textStyles.resize(2);
-  sheet->textStyles[1].bold = true;
-  sheet->paraStyles.resize(1);
-  return sheet;
-}
-
-struct InputFixture {
-  explicit InputFixture(Document doc) : core(doc.styles()), view(core) {
-    core.SetDocument(std::move(doc));
-    core.SetView(&view);
-    view.resize(400, 300);
-    view.Relayout();
-  }
-  std::string Text(int item) const { return core.document().item(item).text; }
-  bool appReady = (testing::GuiApplication(), true);  // before any widget
-  EditorCore core;
-  PageEditorView view;
-};
-
-Position At(int item, int offset, DocPath path = {}) { return Position{std::move(path), item, offset}; }
 
 TEST(EditorInput, TypingUndoRedoAndSelection) {
   InputFixture f{Document(TwoStyles())};
@@ -165,6 +144,20 @@ TEST(EditorInput, MouseSelectsTextWordsAndCells) {
   const std::optional<CellRange> cells = f.core.SelectedCells();
   ASSERT_TRUE(cells);
   EXPECT_EQ(std::tie(cells->top, cells->left, cells->bottom, cells->right), std::make_tuple(0, 0, 1, 1));
+  // The grab shows the selection colour over the four cells only: no white
+  // pixel is left around their text.
+  const QImage grab = f.view.viewport()->grab().toImage();
+  auto whiteAroundText = [&](int row, int col) {
+    const QRect from = f.view.CaretRect(At(0, 0, {CellStep{1, row, col}}));
+    const QRect to = f.view.CaretRect(At(0, 4, {CellStep{1, row, col}}));
+    int white = 0;
+    for (int y = from.top(); y <= from.bottom(); ++y)
+      for (int x = from.left(); x < to.left(); ++x) white += grab.pixelColor(x, y) == QColor(Qt::white);
+    return white;
+  };
+  for (const auto& [row, col] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}})
+    EXPECT_EQ(whiteAroundText(row, col), 0) << row << "," << col;
+  for (const auto& [row, col] : {std::pair{0, 2}, {2, 0}, {2, 2}}) EXPECT_GT(whiteAroundText(row, col), 0);
 
   QSignalSpy menus(&f.view, &PageEditorView::contextMenuRequested);
   QSignalSpy releases(&f.view, &PageEditorView::mouseReleased);
@@ -172,6 +165,118 @@ TEST(EditorInput, MouseSelectsTextWordsAndCells) {
   QTest::mouseClick(surface, Qt::RightButton, Qt::ControlModifier, point(At(0, 3)));
   EXPECT_EQ(menus.count(), 1) << "not with Ctrl";
   EXPECT_EQ(releases.count(), 2);
+}
+
+TEST(EditorInput, FirstPressOnSpecialPagesBlockUncoversItWithoutEnteringACell) {
+  Document doc(TwoStyles());
+  richdoc::Table& table = *doc.Append(richdoc::TableItem(1, 1, doc.styles())).table;
+  table.cell(0, 0).document->Append(richdoc::TextItem("wwwwwwwwwwwwwwwwwwww"));
+  table.containerType = 5;
+  table.placeholder = true;
+  InputFixture f{std::move(doc)};
+  const QPoint inside = f.view.ItemRect(At(0, 0)).center();
+  QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, inside);
+  EXPECT_FALSE(f.core.document().item(0).table->placeholder);
+  EXPECT_TRUE(f.core.selection().caret.path.empty()) << "no cell opened";
+  QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.view.ItemRect(At(0, 0)).center());
+  EXPECT_EQ(f.core.selection().caret.path.size(), 1u) << "the next press enters the cell";
+}
+
+TEST(EditorInput, ClipboardActionsFollowSelectionAndClipboard) {
+  Document doc(TwoStyles());
+  doc.Append(richdoc::TextItem("abc"));
+  InputFixture f{std::move(doc)};
+  QGuiApplication::clipboard()->clear();
+  f.view.actions().Update();
+  EXPECT_FALSE(f.view.actions().cut()->isEnabled());
+  EXPECT_FALSE(f.view.actions().copy()->isEnabled());
+  EXPECT_FALSE(f.view.actions().paste()->isEnabled());
+  QTest::keyClick(&f.view, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(&f.view, Qt::Key_Right);
+  QTest::keyClick(&f.view, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(&f.view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bc"));
+  EXPECT_TRUE(f.view.actions().paste()->isEnabled());
+  QTest::keyClick(&f.view, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(f.Text(0), "a");
+  QTest::keyClick(&f.view, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&f.view, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f.Text(0), "abcbc");
+  QTest::keyClick(&f.view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.Text(0), "abc") << "each paste one step";
+
+  f.core.SetReadOnly(true);
+  f.core.SelectAll();
+  f.view.actions().Update();
+  EXPECT_TRUE(f.view.actions().copy()->isEnabled());
+  EXPECT_FALSE(f.view.actions().cut()->isEnabled());
+  EXPECT_FALSE(f.view.actions().paste()->isEnabled());
+}
+
+Document WithPicture(const std::string& name) {
+  Document doc(TwoStyles());
+  doc.Append(richdoc::TextItem("see "));
+  richdoc::Item picture = richdoc::PictureItem(name);
+  picture.continuesPara = true;
+  picture.graphic = richdoc::Graphic{"png", "no picture", 40, 30};
+  doc.Append(picture);
+  return doc;
+}
+
+TEST(EditorInput, CornerHandleResizesThePictureInOneStep) {
+  InputFixture f{WithPicture("photo.png")};
+  QWidget* surface = f.view.viewport();
+  QTest::mouseClick(surface, Qt::LeftButton, {}, f.view.ItemRect(At(1, 0)).center());
+  ASSERT_NE(f.core.SelectedPicture(), nullptr);
+  const std::optional<QRect> box = f.view.ResizablePictureRect();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->size(), QSize(40, 30));
+  const QPoint corner = box->topLeft() + QPoint(40, 30);
+  QTest::mousePress(surface, Qt::LeftButton, {}, corner);
+  QTest::mouseMove(surface, corner + QPoint(20, 10));
+  QTest::mouseMove(surface, corner + QPoint(40, 30));
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, corner + QPoint(40, 30));
+  const richdoc::Item& picture = f.core.document().item(1);
+  EXPECT_EQ(QSize(picture.width, picture.height), QSize(80, 60));
+  EXPECT_EQ(f.core.UndoName(), "resize");
+  QTest::keyClick(&f.view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.core.document().item(1).width, 0);
+  EXPECT_FALSE(f.core.CanUndo()) << "the whole drag was one step";
+
+  for (const char* locked : {"flash_300_200_x.gif", "photo.png"}) {
+    InputFixture other{WithPicture(locked)};
+    other.core.SetReadOnly(std::string(locked) == "photo.png");
+    QTest::mouseClick(other.view.viewport(), Qt::LeftButton, {}, other.view.ItemRect(At(1, 0)).center());
+    ASSERT_NE(other.core.SelectedPicture(), nullptr);
+    EXPECT_FALSE(other.view.ResizablePictureRect()) << locked << ": no handles";
+  }
+}
+
+TEST(EditorInput, InputMethodDrawsThePreeditAndTypesTheCommit) {
+  InputFixture f{Document(TwoStyles())};
+  f.view.setFocus();
+  const QImage before = f.view.viewport()->grab().toImage();
+  QInputMethodEvent preedit(QStringLiteral("に"), {});
+  QCoreApplication::sendEvent(&f.view, &preedit);
+  EXPECT_EQ(f.core.document().count(), 0);
+  EXPECT_FALSE(f.core.CanUndo());
+  EXPECT_NE(f.view.viewport()->grab().toImage(), before) << "the preedit is drawn";
+
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("日本"));
+  QCoreApplication::sendEvent(&f.view, &commit);
+  ASSERT_EQ(f.core.document().count(), 1);
+  EXPECT_EQ(f.Text(0), "日本");
+  EXPECT_TRUE(f.view.ime().preedit().isEmpty());
+  const QRect caret = f.view.CaretRect(f.core.selection().caret);
+  EXPECT_EQ(f.view.inputMethodQuery(Qt::ImCursorRectangle).toRect(), caret.translated(f.view.viewport()->pos()));
+  EXPECT_EQ(f.view.inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+  EXPECT_EQ(f.view.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("日本"));
+
+  f.core.SetReadOnly(true);
+  EXPECT_FALSE(f.view.inputMethodQuery(Qt::ImEnabled).toBool());
+  QCoreApplication::sendEvent(&f.view, &commit);
+  EXPECT_EQ(f.Text(0), "日本");
 }
 
 }  // namespace

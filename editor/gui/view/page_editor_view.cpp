@@ -6,10 +6,13 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "content/core/editor_display/tab_pages.h"
 #include "content/gui/backgrounds/background_painting.h"
+#include "editor/core/input/resize_item.h"
 #include "editor/core/text/code_points.h"
+#include "editor/gui/input/picture_handles.h"
 
 namespace vlm::editor {
 
@@ -20,6 +23,12 @@ PageEditorView::PageEditorView(IEditor& editor, QWidget* parent) : QAbstractScro
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
   setAttribute(Qt::WA_InputMethodEnabled);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  connect(&edgeScroll_, &EdgeScroller::scrolled, this, [this](QPoint point) {
+    mouse_.SelectTo(point);
+    if (drops_.dropCaret()) drops_.MoveDropCaret(point);
+  });
   actions_ = new EditorActions(*this, editor_);
   connect(actions_, &EditorActions::changed, this, &PageEditorView::CaretMoved);
   connect(actions_->selectAll(), &QAction::triggered, this, &PageEditorView::CaretMoved);
@@ -48,6 +57,11 @@ void PageEditorView::SetSystemCharacters(bool shown) {
 
 void PageEditorView::SetSelectionColour(const QColor& colour) {
   selectionColour_ = colour;
+  viewport()->update();
+}
+
+void PageEditorView::SetInactiveSelectionColour(const QColor& colour) {
+  inactiveSelectionColour_ = colour;
   viewport()->update();
 }
 
@@ -106,11 +120,25 @@ void PageEditorView::paintEvent(QPaintEvent* event) {
   if (background.colour == clNone) background.colour = doc.color;
   PaintEditorBackground(painter, background, viewport()->size(), verticalScrollBar()->value());
   const TColor behind = background.colour == clNone ? clWhite : background.colour;
+  const QColor selection = hasFocus() ? selectionColour_ : inactiveSelectionColour_;
   paintOptions_.selectedPicture = editor_.SelectedPicture();
+  paintOptions_.selectionFrame = selection.isValid() ? QColor(selection.rgb()) : QColor();
   DocumentPainter(painter, pictures_, paintOptions_).Paint(doc, layout_, Origin(), exposed, behind);
-  for (const QRect& rect : SelectionRects())
-    if (rect.intersects(exposed)) painter.fillRect(rect, selectionColour_);
+  if (selection.isValid())
+    for (const QRect& rect : SelectionRects())
+      if (rect.intersects(exposed)) painter.fillRect(rect, selection);
+  PaintInputMarks(painter);
   PaintCaret(painter);
+}
+
+void PageEditorView::PaintInputMarks(QPainter& painter) {
+  if (const std::optional<QRect> box = ResizablePictureRect()) PaintHandles(painter, *box);
+  if (const std::optional<QRect> outline = mouse_.resizeOutline()) PaintResizeOutline(painter, *outline);
+  if (const std::optional<Position>& drop = drops_.dropCaret()) {
+    const QRect caret = CaretRect(*drop);
+    if (caret.isValid()) painter.fillRect(QRect(caret.topLeft(), QSize(2, caret.height())), Qt::darkGray);
+  }
+  ime_.PaintPreedit(painter);
 }
 
 void PageEditorView::PaintCaret(QPainter& painter) {
@@ -164,6 +192,34 @@ void PageEditorView::mouseReleaseEvent(QMouseEvent* event) { mouse_.Release(*eve
 
 void PageEditorView::mouseDoubleClickEvent(QMouseEvent* event) { mouse_.DoubleClick(*event); }
 
+void PageEditorView::dragEnterEvent(QDragEnterEvent* event) { drops_.Move(*event); }
+
+void PageEditorView::dragMoveEvent(QDragMoveEvent* event) { drops_.Move(*event); }
+
+void PageEditorView::dragLeaveEvent(QDragLeaveEvent*) { drops_.EndDrag(); }
+
+void PageEditorView::dropEvent(QDropEvent* event) { drops_.Drop(*event); }
+
+void PageEditorView::inputMethodEvent(QInputMethodEvent* event) { ime_.Event(*event); }
+
+QVariant PageEditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const QVariant answer = ime_.Query(query);
+  return answer.isValid() ? answer : QAbstractScrollArea::inputMethodQuery(query);
+}
+
+void PageEditorView::TrackEdge(std::optional<QPoint> point) { edgeScroll_.Track(point); }
+
+std::optional<QRect> PageEditorView::ResizablePictureRect() const {
+  const richdoc::Item* picture = editor_.SelectedPicture();
+  if (editor_.readOnly() || !picture || !HasResizeHandles(*picture)) return std::nullopt;
+  const Position& caret = editor_.selection().caret;
+  const QRect box = ItemRect(Position{caret.path, caret.item, 0});
+  if (!box.isValid()) return std::nullopt;
+  const int border = std::max(0, picture->borderWidth);
+  return box.adjusted(picture->marginLeft + border, picture->marginTop + border, -picture->marginRight - border,
+                      -picture->marginBottom - border);
+}
+
 bool PageEditorView::focusNextPrevChild(bool next) {
   // Tab moves between cells while the caret stands in one.
   if (editor_.EditedCell()) return false;
@@ -213,6 +269,12 @@ QRect PageEditorView::ItemRect(const Position& at) const {
 
 QRect PageEditorView::CaretRect(const Position& at) const {
   const std::optional<Located> found = Locate(at);
+  if (!found && at.path.empty() && editor_.document().count() == 0) {
+    // An empty page still shows where typing goes: its first line.
+    const richdoc::TextStyle& style = editor_.document().styles()->Text(editor_.CurrentTextStyle());
+    const int height = static_cast<int>(std::ceil(measurer_.Ascent(style) + measurer_.Descent(style)));
+    return QRect(Origin(), QSize(1, std::max(1, height)));
+  }
   if (!found) return {};
   const editor::Box caret = CaretBox(*found->doc, *found->box, found->line->y, found->line->height, at.offset, measurer_);
   return QRect(Origin() + QPoint(found->x + caret.x, found->y + caret.y), QSize(caret.w, caret.h));
@@ -221,6 +283,7 @@ QRect PageEditorView::CaretRect(const Position& at) const {
 std::vector<QRect> PageEditorView::SelectionRects() const {
   std::vector<QRect> rects;
   const Selection& selection = editor_.selection();
+  if (selection.cells) return CellSelectionRects(*selection.cells);
   if (selection.empty() || selection.anchor.path != selection.caret.path) return rects;
   Position from = selection.anchor, to = selection.caret;
   if (std::tie(to.item, to.offset) < std::tie(from.item, from.offset)) std::swap(from, to);
@@ -246,6 +309,22 @@ std::vector<QRect> PageEditorView::SelectionRects() const {
         if (right > left)
           rects.emplace_back(Origin() + QPoint(x + left, y + line.y), QSize(right - left, line.height));
       }
+  }
+  return rects;
+}
+
+std::vector<QRect> PageEditorView::CellSelectionRects(const CellRange& cells) const {
+  std::vector<QRect> rects;
+  int x = 0, y = 0;
+  const DocLayout* layout = LayoutAtPath(layout_, cells.table.path, x, y);
+  const TableLayout* table = layout ? layout->TableOf(cells.table.item) : nullptr;
+  if (!table) return rects;
+  for (const CellBox& cell : table->cells) {
+    if (!cell.shown || cell.row < cells.top || cell.row > cells.bottom || cell.col < cells.left ||
+        cell.col > cells.right)
+      continue;
+    const editor::Box& box = cell.rect;
+    rects.emplace_back(Origin() + QPoint(x + table->rect.x + box.x, y + table->rect.y + box.y), QSize(box.w, box.h));
   }
   return rects;
 }

@@ -14,7 +14,10 @@
 #include "editor/core/api/editor_view_port.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/hit_test.h"
+#include "editor/gui/input/drop_input.h"
+#include "editor/gui/input/edge_scroll.h"
 #include "editor/gui/input/editor_actions.h"
+#include "editor/gui/input/ime_input.h"
 #include "editor/gui/input/key_input.h"
 #include "editor/gui/input/mouse_input.h"
 #include "editor/gui/measure/qt_text_measurer.h"
@@ -33,6 +36,8 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void SetSpecialPagesPicture(const QImage& picture);
   void SetSystemCharacters(bool shown);
   void SetSelectionColour(const QColor& colour);
+  // The selection's colour while the view has no focus; invalid: none shown.
+  void SetInactiveSelectionColour(const QColor& colour);
 
   // EditorViewPort.
   int clientWidth() const override;
@@ -58,6 +63,16 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   // After the caret moved or the document changed through this view: lays
   // out again, shows the caret and brings it into sight.
   void CaretMoved();
+  KeyInput& keys() { return keys_; }
+  DropInput& drops() { return drops_; }
+  const ImeInput& ime() const { return ime_; }
+  // The selected picture's box when it may be resized by its handles.
+  std::optional<QRect> ResizablePictureRect() const;
+  // Scrolls while Point (viewport) is near the top or bottom edge; none stops.
+  void TrackEdge(std::optional<QPoint> point);
+  // Hides the drop caret after a drag the view did not take.
+  void EndDrag() { drops_.EndDrag(); }
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  signals:
   // A double click; the item code at the caret afterwards (text style, picture ...).
@@ -67,6 +82,8 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void mouseReleased();
   // Each move over the page: the place under the mouse and its HitZone.
   void mouseMovedOverItem(const vlm::editor::Position& at, int zone);
+  // An entry of the fields palette dropped at a place (the caret is there).
+  void paletteDropped(const vlm::editor::Position& at);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -80,6 +97,11 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
   // The document's top-left corner in the viewport.
@@ -87,6 +109,8 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void UpdateScrollBars();
   void FollowCaretIntoContainers();
   void PaintCaret(QPainter& painter);
+  void PaintInputMarks(QPainter& painter);
+  std::vector<QRect> CellSelectionRects(const CellRange& cells) const;
   const richdoc::Document* DocumentAtPath(const DocPath& path) const;
   // The box showing a place, its line, its document and where that lies.
   struct Located {
@@ -104,9 +128,13 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   LayoutOptions layoutOptions_;
   EditorBackground background_;
   QColor selectionColour_{51, 153, 255, 96};
+  QColor inactiveSelectionColour_{160, 160, 160, 96};
   DocLayout layout_;
   KeyInput keys_{*this, editor_};
   MouseInput mouse_{*this, editor_};
+  DropInput drops_{*this, editor_};
+  ImeInput ime_{*this, editor_};
+  EdgeScroller edgeScroll_{*this};
   EditorActions* actions_ = nullptr;
   std::function<bool(QKeyEvent&)> keyDown_;
   QTimer caretBlink_;
