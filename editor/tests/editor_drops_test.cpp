@@ -118,6 +118,43 @@ TEST(EditorDrops, FilesGoInByKindAndBadOnesAreSkipped) {
   EXPECT_EQ(readOnly.core.document().count(), 0);
 }
 
+TEST(EditorDrops, OutsideTextBecomesParagraphsInOneStep) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"A", {"xyAz"}},
+      {"A\r\nB", {"xyA", "Bz"}},
+      {"\nA\r\rB\x01\tC\n", {"xy", "A", "", "B\tC", "z"}},
+      {"\x01\x7F", {"xyz"}},  // nothing left: nothing happens
+  };
+  for (const Case& c : cases) {
+    Editor editor{Runs(SmallSheet(), {"xyz:2"})};
+    editor.core.SetCaret(At(0, 2));
+    EXPECT_EQ(InsertOutsideText(editor.core, c.text, "paste"), c.texts.size() > 1 || c.texts[0] != "xyz");
+    std::vector<std::string> paragraphs;
+    for (const Item& item : editor.core.document().items()) {
+      if (!item.continuesPara) paragraphs.emplace_back();
+      paragraphs.back() += item.text;
+    }
+    EXPECT_EQ(paragraphs, c.texts) << c.text;
+    EXPECT_EQ(CheckConsistency(editor.core), "") << c.text;
+    if (c.texts[0] == "xyz") continue;
+    EXPECT_EQ(editor.core.UndoName(), "paste");
+    EXPECT_TRUE(editor.core.Undo());
+    EXPECT_FALSE(editor.core.CanUndo()) << c.text;
+  }
+
+  // Ten megabytes of lines are one step.
+  std::string big;
+  while (big.size() < 10'000'000) big += "a line of pasted text, one of very many\n";
+  Editor editor{SmallSheet()};
+  ASSERT_TRUE(InsertOutsideText(editor.core, big, "paste"));
+  EXPECT_GT(editor.core.document().count(), 200'000);
+  EXPECT_TRUE(editor.core.Undo());
+  EXPECT_FALSE(editor.core.CanUndo());
+}
+
 TEST(EditorDrops, NamedPictureKeepsSizeOnlyForProgramObjects) {
   Editor editor{SmallSheet()};
   ASSERT_TRUE(InsertNamedPicture(editor.core, "cvt_btn.gif", richdoc::Graphic{"gif", "x", 5, 5}, 3, 50, 0));

@@ -26,12 +26,15 @@ bool InsertOutsideText(IEditor& editor, std::string_view utf8, const std::string
   if (editor.readOnly()) return false;
   const std::vector<std::string> lines = CleanLines(utf8);
   if (lines.size() == 1 && lines[0].empty()) return false;
+  // One fragment of paragraphs goes in at once: inserting line by line
+  // would move the rest of a long page once per line.
+  richdoc::Document fragment(editor.document().styles());
+  const int style = editor.CurrentTextStyle();
+  const int para = editor.CurrentParaStyle();
+  for (const std::string& line : lines) fragment.Append(richdoc::TextItem(line, style, para));
   UndoGroupGuard step(editor, undoName);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) editor.InsertParagraphBreak(editor.CurrentParaStyle());
-    if (!lines[i].empty()) editor.InsertText(lines[i]);
-  }
-  return true;
+  // Plain text brings no links to read.
+  return editor.InsertFragment(fragment, LinkOrigin::Command);
 }
 
 std::optional<richdoc::Document> LoadFragment(std::string_view bytes, const std::string& sourceName) {

@@ -13,7 +13,8 @@ namespace vlm::editor {
 // Inserts outside text at the caret as one undo step named UndoName: control
 // characters other than tab and line ends are dropped, "\r\n" and a lone "\r"
 // end a line like "\n", each line after the first opens a paragraph in the
-// current paragraph style. False when nothing is left to insert.
+// current paragraph style; the text takes the typing style. False when
+// nothing is left to insert.
 bool InsertOutsideText(IEditor& editor, std::string_view utf8, const std::string& undoName);
 
 // A stored fragment (our document form, its styles inside); none when the
