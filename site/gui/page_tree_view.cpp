@@ -44,7 +44,10 @@ void PageTreeView::ShowSelection() {
 
 void PageTreeView::PickNode(const QModelIndex& current) {
   if (showing_) return;
-  if (PageTreeNode* node = model_.NodeOf(current)) tree_.Select(node);
+  PageTreeNode* node = model_.NodeOf(current);
+  if (!node) return;
+  if (!pickFilter) tree_.Select(node);
+  else if (!pickFilter(node)) ShowSelection();
 }
 
 }  // namespace vlm

@@ -5,6 +5,7 @@
 #pragma once
 #include <QTimer>
 #include <QTreeView>
+#include <functional>
 
 #include "site/gui/page_tree_item_model.h"
 
@@ -29,6 +30,9 @@ class PageTreeView : public QTreeView {
   // The node a drag is hovering over, and the timer that opens it.
   const PageTreeNode* HoverNode() const { return hoverNode_; }
   const QTimer& HoverTimer() const { return hoverTimer_; }
+  // When set, a node the user picks is only selected when this returns true
+  // (selecting it itself); a refused pick leaves the selection as it was.
+  std::function<bool(PageTreeNode*)> pickFilter;
 
   static constexpr const char* kDragFormat = "application/x-vellomar-page-node";
   static constexpr int kScrollMargin = 15;

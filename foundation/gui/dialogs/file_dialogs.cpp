@@ -71,4 +71,13 @@ QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QS
   return ExecuteFileDialog(owner, request, fileName) ? fileName : QString();
 }
 
+QString SelectFolder(QWidget* owner, const QString& title, const QString& start) {
+  if (!CanShowDialogs()) return {};
+  QFileDialog dialog(owner, title, QDir(start).exists() ? start : QString());
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 }  // namespace vlm

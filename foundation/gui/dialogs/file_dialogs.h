@@ -35,4 +35,8 @@ QString SelectFile(const QString& initialFolder, QWidget* owner, const QString& 
 // format Qt reads is offered. The initial folder is used only when it exists.
 QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QString& filter = {});
 
+// An existing folder chosen in the folder chooser (Start is used when it
+// exists); empty when cancelled or no dialog can be shown.
+QString SelectFolder(QWidget* owner, const QString& title, const QString& start);
+
 }  // namespace vlm

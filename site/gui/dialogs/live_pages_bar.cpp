@@ -1,0 +1,81 @@
+#include "site/gui/dialogs/live_pages_bar.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVariant>
+
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/gui/dialogs/widget_place.h"
+#include "site/core/ports/publishing_windows.h"
+#include "site/core/settings/web_ini.h"
+#include "site/gui/dialogs/new_page_dialog.h"
+
+namespace vlm {
+namespace {
+
+struct LiveKind {
+  const char* caption;
+  int kind;
+};
+
+constexpr LiveKind kLiveKinds[] = {{"Blog", 137},      {"Photoblog", 138}, {"Podcast", 143},
+                                   {"Guestbook", 144}, {"Calendar", 136},  {"Request", 18},
+                                   {"Shop", 181},      {"Catalog", 190},   {"Editable", 20},
+                                   {"Survey", 147},    {"Newsletter", 133}, {"ContentBuilder", 0}};
+
+bool AlwaysOffered(int kind) { return kind == 137 || kind == 138 || kind == 143; }
+
+}  // namespace
+
+Tweb_morepages_frm::Tweb_morepages_frm(QWidget* parent) : QFrame(parent, Qt::Popup) {
+  setObjectName("web_morepages_frm");
+  setFrameShape(QFrame::Box);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  for (const LiveKind& live : kLiveKinds) {
+    auto* button = Named(new QToolButton(this), ("btn_" + std::string(live.caption)).c_str());
+    button->setProperty("tag", live.kind);
+    button->setProperty("caption", QString(live.caption));
+    button->setText(live.caption);
+    button->setAutoRaise(true);
+    layout->addWidget(button);
+    buttons.push_back(button);
+    connect(button, &QToolButton::clicked, this, [this, kind = live.kind] { Choose(kind); });
+  }
+  btn_close = Named(new QToolButton(this), "btn_close");
+  btn_close->setText("x");
+  layout->addWidget(btn_close);
+  connect(btn_close, &QToolButton::clicked, this, &QWidget::close);
+  OpenPage = [](int kind, const std::string& layout) { ShowNewPageDialog(kind, layout, true); };
+}
+
+void Tweb_morepages_frm::ShowStates(bool mysqlEnabled) {
+  for (QToolButton* button : buttons) {
+    const bool enabled = AlwaysOffered(button->property("tag").toInt()) || mysqlEnabled;
+    const QString caption = button->property("caption").toString();
+    button->setEnabled(enabled);
+    button->setText(enabled ? caption : caption + " (only when MySQL enabled)");
+    QFont font = button->font();
+    font.setPointSize(enabled ? 8 : 7);
+    button->setFont(font);
+  }
+}
+
+void Tweb_morepages_frm::showEvent(QShowEvent* event) {
+  ShowStates(WebIni() && WebIni()->MYSQL_ENABLED);
+  QFrame::showEvent(event);
+}
+
+void Tweb_morepages_frm::Choose(int kind) {
+  hide();
+  if ((kind == 181 || kind == 190) && WebIni() && WebIni()->MYSQLHOST.empty()) {
+    ShowMessage("This page requires MySql support enabled on your server! Please define Mysql Settings first!");
+    publishingWindows().ShowProjectSettings(4);
+  } else if (OpenPage) {
+    OpenPage(kind, kind == 0 ? "ContentBuilder.r00" : "");
+  }
+  close();
+}
+
+}  // namespace vlm
