@@ -52,6 +52,7 @@ void Dataset::Open(TableContents contents) {
   indexColumn_ = indexName_.empty() ? -1 : store_->FieldIndex(indexName_);
   if (indexColumn_ < 0) indexName_.clear();
   StandOnFirstRecord();
+  NotifyRecordChanged();
   Fire(events.afterOpen);
   NotifyDataChange(nullptr);
 }
@@ -183,7 +184,24 @@ void Dataset::NotifyDataChange(const FieldDef* field) {
 }
 
 void Dataset::EnableControls() {
-  if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) NotifyDataChange(nullptr);
+  if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
+    NotifyRecordChanged();
+    NotifyDataChange(nullptr);
+  }
+}
+
+void Dataset::AddDataLink(DataLink* link) {
+  if (link && std::find(links_.begin(), links_.end(), link) == links_.end()) links_.push_back(link);
+}
+
+void Dataset::RemoveDataLink(DataLink* link) { std::erase(links_, link); }
+
+void Dataset::NotifyRecordChanged() {
+  if (clone_ || controlsDisabled_ > 0) return;
+  // A link may remove itself while it is told.
+  const std::vector<DataLink*> links = links_;
+  for (DataLink* link : links)
+    if (std::find(links_.begin(), links_.end(), link) != links_.end()) link->RecordChanged(*this);
 }
 
 void Dataset::CheckBrowseMode() {
@@ -194,6 +212,7 @@ void Dataset::MoveTo(int pos) {
   Fire(events.beforeScroll);
   pos_ = pos;
   current_ = view_[pos];
+  NotifyRecordChanged();
   Fire(events.afterScroll);
   NotifyDataChange(nullptr);
 }
@@ -328,6 +347,7 @@ void Dataset::StartInsert(std::size_t naturalIndex) {
   insertAt_ = naturalIndex;
   state_ = DatasetState::Insert;
   Fire(events.onNewRecord);
+  NotifyRecordChanged();
   NotifyDataChange(nullptr);
 }
 
@@ -347,6 +367,8 @@ void Dataset::Insert() {
 void Dataset::Post() {
   RequireActive();
   if (state_ != DatasetState::Edit && state_ != DatasetState::Insert) return;
+  if (!clone_ && controlsDisabled_ == 0)
+    for (DataLink* link : std::vector<DataLink*>(links_)) link->UpdateRecord(*this);
   Fire(events.beforePost);
   if (state_ == DatasetState::Edit) {
     if (editRow_->deleted) {
@@ -368,6 +390,7 @@ void Dataset::Post() {
   Sync();
   bof_ = eof_ = false;
   Fire(events.afterPost);
+  NotifyRecordChanged();
   NotifyDataChange(nullptr);
 }
 
@@ -376,6 +399,7 @@ void Dataset::Cancel() {
   state_ = DatasetState::Browse;
   editRow_.reset();
   buffer_.clear();
+  NotifyRecordChanged();
   NotifyDataChange(nullptr);
 }
 
@@ -395,6 +419,7 @@ void Dataset::Delete() {
   Sync();
   bof_ = view_.empty();
   eof_ = view_.empty() || oldPos >= static_cast<int>(view_.size());
+  NotifyRecordChanged();
   Fire(events.afterScroll);
   NotifyDataChange(nullptr);
 }

@@ -38,6 +38,16 @@ struct DatasetEvents {
   std::function<void(Dataset&, const FieldDef* field)> onDataChange;
 };
 
+// A control that shows the current record (the page editor over W_PAGE).
+// It is told when the record it shows changed and asked to write its
+// content back before a post; both stay quiet while controls are disabled.
+class DataLink {
+ public:
+  virtual ~DataLink() = default;
+  virtual void RecordChanged(Dataset& dataset) {}
+  virtual void UpdateRecord(Dataset& dataset) {}
+};
+
 // A place in the table that survives inserts and reordering.
 class Bookmark {
  public:
@@ -153,6 +163,10 @@ class Dataset {
 
   DatasetEvents events;
 
+  // Links of the primary cursor; a clone tells none.
+  void AddDataLink(DataLink* link);
+  void RemoveDataLink(DataLink* link);
+
   // For Field.
   FieldValue ReadColumn(int column);
   void WriteColumn(int column, const Value& value);
@@ -174,6 +188,7 @@ class Dataset {
   int PositionOf(const Row* row);
   void Fire(const std::function<void(Dataset&)>& handler);
   void NotifyDataChange(const FieldDef* field);
+  void NotifyRecordChanged();
   void StartInsert(std::size_t naturalIndex);
   const std::vector<Value>& CurrentValues();
 
@@ -204,6 +219,7 @@ class Dataset {
 
   int tag_ = 0;
   int controlsDisabled_ = 0;
+  std::vector<DataLink*> links_;
 };
 
 }  // namespace vlm

@@ -260,6 +260,57 @@ TEST(PageTableStoreCursor, DisabledControlsNestAndOnlyTheOuterEnableNotifies) {
   EXPECT_EQ(scrolls, 1);  // moves still fire their events
 }
 
+// Records what a linked control is told, in order with the events.
+struct LinkLog : DataLink {
+  explicit LinkLog(std::vector<std::string>& log) : log_(log) {}
+  void RecordChanged(Dataset& ds) override {
+    log_.push_back("changed " + (ds.IsEmpty() ? std::string("-") : ds.FieldByName("W_MENUNAME").AsString()));
+  }
+  void UpdateRecord(Dataset& ds) override {
+    log_.push_back("update");
+    ds.FieldByName("W_PAGE").SetString("from the control");
+  }
+  std::vector<std::string>& log_;
+};
+
+TEST(PageTableStoreCursor, DataLinksHearMovesCancelsAndWriteBeforeThePost) {
+  Dataset ds;
+  Fill(ds, {{1, 0, "a", ""}, {2, 1, "b", ""}});
+  std::vector<std::string> log;
+  LinkLog link(log);
+  ds.AddDataLink(&link);
+  ds.events.afterScroll = [&](Dataset&) { log.push_back("afterScroll"); };
+  ds.events.beforePost = [&](Dataset& d) { log.push_back("beforePost " + d.FieldByName("W_PAGE").AsString()); };
+
+  ds.Next();
+  ds.Edit();
+  ds.Post();
+  EXPECT_EQ(log, (std::vector<std::string>{"changed b", "afterScroll", "update", "beforePost from the control",
+                                           "changed b"}));
+  EXPECT_EQ(ds.FieldByName("W_PAGE").AsString(), "from the control");
+
+  log.clear();
+  ds.Edit();
+  ds.Cancel();
+  ds.DisableControls();
+  ds.First();
+  ds.Edit();
+  ds.Post();  // a bulk walk's post: the control's content is not written here
+  ds.EnableControls();
+  EXPECT_EQ(log, (std::vector<std::string>{"changed b", "afterScroll", "beforePost ", "changed a"}));
+  EXPECT_TRUE(ds.FieldByName("W_PAGE").IsNull());
+
+  Dataset clone;
+  clone.CloneCursor(ds);
+  clone.AddDataLink(&link);
+  ds.events = DatasetEvents{};
+  log.clear();
+  clone.Next();
+  ds.RemoveDataLink(&link);
+  ds.Next();
+  EXPECT_TRUE(log.empty());
+}
+
 TEST(PageTableStoreCursor, BusyMarkIsPerCursorAndNewRecordsGetDefaults) {
   Dataset primary;
   Fill(primary, {{1, 0, "a", ""}});
