@@ -17,6 +17,8 @@ using richdoc::TextStyle;
 namespace {
 
 constexpr int kFirstPageStyle = 48;
+// More page styles than any page makes: a section claiming more is garbled.
+constexpr int kMostPageStyles = 1000;
 
 int LastStandardStyle(const StyleSheet& sheet) {
   int last = static_cast<int>(sheet.textStyles.size()) - 1;
@@ -39,6 +41,7 @@ int LoadFromSection(StyleSheet& sheet, const richdoc::ProfileText& profile, cons
   const std::vector<int> stored = richdoc::StoredTextStyleNumbers(profile, section);
   if (stored.empty()) return 0;
   const int first = stored.front(), last = stored.back();
+  if (last < first || last - first >= kMostPageStyles) return 0;  // the site's styles alone
   // A page style stored at or below today's last site style has moved up.
   const int shift = first <= lastStandard ? lastStandard - first + 1 : 0;
   for (int number = first; number <= last; ++number) {

@@ -16,6 +16,7 @@
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "document/core/vdoc.h"
+#include "site/core/pages/page_style_marks.h"
 #include "site/core/ports/editing_services.h"
 #include "site/core/pages/layout_fit.h"
 #include "site/core/pages/page_charset.h"
@@ -165,6 +166,8 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
       editingServices().CopyPresetResources(contentTemplate, templateFolder + "images/", GetPageFolder(pages, false));
       pages.Edit();
       if (contentTemplate.find("ContentBuilder") != std::string::npos) settings.AddEditablePage(pageId);
+      // The preset's text runs take the page styles of their names when the editor loads it.
+      pageStyleMarks().shift = 1;
       LoadContentTemplateIfPresent(contentTemplate, pages);
       if (!r.interactive) settings.ClearMenuRefresh();
       const std::string templateName = LowerAscii(FileNameOf(contentTemplate));

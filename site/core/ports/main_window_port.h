@@ -81,6 +81,9 @@ class MainWindowPort {
   virtual void SetEditorHelpContext(int context) {}
   virtual void OfferRootFolder(bool offered) {}
   virtual void ApplyPageCharset(int charset) {}
+  // A page whose own text styles were re-mapped while it loaded is put in
+  // edit, so the next post stores it; the mark is cleared.
+  virtual void ApplyRemappedPageStyles() {}
 
   // --- Ribbon tabs and the browse view, driven by the page tree.
   virtual bool LanguageSettingsShown() const { return false; }

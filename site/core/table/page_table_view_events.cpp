@@ -116,6 +116,7 @@ void tabWebAfterScroll(Dataset& pages) {
   }
   window.DisableUndoRedo();
   window.FocusEditorWhenAsked();
+  window.ApplyRemappedPageStyles();
 }
 
 void dsWebDataChange(Dataset& pages) {

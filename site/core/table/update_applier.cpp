@@ -14,6 +14,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/text/text_case.h"
 
 namespace vlm {
 namespace {
@@ -55,6 +56,26 @@ void ApplyProjectUpdate(const std::string& projectName, const std::string& proje
   bar.Close();
   // Unrecorded, a failed update is applied again when the project next opens.
   if (fieldsAdded) WriteFileLineValue(projectFolder + "updates.ini", updateId, "TRUE");
+}
+
+bool ForgetProjectUpdate(const std::string& projectFolder) {
+  const std::string updateIni = ProgramFolder() + "update.ini";
+  if (!std::filesystem::exists(updateIni)) return false;
+  const std::string key = ReadFileValue(updateIni, "UPDATEID", "") + " ";
+  const std::string applied = projectFolder + "updates.ini";
+  bool failed = false;
+  std::vector<std::string> lines = SplitTextLines(TryLoadTextFile(applied, failed));
+  if (failed) return false;
+  const auto before = lines.size();
+  std::erase_if(lines, [&](const std::string& line) { return StartsTextAscii(line, key); });
+  if (lines.size() == before) return false;
+  try {
+    SaveTextFile(applied, JoinTextLines(lines));
+  } catch (const std::exception& e) {
+    ShowMessage("Cannot write " + applied + ": " + e.what(), kIconError);
+    return false;
+  }
+  return true;
 }
 
 bool AddPageTableFields(const std::string& updateIni, const std::string& section, const std::string& tableFile) {

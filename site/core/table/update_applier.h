@@ -13,6 +13,11 @@ bool CheckProjectUpdate(const std::string& projectFolder, const std::string& pro
 void ApplyProjectUpdate(const std::string& projectName, const std::string& projectFolder, const std::string& updateId,
                         const std::string& updateIni);
 
+// Drops the program's current update from the project's "updates.ini", so
+// it is applied again when the project next opens (a page table that lost a
+// column the update adds). False when there was no such line.
+bool ForgetProjectUpdate(const std::string& projectFolder);
+
 // Adds each column of the block (lines "name|type|size|…|") to tableFile;
 // true when every listed column exists afterwards. Errors are reported.
 bool AddPageTableFields(const std::string& updateIni, const std::string& section, const std::string& tableFile);
