@@ -1,0 +1,129 @@
+#include "shell/core/page_editor/editor_menu_state.h"
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/number_text.h"
+
+namespace vlm {
+namespace {
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+std::string KindOf(const std::string& tag) { return UpperAscii(ExtractBetween(tag, "&type=", "&")); }
+
+bool IsFlash(const std::string& tag) { return Has(LowerAscii(tag), ".swf"); }
+bool IsPlugin(const std::string& tag) { return Has(tag, "type=PLUGIN"); }
+bool IsBanner(const std::string& tag) { return Has(tag, "bmloader.swf"); }
+bool IsYouTube(const std::string& tag) { return Has(tag, "youtube=true"); }
+
+bool OpensButtonFactory(const std::string& tag) {
+  for (const char* part : {"BUTTONIMAGE", "&btn_type=css&", "PAGEHEADERIMAGE", "MAINMENU-BTN", "SUBMENU-BTN",
+                           "type=BUTTON", "SHOP_CHECKOUT_BUTTON", "SHOP_SEARCH", "SHOP_CLEANUP_BUTTON",
+                           "javascript%2Ehistory", "action%3Dbasket", "javascript%3Ahistory"})
+    if (Has(tag, part)) return true;
+  return false;
+}
+
+void SetPictureItems(const EditorMenuSubject& subject, EditorMenuState& state) {
+  const std::string& tag = subject.pictureTag;
+  const bool flash = IsFlash(tag), plugin = IsPlugin(tag), banner = IsBanner(tag), youtube = IsYouTube(tag);
+  const bool slides = Has(tag, "&SLIDEIMAGES=");
+  state.replaceImage = !flash && !plugin && !slides && !banner && !youtube;
+  state.editRollOverHtml = !flash && !plugin && !banner && Has(tag, "&HTML=");
+  state.buttonToText = GetField(subject.pictureName, 3) == "BUTTONIMAGE";
+  state.fontImage = StartsTextAscii(subject.pictureName, "xfi_");
+  state.flashProperties = banner || flash || youtube;
+  if (state.flashProperties) state.flashPropertiesTag = ParseInt(ExtractBetween(tag, "&id=", "&"), 0);
+  const std::string kind = KindOf(tag);
+  state.alignment = kind == "IMAGE" || kind.empty();
+  state.alignmentChecked = subject.pictureAlign >= 0 && subject.pictureAlign <= 2 ? subject.pictureAlign : 0;
+  state.buttonFactory = OpensButtonFactory(tag);
+}
+
+void SetTableItems(const EditorMenuSubject& subject, EditorMenuState& state) {
+  if (!subject.tableTag) return;
+  const std::string& tag = *subject.tableTag;
+  if (Has(tag, "type=ul")) {
+    state.verticalList = true;
+  } else if (Has(tag, "type=div")) {
+    state.divProperties = true;
+    state.divSeparator = subject.blockWidth > 0;
+    state.divInsertColumn = subject.blockWidth != 0;
+  } else if (Has(tag, "type=tab") || Has(tag, "type=vtab")) {
+    state.tabsProperties = true;
+    state.cellProperties = Has(tag, "type=vtab") && subject.firstColumnCellOnly;
+  } else if (Has(tag, "type=scr")) {
+    state.slidebar = true;
+    state.slidebarCaption = "Slidebar properties";
+  } else if (Has(tag, "type=hul")) {
+    state.slidebar = true;
+    state.slidebarCaption = "Accordion properties";
+  } else {
+    state.table = state.insertRow = state.insertColumn = state.cellProperties = true;
+    if (!state.properties && subject.currentItemIsTable) {
+      state.properties = true;
+      state.propertiesCaption = "Table Properties";
+    }
+    const char* which = subject.cellsSpanLines ? "Selected" : "All";
+    state.clearWidthsCaption = std::string("Clear ") + which + " Cells Widths";
+    state.clearHeightsCaption = std::string("Clear ") + which + " Cells Heights";
+  }
+}
+
+}  // namespace
+
+std::string PicturePropertiesCaption(const std::string& tag) {
+  const std::string kind = KindOf(tag);
+  if (kind == "PLUGIN") return "Widget Properties";
+  if (kind == "IMAGE" || kind.empty()) return Has(tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : "Image Properties";
+  if (kind == "BOOKMARK") return "Bookmark Properties";
+  if (kind == "FLASH") {
+    if (IsBanner(tag)) return "Edit Banner";
+    if (Has(tag, "player.swf")) return "Edit Advanced Player Settings";
+    if (IsYouTube(tag)) return "Edit Youtube";
+    if (Has(tag, "zivuziriv.swf")) return "Edit Slideshow";
+    return "Flash Properties";
+  }
+  if (kind == "HIDDEN") return "Hidden Field Properties";
+  if (kind == "MEDIA") return "Media Properties";
+  if (kind == "TELL%20A%20FRIEND") return "";
+  return "Field Properties";
+}
+
+EditorMenuState ComputeEditorMenuState(const EditorMenuSubject& subject) {
+  EditorMenuState state;
+  state.lists = subject.paragraphInList;
+  const bool picture = subject.object == CaretObject::kPicture;
+  const bool styledText = subject.object == CaretObject::kText && subject.textStyle > 0 && subject.textStyle % 4 == 0;
+  if (subject.hasSelection && (picture || subject.object == CaretObject::kLine || styledText)) {
+    state.properties = true;
+    if (picture) {
+      state.propertiesCaption = PicturePropertiesCaption(subject.pictureTag);
+      state.properties = !state.propertiesCaption.empty();
+    }
+  }
+  if (picture) SetPictureItems(subject, state);
+  else state.buttonFactory = true;
+  if (subject.object != CaretObject::kNone) {
+    state.clearBothChecked = subject.clearLeft && subject.clearRight;
+    state.clearLeftChecked = subject.clearLeft && !subject.clearRight;
+    state.clearRightChecked = subject.clearRight && !subject.clearLeft;
+    state.unclearEnabled = state.clearBothChecked || state.clearLeftChecked || state.clearRightChecked;
+  }
+  state.copy = state.cut = subject.hasSelection;
+  state.paste = subject.canPaste;
+  state.pasteUnicode = subject.canPaste && subject.clipboardHasUnicode;
+  state.pasteAsText = subject.clipboardHasText;
+  SetTableItems(subject, state);
+  state.zeroMode = subject.templateZero;
+  state.level2Menu = subject.templateZero && subject.templateType != 2 && subject.templateType != 3 &&
+                     subject.templateType != 4;
+  state.level3Menu = state.level2Menu &&
+                     (subject.menuLevel == 1 || (subject.menuLevel == 0 && subject.selectedHasSubPages));
+  state.savePagePreset =
+      subject.projectBound && subject.pageType != 117 && subject.pageType != 134 && subject.pageType != 139;
+  return state;
+}
+
+}  // namespace vlm

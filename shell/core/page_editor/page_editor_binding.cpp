@@ -1,0 +1,121 @@
+#include "shell/core/page_editor/page_editor_binding.h"
+
+#include "document/core/vdoc.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/core/ports/message_sink.h"
+#include "shell/core/page_editor/page_picture_loader.h"
+#include "shell/core/page_editor/page_style_hooks.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_style_marks.h"
+
+namespace vlm {
+namespace {
+
+std::string StoredPage(Dataset& pages) {
+  auto field = pages.FindField("W_PAGE");
+  return field && !field->IsNull() ? field->AsString() : std::string();
+}
+
+}  // namespace
+
+PageEditorBinding::PageEditorBinding(editor::EditorCore& editor) : editor_(editor) {}
+
+PageEditorBinding::~PageEditorBinding() { Unbind(); }
+
+void PageEditorBinding::Bind(Dataset& pages, PageEditorProject project) {
+  Unbind();
+  pages_ = &pages;
+  project_ = std::move(project);
+  shown_ = false;
+  pages.AddDataLink(this);
+  if (pages.Active()) RecordChanged(pages);
+}
+
+void PageEditorBinding::Unbind() {
+  if (pages_) pages_->RemoveDataLink(this);
+  pages_ = nullptr;
+  shown_ = false;
+}
+
+bool PageEditorBinding::OnShownRecord(Dataset& pages) {
+  return shown_ && pages.Active() && !pages.IsEmpty() && pages.FieldByName("W_ID").AsInteger() == shownId_;
+}
+
+void PageEditorBinding::RecordChanged(Dataset& pages) {
+  if (&pages != pages_) return;
+  if (!pages.Active() || pages.IsEmpty()) {
+    shown_ = false;
+    editor_.SetDocument(richdoc::Document(editor_.styles()));
+    return;
+  }
+  // The page as shown (after its own save, a cancel or a repaint) stays as it is.
+  if (OnShownRecord(pages) && StoredPage(pages) == shownBytes_) return;
+  Load(pages);
+}
+
+void PageEditorBinding::Load(Dataset& pages) {
+  const int pageId = pages.FieldByName("W_ID").AsInteger();
+  const std::string stored = StoredPage(pages);
+  richdoc::StyleSheet& sheet = *editor_.styles();
+  const int shift = LoadPageOwnStyles(sheet, project_.projectFolder, pageId, project_.utf8);
+  if (project_.pictures)
+    project_.pictures->SetPageWebFolder(project_.projectFolder + "web/" + GetPageFolder(pages, false));
+
+  richdoc::Document page(editor_.styles());
+  damaged_ = false;
+  if (!stored.empty()) {
+    richdoc::VdocLoadOptions options;
+    options.resolver = project_.pictures;
+    const richdoc::VdocResult loaded = richdoc::LoadVdoc(stored, page, "page " + std::to_string(pageId), options);
+    if (!loaded.ok) {
+      // The stored bytes stay untouched; the page shows empty and cannot be changed.
+      damaged_ = true;
+      ShowMessage(loaded.message, kIconError);
+      page = richdoc::Document(editor_.styles());
+    }
+  }
+  RemapLoadedPage(page, sheet, damaged_ ? 0 : shift);
+  editor_.SetReadOnly(damaged_);
+  editor_.SetDocument(std::move(page));
+  shownId_ = pageId;
+  shownBytes_ = stored;
+  shown_ = true;
+}
+
+void PageEditorBinding::UpdateRecord(Dataset& pages) {
+  if (&pages != pages_ || damaged_ || !editor_.modified() || !OnShownRecord(pages)) return;
+  richdoc::VdocSaveOptions options;
+  options.resolver = project_.pictures;
+  richdoc::Document page = editor_.document().Clone();
+  NamePageStyleRuns(page);
+  const std::string bytes = richdoc::SaveVdoc(page, options);
+  pages.FieldByName("W_PAGE").SetString(bytes);
+  if (project_.styleCss) {
+    try {
+      SavePageOwnStyles(*editor_.styles(), pages, project_.projectFolder, *project_.styleCss);
+    } catch (const std::exception& e) {
+      // The page is stored all the same; its own styles keep their last saved form.
+      ShowMessage(std::string("The page's own text styles could not be saved: ") + e.what(), kIconError);
+    }
+  }
+  shownBytes_ = bytes;
+  editor_.SetModified(false);
+}
+
+void PageEditorBinding::EditorChanged() {
+  if (!pages_ || damaged_ || !editor_.modified() || !OnShownRecord(*pages_)) return;
+  if (pages_->State() == DatasetState::Browse) pages_->Edit();
+}
+
+void PageEditorBinding::ApplyRemappedPageStyles() {
+  PageStyleMarks& marks = pageStyleMarks();
+  if (!marks.remapped) return;
+  marks.remapped = false;
+  if (!pages_ || damaged_ || !OnShownRecord(*pages_)) return;
+  editor_.SetModified(true);
+  EditorChanged();
+}
+
+void PageEditorBinding::Reload() { shown_ = false; }
+
+}  // namespace vlm
