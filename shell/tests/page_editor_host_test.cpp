@@ -35,14 +35,6 @@ richdoc::SharedStyleSheet SiteSheet() {
   return sheet;
 }
 
-TextStyle PageStyle(const std::string& name, int size) {
-  TextStyle style;
-  style.styleName = name;
-  style.standard = false;
-  style.size = size;
-  return style;
-}
-
 class PageEditorHost : public ::testing::Test {
  protected:
   PageEditorHost() {
@@ -75,8 +67,8 @@ class PageEditorHost : public ::testing::Test {
 
   // Page 57 gets text in its own styles "Big" and "Small" and is posted.
   void StorePageWithOwnStyles() {
-    sheet->textStyles.push_back(PageStyle("Big", 20));
-    sheet->textStyles.push_back(PageStyle("Small", 8));
+    sheet->textStyles.push_back({.styleName = "Big", .standard = false, .size = 20});
+    sheet->textStyles.push_back({.styleName = "Small", .standard = false, .size = 8});
     editor.SetTypingStyle(48);
     editor.InsertText("Big words ");
     editor.SetTypingStyle(49);

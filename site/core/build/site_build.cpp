@@ -74,7 +74,11 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
   Dataset& table = data.tabWeb;
   // The page the user is on now; the marking and repairs below move the cursor.
   const int startPageId = table.Active() && !table.IsEmpty() ? table.FieldByName("W_ID").AsInteger() : 0;
-  if (data.tabWeb.Active()) data.SavePageTable();
+  if (data.tabWeb.Active()) {
+    // The page being edited is posted first, so the table saved holds it.
+    PostIfEditing(table);
+    data.SavePageTable();
+  }
   if (settings) MarkSpecialPagesOnce(data, *settings);
   RepairIntroAndFooterLanguage(data);
   if (!project || !settings || busyState != kIdle) return false;
