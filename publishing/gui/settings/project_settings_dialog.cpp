@@ -57,6 +57,7 @@ ProjectSettingsDialog::ProjectSettingsDialog(QWidget* parent) : TfrmDefaultDialo
   BuildFrame();
   ConnectFieldRules();
   ConnectTools();
+  ConnectEditorTools();
   LoadSettings();
   connect(btn_Ok, &QPushButton::clicked, this, &ProjectSettingsDialog::Confirm);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,6 +131,7 @@ void ProjectSettingsDialog::LoadSettings() {
   FillMirrorChoice("");
   Field<QComboBox>("editorChoice")->setCurrentText(Q(EditorChoiceFor(settings.EDITOR_TYPE)));
   ShowEditorOptions(settings.EDITOR_TYPE);
+  ShowAvatar();
   UpdateFieldStates();
 }
 

@@ -73,6 +73,9 @@ class ProjectSettingsDialog : public TfrmDefaultDialog {
   void SaveScriptTab(bool mobile);
   void ChooseEditor(const QString& choice);
   void ShowEditorOptions(const std::string& type);
+  void ConnectEditorTools();
+  void ShowAvatar();
+  void ChooseAvatar();
 
   // Tests.
   static bool HasWebPrefix(const QString& text);

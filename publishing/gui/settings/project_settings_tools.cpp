@@ -1,5 +1,5 @@
 // The settings dialog's tools that act at once: the mirror editor, the
-// history resets, the page scripts and headers, and the online editor choice.
+// history resets and the page scripts and headers.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,7 +11,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "foundation/core/files/folders.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
 #include "foundation/core/ports/prompter.h"
@@ -37,10 +36,6 @@ std::string S(const QString& text) { return text.toStdString(); }
 
 constexpr const char* kScriptTabs[] = {"META", "DOC_TOP", "<HEAD>...", "</HEAD>", "...</BODY>", "<BODY>...",
                                        "GLOBAL SCRIPTS"};
-
-// The online editor installers belong to the page editor's commands; until
-// they exist here the choice of TinyMCE falls back to the built-in editor.
-int InstallTinyMce() { return 0; }
 
 struct MirrorField {
   const char* objectName;
@@ -248,38 +243,7 @@ void ProjectSettingsDialog::SaveScriptTab(bool mobile) {
                   WideToCharset(scriptEditors_[mobile ? 1 : 0]->toPlainText().toStdU16String(), 0, settings.UNICODE2));
 }
 
-// --- The online editor.
-
-void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
-  TWebIni& settings = *WebIni();
-  std::string type = choice == "TINY_MCE" ? "TINY" : choice == "NONE" ? "NONE" : "LIVE";
-  if (type == settings.EDITOR_TYPE) return;
-  if (type == "TINY") {
-    const int installed = InstallTinyMce();
-    if (installed <= 0) {
-      type = "INNOVA";
-      Field<QComboBox>("editorChoice")->setCurrentText("INNOVA LIVE");
-    } else {
-      type = installed == 3 ? "TINY" : "TINY4";
-    }
-  }
-  if (type != settings.EDITOR_TYPE) {
-    DeleteFolder(settings.ProjectFolder() + "web/innovaeditor/", true, true);
-    settings.EDITOR_TYPE = type;
-  }
-  ShowEditorOptions(type);
-}
-
-void ProjectSettingsDialog::ShowEditorOptions(const std::string& type) {
-  const bool tiny = type == "TINY" || type == "TINY4";
-  Field<QPushButton>("btnEditorLanguages")->setVisible(tiny);
-  for (const char* name : {"editorSkin", "compactEditor"}) ShowSettingsRow(Field<QWidget>(name), type == "TINY4");
-  for (const char* name : {"flickr", "bootstrap", "flickrId"}) ShowSettingsRow(Field<QWidget>(name), type == "LIVE");
-}
-
 void ProjectSettingsDialog::ConnectTools() {
-  connect(Field<QComboBox>("editorChoice"), &QComboBox::activated, this,
-          [this] { ChooseEditor(Field<QComboBox>("editorChoice")->currentText()); });
   const auto reupload = [this](bool local) {
     const std::string target = local ? "directory: " + S(Field<QLineEdit>("uploadFolder")->text())
                                      : S(Field<QLineEdit>("ftpHost")->text());

@@ -30,6 +30,8 @@ constexpr SettingsRow kRows[] = {
     {2, K::kPassword, "adminPassword", "Password"},
     {2, K::kEdit, "adminNickname", "Nickname/Author (name used to tag blogs, caledars etc)"},
     {2, K::kEdit, "adminEmail", "Admin E-mail"},
+    {2, K::kNote, "avatarPicture", "Avatar"},
+    {2, K::kButton, "btnAvatar", "Browse"},
     {2, K::kNote, "adminNote", "Username or Password is changed. \r\nUpload is required to apply changes online!."},
     {2, K::kButton, "btnOpenAdmin", "Go to Online Administration Panel"},
     {2, K::kHeading, "", "When enabled:"},

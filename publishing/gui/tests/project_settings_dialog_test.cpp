@@ -118,6 +118,25 @@ TEST(ProjectSettingsDialog, BackupsAreListedNewestFirstAndOnlyCheckedPlainFilesA
   EXPECT_EQ(list.count(), 1);
 }
 
+TEST(ProjectSettingsDialog, MirrorFieldsAsTypedReachMirrorsIniOnOkWithThePasswordProtected) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  testing::ScriptedPrompter prompter;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  dialog.AddMirror("Backup Server!");
+  EXPECT_EQ(dialog.findChild<QComboBox*>("mirrorChoice")->currentText(), "backup_server_");
+  QTest::keyClicks(dialog.findChild<QLineEdit*>("mirrorHost"), "ftp.mirror.example");
+  QTest::keyClicks(dialog.findChild<QLineEdit*>("mirrorPassword"), "m1rr0r-secret");
+  EXPECT_FALSE(fs::exists(site.Folder() + "mirrors.ini"));
+  dialog.Confirm();
+  const std::string mirrors = site.Read("mirrors.ini");
+  EXPECT_NE(mirrors.find("backup_server_"), std::string::npos);
+  EXPECT_NE(mirrors.find("FTPHOST=ftp.mirror.example"), std::string::npos) << mirrors;
+  EXPECT_NE(mirrors.find("FTPUSERPWD=ENC1:"), std::string::npos) << mirrors;
+  EXPECT_EQ(mirrors.find("m1rr0r-secret"), std::string::npos);
+}
+
 TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogAndWebIni) {
   SettingsSite site;
   ASSERT_EQ(site.opened, kOpenOk);

@@ -1,0 +1,102 @@
+// The settings dialog's online editor and administration tools: the editor
+// choice with its options and skins, the administrator's picture and the
+// link to the online administration.
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "foundation/core/archives/zip_extract.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
+#include "publishing/gui/settings/project_settings_dialog.h"
+#include "publishing/gui/settings/settings_binding.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+// The online editor installers belong to the page editor's commands; until
+// they are built the choice of TinyMCE falls back to the built-in editor and
+// no further languages are offered.
+int InstallTinyMce() { return 0; }
+
+// The picture scaler of the image tools; until it is built the chosen
+// picture is used as it is.
+std::string ScaleAndCropImage(const std::string& picture) { return picture; }
+
+}  // namespace
+
+void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
+  TWebIni& settings = *WebIni();
+  std::string type = choice == "TINY_MCE" ? "TINY" : choice == "NONE" ? "NONE" : "LIVE";
+  if (type == settings.EDITOR_TYPE) return;
+  if (type == "TINY") {
+    const int installed = InstallTinyMce();
+    if (installed <= 0) {
+      type = "INNOVA";
+      Field<QComboBox>("editorChoice")->setCurrentText("INNOVA LIVE");
+    } else {
+      type = installed == 3 ? "TINY" : "TINY4";
+    }
+  }
+  if (type != settings.EDITOR_TYPE) {
+    DeleteFolder(settings.ProjectFolder() + "web/innovaeditor/", true, true);
+    settings.EDITOR_TYPE = type;
+  }
+  ShowEditorOptions(type);
+}
+
+void ProjectSettingsDialog::ShowEditorOptions(const std::string& type) {
+  Field<QPushButton>("btnEditorLanguages")->setVisible(type == "TINY" || type == "TINY4");
+  for (const char* name : {"editorSkin", "compactEditor"}) ShowSettingsRow(Field<QWidget>(name), type == "TINY4");
+  for (const char* name : {"flickr", "bootstrap", "flickrId"}) ShowSettingsRow(Field<QWidget>(name), type == "LIVE");
+}
+
+void ProjectSettingsDialog::ShowAvatar() {
+  const TWebIni& settings = *WebIni();
+  const std::string picture = settings.ProjectFolder() + "web/" + settings.CA_AVATAR;
+  auto* shown = Field<QLabel>("avatarPicture");
+  if (!settings.CA_AVATAR.empty() && IsFile(picture))
+    shown->setPixmap(QPixmap(QString::fromStdString(picture)).scaled(64, 64, Qt::KeepAspectRatio));
+  else
+    shown->setText("Avatar");
+}
+
+void ProjectSettingsDialog::ChooseAvatar() {
+  TWebIni& settings = *WebIni();
+  const QString chosen = SelectPictureFile(this, QString::fromStdString(settings.LAST_SINGLEIMAGESFOLDER));
+  if (chosen.isEmpty()) return;
+  const std::string file = chosen.toStdString();
+  settings.LAST_SINGLEIMAGESFOLDER = FileFolderOf(file);
+  const std::string scaled = ScaleAndCropImage(file);
+  if (scaled.empty()) return;
+  const std::string name = FileNameOf(file);
+  const std::string target = settings.ProjectFolder() + "web/vlm_data/" + name;
+  EnsureFileFolder(target);
+  if (!CopyFileOver(scaled, target)) return;
+  if (scaled != file) DeleteFiles(scaled);
+  settings.CA_AVATAR = "vlm_data/" + name;
+  ShowAvatar();
+}
+
+void ProjectSettingsDialog::ConnectEditorTools() {
+  connect(Field<QComboBox>("editorChoice"), &QComboBox::activated, this,
+          [this] { ChooseEditor(Field<QComboBox>("editorChoice")->currentText()); });
+  connect(Field<QComboBox>("editorSkin"), &QComboBox::activated, this, [this] {
+    const std::string skin = Field<QComboBox>("editorSkin")->currentText().toStdString();
+    const std::string zip = ProgramFolder() + "webtemplates/___shared/tiny_mce/skins/" + skin;
+    if (IsFile(zip)) UnzipAll(true, zip, WebIni()->ProjectFolder() + "web/tiny_mce/skins/", "Unpacking tiny skin");
+  });
+  connect(Field<QPushButton>("btnAvatar"), &QPushButton::clicked, this, [this] { ChooseAvatar(); });
+  connect(Field<QPushButton>("btnOpenAdmin"), &QPushButton::clicked, this, [] {
+    if (Project()) Project()->OpenAdminOnServer(true);
+  });
+}
+
+}  // namespace vlm
