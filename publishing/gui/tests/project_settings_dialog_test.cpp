@@ -194,6 +194,14 @@ TEST(ProjectSettingsDialog, TheUploadTestPlacesTheStampedPageAndShowsErrorsWithT
   EXPECT_TRUE(WaitFor([&] { return !browser.isVisible(); }));
   EXPECT_EQ(Text(dialog, "ftpRemoteFolder"), "/site/www");
 
+  // A page may name the folder the test should use instead.
+  Type(dialog, "ftpRemoteFolder", "elsewhere");
+  browser.Load(servers.php.Url("/site/www/i.html?folder=/site/www"));
+  EXPECT_TRUE(WaitFor([&] {
+    return ReadFileBytes(server->Root() + "site/www/i.html").find("Please define \"/site/www\" as remote folder!") !=
+           std::string::npos;
+  }));
+
   Type(dialog, "ftpRemoteFolder", "/missing<x>/www");
   dialog.RunUploadTest();
   ASSERT_TRUE(WaitFor([&] { return browser.Url().find("i2b.html") != std::string::npos; }));

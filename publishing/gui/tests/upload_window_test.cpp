@@ -11,6 +11,7 @@
 
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/screen_grabs.h"
 #include "publishing/gui/publishing_ui.h"
 #include "publishing/gui/upload/upload_list_model.h"
@@ -126,6 +127,20 @@ TEST_F(UploadWindowTest, ACloseRequestMidUploadAsksExitAndTheWindowOutlivesTheRu
   EXPECT_EQ(ui.Window(), nullptr);
   EXPECT_NE(site.Read("upload_log.txt").find("Uploaded:  1/6"), std::string::npos) << site.Read("upload_log.txt");
   EXPECT_EQ(ProjectStage(), kStageNormal);
+}
+
+TEST_F(UploadWindowTest, WithoutAnAccountTheSettingsAreOfferedAndNoWindowOpens) {
+  WebIni()->UPLOADTODIR = false;
+  WebIni()->FTPHOST = " ";
+  testing::RecordingSink messages;
+  testing::ModalResponder responder;
+  responder.Click("btn_Cancel");
+  ui.ShowUploadDialog(true);
+  EXPECT_TRUE(responder.Done());
+  ASSERT_EQ(responder.seen.size(), 1u);
+  EXPECT_EQ(responder.seen[0].title, "Project Settings");
+  EXPECT_TRUE(messages.Contains("Select ftp account before uploading!"));
+  EXPECT_EQ(ui.Window(), nullptr);
 }
 
 }  // namespace
