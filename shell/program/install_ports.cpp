@@ -13,6 +13,7 @@
 #include "shell/gui/binding/shell_tree.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/shell_window_port.h"
+#include "shell/gui/window/site_dialogs_host.h"
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
@@ -62,6 +63,7 @@ struct WindowPorts::Installed {
 
 WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     : installed_(std::make_unique<Installed>(window)) {
+  InstallSiteDialogs(window);
   if (choices.desktopDialogs) {
     installed_->projectDialogs = InstallProjectDialogs(&window);
     window.EnableCommand("actNewProject");

@@ -10,6 +10,7 @@
 #include "shell/gui/window/shell_status_bar.h"
 #include "site/core/project/program_state.h"
 #include "site/core/table/tdm.h"
+#include "site/gui/panels/panel_fills.h"
 
 namespace vlm {
 
@@ -49,6 +50,16 @@ void ShellWindowPort::SetPageEditedCaption(const std::string& marker) {
   const QSize view = window_.PageArea().size();
   status.SetPageEditedCaption(marker, view.width(), view.height());
 }
+
+void ShellWindowPort::ShowLanguageSettings(int languageIndex) { ShowLanguageSettingsIn(window_, languageIndex); }
+
+void ShellWindowPort::UpdateTreeActions() { UpdateTreeActionsIn(window_); }
+
+int ShellWindowPort::PageHeaderItem() const { return PageHeaderItemIn(window_); }
+
+void ShellWindowPort::ShowMenuOptions(const MenuOptionsState& state) { ShowMenuOptionsIn(window_, state); }
+
+void ShellWindowPort::ShowProjectOptions(const ProjectOptionsState& state) { ShowProjectOptionsIn(window_, state); }
 
 void NeutralPageView::NavigateBrowser(const std::string& url) {
   const QUrl address = QUrl::fromUserInput(QString::fromStdString(url));

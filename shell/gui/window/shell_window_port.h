@@ -24,6 +24,13 @@ class ShellWindowPort : public MainWindowPort {
   void SetPageEditedCaption(const std::string& marker) override;
   bool EditorMaximised() const { return editorMaximised_; }
 
+  // The project panels and the tree's actions (site/gui/panels).
+  void ShowLanguageSettings(int languageIndex) override;
+  void UpdateTreeActions() override;
+  int PageHeaderItem() const override;
+  void ShowMenuOptions(const MenuOptionsState& state) override;
+  void ShowProjectOptions(const ProjectOptionsState& state) override;
+
  private:
   MainWindow& window_;
   int busyDepth_ = 0;
