@@ -11,6 +11,8 @@
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
 #include "shell/gui/binding/shell_tree.h"
+#include "shell/gui/page_editor/editor_window_ports.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
@@ -40,17 +42,19 @@ BasePorts::~BasePorts() = default;
 
 struct WindowPorts::Installed {
   explicit Installed(MainWindow& window)
-      : windowPort(window),
-        pageView(window),
+      : editorHost(window),
+        windowPort(window, editorHost),
+        pageView(window, editorHost),
         tree(window.TreeHost()),
-        binder(window),
-        buildServices(window),
+        binder(window, editorHost),
+        buildServices(window, editorHost),
         publishingUi(&window) {}
-  ShellWindowPort windowPort;
-  NeutralPageView pageView;
+  PageEditorHost editorHost;
+  EditorWindowPort windowPort;
+  EditorPageView pageView;
   ShellProjectTree tree;
-  ShellBinder binder;
-  ShellBuildServices buildServices;
+  EditorProjectBinder binder;
+  EditorBuildServices buildServices;
   PublishingUi publishingUi;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};

@@ -15,6 +15,7 @@
 #include "shell/core/page_editor/dropped_pictures.h"
 #include "shell/core/page_editor/editor_menu_state.h"
 #include "shell/core/page_editor/item_hint.h"
+#include "shell/core/page_editor/link_reading.h"
 #include "shell/core/page_editor/page_editor_binding.h"
 #include "site/core/pages/page_style_marks.h"
 #include "site/core/project/program_state.h"
@@ -245,6 +246,30 @@ TEST_F(PageEditorHost, ContextMenuAndDoubleClickFollowTheBlockAtTheCaret) {
   EXPECT_EQ(button.alignmentChecked, 2);
   EXPECT_FALSE(button.flashProperties);
   EXPECT_TRUE(button.copy);
+}
+
+TEST_F(PageEditorHost, ArrivingLinksKeepTheirTargetAndRunActionsOnlyFromOurOwnDrag) {
+  using editor::LinkOrigin;
+  struct Case {
+    const char* name;
+    std::string target, tag;
+    LinkOrigin origin;
+    std::string wantTag;
+    bool handled, ran;
+  } cases[] = {
+      {"address with blanks", "my page.html", "", LinkOrigin::Dropped, "my%20page.html", false, false},
+      {"parameters kept", "a b.html", "a b.html&linkid=24&", LinkOrigin::Pasted, "a%20b.html&linkid=24&", false, false},
+      {"own action link", "x.php?action=basket", "", LinkOrigin::OwnDrag, "", true, true},
+      {"foreign action link", "x.php?action=basket", "x.php?action=basket", LinkOrigin::Dropped, "", false, false},
+  };
+  for (const Case& c : cases) {
+    editor::LinkReading link{.target = c.target, .text = "t", .textStyle = 0, .tag = c.tag, .origin = c.origin};
+    bool ran = false;
+    ReadArrivingLink(link, [&](const std::string&) { ran = true; });
+    EXPECT_EQ(link.tag, c.wantTag) << c.name;
+    EXPECT_EQ(link.handled, c.handled) << c.name;
+    EXPECT_EQ(ran, c.ran) << c.name;
+  }
 }
 
 TEST_F(PageEditorHost, DroppedPicturesGetAFreeNameInTheWebFolderAndImages) {

@@ -18,7 +18,7 @@ PageAreaHost::PageAreaHost(QWidget* parent) : QStackedWidget(parent) {
 PageAreaHost::~PageAreaHost() = default;
 
 void PageAreaHost::SetPageArea(QWidget* pageArea) {
-  addWidget(pageArea);
+  if (indexOf(pageArea) < 0) addWidget(pageArea);
   setCurrentWidget(pageArea);
 }
 

@@ -1,0 +1,109 @@
+#include "shell/gui/page_editor/editor_popup_menu.h"
+
+namespace vlm {
+
+EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent) : QMenu(parent) {
+  setObjectName("pop_editor");
+  undo = actions.undo();
+  redo = actions.redo();
+  cut = actions.cut();
+  copy = actions.copy();
+  paste = actions.paste();
+  pasteAsText = actions.pasteAsText();
+  selectAll = actions.selectAll();
+  addActions({undo, redo});
+  addSeparator();
+  addActions({cut, copy, paste});
+  pasteUnicode = addAction("Paste Unicode");
+  addActions({pasteAsText, selectAll});
+  addSeparator();
+  properties = addAction("Properties");
+  flashProperties = addAction("Flash Properties");
+  replaceImage = addAction("Replace Image");
+  editRollOver = addAction("Edit Roll-Over Html");
+  buttonToText = addAction("Button To Text");
+  fontImage = addAction("Font Image");
+  buttonFactory = addAction("Button Factory");
+  alignment = addMenu("Alignment");
+  alignNone = alignment->addAction("None");
+  alignLeft = alignment->addAction("Left");
+  alignRight = alignment->addAction("Right");
+  for (QAction* a : {alignNone, alignLeft, alignRight}) a->setCheckable(true);
+  clear = addMenu("Clear");
+  clearLeft = clear->addAction("Left");
+  clearRight = clear->addAction("Right");
+  clearBoth = clear->addAction("Both");
+  unclear = clear->addAction("Unclear");
+  for (QAction* a : {clearLeft, clearRight, clearBoth}) a->setCheckable(true);
+  lists = addMenu("Lists");
+  addSeparator();
+  listProperties = addAction("Vertical List Properties");
+  divProperties = addAction("Div Properties");
+  divSeparator_ = addSeparator();
+  divInsertColumn = addAction("Insert Column");
+  tabsProperties = addAction("Tabs Properties");
+  slidebarProperties = addAction("Slidebar properties");
+  table = addMenu("Table");
+  insertRow = table->addAction("Insert Row");
+  insertColumn = table->addAction("Insert Column");
+  tableProperties = table->addAction("Table Properties");
+  clearWidths = table->addAction("Clear All Cells Widths");
+  clearHeights = table->addAction("Clear All Cells Heights");
+  cellProperties = addAction("Cell Properties");
+  zeroMode = addMenu("ZERO Mode fields");
+  zeroMode->addAction("LEVEL2MENU");
+  zeroMode->addAction("LEVEL3MENU");
+  addSeparator();
+  search = addAction("Search In This Page");
+  spelling = addAction("Spelling");
+  restoreBackup = addAction("Restore page from back-up");
+  systemCharacters = addAction("Show System Characters");
+  systemCharacters->setCheckable(true);
+  savePreset = addAction("Save Page Layout Preset");
+}
+
+void EditorPopupMenu::Apply(const EditorMenuState& s) {
+  lists->menuAction()->setVisible(s.lists);
+  properties->setVisible(s.properties);
+  properties->setText(QString::fromStdString(s.propertiesCaption));
+  replaceImage->setVisible(s.replaceImage);
+  editRollOver->setVisible(s.editRollOverHtml);
+  buttonToText->setVisible(s.buttonToText);
+  fontImage->setVisible(s.fontImage);
+  flashProperties->setVisible(s.flashProperties);
+  flashProperties->setData(s.flashPropertiesTag);
+  alignment->menuAction()->setVisible(s.alignment);
+  alignNone->setChecked(s.alignmentChecked == 0);
+  alignLeft->setChecked(s.alignmentChecked == 1);
+  alignRight->setChecked(s.alignmentChecked == 2);
+  buttonFactory->setEnabled(s.buttonFactory);
+  clearLeft->setChecked(s.clearLeftChecked);
+  clearRight->setChecked(s.clearRightChecked);
+  clearBoth->setChecked(s.clearBothChecked);
+  unclear->setEnabled(s.unclearEnabled);
+  copy->setEnabled(s.copy);
+  cut->setEnabled(s.cut);
+  paste->setEnabled(s.paste);
+  pasteUnicode->setVisible(s.pasteUnicode);
+  pasteAsText->setEnabled(s.pasteAsText);
+  listProperties->setVisible(s.verticalList);
+  divProperties->setVisible(s.divProperties);
+  divSeparator_->setVisible(s.divProperties);
+  divSeparator_->setEnabled(s.divSeparator);
+  divInsertColumn->setVisible(s.divProperties);
+  divInsertColumn->setEnabled(s.divInsertColumn);
+  tabsProperties->setVisible(s.tabsProperties);
+  slidebarProperties->setVisible(s.slidebar);
+  slidebarProperties->setText(QString::fromStdString(s.slidebarCaption));
+  table->menuAction()->setVisible(s.table);
+  cellProperties->setVisible(s.cellProperties);
+  if (!s.clearWidthsCaption.empty()) clearWidths->setText(QString::fromStdString(s.clearWidthsCaption));
+  if (!s.clearHeightsCaption.empty()) clearHeights->setText(QString::fromStdString(s.clearHeightsCaption));
+  zeroMode->menuAction()->setVisible(s.zeroMode);
+  const QList<QAction*> levels = zeroMode->actions();
+  levels[0]->setEnabled(s.level2Menu);
+  levels[1]->setEnabled(s.level3Menu);
+  savePreset->setVisible(s.savePagePreset);
+}
+
+}  // namespace vlm

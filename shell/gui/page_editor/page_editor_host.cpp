@@ -1,0 +1,220 @@
+#include "shell/gui/page_editor/page_editor_host.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include "content/core/export/export_context.h"
+#include "content/gui/backgrounds/background_painting.h"
+#include "document/core/document.h"
+#include "editor/core/edit/editor_core.h"
+#include "editor/core/input/dropped_files.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/web/charsets.h"
+#include "generation/core/pipeline/page_exporter.h"
+#include "generation/core/styles/site_sheet.h"
+#include "shell/core/page_editor/dropped_pictures.h"
+#include "shell/core/page_editor/editor_command_port.h"
+#include "shell/core/page_editor/link_reading.h"
+#include "shell/core/page_editor/page_editor_binding.h"
+#include "shell/core/page_editor/page_picture_loader.h"
+#include "shell/gui/page_editor/editor_popup_menu.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/page_area_host.h"
+#include "shell/gui/window/ribbon_bar.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/ports/build_services.h"
+#include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+PageEditorHost* mainEditor = nullptr;
+
+}  // namespace
+
+PageEditorHost* MainPageEditor() { return mainEditor; }
+
+PageEditorHost::PageEditorHost(MainWindow& window)
+    : window_(window),
+      editor_(std::make_unique<editor::EditorCore>(std::make_shared<richdoc::StyleSheet>())),
+      view_(new editor::PageEditorView(*editor_, &window.PageArea())),
+      binding_(std::make_unique<PageEditorBinding>(*editor_)),
+      styleCss_(std::make_unique<ExportContext>()),
+      popup_(new EditorPopupMenu(view_->actions(), view_)) {
+  view_->setObjectName("db_richview");
+  view_->hide();
+  editor_->SetView(view_);
+  editor_->events().onChange = [this] { OnChange(); };
+  connect(view_, &editor::PageEditorView::mouseMovedOverItem, this, &PageEditorHost::OnMouseOverItem);
+  connect(view_, &editor::PageEditorView::doubleClicked, this, &PageEditorHost::OnDoubleClick);
+  connect(view_, &editor::PageEditorView::contextMenuRequested, this, &PageEditorHost::OnContextMenu);
+  connect(view_, &editor::PageEditorView::paletteDropped, this, [this] {
+    Dataset& pages = dm().tabWeb;
+    if (project_ && pages.Active() && !pages.IsEmpty())
+      editorCommandPort().InsertPaletteField(*editor_, pages.FieldByName("W_PAGETYPE").AsInteger());
+  });
+  view_->drops().filesDropped = [this](std::vector<std::string>& files) { DropFiles(files); };
+  // Pastes go to the editor commands first, with the page's charset.
+  view_->actions().clipboard().pasteRequested = [this] {
+    return editorCommandPort().PasteFromClipboard(*editor_, false, PasteCharset());
+  };
+  editor_->events().onReadHyperlink = [this](editor::LinkReading& link) {
+    ReadArrivingLink(link, [this](const std::string& target) { editorCommandPort().HandleActionLink(*editor_, target); });
+  };
+  WirePopupMenu();
+  AddRibbonCommands();
+  mainEditor = this;
+}
+
+PageEditorHost::~PageEditorHost() {
+  if (mainEditor == this) mainEditor = nullptr;
+  binding_->Unbind();
+  // The view refers to the editing core, which goes with the host.
+  editor_->SetView(nullptr);
+  delete view_.data();
+}
+
+void PageEditorHost::BindProject(TProject& project) {
+  project_ = &project;
+  const TWebIni& settings = *project.settings;
+  // The editor's own copy of the site's styles; the page's styles go behind them.
+  *editor_->styles() = OpenProjectSiteSheet(settings);
+  styleCss_->project = ExportProjectOf(settings);
+  PagePictureContext context{.projectFolder = settings.ProjectFolder(),
+                             .programFolder = ProgramFolder(),
+                             .pageWebFolder = settings.ProjectFolder() + "web/",
+                             .codePage = settings.UNICODE2 ? 0 : CharsetToCodePage(charset_),
+                             .charset = charset_,
+                             .templateFolder = settings.projectTemplateFolder,
+                             .userTemplateFolder = settings.userTemplateFolder,
+                             .artTemplate = settings.WEBTEMPLATE_ART,
+                             .htmlButtons = !settings.BTN_HTML.empty(),
+                             .htmlButtonHeight = settings.BTN_NOBGIMAGE_H};
+  PagePictureHooks hooks;
+  hooks.buttonSection = [] { return buildServices().GetTemplateSection("BUTTONIMAGE"); };
+  hooks.captionWidth = [this](const std::string& caption) {
+    return QFontMetrics(view_->font()).horizontalAdvance(QString::fromStdString(caption));
+  };
+  pictures_ = std::make_unique<PagePictureLoader>(context, hooks);
+  view_->drops().files().imagesFolder = settings.ProjectFolder() + "images/";
+  window_.PageArea().SetPageArea(view_);
+  view_->show();
+  SetLinked(true);
+}
+
+void PageEditorHost::UnbindProject() {
+  binding_->Unbind();
+  project_ = nullptr;
+  editor_->SetDocument(richdoc::Document(editor_->styles()));
+  pictures_.reset();
+  hints_.Clear();
+}
+
+void PageEditorHost::SetLinked(bool linked) {
+  if (!linked || !project_) {
+    binding_->Unbind();
+    return;
+  }
+  if (binding_->Bound()) return;
+  binding_->Bind(dm().tabWeb, {.projectFolder = project_->settings->ProjectFolder(),
+                               .utf8 = project_->settings->UNICODE2,
+                               .pictures = pictures_.get(),
+                               .styleCss = styleCss_.get()});
+}
+
+void PageEditorHost::Refresh() {
+  if (binding_->Bound()) binding_->RecordChanged(dm().tabWeb);
+  view_->Relayout();
+}
+
+void PageEditorHost::OnChange() {
+  // A page just loaded (the only change that leaves the editor unmodified) is laid out anew.
+  if (!editor_->modified()) view_->Relayout();
+  binding_->EditorChanged();
+  view_->actions().Update();
+}
+
+void PageEditorHost::AddRibbonCommands() {
+  QWidget* page = window_.Ribbon().Page("Editing Tools");
+  auto* group = page ? page->findChild<RibbonGroup*>("group_Clipboard") : nullptr;
+  if (!group) return;
+  popup_->paste->setObjectName("agb_Paste");
+  popup_->pasteAsText->setObjectName("mi_pasteAstext");
+  popup_->cut->setObjectName("action_edit_cut");
+  popup_->copy->setObjectName("action_edit_copy");
+  popup_->undo->setObjectName("Action_edit_undo");
+  popup_->redo->setObjectName("action_edit_redo");
+  for (QAction* action : {popup_->paste, popup_->pasteAsText, popup_->cut, popup_->copy, popup_->undo, popup_->redo})
+    group->AddAction(action);
+}
+
+void PageEditorHost::DisableUndoRedo() { view_->actions().Update(); }
+
+void PageEditorHost::FocusWhenAsked() {
+  if (!focusAsked_) return;
+  focusAsked_ = false;
+  view_->Focus();
+}
+
+void PageEditorHost::ClearLinkHint() {
+  hints_.Clear();
+  cellSizeShown_ = false;
+}
+
+void PageEditorHost::SetPicturePrefixes(const std::string& pasted, const std::string& imported) {
+  pastedPrefix_ = pasted;
+  importedPrefix_ = imported;
+}
+
+void PageEditorHost::ShowPageBackground(const std::string& bodyTag, const std::string& folder, bool none) {
+  if (!project_) return;
+  EditorBackground background;
+  if (!none) {
+    const TWebIni& settings = *project_->settings;
+    PageBackgroundSource source{.projectFolder = settings.ProjectFolder(),
+                                .defaultBackground = settings.BACKGROUNDTAG,
+                                .templateBackground = settings.TEMPLATE_BACKGROUNDTAG,
+                                .browserWidth = view_->width(),
+                                .probe = ProbeBackgroundPicture};
+    ShowPageBackgroundInEditor(&background, bodyTag, folder, true, source);
+  }
+  view_->SetBackground(background);
+}
+
+int PageEditorHost::PasteCharset() const {
+  return project_ && project_->settings->UNICODE2 ? -1 : charset_;
+}
+
+void PageEditorHost::ApplyRemappedPageStyles() { binding_->ApplyRemappedPageStyles(); }
+
+int PageEditorHost::Width() const { return project_ ? view_->width() : 0; }
+
+std::string PageEditorHost::PageWebFolder() const {
+  Dataset& pages = dm().tabWeb;
+  if (!project_ || !pages.Active() || pages.IsEmpty()) return "";
+  return project_->settings->ProjectFolder() + "web/" + GetPageFolder(pages, false);
+}
+
+bool PageEditorHost::DropFiles(std::vector<std::string>& files) {
+  const std::string webFolder = PageWebFolder();
+  if (webFolder.empty() || editor_->readOnly()) return false;
+  bool inserted = false;
+  std::vector<std::string> others;
+  for (const std::string& file : files) {
+    const std::string name = TakeDroppedPicture(file, webFolder, project_->settings->ProjectFolder() + "images/");
+    if (name.empty()) {
+      others.push_back(file);  // left to the view's own drop: documents and text files
+      continue;
+    }
+    const richdoc::PictureAnswer answer = pictures_->Resolve(name, "");
+    if (answer.graphic) inserted = editor::InsertNamedPicture(*editor_, name, *answer.graphic, 7, 0, 0) || inserted;
+  }
+  files = std::move(others);
+  if (inserted) view_->CaretMoved();
+  return inserted;
+}
+
+}  // namespace vlm

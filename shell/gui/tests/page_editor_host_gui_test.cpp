@@ -1,0 +1,156 @@
+// The page editor in the main window on the sample project: the index page
+// shown with its text and picture, a dropped bitmap becoming a JPEG under a
+// free name, and typed text reaching the page table, the page's backup copy
+// and the generated page through a build.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <filesystem>
+#include <map>
+
+#include "document/core/document.h"
+#include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/screen_grabs.h"
+#include "foundation/testing/launch_fakes.h"
+#include "platform/testing/command_output.h"
+#include "shell/core/page_editor/page_editor_binding.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/backup/backup.h"
+#include "site/core/project/project.h"
+#include "site/core/project/project_paths.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+#include "staged_program.h"
+
+namespace vlm {
+namespace {
+
+constexpr int kIntroPage = 23;  // the sample's index page, written as web/index.html
+constexpr int kHomePage = 24;
+
+bool ShowsText(const richdoc::Document& page, const std::string& text) {
+  bool found = false;
+  page.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    found = found || item.text.find(text) != std::string::npos;
+  });
+  return found;
+}
+
+bool ShowsPicture(const richdoc::Document& page, const std::string& name) {
+  bool found = false;
+  page.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    found = found || (item.kind == richdoc::ItemKind::Picture && item.text == name && item.graphic);
+  });
+  return found;
+}
+
+// Selects the page in the tree as a click would; a page the tree does not
+// list (the intro page) is moved to in the table.
+void SelectPage(int pageId) {
+  ASSERT_NE(MainWebTree(), nullptr);
+  MainWebTree()->SelectPageById(pageId);
+  QApplication::processEvents();
+  Dataset& pages = dm().tabWeb;
+  if (pages.FieldByName("W_ID").AsInteger() != pageId) pages.Locate("W_ID", Value(pageId));
+  ASSERT_EQ(pages.FieldByName("W_ID").AsInteger(), pageId);
+}
+
+// Pixels that differ from the picture's most frequent colour: text and pictures.
+int DrawnPixels(const QImage& shot) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
+  int most = 0;
+  for (const auto& [colour, count] : counts) most = std::max(most, count);
+  return shot.width() * shot.height() - most;
+}
+
+std::filesystem::file_time_type FileTime(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::last_write_time(path, ec);
+}
+
+TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  for (const char* picture : {"missing.png", "missing.jpg", "missing.gif"})
+    std::filesystem::copy_file(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/images/" + picture,
+                               program.App() + "webtemplates/___shared/images/" + picture);
+  testing::RecordingSink messages;
+  testing::RecordingUrlOpener opener;
+  const std::string project = program.App() + "data/demo/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    editor::PageEditorView& view = host->View();
+    SelectPage(kIntroPage);
+    EXPECT_EQ(host->Binding().ShownPageId(), kIntroPage);
+    EXPECT_TRUE(ShowsText(host->Editor().document(), "Harbour Lane Cycles"));
+    EXPECT_TRUE(ShowsPicture(host->Editor().document(), "bicycle.png"));
+    QApplication::processEvents();
+    const QImage shot = view.grab().toImage();
+    testing::SaveTestScreen(shot, "page-editor");
+    EXPECT_GE(testing::MeasureColours(shot).distinctColours, 24);  // text edges and the picture's colours
+    EXPECT_GE(DrawnPixels(shot), 2000);
+
+    // Typed text reaches the table, its backup copy and the page through a build.
+    view.setFocus();
+    QTest::keyClicks(&view, "Zebra 42");
+    EXPECT_EQ(dm().tabWeb.State(), DatasetState::Edit);
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    Dataset saved;
+    LoadDataSetFile(saved, project + "Web.xml");
+    ASSERT_TRUE(saved.Locate("W_ID", Value(kIntroPage)));
+    const std::string stored = saved.FieldByName("W_PAGE").AsString();
+    EXPECT_NE(stored.find("Zebra 42"), std::string::npos);
+    const std::string backup =
+        ProjectBackupFolder(ProgramBackupFolder(), "demo", ParentFolderOf(project)) + std::to_string(kIntroPage) + ".rvf";
+    EXPECT_EQ(testing::ReadFileBytes(backup), stored);
+    const std::string index = project + "web/index.html";
+    EXPECT_NE(testing::ReadFileBytes(index).find("Zebra 42"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+
+    SelectPage(kHomePage);
+    SelectPage(kIntroPage);
+    EXPECT_TRUE(ShowsText(host->Editor().document(), "Zebra 42"));
+    EXPECT_FALSE(host->Editor().CanUndo());
+    const auto indexTime = FileTime(index);
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(FileTime(index), indexTime);
+
+    // A bitmap dropped on a page of documents/ beside a JPEG of its name.
+    SelectPage(22);
+    program.root.Write("app/data/demo/web/documents/x.jpg", "taken");
+    QImage bitmap(6, 4, QImage::Format_RGB32);
+    bitmap.fill(Qt::blue);
+    const std::string dropped = program.root.path() + "x.bmp";
+    bitmap.save(QString::fromStdString(dropped), "BMP");
+    std::vector<std::string> files{dropped, program.root.path() + "notes.odt"};
+    view.drops().filesDropped(files);  // as the view hands over a drop of local files
+    EXPECT_EQ(files, std::vector<std::string>{program.root.path() + "notes.odt"});
+    EXPECT_TRUE(ShowsPicture(host->Editor().document(), "x_1.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(project + "web/documents/x_1.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(project + "images/x_1.jpg"));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm
