@@ -123,7 +123,7 @@ TEST(EditorInputDrops, AddressesGoThroughTheLinkReaderAndPaletteEntriesToTheHost
   EXPECT_EQ(f.Texts().size(), 3u);
 }
 
-TEST(EditorInputDrops, DragNearTheBottomEdgeScrolls) {
+TEST(EditorInputDrops, DragOrSelectionNearTheBottomEdgeScrolls) {
   Document doc(TwoStyles());
   for (int i = 0; i < 80; ++i) doc.Append(richdoc::TextItem("line " + std::to_string(i)));
   InputFixture f{std::move(doc)};
@@ -140,6 +140,18 @@ TEST(EditorInputDrops, DragNearTheBottomEdgeScrolls) {
   const int stopped = bar->value();
   QTest::qWait(120);
   EXPECT_EQ(bar->value(), stopped) << "the end of the drag stops scrolling";
+
+  // A mouse selection held at the edge scrolls too, and the selection follows.
+  bar->setValue(0);
+  QWidget* surface = f.view.viewport();
+  QTest::mousePress(surface, Qt::LeftButton, {}, f.view.CaretRect(At(0, 1)).center());
+  QTest::mouseMove(surface, QPoint(50, surface->height() - 5));
+  const Position reached = f.core.selection().caret;
+  clock.restart();
+  while (f.core.selection().caret.item == reached.item && clock.elapsed() < 1000) QTest::qWait(10);
+  EXPECT_GT(bar->value(), 0);
+  EXPECT_GT(f.core.selection().caret.item, reached.item) << "the selection grew with the scroll";
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(50, surface->height() - 5));
 }
 
 }  // namespace
