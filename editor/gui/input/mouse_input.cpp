@@ -26,6 +26,7 @@ bool UncoverPlaceholder(const IEditor& editor, const Position& at) {
 
 void MouseInput::Press(const QMouseEvent& event) {
   const Hit hit = view_.HitTest(event.position().toPoint());
+  emit view_.mousePressed(event.button(), hit.at);
   if (hit.zone == HitZone::CellGap && UncoverPlaceholder(editor_, hit.at)) view_.Relayout();
   if (event.button() == Qt::RightButton) {
     if (!(event.modifiers() & Qt::ControlModifier)) emit view_.contextMenuRequested(event.position().toPoint());

@@ -160,11 +160,13 @@ TEST(EditorInput, MouseSelectsTextWordsAndCells) {
   for (const auto& [row, col] : {std::pair{0, 2}, {2, 0}, {2, 2}}) EXPECT_GT(whiteAroundText(row, col), 0);
 
   QSignalSpy menus(&f.view, &PageEditorView::contextMenuRequested);
+  QSignalSpy presses(&f.view, &PageEditorView::mousePressed);
   QSignalSpy releases(&f.view, &PageEditorView::mouseReleased);
   QTest::mouseClick(surface, Qt::RightButton, {}, point(At(0, 3)));
   QTest::mouseClick(surface, Qt::RightButton, Qt::ControlModifier, point(At(0, 3)));
   EXPECT_EQ(menus.count(), 1) << "not with Ctrl";
   EXPECT_EQ(releases.count(), 2);
+  EXPECT_EQ(presses.count(), 2) << "every button";
 }
 
 TEST(EditorInput, FirstPressOnSpecialPagesBlockUncoversItWithoutEnteringACell) {

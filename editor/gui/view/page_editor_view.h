@@ -77,6 +77,9 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
  signals:
   // A double click; the item code at the caret afterwards (text style, picture ...).
   void doubleClicked(int itemCode);
+  // Every button press, with the place under the mouse (before the view
+  // acts on it): hosts start editing the record or enable their tool bars.
+  void mousePressed(Qt::MouseButton button, const vlm::editor::Position& at);
   // The right button without Ctrl, at a viewport point.
   void contextMenuRequested(QPoint at);
   void mouseReleased();
