@@ -1,7 +1,8 @@
 // The page editor's layout and painting on the 1 MB benchmark document in a
 // 1000 by 800 viewport: a full layout, the layout again after one character
-// typed mid-document through the editing core, and the paint of one screen
-// into a picture. Prints medians of 20 runs and peak memory.
+// typed mid-document through the editing core (only what it changed), and
+// the paint of one screen into a picture. Prints medians of 20 runs and peak
+// memory.
 #include <sys/resource.h>
 
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include "bench/bench_documents.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/layout/doc_layout.h"
+#include "editor/core/layout/relayout.h"
 #include "editor/gui/measure/qt_text_measurer.h"
 #include "editor/gui/paint/document_painter.h"
 
@@ -55,8 +57,11 @@ int main(int argc, char** argv) {
     full.push_back(Millis([&] { layout = vlm::editor::LayoutDocument(editor.document(), width, measurer); }));
   editor.SetCaret({{}, editor.document().count() / 2, 0});
   for (int i = 0; i < kRuns; ++i) {
+    const long seen = editor.changes().serial();
     editor.InsertText("x");
-    typed.push_back(Millis([&] { layout = vlm::editor::LayoutDocument(editor.document(), width, measurer); }));
+    const auto changes = editor.changes().Since(seen);
+    typed.push_back(
+        Millis([&] { vlm::editor::RelayoutChanges(layout, editor.document(), *changes, width, measurer); }));
   }
   vlm::editor::PictureCache pictures;
   const vlm::editor::PaintOptions options;

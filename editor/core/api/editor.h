@@ -11,6 +11,7 @@
 #include "editor/core/api/editor_view_port.h"
 #include "editor/core/api/item_infos.h"
 #include "editor/core/api/position.h"
+#include "editor/core/model/change_journal.h"
 
 namespace vlm::editor {
 
@@ -33,6 +34,8 @@ class IEditor {
   virtual EditorEvents& events() = 0;
   virtual EditorViewPort* view() const = 0;
   virtual bool readOnly() const = 0;
+  // Every change to the page's items, for the view to lay out only those.
+  virtual const ChangeJournal& changes() const = 0;
 
   // Selection and caret. Positions outside the document are refused.
   virtual const Selection& selection() const = 0;

@@ -18,6 +18,7 @@ void EditorCore::SetDocument(Document document) {
   sel_ = Selection{};
   typingStyle_.reset();
   modified_ = false;
+  journal_.RecordAll();
   ++changes_;
   if (events_.onChange && suspended_ == 0) events_.onChange();
   NotifyCaret();
@@ -117,6 +118,7 @@ void EditorCore::ReplaceItems(const DocPath& path, int index, int count, std::ve
   record.path = path;
   record.index = index;
   record.count = static_cast<int>(items.size());
+  journal_.Record(path, index, count, record.count);
   record.items = doc.Splice(index, count, std::move(items));
   undo_.Record(std::move(record));
   ++changes_;
@@ -140,9 +142,11 @@ void EditorCore::SwapRecord(UndoRecord& record) {
   Document& doc = *Doc(record.path);
   if (record.values) {
     std::swap(static_cast<richdoc::DocumentValues&>(doc), *record.values);
+    journal_.Record(record.path, 0, doc.count(), doc.count());
     return;
   }
   const int count = static_cast<int>(record.items.size());
+  journal_.Record(record.path, record.index, record.count, count);
   record.items = doc.Splice(record.index, record.count, std::move(record.items));
   record.count = count;
 }

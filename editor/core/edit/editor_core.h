@@ -31,6 +31,7 @@ class EditorCore final : public IEditor {
   EditorEvents& events() override { return events_; }
   EditorViewPort* view() const override { return view_; }
   bool readOnly() const override { return readOnly_; }
+  const ChangeJournal& changes() const override { return journal_; }
 
   const Selection& selection() const override { return sel_; }
   bool HasSelection() const override { return !sel_.empty(); }
@@ -221,6 +222,7 @@ class EditorCore final : public IEditor {
   Selection sel_;
   std::optional<int> typingStyle_;
   UndoStack undo_;
+  ChangeJournal journal_;
   EditorEvents events_;
   EditorViewPort* view_ = nullptr;
   richdoc::PictureResolver* resolver_ = nullptr;

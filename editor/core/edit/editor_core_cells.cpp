@@ -78,6 +78,7 @@ bool EditorCore::EndItemModify() {
   record.index = modifying.table.item;
   record.count = 1;
   record.items.push_back(std::move(modifying.original));
+  journal_.Record(record.path, record.index, 1, 1);
   undo_.Record(std::move(record));
   ++changes_;
   KeepCaretInTable(modifying.table);

@@ -125,6 +125,7 @@ bool EditorCore::SetCurrentCheckpoint(const std::optional<std::string>& name) {
   record.path = sel_.caret.path;
   record.values = static_cast<const richdoc::DocumentValues&>(doc);
   CaretDoc().trailingCheckpoint = name;
+  journal_.Record(record.path, 0, doc.count(), doc.count());
   undo_.Record(std::move(record));
   ++changes_;
   return true;

@@ -27,11 +27,13 @@ struct ItemBox {
   Box rect;
   int ascent = 0;
   std::string label;  // list markers: the marker text shown
+  bool operator==(const ItemBox&) const = default;
 };
 
 struct LineBox {
   int y = 0, height = 0, baseline = 0;
   std::vector<ItemBox> items;
+  bool operator==(const LineBox&) const = default;
 };
 
 // A picture floating at the left or right edge; later lines run beside it.
@@ -39,13 +41,24 @@ struct FloatBox {
   int item = 0;
   bool left = true;
   Box rect;
+  bool operator==(const FloatBox&) const = default;
 };
+
+class ListCounter;
 
 struct ParaBox {
   int firstItem = 0, lastItem = 0;
   int paraStyle = 0;
   Box rect;  // background and border
   std::vector<LineBox> lines;
+  // The list numbers counted before the paragraph (null: none yet), shared
+  // by the paragraphs between two list markers; a later layout resumes here.
+  std::shared_ptr<const ListCounter> listsBefore;
+  // Equal in place and content; the counts kept for resuming are not compared.
+  bool operator==(const ParaBox& other) const {
+    return firstItem == other.firstItem && lastItem == other.lastItem && paraStyle == other.paraStyle &&
+           rect == other.rect && lines == other.lines;
+  }
 };
 
 struct DocLayout;
@@ -56,6 +69,7 @@ struct CellBox {
   Box content;  // relative to the table
   bool shown = true;
   std::unique_ptr<DocLayout> doc;
+  bool operator==(const CellBox& other) const;
 };
 
 struct TableLayout {
@@ -66,6 +80,7 @@ struct TableLayout {
   std::vector<CellBox> cells;
   bool placeholder = false;  // shown as the special-pages picture only
   const CellBox* CellAt(int row, int col) const;
+  bool operator==(const TableLayout&) const = default;
 };
 
 struct DocLayout {
@@ -74,6 +89,13 @@ struct DocLayout {
   std::vector<FloatBox> floats;
   std::vector<TableLayout> tables;
   const TableLayout* TableOf(int item) const;
+  bool operator==(const DocLayout&) const = default;
 };
+
+inline bool CellBox::operator==(const CellBox& other) const {
+  return row == other.row && col == other.col && rowSpan == other.rowSpan && colSpan == other.colSpan &&
+         rect == other.rect && content == other.content && shown == other.shown &&
+         (doc && other.doc ? *doc == *other.doc : doc == other.doc);
+}
 
 }  // namespace vlm::editor

@@ -13,6 +13,8 @@ class ListCounter {
   // The number the marker item shows; a marker of a level restarts the
   // levels below it that reset.
   int Next(const richdoc::Item& marker, const richdoc::ListLevel& level, const richdoc::ListStyle& list);
+  bool empty() const { return counters_.empty(); }
+  bool operator==(const ListCounter&) const = default;
 
  private:
   std::map<std::pair<int, int>, int> counters_;

@@ -11,6 +11,7 @@
 #include "content/core/editor_display/tab_pages.h"
 #include "content/gui/backgrounds/background_painting.h"
 #include "editor/core/input/resize_item.h"
+#include "editor/core/layout/relayout.h"
 #include "editor/core/text/code_points.h"
 #include "editor/gui/input/picture_handles.h"
 
@@ -70,26 +71,62 @@ int PageEditorView::clientWidth() const {
   return std::max(1, viewport()->width() - doc.leftMargin - doc.rightMargin);
 }
 
-void PageEditorView::Repaint() { Relayout(); }
+void PageEditorView::Repaint() { UpdateLayout(); }
 
 void PageEditorView::Focus() { setFocus(); }
 
 void PageEditorView::Relayout() {
-  FollowCaretIntoContainers();
+  std::vector<DocChange> ignored;
+  FollowCaretIntoContainers(ignored);
   layout_ = LayoutDocument(editor_.document(), clientWidth(), measurer_, layoutOptions_);
+  laidOutSerial_ = editor_.changes().serial();
+  laidOutWidth_ = clientWidth();
   UpdateScrollBars();
   viewport()->update();
 }
 
-void PageEditorView::FollowCaretIntoContainers() {
+void PageEditorView::UpdateLayout() {
+  Refresh();
+  viewport()->update();
+}
+
+void PageEditorView::Refresh() {
+  std::vector<DocChange> changes;
+  FollowCaretIntoContainers(changes);
+  const long serial = editor_.changes().serial();
+  if (serial == laidOutSerial_ && changes.empty() && laidOutWidth_ == clientWidth()) return;
+  std::optional<std::vector<DocChange>> edits = editor_.changes().Since(laidOutSerial_);
+  if (!edits || laidOutWidth_ != clientWidth()) {
+    Relayout();
+    return;
+  }
+  edits->insert(edits->end(), changes.begin(), changes.end());
+  RelayoutChanges(layout_, editor_.document(), *edits, clientWidth(), measurer_, layoutOptions_);
+  laidOutSerial_ = serial;
+  UpdateScrollBars();
+}
+
+const DocLayout& PageEditorView::CurrentLayout() const {
+  // Queries between a change and the next paint still see the document as it is.
+  if (laidOutSerial_ != editor_.changes().serial()) const_cast<PageEditorView*>(this)->Refresh();
+  return layout_;
+}
+
+void PageEditorView::FollowCaretIntoContainers(std::vector<DocChange>& changes) {
   // The selected tab and row are display state the table carries but never
   // stores, so showing the caret's page may change them on a shown document.
   const richdoc::Document* doc = &editor_.document();
+  DocPath path;
   for (const CellStep& step : editor_.selection().caret.path) {
     if (step.item < 0 || step.item >= doc->count() || !doc->item(step.item).table) return;
     richdoc::Table& table = *doc->item(step.item).table;
     if (step.row >= table.rowCount() || step.col >= table.colCount()) return;
-    if (table.containerType != 0) FollowEnteredCell(table, step.row, step.col);
+    if (table.containerType != 0) {
+      const int tab = table.selectedTab, row = table.selectedRow;
+      FollowEnteredCell(table, step.row, step.col);
+      if (tab != table.selectedTab || row != table.selectedRow) changes.push_back({path, step.item, 1, 1});
+    }
+    path.push_back(step);
     doc = table.cell(step.row, step.col).document.get();
     if (!doc) return;
   }
@@ -112,6 +149,7 @@ void PageEditorView::UpdateScrollBars() {
 }
 
 void PageEditorView::paintEvent(QPaintEvent* event) {
+  Refresh();
   QPainter painter(viewport());
   const QRect exposed = event->rect();
   painter.fillRect(exposed, Qt::white);
@@ -150,7 +188,7 @@ void PageEditorView::PaintCaret(QPainter& painter) {
 }
 
 void PageEditorView::CaretMoved() {
-  Relayout();
+  UpdateLayout();
   actions_->Update();
   const QRect caret = CaretRect(editor_.selection().caret);
   if (caret.isValid())
@@ -235,7 +273,7 @@ void PageEditorView::scrollContentsBy(int, int) { viewport()->update(); }
 
 Hit PageEditorView::HitTest(QPoint point) const {
   const QPoint at = point - Origin();
-  return editor::HitTest(editor_.document(), layout_, measurer_, at.x(), at.y());
+  return editor::HitTest(editor_.document(), CurrentLayout(), measurer_, at.x(), at.y());
 }
 
 const richdoc::Document* PageEditorView::DocumentAtPath(const DocPath& path) const {
@@ -252,7 +290,7 @@ const richdoc::Document* PageEditorView::DocumentAtPath(const DocPath& path) con
 
 std::optional<PageEditorView::Located> PageEditorView::Locate(const Position& at) const {
   Located found;
-  const DocLayout* layout = LayoutAtPath(layout_, at.path, found.x, found.y);
+  const DocLayout* layout = LayoutAtPath(CurrentLayout(), at.path, found.x, found.y);
   found.doc = DocumentAtPath(at.path);
   if (!layout || !found.doc) return std::nullopt;
   found.box = BoxOfPlace(*found.doc, *layout, at.item, at.offset, &found.line);
@@ -288,7 +326,7 @@ std::vector<QRect> PageEditorView::SelectionRects() const {
   Position from = selection.anchor, to = selection.caret;
   if (std::tie(to.item, to.offset) < std::tie(from.item, from.offset)) std::swap(from, to);
   int x = 0, y = 0;
-  const DocLayout* layout = LayoutAtPath(layout_, from.path, x, y);
+  const DocLayout* layout = LayoutAtPath(CurrentLayout(), from.path, x, y);
   const richdoc::Document* doc = DocumentAtPath(from.path);
   if (!layout || !doc) return rects;
   for (const ParaBox& para : layout->paras) {

@@ -44,9 +44,13 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void Repaint() override;
   void Focus() override;
 
-  // Lays the document out again (the editing core calls Repaint after changes).
+  // Lays the whole document out again (styles or display options changed).
   void Relayout();
-  const DocLayout& layout() const { return layout_; }
+  // Lays out again only what the editing core changed since the last layout
+  // (everything when the width changed or the core forgot); Repaint and
+  // painting call it, so the layout never lags behind the document.
+  void UpdateLayout();
+  const DocLayout& layout() const { return CurrentLayout(); }
 
   // Viewport coordinates.
   Hit HitTest(QPoint point) const;
@@ -110,7 +114,11 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   // The document's top-left corner in the viewport.
   QPoint Origin() const;
   void UpdateScrollBars();
-  void FollowCaretIntoContainers();
+  // Shows the caret's tab or row page; the tables it switched are changes too.
+  void FollowCaretIntoContainers(std::vector<DocChange>& changes);
+  // Brings the layout up to the document without repainting.
+  void Refresh();
+  const DocLayout& CurrentLayout() const;
   void PaintCaret(QPainter& painter);
   void PaintInputMarks(QPainter& painter);
   std::vector<QRect> CellSelectionRects(const CellRange& cells) const;
@@ -133,6 +141,8 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   QColor selectionColour_{51, 153, 255, 96};
   QColor inactiveSelectionColour_{160, 160, 160, 96};
   DocLayout layout_;
+  long laidOutSerial_ = -1;  // the core's change serial the layout shows
+  int laidOutWidth_ = -1;
   KeyInput keys_{*this, editor_};
   MouseInput mouse_{*this, editor_};
   DropInput drops_{*this, editor_};
