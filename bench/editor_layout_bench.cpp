@@ -35,6 +35,29 @@ double Millis(const std::function<void()>& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The same page inside the wide cell of a two-column layout table, as pages
+// built from layout blocks are.
+vlm::richdoc::Document InOneCell(const vlm::richdoc::Document& page) {
+  vlm::richdoc::Document doc(page.styles());
+  vlm::richdoc::Table& table = *doc.Append(vlm::richdoc::TableItem(1, 2, page.styles())).table;
+  table.cell(0, 1).document->Append(vlm::richdoc::TextItem("side column"));
+  for (int i = 0; i < page.count(); ++i) table.cell(0, 0).document->Append(page.item(i));
+  return doc;
+}
+
+// Times a relayout after each of kRuns characters typed at the caret.
+std::vector<double> TypingRelayouts(EditorCore& editor, DocLayout& layout, int width,
+                                    const vlm::editor::TextMeasurer& measurer) {
+  std::vector<double> ms;
+  for (int i = 0; i < kRuns; ++i) {
+    const long seen = editor.changes().serial();
+    editor.InsertText("x");
+    const auto changes = editor.changes().Since(seen);
+    ms.push_back(Millis([&] { vlm::editor::RelayoutChanges(layout, editor.document(), *changes, width, measurer); }));
+  }
+  return ms;
+}
+
 void Report(const char* what, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   std::printf("%-40s median %9.2f ms  (%d runs)\n", what, ms[ms.size() / 2], kRuns);
@@ -51,18 +74,12 @@ int main(int argc, char** argv) {
   const vlm::editor::QtTextMeasurer measurer;
   const int width = kWidth - editor.document().leftMargin - editor.document().rightMargin;
 
-  std::vector<double> full, typed, paint;
+  std::vector<double> full, paint;
   DocLayout layout;
   for (int i = 0; i < kRuns; ++i)
     full.push_back(Millis([&] { layout = vlm::editor::LayoutDocument(editor.document(), width, measurer); }));
   editor.SetCaret({{}, editor.document().count() / 2, 0});
-  for (int i = 0; i < kRuns; ++i) {
-    const long seen = editor.changes().serial();
-    editor.InsertText("x");
-    const auto changes = editor.changes().Since(seen);
-    typed.push_back(
-        Millis([&] { vlm::editor::RelayoutChanges(layout, editor.document(), *changes, width, measurer); }));
-  }
+  const std::vector<double> typed = TypingRelayouts(editor, layout, width, measurer);
   vlm::editor::PictureCache pictures;
   const vlm::editor::PaintOptions options;
   QImage screen(kWidth, kHeight, QImage::Format_RGB32);
@@ -78,6 +95,15 @@ int main(int argc, char** argv) {
   Report("full layout", full);
   Report("layout after a typed character", typed);
   Report("paint of one screen", paint);
+
+  EditorCore inCell(editor.document().styles());
+  inCell.SetDocument(InOneCell(editor.document()));
+  DocLayout cellLayout = vlm::editor::LayoutDocument(inCell.document(), width, measurer);
+  if (!inCell.SetCaret({{{0, 0, 0}}, editor.document().count() / 2, 0})) {
+    std::fprintf(stderr, "no caret in the cell\n");
+    return 1;
+  }
+  Report("layout after a character typed in a cell", TypingRelayouts(inCell, cellLayout, width, measurer));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak RSS %ld MB\n", usage.ru_maxrss / 1024);

@@ -20,7 +20,7 @@ void Spread(std::vector<int>& widths, int first, int span, int need, int spacing
 
 }  // namespace
 
-ColumnWidths::ColumnWidths(const richdoc::Table& table, const TextMeasurer& measurer, const LayoutOptions& options)
+ColumnWidths::ColumnWidths(const richdoc::Table& table, const std::function<WidthRange(int row, int col)>& contentOf)
     : table_(table) {
   const size_t cols = static_cast<size_t>(table.colCount());
   min_.assign(cols, 0);
@@ -37,7 +37,7 @@ ColumnWidths::ColumnWidths(const richdoc::Table& table, const TextMeasurer& meas
     for (int c = 0; c < table.colCount(); ++c) {
       const richdoc::Cell& cell = table.cell(r, c);
       if (cell.covered) continue;
-      WidthRange range = cell.document ? ContentWidths(*cell.document, measurer, options) : WidthRange{};
+      WidthRange range = contentOf(r, c);
       range.min += overhead;
       range.max = std::max(range.max + overhead, range.min);
       if (cell.bestWidth > 0) range.max = std::max(range.min, cell.bestWidth);

@@ -2,6 +2,7 @@
 // widest content, spans spread over their columns, best widths in pixels
 // (positive) or percent (negative), the rest shared by the auto columns.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "editor/core/layout/doc_layout.h"
@@ -10,7 +11,8 @@ namespace vlm::editor {
 
 class ColumnWidths {
  public:
-  ColumnWidths(const richdoc::Table& table, const TextMeasurer& measurer, const LayoutOptions& options);
+  // ContentOf: the content widths of the cell at (row, column).
+  ColumnWidths(const richdoc::Table& table, const std::function<WidthRange(int row, int col)>& contentOf);
 
   WidthRange TableRange() const;
   // The table's width in a containing width (percent of a zero width is 0).

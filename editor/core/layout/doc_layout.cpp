@@ -52,19 +52,17 @@ WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measu
   for (int first = 0; first < count;) {
     int last = first;
     while (last + 1 < count && doc.item(last + 1).continuesPara) ++last;
-    const ParaIndents indents = ParagraphIndents(doc, first);
-    const int around = std::max(0, indents.left) + std::max(0, indents.right) + std::max(0, indents.first);
-    double line = 0;
-    for (const Piece& piece : MakePieces(doc, first, last, kMeasureOnly, measurer, options, counter)) {
-      if (piece.breakBefore) line = 0;
-      const double solid = piece.width - piece.trailing;
-      const int pieceMin = piece.minWidth >= 0 ? piece.minWidth : static_cast<int>(std::ceil(solid));
-      range.min = std::max(range.min, pieceMin + around);
-      line += piece.width;
-      range.max = std::max(range.max, static_cast<int>(std::ceil(line - piece.trailing)) + around);
-    }
+    const WidthRange para =
+        PiecesWidths(MakePieces(doc, first, last, kMeasureOnly, measurer, options, counter), ParagraphIndents(doc, first));
+    range = {std::max(range.min, para.min), std::max(range.max, para.max)};
     first = last + 1;
   }
+  return range;
+}
+
+WidthRange DocWidths(const DocLayout& layout) {
+  WidthRange range;
+  for (const ParaBox& para : layout.paras) range = {std::max(range.min, para.widths.min), std::max(range.max, para.widths.max)};
   return range;
 }
 

@@ -12,16 +12,13 @@ struct LayoutOptions {
   int spacesPerTab = 4;
 };
 
-struct WidthRange {
-  int min = 0;  // the widest piece that cannot break
-  int max = 0;  // the widest paragraph unbroken
-};
-
 // A width of 0 or less lays out at 1 pixel.
 DocLayout LayoutDocument(const richdoc::Document& doc, int width, const TextMeasurer& measurer,
                          const LayoutOptions& options = {});
 
+// Measured without laying out; equal to DocWidths of the document's layout.
 WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measurer, const LayoutOptions& options);
+WidthRange DocWidths(const DocLayout& layout);
 
 // Size of a picture item on the page: its own size unless set, its border
 // and margins around it.

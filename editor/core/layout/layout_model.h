@@ -20,6 +20,14 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// The narrowest some content becomes (its widest unbreakable piece) and its
+// width unbroken; tables size their columns from their cells'.
+struct WidthRange {
+  int min = 0;
+  int max = 0;
+  bool operator==(const WidthRange&) const = default;
+};
+
 // One item, or a byte range [from, to) of a text run, on one line.
 struct ItemBox {
   int item = 0;
@@ -51,13 +59,14 @@ struct ParaBox {
   int paraStyle = 0;
   Box rect;  // background and border
   std::vector<LineBox> lines;
+  WidthRange widths;  // of its content, indents included
   // The list numbers counted before the paragraph (null: none yet), shared
   // by the paragraphs between two list markers; a later layout resumes here.
   std::shared_ptr<const ListCounter> listsBefore;
   // Equal in place and content; the counts kept for resuming are not compared.
   bool operator==(const ParaBox& other) const {
     return firstItem == other.firstItem && lastItem == other.lastItem && paraStyle == other.paraStyle &&
-           rect == other.rect && lines == other.lines;
+           rect == other.rect && lines == other.lines && widths == other.widths;
   }
 };
 
@@ -68,6 +77,7 @@ struct CellBox {
   Box rect;     // relative to the table
   Box content;  // relative to the table
   bool shown = true;
+  WidthRange widths;  // of its document's content, padding excluded
   std::unique_ptr<DocLayout> doc;
   bool operator==(const CellBox& other) const;
 };
@@ -79,6 +89,8 @@ struct TableLayout {
   std::vector<int> rowY;  // rows + 1 edges
   std::vector<CellBox> cells;
   bool placeholder = false;  // shown as the special-pages picture only
+  int containerWidth = 0;    // the width it was laid out in
+  WidthRange widths;         // the table's own, as a piece of its document
   const CellBox* CellAt(int row, int col) const;
   bool operator==(const TableLayout&) const = default;
 };
@@ -94,7 +106,7 @@ struct DocLayout {
 
 inline bool CellBox::operator==(const CellBox& other) const {
   return row == other.row && col == other.col && rowSpan == other.rowSpan && colSpan == other.colSpan &&
-         rect == other.rect && content == other.content && shown == other.shown &&
+         rect == other.rect && content == other.content && shown == other.shown && widths == other.widths &&
          (doc && other.doc ? *doc == *other.doc : doc == other.doc);
 }
 

@@ -21,16 +21,25 @@ int SpacedHeight(int height, const richdoc::ParaStyle& style) {
 }  // namespace
 
 LineFiller::LineFiller(const richdoc::Document& doc, DocLayout& layout, const TextMeasurer& measurer,
-                       const LayoutOptions& options, int startY, std::shared_ptr<const ListCounter> lists)
-    : doc_(doc), layout_(layout), measurer_(measurer), options_(options), lists_(std::move(lists)), y_(startY) {}
+                       const LayoutOptions& options, int startY, std::shared_ptr<const ListCounter> lists,
+                       const PriorTables* priors)
+    : doc_(doc),
+      layout_(layout),
+      measurer_(measurer),
+      options_(options),
+      lists_(std::move(lists)),
+      priors_(priors),
+      y_(startY) {}
 
-std::vector<Piece> LineFiller::ParagraphPieces(ParaBox& para, int avail) {
+std::vector<Piece> LineFiller::ParagraphPieces(ParaBox& para, int avail, const ParaIndents& indents) {
   para.listsBefore = lists_;
   bool hasMarker = false;
   for (int i = para.firstItem; i <= para.lastItem && !hasMarker; ++i)
     hasMarker = doc_.item(i).kind == richdoc::ItemKind::ListMarker;
   ListCounter counter = hasMarker && lists_ ? *lists_ : ListCounter{};
-  std::vector<Piece> pieces = MakePieces(doc_, para.firstItem, para.lastItem, avail, measurer_, options_, counter);
+  std::vector<Piece> pieces =
+      MakePieces(doc_, para.firstItem, para.lastItem, avail, measurer_, options_, counter, priors_);
+  para.widths = PiecesWidths(pieces, indents);
   // The counts are shared until a marker changes them, so resuming costs no copies.
   if (hasMarker && !(lists_ ? counter == *lists_ : counter.empty()))
     lists_ = std::make_shared<const ListCounter>(std::move(counter));
@@ -85,7 +94,7 @@ void LineFiller::LayoutParagraph(int first, int last) {
   para.paraStyle = doc_.item(first).paraStyle;
   const int top = y_;
   const int avail = std::max(1, layout_.width - std::max(0, indents.left) - std::max(0, indents.right));
-  std::vector<Piece> pieces = ParagraphPieces(para, avail);
+  std::vector<Piece> pieces = ParagraphPieces(para, avail, indents);
 
   std::vector<Piece> line;
   bool firstLine = true;

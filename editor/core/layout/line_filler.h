@@ -13,7 +13,8 @@ class LineFiller {
   // Starts at StartY with the list numbers counted so far (a later layout
   // resumes in the middle of a document).
   LineFiller(const richdoc::Document& doc, DocLayout& layout, const TextMeasurer& measurer,
-             const LayoutOptions& options, int startY = 0, std::shared_ptr<const ListCounter> lists = nullptr);
+             const LayoutOptions& options, int startY = 0, std::shared_ptr<const ListCounter> lists = nullptr,
+             const PriorTables* priors = nullptr);
   void LayoutParagraph(int first, int last);
   // Where the next paragraph would begin, before its space above.
   int y() const { return y_; }
@@ -31,13 +32,14 @@ class LineFiller {
   int ClearedY(int y, bool left, bool right) const;
   void PlaceFloat(Piece& piece, int lineY);
   void FinishLine(ParaBox& para, std::vector<Piece>& line, const Bounds& bounds, bool justify);
-  std::vector<Piece> ParagraphPieces(ParaBox& para, int avail);
+  std::vector<Piece> ParagraphPieces(ParaBox& para, int avail, const ParaIndents& indents);
 
   const richdoc::Document& doc_;
   DocLayout& layout_;
   const TextMeasurer& measurer_;
   const LayoutOptions& options_;
   std::shared_ptr<const ListCounter> lists_;
+  const PriorTables* priors_;
   int y_ = 0;
   int right_ = 0;
   richdoc::ParaAlignment alignment_ = richdoc::ParaAlignment::Left;

@@ -82,7 +82,8 @@ ParaIndents ParagraphIndents(const richdoc::Document& doc, int firstItem) {
 }
 
 std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last, int availWidth,
-                              const TextMeasurer& measurer, const LayoutOptions& options, ListCounter& counter) {
+                              const TextMeasurer& measurer, const LayoutOptions& options, ListCounter& counter,
+                              const PriorTables* priors) {
   std::vector<Piece> pieces;
   for (int index = first; index <= last; ++index) {
     const richdoc::Item& item = doc.item(index);
@@ -110,6 +111,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
       case richdoc::ItemKind::Break:
         piece.breakBefore = piece.breakAfter = true;
         piece.width = std::max(0, availWidth);
+        piece.minWidth = piece.maxWidth = 0;  // a rule takes whatever width it is given
         piece.ascent = std::max(1, item.lineWidth) + kRuleRoom;
         piece.descent = kRuleRoom / 2;
         break;
@@ -130,8 +132,12 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
           piece.width = range.max;
           piece.minWidth = range.min;
         } else {
-          piece.table = std::make_shared<TableLayout>(LayoutTable(*item.table, index, availWidth, measurer, options));
+          std::optional<PriorTable> prior = priors && *priors ? (*priors)(index) : std::nullopt;
+          piece.table = std::make_shared<TableLayout>(
+              LayoutTable(*item.table, index, availWidth, measurer, options, prior ? &*prior : nullptr));
           piece.width = piece.table->rect.w;
+          piece.minWidth = piece.table->widths.min;
+          piece.maxWidth = piece.table->widths.max;
           piece.ascent = piece.table->rect.h;
         }
         break;
@@ -140,6 +146,21 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
     pieces.push_back(std::move(piece));
   }
   return pieces;
+}
+
+WidthRange PiecesWidths(const std::vector<Piece>& pieces, const ParaIndents& indents) {
+  const int around = std::max(0, indents.left) + std::max(0, indents.right) + std::max(0, indents.first);
+  WidthRange range;
+  double line = 0;
+  for (const Piece& piece : pieces) {
+    if (piece.breakBefore) line = 0;
+    const double wide = piece.maxWidth >= 0 ? piece.maxWidth : piece.width;
+    const int pieceMin = piece.minWidth >= 0 ? piece.minWidth : static_cast<int>(std::ceil(wide - piece.trailing));
+    range.min = std::max(range.min, pieceMin + around);
+    line += wide;
+    range.max = std::max(range.max, static_cast<int>(std::ceil(line - piece.trailing)) + around);
+  }
+  return range;
 }
 
 Piece CutPiece(const richdoc::Document& doc, Piece& piece, double width, const TextMeasurer& measurer) {

@@ -8,6 +8,7 @@
 #include "document/core/document.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/list_markers.h"
+#include "editor/core/layout/table_layout.h"
 
 namespace vlm::editor {
 
@@ -27,15 +28,21 @@ struct Piece {
   bool breakBefore = false, breakAfter = false;
   bool clearLeft = false, clearRight = false;
   int floatSide = 0;  // 1 left, 2 right
-  int minWidth = -1;  // tables: the narrowest they become
+  int minWidth = -1;  // tables and rules: the narrowest they become
+  int maxWidth = -1;  // tables and rules: their widest, when it is not their width here
   std::shared_ptr<TableLayout> table;  // shared: pieces are copied when a word is cut
 };
 
 // Tables are measured, not laid out, for this width.
 inline constexpr int kMeasureOnly = -1;
 
+// Tables laid out again may take over parts of their earlier layout (none by default).
 std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last, int availWidth,
-                              const TextMeasurer& measurer, const LayoutOptions& options, ListCounter& counter);
+                              const TextMeasurer& measurer, const LayoutOptions& options, ListCounter& counter,
+                              const PriorTables* priors = nullptr);
+
+// The narrowest and widest a paragraph of these pieces becomes.
+WidthRange PiecesWidths(const std::vector<Piece>& pieces, const ParaIndents& indents);
 
 // Cuts the front off a text piece that fits Width (one character at least)
 // and leaves the rest in Piece.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <map>
 
 #include "editor/core/layout/line_filler.h"
+#include "editor/core/layout/table_layout.h"
 
 namespace vlm::editor {
 namespace {
@@ -31,15 +33,67 @@ struct DirtySpan {
   }
 };
 
-DirtySpan SpanOf(const std::vector<DocChange>& changes) {
+// A table whose cells changed: where it stood in the laid-out document (-1
+// when an earlier change replaced it) and what changed in which cell.
+struct ChangedTable {
+  int oldItem = -1;
+  CellChanges cells;
+};
+
+struct Plan {
   DirtySpan span;
+  std::map<int, ChangedTable> tables;  // by the table item's index now
+};
+
+Plan PlanOf(const std::vector<DocChange>& changes) {
+  Plan plan;
   for (const DocChange& change : changes) {
-    if (change.path.empty())
-      span.Add(change.index, change.removed, change.inserted);
-    else
-      span.Add(change.path.front().item, 1, 1);  // the table holding the changed cell
+    if (change.path.empty()) {
+      // Tables replaced lose their cell changes (they are laid out anew);
+      // those after the change move with it.
+      std::map<int, ChangedTable> moved;
+      for (auto& [item, table] : plan.tables) {
+        if (item < change.index)
+          moved.emplace(item, std::move(table));
+        else if (item >= change.index + change.removed)
+          moved.emplace(item + change.inserted - change.removed, std::move(table));
+      }
+      plan.tables = std::move(moved);
+      plan.span.Add(change.index, change.removed, change.inserted);
+      continue;
+    }
+    const CellStep& step = change.path.front();
+    auto found = plan.tables.find(step.item);
+    if (found == plan.tables.end()) {
+      const DirtySpan& span = plan.span;
+      const int oldItem = !span.any() || step.item < span.lo ? step.item
+                          : step.item >= span.hi             ? step.item - span.delta
+                                                             : -1;
+      found = plan.tables.emplace(step.item, ChangedTable{oldItem, {}}).first;
+    }
+    DocChange inner = change;
+    inner.path.erase(inner.path.begin());
+    found->second.cells[{step.row, step.col}].push_back(std::move(inner));
+    plan.span.Add(step.item, 1, 1);  // the table holding the changed cell
   }
-  return span;
+  return plan;
+}
+
+// Lends the relaid paragraphs the earlier layouts of their tables.
+PriorTables LendTables(DocLayout& layout, const Plan& plan) {
+  return [&layout, &plan](int item) -> std::optional<PriorTable> {
+    const DirtySpan& span = plan.span;
+    int oldItem = item < span.lo ? item : item >= span.hi ? item - span.delta : -1;
+    const CellChanges* changes = nullptr;
+    if (const auto found = plan.tables.find(item); found != plan.tables.end()) {
+      oldItem = found->second.oldItem;
+      changes = &found->second.cells;
+    }
+    const auto old = std::lower_bound(layout.tables.begin(), layout.tables.end(), oldItem,
+                                      [](const TableLayout& table, int i) { return table.item < i; });
+    if (oldItem < 0 || old == layout.tables.end() || old->item != oldItem) return std::nullopt;
+    return PriorTable{std::move(*old), changes};
+  };
 }
 
 size_t ParaHolding(const std::vector<ParaBox>& paras, int item) {
@@ -115,7 +169,8 @@ std::vector<T> Spliced(std::vector<T>& old, std::vector<T>&& fresh, const Keep& 
 
 void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std::vector<DocChange>& changes,
                      int width, const TextMeasurer& measurer, const LayoutOptions& options) {
-  const DirtySpan span = SpanOf(changes);
+  const Plan plan = PlanOf(changes);
+  const DirtySpan& span = plan.span;
   if (!span.any()) return;
   if (layout.paras.empty() || doc.count() == 0) {
     layout = LayoutDocument(doc, width, measurer, options);
@@ -129,8 +184,9 @@ void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std:
   fresh.width = std::max(1, width);
   for (const FloatBox& box : layout.floats)
     if (box.item < start) fresh.floats.push_back(box);
+  const PriorTables priors = LendTables(layout, plan);
   LineFiller filler(doc, fresh, measurer, options, first == 0 ? 0 : RoomBottom(doc, layout.paras[first - 1]),
-                    layout.paras[first].listsBefore);
+                    layout.paras[first].listsBefore, &priors);
 
   const int count = doc.count();
   size_t resume = layout.paras.size();
