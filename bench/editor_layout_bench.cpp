@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
     }));
   std::printf("layout %d x %d, document %d items, %d px tall\n", kWidth, kHeight, editor.document().count(),
               layout.height);
+  // Later runs find the words measured before, as the view's measurer does.
+  std::printf("%-40s first     %9.2f ms\n", "full layout, nothing measured yet", full.front());
   Report("full layout", full);
   Report("layout after a typed character", typed);
   Report("paint of one screen", paint);

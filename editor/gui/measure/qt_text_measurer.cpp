@@ -11,7 +11,7 @@ constexpr int kDotsPerInch = 96;
 std::string StyleKey(const richdoc::TextStyle& style) {
   return style.fontName + '|' + std::to_string(style.size) + '|' + std::to_string(style.height) + '|' +
          char('0' + style.bold) + char('0' + style.italic) + char('0' + style.underline) +
-         char('0' + style.strikeOut) + '|' + std::to_string(style.charSpacing);
+         char('0' + style.strikeOut) + char('0' + style.allCaps) + '|' + std::to_string(style.charSpacing);
 }
 
 // Byte offsets of the text's UTF-8 at each UTF-16 boundary Kind finds.
@@ -57,20 +57,31 @@ QFont FontOfStyle(const richdoc::TextStyle& style) {
   return font;
 }
 
-const QFontMetricsF& QtTextMeasurer::Metrics(const richdoc::TextStyle& style) const {
+QtTextMeasurer::Font& QtTextMeasurer::FontOf(const richdoc::TextStyle& style) const {
+  if (lastFont_ && &style == lastStyle_ && style == lastCopy_) return *lastFont_;
   const std::string key = StyleKey(style);
-  auto found = metrics_.find(key);
-  if (found == metrics_.end()) found = metrics_.emplace(key, QFontMetricsF(FontOfStyle(style))).first;
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) found = fonts_.emplace(key, Font(FontOfStyle(style))).first;
+  lastStyle_ = &style;
+  lastCopy_ = style;
+  lastFont_ = &found->second;
   return found->second;
 }
 
 double QtTextMeasurer::Advance(std::string_view text, const richdoc::TextStyle& style) const {
-  return Metrics(style).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  Font& font = FontOf(style);
+  const auto known = font.advances.find(text);
+  if (known != font.advances.end()) return known->second;
+  const double advance =
+      font.metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  if (font.advances.size() >= kAdvancesKept) font.advances.clear();
+  font.advances.emplace(text, advance);
+  return advance;
 }
 
-double QtTextMeasurer::Ascent(const richdoc::TextStyle& style) const { return Metrics(style).ascent(); }
+double QtTextMeasurer::Ascent(const richdoc::TextStyle& style) const { return FontOf(style).metrics.ascent(); }
 
-double QtTextMeasurer::Descent(const richdoc::TextStyle& style) const { return Metrics(style).descent(); }
+double QtTextMeasurer::Descent(const richdoc::TextStyle& style) const { return FontOf(style).metrics.descent(); }
 
 std::vector<size_t> QtTextMeasurer::LineBreaks(std::string_view text) const {
   return Boundaries(text, QTextBoundaryFinder::Line, true);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "editor/core/layout/text_measurer.h"
 
@@ -22,8 +23,25 @@ class QtTextMeasurer : public TextMeasurer {
   std::vector<size_t> Graphemes(std::string_view text) const override;
 
  private:
-  const QFontMetricsF& Metrics(const richdoc::TextStyle& style) const;
-  mutable std::map<std::string, QFontMetricsF> metrics_;
+  // Pages repeat their words, and shaping is what measuring costs: each
+  // font remembers the advance of every text it measured (up to a bound).
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  struct Font {
+    explicit Font(const QFont& font) : metrics(font) {}
+    QFontMetricsF metrics;
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> advances;
+  };
+  static constexpr size_t kAdvancesKept = 1 << 16;
+
+  Font& FontOf(const richdoc::TextStyle& style) const;
+  mutable std::map<std::string, Font> fonts_;
+  // Consecutive pieces mostly share a style; the last one is found at once.
+  mutable const richdoc::TextStyle* lastStyle_ = nullptr;
+  mutable richdoc::TextStyle lastCopy_;
+  mutable Font* lastFont_ = nullptr;
 };
 
 }  // namespace vlm::editor
