@@ -184,6 +184,44 @@ TEST(EditorLayout, HitTestFindsCellDocumentItemAndOffset) {
   EXPECT_EQ(after.at.offset, 6);
 }
 
+TEST(EditorLayout, PageBreakTakesRoomOnlyWithSystemCharacters) {
+  Document doc(SheetWith(ParaAlignment::Left));
+  doc.Append(richdoc::TextItem("one"));
+  richdoc::Item second = richdoc::TextItem("two");
+  second.pageBreakBefore = true;
+  doc.Append(second);
+  for (const bool shown : {false, true}) {
+    LayoutOptions options;
+    options.systemCharacters = shown;
+    const DocLayout layout = LayoutDocument(doc, 300, kMeasurer, options);
+    EXPECT_EQ(layout.paras[1].rect.y, shown ? 28 : 20) << shown;
+    EXPECT_EQ(layout.height, shown ? 48 : 40) << shown;
+  }
+}
+
+TEST(EditorLayout, BulletsTakeTheSizeOfTheirPicture) {
+  Document doc(SheetWith(ParaAlignment::Left));
+  for (const int index : {0, 5}) {
+    richdoc::Item bullet(richdoc::ItemKind::Bullet);
+    bullet.imageIndex = index;
+    bullet.continuesPara = doc.count() > 0;
+    doc.Append(bullet);
+  }
+  struct Case {
+    std::vector<std::pair<int, int>> bullets;
+    Box first, second;
+  } cases[] = {{{}, {0, 0, 13, 13}, {13, 0, 13, 13}},           // no bullet list: squares
+               {{{20, 10}}, {0, 3, 20, 10}, {20, 0, 13, 13}}};  // index 5 is not in the list
+  for (const Case& c : cases) {
+    LayoutOptions options;
+    options.bullets = c.bullets;
+    const DocLayout layout = LayoutDocument(doc, 300, kMeasurer, options);
+    ASSERT_EQ(layout.paras[0].lines[0].items.size(), 2u);
+    EXPECT_EQ(layout.paras[0].lines[0].items[0].rect, c.first);
+    EXPECT_EQ(layout.paras[0].lines[0].items[1].rect, c.second);
+  }
+}
+
 TEST(EditorLayout, NarrowWidthsAndDeepNestingLayOut) {
   Document doc(SheetWith(ParaAlignment::Left));
   doc.Append(richdoc::TextItem("abc"));

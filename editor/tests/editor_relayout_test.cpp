@@ -105,6 +105,11 @@ const Edit kEdits[] = {
        e.DeleteSelection();
      }},
     {"undo", [](EditorCore& e) { e.Undo(); }},
+    {"page break",
+     [](EditorCore& e) {
+       e.SetCaret(At(ItemWith(e.document(), "after"), 0));
+       e.InsertPageBreak();
+     }},
     {"a stretch across paragraphs deleted",
      [](EditorCore& e) {
        e.SetSelection(At(0, 3), At(ItemWith(e.document(), "after"), 2));
@@ -120,24 +125,28 @@ richdoc::SharedStyleSheet Sheet() {
 }
 
 TEST(EditorRelayout, EachEditEqualsAFullLayout) {
-  const richdoc::SharedStyleSheet sheet = Sheet();
-  EditorCore editor(sheet);
-  editor.SetDocument(Page(sheet));
-  DocLayout layout = LayoutDocument(editor.document(), kWidth, kMeasurer);
-  long seen = editor.changes().serial();
-  for (const Edit& edit : kEdits) {
-    const DocLayout before = LayoutDocument(editor.document(), kWidth, kMeasurer);
-    edit.apply(editor);
-    const auto changes = editor.changes().Since(seen);
-    ASSERT_TRUE(changes.has_value()) << edit.name;
-    EXPECT_FALSE(changes->empty()) << edit.name;
-    seen = editor.changes().serial();
-    RelayoutChanges(layout, editor.document(), *changes, kWidth, kMeasurer);
-    const DocLayout full = LayoutDocument(editor.document(), kWidth, kMeasurer);
-    EXPECT_FALSE(full == before) << edit.name << ": the edit shows";
-    EXPECT_EQ(layout.height, full.height) << edit.name;
-    EXPECT_EQ(layout.paras.size(), full.paras.size()) << edit.name;
-    EXPECT_TRUE(layout == full) << edit.name;
+  for (const bool systemCharacters : {false, true}) {
+    LayoutOptions options;
+    options.systemCharacters = systemCharacters;
+    const richdoc::SharedStyleSheet sheet = Sheet();
+    EditorCore editor(sheet);
+    editor.SetDocument(Page(sheet));
+    DocLayout layout = LayoutDocument(editor.document(), kWidth, kMeasurer, options);
+    long seen = editor.changes().serial();
+    for (const Edit& edit : kEdits) {
+      const DocLayout before = LayoutDocument(editor.document(), kWidth, kMeasurer, options);
+      edit.apply(editor);
+      const auto changes = editor.changes().Since(seen);
+      ASSERT_TRUE(changes.has_value()) << edit.name;
+      EXPECT_FALSE(changes->empty()) << edit.name;
+      seen = editor.changes().serial();
+      RelayoutChanges(layout, editor.document(), *changes, kWidth, kMeasurer, options);
+      const DocLayout full = LayoutDocument(editor.document(), kWidth, kMeasurer, options);
+      EXPECT_FALSE(full == before) << edit.name << ": the edit shows";
+      EXPECT_EQ(layout.height, full.height) << edit.name;
+      EXPECT_EQ(layout.paras.size(), full.paras.size()) << edit.name;
+      EXPECT_TRUE(layout == full) << edit.name << (systemCharacters ? " with system characters" : "");
+    }
   }
 }
 

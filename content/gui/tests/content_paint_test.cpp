@@ -3,11 +3,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "content/core/editor_display/item_display.h"
 #include "content/core/editor_display/rule_geometry.h"
+#include "foundation/core/colours/colours.h"
 #include "content/gui/editor_display/css_button_paint.h"
 #include "content/gui/editor_display/item_paint.h"
+#include "content/gui/editor_display/paragraph_border_paint.h"
 #include "content/gui/editor_display/placeholder_paint.h"
 
 namespace vlm {
@@ -96,6 +100,33 @@ TEST(ContentPaint, RuleEndsAndBorderSides) {
   EXPECT_FALSE(ApplyBorderSideCss("border-left:", "border-top: 2px dashed #ff0000;", pen));
   ASSERT_TRUE(ApplyBorderSideCss("border-left:", "border-left: none;", pen));
   EXPECT_EQ(pen.width(), 0);
+}
+
+TEST(ContentPaint, ParagraphBorderLinesGrowOutward) {
+  struct Case {
+    int kind;
+    std::string css;
+    std::vector<int> rows;  // rows above the paragraph's middle holding the border colour
+  } cases[] = {{1, "", {30}},
+               {2, "", {28, 30}},
+               {3, "", {26, 28, 30}},
+               {5, "", {28, 29, 30}},  // the outer line twice as wide
+               {2, "border-top: none;", {}},
+               {1, "border-top: 2px solid #0000ff;", {30, 31}}};
+  for (const Case& c : cases) {
+    richdoc::ParaStyle style;
+    style.borderStyle = c.kind;
+    style.borderColor = RGBToColor(0, 0, 0);
+    QImage image = Canvas();
+    {
+      QPainter painter(&image);
+      DrawParagraphBorder(painter, style, QRect(30, 30, 60, 30), c.css);
+    }
+    std::vector<int> rows;
+    for (int y = 20; y < 40; ++y)
+      if (image.pixelColor(60, y) != QColor(10, 200, 10)) rows.push_back(y);
+    EXPECT_EQ(rows, c.rows) << c.kind << " " << c.css;
+  }
 }
 
 }  // namespace

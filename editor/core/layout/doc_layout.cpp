@@ -10,6 +10,17 @@
 
 namespace vlm::editor {
 
+std::pair<int, int> BulletSize(int index, const LayoutOptions& options) {
+  constexpr int kSquare = 13;
+  if (index < 0 || index >= static_cast<int>(options.bullets.size())) return {kSquare, kSquare};
+  return options.bullets[static_cast<size_t>(index)];
+}
+
+int PageBreakRoom(const richdoc::Item& first, const LayoutOptions& options) {
+  constexpr int kRoom = 8;
+  return options.systemCharacters && first.pageBreakBefore ? kRoom : 0;
+}
+
 const richdoc::TextStyle& ItemTextStyle(const richdoc::Document& doc, const richdoc::Item& item) {
   return doc.styles()->Text(item.textStyle);
 }

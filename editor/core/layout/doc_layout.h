@@ -1,6 +1,9 @@
 // Lays out a page document, or a cell's, in a given width: paragraphs broken
 // into lines, floating pictures, tables and the cells below them.
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "document/core/document.h"
 #include "editor/core/layout/layout_model.h"
 #include "editor/core/layout/text_measurer.h"
@@ -8,9 +11,18 @@
 namespace vlm::editor {
 
 struct LayoutOptions {
-  bool systemCharacters = false;  // page breaks and checkpoints take room
+  bool systemCharacters = false;  // page breaks take room above their paragraph and show
   int spacesPerTab = 4;
+  // Width and height of the view's bullet pictures, by index; a bullet
+  // without one is a 13-pixel square.
+  std::vector<std::pair<int, int>> bullets;
 };
+
+// The size a bullet picture (or a picture list marker) of that index takes.
+std::pair<int, int> BulletSize(int index, const LayoutOptions& options);
+
+// Room a paragraph's page break takes above it (none unless system characters show).
+int PageBreakRoom(const richdoc::Item& first, const LayoutOptions& options);
 
 // A width of 0 or less lays out at 1 pixel.
 DocLayout LayoutDocument(const richdoc::Document& doc, int width, const TextMeasurer& measurer,

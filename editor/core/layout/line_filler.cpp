@@ -87,7 +87,7 @@ void LineFiller::PlaceFloat(Piece& piece, int lineY) {
 void LineFiller::LayoutParagraph(int first, int last) {
   style_ = &doc_.styles()->Para(doc_.item(first).paraStyle);
   const ParaIndents indents = ParagraphIndents(doc_, first);
-  y_ += std::max(0, style_->spaceBefore);
+  y_ += PageBreakRoom(doc_.item(first), options_) + std::max(0, style_->spaceBefore);
   ParaBox para;
   para.firstItem = first;
   para.lastItem = last;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 #include "editor/core/layout/table_layout.h"
 
 namespace vlm::editor {
 namespace {
 
-constexpr int kMarkerPictureSize = 13;  // an image-list bullet without its image list
 constexpr int kRuleRoom = 8;            // space above and below a horizontal rule
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
@@ -51,14 +51,15 @@ void AddTextPieces(std::vector<Piece>& pieces, const Piece& base, const richdoc:
 }
 
 void MakeMarker(Piece& piece, const richdoc::Document& doc, const richdoc::Item& item, const TextMeasurer& measurer,
-                ListCounter& counter) {
+                const LayoutOptions& options, ListCounter& counter) {
   const richdoc::ListLevel& shown = MarkerLevel(doc, item);
   const int number = counter.Next(item, shown, doc.styles()->List(item.listNo));
   const richdoc::TextStyle style = MarkerTextStyle(shown);
   SetTextHeight(piece, style, measurer);
   if (IsPictureMarker(shown)) {
-    piece.width = kMarkerPictureSize;
-    piece.ascent = std::max(piece.ascent, kMarkerPictureSize);
+    const auto [width, height] = BulletSize(shown.imageIndex, options);
+    piece.width = width;
+    piece.ascent = std::max(piece.ascent, height);
   } else {
     piece.label = MarkerText(shown, number);
     piece.width = measurer.Advance(piece.label + " ", style);
@@ -105,8 +106,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
         break;
       }
       case richdoc::ItemKind::Bullet:
-        piece.width = kMarkerPictureSize;
-        piece.ascent = kMarkerPictureSize;
+        std::tie(piece.width, piece.ascent) = BulletSize(item.imageIndex, options);
         break;
       case richdoc::ItemKind::Break:
         piece.breakBefore = piece.breakAfter = true;
@@ -122,7 +122,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
         break;
       }
       case richdoc::ItemKind::ListMarker:
-        MakeMarker(piece, doc, item, measurer, counter);
+        MakeMarker(piece, doc, item, measurer, options, counter);
         break;
       case richdoc::ItemKind::Table: {
         if (!item.table) continue;

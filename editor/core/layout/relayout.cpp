@@ -102,9 +102,11 @@ size_t ParaHolding(const std::vector<ParaBox>& paras, int item) {
   return after == paras.begin() ? 0 : static_cast<size_t>(after - paras.begin()) - 1;
 }
 
-// Where a paragraph's room begins: its top before its space above.
-int RoomTop(const richdoc::Document& doc, const ParaBox& para) {
-  return para.rect.y - std::max(0, doc.styles()->Para(para.paraStyle).spaceBefore);
+// Where a paragraph's room begins: its top before its space above and its
+// page break (First: its first item as the document has it now).
+int RoomTop(const richdoc::Document& doc, const ParaBox& para, int first, const LayoutOptions& options) {
+  return para.rect.y - std::max(0, doc.styles()->Para(para.paraStyle).spaceBefore) -
+         PageBreakRoom(doc.item(first), options);
 }
 
 int RoomBottom(const richdoc::Document& doc, const ParaBox& para) {
@@ -200,7 +202,7 @@ void RelayoutChanges(DocLayout& layout, const richdoc::Document& doc, const std:
     const size_t candidate = ParaHolding(layout.paras, next - span.delta);
     const ParaBox& old = layout.paras[candidate];
     if (old.firstItem != next - span.delta) continue;
-    const int oldTop = RoomTop(doc, old);
+    const int oldTop = RoomTop(doc, old, next, options);
     if (!Rejoins(layout, fresh, filler, old, oldTop, start)) continue;
     resume = candidate;
     dy = filler.y() - oldTop;

@@ -4,6 +4,7 @@
 #include "content/core/editor_display/rule_geometry.h"
 #include "content/gui/editor_display/css_button_paint.h"
 #include "content/gui/editor_display/item_paint.h"
+#include "content/gui/editor_display/paragraph_border_paint.h"
 #include "content/gui/editor_display/placeholder_paint.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/web/webtext_url.h"
@@ -40,19 +41,12 @@ void DocumentPainter::PaintParagraph(const richdoc::Document& doc, const ParaBox
   const richdoc::ParaStyle& style = doc.styles()->Para(para.paraStyle);
   const QRect rect = OnScreen(para.rect, origin);
   if (style.backgroundColor != clNone) painter_.fillRect(rect, ToQColor(style.backgroundColor));
-  if (style.borderStyle != 0 && style.borderWidth > 0) {
-    // Each side takes width, colour and line style from the style's CSS when it names that side.
-    painter_.setBrush(Qt::NoBrush);
-    auto side = [&](bool shown, const char* css, QPoint from, QPoint to) {
-      QPen pen(ToQColor(style.borderColor), style.borderWidth);
-      if (!shown || (ApplyBorderSideCss(css, style.extraSettings, pen) && pen.width() == 0)) return;
-      painter_.setPen(pen);
-      painter_.drawLine(from, to);
-    };
-    side(style.borderTop, "border-top:", rect.topLeft(), rect.topRight());
-    side(style.borderRight, "border-right:", rect.topRight(), rect.bottomRight());
-    side(style.borderBottom, "border-bottom:", rect.bottomLeft(), rect.bottomRight());
-    side(style.borderLeft, "border-left:", rect.topLeft(), rect.bottomLeft());
+  DrawParagraphBorder(painter_, style, rect, style.extraSettings);
+  if (options_.systemCharacters && doc.item(para.firstItem).pageBreakBefore) {
+    // The page break: a dashed line across the room it took above the paragraph.
+    const int y = rect.top() - std::max(0, style.spaceBefore) - 4;
+    painter_.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    painter_.drawLine(origin.x(), y, std::max(rect.right(), origin.x() + para.rect.right()), y);
   }
   for (const LineBox& line : para.lines)
     for (const ItemBox& box : line.items) PaintItem(doc, box, origin);
@@ -70,7 +64,7 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
       PaintPicture(item, rect);
       break;
     case richdoc::ItemKind::Bullet:
-      Outline(rect, 1, clBlack, Qt::SolidLine);
+      PaintBulletPicture(item.imageIndex, rect.topLeft(), clBlack);
       break;
     case richdoc::ItemKind::Break:
       PaintRule(doc, item, rect);
@@ -78,7 +72,11 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
     case richdoc::ItemKind::ListMarker: {
       const richdoc::ListLevel& level = MarkerLevel(doc, item);
       if (IsPictureMarker(level)) {
-        Outline(QRect(rect.left(), rect.top() + box.ascent - 13, 13, 13), 1, level.fontColor, Qt::SolidLine);
+        const int index = level.imageIndex;
+        const bool known = index >= 0 && index < static_cast<int>(options_.bullets.size()) &&
+                           !options_.bullets[static_cast<size_t>(index)].isNull();
+        const int height = known ? options_.bullets[static_cast<size_t>(index)].height() : 13;
+        PaintBulletPicture(level.imageIndex, QPoint(rect.left(), rect.top() + box.ascent - height), level.fontColor);
         break;
       }
       painter_.setFont(FontOfStyle(MarkerTextStyle(level)));
@@ -87,9 +85,41 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
       break;
     }
     case richdoc::ItemKind::Tab:
+      PaintTabLeader(doc, item, box, rect);
+      break;
     case richdoc::ItemKind::Table:
       break;
   }
+  if (options_.systemCharacters && item.checkpoint && box.from == 0) {
+    // A checkpoint: a small flag at the corner of its item.
+    const QPoint corner = rect.topLeft();
+    const QPoint flag[] = {corner, corner + QPoint(6, 0), corner + QPoint(0, 6)};
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(QColor(0, 128, 0));
+    painter_.drawPolygon(flag, 3);
+  }
+}
+
+void DocumentPainter::PaintBulletPicture(int index, QPoint topLeft, TColor frame) {
+  const bool known = index >= 0 && index < static_cast<int>(options_.bullets.size());
+  if (known && !options_.bullets[static_cast<size_t>(index)].isNull())
+    painter_.drawImage(topLeft, options_.bullets[static_cast<size_t>(index)]);
+  else
+    Outline(QRect(topLeft, QSize(13, 13)), 1, frame, Qt::SolidLine);  // the square a missing bullet leaves
+}
+
+void DocumentPainter::PaintTabLeader(const richdoc::Document& doc, const richdoc::Item& item, const ItemBox& box,
+                                     const QRect& rect) {
+  if (item.text.empty()) return;  // blanks
+  const richdoc::TextStyle& style = ItemTextStyle(doc, item);
+  const QFont font = FontOfStyle(style);
+  const QString leader = QString::fromStdString(item.text);
+  const double step = QFontMetricsF(font).horizontalAdvance(leader);
+  if (step <= 0) return;
+  painter_.setFont(font);
+  painter_.setPen(ToQColor(style.color == clNone ? clBlack : style.color));
+  painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent),
+                    leader.repeated(static_cast<qsizetype>(rect.width() / step)));
 }
 
 void DocumentPainter::PaintText(const richdoc::Document& doc, const ItemBox& box, QPoint origin) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <vector>
 
 #include "document/core/document.h"
 #include "foundation/core/colours/qt_color.h"
@@ -18,6 +19,9 @@ struct PaintOptions {
   QImage specialPages;  // what a special-pages block shows
   const richdoc::Item* selectedPicture = nullptr;
   QColor selectionFrame{0, 120, 215};  // invalid: selected objects get no frame
+  PictureCache::Loader cellBackgrounds;  // reads cells' background pictures by file name
+  bool systemCharacters = false;         // page breaks and checkpoints are marked
+  std::vector<QImage> bullets;           // the view's bullet pictures, by index
 };
 
 class DocumentPainter {
@@ -33,6 +37,9 @@ class DocumentPainter {
   void PaintParagraph(const richdoc::Document& doc, const ParaBox& para, QPoint origin);
   void PaintItem(const richdoc::Document& doc, const ItemBox& box, QPoint origin);
   void PaintText(const richdoc::Document& doc, const ItemBox& box, QPoint origin);
+  void PaintBulletPicture(int index, QPoint topLeft, TColor frame);
+  // A tab's leader repeated across the room the tab takes.
+  void PaintTabLeader(const richdoc::Document& doc, const richdoc::Item& item, const ItemBox& box, const QRect& rect);
   void PaintPicture(const richdoc::Item& item, const QRect& rect);
   void PaintRule(const richdoc::Document& doc, const richdoc::Item& item, const QRect& rect);
   void PaintTable(const richdoc::Item& item, const TableLayout& layout, QPoint origin, const QRect& exposed,

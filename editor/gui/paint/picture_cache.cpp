@@ -30,4 +30,13 @@ const QImage& PictureCache::Picture(const richdoc::Graphic& graphic) {
   return found->second;
 }
 
+const QImage& PictureCache::Named(const std::string& fileName, const Loader& load) {
+  auto found = named_.find(fileName);
+  if (found == named_.end()) {
+    const std::optional<richdoc::Graphic> graphic = load ? load(fileName) : std::nullopt;
+    found = named_.emplace(fileName, graphic ? Decode(*graphic) : QImage()).first;
+  }
+  return found->second;
+}
+
 }  // namespace vlm::editor

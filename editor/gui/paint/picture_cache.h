@@ -3,6 +3,8 @@
 // what cannot be decoded stays a null image and is painted as a frame.
 #pragma once
 #include <QImage>
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -15,11 +17,19 @@ class PictureCache {
   // Megabytes one decoded picture may take.
   static constexpr int kAllocationLimitMb = 256;
 
+  using Loader = std::function<std::optional<richdoc::Graphic>(const std::string& fileName)>;
+
   const QImage& Picture(const richdoc::Graphic& graphic);
-  void Clear() { pictures_.clear(); }
+  // A picture known by its file name, read through Load the first time.
+  const QImage& Named(const std::string& fileName, const Loader& load);
+  void Clear() {
+    pictures_.clear();
+    named_.clear();
+  }
 
  private:
   std::unordered_map<std::string, QImage> pictures_;  // by format, size and hash of the bytes
+  std::unordered_map<std::string, QImage> named_;
 };
 
 }  // namespace vlm::editor

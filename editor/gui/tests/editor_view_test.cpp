@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QScrollBar>
 
+#include "content/core/editor_display/tab_pages.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -104,6 +105,23 @@ TEST(EditorView, SamplePaintsTextAndPicture) {
   EXPECT_EQ(hit.at.item, 7);
 }
 
+TEST(EditorView, LayoutFollowsEditsOfTheCore) {
+  Document doc(Sample(Sheet()));
+  richdoc::Table& tabs = AddTable(doc, 2, 3);
+  tabs.containerType = kContainerTabs;
+  ViewFixture fixture(std::move(doc));
+  EditorCore& core = fixture.core;
+  core.SetCaret({{}, 0, 3});
+  core.InsertText("typed ");
+  core.SetCaret({{{8, 0, 0}}, 0, 4});
+  core.InsertText(" and more words in the cell");
+  core.SetCaret({{{9, 0, 2}}, 0, 0});  // the third tab's header: its page shows
+  const QtTextMeasurer measurer;
+  const DocLayout& shown = fixture.view.layout();
+  EXPECT_TRUE(shown.tables.at(1).CellAt(1, 2)->shown);
+  EXPECT_TRUE(shown == LayoutDocument(core.document(), fixture.view.clientWidth(), measurer));
+}
+
 TEST(EditorView, GridLinesOfBorderlessTablesFollowTheBackground) {
   struct Case {
     TColor page;
@@ -147,6 +165,72 @@ TEST(EditorView, SpecialPagesBlockShowsOnlyItsPicture) {
   const QRect shown = rect.intersected(QRect(rect.topLeft(), picture.size()));
   EXPECT_EQ(CountColour(image, shown, Qt::blue), shown.width() * shown.height());
   EXPECT_EQ(CountColour(image, rect, Qt::black), 0) << "no text, no border";
+}
+
+TEST(EditorView, CellBackgroundPictureIsPlacedAsTheCellSays) {
+  Document doc(Sheet());
+  richdoc::Table& table = AddTable(doc, 1, 1);
+  table.bestWidth = 200;
+  richdoc::Cell& cell = table.cell(0, 0);
+  cell.backgroundImageFileName = "tile.png";
+  cell.backgroundRepeat = "no-repeat";
+  cell.backgroundPosition = "top left";
+  cell.document->item(0).text.clear();
+  ViewFixture fixture(std::move(doc));
+  std::vector<std::string> asked;
+  fixture.view.SetCellBackgroundSource([&](const std::string& name) -> std::optional<richdoc::Graphic> {
+    asked.push_back(name);
+    return Png(8, 8, Qt::green);
+  });
+  const TableLayout& layout = fixture.view.layout().tables.at(0);
+  const QRect cellRect = QRect(fixture.view.ItemRect({{}, 0, 0}).topLeft(), QSize(0, 0))
+                             .translated(layout.cells[0].rect.x, layout.cells[0].rect.y);
+  const QImage image = fixture.Grab();
+  // The grid line is drawn over the tile's outer pixels.
+  EXPECT_EQ(CountColour(image, QRect(cellRect.topLeft() + QPoint(1, 1), QSize(6, 6)), Qt::green), 36);
+  EXPECT_LE(CountColour(image, image.rect(), Qt::green), 64) << "one tile, no repeat";
+  fixture.Grab();
+  EXPECT_EQ(asked, std::vector<std::string>{"tile.png"}) << "read once";
+}
+
+TEST(EditorView, TableBordersTakeTheirStyleAndSides) {
+  struct Case {
+    int style;
+    bool topShown;
+    int top, bottom;  // red pixels along the top and bottom rows: 0 none, 1 some, 2 all
+  } cases[] = {{2, true, 2, 2}, {4, true, 1, 1}, {2, false, 0, 2}, {0, true, 0, 2}, {1, true, 2, 0}};
+  for (const Case& c : cases) {
+    Document doc(Sheet());
+    richdoc::Table& table = AddTable(doc, 1, 1);
+    table.bestWidth = 200;
+    table.borderWidth = 2;
+    table.borderColor = RGBToColor(255, 0, 0);
+    table.borderStyle = c.style;
+    table.borderTop = c.topShown;
+    ViewFixture fixture(std::move(doc));
+    const QRect rect = fixture.view.ItemRect({{}, 0, 0});
+    const QImage image = fixture.Grab();
+    auto along = [&](int y) {  // between the side borders
+      const int red = CountColour(image, QRect(rect.left() + 2, y, rect.width() - 4, 1), Qt::red);
+      return red == 0 ? 0 : red == rect.width() - 4 ? 2 : 1;
+    };
+    EXPECT_EQ(along(rect.top()), c.top) << c.style << c.topShown;
+    EXPECT_EQ(along(rect.bottom()), c.bottom) << c.style << c.topShown;
+  }
+}
+
+TEST(EditorView, BulletsShowTheViewsBulletPictures) {
+  Document doc(Sheet());
+  richdoc::Item bullet(richdoc::ItemKind::Bullet);
+  doc.Append(bullet);
+  ViewFixture fixture(std::move(doc));
+  EXPECT_EQ(fixture.view.ItemRect({{}, 0, 0}).size(), QSize(13, 13)) << "a square without a bullet list";
+  QImage blue(8, 8, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  fixture.view.SetBulletList({blue});
+  const QRect rect = fixture.view.ItemRect({{}, 0, 0});
+  EXPECT_EQ(rect.size(), QSize(8, 8));
+  EXPECT_EQ(CountColour(fixture.Grab(), rect, Qt::blue), 64);
 }
 
 TEST(EditorView, MarginsMoveTheFirstLine) {

@@ -53,6 +53,7 @@ void PageEditorView::SetSpecialPagesPicture(const QImage& picture) {
 
 void PageEditorView::SetSystemCharacters(bool shown) {
   layoutOptions_.systemCharacters = shown;
+  paintOptions_.systemCharacters = shown;
   Relayout();
 }
 
@@ -63,6 +64,20 @@ void PageEditorView::SetSelectionColour(const QColor& colour) {
 
 void PageEditorView::SetInactiveSelectionColour(const QColor& colour) {
   inactiveSelectionColour_ = colour;
+  viewport()->update();
+}
+
+void PageEditorView::SetBulletList(std::vector<QImage> bullets) {
+  layoutOptions_.bullets.clear();
+  for (const QImage& bullet : bullets)
+    layoutOptions_.bullets.emplace_back(bullet.isNull() ? 13 : bullet.width(), bullet.isNull() ? 13 : bullet.height());
+  paintOptions_.bullets = std::move(bullets);
+  Relayout();
+}
+
+void PageEditorView::SetCellBackgroundSource(PictureCache::Loader load) {
+  paintOptions_.cellBackgrounds = std::move(load);
+  pictures_.Clear();
   viewport()->update();
 }
 
@@ -107,8 +122,9 @@ void PageEditorView::Refresh() {
 }
 
 const DocLayout& PageEditorView::CurrentLayout() const {
-  // Queries between a change and the next paint still see the document as it is.
-  if (laidOutSerial_ != editor_.changes().serial()) const_cast<PageEditorView*>(this)->Refresh();
+  // Queries between a change and the next paint still see the document as it
+  // is, with the caret's tab page shown.
+  const_cast<PageEditorView*>(this)->Refresh();
   return layout_;
 }
 

@@ -38,6 +38,10 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void SetSelectionColour(const QColor& colour);
   // The selection's colour while the view has no focus; invalid: none shown.
   void SetInactiveSelectionColour(const QColor& colour);
+  // The pictures image-list bullets and picture list markers show, by index.
+  void SetBulletList(std::vector<QImage> bullets);
+  // Reads cells' background pictures (files of the site's extimages folder).
+  void SetCellBackgroundSource(PictureCache::Loader load);
 
   // EditorViewPort.
   int clientWidth() const override;
