@@ -370,7 +370,7 @@ std::vector<QRect> PageEditorView::SelectionRects() const {
 std::vector<QRect> PageEditorView::CellSelectionRects(const CellRange& cells) const {
   std::vector<QRect> rects;
   int x = 0, y = 0;
-  const DocLayout* layout = LayoutAtPath(layout_, cells.table.path, x, y);
+  const DocLayout* layout = LayoutAtPath(CurrentLayout(), cells.table.path, x, y);
   const TableLayout* table = layout ? layout->TableOf(cells.table.item) : nullptr;
   if (!table) return rects;
   for (const CellBox& cell : table->cells) {
