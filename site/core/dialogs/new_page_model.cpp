@@ -58,6 +58,16 @@ void NewPageServices::RewriteSitemapIni(const std::string& language) {
   if (WebIni()) vlm::RewriteSitemapIni(language, *WebIni());
 }
 
+void NewPageServices::AddLanguage() {
+  TProject* project = Project();
+  if (project && project->webModule && MainWebTree()) MainWebTree()->AddLanguage(*project->webModule);
+}
+
+void NewPageServices::DuplicateLanguage(TWeb_Tree& dialogTree) {
+  std::string names;
+  if (TProject* project = Project()) project->DuplicateLanguage(&dialogTree, names);
+}
+
 NewPageModel::NewPageModel(TWebIni& settings, std::vector<std::string> folderList, const PageTree& mainTree,
                            NewPageServices& services)
     : folders(std::move(folderList)), settings_(settings), services_(services), mainTree_(mainTree) {
@@ -212,6 +222,11 @@ void NewPageModel::PlaceChanged() {
   else if (level == 3) caption = "Add page as subpage of: " + place + node->parent->text + "/";
   else caption = "Add page in category: " + place;
   okEnabled = placeAccepted_ && (!layouts_.empty() || KindCode() == kMenuSplitterKind);
+}
+
+void NewPageModel::AddLanguage() {
+  services_.AddLanguage();
+  webTree_->CopyFrom(mainTree_);
 }
 
 void NewPageModel::SelectFolder(const std::string& name) {

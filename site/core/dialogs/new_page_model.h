@@ -27,6 +27,10 @@ class NewPageServices {
   virtual void RewriteSitemapIni(const std::string& language);
   // The folder choices of the main window are filled anew.
   virtual void RefreshMainFolderList() {}
+  // "Add Language" on the main tree; "Duplicate Language" of the language
+  // selected in the dialog's tree (which gets the new language's node).
+  virtual void AddLanguage();
+  virtual void DuplicateLanguage(TWeb_Tree& dialogTree);
 };
 
 class NewPageModel {
@@ -72,6 +76,10 @@ class NewPageModel {
   // After the tree's selection changed.
   void PlaceChanged();
   static bool ShowsNoCursor(int icon);
+
+  // Adds a language through the main tree and copies it again.
+  void AddLanguage();
+  void DuplicateLanguage() { services_.DuplicateLanguage(*webTree_); }
 
   // A typed menu name that is also a folder selects that folder.
   void MenuTyped(const std::string& text);

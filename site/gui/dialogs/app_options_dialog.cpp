@@ -16,6 +16,7 @@
 #include "site/core/dialogs/app_options_model.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/settings/vlm_ini.h"
+#include "site/gui/panels/panel_controls.h"
 
 namespace vlm {
 namespace {
@@ -101,6 +102,7 @@ TVl_Settings_frm::TVl_Settings_frm(TVLMIni& settings, QWidget* parent) : TfrmDef
     if (SaveSettings()) accept();
   });
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  AddHelpButton(*PanelButtons, 1362139007LL);
 }
 
 void TVl_Settings_frm::FormShow() {

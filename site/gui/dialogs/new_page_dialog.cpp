@@ -1,5 +1,6 @@
 #include "site/gui/dialogs/new_page_dialog.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_lists.h"
@@ -101,6 +103,23 @@ Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int pres
   TreeFields_newPage->setMouseTracking(true);
   TreeFields_newPage->viewport()->installEventFilter(this);
   layout->addWidget(TreeFields_newPage, 1);
+  TreeFields_newPage->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const std::pair<const char*, std::function<void()>> treeCommands[] = {
+      {"Add Menu Item", [this] { AskMenu(); }},
+      {"Add Language",
+       [this] {
+         model_->AddLanguage();
+         ShowModel();
+       }},
+      {"Duplicate Language", [this] {
+         model_->DuplicateLanguage();
+         ShowModel();
+       }}};
+  for (const auto& [caption, run] : treeCommands) {
+    auto* action = new QAction(caption, TreeFields_newPage);
+    connect(action, &QAction::triggered, this, run);
+    TreeFields_newPage->addAction(action);
+  }
   for (QWidget* widget : {static_cast<QWidget*>(ed_menuName), static_cast<QWidget*>(ed_filename),
                           static_cast<QWidget*>(btn_AddMore)})
     widget->installEventFilter(this);

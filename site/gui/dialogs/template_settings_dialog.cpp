@@ -190,6 +190,7 @@ Tweb_templatesettings_frm::Tweb_templatesettings_frm(TWebIni& settings, Template
     if (SaveSettings()) accept();
   });
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  AddHelpButton(*PanelButtons, 1362141622LL);
   LoadSettings();
 }
 

@@ -47,16 +47,20 @@ QToolButton* ToggleButton(QWidget* parent, const char* objectName, const char* c
 LanguageSettingsPanel::LanguageSettingsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("advpage_langsettings");
   setProperty("tag", -1);
+  // At most three rows a column: the panel sits in a ribbon page.
   auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   auto* headline = new QFormLayout;
   ed_language_sitename = Named(new QLineEdit(this), "ed_language_sitename");
   ed_languageSlogan = Named(new QLineEdit(this), "ed_languageSlogan");
+  for (QLineEdit* edit : {ed_language_sitename, ed_languageSlogan}) edit->setMinimumWidth(180);
   headline->addRow("Headline Text", ed_language_sitename);
   headline->addRow("Slogan Text", ed_languageSlogan);
   layout->addLayout(headline);
 
   atb_encoding = Named(new QWidget(this), "atb_encoding");
   auto* encoding = new QFormLayout(atb_encoding);
+  encoding->setContentsMargins(0, 0, 0, 0);
   chb_lang_unicode = ToggleButton(atb_encoding, "chb_lang_unicode", "UNICODE");
   rb_useCharsets = ToggleButton(atb_encoding, "rb_useCharsets", "CHARACTER SETS MODE");
   cmb_languagecharset = PickList(atb_encoding, "cmb_languagecharset", CharsetNames());
@@ -65,6 +69,7 @@ LanguageSettingsPanel::LanguageSettingsPanel(QWidget* parent) : QWidget(parent) 
   layout->addWidget(atb_encoding);
 
   auto* languages = new QFormLayout;
+  auto* formats = new QFormLayout;
   cmb_tiny_language = PickList(this, "cmb_tiny_language");
   cmb_innova_language = PickList(this, "cmb_innova_language", InnovaLanguageItems());
   cmb_interface_language = PickList(this, "cmb_interface_language", InterfaceLanguageNames());
@@ -79,10 +84,11 @@ LanguageSettingsPanel::LanguageSettingsPanel(QWidget* parent) : QWidget(parent) 
   languages->addRow("Online Editor", editor);
   languages->addRow("User Interface", cmb_interface_language);
   languages->addRow("Html lang", cmb_html_lang);
-  languages->addRow("Time format", cmb_interface_timeformat);
-  languages->addRow("Date format", cmb_interface_dateformat);
-  languages->addRow("Direction", cmb_langbidimode);
+  formats->addRow("Time format", cmb_interface_timeformat);
+  formats->addRow("Date format", cmb_interface_dateformat);
+  formats->addRow("Direction", cmb_langbidimode);
   layout->addLayout(languages);
+  layout->addLayout(formats);
   chb_useuni_korean = ToggleButton(this, "chb_useuni_korean", "Use Asian Font");
   layout->addWidget(chb_useuni_korean);
   layout->addStretch();

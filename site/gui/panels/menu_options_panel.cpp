@@ -15,7 +15,11 @@ namespace {
 
 const std::vector<std::string> kAlignments{"Left", "Center", "Right"};
 
-QGroupBox* Group(QWidget* parent, const char* caption) { return new QGroupBox(caption, parent); }
+QGroupBox* Group(QWidget* parent, const char* caption) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setFlat(true);
+  return group;
+}
 
 QPushButton* ApplyButton(QWidget* parent, const char* objectName) {
   auto* button = Named(new QPushButton("Apply", parent), objectName);
@@ -32,7 +36,9 @@ void SetChecked(QCheckBox* box, bool checked) {
 
 MenuOptionsPanel::MenuOptionsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName("panel_menuoptions");
+  // At most three rows a column: the panel sits in a ribbon page.
   auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   QGroupBox* menus = Group(this, "Menu Settings");
   auto* menuGrid = new QGridLayout(menus);
@@ -45,7 +51,7 @@ MenuOptionsPanel::MenuOptionsPanel(QWidget* parent) : QWidget(parent) {
   btn_refreshMenuSettings = ApplyButton(menus, "btn_refreshMenuSettings");
   const QWidget* order[] = {chb_collapsible,   chb_mm_animated,  chb_mm_clickable,       chb_mm_detachable,
                             chb_ShowFirstpage, chb_HIDEINDEXURL, btn_refreshMenuSettings};
-  for (int i = 0; i < 7; ++i) menuGrid->addWidget(const_cast<QWidget*>(order[i]), i % 4, i / 4);
+  for (int i = 0; i < 7; ++i) menuGrid->addWidget(const_cast<QWidget*>(order[i]), i % 3, i / 3);
   layout->addWidget(menus);
 
   QGroupBox* submenus = Group(this, "Submenu Settings");
@@ -59,7 +65,7 @@ MenuOptionsPanel::MenuOptionsPanel(QWidget* parent) : QWidget(parent) {
   subGrid->addWidget(combo_subsubAlign, 1, 0);
   subGrid->addWidget(chb_spacesavingthirdlevel, 0, 1);
   subGrid->addWidget(chb_subsubshowfirst, 1, 1);
-  subGrid->addWidget(atb_refreshsubmenus, 2, 1);
+  subGrid->addWidget(atb_refreshsubmenus, 2, 0);
   layout->addWidget(submenus);
 
   QGroupBox* headers = Group(this, "Page Headers");

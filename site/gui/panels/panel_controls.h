@@ -21,6 +21,10 @@ void SelectItem(QComboBox& combo, int item);
 // Selects the item with that text; an editable combo shows the text when none has it.
 void SelectText(QComboBox& combo, const std::string& text);
 
+// A "Help" button under the dialog's Ok and Cancel (F1 as well) opening the
+// online help entry.
+void AddHelpButton(QWidget& buttonColumn, long long helpEntry);
+
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace vlm
