@@ -168,7 +168,8 @@ Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int pres
   ShowModel();
 }
 
-Tfrm_web_newpage::~Tfrm_web_newpage() = default;
+// The tree view watches the model's tree, so it goes before the model.
+Tfrm_web_newpage::~Tfrm_web_newpage() { delete TreeFields_newPage; }
 
 void Tfrm_web_newpage::ShowModel() {
   NewPageModel& m = *model_;
