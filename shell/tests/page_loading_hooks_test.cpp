@@ -90,12 +90,17 @@ TEST_F(PageLoadingHooks, GeneratedPicturesAreMadeAgain) {
   EXPECT_EQ(answer.replacementName, "btn_go.gif|Go%20on|BUTTONIMAGE");
   EXPECT_EQ(made.back(), "Go on");
 
+  // An 8-bit page's caption is drawn as the text its charset means.
+  loader.SetPageCharset(0);  // Western
+  loader.Resolve("btn_cafe.gif|Caf%E9|BUTTONIMAGE", "");
+  EXPECT_EQ(made.back(), "Caf\xC3\xA9");
+
   answer = loader.Resolve("flash_300_200_x.gif", "");
   ASSERT_TRUE(answer.graphic);
   EXPECT_EQ(answer.graphic->width, 300);
   EXPECT_EQ(answer.graphic->height, 200);
   EXPECT_TRUE(root.Exists("site/images/flash_300_200_x.gif"));
-  EXPECT_EQ(made.size(), 2u);
+  EXPECT_EQ(made.size(), 3u);
 }
 
 TEST_F(PageLoadingHooks, ImportedPagesKeepTheirPicturesInOneFolderOfImages) {

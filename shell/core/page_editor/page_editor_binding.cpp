@@ -5,6 +5,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "shell/core/page_editor/page_picture_loader.h"
 #include "shell/core/page_editor/page_style_hooks.h"
+#include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_style_marks.h"
 
@@ -58,8 +59,10 @@ void PageEditorBinding::Load(Dataset& pages) {
   const std::string stored = StoredPage(pages);
   richdoc::StyleSheet& sheet = *editor_.styles();
   const int shift = LoadPageOwnStyles(sheet, project_.projectFolder, pageId, project_.utf8);
-  if (project_.pictures)
+  if (project_.pictures) {
     project_.pictures->SetPageWebFolder(project_.projectFolder + "web/" + GetPageFolder(pages, false));
+    if (!project_.utf8) project_.pictures->SetPageCharset(GetPageCharset(pages));
+  }
 
   richdoc::Document page(editor_.styles());
   damaged_ = false;

@@ -20,6 +20,7 @@
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/codepage/codepage.h"
@@ -94,6 +95,11 @@ PagePictureLoader::PagePictureLoader(PagePictureContext context, PagePictureHook
       files_(context_.projectFolder, context_.programFolder + "webtemplates/___shared/images/", DecodesAsPicture) {}
 
 void PagePictureLoader::SetPageWebFolder(const std::string& folder) { context_.pageWebFolder = folder; }
+
+void PagePictureLoader::SetPageCharset(int charset) {
+  context_.charset = charset;
+  context_.codePage = CharsetToCodePage(charset);
+}
 
 bool PagePictureLoader::HasFile(const std::string& name) { return files_.HasFile(name); }
 

@@ -40,6 +40,8 @@ class PagePictureLoader : public richdoc::PictureResolver {
 
   // The page whose web folder holds the copies of its pictures.
   void SetPageWebFolder(const std::string& folder);
+  // The charset of the page's 8-bit captions (projects that do not write UTF-8).
+  void SetPageCharset(int charset);
 
   richdoc::PictureAnswer Resolve(const std::string& name, const std::string& tag) override;
   bool HasFile(const std::string& name) override;
