@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <QImage>
 #include <QScrollBar>
 
 #include "content/core/editor_display/tab_pages.h"
+#include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -50,22 +54,15 @@ richdoc::Table& AddTable(Document& doc, int rows, int cols) {
   return table;
 }
 
-// Three text styles, a numbered list, a red 40 by 30 picture, a nested table.
-Document Sample(const richdoc::SharedStyleSheet& sheet) {
-  Document doc(sheet);
-  doc.Append(richdoc::TextItem("Plain, ", 0));
-  doc.Append(richdoc::TextItem("bold ", 1, 0, true));
-  doc.Append(richdoc::TextItem("and italic.", 2, 0, true));
-  for (const char* entry : {"first", "second"}) {
-    richdoc::Item marker(richdoc::ItemKind::ListMarker);
-    doc.Append(marker);
-    doc.Append(richdoc::TextItem(entry, 0, 0, true));
-  }
-  richdoc::Item picture = richdoc::PictureItem("red.png");
-  picture.graphic = Png(40, 30, Qt::red);
-  doc.Append(picture);
-  richdoc::Table& outer = AddTable(doc, 2, 2);
-  AddTable(*outer.cell(1, 1).document, 2, 2);
+// Three text styles, a numbered list, a red 40 by 30 PNG (item 7) and a 2 by 2
+// table (item 8) with another inside its last cell, with its own style sheet.
+Document Sample() {
+  std::ifstream in(VLM_FIXTURES_DIR "view-sample.vdoc", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Document doc;
+  const richdoc::VdocResult result = richdoc::LoadVdoc(bytes, doc, "view-sample.vdoc");
+  EXPECT_TRUE(result.ok && result.styles) << result.message;
+  doc.SetStyles(std::make_shared<richdoc::StyleSheet>(result.styles.value_or(richdoc::StyleSheet{})));
   return doc;
 }
 
@@ -94,7 +91,7 @@ int CountColour(const QImage& image, const QRect& rect, QColor colour) {
 }
 
 TEST(EditorView, SamplePaintsTextAndPicture) {
-  ViewFixture fixture(Sample(Sheet()));
+  ViewFixture fixture(Sample());
   const QImage image = fixture.Grab();
   EXPECT_LT(CountColour(image, image.rect(), Qt::white), image.width() * image.height());
   const QRect picture = fixture.view.ItemRect({{}, 7, 0});
@@ -106,7 +103,7 @@ TEST(EditorView, SamplePaintsTextAndPicture) {
 }
 
 TEST(EditorView, LayoutFollowsEditsOfTheCore) {
-  Document doc(Sample(Sheet()));
+  Document doc(Sample());
   richdoc::Table& tabs = AddTable(doc, 2, 3);
   tabs.containerType = kContainerTabs;
   ViewFixture fixture(std::move(doc));
@@ -262,7 +259,7 @@ TEST(EditorView, ScrolledGrabEqualsThatBandOfAFullRender) {
 }
 
 TEST(EditorView, ZeroWidthAndUndecodablePicturePaint) {
-  Document doc(Sample(Sheet()));
+  Document doc(Sample());
   doc.item(7).graphic->bytes = "not a picture";
   ViewFixture fixture(std::move(doc));
   const QRect picture = fixture.view.ItemRect({{}, 7, 0});
