@@ -184,6 +184,34 @@ TEST(EditorLayout, HitTestFindsCellDocumentItemAndOffset) {
   EXPECT_EQ(after.at.offset, 6);
 }
 
+TEST(EditorLayout, PicturesSitOnTheirLineAsTheirAlignmentSays) {
+  struct Case {
+    int code;
+    int lineHeight, textY;  // the 40-pixel picture's top is the line's top in each
+  } cases[] = {{0, 44, 24},   // baseline: the text's descent below it
+               {3, 40, 0},    // top
+               {4, 40, 0},    // text-top
+               {5, 40, 8},    // middle
+               {6, 40, 20},   // text-bottom
+               {7, 40, 20},   // bottom
+               {10, 50, 30}};  // super
+  for (const Case& c : cases) {
+    Document doc(SheetWith(ParaAlignment::Left));
+    doc.Append(richdoc::TextItem("ab "));
+    richdoc::Item picture = richdoc::PictureItem("tall.png");
+    picture.width = 20;
+    picture.height = 40;
+    picture.align = c.code;
+    picture.continuesPara = true;
+    doc.Append(picture);
+    const DocLayout layout = LayoutDocument(doc, 300, kMeasurer);
+    const LineBox& line = layout.paras[0].lines[0];
+    EXPECT_EQ(line.height, c.lineHeight) << c.code;
+    EXPECT_EQ(line.items[0].rect.y, c.textY) << c.code;
+    EXPECT_EQ(line.items[1].rect.y, 0) << c.code;
+  }
+}
+
 TEST(EditorLayout, PageBreakTakesRoomOnlyWithSystemCharacters) {
   Document doc(SheetWith(ParaAlignment::Left));
   doc.Append(richdoc::TextItem("one"));

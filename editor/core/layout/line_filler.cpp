@@ -150,10 +150,17 @@ void LineFiller::FinishLine(ParaBox& para, std::vector<Piece>& line, const Bound
   double content = 0;
   int gaps = 0;
   for (size_t i = 0; i < line.size(); ++i) {
-    ascent = std::max(ascent, line[i].ascent);
-    descent = std::max(descent, line[i].descent);
+    if (line[i].edge == LineEdge::None) {
+      ascent = std::max(ascent, line[i].ascent);
+      descent = std::max(descent, line[i].descent);
+    }
     content += line[i].width;
     if (i + 1 < line.size() && line[i].trailing > 0) ++gaps;
+  }
+  // Pictures set at the line's top or bottom make it tall enough below or above.
+  for (const Piece& piece : line) {
+    if (piece.edge == LineEdge::Top) descent = std::max(descent, piece.ascent - ascent);
+    if (piece.edge == LineEdge::Bottom) ascent = std::max(ascent, piece.ascent - descent);
   }
   if (line.empty()) {
     const richdoc::TextStyle& style = ItemTextStyle(doc_, doc_.item(para.firstItem));
@@ -174,7 +181,10 @@ void LineFiller::FinishLine(ParaBox& para, std::vector<Piece>& line, const Bound
   box.baseline = ascent;
   box.height = SpacedHeight(ascent + descent, *style_);
   for (Piece& piece : line) {
-    const Box rect{Round(x), y_ + ascent - piece.ascent, Round(x + piece.width) - Round(x), piece.ascent + piece.descent};
+    const int top = piece.edge == LineEdge::Top      ? y_
+                    : piece.edge == LineEdge::Bottom ? y_ + ascent + descent - piece.ascent
+                                                     : y_ + ascent - piece.ascent;
+    const Box rect{Round(x), top, Round(x + piece.width) - Round(x), piece.ascent + piece.descent};
     ItemBox* last = box.items.empty() ? nullptr : &box.items.back();
     if (last && gap == 0 && piece.text && last->item == piece.item && last->to == piece.from) {
       last->to = piece.to;

@@ -27,6 +27,25 @@ void MeasureText(Piece& piece, std::string_view text, const richdoc::TextStyle& 
   piece.trailing = solid == part.size() ? 0 : measurer.Advance(part.substr(solid), style);
 }
 
+// A picture on its line as the page's vertical-align places it (codes as the
+// page writer maps them), against the text metrics of the item's style.
+void AlignPicture(Piece& piece, int height, int code, const richdoc::TextStyle& style, const TextMeasurer& measurer) {
+  const int ascent = Round(measurer.Ascent(style)), descent = Round(measurer.Descent(style));
+  int below = 0;  // how far the picture reaches below the baseline
+  switch (code) {
+    case 3: piece.edge = LineEdge::Top; break;
+    case 7: piece.edge = LineEdge::Bottom; break;
+    case 4: below = height - ascent; break;                 // text-top
+    case 5: below = height / 2 - ascent / 4; break;         // middle: half an x-height above the baseline
+    case 6: below = descent; break;                         // text-bottom
+    case 9: below = (ascent + descent) / 5; break;          // sub
+    case 10: below = -((ascent + descent) / 3); break;      // super
+    default: break;                                         // baseline
+  }
+  piece.ascent = height - below;
+  piece.descent = below;
+}
+
 void AddTextPieces(std::vector<Piece>& pieces, const Piece& base, const richdoc::Document& doc,
                    const TextMeasurer& measurer) {
   const richdoc::Item& item = doc.item(base.item);
@@ -102,7 +121,10 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
         const Box box = PictureBox(item);
         piece.width = box.w;
         piece.ascent = box.h;
-        if (item.align == 1 || item.align == 2) piece.floatSide = item.align;
+        if (item.align == 1 || item.align == 2)
+          piece.floatSide = item.align;
+        else
+          AlignPicture(piece, box.h, item.align, ItemTextStyle(doc, item), measurer);
         break;
       }
       case richdoc::ItemKind::Bullet:

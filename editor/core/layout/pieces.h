@@ -18,6 +18,8 @@ struct ParaIndents {
 // The paragraph's indents; a list paragraph takes its level's.
 ParaIndents ParagraphIndents(const richdoc::Document& doc, int firstItem);
 
+enum class LineEdge { None, Top, Bottom };
+
 struct Piece {
   int item = 0;
   int from = 0, to = 0;  // bytes of a text run
@@ -28,6 +30,7 @@ struct Piece {
   bool breakBefore = false, breakAfter = false;
   bool clearLeft = false, clearRight = false;
   int floatSide = 0;  // 1 left, 2 right
+  LineEdge edge = LineEdge::None;  // pictures set at the line's top or bottom
   int minWidth = -1;  // tables and rules: the narrowest they become
   int maxWidth = -1;  // tables and rules: their widest, when it is not their width here
   std::shared_ptr<TableLayout> table;  // shared: pieces are copied when a word is cut
