@@ -212,6 +212,27 @@ TEST(EditorLayout, PicturesSitOnTheirLineAsTheirAlignmentSays) {
   }
 }
 
+TEST(EditorLayout, ButtonPicturesTakeTheTemplateButtonsSize) {
+  richdoc::Item button = richdoc::PictureItem("btn.png|Home|BUTTONIMAGE");
+  button.graphic = richdoc::Graphic{"png", "", 50, 20};
+  struct Case {
+    std::string html;
+    int height, itemWidth;
+    Box expected;
+  } cases[] = {{"", 0, 90, {0, 0, 50, 20}},       // no template: the picture's own size
+               {"<a>%BUTTON%</a>", 0, 90, {0, 0, 90, 24}},   // the middle picture's height
+               {"<a>%BUTTON%</a>", 30, 0, {0, 0, 60, 30}}};  // padding and caption wide
+  for (const Case& c : cases) {
+    LayoutOptions options;
+    options.templateButtons.html = c.html;
+    options.templateButtons.height = c.height;
+    options.templateButtons.middleHeight = 24;
+    options.templateButtons.padding = 20;
+    button.width = c.itemWidth;
+    EXPECT_EQ(PictureBox(button, options, kMeasurer), c.expected) << c.html << c.height;
+  }
+}
+
 TEST(EditorLayout, PageBreakTakesRoomOnlyWithSystemCharacters) {
   Document doc(SheetWith(ParaAlignment::Left));
   doc.Append(richdoc::TextItem("one"));

@@ -31,6 +31,24 @@ ItemLook LookOfItem(std::string_view tag, std::string_view kind) {
   return ItemLook::Picture;
 }
 
+bool ShowsTemplateButton(const TemplateButtonLook& look, std::string_view kind) {
+  return kind == kButtonImageKind && !look.html.empty();
+}
+
+ItemSize TemplateButtonSize(const TemplateButtonLook& look, int itemWidth, int captionWidth) {
+  ItemSize size{itemWidth, look.height > 0 ? look.height : look.middleHeight};
+  if (size.width == 0 && look.height > 0) size.width = look.padding + captionWidth;
+  return size;
+}
+
+bool DrawsTemplateButtonPicture(const TemplateButtonLook& look) {
+  return look.height <= 0 && look.html.find("e_button") == std::string::npos;
+}
+
+std::string TemplateButtonStyleText(const TemplateButtonLook& look) {
+  return "<button_css>" + look.css + "</button_css><font_css>" + look.css + "</font_css>";
+}
+
 std::optional<ItemSize> PlaceholderSize(ItemLook look, std::string_view tag, std::string_view kind, int itemHeight) {
   switch (look) {
     case ItemLook::CssButton: {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "document/core/style_sheet.h"
+
 namespace vlm {
 
 enum class ItemLook { Picture, CssButton, Field, Media };
@@ -18,6 +20,27 @@ struct ItemSize {
 };
 // The placeholder's size (none for a plain picture); ItemHeight serves memo fields.
 std::optional<ItemSize> PlaceholderSize(ItemLook look, std::string_view tag, std::string_view kind, int itemHeight);
+
+// The template's page buttons, as the editor shows "BUTTONIMAGE" pictures
+// while the template has button HTML (without it they show as their picture).
+inline constexpr std::string_view kButtonImageKind = "BUTTONIMAGE";
+struct TemplateButtonLook {
+  std::string html;       // the button template HTML; empty: no template buttons
+  std::string css;        // the button CSS
+  int height = 0;         // 0 or less: the middle picture's height
+  int padding = 0;        // horizontal room beside the caption
+  int middleHeight = 0;   // the height of the middle picture
+  richdoc::TextStyle font;  // the caption's font, the middle picture's
+};
+bool ShowsTemplateButton(const TemplateButtonLook& look, std::string_view kind);
+// A template button's size: its own width, else (with a button height set)
+// the padding and CaptionWidth; the button height, else the middle picture's.
+ItemSize TemplateButtonSize(const TemplateButtonLook& look, int itemWidth, int captionWidth);
+// The template's own picture when the button height is unset and its HTML
+// has no "e_button"; otherwise a CSS button from the template's button CSS.
+bool DrawsTemplateButtonPicture(const TemplateButtonLook& look);
+// The button CSS as a CSS button placeholder reads it.
+std::string TemplateButtonStyleText(const TemplateButtonLook& look);
 
 // The caption a media placeholder shows.
 std::string MediaCaption(std::string_view params);

@@ -6,6 +6,7 @@
 #include "content/core/editor_display/item_display.h"
 #include "editor/core/layout/line_filler.h"
 #include "foundation/core/text/fieldlist.h"
+#include "foundation/core/web/webtext_url.h"
 #include "editor/core/layout/pieces.h"
 
 namespace vlm::editor {
@@ -25,13 +26,23 @@ const richdoc::TextStyle& ItemTextStyle(const richdoc::Document& doc, const rich
   return doc.styles()->Text(item.textStyle);
 }
 
-Box PictureBox(const richdoc::Item& item) {
+Box PictureBox(const richdoc::Item& item, const LayoutOptions& options, const TextMeasurer& measurer) {
   int w = item.width > 0 ? item.width : item.graphic ? item.graphic->width : 0;
   int h = item.height > 0 ? item.height : item.graphic ? item.graphic->height : 0;
   const std::string kind = GetFieldBy(item.text, 3, '|');
+  const TemplateButtonLook& buttons = options.templateButtons;
   if (const auto placeholder = PlaceholderSize(LookOfItem(item.tag, kind), item.tag, kind, h)) {
     w = placeholder->width;
     h = placeholder->height;
+  } else if (ShowsTemplateButton(buttons, kind)) {
+    const double caption = measurer.Advance(UrlDecode(GetFieldBy(item.text, 2, '|')), buttons.font);
+    const ItemSize size = TemplateButtonSize(buttons, std::max(0, item.width), static_cast<int>(std::ceil(caption)));
+    w = size.width;
+    h = size.height;
+  } else if (kind == kButtonImageKind) {
+    // Without the template the button is its picture at the picture's size.
+    w = item.graphic ? item.graphic->width : 0;
+    h = item.graphic ? item.graphic->height : 0;
   }
   if (w <= 0 || h <= 0) w = h = 20;  // an unreadable picture still shows where it is
   const int border = std::max(0, item.borderWidth);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/core/editor_display/item_display.h"
 #include "document/core/document.h"
 #include "editor/core/layout/layout_model.h"
 #include "editor/core/layout/text_measurer.h"
@@ -16,6 +17,7 @@ struct LayoutOptions {
   // Width and height of the view's bullet pictures, by index; a bullet
   // without one is a 13-pixel square.
   std::vector<std::pair<int, int>> bullets;
+  TemplateButtonLook templateButtons;
 };
 
 // The size a bullet picture (or a picture list marker) of that index takes.
@@ -32,9 +34,9 @@ DocLayout LayoutDocument(const richdoc::Document& doc, int width, const TextMeas
 WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measurer, const LayoutOptions& options);
 WidthRange DocWidths(const DocLayout& layout);
 
-// Size of a picture item on the page: its own size unless set, its border
-// and margins around it.
-Box PictureBox(const richdoc::Item& item);
+// Size of a picture item on the page: its own size unless set (placeholders
+// and template buttons as they are drawn), its border and margins around it.
+Box PictureBox(const richdoc::Item& item, const LayoutOptions& options, const TextMeasurer& measurer);
 
 // The text style a layout measures a text item with.
 const richdoc::TextStyle& ItemTextStyle(const richdoc::Document& doc, const richdoc::Item& item);

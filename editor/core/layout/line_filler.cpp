@@ -74,7 +74,7 @@ int LineFiller::ClearedY(int y, bool left, bool right) const {
 }
 
 void LineFiller::PlaceFloat(Piece& piece, int lineY) {
-  const Box size = PictureBox(doc_.item(piece.item));
+  const Box size = PictureBox(doc_.item(piece.item), options_, measurer_);
   const Bounds free = BoundsAt(lineY, {}, false);
   FloatBox box;
   box.item = piece.item;

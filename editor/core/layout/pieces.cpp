@@ -118,7 +118,7 @@ std::vector<Piece> MakePieces(const richdoc::Document& doc, int first, int last,
         AddTextPieces(pieces, piece, doc, measurer);
         continue;
       case richdoc::ItemKind::Picture: {
-        const Box box = PictureBox(item);
+        const Box box = PictureBox(item, options, measurer);
         piece.width = box.w;
         piece.ascent = box.h;
         if (item.align == 1 || item.align == 2)

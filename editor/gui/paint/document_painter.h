@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "content/core/editor_display/item_display.h"
 #include "document/core/document.h"
 #include "foundation/core/colours/qt_color.h"
 #include "editor/core/layout/layout_model.h"
@@ -15,6 +16,11 @@
 
 namespace vlm::editor {
 
+// The template button picture cut in three.
+struct ButtonPictures {
+  QImage left, middle, right;
+};
+
 struct PaintOptions {
   QImage specialPages;  // what a special-pages block shows
   const richdoc::Item* selectedPicture = nullptr;
@@ -22,6 +28,8 @@ struct PaintOptions {
   PictureCache::Loader cellBackgrounds;  // reads cells' background pictures by file name
   bool systemCharacters = false;         // page breaks and checkpoints are marked
   std::vector<QImage> bullets;           // the view's bullet pictures, by index
+  TemplateButtonLook templateButtons;
+  ButtonPictures buttonPictures;
 };
 
 class DocumentPainter {
@@ -38,6 +46,7 @@ class DocumentPainter {
   void PaintItem(const richdoc::Document& doc, const ItemBox& box, QPoint origin);
   void PaintText(const richdoc::Document& doc, const ItemBox& box, QPoint origin);
   void PaintBulletPicture(int index, QPoint topLeft, TColor frame);
+  void PaintTemplateButton(const richdoc::Item& item, const QRect& box);
   // A tab's leader repeated across the room the tab takes.
   void PaintTabLeader(const richdoc::Document& doc, const richdoc::Item& item, const ItemBox& box, const QRect& rect);
   void PaintPicture(const richdoc::Item& item, const QRect& rect);

@@ -230,6 +230,29 @@ TEST(EditorView, BulletsShowTheViewsBulletPictures) {
   EXPECT_EQ(CountColour(fixture.Grab(), rect, Qt::blue), 64);
 }
 
+TEST(EditorView, TemplateButtonShowsTheTemplatesPictureInThree) {
+  Document doc(Sheet());
+  richdoc::Item button = richdoc::PictureItem("btn.png|Home|BUTTONIMAGE");
+  button.width = 60;
+  doc.Append(button);
+  ViewFixture fixture(std::move(doc));
+  TemplateButtonLook look;
+  look.html = "<a href=\"%BUTTON%\">";
+  look.middleHeight = 10;
+  auto part = [](int width, QColor colour) {
+    QImage image(width, 10, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+  };
+  fixture.view.SetTemplateButtons(look, {part(4, Qt::red), part(1, Qt::green), part(4, Qt::blue)});
+  const QRect box = fixture.view.ItemRect({{}, 0, 0});
+  ASSERT_EQ(box.size(), QSize(60, 10));
+  const QImage image = fixture.Grab();
+  EXPECT_EQ(image.pixelColor(box.left() + 1, box.top() + 1), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(box.left() + 6, box.top() + 1), QColor(Qt::green));
+  EXPECT_EQ(image.pixelColor(box.right() - 1, box.top() + 1), QColor(Qt::blue));
+}
+
 TEST(EditorView, MarginsMoveTheFirstLine) {
   auto firstLine = [](int left, int top) {
     Document doc(Sheet());

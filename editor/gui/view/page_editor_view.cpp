@@ -75,6 +75,13 @@ void PageEditorView::SetBulletList(std::vector<QImage> bullets) {
   Relayout();
 }
 
+void PageEditorView::SetTemplateButtons(const TemplateButtonLook& look, const ButtonPictures& pictures) {
+  layoutOptions_.templateButtons = look;
+  paintOptions_.templateButtons = look;
+  paintOptions_.buttonPictures = pictures;
+  Relayout();
+}
+
 void PageEditorView::SetCellBackgroundSource(PictureCache::Loader load) {
   paintOptions_.cellBackgrounds = std::move(load);
   pictures_.Clear();

@@ -40,6 +40,9 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void SetInactiveSelectionColour(const QColor& colour);
   // The pictures image-list bullets and picture list markers show, by index.
   void SetBulletList(std::vector<QImage> bullets);
+  // How "BUTTONIMAGE" pictures show: the template's button look and its
+  // picture cut into left cap, middle and right cap.
+  void SetTemplateButtons(const TemplateButtonLook& look, const ButtonPictures& pictures);
   // Reads cells' background pictures (files of the site's extimages folder).
   void SetCellBackgroundSource(PictureCache::Loader load);
 
