@@ -1,0 +1,85 @@
+// Rich text notes: what the writer writes reads back the same, and text from
+// other writers comes out with its looks while tables and pictures stay out.
+#include <gtest/gtest.h>
+
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+
+namespace vlm {
+namespace {
+
+RtfRun TextRun(const std::string& text, bool bold = false, bool italic = false, bool underline = false,
+           std::int32_t colour = -1) {
+  return {text, bold, italic, underline, colour};
+}
+
+void ExpectSame(const RtfDocument& read, const RtfDocument& written) {
+  ASSERT_EQ(read.paragraphs.size(), written.paragraphs.size());
+  for (std::size_t p = 0; p < read.paragraphs.size(); ++p) {
+    EXPECT_EQ(read.paragraphs[p].align, written.paragraphs[p].align) << p;
+    ASSERT_EQ(read.paragraphs[p].runs.size(), written.paragraphs[p].runs.size()) << p;
+    for (std::size_t r = 0; r < read.paragraphs[p].runs.size(); ++r) {
+      const RtfRun& a = read.paragraphs[p].runs[r];
+      const RtfRun& b = written.paragraphs[p].runs[r];
+      EXPECT_EQ(a.text, b.text);
+      EXPECT_TRUE(a.SameLook(b)) << a.text;
+    }
+  }
+}
+
+TEST(RtfTest, WrittenNotesReadBack) {
+  RtfDocument note;
+  note.paragraphs.push_back({RtfAlign::kCentre, {TextRun("Important", true, false, false, 0xFF0000)}});
+  note.paragraphs.push_back({RtfAlign::kLeft, {TextRun("plain "), TextRun("italic", false, true), TextRun(" and "),
+                                                TextRun("under", false, false, true, 0x0000FF)}});
+  note.paragraphs.push_back({RtfAlign::kLeft, {}});
+  note.paragraphs.push_back({RtfAlign::kRight, {TextRun("Grüße € 😀 {braces} back\\slash"), TextRun("line\nbreak\ttab", true)}});
+  note.paragraphs.push_back({RtfAlign::kJustify, {TextRun(" leading blank", false, true)}});
+
+  const std::string rtf = WriteRtf(note);
+  EXPECT_EQ(rtf.find_first_of("\x80\xFF"), std::string::npos);  // 7-bit only
+  const auto read = ReadRtf(rtf);
+  ASSERT_TRUE(read.has_value());
+  ExpectSame(*read, note);
+  EXPECT_EQ(RtfPlainText(*read), "Important\nplain italic and under\n\nGrüße € 😀 {braces} back\\slashline\nbreak\ttab\n"
+                                 " leading blank");
+}
+
+// What word processors write: tables of fonts and colours, generator notes,
+// code-page escapes, Unicode with stand-ins, pictures and fields.
+TEST(RtfTest, ForeignRichText) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat{\\fonttbl{\\f0\\fnil\\fcharset0 Calibri;}}\r\n"
+      "{\\colortbl ;\\red0\\green128\\blue0;}\r\n"
+      "{\\*\\generator Some Writer 10.0;}\\viewkind4\\uc1 \r\n"
+      "\\pard\\sa200\\sl276\\slmult1\\qc\\cf1\\b\\f0\\fs22\\lang7 Gr\\'fc\\'dfe\\cf0\\b0\\par\r\n"
+      "\\pard\\ul Euro \\u8364?\\ulnone  and \\uc2\\u-10179??\\u-8704??x\\uc1{\\pict\\pngblip 89504e47}\\par\r\n"
+      "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}\\line tail\\~end\\par\r\n"
+      "}";
+  const auto read = ReadRtf(rtf);
+  ASSERT_TRUE(read.has_value());
+  ASSERT_EQ(read->paragraphs.size(), 3u);
+  EXPECT_EQ(RtfPlainText(*read), "Grüße\nEuro € and 😀x\nlink\ntail\u00A0end");
+  const RtfParagraph& first = read->paragraphs[0];
+  EXPECT_EQ(first.align, RtfAlign::kCentre);
+  ASSERT_EQ(first.runs.size(), 1u);
+  EXPECT_TRUE(first.runs[0].bold);
+  EXPECT_EQ(first.runs[0].colour, 0x008000);
+  EXPECT_EQ(read->paragraphs[1].align, RtfAlign::kLeft);
+  EXPECT_TRUE(read->paragraphs[1].runs[0].underline);
+  EXPECT_FALSE(read->paragraphs[1].runs.back().underline);
+}
+
+TEST(RtfTest, DamagedOrOtherFiles) {
+  EXPECT_FALSE(ReadRtf("plain notes").has_value());
+  EXPECT_FALSE(ReadRtf("").has_value());
+  EXPECT_FALSE(ReadRtf("<html>{\\rtf1}</html>").has_value());
+  // Cut off: what came before stays; unbalanced braces and a broken escape do no harm.
+  const auto cut = ReadRtf("  {\\rtf1 {\\b kept}}} more\\'4");
+  ASSERT_TRUE(cut.has_value());
+  EXPECT_EQ(RtfPlainText(*cut), "kept more");
+  EXPECT_EQ(RtfPlainText(*ReadRtf("{\\rtf1 a\\bin3 }}}b}")), "ab");
+}
+
+}  // namespace
+}  // namespace vlm
