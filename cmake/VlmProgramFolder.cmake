@@ -25,7 +25,20 @@ add_custom_command(
   DEPENDS ${vlm_program_data_files} ${VLM_JQUERY}
   COMMENT "Program folder: copying program-folder/ into ${VLM_PROGRAM_DIR}"
   VERBATIM)
-add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp})
+# Archives the program unpacks itself (the new-site wizard), zipped from
+# program-archives/<name>/ with their folder as the entries' first part.
+file(GLOB_RECURSE vlm_wizard_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/program-archives/wizard/*)
+set(vlm_wizard_zip ${VLM_PROGRAM_DIR}/webtemplates/___shared/wizard.zip)
+add_custom_command(
+  OUTPUT ${vlm_wizard_zip}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VLM_PROGRAM_DIR}/webtemplates/___shared
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${vlm_wizard_zip} --format=zip --mtime=2024-01-01 wizard
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/program-archives
+  DEPENDS ${vlm_wizard_files}
+  COMMENT "Program folder: zipping the wizard into ${vlm_wizard_zip}"
+  VERBATIM)
+
+add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp} ${vlm_wizard_zip})
 
 set(vlm_read_only_file OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${VLM_PROGRAM_DATA}/ DESTINATION ${VLM_INSTALL_DIR}
@@ -33,3 +46,4 @@ install(DIRECTORY ${VLM_PROGRAM_DATA}/ DESTINATION ${VLM_INSTALL_DIR}
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                               WORLD_READ WORLD_EXECUTE)
 install(FILES ${VLM_JQUERY} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
+install(FILES ${vlm_wizard_zip} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})

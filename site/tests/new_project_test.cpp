@@ -11,25 +11,13 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/project/new_project.h"
 #include "site/core/project/open_result.h"
-#include "site/testing/project_sandbox.h"
+#include "site/tests/new_project_site.h"
 
 namespace vlm {
 namespace {
 
-using testing::ProjectSandbox;
+using testing::NewProjectSite;
 using testing::ReadFileBytes;
-
-// A sandbox whose program folder holds the shipped install/ and templates.
-struct NewProjectSite : ProjectSandbox {
-  NewProjectSite() {
-    for (const char* shipped : {"install/", "webtemplates/"})
-      CopyFolder(testing::BuiltProgramFolder() + shipped, App() + shipped, false, "*.*");
-    app.wizardPageTypes = "Services|Team|Price list|Events|Portfolio|";
-  }
-  WizardProjectRequest Request(const std::string& name) const {
-    return {name, "English", "vandel21", "v5", "My Site", "Home|About|", "default.r01|Default.r00|", "Home|Home|"};
-  }
-};
 
 TEST(NewProjectTest, FolderNames) {
   const struct {
