@@ -175,7 +175,9 @@ ProjectInfo ReadProjectInfo(const std::string& reference, const std::string& ind
   const std::string folder = ProjectFolderOfReference(reference);
   const std::string ini = folder + "web.ini";
   ProjectInfo info;
-  info.templateText = ReadFileValue(ini, "WEBDEFTEMPLATE", "") + "/" + ReadFileValue(ini, "WEBDEFTEMPLATESTYLE", "");
+  info.templateName = ReadFileValue(ini, "WEBDEFTEMPLATE", "");
+  info.styleName = ReadFileValue(ini, "WEBDEFTEMPLATESTYLE", "");
+  info.templateText = info.templateName + "/" + info.styleName;
   info.url = ReadFileValue(ini, "COMPANYURL", "");
   if (info.url.empty()) info.url = ReadFileValue(ini, "TESTSITEURL", "");
   info.offlineUrl = folder + "web/" + indexName;

@@ -34,6 +34,7 @@ std::string CreateProjectFromBackup(const std::string& zipFile, const std::strin
 
 struct ProjectInfo {
   std::string templateText;  // template + "/" + style
+  std::string templateName, styleName;
   std::string url;           // COMPANYURL, else TESTSITEURL
   std::string offlineUrl;    // the generated start page
   std::string notesFile;     // notes.rtf, which may not exist yet
