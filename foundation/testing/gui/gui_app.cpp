@@ -22,6 +22,7 @@ QApplication& GuiApplication() {
   static QApplication* app = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the embedded browser needs it before the application
     previousHandler = qInstallMessageHandler(QuietHandler);
     auto* created = new QApplication(argc, argv);
     QGuiApplication::setApplicationDisplayName("Vellomar");
