@@ -10,7 +10,7 @@ bool QuickSaveProject();
 
 // Why the open project cannot be copied to target (folder + name), or "" when
 // it can: a target inside the open project would copy the project into
-// itself, an existing one would be overwritten.
+// itself, an existing folder with anything in it would be overwritten.
 std::string SaveAsRefusal(const std::string& openProjectFolder, const std::string& target);
 
 // Copies the open project to target and opens the copy, which joins the

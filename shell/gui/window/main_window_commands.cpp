@@ -2,11 +2,12 @@
 // bar, the application menu, and what each command runs.
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "foundation/core/files/paths.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/web/product_links.h"
@@ -35,6 +36,7 @@
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/browser_menu.h"
+#include "site/gui/dialogs/select_dir_dialog.h"
 
 namespace vlm {
 namespace {
@@ -266,10 +268,12 @@ void MainWindow::RunOnlineUpdate() {
 void MainWindow::RunSaveAs() {
   TProject* project = Project();
   if (!project || !IsReadyForEditing()) return;
-  const QString target = QFileDialog::getSaveFileName(
-      this, "Select folder for project", QString::fromStdString(ProjectsFolder() + project->name), {}, nullptr,
-      QFileDialog::ShowDirsOnly);
-  if (!target.isEmpty()) SaveProjectAs(target.toStdString());
+  Tfrm_selectdir dialog(this);
+  dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(ProjectsFolder())));
+  dialog.ed_projectName->setText(QString::fromStdString(project->name));
+  const std::string source = project->folder;
+  dialog.SetTargetCheck([source](const std::string& target) { return SaveAsRefusal(source, target); });
+  if (dialog.exec() == QDialog::Accepted) SaveProjectAs(dialog.Target());
 }
 
 void MainWindow::RunNewProject() {
@@ -280,7 +284,8 @@ void MainWindow::RunNewProject() {
   // The new project is built once and opens on its first page.
   buildServices().LoadBrowseModeSettings(project->folder, project->settings->projectTemplateFolder);
   project->webModule->BuildSite(false, false, false, false, false);
-  if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(23);
+  const int firstPage = newProjectCommand().FirstPageId();
+  if (TWeb_Tree* tree = MainWebTree(); tree && firstPage != 0) tree->SelectPageById(firstPage);
   project->webModule->SetViewMode(0, true);
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/core/files/text_file.h"
 #include "site/core/backup/backup.h"
 #include "site/core/settings/vlm_ini.h"
+#include "site/gui/dialogs/dialog_parts.h"
 
 namespace vlm {
 
@@ -53,12 +54,10 @@ Tweb_vl_welcome_frm::Tweb_vl_welcome_frm(StartDialogModel model, QWidget* parent
     layout->addWidget(lbl_recent[i]);
   }
 
-  auto* buttons = new QDialogButtonBox(this);
-  btn_Ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
-  btn_Cancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-  btn_Ok->setObjectName("btn_Ok");
-  btn_Cancel->setObjectName("btn_Cancel");
-  layout->addWidget(buttons);
+  const OkCancelButtons buttons = MakeOkCancelButtons(this);
+  btn_Ok = buttons.ok;
+  btn_Cancel = buttons.cancel;
+  layout->addWidget(buttons.box);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, [this] {
     // The run list records a clean end: the next start offers no repair.
