@@ -19,6 +19,7 @@ struct RtfRun {
   }
 };
 
+// In the order of the control words \ql \qc \qr \qj.
 enum class RtfAlign { kLeft, kCentre, kRight, kJustify };
 
 struct RtfParagraph {

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vlm {
@@ -17,23 +18,55 @@ struct GroupState {
   bool bold = false, italic = false, underline = false;
   int colourIndex = 0;
   RtfAlign align = RtfAlign::kLeft;
-  int unicodeSkip = 1;  // characters after \uN that stand in for it
+  int unicodeSkip = 1;   // characters after \uN that stand in for it
   bool skipped = false;  // inside a destination whose text is not read
   bool colourTable = false;
 };
 
-constexpr std::array<std::string_view, 33> kSkippedDestinations{
-    "fonttbl",   "stylesheet", "info",      "pict",       "header",    "headerl",    "headerr",
-    "headerf",   "footer",     "footerl",   "footerr",    "footerf",   "footnote",   "object",
-    "fldinst",   "listtable",  "listoverridetable",       "revtbl",    "rsidtbl",    "generator",
-    "xmlnstbl",  "themedata",  "colorschememapping",      "latentstyles", "datastore", "pgdsctbl",
-    "mmathPr",   "bkmkstart",  "bkmkend",   "filetbl",    "nonshppict", "shpinst",   "template"};
+constexpr std::array<std::string_view, 33> kSkippedDestinations{"fonttbl",
+                                                                "stylesheet",
+                                                                "info",
+                                                                "pict",
+                                                                "header",
+                                                                "headerl",
+                                                                "headerr",
+                                                                "headerf",
+                                                                "footer",
+                                                                "footerl",
+                                                                "footerr",
+                                                                "footerf",
+                                                                "footnote",
+                                                                "object",
+                                                                "fldinst",
+                                                                "listtable",
+                                                                "listoverridetable",
+                                                                "revtbl",
+                                                                "rsidtbl",
+                                                                "generator",
+                                                                "xmlnstbl",
+                                                                "themedata",
+                                                                "colorschememapping",
+                                                                "latentstyles",
+                                                                "datastore",
+                                                                "pgdsctbl",
+                                                                "mmathPr",
+                                                                "bkmkstart",
+                                                                "bkmkend",
+                                                                "filetbl",
+                                                                "nonshppict",
+                                                                "shpinst",
+                                                                "template"};
 
 // Windows-1252's characters at 0x80 to 0x9F; the rest of the upper half is Latin-1.
-constexpr std::array<char32_t, 32> kCp1252High{
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kCp1252High{0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
+                                               0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+// Control words that stand for one character.
+constexpr std::pair<std::string_view, char32_t> kCharacterWords[] = {
+    {"line", '\n'},     {"tab", '\t'},      {"emdash", 0x2014},    {"endash", 0x2013},   {"bullet", 0x2022},
+    {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
@@ -142,11 +175,21 @@ class Reader {
       case '*':
         if (atGroupStart) State().skipped = true;
         return;
-      case '~': Text(0x00A0); return;
-      case '_': Text(0x2011); return;
-      case '-': return;
-      case '\r': case '\n': Paragraph(); return;
-      default: Text(static_cast<unsigned char>(c)); return;  // \\ \{ \} and anything else as itself
+      case '~':
+        Text(0x00A0);
+        return;
+      case '_':
+        Text(0x2011);
+        return;
+      case '-':
+        return;
+      case '\r':
+      case '\n':
+        Paragraph();
+        return;
+      default:
+        Text(static_cast<unsigned char>(c));
+        return;  // \\ \{ \} and anything else as itself
     }
   }
 
@@ -184,28 +227,36 @@ class Reader {
       --pendingSkip_;
       return;
     }
-    if (word == "par") Paragraph();
-    else if (word == "pard") state.align = RtfAlign::kLeft;
-    else if (word == "plain") state.bold = state.italic = state.underline = false, state.colourIndex = 0;
-    else if (word == "b") state.bold = on;
-    else if (word == "i") state.italic = on;
-    else if (word == "ulnone") state.underline = false;
-    else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulth") state.underline = on;
-    else if (word == "cf") state.colourIndex = static_cast<int>(value);
-    else if (word == "ql") state.align = RtfAlign::kLeft;
-    else if (word == "qc") state.align = RtfAlign::kCentre;
-    else if (word == "qr") state.align = RtfAlign::kRight;
-    else if (word == "qj") state.align = RtfAlign::kJustify;
-    else if (word == "uc") state.unicodeSkip = static_cast<int>(std::min(std::max(value, 0L), 10L));
-    else if (word == "line") Text('\n');
-    else if (word == "tab") Text('\t');
-    else if (word == "emdash") Text(0x2014);
-    else if (word == "endash") Text(0x2013);
-    else if (word == "bullet") Text(0x2022);
-    else if (word == "lquote") Text(0x2018);
-    else if (word == "rquote") Text(0x2019);
-    else if (word == "ldblquote") Text(0x201C);
-    else if (word == "rdblquote") Text(0x201D);
+    for (const auto& [name, character] : kCharacterWords) {
+      if (word == name) {
+        Text(character);
+        return;
+      }
+    }
+    if (word == "par") {
+      Paragraph();
+    } else if (word == "pard") {
+      state.align = RtfAlign::kLeft;
+    } else if (word == "plain") {
+      state.bold = state.italic = state.underline = false;
+      state.colourIndex = 0;
+    } else if (word == "b") {
+      state.bold = on;
+    } else if (word == "i") {
+      state.italic = on;
+    } else if (word == "ulnone") {
+      state.underline = false;
+    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulth") {
+      state.underline = on;
+    } else if (word == "cf") {
+      state.colourIndex = static_cast<int>(value);
+    } else if (word == "uc") {
+      state.unicodeSkip = static_cast<int>(std::min(std::max(value, 0L), 10L));
+    } else if (word.size() == 2 && word[0] == 'q') {
+      const std::string_view aligns = "lcrj";
+      if (const std::size_t at = aligns.find(word[1]); at != std::string_view::npos)
+        state.align = static_cast<RtfAlign>(at);
+    }
   }
 
   void Unicode(long value) {
@@ -228,7 +279,8 @@ class Reader {
       // Raw 8-bit text is not valid RTF, but some writers leave it: UTF-8 when it is, else Windows-1252.
       std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
       bool utf8 = length > 0 && pos_ - 1 + length <= in_.size();
-      for (std::size_t k = 1; utf8 && k < length; ++k) utf8 = (static_cast<unsigned char>(in_[pos_ - 1 + k]) & 0xC0) == 0x80;
+      for (std::size_t k = 1; utf8 && k < length; ++k)
+        utf8 = (static_cast<unsigned char>(in_[pos_ - 1 + k]) & 0xC0) == 0x80;
       if (!utf8) {
         Text(c < 0xA0 ? kCp1252High[c - 0x80] : static_cast<char32_t>(c));
         return;

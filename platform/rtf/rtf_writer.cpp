@@ -10,7 +10,11 @@ namespace {
 // The next character of UTF-8 text; a broken sequence gives U+FFFD and moves one byte on.
 char32_t NextCodePoint(const std::string& text, std::size_t& i) {
   const unsigned char lead = static_cast<unsigned char>(text[i]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xF0 && lead < 0xF8 ? 4
+                             : lead >= 0xE0                ? 3
+                             : lead >= 0xC0                ? 2
+                                                           : 0;
   if (length == 0 || i + length > text.size()) {
     ++i;
     return 0xFFFD;
@@ -55,10 +59,14 @@ void AppendText(std::string& out, const std::string& text) {
 
 const char* AlignWord(RtfAlign align) {
   switch (align) {
-    case RtfAlign::kCentre: return "\\qc";
-    case RtfAlign::kRight: return "\\qr";
-    case RtfAlign::kJustify: return "\\qj";
-    default: return "\\ql";
+    case RtfAlign::kCentre:
+      return "\\qc";
+    case RtfAlign::kRight:
+      return "\\qr";
+    case RtfAlign::kJustify:
+      return "\\qj";
+    default:
+      return "\\ql";
   }
 }
 

@@ -1,12 +1,13 @@
 // What Manage Projects shows of a project: which template screenshot, with
 // broken shipped ones replaced, and the addresses its labels open.
+#include "site/core/project/project_info_view.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "foundation/core/files/folder_entries.h"
-#include "site/core/project/project_info_view.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm {
@@ -25,10 +26,11 @@ TEST(ProjectJobsTest, TemplateScreenshotChosen) {
       {"user's own first", {{"screenshot.gif", big}, {"user_screenshot.gif", "GIF89a"}}, "user_screenshot.gif", true},
       {"jpg before gif", {{"screenshot.gif", big}, {"screenshot.jpg", big}}, "screenshot.jpg", true},
       {"broken, deleted", {{"screenshot.jpg", small}}, "placeholder", false},
-      {"broken, user's JFIF", {{"screenshot.jpeg", small}, {"user_screenshot.jpeg", "\xFF\xD8..jfif"}},
-       "user_screenshot.jpeg", true},
-      {"broken, user's not a JPEG", {{"screenshot.jpg", small}, {"user_screenshot.jpg", "text"}}, "placeholder",
-       false},
+      {"broken, user's JFIF",
+       {{"screenshot.jpeg", small}, {"user_screenshot.jpeg", "\xFF\xD8..jfif"}},
+       "user_screenshot.jpeg",
+       true},
+      {"broken, user's not a JPEG", {{"screenshot.jpg", small}, {"user_screenshot.jpg", "text"}}, "placeholder", false},
       {"none", {{"other.png", big}}, "", true},
   };
   for (const auto& c : cases) {

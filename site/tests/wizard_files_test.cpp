@@ -1,6 +1,8 @@
 // The new-site wizard's files: the archive unpacked by its size marker, the
 // preferences the page is given, the shipped data and the page's answer
 // turned into a project.
+#include "site/core/project/wizard_files.h"
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
@@ -11,7 +13,6 @@
 #include "foundation/core/files/text_file.h"
 #include "platform/testing/command_output.h"
 #include "site/core/project/open_result.h"
-#include "site/core/project/wizard_files.h"
 #include "site/tests/new_project_site.h"
 
 namespace vlm {
@@ -36,8 +37,8 @@ TEST(WizardFilesTest, ArchiveUnpackedBySizeMarker) {
   const struct {
     std::int32_t marker;
     bool unpacked;
-  } cases[] = {{1, true}, {50, false}, {2, false}, {100, false}, {0, false}, {-5, false},
-               {101, true}, {static_cast<std::int32_t>(size), false}};
+  } cases[] = {{1, true},  {50, false}, {2, false},  {100, false},
+               {0, false}, {-5, false}, {101, true}, {static_cast<std::int32_t>(size), false}};
   for (const auto& c : cases) {
     testing::ProjectSandbox site;
     CopyFileTo(BuiltProgramFolder() + kShippedZip, site.App() + kShippedZip);
@@ -115,10 +116,10 @@ TEST(WizardFilesTest, AnswerMakesProjectAndIsRemembered) {
   EXPECT_EQ(site.app.WIZARD_LASTPROJECTTYPE, "club");
   EXPECT_EQ(Project(), nullptr);
 
-  const NewProjectOutcome made = CreateProjectFromWizard(ParseWizardResult(
-      "projName=My%3AClub&siteName=The%20Club&lang=English&pageList=Home%7CEvents%7CContact%7C"
-      "&layoutList=Default.r01%7CDefault.r00%7CDefault.r18%7C&categoryList=Home%7CHome%7CHome%7C"
-      "&layoutDefaults=Home%3DDefault.r01%7C&projID=club&templateID=vandel21&styleID=v5"));
+  const NewProjectOutcome made = CreateProjectFromWizard(
+      ParseWizardResult("projName=My%3AClub&siteName=The%20Club&lang=English&pageList=Home%7CEvents%7CContact%7C"
+                        "&layoutList=Default.r01%7CDefault.r00%7CDefault.r18%7C&categoryList=Home%7CHome%7CHome%7C"
+                        "&layoutDefaults=Home%3DDefault.r01%7C&projID=club&templateID=vandel21&styleID=v5"));
   ASSERT_EQ(made.code, kOpenOk) << made.message;
   EXPECT_EQ(Project()->folder, site.Projects() + "My_Club/");
   EXPECT_TRUE(made.hasLivePages);  // the contact form needs the site's back-end

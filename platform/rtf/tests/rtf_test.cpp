@@ -9,7 +9,7 @@ namespace vlm {
 namespace {
 
 RtfRun TextRun(const std::string& text, bool bold = false, bool italic = false, bool underline = false,
-           std::int32_t colour = -1) {
+               std::int32_t colour = -1) {
   return {text, bold, italic, underline, colour};
 }
 
@@ -30,10 +30,12 @@ void ExpectSame(const RtfDocument& read, const RtfDocument& written) {
 TEST(RtfTest, WrittenNotesReadBack) {
   RtfDocument note;
   note.paragraphs.push_back({RtfAlign::kCentre, {TextRun("Important", true, false, false, 0xFF0000)}});
-  note.paragraphs.push_back({RtfAlign::kLeft, {TextRun("plain "), TextRun("italic", false, true), TextRun(" and "),
-                                                TextRun("under", false, false, true, 0x0000FF)}});
+  note.paragraphs.push_back({RtfAlign::kLeft,
+                             {TextRun("plain "), TextRun("italic", false, true), TextRun(" and "),
+                              TextRun("under", false, false, true, 0x0000FF)}});
   note.paragraphs.push_back({RtfAlign::kLeft, {}});
-  note.paragraphs.push_back({RtfAlign::kRight, {TextRun("Grüße € 😀 {braces} back\\slash"), TextRun("line\nbreak\ttab", true)}});
+  note.paragraphs.push_back(
+      {RtfAlign::kRight, {TextRun("Grüße € 😀 {braces} back\\slash"), TextRun("line\nbreak\ttab", true)}});
   note.paragraphs.push_back({RtfAlign::kJustify, {TextRun(" leading blank", false, true)}});
 
   const std::string rtf = WriteRtf(note);
@@ -41,8 +43,9 @@ TEST(RtfTest, WrittenNotesReadBack) {
   const auto read = ReadRtf(rtf);
   ASSERT_TRUE(read.has_value());
   ExpectSame(*read, note);
-  EXPECT_EQ(RtfPlainText(*read), "Important\nplain italic and under\n\nGrüße € 😀 {braces} back\\slashline\nbreak\ttab\n"
-                                 " leading blank");
+  EXPECT_EQ(RtfPlainText(*read),
+            "Important\nplain italic and under\n\nGrüße € 😀 {braces} back\\slashline\nbreak\ttab\n"
+            " leading blank");
 }
 
 // What word processors write: tables of fonts and colours, generator notes,

@@ -57,13 +57,15 @@ bool PrepareWizardFiles() {
   if (app && IsFile(archive)) {
     const std::int64_t size = FileSizeOf(archive);
     const std::int32_t known = app->WIZARDSIZE;
-    if (size != known && (known == 1 || known > 100) && UnzipAll(true, archive, ProgramFolder(), "unzipping wizard files")) {
+    if (size != known && (known == 1 || known > 100) &&
+        UnzipAll(true, archive, ProgramFolder(), "unzipping wizard files")) {
       app->WIZARDSIZE = static_cast<std::int32_t>(size);
       unpacked = true;
     }
   }
   const std::string templates = ProgramFolder() + "webtemplates/";
-  if (!PathExists(templates + "templatesuser.ini") || FileSizeOf(templates + "webtemplates.js") < kSmallestTemplateScript)
+  if (!PathExists(templates + "templatesuser.ini") ||
+      FileSizeOf(templates + "webtemplates.js") < kSmallestTemplateScript)
     buildServices().RegenerateTemplateList(true, true, true);
   return unpacked;
 }
@@ -103,12 +105,12 @@ std::vector<std::string> WizardTemplateChoices() {
 
 WizardAnswer ParseWizardResult(std::string_view posted) {
   WizardAnswer answer;
-  std::string* const fields[] = {&answer.projName,     &answer.siteName,   &answer.lang,     &answer.pageList,
-                                 &answer.layoutList,   &answer.categoryList, &answer.siteDesc, &answer.layoutDefaults,
-                                 &answer.projID,       &answer.templateID, &answer.styleID};
-  static constexpr std::string_view kKeys[] = {"projName",   "siteName",       "lang",   "pageList",
-                                               "layoutList", "categoryList",   "siteDesc", "layoutDefaults",
-                                               "projID",     "templateID",     "styleID"};
+  std::string* const fields[] = {&answer.projName,   &answer.siteName,     &answer.lang,     &answer.pageList,
+                                 &answer.layoutList, &answer.categoryList, &answer.siteDesc, &answer.layoutDefaults,
+                                 &answer.projID,     &answer.templateID,   &answer.styleID};
+  static constexpr std::string_view kKeys[] = {"projName",   "siteName",     "lang",     "pageList",
+                                               "layoutList", "categoryList", "siteDesc", "layoutDefaults",
+                                               "projID",     "templateID",   "styleID"};
   // Line breaks separate pairs as "&" does: older pages posted them that way.
   const std::string pairs = ReplaceAll(ReplaceAll(posted, "\r\n", "&"), "\n", "&");
   std::size_t start = 0;
