@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,20 +10,26 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 
+#include "foundation/core/files/file_error.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folder_lists.h"
 #include "foundation/core/files/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
 #include "foundation/core/ports/prompter.h"
+#include "foundation/core/ports/url_opener.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
+#include "foundation/gui/text/rich_text_file.h"
 #include "site/core/project/new_project.h"
 #include "site/core/project/open_project.h"
 #include "site/core/project/open_result.h"
 #include "site/core/project/program_state.h"
+#include "site/core/project/project_info_view.h"
 #include "site/core/project/project.h"
 #include "site/core/project/project_jobs.h"
 #include "site/core/project/project_list.h"
@@ -51,18 +58,41 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
   layout->addWidget(current);
 
   auto* info = new QGroupBox("PROJECT INFO", this);
-  auto* infoLayout = new QVBoxLayout(info);
+  auto* infoLayout = new QGridLayout(info);
+  ima_projectTemplate = new QLabel(info);
+  ima_projectTemplate->setObjectName("ima_projectTemplate");
+  ima_projectTemplate->setFixedSize(180, 120);
+  ima_projectTemplate->setAlignment(Qt::AlignCenter);
   label_template = new QLabel(info);
   lab_projectUrl = new QLabel(info);
   lab_offlineurl = new QLabel(info);
-  for (QLabel* label : {label_template, lab_projectUrl, lab_offlineurl})
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  infoLayout->addWidget(new QLabel("TEMPLATE:", info));
-  infoLayout->addWidget(label_template);
-  infoLayout->addWidget(new QLabel("PROJECT URL:", info));
-  infoLayout->addWidget(lab_projectUrl);
-  infoLayout->addWidget(new QLabel("PROJECT OFFLINE URL:", info));
-  infoLayout->addWidget(lab_offlineurl);
+  label_template->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  for (QLabel* label : {lab_projectUrl, lab_offlineurl}) {
+    label->setTextFormat(Qt::RichText);
+    label->setCursor(Qt::PointingHandCursor);
+    connect(label, &QLabel::linkActivated, this, [](const QString& address) {
+      if (!address.isEmpty()) urlOpener().OpenUrl(address.toStdString());
+    });
+  }
+  auto* texts = new QVBoxLayout;
+  texts->addWidget(new QLabel("TEMPLATE:", info));
+  texts->addWidget(label_template);
+  texts->addWidget(new QLabel("PROJECT URL:", info));
+  texts->addWidget(lab_projectUrl);
+  texts->addWidget(new QLabel("PROJECT OFFLINE URL:", info));
+  texts->addWidget(lab_offlineurl);
+  infoLayout->addWidget(ima_projectTemplate, 0, 0);
+  infoLayout->addLayout(texts, 0, 1);
+  re_projectnotes = new QTextEdit(info);
+  re_projectnotes->setObjectName("re_projectnotes");
+  re_projectnotes->setAcceptRichText(true);
+  re_projectnotes->setContextMenuPolicy(Qt::CustomContextMenu);
+  re_projectnotes->setMinimumHeight(90);
+  infoLayout->addWidget(re_projectnotes, 1, 0, 1, 2);
+  btn_savechanges = new QPushButton("SAVE CHANGES", info);
+  btn_savechanges->setObjectName("btn_savechanges");
+  btn_savechanges->hide();
+  infoLayout->addWidget(btn_savechanges, 2, 1, Qt::AlignRight);
   layout->addWidget(info);
 
   auto* available = new QGroupBox("AVAILABLE PROJECTS", this);
@@ -106,8 +136,17 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
     menu.exec(chlb_projects->mapToGlobal(at));
   });
   connect(btn_deleteProject, &QPushButton::clicked, this, &Tfrm_openProject::DeleteMarked);
+  connect(re_projectnotes->document(), &QTextDocument::modificationChanged, btn_savechanges, &QWidget::setVisible);
+  connect(btn_savechanges, &QPushButton::clicked, this, &Tfrm_openProject::SaveNotes);
+  connect(re_projectnotes, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = re_projectnotes->createStandardContextMenu();
+    menu->addSeparator();
+    connect(menu->addAction("Save Changes"), &QAction::triggered, this, &Tfrm_openProject::SaveNotes);
+    menu->exec(re_projectnotes->mapToGlobal(at));
+    delete menu;
+  });
   connect(btn_openextproject, &QPushButton::clicked, this, [this] {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Select Project directory");
+    const QString folder = SelectFolder(this, "Select Project directory");
     if (!folder.isEmpty()) OpenFromFolder(folder.toStdString());
   });
   connect(Button1, &QPushButton::clicked, this, [this] {
@@ -152,8 +191,42 @@ void Tfrm_openProject::ShowInfo(const std::string& reference) {
   const std::string index = Project() ? Project()->settings->DEFAULINDEXNAME : "index.html";
   const ProjectInfo info = ReadProjectInfo(reference, index);
   label_template->setText(Q(info.templateText));
-  lab_projectUrl->setText(Q(info.url));
-  lab_offlineurl->setText(Q(info.offlineUrl));
+  ShowScreenshot(info.templateName, info.styleName);
+  SetAddress(lab_projectUrl, info.url);
+  SetAddress(lab_offlineurl, info.offlineUrl);
+  // An unreadable notes file shows an empty box and stays as it is until the user saves.
+  notesFile_ = info.notesFile;
+  LoadRichTextFile(*re_projectnotes->document(), notesFile_);
+  btn_savechanges->hide();
+}
+
+void Tfrm_openProject::ShowScreenshot(const std::string& templateName, const std::string& styleName) {
+  const std::string file = TemplateScreenshotToShow(templateName, styleName);
+  if (file.empty()) return;
+  QPixmap picture(Q(file));
+  if (picture.isNull()) picture.load(Q(TemplateScreenshotPlaceholder()));
+  if (picture.isNull()) {
+    ima_projectTemplate->clear();
+    return;
+  }
+  ima_projectTemplate->setPixmap(
+      picture.scaled(ima_projectTemplate->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void Tfrm_openProject::SetAddress(QLabel* label, const std::string& text) {
+  const QString address = Q(LabelAddress(text));
+  const QString shown = Q(text).toHtmlEscaped();
+  label->setText(address.isEmpty() ? shown : QString("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), shown));
+}
+
+void Tfrm_openProject::SaveNotes() {
+  if (notesFile_.empty()) return;
+  try {
+    SaveRichTextFile(*re_projectnotes->document(), notesFile_);
+    re_projectnotes->document()->setModified(false);
+  } catch (const FileError& error) {
+    ShowMessage(error.what(), kIconError);
+  }
 }
 
 void Tfrm_openProject::SwitchTo(const std::string& reference) {

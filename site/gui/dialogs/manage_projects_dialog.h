@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTextEdit;
 
 namespace vlm {
 
@@ -23,9 +24,12 @@ class Tfrm_openProject : public QDialog {
   QPushButton* btn_deleteProject;
   QPushButton* btn_openextproject;
   QPushButton* Button1;  // a new project from a backup
+  QLabel* ima_projectTemplate;
   QLabel* label_template;
   QLabel* lab_projectUrl;
   QLabel* lab_offlineurl;
+  QTextEdit* re_projectnotes;
+  QPushButton* btn_savechanges;
   QPushButton* btn_Ok;
 
   void Refresh();
@@ -36,11 +40,17 @@ class Tfrm_openProject : public QDialog {
   void RenameSelected(bool duplicate);
   void OpenFromFolder(const std::string& folder);
   void CreateFromBackup(const std::string& zipFile);
+  // Writes the notes box to the shown project's notes.rtf.
+  void SaveNotes();
 
  private:
   void ShowInfo(const std::string& reference);
+  void ShowScreenshot(const std::string& templateName, const std::string& styleName);
+  void SetAddress(QLabel* label, const std::string& text);
   std::string CurrentReference() const;
   std::string UsedNames(const std::string& reference) const;
+
+  std::string notesFile_;
 };
 
 }  // namespace vlm
