@@ -23,6 +23,8 @@ class NewProjectPort {
  public:
   virtual ~NewProjectPort() = default;
   virtual bool RunNewProject() = 0;
+  // The first page of the project the last run made; 0 when it made none.
+  virtual int FirstPageId() const { return 0; }
 };
 NewProjectPort& newProjectCommand();
 NewProjectPort* setNewProjectCommand(NewProjectPort* port);

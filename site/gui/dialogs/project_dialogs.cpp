@@ -2,11 +2,14 @@
 
 #include <QLineEdit>
 
+#include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/port_slot.h"
 #include "site/core/project/install_template.h"
 #include "site/core/project/new_project.h"
 #include "site/core/project/open_result.h"
 #include "site/core/project/projects_folder.h"
+#include "site/core/project/wizard_files.h"
+#include "site/gui/dialogs/html_wizard_dialog.h"
 #include "site/gui/dialogs/manage_projects_dialog.h"
 #include "site/gui/dialogs/quick_project_dialog.h"
 #include "site/gui/dialogs/start_dialog.h"
@@ -20,14 +23,19 @@ class InstalledDialogs final : public ProjectDialogPorts {
 
  private:
   WelcomeStartDialog start_;
-  QuickNewProjectCommand command_;
+  NewProjectCommand command_;
   ScopedPort<StartDialogPort> startSlot_{setStartDialog, start_};
   ScopedPort<NewProjectPort> commandSlot_{setNewProjectCommand, command_};
 };
 
 }  // namespace
 
-bool QuickNewProjectCommand::RunNewProject() {
+bool NewProjectCommand::RunNewProject() {
+  firstPageId_ = 0;
+  return IsKeyDown(VK_SHIFT) ? RunQuickDialog() : RunWizard();
+}
+
+bool NewProjectCommand::RunQuickDialog() {
   Tfrm_quickProject dialog(ProjectsFolder(), parent_);
   if (dialog.exec() != QDialog::Accepted) return false;
   const std::string name = dialog.ed_projectname->text().toStdString();
@@ -35,7 +43,18 @@ bool QuickNewProjectCommand::RunNewProject() {
                                kDefaultTemplate, kDefaultTemplateStyle,
                                name,          "Home|",
                                "Default.r01|", "Home|"};
-  return CreateWizardProject(request).code == kOpenOk;
+  const NewProjectOutcome outcome = CreateWizardProject(request);
+  firstPageId_ = outcome.firstPageId;
+  return outcome.code == kOpenOk;
+}
+
+bool NewProjectCommand::RunWizard() {
+  Tfrm_htmlWizard wizard(parent_);
+  wizard.Navigate();
+  if (wizard.exec() != QDialog::Accepted) return false;
+  const NewProjectOutcome outcome = CreateProjectFromWizard(ParseWizardResult(wizard.Result().toStdString()));
+  firstPageId_ = outcome.firstPageId;
+  return outcome.code == kOpenOk;
 }
 
 void RunManageProjects(QWidget* parent) {

@@ -1,5 +1,6 @@
 // The project dialogs as the program's ports: the start dialog and the
-// New Project command (the quick dialog, then the new project made and opened).
+// New Project command (the wizard or the quick dialog, then the new project
+// made and opened).
 #pragma once
 #include <memory>
 
@@ -9,13 +10,18 @@ class QWidget;
 
 namespace vlm {
 
-class QuickNewProjectCommand : public NewProjectPort {
+// "New Project": the wizard, or with Shift held the quick dialog.
+class NewProjectCommand : public NewProjectPort {
  public:
-  explicit QuickNewProjectCommand(QWidget* parent) : parent_(parent) {}
+  explicit NewProjectCommand(QWidget* parent) : parent_(parent) {}
   bool RunNewProject() override;
+  int FirstPageId() const override { return firstPageId_; }
 
  private:
+  bool RunQuickDialog();
+  bool RunWizard();
   QWidget* parent_;
+  int firstPageId_ = 0;
 };
 
 // Runs "Manage Projects" modally.

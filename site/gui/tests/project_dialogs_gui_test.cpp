@@ -9,9 +9,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 
+#include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_copy.h"
 #include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/paths.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
@@ -21,8 +27,11 @@
 #include "site/gui/dialogs/manage_projects_dialog.h"
 #include "site/gui/dialogs/project_dialogs.h"
 #include "foundation/testing/fakes.h"
+#include "foundation/testing/launch_fakes.h"
+#include "platform/rtf/rtf_reader.h"
 #include "site/core/project/open_result.h"
 #include "site/gui/dialogs/quick_project_dialog.h"
+#include "site/gui/dialogs/select_dir_dialog.h"
 #include "site/gui/dialogs/start_dialog.h"
 #include "site/testing/project_sandbox.h"
 
@@ -89,8 +98,11 @@ TEST(ProjectDialogsGui, QuickDialogChecksAndCreates) {
     dialog->ed_projectname->setText("fresh");
     dialog->btn_Ok->click();
   });
-  QuickNewProjectCommand command(nullptr);
+  testing::FakeKeys keys;
+  keys.Hold(VK_SHIFT);  // Shift: the quick dialog instead of the wizard
+  NewProjectCommand command(nullptr);
   EXPECT_TRUE(command.RunNewProject());
+  EXPECT_NE(command.FirstPageId(), 0);
   EXPECT_TRUE(PathExists(box.Projects() + "fresh/Web.xml"));
   ASSERT_NE(Project(), nullptr);
   EXPECT_EQ(Project()->name, "fresh");
@@ -120,6 +132,100 @@ TEST(ProjectDialogsGui, ManageProjectsDeletesAndRevertsAFailedSwitch) {
   EXPECT_EQ(Project()->name, "Shop");
   EXPECT_EQ(dialog.cmb_projects->currentText(), "Shop");
   EXPECT_FALSE(box.messages.messages.empty());
+}
+
+// The notes box keeps bold, centred, red text through notes.rtf; an unreadable
+// file shows an empty box and stays; the address labels open their address.
+TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
+  testing::GuiApplication();
+  ProjectSandbox box;
+  const std::string shop = box.MakeProject("Shop");
+  const std::string alpha = box.MakeProject("Alpha");
+  box.root.Write("app/data/Shop/web.ini", ProjectSandbox::FixtureSettings() +
+                                             "WEBDEFTEMPLATE=t\r\nWEBDEFTEMPLATESTYLE=s\r\nCOMPANYURL=shop.example\r\n");
+  box.root.Write("app/data/Alpha/notes.rtf", "plain words, no rich text");
+  CopyFileTo(testing::BuiltProgramFolder() + "bmp/empty.jpg", box.App() + "webtemplates/t/s/screenshot.jpg");
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  testing::RecordingUrlOpener opener;
+  {
+    Tfrm_openProject dialog;
+    ASSERT_TRUE(dialog.ima_projectTemplate->pixmap().toImage().width() > 0);
+    EXPECT_FALSE(dialog.btn_savechanges->isVisible());
+    dialog.show();
+    QTest::keyClicks(dialog.re_projectnotes, "Call the printer");
+    EXPECT_TRUE(dialog.btn_savechanges->isVisible());
+    QTextCursor cursor(dialog.re_projectnotes->document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat look;
+    look.setFontWeight(QFont::Bold);
+    look.setForeground(QColor(255, 0, 0));
+    cursor.mergeCharFormat(look);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    dialog.btn_savechanges->click();
+    EXPECT_FALSE(dialog.btn_savechanges->isVisible());
+    EXPECT_TRUE(dialog.lab_projectUrl->text().contains("href=\"http://shop.example\""));
+    emit dialog.lab_projectUrl->linkActivated("http://shop.example");
+    ExpectDrawn(dialog, "manage_projects_notes");
+
+    dialog.chlb_projects->setCurrentItem(dialog.chlb_projects->findItems("Alpha", Qt::MatchExactly).first());
+    EXPECT_TRUE(dialog.re_projectnotes->document()->isEmpty());
+  }
+  EXPECT_EQ(LoadBinaryFile(alpha + "notes.rtf"), "plain words, no rich text");
+  EXPECT_EQ(opener.opened, std::vector<std::string>{"http://shop.example"});
+
+  const auto saved = ReadRtf(LoadBinaryFile(shop + "notes.rtf"));
+  ASSERT_TRUE(saved.has_value());
+  ASSERT_EQ(saved->paragraphs.size(), 1u);
+  EXPECT_EQ(saved->paragraphs[0].align, RtfAlign::kCentre);
+  ASSERT_EQ(saved->paragraphs[0].runs.size(), 1u);
+  EXPECT_EQ(saved->paragraphs[0].runs[0].text, "Call the printer");
+  EXPECT_TRUE(saved->paragraphs[0].runs[0].bold);
+  EXPECT_EQ(saved->paragraphs[0].runs[0].colour, 0xFF0000);
+  Tfrm_openProject reopened;
+  const QTextBlock block = reopened.re_projectnotes->document()->firstBlock();
+  EXPECT_EQ(block.text(), "Call the printer");
+  EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(block.begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// Save As's folder dialog: every refusal keeps it open with its message; Ok
+// makes the new folder.
+TEST(ProjectDialogsGui, SelectDirRefusesThenMakesTheFolder) {
+  testing::GuiApplication();
+  ProjectSandbox box;
+  box.MakeProject("Shop");
+  Tfrm_selectdir dialog;
+  dialog.SetTargetCheck([&](const std::string& target) {
+    return target == box.Projects() + "Inside" ? std::string("refused by the caller") : std::string();
+  });
+  dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(box.Projects())));
+  EXPECT_EQ(dialog.SelectedFolder().toStdString(), ExcludeTrailingSlash(box.Projects()));
+  QTest::keyClicks(dialog.ed_projectName, "a:b*c");
+  EXPECT_EQ(dialog.ed_projectName->text(), "abc");
+  ExpectDrawn(dialog, "select_dir_dialog");
+  const struct {
+    const char *folder, *name, *message;
+  } refusals[] = {{"", "", "Project name is empty!"},
+                  {"Shop", "Copy", "Can not save project in another project!"},
+                  {"", "Shop", "Project with same name already exists in this directory!"},
+                  {"", "Inside", "refused by the caller"}};
+  for (const auto& c : refusals) {
+    box.messages.messages.clear();
+    dialog.SelectFolder(QString::fromStdString(box.Projects() + c.folder));
+    dialog.ed_projectName->setText(c.name);
+    dialog.btn_Ok->click();
+    EXPECT_TRUE(box.messages.Contains(c.message)) << c.message;
+    EXPECT_NE(dialog.result(), QDialog::Accepted) << c.message;
+  }
+  EXPECT_FALSE(PathExists(box.Projects() + "Inside"));
+  dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(box.Projects())));
+  dialog.ed_projectName->setText("Copy");
+  dialog.btn_Ok->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Target(), box.Projects() + "Copy");
+  EXPECT_TRUE(IsFolder(box.Projects() + "Copy"));
 }
 
 }  // namespace
