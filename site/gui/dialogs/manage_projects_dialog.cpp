@@ -146,7 +146,7 @@ Tfrm_openProject::Tfrm_openProject(QWidget* parent) : QDialog(parent) {
     delete menu;
   });
   connect(btn_openextproject, &QPushButton::clicked, this, [this] {
-    const QString folder = SelectFolder(this, "Select Project directory");
+    const QString folder = SelectFolder(this, "Select Project directory", {});
     if (!folder.isEmpty()) OpenFromFolder(folder.toStdString());
   });
   connect(Button1, &QPushButton::clicked, this, [this] {
