@@ -103,6 +103,28 @@ TEST_F(PageLoadingHooks, GeneratedPicturesAreMadeAgain) {
   EXPECT_EQ(made.size(), 3u);
 }
 
+TEST_F(PageLoadingHooks, HtmlButtonsTakeTheCaptionWidthAndTheTemplateButtonHeight) {
+  root.Write("template/images/button.gif", PictureBytes("GIF", 90, 33));
+  for (const auto& [picture, height] : {std::pair{"button.gif", 33}, std::pair{"none.gif", 24}}) {
+    PagePictureContext context{.projectFolder = project, .programFolder = root.path() + "program/",
+                               .pageWebFolder = project + "web/documents/", .templateFolder = root.path() + "template/",
+                               .htmlButtons = true, .htmlButtonHeight = 24};
+    PagePictureHooks hooks;
+    hooks.buttonSection = [picture] { return "BACKIMAGEPATH " + std::string(picture); };
+    hooks.captionWidth = [](const std::string& caption) { return static_cast<int>(caption.size()) * 10; };
+    hooks.makeButton = [this](const ButtonImageRequest& request) {
+      made.push_back(request.text);
+      return std::string(".gif");
+    };
+    PagePictureLoader loader(context, hooks);
+    const richdoc::PictureAnswer answer = loader.Resolve("btn_home.gif|Home|BUTTONIMAGE", "");
+    ASSERT_TRUE(answer.newSize) << picture;
+    EXPECT_EQ(*answer.newSize, std::make_pair(66, height)) << picture;
+    EXPECT_FALSE(answer.rebuilt);
+  }
+  EXPECT_TRUE(made.empty());  // HTML buttons are drawn by the page, no file is made
+}
+
 TEST_F(PageLoadingHooks, ImportedPagesKeepTheirPicturesInOneFolderOfImages) {
   root.Write("site/images/7/htmlimport_a.png", PictureBytes("PNG", 21, 1));
   PagePictureLoader loader = Loader();

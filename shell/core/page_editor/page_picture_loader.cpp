@@ -132,8 +132,8 @@ Graphic PagePictureLoader::Placeholder(const std::string& name, const std::strin
   return {};
 }
 
-const std::string& PagePictureLoader::ButtonExtension() {
-  if (buttonExtension_) return *buttonExtension_;
+const PagePictureLoader::TemplateButton& PagePictureLoader::ButtonOfTemplate() {
+  if (templateButton_) return *templateButton_;
   std::string block = hooks_.buttonSection ? hooks_.buttonSection() : std::string();
   if (block.find("BACKIMAGEPATH arrow.") != std::string::npos && !context_.artTemplate &&
       block.find("DUALSTATEBUTTONS TRUE") != std::string::npos) {
@@ -145,16 +145,22 @@ const std::string& PagePictureLoader::ButtonExtension() {
       // The buttons are still made; only the next opening asks again.
     }
   }
-  std::string extension;
+  TemplateButton button;
+  std::string background;
   for (const std::string& line : SplitTextLines(block)) {
     const std::string trimmed = Trim(line);
     if (!StartsTextAscii(trimmed, "BACKIMAGEPATH")) continue;
-    extension = LowerAscii(ExtractFileExt(Trim(trimmed.substr(13))));
+    background = FileNameOf(ToSlashPath(Trim(trimmed.substr(13))));
     break;
   }
-  if (extension == ".jpg") extension = ".gif";
-  buttonExtension_ = extension;
-  return *buttonExtension_;
+  button.extension = LowerAscii(ExtractFileExt(background));
+  if (button.extension == ".jpg") button.extension = ".gif";
+  int width = 0;
+  const std::string picture = FindPathNoCase(context_.templateFolder + "images/" + background);
+  if (background.empty() || picture.empty() || !ReadPictureSize(picture, width, button.height) || button.height == 0)
+    button.height = context_.htmlButtonHeight;
+  templateButton_ = button;
+  return *templateButton_;
 }
 
 std::string PagePictureLoader::Rebuild(Request& request, PictureAnswer& answer) {
@@ -164,7 +170,7 @@ std::string PagePictureLoader::Rebuild(Request& request, PictureAnswer& answer) 
     // An HTML button is drawn by the page's CSS; the editor needs its size only.
     const int textWidth = hooks_.captionWidth ? hooks_.captionWidth(request.caption)
                                               : static_cast<int>(request.caption.size()) * 7;
-    answer.newSize = std::make_pair(textWidth + 26, context_.htmlButtonHeight);
+    answer.newSize = std::make_pair(textWidth + 26, ButtonOfTemplate().height);
     return "btn_00.png";
   }
   std::string caption = request.caption;
@@ -245,7 +251,7 @@ PictureAnswer PagePictureLoader::Resolve(const std::string& storedName, const st
                          : FindPathNoCase(request.folder + request.file);
   if (!Exists(path)) {
     std::string newExtension = request.textKind == "BUTTONIMAGE" && HasDrawableCaption(request.caption)
-                                   ? ButtonExtension()
+                                   ? ButtonOfTemplate().extension
                                    : std::string();
     if (newExtension.empty()) newExtension = ExtractFileExt(request.file);
     if (newExtension.empty()) newExtension = ".gif";

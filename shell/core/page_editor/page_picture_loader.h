@@ -22,7 +22,7 @@ struct PagePictureContext {
   std::string templateFolder, userTemplateFolder;  // the project's template copies
   bool artTemplate = false;
   bool htmlButtons = false;   // buttons are HTML, only their size is worked out
-  int htmlButtonHeight = 0;   // the template's button picture height (BTN_NOBGIMAGE_H when it has none)
+  int htmlButtonHeight = 0;   // BTN_NOBGIMAGE_H: an HTML button's height when the template has no button picture
 };
 
 struct PagePictureHooks {
@@ -49,7 +49,12 @@ class PagePictureLoader : public richdoc::PictureResolver {
 
  private:
   struct Request;
-  const std::string& ButtonExtension();
+  // The template's button picture: the extension generated buttons take and its height.
+  struct TemplateButton {
+    std::string extension;
+    int height = 0;
+  };
+  const TemplateButton& ButtonOfTemplate();
   std::optional<richdoc::Graphic> Load(const std::string& path) const;
   richdoc::Graphic Placeholder(const std::string& name, const std::string& extension) const;
   // Renders the picture into its folder; the file name it got, or "".
@@ -58,7 +63,7 @@ class PagePictureLoader : public richdoc::PictureResolver {
   PagePictureContext context_;
   PagePictureHooks hooks_;
   richdoc::DefaultPictureResolver files_;
-  std::optional<std::string> buttonExtension_;  // once per project
+  std::optional<TemplateButton> templateButton_;  // read once per project
 };
 
 // A picture file's bytes as the editor shows them: a raster picture that
