@@ -193,12 +193,20 @@ void DocumentPainter::PaintRule(const richdoc::Document& doc, const richdoc::Ite
   const int width = std::max(1, item.lineWidth);
   const int y = rect.top() + 5;
   const Qt::PenStyle style = item.lineStyle == 3 ? Qt::DotLine : item.lineStyle == 4 ? Qt::DashLine : Qt::SolidLine;
-  if (item.lineStyle == 1 || item.lineStyle == 2) {
-    Outline(QRect(ends.left, y, ends.right - ends.left, width), 1, colour, Qt::SolidLine);
-    return;
+  const QRect band(ends.left, y, ends.right - ends.left, width);
+  if (item.lineStyle == 1) {
+    Outline(band, 1, colour, Qt::SolidLine);
+  } else if (item.lineStyle == 2) {
+    // Raised into the page: shadow above and left, light below and right.
+    painter_.fillRect(band, Qt::white);
+    painter_.fillRect(QRect(band.left(), band.top(), band.width(), 1), Qt::darkGray);
+    painter_.fillRect(QRect(band.left(), band.top(), 1, band.height()), Qt::darkGray);
+  } else {
+    painter_.setPen(QPen(ToQColor(colour == clNone ? clBlack : colour), width, style, Qt::FlatCap));
+    painter_.drawLine(QPointF(ends.left, y + width / 2.0), QPointF(ends.right, y + width / 2.0));
   }
-  painter_.setPen(QPen(ToQColor(colour == clNone ? clBlack : colour), width, style, Qt::FlatCap));
-  painter_.drawLine(QPointF(ends.left, y + width / 2.0), QPointF(ends.right, y + width / 2.0));
+  if (&item == options_.selectedRule && options_.selectionFrame.isValid())
+    for (const int at : {y, y + 2}) painter_.fillRect(QRect(band.left(), at, band.width(), 2), options_.selectionFrame);
 }
 
 void DocumentPainter::Outline(const QRect& rect, int width, TColor colour, Qt::PenStyle style) {

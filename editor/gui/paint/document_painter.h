@@ -24,6 +24,7 @@ struct ButtonPictures {
 struct PaintOptions {
   QImage specialPages;  // what a special-pages block shows
   const richdoc::Item* selectedPicture = nullptr;
+  const richdoc::Item* selectedRule = nullptr;
   QColor selectionFrame{0, 120, 215};  // invalid: selected objects get no frame
   PictureCache::Loader cellBackgrounds;  // reads cells' background pictures by file name
   bool systemCharacters = false;         // page breaks and checkpoints are marked

@@ -253,6 +253,36 @@ TEST(EditorView, TemplateButtonShowsTheTemplatesPictureInThree) {
   EXPECT_EQ(image.pixelColor(box.right() - 1, box.top() + 1), QColor(Qt::blue));
 }
 
+TEST(EditorView, RulesPaintByStyleAndSelection) {
+  Document doc(Sheet());
+  doc.Append(richdoc::Item(richdoc::ItemKind::Break));
+  doc.item(0).lineColor = RGBToColor(0, 0, 0);
+  const QtTextMeasurer measurer;
+  const DocLayout layout = LayoutDocument(doc, 200, measurer);
+  const ItemBox& rule = layout.paras.at(0).lines.at(0).items.at(0);
+  const int y = rule.rect.y + 5;  // where the line lies in its room
+  struct Case {
+    int style;
+    bool selected;
+    QColor top;  // at the line's first row, mid-way
+  } cases[] = {{0, false, Qt::black}, {2, false, Qt::darkGray}, {0, true, Qt::green}};
+  for (const Case& c : cases) {
+    doc.item(0).lineStyle = c.style;
+    QImage image(200, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PictureCache pictures;
+    PaintOptions options;
+    options.selectionFrame = Qt::green;
+    if (c.selected) options.selectedRule = &doc.item(0);
+    {
+      QPainter painter(&image);
+      DocumentPainter(painter, pictures, options).Paint(doc, layout, QPoint(0, 0), image.rect(), clWhite);
+    }
+    EXPECT_EQ(image.pixelColor(100, y), c.top) << c.style << c.selected;
+    EXPECT_EQ(image.pixelColor(100, y + 3) == QColor(Qt::green), c.selected) << "two 2-pixel lines";
+  }
+}
+
 TEST(EditorView, MarginsMoveTheFirstLine) {
   auto firstLine = [](int left, int top) {
     Document doc(Sheet());

@@ -183,6 +183,7 @@ void PageEditorView::paintEvent(QPaintEvent* event) {
   const TColor behind = background.colour == clNone ? clWhite : background.colour;
   const QColor selection = hasFocus() ? selectionColour_ : inactiveSelectionColour_;
   paintOptions_.selectedPicture = editor_.SelectedPicture();
+  paintOptions_.selectedRule = SelectedRule();
   paintOptions_.selectionFrame = selection.isValid() ? QColor(selection.rgb()) : QColor();
   DocumentPainter(painter, pictures_, paintOptions_).Paint(doc, layout_, Origin(), exposed, behind);
   if (selection.isValid())
@@ -297,6 +298,17 @@ void PageEditorView::scrollContentsBy(int, int) { viewport()->update(); }
 Hit PageEditorView::HitTest(QPoint point) const {
   const QPoint at = point - Origin();
   return editor::HitTest(editor_.document(), CurrentLayout(), measurer_, at.x(), at.y());
+}
+
+const richdoc::Item* PageEditorView::SelectedRule() const {
+  const Selection& sel = editor_.selection();
+  if (sel.empty() || sel.cells || sel.anchor.path != sel.caret.path || sel.anchor.item != sel.caret.item ||
+      std::min(sel.anchor.offset, sel.caret.offset) != 0 || std::max(sel.anchor.offset, sel.caret.offset) != 1)
+    return nullptr;
+  const richdoc::Document* doc = DocumentAtPath(sel.caret.path);
+  if (!doc || sel.caret.item >= doc->count()) return nullptr;
+  const richdoc::Item& item = doc->item(sel.caret.item);
+  return item.kind == richdoc::ItemKind::Break ? &item : nullptr;
 }
 
 const richdoc::Document* PageEditorView::DocumentAtPath(const DocPath& path) const {

@@ -130,6 +130,8 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void PaintInputMarks(QPainter& painter);
   std::vector<QRect> CellSelectionRects(const CellRange& cells) const;
   const richdoc::Document* DocumentAtPath(const DocPath& path) const;
+  // The horizontal line selected alone, if one is.
+  const richdoc::Item* SelectedRule() const;
   // The box showing a place, its line, its document and where that lies.
   struct Located {
     const richdoc::Document* doc = nullptr;
