@@ -4,6 +4,8 @@
 #include "foundation/core/text/text_trim.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/upload/upload_window.h"
+#include "site/core/operations/web_module.h"
+#include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -19,6 +21,18 @@ void PublishingUi::ShowUploadDialog(bool autoStart) {
       return;
     }
   }
+  // No build starts while the window fills or, with autoStart, uploads; the
+  // module's state before (a build that opens the window) comes back after.
+  struct BusyWhileFilling {
+    TModule* module = Project() ? Project()->module : nullptr;
+    std::uint8_t before = module ? module->busyState : TModule::kIdle;
+    BusyWhileFilling() {
+      if (module) module->busyState = TModule::kUploadDialog;
+    }
+    ~BusyWhileFilling() {
+      if (module) module->busyState = before;
+    }
+  } busy;
   if (!window_) window_ = new UploadWindow;
   window_->Fill(autoStart);
 }

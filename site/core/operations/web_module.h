@@ -50,7 +50,8 @@ class TModule {
   // Refreshes the current page's tree icon and requests the menu regeneration.
   virtual void RefreshPageState(bool hiddenInMenu) = 0;
 
-  enum BusyState : std::uint8_t { kIdle = 0, kBuilding = 1, kPreparing = 3 };
+  // kUploadDialog: the upload window is being filled (or uploading at once).
+  enum BusyState : std::uint8_t { kIdle = 0, kBuilding = 1, kUploadDialog = 2, kPreparing = 3 };
   std::uint8_t busyState = kIdle;
   int pageCount = 0;
   std::string itemNoun = "Page";
