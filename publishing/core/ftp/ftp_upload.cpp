@@ -187,8 +187,9 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   put.offset = offset;
   put.ascii = IsAsciiUpload(name, VlmIni() ? VlmIni()->ASCIIUPLOADEXT : std::string());
   put.createFolders = false;
-  put.progress = [this, row](std::int64_t bytes) {
+  put.progress = [this, offset, localSize](std::int64_t bytes) {
     view_.ShowProgress(static_cast<int>((earlierBytes_ + bytes) / 1024), static_cast<int>(counters_.totalKb));
+    view_.ShowFileProgress(offset + bytes, localSize);
     return !cancelled_;
   };
   net::FtpReply reply = ftp_.Put(put);

@@ -2,6 +2,7 @@
 // recording fake in tests, the console in the developer tool. Every call has
 // a do-nothing default.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class UploadView {
   virtual void ShowRowState(int row, const std::string& state) {}
   virtual void ShowCurrentRow(int row) {}
   virtual void ShowProgress(int position, int maximum) {}
+  // The current file's bytes sent so far of its size.
+  virtual void ShowFileProgress(std::int64_t sent, std::int64_t size) {}
   virtual void ShowApply(bool visible) {}
   virtual void AddLogLine(const std::string& line) {}
 };

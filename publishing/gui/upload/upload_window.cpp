@@ -226,13 +226,20 @@ void UploadWindow::ShowRowState(int row, const std::string& state) {
 }
 
 void UploadWindow::ShowCurrentRow(int row) {
+  currentRow_ = row;
   model_->SetCurrent(row, 0);
   if (row >= 0 && row < model_->rowCount()) {
     const FUploadEntry& entry = model_->Row(row);
-    currentFile_->setText(Q(entry.path) + "  " + QString::number(entry.size) + " bytes");
+    currentFile_->setText(QString::number(entry.size) + " bytes  " + Q(entry.path));
     grid_->scrollTo(model_->index(row, 0));
   }
   QCoreApplication::processEvents();
+}
+
+void UploadWindow::ShowFileProgress(std::int64_t sent, std::int64_t size) {
+  if (size <= 0) return;
+  model_->SetCurrent(currentRow_, static_cast<int>(std::min<std::int64_t>(100, sent * 100 / size)));
+  currentFile_->setText(QString::number(size) + " bytes  " + QString::number(sent) + " / " + QString::number(size));
 }
 
 void UploadWindow::ShowProgress(int position, int maximum) {

@@ -51,6 +51,7 @@ class UploadWindow : public QWidget, public UploadView {
   void ShowRowState(int row, const std::string& state) override;
   void ShowCurrentRow(int row) override;
   void ShowProgress(int position, int maximum) override;
+  void ShowFileProgress(std::int64_t sent, std::int64_t size) override;
   void ShowApply(bool visible) override;
   void AddLogLine(const std::string& line) override;
 
@@ -77,6 +78,7 @@ class UploadWindow : public QWidget, public UploadView {
   bool busy_ = false;         // the list is being rebuilt: Upload is ignored
   bool closeAfterRun_ = false;
   bool fillingMirrors_ = false;
+  int currentRow_ = -1;
 
   QWidget* targetArea_ = nullptr;
   QComboBox* targetKind_ = nullptr;
