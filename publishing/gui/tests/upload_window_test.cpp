@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <stdexcept>
 
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
@@ -47,6 +49,7 @@ class UploadWindowTest : public ::testing::Test {
   }
   PublishSite site;
   PublishingUi ui;
+  ScopedPort<PublishingWindows> installed{setPublishingWindows, ui};
 };
 
 void ExpectDrawn(UploadWindow& window, const char* name) {
@@ -141,6 +144,20 @@ TEST_F(UploadWindowTest, WithoutAnAccountTheSettingsAreOfferedAndNoWindowOpens) 
   EXPECT_EQ(responder.seen[0].title, "Project Settings");
   EXPECT_TRUE(messages.Contains("Select ftp account before uploading!"));
   EXPECT_EQ(ui.Window(), nullptr);
+}
+
+TEST_F(UploadWindowTest, ChangeAccountClosesTheWindowThenOpensTheUploadSettings) {
+  UploadWindow& window = Show();
+  testing::ModalResponder responder;
+  responder.Click("btn_Cancel");
+  window.findChild<QPushButton*>("btnChangeAccount")->click();
+  EXPECT_TRUE(responder.Done());
+  ASSERT_EQ(responder.seen.size(), 1u);
+  EXPECT_EQ(responder.seen[0].title, "Project Settings");
+  FinishClosing();
+  EXPECT_EQ(ui.Window(), nullptr);
+  EXPECT_EQ(ProjectStage(), kStageNormal);
+  EXPECT_TRUE(fs::exists(site.Folder() + "upload_log.txt"));
 }
 
 }  // namespace
