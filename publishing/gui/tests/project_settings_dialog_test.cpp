@@ -15,11 +15,13 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/program_home.h"
+#include "foundation/testing/test_archives.h"
 #include "platform/testing/php_server.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_test_browser.h"
 #include "publishing/tests/publish_site.h"
 #include "site/core/backup/backup.h"
+#include "site/core/table/tdm.h"
 #include "site/core/project/project_paths.h"
 
 namespace vlm {
@@ -154,6 +156,29 @@ TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogA
   EXPECT_EQ(dialog.PanelShown(), 1);
   EXPECT_TRUE(messages.Contains("Upload to directory is enabled, but upload directory is not defined!"));
   EXPECT_EQ(site.Read("web.ini"), before);
+}
+
+TEST(ProjectSettingsDialog, RecoveringFromABackupRestoresTheProjectAndReopensItsPages) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  const std::string folder = ProjectBackupFolder(ProgramBackupFolder(), "Site", ParentFolderOf(site.Folder()));
+  fs::create_directories(folder);
+  ASSERT_TRUE(testing::BuildArchive(folder + "_20240301-0915_fullbackup.zip",
+                                    {{"Web.xml", site.Read("Web.xml")},
+                                     {"web.ini", site.Read("web.ini")},
+                                     {"template/styles.css", "restored css"}}));
+  testing::ScriptedPrompter prompter({mrYes});
+  testing::RecordingSink messages;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  dialog.ShowPanel(5);
+  dialog.RecoverFromBackup();
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "Recover from backup?");
+  EXPECT_EQ(site.Read("template/styles.css"), "restored css");
+  EXPECT_TRUE(dm().tabWeb.Active());
+  EXPECT_NE(site.Read("history.txt").find("|restore|"), std::string::npos);
+  EXPECT_FALSE(dialog.isVisible());
 }
 
 // The FTP server's root served by PHP, so the project URL shows what the test stored.
