@@ -97,8 +97,13 @@ TEST_F(ProjectSettingsModelTest, FieldRules) {
 }
 
 TEST_F(ProjectSettingsModelTest, CookieTitleChangePreparesTheProjectMessageDoesNot) {
-  model.SetText("cookiesMessage", "Other message");
+  // The default title is stored unescaped; saving it escaped is no change.
+  settings->UKCOOKIETITLE = "Cookies on %SITENAME1%.";
+  model.Load(*settings);
   SettingsSaveEffects effects = model.Save(*settings);
+  EXPECT_FALSE(effects.prepareProject);
+  model.SetText("cookiesMessage", "Other message");
+  effects = model.Save(*settings);
   EXPECT_FALSE(effects.prepareProject);
   EXPECT_TRUE(effects.buildSite);  // REFRESHALL is on by default
   model.SetText("cookiesTitle", "New title");

@@ -108,6 +108,7 @@ void ProjectSettingsModel::Load(const TWebIni& settings) {
   values_.clear();
   for (const SettingsControl& control : ProjectSettingsControls())
     values_[std::string(control.objectName)] = LoadedText(control, Stored(settings, control.key));
+  loaded_ = values_;
   mirrorsText = kEmptyMirrors;
   ReadMirrorList(settings.ProjectFolder(), mirrorsText);
   mirrorSwitched = prepareNeeded = mobileRenderingNeeded = false;
@@ -156,7 +157,9 @@ SettingsSaveEffects ProjectSettingsModel::Save(TWebIni& settings) {
     const std::string field = Text(control.objectName);
     if (control.rule == FieldRule::kSessionPath && field != old) settings.REFRESHALL = true;
     Store(settings, control.key, SavedText(control, field, old));
-    if (control.preparesProject && Stored(settings, control.key) != old) prepareNeeded = true;
+    // The field as loaded, not the stored text: an escaped text stored in
+    // another form than the dialog writes would look changed on every OK.
+    if (control.preparesProject && field != loaded_[std::string(control.objectName)]) prepareNeeded = true;
   }
   if (settings.GA_PLUGIN)
     CopyFolder(ProgramFolder() + "webtemplates/___shared/analytics/", project + "web/documents/analytics/", false, "*");

@@ -47,6 +47,7 @@ class ProjectSettingsModel {
 
  private:
   std::map<std::string, std::string, std::less<>> values_;
+  std::map<std::string, std::string, std::less<>> loaded_;  // the fields as Load filled them
 };
 
 // The editor choice shown for a stored EDITOR_TYPE: "INNOVA LIVE" for LIVE,

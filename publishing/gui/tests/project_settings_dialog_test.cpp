@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <fstream>
 
@@ -21,6 +24,7 @@
 #include "publishing/gui/settings/settings_test_browser.h"
 #include "publishing/tests/publish_site.h"
 #include "site/core/backup/backup.h"
+#include "site/testing/recording_build_services.h"
 #include "site/core/table/tdm.h"
 #include "site/core/project/project_paths.h"
 
@@ -137,6 +141,38 @@ TEST(ProjectSettingsDialog, MirrorFieldsAsTypedReachMirrorsIniOnOkWithThePasswor
   EXPECT_NE(mirrors.find("FTPHOST=ftp.mirror.example"), std::string::npos) << mirrors;
   EXPECT_NE(mirrors.find("FTPUSERPWD=ENC1:"), std::string::npos) << mirrors;
   EXPECT_EQ(mirrors.find("m1rr0r-secret"), std::string::npos);
+}
+
+TEST(ProjectSettingsDialog, ScriptTabsSaveTheirBlocksAndAMobileSaveRendersMobilePagesOnOk) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  testing::RecordingBuildServices services;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  dialog.ShowPanel(7);
+  auto& tabs = *dialog.findChild<QTabBar*>("scriptTabs");
+  tabs.setCurrentIndex(0);
+  ASSERT_EQ(tabs.tabText(0), "META");
+  dialog.findChild<QPlainTextEdit*>("scriptEditor")->setPlainText("<meta name=\"x\" content=\"y\">");
+  dialog.findChild<QPushButton*>("btnScriptSave")->click();
+  EXPECT_NE(site.Read("site.ini").find("[META]<meta name=\"x\" content=\"y\">[END]"), std::string::npos);
+
+  dialog.reject();
+
+  // A mobile block alone needs the mobile pages, not a preparation.
+  WebIni()->REFRESHALL = false;  // else every OK builds the site
+  ProjectSettingsDialog mobile;
+  mobile.show();
+  mobile.ShowPanel(11);
+  auto& mobileTabs = *mobile.findChild<QTabBar*>("mobileScriptTabs");
+  EXPECT_EQ(mobileTabs.count(), 6) << "the mobile panel has no global scripts";
+  mobileTabs.setCurrentIndex(1);
+  mobile.findChild<QPlainTextEdit*>("mobileScriptEditor")->setPlainText("<!-- top -->");
+  mobile.findChild<QPushButton*>("btnMobileScriptSave")->click();
+  EXPECT_NE(site.Read("site.ini").find("[MOBILE_DOC_TOP]<!-- top -->[END]"), std::string::npos);
+  mobile.Confirm();
+  EXPECT_EQ(services.mobilePages, 1);
+  EXPECT_EQ(services.stageOne, 0);
 }
 
 TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogAndWebIni) {
