@@ -13,6 +13,9 @@
 #include "shell/gui/binding/shell_tree.h"
 #include "shell/gui/page_editor/editor_window_ports.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/ribbon/page_settings_ribbon.h"
+#include "shell/gui/ribbon/settings_panel_binder.h"
+#include "shell/gui/ribbon/template_ribbon.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
@@ -68,6 +71,10 @@ struct WindowPorts::Installed {
 WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     : installed_(std::make_unique<Installed>(window)) {
   InstallSiteDialogs(window);
+  // The ribbon's own controls bind to the panels just placed (all owned by the window).
+  installed_->windowPort.SetPageSettings(new PageSettingsRibbon(window));
+  new SettingsPanelBinder(window);
+  new TemplateRibbon(window);
   if (choices.desktopDialogs) {
     installed_->projectDialogs = InstallProjectDialogs(&window);
     window.EnableCommand("actNewProject");

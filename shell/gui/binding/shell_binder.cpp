@@ -5,8 +5,10 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/text/fieldlist.h"
 #include "platform/dataset/dataset.h"
+#include "shell/gui/ribbon/settings_panel_binder.h"
 #include "shell/gui/window/main_window.h"
 #include "site/core/ports/build_services.h"
+#include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/project/open_result.h"
 #include "site/core/project/project.h"
@@ -34,6 +36,9 @@ void ShellBinder::BindProject(TProject& project) {
   ProjectBinder::BindProject(project);
   if (project.stateCode == kOpenTableUnreadable) return;
   window_.SetBound(true);
+  mainWindowPort().ShowProjectUrl(project.settings->COMPANYURL);
+  // Panels filled for this project get their writes bound.
+  if (auto* binder = window_.findChild<SettingsPanelBinder*>("SettingsPanelBinder")) binder->Bind();
   pageViewPort().NavigateBrowser(ProgramFolder() + "webtemplates/___shared/images/special_pages.png");
   buildServices().ShowTemplateCaption();
   SelectFirstLanguagePage(*project.settings);

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <QWidget>
 
+#include "shell/gui/ribbon/page_tree_popup.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_view.h"
 
@@ -18,6 +19,7 @@ void ShellProjectTree::LoadFromTable(TProject&) {
     view_ = new PageTreeView(tree_, host_);
     view_->setObjectName("PageTreeView");
     view_->EnableEditing(*controller_);
+    AttachPageTreePopup(*view_);
     host_->layout()->addWidget(view_);
   }
   controller_->LoadFromTable();

@@ -1,13 +1,22 @@
 #include "shell/gui/window/shell_window_port.h"
 
+#include <QAction>
 #include <QApplication>
+#include <tuple>
 #include <QUrl>
 
 #include "platform/dataset/busy_mark.h"
+#include "shell/core/ribbon/ribbon_services.h"
+#include "shell/gui/ribbon/page_settings_ribbon.h"
+#include "shell/gui/ribbon/pending_menu_panel.h"
+#include "shell/gui/ribbon/settings_panel_binder.h"
+#include "shell/gui/ribbon/shown_language.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_status_bar.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/dialogs/project_panels.h"
 #include "site/core/project/program_state.h"
 #include "site/core/table/tdm.h"
 #include "site/gui/panels/panel_fills.h"
@@ -51,7 +60,10 @@ void ShellWindowPort::SetPageEditedCaption(const std::string& marker) {
   status.SetPageEditedCaption(marker, view.width(), view.height());
 }
 
-void ShellWindowPort::ShowLanguageSettings(int languageIndex) { ShowLanguageSettingsIn(window_, languageIndex); }
+void ShellWindowPort::ShowLanguageSettings(int languageIndex) {
+  SetLanguagePageTag(languageIndex);
+  ShowLanguageSettingsIn(window_, languageIndex);
+}
 
 void ShellWindowPort::UpdateTreeActions() { UpdateTreeActionsIn(window_); }
 
@@ -59,7 +71,91 @@ int ShellWindowPort::PageHeaderItem() const { return PageHeaderItemIn(window_); 
 
 void ShellWindowPort::ShowMenuOptions(const MenuOptionsState& state) { ShowMenuOptionsIn(window_, state); }
 
-void ShellWindowPort::ShowProjectOptions(const ProjectOptionsState& state) { ShowProjectOptionsIn(window_, state); }
+void ShellWindowPort::ShowProjectOptions(const ProjectOptionsState& state) {
+  ShowProjectOptionsIn(window_, state);
+  // The sitemap switch follows the address as the panel shows it.
+  if (pageSettings_) pageSettings_->ShowProjectUrl(state.siteUrl);
+}
+void ShellWindowPort::ShowFileName(const std::string& fileName) {
+  if (pageSettings_) pageSettings_->ShowFileName(fileName);
+}
+
+void ShellWindowPort::ShowPageFolder(const std::string& folder) {
+  if (pageSettings_) pageSettings_->ShowPageFolder(folder);
+}
+
+void ShellWindowPort::ShowSitemapSettings(int frequencyItem, int priorityItem) {
+  if (pageSettings_) pageSettings_->ShowSitemapSettings(frequencyItem, priorityItem);
+}
+
+void ShellWindowPort::ShowPageFlagStates(bool hiddenInMenu, bool templateHidden, bool archived) {
+  if (pageSettings_) pageSettings_->ShowPageFlagStates(hiddenInMenu, templateHidden, archived);
+}
+
+void ShellWindowPort::ShowHiddenInMenuCaption(const std::string& caption, bool templateButtonEnabled) {
+  if (pageSettings_) pageSettings_->ShowHiddenInMenuCaption(caption, templateButtonEnabled);
+}
+
+void ShellWindowPort::ShowPageProtection(bool isProtected) {
+  if (pageSettings_) pageSettings_->ShowPageProtection(isProtected);
+}
+
+void ShellWindowPort::ShowSpecialPageSettings(int pageType) {
+  if (pageSettings_) pageSettings_->ShowSpecialPageSettings(pageType);
+  Dataset& page = dm().tabWeb;
+  if (IsDataSetIdle(page) && page.Active() && !page.IsEmpty() && page.FieldByName("W_ID").AsInteger() != specialPageId_) {
+    specialPageId_ = page.FieldByName("W_ID").AsInteger();
+    ribbonServices().LoadSpecialPageSettings(pageType, page.FieldByName("W_ID").AsInteger(),
+                                             page.FieldByName("W_SPECIALPAGEID").AsString(),
+                                             page.FieldByName("W_MENUIMAGE").AsString(), 0, GetPageCharset(page));
+  }
+}
+
+void ShellWindowPort::CloseSpecialPageSettings() {
+  specialPageId_ = 0;
+  ribbonServices().CloseSpecialPageSettings();
+}
+
+bool ShellWindowPort::SaveSpecialPageSettings() {
+  ribbonServices().SaveSpecialPageSettings();
+  return false;
+}
+
+void ShellWindowPort::EnablePageSettings(bool enabled) {
+  if (pageSettings_) pageSettings_->EnablePageSettings(enabled);
+}
+
+void ShellWindowPort::ShowPageTexts() {
+  if (pageSettings_) pageSettings_->ShowPageTexts();
+}
+
+void ShellWindowPort::ShowProjectUrl(const std::string& url) {
+  if (pageSettings_) pageSettings_->ShowProjectUrl(url);
+}
+
+void ShellWindowPort::SetLanguagePageTag(int tag) {
+  SetShownLanguage(window_, tag);
+}
+
+void ShellWindowPort::ApplyPendingSiteName() {
+  if (auto* binder = window_.findChild<SettingsPanelBinder*>("SettingsPanelBinder")) binder->ApplyPendingSiteName();
+}
+
+void ShellWindowPort::ShowPageUseMenus(bool searchEnabled, bool searchChecked, bool profileChecked,
+                                       bool errorEnabled, bool errorChecked) {
+  const std::tuple<const char*, bool, bool> states[] = {{"actUseAsSearch", searchEnabled, searchChecked},
+                                                        {"actUseAsProfile", searchEnabled, profileChecked},
+                                                        {"actUseAsError", errorEnabled, errorChecked}};
+  for (const auto& [name, enabled, checked] : states)
+    if (QAction* action = window_.findChild<QAction*>(name)) {
+      action->setEnabled(enabled);
+      action->setChecked(checked);
+    }
+}
+
+void NeutralPageView::ShowPendingMenuUpdates() { PendingMenuPanelOf(window_.PageArea()).ShowPending(); }
+
+void NeutralPageView::HidePendingMenuUpdates() { PendingMenuPanelOf(window_.PageArea()).hide(); }
 
 void NeutralPageView::NavigateBrowser(const std::string& url) {
   const QUrl address = QUrl::fromUserInput(QString::fromStdString(url));

@@ -8,6 +8,7 @@
 namespace vlm {
 
 class MainWindow;
+class PageSettingsRibbon;
 
 class ShellWindowPort : public MainWindowPort {
  public:
@@ -30,8 +31,29 @@ class ShellWindowPort : public MainWindowPort {
   int PageHeaderItem() const override;
   void ShowMenuOptions(const MenuOptionsState& state) override;
   void ShowProjectOptions(const ProjectOptionsState& state) override;
+  // The page settings controls this port forwards the current page to.
+  void SetPageSettings(PageSettingsRibbon* ribbon) { pageSettings_ = ribbon; }
+  void ShowFileName(const std::string& fileName) override;
+  void ShowPageFolder(const std::string& folder) override;
+  void ShowSitemapSettings(int frequencyItem, int priorityItem) override;
+  void ShowPageFlagStates(bool hiddenInMenu, bool templateHidden, bool archived) override;
+  void ShowHiddenInMenuCaption(const std::string& caption, bool templateButtonEnabled) override;
+  void ShowPageProtection(bool isProtected) override;
+  void ShowSpecialPageSettings(int pageType) override;
+  void CloseSpecialPageSettings() override;
+  bool SaveSpecialPageSettings() override;
+  void EnablePageSettings(bool enabled) override;
+  void ShowPageTexts() override;
+  void ShowProjectUrl(const std::string& url) override;
+  // The language the Language Settings page writes (-1: none).
+  void SetLanguagePageTag(int tag) override;
+  void ApplyPendingSiteName() override;
+  void ShowPageUseMenus(bool searchEnabled, bool searchChecked, bool profileChecked, bool errorEnabled,
+                        bool errorChecked) override;
 
  private:
+  PageSettingsRibbon* pageSettings_ = nullptr;
+  int specialPageId_ = 0;  // the page the special-page settings panel shows
   MainWindow& window_;
   int busyDepth_ = 0;
   bool editorMaximised_ = false;
@@ -43,6 +65,9 @@ class NeutralPageView : public PageViewPort {
  public:
   explicit NeutralPageView(MainWindow& window) : window_(window) {}
   void NavigateBrowser(const std::string& url) override;
+  // The pending menu updates panel over the page area.
+  void ShowPendingMenuUpdates() override;
+  void HidePendingMenuUpdates() override;
 
  private:
   MainWindow& window_;

@@ -84,6 +84,8 @@ class MainWindowPort {
   // A page whose own text styles were re-mapped while it loaded is put in
   // edit, so the next post stores it; the mark is cleared.
   virtual void ApplyRemappedPageStyles() {}
+  // The page's texts in the data-aware boxes of the page settings.
+  virtual void ShowPageTexts() {}
 
   // --- Ribbon tabs and the browse view, driven by the page tree.
   virtual bool LanguageSettingsShown() const { return false; }

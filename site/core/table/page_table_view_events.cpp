@@ -117,6 +117,7 @@ void tabWebAfterScroll(Dataset& pages) {
   window.DisableUndoRedo();
   window.FocusEditorWhenAsked();
   window.ApplyRemappedPageStyles();
+  window.ShowPageTexts();
 }
 
 void dsWebDataChange(Dataset& pages) {

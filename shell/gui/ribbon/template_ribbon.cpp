@@ -1,0 +1,74 @@
+#include "shell/gui/ribbon/template_ribbon.h"
+
+#include <QAction>
+#include <QCursor>
+
+#include "shell/core/ribbon/ribbon_services.h"
+#include "shell/core/ribbon/template_commands.h"
+#include "shell/core/window/ready_for_editing.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
+#include "site/core/ports/build_services.h"
+#include "site/core/project/project.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm {
+namespace {
+
+QAction* NewAction(MainWindow& window, const char* objectName, const QString& caption) {
+  auto* action = new QAction(caption, &window);
+  action->setObjectName(objectName);
+  window.addAction(action);
+  return action;
+}
+
+RibbonGroup* Group(MainWindow& window, const char* caption) {
+  QWidget* page = window.Ribbon().Page("Project Template");
+  return page ? page->findChild<RibbonGroup*>(QString("group_") + caption) : nullptr;
+}
+
+}  // namespace
+
+TemplateRibbon::TemplateRibbon(MainWindow& window) : QObject(&window), window_(window) {
+  setObjectName("TemplateRibbon");
+  QAction* select = NewAction(window, "action_extra_webtemplate", "Select Template");
+  connect(select, &QAction::triggered, this, &TemplateRibbon::SelectTemplate);
+  if (RibbonGroup* group = Group(window, "Template")) group->AddAction(select);
+
+  RibbonGroup* edit = Group(window, "Edit Template");
+  for (const TemplateEditorAction& row : TemplateEditorActions()) {
+    QAction* action = NewAction(window, row.objectName, row.caption);
+    const std::string name = row.objectName;
+    connect(action, &QAction::triggered, this, [name] { RunTemplateEditorAction(name); });
+    if (edit && name != "action_template_elements") edit->AddAction(action);
+  }
+  QAction* headline = NewAction(window, "action_template_headline", "Headline (Sitename)");
+  connect(headline, &QAction::triggered, this, [] { OpenHeadlineEditor(0); });
+  QAction* images = NewAction(window, "act_tp_editableimages", "Editable Images");
+  connect(images, &QAction::triggered, this, [images] {
+    EditableImagesRequest request;
+    request.settingsOnly = images->text() == "Editable Images settings";
+    if (const TWeb_Tree* tree = MainWebTree()) {
+      const PageTreeNode* selected = const_cast<TWeb_Tree*>(tree)->View().Selected();
+      const PageTreeNode* before = selected && selected->parent && selected->IndexInParent() > 0
+                                       ? selected->parent->children[selected->IndexInParent() - 1].get()
+                                       : nullptr;
+      request.footer = before && before->text == "footer";
+    }
+    ribbonServices().OpenEditableImages(request);
+  });
+  if (edit) {
+    edit->AddAction(headline);
+    edit->AddAction(images);
+  }
+}
+
+void TemplateRibbon::SelectTemplate() {
+  if (!IsReadyForEditing() || !Project()) return;
+  ribbonServices().CloseTemplateEditor();
+  ribbonServices().CloseEditableImages();
+  ribbonServices().SelectWebTemplate();
+  buildServices().ShowCurrentBrowsePage();
+}
+
+}  // namespace vlm
