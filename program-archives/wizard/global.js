@@ -108,9 +108,13 @@
     ids.forEach(function (id) { layouts.appendChild(element('option', {value: id}, id.replace(/\.r\d+$/i, ''))); });
     layouts.value = ids.indexOf(layout) >= 0 ? layout : page.layout;
     var menu = element('input', {type: 'text', 'class': 'menu', value: page.menu});
-    [use, title, layouts, menu].forEach(function (control) {
+    var icon = element('img', {'class': 'icon', alt: '', width: '24', height: '30'});
+    function showIcon() { icon.src = 'media/icons/' + layouts.value.replace(/\.r\d+$/i, '') + '.jpg'; }
+    layouts.addEventListener('change', showIcon);
+    showIcon();
+    [[use], [title], [layouts, icon], [menu]].forEach(function (controls) {
       var cell = element('td');
-      cell.appendChild(control);
+      controls.forEach(function (control) { cell.appendChild(control); });
       row.appendChild(cell);
     });
     return row;

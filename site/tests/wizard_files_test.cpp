@@ -83,7 +83,9 @@ TEST(WizardFilesTest, ShippedDataIsWhole) {
   for (const char* query : {"//type/pages/page/@layout", "//pages[@layoutDefaults]/page/layouts/layout/@id"}) {
     for (const pugi::xpath_node& id : prefs.select_nodes(query)) {
       ++layouts;
-      EXPECT_TRUE(IsFile(site.App() + "install/wizard/" + id.attribute().value())) << id.attribute().value();
+      const std::string layout = id.attribute().value();
+      EXPECT_TRUE(IsFile(site.App() + "install/wizard/" + layout)) << layout;
+      EXPECT_TRUE(IsFile(WizardFolder() + "media/icons/" + RemoveFileExt(layout) + ".jpg")) << layout;
     }
   }
   EXPECT_GT(layouts, 10);
