@@ -161,6 +161,24 @@ TEST(EditorRelayout, ManyEditsAtOnceEqualAFullLayout) {
   EXPECT_TRUE(layout == LayoutDocument(editor.document(), kWidth, kMeasurer));
 }
 
+TEST(EditorRelayout, TableOfAHundredThousandCells) {
+  const richdoc::SharedStyleSheet sheet = Sheet();
+  Document doc(sheet);
+  richdoc::Table& table = *doc.Append(richdoc::TableItem(1000, 100, sheet)).table;
+  for (int r = 0; r < table.rowCount(); ++r)
+    for (int c = 0; c < table.colCount(); ++c) table.cell(r, c).document->Append(richdoc::TextItem("c"));
+  EditorCore editor(sheet);
+  editor.SetDocument(std::move(doc));
+  DocLayout layout = LayoutDocument(editor.document(), kWidth, kMeasurer);
+  ASSERT_EQ(layout.tables.size(), 1u);
+  EXPECT_EQ(layout.tables[0].cells.size(), 100000u);
+  const long seen = editor.changes().serial();
+  editor.SetCaret(At(0, 1, {{0, 500, 50}}));
+  editor.InsertText("wider");
+  RelayoutChanges(layout, editor.document(), *editor.changes().Since(seen), kWidth, kMeasurer);
+  EXPECT_TRUE(layout == LayoutDocument(editor.document(), kWidth, kMeasurer));
+}
+
 TEST(EditorRelayout, JournalForgetsWhatItCannotVouchFor) {
   ChangeJournal journal;
   journal.Record({}, 1, 1, 2);
