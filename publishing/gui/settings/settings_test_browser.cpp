@@ -2,37 +2,20 @@
 
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
 #include <QWebEngineView>
-#include <unistd.h>
+
+#include "platform/browser/browser_page.h"
 
 namespace vlm {
-namespace {
-
-class HookedPage : public QWebEnginePage {
- public:
-  HookedPage(SettingsTestBrowser& owner, QObject* parent) : QWebEnginePage(parent), owner_(owner) {}
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    if (owner_.navigation && !owner_.navigation(url.toString().toStdString())) return false;
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
-  }
-
- private:
-  SettingsTestBrowser& owner_;
-};
-
-}  // namespace
 
 SettingsTestBrowser::SettingsTestBrowser(QWidget* parent) : QWidget(parent) {
   setObjectName("testBrowser");
-  // The engine's sandbox cannot start for root; it reads this once, when the
-  // first page is made.
-  if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   view_ = new QWebEngineView(this);
-  view_->setPage(new HookedPage(*this, view_));
+  auto* page = new BrowserPage(view_);
+  page->SetNavigationHook([this](const QUrl& url, QWebEnginePage::NavigationType, bool) {
+    return !navigation || navigation(url.toString().toStdString());
+  });
+  view_->setPage(page);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(view_);

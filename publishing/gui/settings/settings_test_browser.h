@@ -1,7 +1,6 @@
 // The browser area of the settings dialog, where the connection and
-// database tests show their pages. A small view of its own over the web
-// engine until the program's shared browser view serves dialogs too; the
-// dialog needs only these calls.
+// database tests show their pages: a view over the program's browser page,
+// whose every navigation the dialog decides.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -21,7 +20,7 @@ class SettingsTestBrowser : public QWidget {
   std::string Title() const;
   std::string Url() const;
 
-  // Before each navigation the page asks for; false cancels it.
+  // Before each navigation (and a new window's address); false cancels it.
   std::function<bool(const std::string& url)> navigation;
   // After each page load, with its success.
   std::function<void(bool ok)> loaded;

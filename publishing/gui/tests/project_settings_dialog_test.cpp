@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <fstream>
+#include <unistd.h>
 
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/fakes.h"
@@ -39,6 +40,7 @@ using testing::ReadFileBytes;
 class SettingsSite : public PublishSite {
  public:
   SettingsSite() {
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // the engine's sandbox refuses root
     testing::GuiApplication();
     const std::string shipped = testing::BuiltProgramFolder() + "webtemplates/___shared/";
     for (const char* file : {"images/i.html", "images/i2.html", "mysql.php"})
