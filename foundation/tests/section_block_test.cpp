@@ -110,6 +110,21 @@ TEST(Base64, EncodesAndDecodesStrictly) {
     EXPECT_EQ(DecodeBase64(bad), "") << bad;
   EXPECT_EQ(DecodeBase64("Zg=x"), "f");  // a "=" third ends the data
 
+  // Longer texts decode several groups at a time: every length round-trips,
+  // and a bad character or an early "=" anywhere empties the result.
+  std::string bytes;
+  for (int n = 0; n < 40; ++n) {
+    EXPECT_EQ(DecodeBase64(EncodeBase64(bytes)), bytes) << n;
+    bytes += static_cast<char>(n * 37 + 200);
+  }
+  const std::string text = EncodeBase64(bytes);
+  for (std::size_t at = 0; at + 4 < text.size(); ++at)
+    for (const char bad : {'=', '\n', '*', '\x80'}) {
+      std::string damaged = text;
+      damaged[at] = bad;
+      EXPECT_EQ(DecodeBase64(damaged), "") << at << " " << static_cast<int>(bad);
+    }
+
   testing::TempFolder tmp;
   SaveBase64ToFile(tmp / "a.bin", "/wD+");
   EXPECT_EQ(tmp.Read("a.bin"), std::string("\xff\x00\xfe", 3));

@@ -1,6 +1,9 @@
 #include "foundation/core/files/base64.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "foundation/core/files/atomic_file.h"
 
@@ -17,6 +20,24 @@ constexpr std::array<unsigned char, 256> MakeDecodeTable() {
   return table;
 }
 constexpr std::array<unsigned char, 256> kDecode = MakeDecodeTable();
+
+// The six bits of each character already shifted to their place in a
+// group's 24 bits, one table per place: a group decodes with four loads
+// and three ORs. An invalid character sets a bit above the 24.
+constexpr std::uint32_t kInvalidBits = 0xFF000000u;
+using ShiftedTable = std::array<std::uint32_t, 256>;
+constexpr ShiftedTable MakeShiftedTable(int shift) {
+  ShiftedTable table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = kDecode[c] == kInvalid ? kInvalidBits : std::uint32_t{kDecode[c]} << shift;
+  return table;
+}
+constexpr ShiftedTable kDecode0 = MakeShiftedTable(18), kDecode1 = MakeShiftedTable(12),
+                       kDecode2 = MakeShiftedTable(6), kDecode3 = MakeShiftedTable(0);
+
+inline std::uint32_t DecodeGroup(const unsigned char* in) {
+  return kDecode0[in[0]] | kDecode1[in[1]] | kDecode2[in[2]] | kDecode3[in[3]];
+}
 
 }  // namespace
 
@@ -55,13 +76,21 @@ std::string DecodeBase64(std::string_view text) {
   char* at = out.data();
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const size_t lastGroup = text.size() - 4;
-  // Every group but the last holds four alphabet characters; an invalid one
-  // has the high bit set in the table.
-  for (size_t group = 0; group < lastGroup; group += 4) {
-    const unsigned a = kDecode[in[group]], b = kDecode[in[group + 1]], c = kDecode[in[group + 2]],
-                   d = kDecode[in[group + 3]];
-    if ((a | b | c | d) & 0x80) return {};
-    const unsigned v = a << 18 | b << 12 | c << 6 | d;
+  // Every group but the last holds four alphabet characters. Two groups at a
+  // time, their six bytes stored with one 8-byte write that the next write
+  // overlaps; the last two bytes of room are the last group's.
+  size_t group = 0;
+  for (; group + 8 <= lastGroup && (group / 4 * 3) + 8 <= out.size(); group += 8) {
+    const std::uint32_t v = DecodeGroup(in + group), w = DecodeGroup(in + group + 4);
+    if ((v | w) & kInvalidBits) return {};
+    const std::uint64_t six = std::uint64_t{v} << 40 | std::uint64_t{w} << 16;
+    const std::uint64_t bytes = std::endian::native == std::endian::little ? __builtin_bswap64(six) : six;
+    std::memcpy(at, &bytes, 8);
+    at += 6;
+  }
+  for (; group < lastGroup; group += 4) {
+    const std::uint32_t v = DecodeGroup(in + group);
+    if (v & kInvalidBits) return {};
     at[0] = static_cast<char>(v >> 16);
     at[1] = static_cast<char>((v >> 8) & 0xFF);
     at[2] = static_cast<char>(v & 0xFF);
