@@ -297,6 +297,37 @@ TEST(PageTableStoreFile, LargeValuesStreamThroughBothForms) {
   }
 }
 
+// The compact form compresses its payload in blocks on several threads: the
+// result is still one zlib stream that a single whole-stream inflate reads
+// (as earlier readers did), about as small as one stream, and files written
+// as one stream by earlier writers still load.
+TEST(PageTableStoreFile, CompactFilesAreOneZlibStreamEitherWay) {
+  TableContents table;
+  table.fields = {FieldDef("W_ID", FieldType::Integer), FieldDef("W_PAGE", FieldType::Blob)};
+  std::string words;
+  for (int i = 0; i < 400; ++i) words += "word" + std::to_string(i * 7919 % 1000) + " ";
+  for (int id = 1; id <= 1500; ++id)  // about 4.5 MB: several blocks, with values across their edges
+    table.rows.push_back(std::make_shared<const std::vector<Value>>(
+        std::vector<Value>{Value(id), Value(std::to_string(id) + words.substr(id % 500, 3000))}));
+  for (const TableContents& t : {table, TableContents{table.fields, {}}}) {
+    const std::string file = WritePacket(t, PacketFormat::Compact);
+    const std::string payload = CompactPayload(t);
+    const std::string packed = file.substr(28, file.size() - 32);
+    std::string inflated(payload.size() + 1, '\0');
+    uLongf size = static_cast<uLongf>(inflated.size());
+    ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size,
+                         reinterpret_cast<const Bytef*>(packed.data()), static_cast<uLong>(packed.size())),
+              Z_OK);
+    inflated.resize(size);
+    EXPECT_TRUE(inflated == payload) << t.rows.size() << " rows";
+
+    const std::string oneStream = CompactFileAround(payload);
+    EXPECT_LE(packed.size(), (oneStream.size() - 32) * 102 / 100 + 16) << t.rows.size() << " rows";
+    ExpectSameTable(ReadPacket(oneStream), t);
+    ExpectSameTable(ReadPacket(file), t);
+  }
+}
+
 TEST(PageTableStoreFile, AddingAColumnKeepsRecordsAndTheFileForm) {
   testing::TempFolder tmp;
   const std::string xmlFile = tmp.Write("Web.xml", testing::ReadFileBytes(Fixture()));

@@ -10,6 +10,7 @@
 #include <zlib.h>
 
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/packet_deflater.h"
 #include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/text/datetime.h"
 #include "foundation/core/text/text_case.h"
@@ -30,55 +31,6 @@ constexpr std::uint64_t kMaxRows = std::uint64_t{1} << 31;
 constexpr std::size_t kMinFieldBytes = 4 + 1 + 4 + 4 + 4 + 4;
 
 enum Tag : std::uint8_t { kNull = 0, kInteger = 1, kFloat = 2, kBoolean = 3, kText = 4 };
-
-// Compresses the payload as it is handed over, keeping only the compressed
-// bytes (a tenth of a page table or less), and the length handed over.
-class Deflater {
- public:
-  Deflater() {
-    if (deflateInit(&z_, Z_BEST_SPEED) != Z_OK) throw DatasetError("the table could not be compressed");
-  }
-  ~Deflater() { deflateEnd(&z_); }
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
-
-  void Feed(std::string_view bytes) {
-    fed_ += bytes.size();
-    Run(bytes, Z_NO_FLUSH);
-  }
-  std::string Finish() {
-    Run({}, Z_FINISH);
-    return std::move(packed_);
-  }
-  std::uint64_t Fed() const { return fed_; }
-
- private:
-  void Run(std::string_view bytes, int flush) {
-    constexpr std::size_t kOut = 1 << 18;
-    do {
-      // zlib counts in 32 bits.
-      const std::size_t piece = std::min<std::size_t>(bytes.size(), 1u << 30);
-      z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-      z_.avail_in = static_cast<uInt>(piece);
-      const int mode = piece == bytes.size() ? flush : Z_NO_FLUSH;
-      int result;
-      do {
-        const std::size_t had = packed_.size();
-        packed_.resize(had + kOut);
-        z_.next_out = reinterpret_cast<Bytef*>(packed_.data() + had);
-        z_.avail_out = kOut;
-        result = deflate(&z_, mode);
-        packed_.resize(had + kOut - z_.avail_out);
-        if (result == Z_STREAM_ERROR) throw DatasetError("the table could not be compressed");
-      } while (z_.avail_out == 0 || (mode == Z_FINISH && result != Z_STREAM_END));
-      bytes.remove_prefix(piece);
-    } while (!bytes.empty());
-  }
-
-  z_stream z_{};
-  std::string packed_;
-  std::uint64_t fed_ = 0;
-};
 
 // Little-endian numbers and length-prefixed texts, gathered in a small buffer
 // that is handed on when full; long texts are handed on directly.
@@ -309,7 +261,7 @@ void PutPayload(Encoder& payload, const TableContents& table) {
 
 // The header, the compressed payload and the CRC of both, the CRC taken as
 // the bytes pass.
-void WriteCompactFile(Deflater& deflater, PacketSink& sink) {
+void WriteCompactFile(PacketDeflater& deflater, PacketSink& sink) {
   const std::uint64_t rawSize = deflater.Fed();
   const std::string packed = deflater.Finish();
   std::string header(kMagic);
@@ -335,7 +287,7 @@ std::string WriteCompactPacket(const TableContents& table) {
 }
 
 void WriteCompactPacket(const TableContents& table, PacketSink& sink) {
-  Deflater deflater;
+  PacketDeflater deflater;
   Encoder payload([&deflater](std::string_view bytes) { deflater.Feed(bytes); });
   PutPayload(payload, table);
   WriteCompactFile(deflater, sink);
@@ -349,7 +301,7 @@ std::string CompactPayload(const TableContents& table) {
 }
 
 std::string WrapCompactPayload(std::string_view payload) {
-  Deflater deflater;
+  PacketDeflater deflater;
   deflater.Feed(payload);
   StringPacketSink sink;
   WriteCompactFile(deflater, sink);
