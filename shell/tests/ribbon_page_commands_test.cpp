@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/files/folder_entries.h"
+#include "foundation/testing/fakes.h"
+#include "platform/dataset/busy_mark.h"
 #include "shell/core/ribbon/page_commands.h"
 #include "shell/core/ribbon/page_file_box.h"
 #include "shell/core/ribbon/page_settings_rules.h"
@@ -92,6 +94,29 @@ TEST_F(PageSettingsCommands, IntroFileNameBecomesAPlainIndexName) {
   EXPECT_EQ(Settings().DEFAULINDEXNAME, "start.html");
   EXPECT_EQ(ApplyFileNameBox(".."), "start.html");  // not a plain name: kept
   EXPECT_EQ(ApplyFileNameBox(""), "start.html");
+}
+
+TEST_F(PageSettingsCommands, DeletingAMenuAsksFirstAndAlwaysDropsTheSitemapList) {
+  TWeb_Tree* tree = MainWebTree();
+  PageTreeNode* language = tree->FindLanguageNode("English");
+  ASSERT_NE(language, nullptr);
+  PageTreeNode* menu = language->children.back().get();
+  ASSERT_EQ(menu->image, tree_image::kMenu);
+  const int pages = Pages().RecordCount();
+  tree->View().Select(menu);
+  box.root.Write(folder.substr(box.root.path().size()) + "sitemap.ini", "old");
+  testing::ScriptedPrompter prompter({mrNo});
+  EXPECT_FALSE(DeleteSelected(false));
+  EXPECT_EQ(Pages().RecordCount(), pages);
+  EXPECT_NE(prompter.asked.at(0).text.find("delete menu"), std::string::npos);
+  EXPECT_FALSE(PathExists(folder + "sitemap.ini"));
+  EXPECT_TRUE(IsDataSetIdle(Pages()));
+
+  // Advanced Delete asks its own question only.
+  prompter.answers = {mrYes};
+  EXPECT_TRUE(DeleteSelected(true));
+  EXPECT_LT(Pages().RecordCount(), pages);
+  EXPECT_EQ(prompter.asked.size(), 2u);
 }
 
 TEST_F(PageSettingsCommands, TreePopupOnALanguageNodeMakesTheIntroCurrent) {

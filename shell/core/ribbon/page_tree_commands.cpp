@@ -90,6 +90,9 @@ bool DeleteSelected(bool advanced) {
   if (node && node->Level() == 0 && node->image == tree_image::kLanguage) {
     deleted = module->DeleteLanguage(node->text);
   } else if (node && node->image == tree_image::kMenu) {
+    // A menu goes with every page in it, so it is never deleted unasked.
+    if (!advanced && !AskYesNo("Are you sure you want to delete menu: [" + node->text + "] with all its pages?"))
+      return false;
     module->DeleteSelectedMenu();
   } else {
     deleted = module->DeletePage(false);

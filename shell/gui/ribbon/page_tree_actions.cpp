@@ -76,6 +76,7 @@ void CreatePageTreeActions(MainWindow& window) {
     QObject::connect(action, &QAction::triggered, &window, [&window, run = row.run] { run(window); });
     window.addAction(action);
   }
+  if (auto* addPage = window.findChild<QAction*>("action_file_add")) addPage->setShortcut(QKeySequence("Ctrl+N"));
   for (const char* name : {"actUseAsSearch", "actUseAsError", "actUseAsProfile"})
     window.findChild<QAction*>(name)->setCheckable(true);
   // The tree panel folds away and comes back at its usual width.

@@ -44,6 +44,11 @@ TemplateRibbon::TemplateRibbon(MainWindow& window) : QObject(&window), window_(w
   }
   QAction* headline = NewAction(window, "action_template_headline", "Headline (Sitename)");
   connect(headline, &QAction::triggered, this, [] { OpenHeadlineEditor(0); });
+  // The browser's "Headline Text": the language's settings, through its tree node.
+  QAction* headlineText = NewAction(window, "action_headlinetext", "Headline Text");
+  connect(headlineText, &QAction::triggered, this, [] {
+    if (TWeb_Tree* tree = MainWebTree()) tree->SelectLanguage(tree->GetSelectedLanguageName());
+  });
   QAction* images = NewAction(window, "act_tp_editableimages", "Editable Images");
   connect(images, &QAction::triggered, this, [images] {
     EditableImagesRequest request;
