@@ -28,6 +28,13 @@ TEST(TextReplace, BetweenMarkers) {
   EXPECT_EQ(SetBetween("<a></a>y", "<a>", "</a>", "2", "y"), "<a>2</a>y");  // empty pair is filled
 }
 
+TEST(TextReplace, MarkedBlocks) {
+  EXPECT_EQ(ReplaceMarkedBlocks("1<!--A-->x<!--/a-->2<!--a-->y<!--/a-->3", "<!--a-->", "<!--/a-->", "#"), "1#2#3");
+  EXPECT_EQ(ReplaceMarkedBlocks("<a>x</a><a>y</a>", "<a>", "</a>", "#", true), "#<a>y</a>");
+  EXPECT_EQ(ReplaceMarkedBlocks("<a>x</a><a>y", "<a>", "</a>", "#"), "#<a>y");  // an open block stays
+  EXPECT_EQ(ReplaceMarkedBlocks("<a></a>", "", "</a>", "#"), "<a></a>");
+}
+
 TEST(TextReplace, AnyCaseForms) {
   EXPECT_EQ(ReplaceAllCases("Foo foo FOO fOO", "Foo", "x"), "x x x fOO");
   EXPECT_EQ(ReplaceFirstAnyCase("FOO foo", "Foo", "x"), "FOO x");

@@ -70,6 +70,22 @@ std::string SetBetween(std::string_view s, std::string_view startMark, std::stri
   return ReplaceFirstNoCase(s, Joined(startMark, old, endMark), Joined(startMark, newContent, endMark));
 }
 
+std::string ReplaceMarkedBlocks(std::string_view s, std::string_view startMark, std::string_view endMark,
+                                std::string_view replacement, bool firstOnly) {
+  std::string out;
+  size_t at = 0;
+  while (!startMark.empty()) {
+    const size_t open = FindAsciiNoCase(s, startMark, at);
+    if (open == npos) break;
+    const size_t close = FindAsciiNoCase(s, endMark, open + startMark.size());
+    if (close == npos) break;
+    out.append(s.substr(at, open - at)).append(replacement);
+    at = close + endMark.size();
+    if (firstOnly) break;
+  }
+  return out.append(s.substr(at));
+}
+
 std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::string_view newText) {
   std::string out = ReplaceAll(s, oldText, newText);
   out = ReplaceAll(out, LowerAscii(oldText), newText);

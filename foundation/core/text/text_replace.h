@@ -24,6 +24,12 @@ std::string ReplaceBetween(std::string_view s, std::string_view startMark, std::
 std::string SetBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
                        std::string_view newContent, std::string_view anchor);
 
+// Every block from StartMark to the next EndMark (markers included, found
+// without regard to case) becomes Replacement; with firstOnly only the first.
+// A StartMark without its EndMark is left alone, as is the rest after it.
+std::string ReplaceMarkedBlocks(std::string_view s, std::string_view startMark, std::string_view endMark,
+                                std::string_view replacement, bool firstOnly = false);
+
 // Every occurrence of Old, then of its lower-case form, then of its
 // upper-case form, becomes New (each pass exact, over the previous result).
 std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::string_view newText);

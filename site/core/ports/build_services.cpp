@@ -1,18 +1,14 @@
 #include "site/core/ports/build_services.h"
 
-#include <iostream>
-#include <set>
 #include <string>
 
+#include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
 #include "site/core/project/install_template.h"
 
 namespace vlm {
 
-void BuildServices::NotBuilt(const char* service) {
-  static std::set<std::string> told;
-  if (told.insert(service).second) std::cerr << "vellomar: " << service << " is not available yet; skipped\n";
-}
+void BuildServices::NotBuilt(const char* service) { SayNotBuiltOnce(service); }
 
 void BuildServices::RenderChangedPages() { NotBuilt("RenderChangedPages"); }
 void BuildServices::BuildAllPages(Dataset&) { NotBuilt("BuildAllPages"); }

@@ -38,15 +38,18 @@ TWebIni::~TWebIni() {
   }
 }
 
+std::string JQueryCdnAddress(const std::string& version) {
+  std::string address = std::string(kJQueryCdnHost) + std::string(kJQueryCdnPath);
+  return address.replace(address.find("%VERSION%"), 9, version);
+}
+
 std::string TWebIni::GetJQueryScriptTags(bool mobile) const {
   const std::string& version = mobile ? JQUERY_VER_MOB : JQUERY_VER_DESK;
   std::string first;
   if (version == "local") {
     first = "<script type=\"text/javascript\" src=\"../jquery.js\"></script>";
   } else {
-    std::string address = std::string(kJQueryCdnHost) + std::string(kJQueryCdnPath);
-    address.replace(address.find("%VERSION%"), 9, version);
-    first = "<script type=\"text/javascript\" src=\"" + address + "\"></script>";
+    first = "<script type=\"text/javascript\" src=\"" + JQueryCdnAddress(version) + "\"></script>";
   }
   return first + "\r\n" + std::string(kUtilsScriptTag);
 }

@@ -13,6 +13,10 @@ namespace vlm {
 
 class SettingsLines;
 
+// The https address of a jQuery version on the content delivery network
+// published pages load it from.
+std::string JQueryCdnAddress(const std::string& version);
+
 class TWebIni : public WebIniValues {
  public:
   // Loads at once; projectFolder ends with "/" ("\" is read as "/").
