@@ -17,6 +17,16 @@ struct PageFrameText {
   std::string css;
 };
 
+// What the browse view follows of the current record on every data change.
+struct BrowseRecordState {
+  std::string menuPageName;  // W_CATEGORY as a file name + ".html"; empty: W_CATEGORY is empty
+  std::string fileName;      // the page's generated file name
+  std::string folder;        // web folder + page folder, absolute, ends with "/"
+  std::string externalLink;  // W_EXTERNLINK
+  bool subMenu = false;      // the page shows a third menu level
+  bool noTemplate = false;   // the page is shown without the template (the browse layout)
+};
+
 class PageViewPort {
  public:
   virtual ~PageViewPort() = default;
@@ -37,6 +47,12 @@ class PageViewPort {
   virtual void OpenPageHtmlWindow(const std::string& pageFolder) {}
   virtual void ClosePageHtmlWindow() {}
   virtual void LoadPageFrame(const PageFrameText& frame) {}
+
+  // The browse view follows the current record: a page file other than the
+  // one it holds is loaded, and the editor's remembered scroll is forgotten.
+  virtual void FollowRecord(const BrowseRecordState& record) {}
+  // The ribbon's editing tool bars (off for a page edited as HTML).
+  virtual void EnableEditingTools(bool enabled) {}
 
   virtual void ShowPendingMenuUpdates() {}
   virtual void HidePendingMenuUpdates() {}

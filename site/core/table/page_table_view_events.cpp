@@ -8,11 +8,13 @@
 #include "platform/dataset/busy_mark.h"
 #include "site/core/backup/backup.h"
 #include "site/core/ports/main_window_port.h"
+#include "site/core/pages/browse_record.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/table/page_table_events.h"
 #include "site/core/ports/operations_module_port.h"
+#include "site/core/ports/page_view_port.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/project/program_state.h"
 #include "site/core/table/tdm.h"
@@ -148,6 +150,7 @@ void dsWebDataChange(Dataset& pages) {
   }
   window.SetEditorHelpContext(GetPageTypeHelpContext(type));
   window.OfferRootFolder(type != page_type::kLogin);
+  if (settings) pageViewPort().FollowRecord(ReadBrowseRecordState(pages, *settings));
   const int charset = settings && !settings->UNICODE2 ? GetPageCharset(pages) : 1;
   dm().CurrentCharset = charset;
   window.ApplyPageCharset(charset);

@@ -1,0 +1,42 @@
+#include "shell/core/pageview/page_view_services.h"
+
+#include "foundation/core/ports/not_built.h"
+#include "foundation/core/ports/port_slot.h"
+
+namespace vlm {
+
+void PageViewServices::SavePureHtmlFromBrowser(int, const std::string&, const std::string&) {
+  SayNotBuiltOnce("SavePureHtmlFromBrowser");
+}
+void PageViewServices::InsertPictureIntoPureHtmlPage() { SayNotBuiltOnce("InsertPictureIntoPureHtmlPage"); }
+std::string PageViewServices::ExtractPageBody(const std::string&) {
+  SayNotBuiltOnce("ExtractPageBody");
+  return {};
+}
+std::string PageViewServices::MapRvtsClasses(const std::string& html) {
+  SayNotBuiltOnce("MapRvtsClasses");
+  return html;
+}
+std::string PageViewServices::RssPhpToScript(const std::string& text) {
+  SayNotBuiltOnce("RssPhpToScript");
+  return text;
+}
+std::string PageViewServices::PickRandomizerEntry(const std::string&, const std::string&, const std::string&,
+                                                  const std::string&, std::string&, bool&) {
+  SayNotBuiltOnce("PickRandomizerEntry");
+  return {};
+}
+void PageViewServices::EditAreaRandomizer(const std::string&) { SayNotBuiltOnce("EditAreaRandomizer"); }
+void PageViewServices::OpenEditableImages(const std::string&, int, int, bool, bool) {
+  SayNotBuiltOnce("OpenEditableImages");
+}
+void PageViewServices::OpenTemplateEditor(int, int, bool) { SayNotBuiltOnce("OpenTemplateEditor"); }
+void PageViewServices::EditSiteName(bool, int, int) { SayNotBuiltOnce("EditSiteName"); }
+void PageViewServices::OpenAdvancedPageSettings() { SayNotBuiltOnce("OpenAdvancedPageSettings"); }
+
+PageViewServices& pageViewServices() { return SlotWithDefault<PageViewServices>().get(); }
+PageViewServices* setPageViewServices(PageViewServices* services) {
+  return SlotWithDefault<PageViewServices>().set(services);
+}
+
+}  // namespace vlm

@@ -1,0 +1,53 @@
+// What the page view asks of subsystems built later than the shell's page
+// view: the page edited as HTML (page editor commands), randomizer areas and
+// RSS widgets (plugins), editable images and the template editor (template
+// editing), the advanced page settings and the site-name editor. Each
+// installs its real services; until then the defaults say so once on stderr
+// and change nothing.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+class PageViewServices {
+ public:
+  virtual ~PageViewServices() = default;
+
+  // --- The page edited as HTML (page type 2).
+  // Saves the HTML the browser's editor posted for page pageId (path is its
+  // generated file, already checked by the caller).
+  virtual void SavePureHtmlFromBrowser(int pageId, const std::string& path, const std::string& html);
+  // Asks for a picture and puts it into the page edited in the browser.
+  virtual void InsertPictureIntoPureHtmlPage();
+  // The page's body (what lies between "<body…>" and "</body>") and its
+  // "rvts" classes mapped to style names, for the content builder.
+  virtual std::string ExtractPageBody(const std::string& text);
+  virtual std::string MapRvtsClasses(const std::string& html);
+
+  // --- Plugins.
+  // The PHP form of RSS widgets turned into their script form.
+  virtual std::string RssPhpToScript(const std::string& text);
+  // One entry of randomizer area: first by language (empty key), else by
+  // category with pageKey; css collects what the entry needs, needsSwfObject
+  // says whether it wants the SWF object script. Empty: no entry.
+  virtual std::string PickRandomizerEntry(const std::string& area, const std::string& language,
+                                          const std::string& category, const std::string& pageKey, std::string& css,
+                                          bool& needsSwfObject);
+  // The area randomizer editor for a request posted by an area's Edit button.
+  virtual void EditAreaRandomizer(const std::string& request);
+
+  // --- Template editing and the ribbon's editors.
+  // The editable template images of an image map, at the cursor position.
+  virtual void OpenEditableImages(const std::string& mapName, int x, int y, bool settingsMode, bool footer);
+  // The template editor on one of its panels.
+  virtual void OpenTemplateEditor(int panel, int page, bool flag);
+  // The floating site-name editor on the headline or the slogan.
+  virtual void EditSiteName(bool slogan, int x, int y);
+  // The "Page Settings" ribbon page in front with the advanced page settings.
+  virtual void OpenAdvancedPageSettings();
+};
+
+PageViewServices& pageViewServices();
+PageViewServices* setPageViewServices(PageViewServices* services);  // nullptr: back to the defaults
+
+}  // namespace vlm
