@@ -40,6 +40,7 @@ BrowseRewriteOptions Options(int mode) {
   options.projectFolder = "/p/";
   options.jqueryCdnUrl = "https://cdnjs.cloudflare.com/ajax/libs/jquery/1.11.2/jquery.min.js";
   options.bmodeEdits = "<script>function toggle_visible(id,on){}</script>";
+  options.sharedImagesFolder = "/opt/vellomar/webtemplates/___shared/images/";
   return options;
 }
 
@@ -68,6 +69,17 @@ TEST(BrowseRewrite, GoldenPages) {
       {"external_link.html", linked, Options(kModeEdit)},
   };
   for (const Case& c : cases) ExpectGolden(RewriteBrowsePage(page, c.values, c.options), c.golden);
+}
+
+TEST(BrowseRewrite, GoldenBanners) {
+  const std::string page = Fixture("banner.html");
+  BrowseRewriteOptions editable = Options(kModeBrowse);
+  editable.editableImages = "logo.map|banner.map|";
+  editable.textSiteNames = true;
+  BrowseRewriteOptions fixed = Options(kModeBrowse);
+  fixed.editableImages = "logo.map|";
+  ExpectGolden(RewriteBrowsePage(page, Page(1), editable), "banner_editable.html");
+  ExpectGolden(RewriteBrowsePage(page, Page(1), fixed), "banner_fixed.html");
 }
 
 TEST(BrowseRewrite, EditModeMarks) {

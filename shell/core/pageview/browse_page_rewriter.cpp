@@ -1,10 +1,17 @@
 #include "shell/core/pageview/browse_page_rewriter.h"
 
+#include <optional>
+
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "shell/core/pageview/browse_edit_buttons.h"
+#include "shell/core/pageview/browse_outside_services.h"
+#include "shell/core/pageview/browse_page_elements.h"
+#include "shell/core/pageview/browse_template_areas.h"
 #include "shell/core/pageview/page_area_layout.h"
+#include "shell/core/pageview/page_view_services.h"
 
 namespace vlm {
 
@@ -13,28 +20,9 @@ namespace {
 constexpr int kHtmlPageType = 2;
 constexpr int kFooterPageType = 111;
 
-// Every (or the first) block from Start to End, markers included, becomes
-// Replacement; the markers are found without regard to case. A block without
-// its end is left alone.
-std::string ReplaceBlocks(const std::string& text, std::string_view start, std::string_view end,
-                          std::string_view replacement, bool firstOnly = false) {
-  std::string out;
-  size_t at = 0;
-  while (true) {
-    const size_t open = FindAsciiNoCase(text, start, at);
-    if (open == std::string::npos) break;
-    const size_t close = FindAsciiNoCase(text, end, open + start.size());
-    if (close == std::string::npos) break;
-    out.append(text, at, open - at).append(replacement);
-    at = close + end.size();
-    if (firstOnly) break;
-  }
-  return out.append(text, at, std::string::npos);
-}
-
 // The text between the markers (both kept) emptied, every occurrence.
 std::string EmptyBetween(const std::string& text, std::string_view start, std::string_view end) {
-  return ReplaceBlocks(text, start, end, std::string(start) + std::string(end));
+  return ReplaceMarkedBlocks(text, start, end, std::string(start) + std::string(end));
 }
 
 std::string CacheStamps(std::string text, const std::string& stamp) {
@@ -75,7 +63,15 @@ const char* const kPositionScript =
     "</script>";
 
 std::string ContentBox(std::string text, const BrowsePageValues& page, const BrowseRewriteOptions& options) {
-  text = ReplaceBlocks(text, "ga.src", ";", "", true);
+  text = ReplaceScriptElements(text, options.services.plusOneScript, "", true);
+  text = ReplaceMarkedBlocks(text, "ga.src", ";", "", true);
+  text = RewriteElements(
+      text, "<script", "</script>",
+      [](const std::string& element) -> std::optional<std::string> {
+        if (!HoldsText(OpeningTag(element), " src=\"http")) return std::nullopt;
+        return std::string();
+      },
+      true);
   const std::string content = BrowseContentText(page.externalLink, options.projectFolder);
   if (FindAsciiNoCase(text, "<!--subpage-->") == std::string::npos) {
     std::string header;
@@ -90,14 +86,14 @@ std::string ContentBox(std::string text, const BrowsePageValues& page, const Bro
       }
       if (headerEnd != std::string::npos) header = text.substr(headerAt, headerEnd - headerAt);
     }
-    text = ReplaceBlocks(text, "<!--page-->", "<!--/page-->",
+    text = ReplaceMarkedBlocks(text, "<!--page-->", "<!--/page-->",
                          header + "<div id=\"xm3\" style=\"padding-top:5px;min-height:200px;\">" + content + "</div>",
                          true);
   } else {
-    text = ReplaceBlocks(text, "<!--subpage-->", "<!--/subpage-->",
+    text = ReplaceMarkedBlocks(text, "<!--subpage-->", "<!--/subpage-->",
                          "<div id=\"xm3\" style=\"padding-top:5px;\">" + content + "</div>");
   }
-  text = ReplaceBlocks(text, "<!--footer-->", "<!--/footer-->", "", true);
+  text = ReplaceMarkedBlocks(text, "<!--footer-->", "<!--/footer-->", "", true);
   text = ReplaceFirst(text, "<!--scripts-->", kPositionScript);
   if (options.artTemplate) {
     if (FindAsciiNoCase(text, "jquery.js") == std::string::npos) {
@@ -141,6 +137,29 @@ std::string WrapFooter(const std::string& text, const BrowseRewriteOptions& opti
   return text.substr(0, start + 1) + wrapped + text.substr(bodyEnd);
 }
 
+std::string WithoutFirstPhpBlock(std::string text) {
+  const size_t php = text.find("<?php");
+  if (php == std::string::npos) return text;
+  size_t close = text.find("?>", php);
+  if (close == std::string::npos) return text;
+  close += 2;
+  if (text.compare(close, 2, "\r\n") == 0) close += 2;
+  else if (close < text.size() && text[close] == '\n') close += 1;
+  return text.erase(php, close - php);
+}
+
+// Widgets that need the server or the network show where they will be.
+std::string PlaceholdersForWidgets(std::string text, const BrowseRewriteOptions& options) {
+  if (options.pageServices) text = options.pageServices->RssPhpToScript(text);
+  text = ReplaceReaderAndToolbar(std::move(text), options.services);
+  // A hidden counter goes; a visible one shows where it will be.
+  text = RewriteElements(text, "<!--counter-->", "<!--/counter-->", [](const std::string& block) {
+    return std::optional<std::string>(block.find("visible=0&") != std::string::npos ? ""
+                                                                                    : " <b>counter placeholder</b> ");
+  });
+  return ReplaceMarkedBlocks(text, "<!--captcha-->", "<!--/captcha-->", " <b>captcha placeholder</b> ");
+}
+
 }  // namespace
 
 std::string BrowseContentText(const std::string& externalLink, const std::string& projectFolder) {
@@ -162,6 +181,8 @@ std::string BrowseContentText(const std::string& externalLink, const std::string
 
 std::string RewriteBrowsePage(std::string text, const BrowsePageValues& page, const BrowseRewriteOptions& options) {
   const std::string prefix = page.root ? "" : "../";
+  const bool editing = options.editingMode == kModeEdit;
+  text = RemoveSupportApi(std::move(text), options.services);
   text = ReplaceFirst(text, "transition:", "-webkit-transition:");
   text = ReplaceAll(text, "class=\"hidden\"", "class=\"unhidden\"");
   text = ReplaceAll(text, "class=\"mmenu hidden\"", "class=\"mmenu\"");
@@ -173,54 +194,36 @@ std::string RewriteBrowsePage(std::string text, const BrowsePageValues& page, co
     text = ReplaceAll(text, "http:" + options.jqueryCdnUrl.substr(6), prefix + "jquery.js");
   }
   text = ReplaceFirst(text, "script.responsive.js", "");
-  const size_t php = text.find("<?php");
-  if (php != std::string::npos) {
-    size_t close = text.find("?>", php);
-    if (close != std::string::npos) {
-      close += 2;
-      if (text.compare(close, 2, "\r\n") == 0) close += 2;
-      else if (close < text.size() && text[close] == '\n') close += 1;
-      text.erase(php, close - php);
-    }
+  text = WithoutFirstPhpBlock(std::move(text));
+  if (editing) {
+    text = page.pageType == kHtmlPageType ? ContentBuilderBox(std::move(text), page, options)
+                                          : ContentBox(std::move(text), page, options);
   }
-  const bool editing = options.editingMode == kModeEdit;
-  if (editing && page.pageType != kHtmlPageType) text = ContentBox(text, page, options);
   if (page.pageType == kHtmlPageType) text = ReplaceFirst(text, "default/content.css\"", "default/contentInt.css\"");
   if (page.pageType == kFooterPageType) text = WrapFooter(text, options);
-  if (editing || options.editingMode == kModeBrowse) {
-    // A hidden counter goes; a visible one shows where it will be.
-    std::string out;
-    size_t at = 0;
-    while (true) {
-      const size_t open = FindAsciiNoCase(text, "<!--counter-->", at);
-      const size_t close = open == std::string::npos ? open : FindAsciiNoCase(text, "<!--/counter-->", open);
-      if (close == std::string::npos) break;
-      const std::string block = text.substr(open, close + 15 - open);
-      out.append(text, at, open - at).append(block.find("visible=0&") != std::string::npos ? ""
-                                                                                           : " <b>counter placeholder</b> ");
-      at = close + 15;
-    }
-    text = out.append(text, at, std::string::npos);
-    text = ReplaceBlocks(text, "<!--captcha-->", "<!--/captcha-->", " <b>captcha placeholder</b> ");
-  }
+  if (editing || options.editingMode == kModeBrowse) text = PlaceholdersForWidgets(std::move(text), options);
   const size_t doctype = FindAsciiNoCase(text, "<!DOCTYPE");
   text = doctype == std::string::npos ? std::string() : text.substr(doctype);
   text = ReplaceAll(text, "canvas.swf", "");
   text = ReplaceAll(text, "\"extdocs/canvas\"", "\"\"");
   text = AutoplayOff(text);
   if (options.editingMode != kModeBrowse) text = ReplaceAll(text, "zivuziriv", "");
+  if (editing) text = ShowBannerMakerPictures(std::move(text), options.projectFolder, prefix);
+  text = InsertEditButtons(std::move(text), options);
   if (!options.bmodeEdits.empty()) text = ReplaceFirst(text, "<!--endscripts-->", options.bmodeEdits + "<!--endscripts-->");
-  text = ReplaceBlocks(text, "<!--rnd-->", "<!--endrnd-->", kRandomPlaceholder);
+  text = ShowTemplateAreas(std::move(text), page, options);
+  text = ReplaceMarkedBlocks(text, "<!--rnd-->", "<!--endrnd-->", kRandomPlaceholder);
   text = EmptyBetween(text, "<redirect>", "</redirect>");
   if (editing && !(options.artTemplate && options.artVersion == 4) && page.pageType != kHtmlPageType) {
     text = ReplaceAll(text, "<html", "<html style=\"overflow:hidden\"");
   }
   text = ReplaceAll(text, "window.location=\"", "xwindow.location=\"");
-  text = ReplaceBlocks(text, "<meta http-equiv=\"refresh\"", ">", "");
-  text = ReplaceBlocks(text, "<?php $thispage_id", "?>", "");
-  if (options.ukCookie) text = ReplaceBlocks(text, "ukCookie(", ");", "");
-  text = ReplaceBlocks(text, "<!--nobm-->", "<!--/nobm-->", "<!--Placeholder-->");
-  text = ReplaceAllNoCase(text, "<span class=\"captcha\"></span>", "!captcha!");
+  text = ReplaceMarkedBlocks(text, "<meta http-equiv=\"refresh\"", ">", "");
+  text = ReplaceMarkedBlocks(text, "<?php $thispage_id", "?>", "");
+  if (options.ukCookie) text = ReplaceMarkedBlocks(text, "ukCookie(", ");", "");
+  if (options.disableExternalLinks) text = RemoveOutsideSources(std::move(text));
+  text = ReplaceSocialAndAds(std::move(text), options.services);
+  text = NoteExternFramesAndFeeds(std::move(text));
   text = ReplaceAll(text, "&#039;", "'");
   return CacheStamps(text, options.stamp);
 }
