@@ -26,6 +26,8 @@ class WindowRequest final : public QWebEnginePage {
 
 BrowserPage::BrowserPage(QObject* parent) : QWebEnginePage(parent) {}
 
+BrowserPage::BrowserPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {}
+
 bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType kind, bool mainFrame) {
   return hook_ ? hook_(url, kind, mainFrame) : true;
 }

@@ -16,6 +16,8 @@ class BrowserPage : public QWebEnginePage {
   using NavigationHook = std::function<bool(const QUrl& url, NavigationType kind, bool mainFrame)>;
 
   explicit BrowserPage(QObject* parent = nullptr);
+  // A page of the given profile (the program's, browser_profile.h).
+  BrowserPage(QWebEngineProfile* profile, QObject* parent);
   void SetNavigationHook(NavigationHook hook) { hook_ = std::move(hook); }
 
  protected:

@@ -13,6 +13,8 @@
 #include "shell/gui/binding/shell_tree.h"
 #include "shell/gui/page_editor/editor_window_ports.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/pageview/page_view_widget.h"
+#include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/page_settings_ribbon.h"
 #include "shell/gui/ribbon/settings_panel_binder.h"
 #include "shell/gui/ribbon/template_ribbon.h"
@@ -46,15 +48,17 @@ BasePorts::~BasePorts() = default;
 struct WindowPorts::Installed {
   explicit Installed(MainWindow& window)
       : editorHost(window),
-        windowPort(window, editorHost),
-        pageView(window, editorHost),
+        pageView(window),
+        windowPort(window, pageView, editorHost),
         tree(window.TreeHost()),
-        binder(window, editorHost),
-        buildServices(window, editorHost),
-        publishingUi(&window) {}
+        binder(window, pageView, editorHost),
+        buildServices(window, pageView, editorHost),
+        publishingUi(&window) {
+    pageView.View().SetEditor(&editorHost.View());  // the editor lies over the shown page
+  }
   PageEditorHost editorHost;
+  ShellPageView pageView;
   EditorWindowPort windowPort;
-  EditorPageView pageView;
   ShellProjectTree tree;
   EditorProjectBinder binder;
   EditorBuildServices buildServices;

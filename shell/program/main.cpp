@@ -1,10 +1,11 @@
 // vellomar: the desktop program.
 #include <QApplication>
 
+#include "platform/browser/browser_profile.h"
 #include "shell/program/run_vellomar.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the embedded browser needs it before the application
+  vlm::browser::PrepareBrowserEngine();  // before the application object: the embedded browser needs it
   QApplication application(argc, argv);
   return vlm::RunVellomar();
 }

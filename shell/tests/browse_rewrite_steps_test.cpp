@@ -59,35 +59,49 @@ void Check(const std::vector<Expectation>& cases, const BrowseRewriteOptions& op
 
 TEST(BrowseRewriteSteps, OutsideServicesBecomePlaceholders) {
   const std::vector<Expectation> cases = {
-      {"support api", "<script src=\"https://api.support.test/v1/x.js\"></script><script>tm_check_login();</script>",
-       {"<script></script>"}, {"api.support.test", "tm_check_login"}},
+      {"support api",
+       "<script src=\"https://api.support.test/v1/x.js\"></script><script>tm_check_login();</script>",
+       {"<script></script>"},
+       {"api.support.test", "tm_check_login"}},
       {"toolbar", "<script src=\"http://toolbar.test/t.js\"></script>", {"wibiya placeholder"}, {"toolbar.test"}},
-      {"social embed", "<iframe src=\"//www.social.test/plugins/like.php\"></iframe>x", {"Facebook Placeholder"},
+      {"social embed",
+       "<iframe src=\"//www.social.test/plugins/like.php\"></iframe>x",
+       {"Facebook Placeholder"},
        {"<iframe"}},
       {"social loader and analytics",
        "<script>FB.init({a:1});(function(d, s, id){d}(document,'script','facebook-jssdk'));var _gaq=[];(x)();"
        "(function(i,s,o,g,r,a,m){})(w,'pageview');</script>",
-       {"<script></script>"}, {"FB.init", "_gaq", "facebook-jssdk", "pageview"}},
-      {"ads", "<script src=\"https://ADS.test/show_ads.js\"></script>",
-       {"Google ads are invisible inside Vellomar"}, {"ads.test", "ADS.test"}},
-      {"translate", "<div id=\"google_translate_element\"></div><script>new TranslateElement()</script>"
-                    "<script src=\"//translate.test/element.js\"></script>",
-       {"Google Translate Placeholder"}, {"TranslateElement(", "translate.test"}},
-      {"plus one", "<g:plusone size=\"small\"></g:plusone><script src=\"https://plus.test/plusone.js\"></script>",
-       {"<b>gplus placeholder</b>"}, {"<g:plusone", "plus.test"}},
-      {"payment seal", "<script type=\"text/javascript\" src=\"https://seal.test/s.js?x=1\"></script>",
-       {"<script type=\"text/javascript\"></script>"}, {"seal.test"}},
-      {"extern frame", "<iframe name=\"extern\" src=\"https://example.org/\"></iframe>"
-                       "<iframe name=\"extern\" src=\"local.html\"></iframe>",
-       {"External links are disabled inside Vellomar", "src=\"local.html\""}, {"example.org"}},
+       {"<script></script>"},
+       {"FB.init", "_gaq", "facebook-jssdk", "pageview"}},
+      {"ads",
+       "<script src=\"https://ADS.test/show_ads.js\"></script>",
+       {"Google ads are invisible inside Vellomar"},
+       {"ads.test", "ADS.test"}},
+      {"translate",
+       "<div id=\"google_translate_element\"></div><script>new TranslateElement()</script>"
+       "<script src=\"//translate.test/element.js\"></script>",
+       {"Google Translate Placeholder"},
+       {"TranslateElement(", "translate.test"}},
+      {"plus one",
+       "<g:plusone size=\"small\"></g:plusone><script src=\"https://plus.test/plusone.js\"></script>",
+       {"<b>gplus placeholder</b>"},
+       {"<g:plusone", "plus.test"}},
+      {"payment seal",
+       "<script type=\"text/javascript\" src=\"https://seal.test/s.js?x=1\"></script>",
+       {"<script type=\"text/javascript\"></script>"},
+       {"seal.test"}},
+      {"extern frame",
+       "<iframe name=\"extern\" src=\"https://example.org/\"></iframe>"
+       "<iframe name=\"extern\" src=\"local.html\"></iframe>",
+       {"External links are disabled inside Vellomar", "src=\"local.html\""},
+       {"example.org"}},
       {"feed", "<?php $a = 1; ?><?php show_feed('a'); ?>", {"?>Feeds are invisible inside Vellomar"}, {}},
   };
   Check(cases, Options());
 }
 
 TEST(BrowseRewriteSteps, TranslationLeftAloneWithoutItsElement) {
-  const std::string out =
-      RewriteBrowsePage(Page("", "<script>new TranslateElement()</script>"), Values(), Options());
+  const std::string out = RewriteBrowsePage(Page("", "<script>new TranslateElement()</script>"), Values(), Options());
   EXPECT_NE(out.find("new TranslateElement()"), std::string::npos);
 }
 
@@ -102,7 +116,8 @@ TEST(BrowseRewriteSteps, OutsideSourcesWhenLinksAreDisabled) {
   const std::string out = RewriteBrowsePage(Page("", body), Values(), options);
   EXPECT_EQ(out.find("example.org"), std::string::npos);
   EXPECT_NE(out.find("<img src=\"local.png?d=1\">"), std::string::npos);
-  EXPECT_NE(out.find("document.write('<div style=\"width: 300px;height: 200px;display: inline-block;"), std::string::npos)
+  EXPECT_NE(out.find("document.write('<div style=\"width: 300px;height: 200px;display: inline-block;"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("ZidiveZivuz placeholder"), std::string::npos);
 }
@@ -131,7 +146,8 @@ TEST(BrowseRewriteSteps, TemplateAreaShowsAnEntryWithItsEditButton) {
   EXPECT_EQ(services.asked, (std::vector<std::string>{"side<b>/English//", "side<b>//Main/#24#1#"}));
   EXPECT_EQ(out.find("old"), std::string::npos);
   EXPECT_NE(out.find("<div style=\"position:relative\"><a rel=\"rnd/btn_1\" href=\"documents/x.html\">"),
-            std::string::npos) << out;
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("<iframe width=\"5\"></iframe>"), std::string::npos);
   EXPECT_NE(out.find("<input type=\"hidden\" name=\"areaname\" value=\"side&lt;b&gt;\">"), std::string::npos);
   EXPECT_NE(out.find("<input type=\"hidden\" name=\"height\" value=\"300\">"), std::string::npos);
@@ -162,8 +178,9 @@ TEST(BrowseRewriteSteps, BannerMakerPicturesReplaceTheirMovies) {
   folder.Write("web/images/bm_cti_0.jpg", "jpg");
   BrowseRewriteOptions options = Options(kModeEdit);
   options.projectFolder = folder.path();
-  const std::string body = "<!--cti_0--><object data=\"bmloader.swf\"></object><!--/cti_0-->"
-                           "<!--cti_1--><object data=\"bmloader.swf\"></object><!--/cti_1-->";
+  const std::string body =
+      "<!--cti_0--><object data=\"bmloader.swf\"></object><!--/cti_0-->"
+      "<!--cti_1--><object data=\"bmloader.swf\"></object><!--/cti_1-->";
   const std::string out = RewriteBrowsePage(Page("", body), Values(), options);
   EXPECT_NE(out.find("<img src=\"../images/bm_cti_0.jpg?d=1\">"), std::string::npos) << out;
   EXPECT_NE(out.find("<!--cti_1--><object data=\"bmloader.swf\">"), std::string::npos);  // no picture: kept

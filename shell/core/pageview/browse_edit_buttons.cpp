@@ -40,9 +40,7 @@ std::string Hover(std::initializer_list<const char*> names) {
 const Button kHeadline{"sitename1", "sitename", "sitename1", "Headline", "Edit Headline text"};
 const Button kSlogan{"sitename2", "sitename", "sitename2", "Slogan", "Edit Slogan text"};
 
-bool SiteNamesHaveButtons(const BrowseRewriteOptions& options) {
-  return options.textSiteNames || options.artTemplate;
-}
+bool SiteNamesHaveButtons(const BrowseRewriteOptions& options) { return options.textSiteNames || options.artTemplate; }
 
 // The image map the banner's button edits; empty: no button.
 std::string BannerMap(const std::string& banner, const std::string& inner, const std::string& editableImages) {
@@ -145,8 +143,8 @@ std::string SiteName(const std::string& text, const Button& button, const Browse
       found = FindElement(text, "<div id=\"slogan-text\" class=\"" + p + "logo-text\">", "</div>", open, after);
     }
     if (!found) return text;
-    return text.substr(0, open) + SiteNameWrapper(button, text.substr(open, after - open), images, "top:5px;left:5px;") +
-           text.substr(after);
+    return text.substr(0, open) +
+           SiteNameWrapper(button, text.substr(open, after - open), images, "top:5px;left:5px;") + text.substr(after);
   }
   const std::string start = "<div id=\"" + button.name + "\">";
   if (!FindElement(text, start, "</div>", open, after)) return text;

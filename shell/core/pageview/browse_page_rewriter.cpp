@@ -86,12 +86,12 @@ std::string ContentBox(std::string text, const BrowsePageValues& page, const Bro
       }
       if (headerEnd != std::string::npos) header = text.substr(headerAt, headerEnd - headerAt);
     }
-    text = ReplaceMarkedBlocks(text, "<!--page-->", "<!--/page-->",
-                         header + "<div id=\"xm3\" style=\"padding-top:5px;min-height:200px;\">" + content + "</div>",
-                         true);
+    text = ReplaceMarkedBlocks(
+        text, "<!--page-->", "<!--/page-->",
+        header + "<div id=\"xm3\" style=\"padding-top:5px;min-height:200px;\">" + content + "</div>", true);
   } else {
     text = ReplaceMarkedBlocks(text, "<!--subpage-->", "<!--/subpage-->",
-                         "<div id=\"xm3\" style=\"padding-top:5px;\">" + content + "</div>");
+                               "<div id=\"xm3\" style=\"padding-top:5px;\">" + content + "</div>");
   }
   text = ReplaceMarkedBlocks(text, "<!--footer-->", "<!--/footer-->", "", true);
   text = ReplaceFirst(text, "<!--scripts-->", kPositionScript);
@@ -123,7 +123,8 @@ std::string WrapFooter(const std::string& text, const BrowseRewriteOptions& opti
   const std::string& p = options.artClassPrefix;
   std::string wrapped;
   if (!options.artTemplate) {
-    wrapped = "<div id=\"xm1\" style=\"height:100%;padding:0;border:0;\"><div id=\"footer\">" + content + "</div></div>";
+    wrapped =
+        "<div id=\"xm1\" style=\"height:100%;padding:0;border:0;\"><div id=\"footer\">" + content + "</div></div>";
   } else if (options.artVersion == 3) {
     wrapped = "<div class=\"" + p + "footer\"><div class=\"" + p + "footer-t\"></div><div class=\"" + p +
               "footer-body\"><div class=\"" + p + "footer-center\"><div class=\"" + p +
@@ -143,8 +144,10 @@ std::string WithoutFirstPhpBlock(std::string text) {
   size_t close = text.find("?>", php);
   if (close == std::string::npos) return text;
   close += 2;
-  if (text.compare(close, 2, "\r\n") == 0) close += 2;
-  else if (close < text.size() && text[close] == '\n') close += 1;
+  if (text.compare(close, 2, "\r\n") == 0)
+    close += 2;
+  else if (close < text.size() && text[close] == '\n')
+    close += 1;
   return text.erase(php, close - php);
 }
 
@@ -210,7 +213,8 @@ std::string RewriteBrowsePage(std::string text, const BrowsePageValues& page, co
   if (options.editingMode != kModeBrowse) text = ReplaceAll(text, "zivuziriv", "");
   if (editing) text = ShowBannerMakerPictures(std::move(text), options.projectFolder, prefix);
   text = InsertEditButtons(std::move(text), options);
-  if (!options.bmodeEdits.empty()) text = ReplaceFirst(text, "<!--endscripts-->", options.bmodeEdits + "<!--endscripts-->");
+  if (!options.bmodeEdits.empty())
+    text = ReplaceFirst(text, "<!--endscripts-->", options.bmodeEdits + "<!--endscripts-->");
   text = ShowTemplateAreas(std::move(text), page, options);
   text = ReplaceMarkedBlocks(text, "<!--rnd-->", "<!--endrnd-->", kRandomPlaceholder);
   text = EmptyBetween(text, "<redirect>", "</redirect>");

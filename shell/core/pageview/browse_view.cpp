@@ -51,8 +51,10 @@ BrowseRewriteOptions MakeBrowseRewriteOptions(const TWebIni& settings, int editi
       ParseBrowseServicePatterns(GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "BMODE_SERVICES"));
   // The content builder's blocks for the project's online editor.
   const char* kind = settings.CONTENTBUILDER ? "_CBUILDER" : settings.EDITOR_TYPE == "TINY4" ? "" : "_LIVE";
-  options.builderScripts = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), std::string("PURE_JS") + kind);
-  options.builderHtml = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), std::string("PURE_HTML") + kind);
+  options.builderScripts =
+      GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), std::string("PURE_JS") + kind);
+  options.builderHtml =
+      GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), std::string("PURE_HTML") + kind);
   options.builderStyles = settings.TINY4_STYLES;
   options.pageServices = &pageViewServices();
   return options;

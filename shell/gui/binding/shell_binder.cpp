@@ -5,6 +5,7 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/text/fieldlist.h"
 #include "platform/dataset/dataset.h"
+#include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/settings_panel_binder.h"
 #include "shell/gui/window/main_window.h"
 #include "site/core/ports/build_services.h"
@@ -33,6 +34,7 @@ void SelectFirstLanguagePage(const TWebIni& settings) {
 
 void ShellBinder::BindProject(TProject& project) {
   window_.SetTreeWidth(std::max(project.settings->SPLITTER_WEB, kMinTreeWidth));
+  pageView_.Bind(project.folder);  // the site model's binding already shows the first page
   ProjectBinder::BindProject(project);
   if (project.stateCode == kOpenTableUnreadable) return;
   window_.SetBound(true);
@@ -50,6 +52,7 @@ void ShellBinder::UnbindProject(TProject& project) {
   // The panel's width is the project's, kept for its next opening.
   if (!window_.Starting() && window_.TreeWidth() > 0) project.settings->SPLITTER_WEB = window_.TreeWidth();
   ProjectBinder::UnbindProject(project);
+  pageView_.Unbind();
   window_.SetBound(false);
 }
 

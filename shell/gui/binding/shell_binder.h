@@ -8,15 +8,17 @@
 namespace vlm {
 
 class MainWindow;
+class ShellPageView;
 
 class ShellBinder : public ProjectBinder {
  public:
-  explicit ShellBinder(MainWindow& window) : window_(window) {}
+  ShellBinder(MainWindow& window, ShellPageView& pageView) : window_(window), pageView_(pageView) {}
   void BindProject(TProject& project) override;
   void UnbindProject(TProject& project) override;
 
  private:
   MainWindow& window_;
+  ShellPageView& pageView_;
 };
 
 // The minimum and default width of the page tree panel.

@@ -1,5 +1,6 @@
 #include "shell/gui/binding/shell_build_services.h"
 
+#include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
 #include "shell/gui/window/shell_status_bar.h"
@@ -20,5 +21,15 @@ void ShellBuildServices::AttachProgressPanel(BuildProgress& progress) { window_.
 void ShellBuildServices::DetachProgressPanel(BuildProgress&) { window_.PageArea().Progress().Detach(); }
 
 void ShellBuildServices::ShowUploadDialog(bool autoStart) { publishingWindows().ShowUploadDialog(autoStart); }
+
+void ShellBuildServices::ReloadBrowsePage() { pageView_.ReloadBrowsePage(); }
+
+void ShellBuildServices::ShowCurrentBrowsePage() { pageView_.ShowCurrentBrowsePage(); }
+
+void ShellBuildServices::UpdateEditorLayout() { pageView_.UpdateEditorLayout(); }
+
+void ShellBuildServices::LoadBrowseModeSettings(const std::string& projectFolder, const std::string&) {
+  pageView_.LoadBrowseModeSettings(projectFolder);
+}
 
 }  // namespace vlm

@@ -7,10 +7,11 @@
 namespace vlm {
 
 class MainWindow;
+class ShellPageView;
 
 class ShellBuildServices : public GenerationBuildServices {
  public:
-  explicit ShellBuildServices(MainWindow& window) : window_(window) {}
+  ShellBuildServices(MainWindow& window, ShellPageView& pageView) : window_(window), pageView_(pageView) {}
 
   void ShowStatus(int panel, const std::string& text) override;
   void SetMainProgress(int position) override;
@@ -19,9 +20,15 @@ class ShellBuildServices : public GenerationBuildServices {
   void AttachProgressPanel(BuildProgress& progress) override;
   void DetachProgressPanel(BuildProgress& progress) override;
   void ShowUploadDialog(bool autoStart) override;
+  // The page view's browse view and editor.
+  void ReloadBrowsePage() override;
+  void ShowCurrentBrowsePage() override;
+  void UpdateEditorLayout() override;
+  void LoadBrowseModeSettings(const std::string& projectFolder, const std::string& templateFolder) override;
 
  private:
   MainWindow& window_;
+  ShellPageView& pageView_;
 };
 
 }  // namespace vlm

@@ -24,10 +24,11 @@ void EditorWindowPort::ShowPageBackground(const std::string& bodyTag, const std:
 void EditorWindowPort::ApplyPageCharset(int charset) { editor_.ApplyPageCharset(charset); }
 void EditorWindowPort::ApplyRemappedPageStyles() { editor_.ApplyRemappedPageStyles(); }
 
-int EditorPageView::EditorWidth() const { return editor_.Width(); }
-
 void EditorBuildServices::RefreshPageEditor() { editor_.Refresh(); }
-void EditorBuildServices::UpdateEditorLayout() { editor_.View().Relayout(); }
+void EditorBuildServices::UpdateEditorLayout() {
+  ShellBuildServices::UpdateEditorLayout();
+  editor_.View().Relayout();
+}
 
 void EditorProjectBinder::BindProject(TProject& project) {
   ShellBinder::BindProject(project);

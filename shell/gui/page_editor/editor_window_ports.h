@@ -1,6 +1,7 @@
 // The main window's ports with the page editor added: the site model's
 // questions about the editor, the build's editor refresh, the editor's width
-// for the page view, and the editor bound along with a project.
+// for the page view, and the editor bound along with a project. The editor's
+// view lies in the page view's editor slot, over the shown page.
 #pragma once
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
@@ -9,10 +10,12 @@
 namespace vlm {
 
 class PageEditorHost;
+class ShellPageView;
 
 class EditorWindowPort : public ShellWindowPort {
  public:
-  EditorWindowPort(MainWindow& window, PageEditorHost& editor) : ShellWindowPort(window), editor_(editor) {}
+  EditorWindowPort(MainWindow& window, ShellPageView& pageView, PageEditorHost& editor)
+      : ShellWindowPort(window, pageView), editor_(editor) {}
 
   bool EditorExists() const override;
   void BindEditor(bool bound) override;
@@ -28,18 +31,10 @@ class EditorWindowPort : public ShellWindowPort {
   PageEditorHost& editor_;
 };
 
-class EditorPageView : public NeutralPageView {
- public:
-  EditorPageView(MainWindow& window, PageEditorHost& editor) : NeutralPageView(window), editor_(editor) {}
-  int EditorWidth() const override;
-
- private:
-  PageEditorHost& editor_;
-};
-
 class EditorBuildServices : public ShellBuildServices {
  public:
-  EditorBuildServices(MainWindow& window, PageEditorHost& editor) : ShellBuildServices(window), editor_(editor) {}
+  EditorBuildServices(MainWindow& window, ShellPageView& pageView, PageEditorHost& editor)
+      : ShellBuildServices(window, pageView), editor_(editor) {}
   void RefreshPageEditor() override;
   void UpdateEditorLayout() override;
 
@@ -49,7 +44,8 @@ class EditorBuildServices : public ShellBuildServices {
 
 class EditorProjectBinder : public ShellBinder {
  public:
-  EditorProjectBinder(MainWindow& window, PageEditorHost& editor) : ShellBinder(window), editor_(editor) {}
+  EditorProjectBinder(MainWindow& window, ShellPageView& pageView, PageEditorHost& editor)
+      : ShellBinder(window, pageView), editor_(editor) {}
   void BindProject(TProject& project) override;
   // The table is posted first, the editor's page with it.
   void UnbindProject(TProject& project) override;

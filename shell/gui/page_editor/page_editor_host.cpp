@@ -100,8 +100,7 @@ void PageEditorHost::BindProject(TProject& project) {
   };
   pictures_ = std::make_unique<PagePictureLoader>(context, hooks);
   view_->drops().files().imagesFolder = settings.ProjectFolder() + "images/";
-  window_.PageArea().SetPageArea(view_);
-  view_->show();
+  view_->show();  // in the page view's editor slot
   SetLinked(true);
 }
 

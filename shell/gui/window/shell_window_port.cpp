@@ -3,12 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <tuple>
-#include <QUrl>
 
 #include "platform/dataset/busy_mark.h"
 #include "shell/core/ribbon/ribbon_services.h"
+#include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/page_settings_ribbon.h"
-#include "shell/gui/ribbon/pending_menu_panel.h"
 #include "shell/gui/ribbon/settings_panel_binder.h"
 #include "shell/gui/ribbon/shown_language.h"
 #include "shell/gui/window/main_window.h"
@@ -153,13 +152,14 @@ void ShellWindowPort::ShowPageUseMenus(bool searchEnabled, bool searchChecked, b
     }
 }
 
-void NeutralPageView::ShowPendingMenuUpdates() { PendingMenuPanelOf(window_.PageArea()).ShowPending(); }
+void ShellWindowPort::SetEditingMode(int mode, bool postFirst) { pageView_.SetEditingMode(mode, postFirst); }
 
-void NeutralPageView::HidePendingMenuUpdates() { PendingMenuPanelOf(window_.PageArea()).hide(); }
+int ShellWindowPort::EditingMode() const { return pageView_.EditingMode(); }
 
-void NeutralPageView::NavigateBrowser(const std::string& url) {
-  const QUrl address = QUrl::fromUserInput(QString::fromStdString(url));
-  if (address.isLocalFile()) window_.PageArea().ShowPicture(address.toLocalFile());
+void ShellWindowPort::Relayout() { pageView_.Relayout(); }
+
+void ShellWindowPort::BrowseLoadPage(const std::string& folder, const std::string& fileName) {
+  pageView_.BrowseLoadPage(folder, fileName);
 }
 
 }  // namespace vlm

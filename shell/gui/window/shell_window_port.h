@@ -1,6 +1,6 @@
 // The main window as the site model reaches it: each group of the ports
-// forwards to the window part that owns it. The page view's own port stays
-// a stand-in here (the neutral picture) until the page view takes it over.
+// forwards to the window part that owns it (the editing modes and the
+// browse view to the page view).
 #pragma once
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_view_port.h"
@@ -9,10 +9,11 @@ namespace vlm {
 
 class MainWindow;
 class PageSettingsRibbon;
+class ShellPageView;
 
 class ShellWindowPort : public MainWindowPort {
  public:
-  explicit ShellWindowPort(MainWindow& window) : window_(window) {}
+  ShellWindowPort(MainWindow& window, ShellPageView& pageView) : window_(window), pageView_(pageView) {}
 
   void ShowRibbonPage(const std::string& caption) override;
   void SetCaption(const std::string& caption) override;
@@ -24,6 +25,10 @@ class ShellWindowPort : public MainWindowPort {
   bool UploadRunning() const override;
   void SetPageEditedCaption(const std::string& marker) override;
   bool EditorMaximised() const { return editorMaximised_; }
+  void SetEditingMode(int mode, bool postFirst) override;
+  int EditingMode() const override;
+  void Relayout() override;
+  void BrowseLoadPage(const std::string& folder, const std::string& fileName) override;
 
   // The project panels and the tree's actions (site/gui/panels).
   void ShowLanguageSettings(int languageIndex) override;
@@ -55,22 +60,9 @@ class ShellWindowPort : public MainWindowPort {
   PageSettingsRibbon* pageSettings_ = nullptr;
   int specialPageId_ = 0;  // the page the special-page settings panel shows
   MainWindow& window_;
+  ShellPageView& pageView_;
   int busyDepth_ = 0;
   bool editorMaximised_ = false;
-};
-
-// Shows picture files in the page area (the neutral page of binding); the
-// page view replaces this port with the browser.
-class NeutralPageView : public PageViewPort {
- public:
-  explicit NeutralPageView(MainWindow& window) : window_(window) {}
-  void NavigateBrowser(const std::string& url) override;
-  // The pending menu updates panel over the page area.
-  void ShowPendingMenuUpdates() override;
-  void HidePendingMenuUpdates() override;
-
- private:
-  MainWindow& window_;
 };
 
 }  // namespace vlm

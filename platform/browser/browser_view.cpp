@@ -1,0 +1,81 @@
+#include "platform/browser/browser_view.h"
+
+#include <QContextMenuEvent>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+#include "platform/browser/browser_page.h"
+#include "platform/browser/browser_profile.h"
+#include "platform/browser/form_post_bridge.h"
+
+namespace vlm::browser {
+namespace {
+
+NavigationKind KindOf(QWebEnginePage::NavigationType type) {
+  switch (type) {
+    case QWebEnginePage::NavigationTypeLinkClicked: return NavigationKind::kLink;
+    case QWebEnginePage::NavigationTypeTyped: return NavigationKind::kTyped;
+    case QWebEnginePage::NavigationTypeFormSubmitted: return NavigationKind::kFormSubmitted;
+    case QWebEnginePage::NavigationTypeBackForward: return NavigationKind::kBackForward;
+    case QWebEnginePage::NavigationTypeReload: return NavigationKind::kReload;
+    case QWebEnginePage::NavigationTypeRedirect: return NavigationKind::kRedirect;
+    default: return NavigationKind::kOther;
+  }
+}
+
+class HookedPage : public BrowserPage {
+ public:
+  HookedPage(const BrowserHooks& hooks, QObject* parent) : BrowserPage(&BrowserProfile(), parent), hooks_(hooks) {
+    QWebEngineSettings* s = settings();
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    SetNavigationHook([this](const QUrl& url, NavigationType type, bool mainFrame) {
+      return !hooks_.navigation || hooks_.navigation(url, KindOf(type), mainFrame);
+    });
+  }
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int, const QString&) override {
+    if (hooks_.console) hooks_.console(message);
+  }
+
+ private:
+  const BrowserHooks& hooks_;
+};
+
+}  // namespace
+
+BrowserView::BrowserView(QWidget* parent) : QWebEngineView(parent) {
+  auto* page = new HookedPage(hooks_, this);
+  setPage(page);
+  bridge_ = new FormPostBridge(*page, hooks_);
+}
+
+BrowserView::~BrowserView() {
+  // The page goes before the view's other parts reach into the profile.
+  delete page();
+}
+
+void BrowserView::SetHooks(BrowserHooks hooks) { hooks_ = std::move(hooks); }
+
+void BrowserView::SetPostTargets(const PostTargets& targets) { bridge_->SetTargets(targets); }
+
+void BrowserView::Navigate(const std::string& address, bool ignoreErrors) {
+  const QString text = QString::fromStdString(address);
+  const QUrl url = text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
+  page()->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, !ignoreErrors);
+  load(url);
+}
+
+QImage BrowserView::Snapshot(const QSize& size) {
+  const QImage shot = grab().toImage();
+  return size.isValid() && size != shot.size() ? shot.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                               : shot;
+}
+
+void BrowserView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (hooks_.contextMenu) hooks_.contextMenu(event->globalPos());
+}
+
+}  // namespace vlm::browser

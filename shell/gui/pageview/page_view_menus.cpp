@@ -1,0 +1,114 @@
+// The page view's commands: the four editing-mode actions on the command
+// bar, and the browser's pop-up menu in place of the browser's own.
+#include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QToolBar>
+
+#include "platform/browser/browser_view.h"
+#include "shell/core/pageview/page_area_layout.h"
+#include "shell/core/pageview/page_view_services.h"
+#include "shell/gui/pageview/page_view_widget.h"
+#include "shell/gui/pageview/shell_page_view.h"
+#include "shell/gui/window/main_window.h"
+#include "site/core/project/program_state.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm {
+namespace {
+
+struct ModeActionRow {
+  const char* objectName;
+  const char* caption;
+  const char* shortcut;
+  const char* hint;
+};
+
+constexpr ModeActionRow kModeActions[] = {
+    {"actModeEdit", "EDIT", "F2", ""},
+    {"actModeBrowse", "BROWSE", "F3", ""},
+    {"actModeAdmin", "ADMIN", "", ""},
+    {"actModeTemplate", "TEMPLATE", "", "Edit page template html/css (advanced user only)."},
+};
+
+int SelectedMenuLevel() {
+  TWeb_Tree* tree = MainWebTree();
+  return tree ? TWeb_Tree::GetNodeMenuLevel(tree->View().Selected()) : -1;
+}
+
+}  // namespace
+
+void ShellPageView::CreateModeActions() {
+  auto* group = new QActionGroup(this);
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);  // TEMPLATE may stand alone
+  QToolBar* bar = window_.findChild<QToolBar*>("CommandBar");
+  if (bar) bar->addSeparator();
+  for (int mode = 0; mode < 4; ++mode) {
+    const ModeActionRow& row = kModeActions[mode];
+    auto* action = new QAction(row.caption, &window_);
+    action->setObjectName(row.objectName);
+    action->setCheckable(true);
+    action->setChecked(mode == kModeEdit);
+    action->setToolTip(*row.hint ? row.hint : row.caption);
+    if (*row.shortcut) {
+      action->setShortcut(QKeySequence(row.shortcut));
+      action->setShortcutContext(Qt::ApplicationShortcut);
+    }
+    group->addAction(action);
+    window_.addAction(action);
+    if (bar) bar->addAction(action);
+    connect(action, &QAction::triggered, this, [this, mode] {
+      // The check mark follows the view's mode, not the click.
+      modeActions_[static_cast<size_t>(mode)]->setChecked(EditingMode() == mode);
+      if (AppState() != kProjectBound) return;
+      const TWebIni* settings = WebIni();
+      SetEditingMode(mode, ModeActionPostsFirst(settings && settings->SUBSUBINMENU, SelectedMenuLevel()));
+    });
+    modeActions_[static_cast<size_t>(mode)] = action;
+  }
+}
+
+void ShellPageView::ShowBrowserPopup(const QPoint& position) {
+  if (!popup_) {
+    popup_ = new QMenu(view_);
+    popup_->setObjectName("browserPopup");
+    auto images = [] {
+      pageViewServices().OpenEditableImages("", QCursor::pos().x(), QCursor::pos().y(), false, false);
+    };
+    popup_->addAction("Editable Images", images)->setObjectName("popEditableImages");
+    popup_->addAction("Edit ZidiveZivuz", images)->setObjectName("popEditZidiveZivuz");
+    popup_->addSeparator();
+    QMenu* headline = popup_->addMenu("Edit Headline (Site Name)");
+    headline->menuAction()->setObjectName("popHeadline");
+    headline->addAction("Headline Font and Position", [] { pageViewServices().OpenTemplateEditor(1, 0, false); });
+    headline->addAction("Headline Text",
+                        [] { pageViewServices().EditSiteName(false, QCursor::pos().x() + 2, QCursor::pos().y()); });
+    QMenu* elements = popup_->addMenu("Edit template elements");
+    elements->menuAction()->setObjectName("popTemplateElements");
+    const char* panels[] = {"Menu Font", "Page Menu Font", "Page Headers", "Default template button"};
+    for (int panel = 0; panel < 4; ++panel) {
+      elements->addAction(panels[panel], [panel] { pageViewServices().OpenTemplateEditor(panel + 2, 0, false); });
+    }
+    popup_->addSeparator();
+    popup_
+        ->addAction("Back",
+                    [this] {
+                      if (view_->HasBrowser()) view_->Browser().back();
+                    })
+        ->setObjectName("popBack");
+  }
+  const bool admin = AppState() == kProjectBound && EditingMode() == kModeAdmin;
+  const QList<QAction*> entries = popup_->actions();
+  for (QAction* entry : entries) entry->setVisible(admin == (entry->objectName() == "popBack"));
+  const TWebIni* settings = WebIni();
+  const bool loader = settings && settings->TEMPLATE_EDIMA.find("bmloader.swf") != std::string::npos;
+  if (!admin) {
+    popup_->findChild<QAction*>("popEditableImages")->setText(loader ? "Editable Images settings" : "Editable Images");
+    popup_->findChild<QAction*>("popEditZidiveZivuz")->setVisible(loader);
+  }
+  popup_->popup(position);
+}
+
+}  // namespace vlm
