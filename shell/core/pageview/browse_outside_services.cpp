@@ -18,18 +18,8 @@ constexpr const char* kFeedNote = "Feeds are invisible inside Vellomar. Do uploa
 
 // The attribute from Start (" src=\"http://") to its closing quote taken out.
 std::string RemoveAttributes(const std::string& text, std::string_view start, bool firstOnly) {
-  std::string out;
-  size_t at = 0;
-  while (true) {
-    const size_t open = FindAsciiNoCase(text, start, at);
-    if (open == std::string::npos) break;
-    const size_t quote = text.find('"', open + start.size());
-    if (quote == std::string::npos) break;
-    out.append(text, at, open - at);
-    at = quote + 1;
-    if (firstOnly) break;
-  }
-  return out.append(text, at, std::string::npos);
+  return RewriteElements(
+      text, start, "\"", [](const std::string&) { return std::optional<std::string>(std::string()); }, firstOnly);
 }
 
 // swfobject.embedSWF("banners…", id, width, height, …) becomes a grey box
@@ -74,17 +64,8 @@ std::string ReplaceReaderAndToolbar(std::string text, const BrowseServicePattern
 
 std::string RemoveOutsideSources(std::string text) {
   text = RemoveAttributes(text, "src=\"http://", false);
-  std::string out;
-  size_t at = 0;
-  while (true) {
-    const size_t open = FindAsciiNoCase(text, "swfobject.embedSWF(\"banners", at);
-    if (open == std::string::npos) break;
-    const size_t close = FindAsciiNoCase(text, "\"});", open);
-    if (close == std::string::npos) break;
-    out.append(text, at, open - at).append(BannerMovieBox(std::string_view(text).substr(open, close - open)));
-    at = close + 4;
-  }
-  return out.append(text, at, std::string::npos);
+  return RewriteElements(text, "swfobject.embedSWF(\"banners", "\"});",
+                         [](const std::string& call) { return std::optional<std::string>(BannerMovieBox(call)); });
 }
 
 std::string ReplaceSocialAndAds(std::string text, const BrowseServicePatterns& patterns) {
@@ -142,17 +123,8 @@ std::string NoteExternFramesAndFeeds(std::string text) {
     if (!HoldsText(tag, "name=\"extern\"") || !HoldsText(source, "http")) return std::nullopt;
     return std::string(kExternNote);
   });
-  std::string out;
-  size_t at = 0;
-  while (true) {
-    const size_t open = FindAsciiNoCase(text, "show_feed(", at);
-    if (open == std::string::npos) break;
-    const size_t close = FindAsciiNoCase(text, "?>", open);
-    if (close == std::string::npos) break;
-    out.append(text, at, close + 2 - at).append(kFeedNote);
-    at = close + 2;
-  }
-  return out.append(text, at, std::string::npos);
+  return RewriteElements(text, "show_feed(", "?>",
+                         [](const std::string& block) { return std::optional<std::string>(block + kFeedNote); });
 }
 
 }  // namespace vlm
