@@ -21,6 +21,8 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   auto* slotLayout = new QVBoxLayout(slot_);
   slotLayout->setContentsMargins(0, 0, 0, 0);
   slot_->hide();
+  // An empty slot lets the mouse through to the page under it.
+  slot_->setAttribute(Qt::WA_TransparentForMouseEvents);
   pageHtml_ = new QPlainTextEdit(this);
   pageHtml_->setObjectName("pageHtml");
   pageHtml_->setReadOnly(true);
@@ -44,6 +46,7 @@ void PageView::SetEditor(QWidget* editor) {
   if (editor_) editor_->setParent(nullptr);
   editor_ = editor;
   if (editor) slot_->layout()->addWidget(editor);
+  slot_->setAttribute(Qt::WA_TransparentForMouseEvents, editor == nullptr);
 }
 
 void PageView::ShowPageHtml(bool shown) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QWebEnginePage>
 
 #include "platform/browser/browser_view.h"
@@ -63,6 +64,11 @@ ShellPageView::ShellPageView(MainWindow& window) : window_(window) {
   // runs inside it.
   connect(&areaTimer_, &QTimer::timeout, this, [this] { pageViewServices().EditAreaRandomizer(pendingArea_); });
   CreateModeActions();
+  // The page tree beside the page area never shrinks to 21 pixels or less.
+  if (auto* splitter = window.findChild<QSplitter*>("MainSplitter"); splitter && splitter->count() > 1) {
+    splitter->setCollapsible(1, false);
+    splitter->widget(1)->setMinimumWidth(22);
+  }
 }
 
 PageView& ShellPageView::View() { return *view_; }
@@ -84,6 +90,8 @@ void ShellPageView::Unbind() {
   storedEditorScroll_ = 0;
   pendingArea_.clear();
   areaTimer_.stop();
+  if (view_ && pageHtmlOpen_) ClosePageHtmlWindow();
+  window_.PageArea().setCurrentIndex(0);  // the neutral page while no project is bound
 }
 
 int ShellPageView::EditingMode() const {
