@@ -221,6 +221,7 @@ void ShellPageView::LoadPageFrame(const PageFrameText& frame) {
 void ShellPageView::FollowRecord(const BrowseRecordState& record) {
   if (!browseView_ || !HasPage() || !WebIni()) return;
   if (browseView_->FollowRecord(dm().tabWeb, *WebIni(), record)) storedEditorScroll_ = 0;
+  UpdateEditorLayout();  // the editor follows the page selected
 }
 
 void ShellPageView::EnableEditingTools(bool enabled) {
