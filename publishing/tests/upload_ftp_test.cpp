@@ -127,11 +127,22 @@ TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
   std::string big(5 * 1024 * 1024, '\0');
   for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
   site.WriteWeb("media/big.bin", big);
+  const std::string www = server->Root() + "site/www/";
+  const std::string partialFile = www + "media/big.bin.vlm-part";
   const pid_t child = fork();
   if (child == 0) {
     RecordingUploadView view;
-    view.onProgress = [](int kb, int) {
-      if (kb > 2500) _exit(0);  // dies as kill -9 would, in the middle of the big file
+    view.onProgress = [&partialFile](int kb, int) {
+      if (kb <= 2500) return;
+      // What was sent may still sit in socket buffers, and a dying client's
+      // reset can discard it: die once the server has stored some of it.
+      for (int round = 0; round < 200; ++round) {
+        std::error_code error;
+        const uintmax_t stored = fs::file_size(partialFile, error);
+        if (!error && stored > 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      _exit(0);  // dies as kill -9 would, in the middle of the big file
     };
     UploadSession session(view);
     Publish(session);
@@ -140,11 +151,9 @@ TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  const std::string www = server->Root() + "site/www/";
   EXPECT_FALSE(fs::exists(www + "media/big.bin"));
   // The server's session may still be writing what the dead client sent: it
   // is done when its transfer log records the broken transfer.
-  const std::string partialFile = www + "media/big.bin.vlm-part";
   for (int round = 0; round < 300 && server->TransferLog().find("big.bin.vlm-part") == std::string::npos; ++round)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const uintmax_t partial = fs::exists(partialFile) ? fs::file_size(partialFile) : 0;
