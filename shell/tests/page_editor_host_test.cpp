@@ -17,6 +17,7 @@
 #include "shell/core/page_editor/item_hint.h"
 #include "shell/core/page_editor/link_reading.h"
 #include "shell/core/page_editor/page_editor_binding.h"
+#include "shell/core/page_editor/template_look.h"
 #include "site/core/pages/page_style_marks.h"
 #include "site/core/project/program_state.h"
 #include "site/core/table/page_table_events.h"
@@ -289,6 +290,42 @@ TEST_F(PageEditorHost, DroppedPicturesGetAFreeNameInTheWebFolderAndImages) {
   EXPECT_EQ(TakeDroppedPicture(box.root.path() + "elsewhere/y.png", web, project + "images/"), "y.png");
   EXPECT_EQ(box.root.Read("app/data/Site/images/y.png"), "png bytes");
   EXPECT_EQ(TakeDroppedPicture(box.root.path() + "elsewhere/notes.txt", web, project + "images/"), "");
+}
+
+TEST_F(PageEditorHost, TheTemplateGivesTheMarginsAndTheBulletPictures) {
+  const std::string folder = box.root.path() + "tpl/";
+  struct Case {
+    std::string css;
+    std::optional<EditorMargins> margins;
+  } cases[] = {
+      {"p{margin:1px}\r\nbody {\r\n  color: red;\r\n  margin: 10px 20px;\r\n}", EditorMargins{20, 10, 20, 10}},
+      {"body{margin:8px}", EditorMargins{8, 8, 8, 8}},
+      {"body{margin: 0 auto 4px}", EditorMargins{0, 0, 0, 4}},
+      {"body{color:red}", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    box.root.Write("tpl/textstyles.css", c.css);
+    EXPECT_EQ(TemplateEditorMargins(folder), c.margins) << c.css;
+  }
+  EXPECT_EQ(TemplateEditorMargins(box.root.path() + "none/"), std::nullopt);
+
+  // Two 6-pixel squares of the template, then the program's 13-pixel square.
+  QImage strip(12, 6, QImage::Format_RGB32);
+  strip.fill(Qt::red);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 6; x < 12; ++x) strip.setPixelColor(x, y, Qt::blue);
+  ASSERT_TRUE(strip.save(QString::fromStdString(folder + "il.bmp"), "BMP"));
+  box.root.Write("program/bmp/bullets.png", "");
+  QImage own(13, 13, QImage::Format_ARGB32);
+  own.fill(Qt::green);
+  ASSERT_TRUE(own.save(QString::fromStdString(box.root.path() + "program/bmp/bullets.png"), "PNG"));
+  const std::vector<QImage> bullets = TemplateBulletList(folder, box.root.path() + "program/");
+  ASSERT_EQ(bullets.size(), 3u);
+  EXPECT_EQ(bullets[0].size(), QSize(6, 6));
+  EXPECT_EQ(bullets[1].pixelColor(0, 0), QColor(Qt::blue));
+  EXPECT_EQ(bullets[2].size(), QSize(13, 13));
+  box.root.Write("program/bmp/bullets.png", "not a picture");
+  EXPECT_EQ(TemplateBulletList(folder, box.root.path() + "program/").size(), 2u) << "an unreadable strip adds none";
 }
 
 }  // namespace

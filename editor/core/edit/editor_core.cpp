@@ -24,6 +24,14 @@ void EditorCore::SetDocument(Document document) {
   NotifyCaret();
 }
 
+void EditorCore::SetMargins(int left, int top, int right, int bottom) {
+  doc_.leftMargin = left;
+  doc_.topMargin = top;
+  doc_.rightMargin = right;
+  doc_.bottomMargin = bottom;
+  journal_.RecordAll();
+}
+
 EditorCore::Operation::Operation(EditorCore& core, const std::string& name)
     : core_(core), changesBefore_(core.changes_) {
   ++core_.operationDepth_;

@@ -20,6 +20,9 @@ class EditorCore final : public IEditor {
 
   // Replaces the document (it takes the editor's sheet); undo is cleared.
   void SetDocument(richdoc::Document document);
+  // The page's margins as its template shows them: not an edit (no undo,
+  // no change event); the next layout takes them.
+  void SetMargins(int left, int top, int right, int bottom);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void SetView(EditorViewPort* view) { view_ = view; }
   // Reads the background of a table whose tag changes.

@@ -27,7 +27,7 @@ void EditorWindowPort::ApplyRemappedPageStyles() { editor_.ApplyRemappedPageStyl
 void EditorBuildServices::RefreshPageEditor() { editor_.Refresh(); }
 void EditorBuildServices::UpdateEditorLayout() {
   ShellBuildServices::UpdateEditorLayout();
-  editor_.View().Relayout();
+  editor_.ApplyTemplateLook();
 }
 
 void EditorProjectBinder::BindProject(TProject& project) {

@@ -13,6 +13,7 @@
 #include "foundation/core/web/charsets.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/core/styles/site_sheet.h"
+#include "imaging/core/template_images/button_split.h"
 #include "shell/core/page_editor/dropped_pictures.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/link_reading.h"
@@ -100,6 +101,7 @@ void PageEditorHost::BindProject(TProject& project) {
   };
   pictures_ = std::make_unique<PagePictureLoader>(context, hooks);
   view_->drops().files().imagesFolder = settings.ProjectFolder() + "images/";
+  ApplyTemplateLook();
   view_->show();  // in the page view's editor slot
   SetLinked(true);
 }
@@ -109,6 +111,8 @@ void PageEditorHost::UnbindProject() {
   project_ = nullptr;
   editor_->SetDocument(richdoc::Document(editor_->styles()));
   pictures_.reset();
+  margins_.reset();
+  view_->SetCellBackgroundSource({});
   hints_.Clear();
 }
 
@@ -130,8 +134,12 @@ void PageEditorHost::Refresh() {
 }
 
 void PageEditorHost::OnChange() {
-  // A page just loaded (the only change that leaves the editor unmodified) is laid out anew.
-  if (!editor_->modified()) view_->Relayout();
+  // A page just loaded (the only change that leaves the editor unmodified)
+  // shows with the template's margins and is laid out anew.
+  if (!editor_->modified()) {
+    if (margins_) editor_->SetMargins(margins_->left, margins_->top, margins_->right, margins_->bottom);
+    view_->Relayout();
+  }
   binding_->EditorChanged();
   view_->actions().Update();
 }
@@ -188,6 +196,20 @@ int PageEditorHost::PasteCharset() const {
 }
 
 void PageEditorHost::ApplyRemappedPageStyles() { binding_->ApplyRemappedPageStyles(); }
+
+void PageEditorHost::ApplyTemplateLook() {
+  if (!project_) return;
+  const TWebIni& settings = *project_->settings;
+  margins_ = TemplateEditorMargins(settings.projectTemplateFolder);
+  if (margins_) editor_->SetMargins(margins_->left, margins_->top, margins_->right, margins_->bottom);
+  view_->SetBulletList(TemplateBulletList(settings.projectTemplateFolder, ProgramFolder()));
+  const ButtonParts& parts = templateButtonParts();
+  view_->SetTemplateButtons(TemplateButtonLookOf(settings), {parts.left.image, parts.middle.image, parts.right.image});
+  view_->SetCellBackgroundSource([this](const std::string& fileName) -> std::optional<richdoc::Graphic> {
+    if (!pictures_) return std::nullopt;
+    return pictures_->TableBackground(fileName);
+  });
+}
 
 int PageEditorHost::Width() const { return project_ ? view_->width() : 0; }
 

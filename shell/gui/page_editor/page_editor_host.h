@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "editor/gui/view/page_editor_view.h"
 #include "shell/core/page_editor/editor_menu_state.h"
 #include "shell/core/page_editor/item_hint.h"
+#include "shell/core/page_editor/template_look.h"
 
 class QMenu;
 
@@ -58,6 +60,9 @@ class PageEditorHost : public QObject {
   int PasteCharset() const;
   void ApplyRemappedPageStyles();
   int Width() const;
+  // The open template's look in the view: page margins, bullet pictures,
+  // page buttons, and cell backgrounds read from the site's pictures.
+  void ApplyTemplateLook();
 
   // Picture files dropped onto the page; those taken leave the list.
   // True when one was inserted.
@@ -86,6 +91,7 @@ class PageEditorHost : public QObject {
   TProject* project_ = nullptr;
   HintTracker hints_;
   bool cellSizeShown_ = false;
+  std::optional<EditorMargins> margins_;  // the template's; none: each page's own
   bool focusAsked_ = false;
   int charset_ = 1;
   std::string pastedPrefix_, importedPrefix_;

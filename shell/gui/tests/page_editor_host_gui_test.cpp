@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QImage>
 #include <QTest>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/backup/backup.h"
+#include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"
 #include "site/core/project/project_paths.h"
 #include "site/core/table/tdm.h"
@@ -147,6 +149,53 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
     EXPECT_TRUE(ShowsPicture(host->Editor().document(), "x_1.jpg"));
     EXPECT_TRUE(std::filesystem::exists(project + "web/documents/x_1.jpg"));
     EXPECT_TRUE(std::filesystem::exists(project + "images/x_1.jpg"));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+int CountColour(const QImage& shot, const QRect& area, QColor colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += shot.pixelColor(x, y) == colour;
+  return count;
+}
+
+void SaveSquare(const std::string& file, QColor colour) {
+  QImage square(6, 6, QImage::Format_RGB32);
+  square.fill(colour);
+  ASSERT_TRUE(square.save(QString::fromStdString(file), "BMP"));
+}
+
+TEST(PageEditorHostGui, ABulletShowsTheTemplatesPictureAtItsMargins) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  const std::string project = program.App() + "data/demo/";
+  program.root.Write("app/data/demo/template/textstyles.css", "body {\r\n  margin: 30px 40px;\r\n}\r\n");
+  SaveSquare(project + "template/IL.bmp", Qt::blue);
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    editor::PageEditorView& view = host->View();
+    richdoc::Document page(host->Editor().styles());
+    page.Append(richdoc::Item(richdoc::ItemKind::Bullet));
+    host->Editor().SetDocument(std::move(page));  // as a page with a bullet loads
+    QApplication::processEvents();
+    const QRect bullet = view.ItemRect({{}, 0, 0});
+    EXPECT_EQ(bullet.size(), QSize(6, 6)) << "the template's picture, not the 13-pixel square";
+    EXPECT_EQ(bullet.left(), 40 - view.horizontalScrollBar()->value());
+    EXPECT_GE(bullet.top(), 30 - view.verticalScrollBar()->value());
+    EXPECT_EQ(CountColour(view.viewport()->grab().toImage(), bullet, Qt::blue), 36);
+
+    // A new template strip shows after the editor layout is updated.
+    SaveSquare(project + "template/IL.bmp", Qt::green);
+    buildServices().UpdateEditorLayout();
+    QApplication::processEvents();
+    EXPECT_EQ(CountColour(view.viewport()->grab().toImage(), view.ItemRect({{}, 0, 0}), Qt::green), 36);
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
