@@ -211,8 +211,6 @@ void PageEditorHost::ApplyTemplateLook() {
   });
 }
 
-int PageEditorHost::Width() const { return project_ ? view_->width() : 0; }
-
 std::string PageEditorHost::PageWebFolder() const {
   Dataset& pages = dm().tabWeb;
   if (!project_ || !pages.Active() || pages.IsEmpty()) return "";

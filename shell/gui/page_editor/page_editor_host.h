@@ -59,7 +59,6 @@ class PageEditorHost : public QObject {
   void ApplyPageCharset(int charset) { charset_ = charset; }
   int PasteCharset() const;
   void ApplyRemappedPageStyles();
-  int Width() const;
   // The open template's look in the view: page margins, bullet pictures,
   // page buttons, and cell backgrounds read from the site's pictures.
   void ApplyTemplateLook();
