@@ -81,6 +81,14 @@ std::filesystem::file_time_type FileTime(const std::string& path) {
   return std::filesystem::last_write_time(path, ec);
 }
 
+// The program run in-process, its dialogs and launchers kept off the desktop.
+ProgramOptions WithoutDesktop() {
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  return options;
+}
+
 TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
@@ -91,9 +99,7 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
   testing::RecordingUrlOpener opener;
   const std::string project = program.App() + "data/demo/";
 
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
+  ProgramOptions options = WithoutDesktop();
   options.afterFirstShowing = [&](MainWindow& window) {
     PageEditorHost* host = MainPageEditor();
     ASSERT_NE(host, nullptr);
@@ -174,9 +180,7 @@ TEST(PageEditorHostGui, ABulletShowsTheTemplatesPictureAtItsMargins) {
   program.root.Write("app/data/demo/template/textstyles.css", "body {\r\n  margin: 30px 40px;\r\n}\r\n");
   SaveSquare(project + "template/IL.bmp", Qt::blue);
 
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
+  ProgramOptions options = WithoutDesktop();
   options.afterFirstShowing = [&](MainWindow& window) {
     PageEditorHost* host = MainPageEditor();
     ASSERT_NE(host, nullptr);
