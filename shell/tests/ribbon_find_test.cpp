@@ -6,6 +6,9 @@
 #include "foundation/core/text/text_case.h"
 #include "foundation/testing/fakes.h"
 #include "shell/core/ribbon/find_in_page.h"
+#include "editor/core/edit/editor_core.h"
+#include "shell/core/page_editor/editor_page_search.h"
+#include <memory>
 
 namespace vlm {
 namespace {
@@ -61,6 +64,24 @@ TEST(FindInPage, FindReplaceAndReplaceAll) {
   TextPage exact("Cat cat");
   EXPECT_EQ(ReplaceAllInPage(exact, "cat", "x", kFindDown | kFindMatchCase), 1);
   EXPECT_EQ(exact.text, "Cat x");
+}
+
+// The page editor's own search under the same commands: Replace All goes
+// through every paragraph of the real editor.
+TEST(FindInPage, ReplaceAllOverThePageEditor) {
+  testing::ScriptedPrompter prompter;
+  auto sheet = std::make_shared<richdoc::StyleSheet>();
+  sheet->textStyles.resize(1);
+  sheet->paraStyles.resize(1);
+  editor::EditorCore core(sheet);
+  richdoc::Document page(sheet);
+  page.Append(richdoc::TextItem("A cat sat."));
+  page.Append(richdoc::TextItem("Cat and cat"));
+  core.SetDocument(std::move(page));
+  EditorPageSearch target(core);
+  EXPECT_EQ(ReplaceAllInPage(target, "cat", "dog", kFindDown), 3);
+  EXPECT_FALSE(FindInPage(target, "cat", kFindDown, false));
+  EXPECT_EQ(prompter.asked.back().text, "Search string not found");
 }
 
 }  // namespace

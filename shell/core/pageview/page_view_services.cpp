@@ -31,7 +31,6 @@ void PageViewServices::OpenEditableImages(const std::string&, int, int, bool, bo
   SayNotBuiltOnce("OpenEditableImages");
 }
 void PageViewServices::OpenTemplateEditor(int, int, bool) { SayNotBuiltOnce("OpenTemplateEditor"); }
-void PageViewServices::EditSiteName(bool, int, int) { SayNotBuiltOnce("EditSiteName"); }
 void PageViewServices::OpenAdvancedPageSettings() { SayNotBuiltOnce("OpenAdvancedPageSettings"); }
 
 PageViewServices& pageViewServices() { return SlotWithDefault<PageViewServices>().get(); }

@@ -1,7 +1,7 @@
 // What the page view asks of subsystems built later than the shell's page
 // view: the page edited as HTML (page editor commands), randomizer areas and
 // RSS widgets (plugins), editable images and the template editor (template
-// editing), the advanced page settings and the site-name editor. Each
+// editing) and the advanced page settings. Each
 // installs its real services; until then the defaults say so once on stderr
 // and change nothing.
 #pragma once
@@ -41,8 +41,6 @@ class PageViewServices {
   virtual void OpenEditableImages(const std::string& mapName, int x, int y, bool settingsMode, bool footer);
   // The template editor on one of its panels.
   virtual void OpenTemplateEditor(int panel, int page, bool flag);
-  // The floating site-name editor on the headline or the slogan.
-  virtual void EditSiteName(bool slogan, int x, int y);
   // The "Page Settings" ribbon page in front with the advanced page settings.
   virtual void OpenAdvancedPageSettings();
 };

@@ -4,7 +4,6 @@
 #include <QInputDialog>
 
 #include "editor/core/edit/editor_core.h"
-#include "editor/core/find/text_find.h"
 #include "editor/core/layout/hit_test.h"
 #include "editor/core/model/doc_path.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
@@ -12,6 +11,7 @@
 #include "foundation/core/text/search_options.h"
 #include "shell/core/page_editor/double_click_action.h"
 #include "shell/core/page_editor/editor_command_port.h"
+#include "shell/core/page_editor/editor_page_search.h"
 #include "shell/core/page_editor/page_editor_binding.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
 #include "shell/gui/page_editor/page_editor_host.h"
@@ -184,7 +184,9 @@ void PageEditorHost::SearchInPage() {
   const QString text = QInputDialog::getText(view_, "Find", "Find what:", QLineEdit::Normal,
                                              QString::fromStdString(first), &ok);
   if (!ok || text.isEmpty()) return;
-  if (editor::Find(*editor_, text.toStdString(), 0)) view_->CaretMoved();
+  // The one find of the page editor: the ribbon's find and replace use it too.
+  EditorPageSearch target(*editor_);
+  if (FindInPage(target, text.toStdString(), kFindDown, true)) view_->CaretMoved();
 }
 
 void PageEditorHost::WirePopupMenu() {

@@ -2,6 +2,7 @@
 // bar, and the browser's pop-up menu in place of the browser's own.
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QToolBar>
@@ -11,6 +12,8 @@
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
+#include "shell/gui/ribbon/floating_site_name_editor.h"
+#include "shell/gui/ribbon/template_screenshot.h"
 #include "shell/gui/window/main_window.h"
 #include "site/core/project/program_state.h"
 #include "site/core/settings/web_ini.h"
@@ -58,7 +61,11 @@ void ShellPageView::CreateModeActions() {
     }
     group->addAction(action);
     window_.addAction(action);
-    if (bar) bar->addAction(action);
+    if (bar) {
+      bar->addAction(action);
+      // A double click on the mode buttons takes the template's preview picture.
+      if (QWidget* button = bar->widgetForAction(action)) button->installEventFilter(this);
+    }
     connect(action, &QAction::triggered, this, [this, mode] {
       // The check mark follows the view's mode, not the click.
       modeActions_[static_cast<size_t>(mode)]->setChecked(EditingMode() == mode);
@@ -68,6 +75,17 @@ void ShellPageView::CreateModeActions() {
     });
     modeActions_[static_cast<size_t>(mode)] = action;
   }
+}
+
+bool ShellPageView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonDblClick && AppState() == kProjectBound && view_ && view_->HasBrowser())
+    SaveTemplateScreenshot(view_->Browser());
+  return QObject::eventFilter(watched, event);
+}
+
+void ShellPageView::EditSiteName(bool slogan, const QPoint& at) {
+  // The page reports no style of its own here: the editor starts from its defaults.
+  OpenFloatingSiteNameEditor(window_, slogan, at, QString());
 }
 
 void ShellPageView::ShowBrowserPopup(const QPoint& position) {
@@ -84,7 +102,7 @@ void ShellPageView::ShowBrowserPopup(const QPoint& position) {
     headline->menuAction()->setObjectName("popHeadline");
     headline->addAction("Headline Font and Position", [] { pageViewServices().OpenTemplateEditor(1, 0, false); });
     headline->addAction("Headline Text",
-                        [] { pageViewServices().EditSiteName(false, QCursor::pos().x() + 2, QCursor::pos().y()); });
+                        [this] { EditSiteName(false, QCursor::pos() + QPoint(2, 0)); });
     QMenu* elements = popup_->addMenu("Edit template elements");
     elements->menuAction()->setObjectName("popTemplateElements");
     const char* panels[] = {"Menu Font", "Page Menu Font", "Page Headers", "Default template button"};

@@ -150,7 +150,7 @@ void ShellPageView::CarryOut(const NavigationDecision& decision) {
       break;
     }
     case NavigationAction::kEditSiteName:
-      pageViewServices().EditSiteName(decision.slogan, cursor.x() + 2, cursor.y());
+      EditSiteName(decision.slogan, QPoint(cursor.x() + 2, cursor.y()));
       break;
     case NavigationAction::kEditPageHeader:
       pageViewServices().OpenTemplateEditor(2, 4, true);

@@ -83,12 +83,17 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   // The last content box the page reported.
   const ReportedContentBox& ReportedBox() const { return box_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void InstallHooks(browser::BrowserView& browser);
   void CarryOut(const NavigationDecision& decision);
   void LoadLinkedPage(const NavigationDecision& decision);
   void PlaceEditorFromPage(const ReportedContentBox& box);
   void ShowBrowserPopup(const QPoint& position);
+  // The floating site-name editor on the headline or the slogan, at a global position.
+  void EditSiteName(bool slogan, const QPoint& at);
   void CreateModeActions();
   void ShowPageView();
 

@@ -8,20 +8,23 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QToolBar>
 #include <QWebEnginePage>
+#include <filesystem>
 #include <memory>
 
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/text_file.h"
-#include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/browser_view.h"
-#include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
+#include "shell/gui/ribbon/floating_site_name_editor.h"
+#include "shell/core/ribbon/template_commands.h"
+#include "foundation/testing/fakes.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
 #include "shell/program/run_vellomar.h"
@@ -42,11 +45,6 @@ constexpr const char* kPage =
     "<div style=\"margin-left:30px;width:400px\"><!--page--><p>text</p><!--/page--></div>"
     "<div id=\"sitename2\">Bikes mended while you wait</div>"
     "</body></html>";
-
-struct RecordingServices final : PageViewServices {
-  void EditSiteName(bool slogan, int, int) override { (slogan ? slogans : headlines)++; }
-  int slogans = 0, headlines = 0;
-};
 
 // Runs events until done() holds or 30 s passed.
 bool WaitFor(const std::function<bool()>& done) {
@@ -95,8 +93,6 @@ class PageViewWebEngine : public ::testing::Test {
   std::string project;
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<ShellPageView> pageView;
-  RecordingServices services;
-  ScopedPort<PageViewServices> installed{setPageViewServices, services};
 };
 
 TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
@@ -115,16 +111,27 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
 
   // The slogan's edit button posts through the bridge; the page stays.
   RunScript(*browser.page(), "document.getElementById('sitename2_btn').form.requestSubmit(); 1");
-  ASSERT_TRUE(WaitFor([&] { return services.slogans > 0; })) << "no slogan request";
+  auto editors = [&] { return window->findChildren<FloatingSiteNameEditor*>(); };
+  ASSERT_TRUE(WaitFor([&] { return !editors().isEmpty(); })) << "no slogan request";
   QTest::qWait(300);
-  EXPECT_EQ(services.slogans, 1);
-  EXPECT_EQ(services.headlines, 0);
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_EQ(editors().front()->ElementCode(), 1);  // the slogan, not the headline
   EXPECT_TRUE(browser.url().toString().endsWith("documents/nf.html")) << browser.url().toString().toStdString();
 
   // The page area shows the page.
   const testing::ColourStats stats = testing::MeasureColours(window->PageArea().grab().toImage());
   EXPECT_GE(stats.distinctColours, 3);
   EXPECT_LE(stats.largestShare, 0.97);
+
+  // A double click on the mode buttons saves the template's preview picture.
+  testing::ScriptedPrompter prompter({mrNo});
+  const std::string screenshot = ProjectScreenshotPath(*WebIni());
+  std::filesystem::remove(screenshot);
+  QTest::mouseDClick(window->findChild<QToolBar*>("CommandBar")->widgetForAction(
+                         window->findChild<QAction*>("actModeBrowse")),
+                     Qt::LeftButton);
+  EXPECT_TRUE(std::filesystem::exists(screenshot)) << screenshot;
+  EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
 // The program on a copy of the sample built by vlm-build, in this process.
