@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <fstream>
-#include <unistd.h>
 
 #include "foundation/core/files/text_file.h"
 #include "foundation/testing/fakes.h"
@@ -20,6 +19,7 @@
 #include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/test_archives.h"
+#include "platform/browser/browser_profile.h"
 #include "platform/testing/php_server.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_test_browser.h"
@@ -40,7 +40,7 @@ using testing::ReadFileBytes;
 class SettingsSite : public PublishSite {
  public:
   SettingsSite() {
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // the engine's sandbox refuses root
+    browser::PrepareBrowserEngine();
     testing::GuiApplication();
     const std::string shipped = testing::BuiltProgramFolder() + "webtemplates/___shared/";
     for (const char* file : {"images/i.html", "images/i2.html", "mysql.php"})

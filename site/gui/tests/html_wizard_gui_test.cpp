@@ -3,7 +3,6 @@
 // command; web links go to the user's browser unloaded, and only a page of
 // the wizard folder can end the dialog.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QTest>
 #include <QWebEnginePage>
@@ -18,6 +17,7 @@
 #include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/program_home.h"
+#include "platform/browser/browser_profile.h"
 #include "platform/testing/php_server.h"
 #include "site/core/project/open_result.h"
 #include "site/core/project/wizard_files.h"
@@ -30,9 +30,10 @@ namespace {
 
 using testing::ProjectSandbox;
 
-// Chromium's sandbox cannot start as root; tests only ever load our own pages.
+// The engine is prepared as the program prepares it (shared contexts, no
+// sandbox under root) before the application exists.
 void AllowBrowserAsRoot() {
-  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  browser::PrepareBrowserEngine();
   testing::GuiApplication();
 }
 
