@@ -38,6 +38,7 @@ class RecordingBuildServices final : public BuildServices {
   void ShowStatus(int panel, const std::string& text) override { status.push_back(std::to_string(panel) + ":" + text); }
   void SetMainProgress(int position) override { progressResets += position == 0; }
   void ReloadBrowsePage() override { ++browseReloads; }
+  void LoadTemplateStyles() override { ++templateStyleLoads; }
   void AttachProgressPanel(BuildProgress&) override { ++panelsAttached; }
   void DetachProgressPanel(BuildProgress&) override { ++panelsDetached; }
 
@@ -45,7 +46,8 @@ class RecordingBuildServices final : public BuildServices {
   std::function<void(Dataset&)> onStageTwo;
   std::function<void()> onApplyTemplate;
   int stageOne = 0, stageTwo = 0, snapshotRows = -1, mobilePages = 0, sitemaps = 0, loginImages = 0,
-      adminScripts = 0, currentPageRenders = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0, browseReloads = 0;
+      adminScripts = 0, currentPageRenders = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0, browseReloads = 0,
+      templateStyleLoads = 0;
   std::vector<bool> uploads, templatesApplied;
   std::vector<std::string> mobileIndexColours, status;
   std::string titleSection;

@@ -99,6 +99,14 @@ int GetTextStyleNo(const StyleSheet& sheet, std::string_view name) {
   return 0;
 }
 
+int FindCustomParaStyle(const StyleSheet& sheet, std::string_view name) {
+  for (int i = 30; i < static_cast<int>(sheet.paraStyles.size()); ++i) {
+    const ParaStyle& para = sheet.paraStyles[static_cast<size_t>(i)];
+    if (!IsHidden(para.extraSettings) && para.styleName == name) return i;
+  }
+  return 0;
+}
+
 int AddTextStyleGroup(StyleSheet& sheet, const std::string& name) {
   const int first = static_cast<int>(sheet.textStyles.size());
   for (int i = 0; i < 8; ++i) {

@@ -18,6 +18,10 @@ inline constexpr int kHeadingLookupBase = 100000;
 // The first text style named Name (any case); 0 when none.
 int GetTextStyleNo(const richdoc::StyleSheet& sheet, std::string_view name);
 
+// The number of the first custom paragraph style (from 30, hidden ones
+// skipped) named Name; 0 when none.
+int FindCustomParaStyle(const richdoc::StyleSheet& sheet, std::string_view name);
+
 // Appends eight styles named Name, copied from styles 0–7; the first new number.
 int AddTextStyleGroup(richdoc::StyleSheet& sheet, const std::string& name);
 

@@ -59,6 +59,13 @@ class IEditor {
   virtual bool ApplyTextStyle(int styleNo) = 0;
   virtual bool ApplyParaStyle(int styleNo) = 0;
   virtual bool ApplyStyleConversion(int code) = 0;
+  // Each selected text item (in selected tables and cells too) takes the
+  // style `styleOf` answers for its own; without a selection the typing
+  // style does. Answers outside the sheet leave an item as it is.
+  virtual bool RestyleText(const std::function<int(int textStyle)>& styleOf) = 0;
+  // Each paragraph the selection touches (or every paragraph of the
+  // selected cells) takes the paragraph style `styleOf` answers for its own.
+  virtual bool RestyleParagraphs(const std::function<int(int paraStyle)>& styleOf) = 0;
   virtual int CurrentTextStyle() const = 0;
   virtual int CurrentParaStyle() const = 0;
   // The style typing uses next (until the caret moves).

@@ -53,6 +53,8 @@ class EditorCore final : public IEditor {
   bool ApplyTextStyle(int styleNo) override;
   bool ApplyParaStyle(int styleNo) override;
   bool ApplyStyleConversion(int code) override;
+  bool RestyleText(const std::function<int(int)>& styleOf) override;
+  bool RestyleParagraphs(const std::function<int(int)>& styleOf) override;
   int CurrentTextStyle() const override;
   int CurrentParaStyle() const override;
   bool SetTypingStyle(int styleNo) override;

@@ -35,21 +35,19 @@ bool EditorCore::RestyleSelection(const std::function<int(int)>& newStyle) {
 
 bool EditorCore::ApplyTextStyle(int styleNo) {
   if (readOnly_ || !ValidStyle(styleNo)) return false;
-  if (sel_.empty()) return SetTypingStyle(styleNo);
+  return RestyleText([styleNo](int) { return styleNo; });
+}
+
+bool EditorCore::RestyleText(const std::function<int(int)>& styleOf) {
+  if (readOnly_) return false;
+  if (sel_.empty()) return SetTypingStyle(styleOf(CurrentTextStyle()));
   Operation op(*this, "style");
-  const auto restyle = [styleNo](int) { return styleNo; };
-  return sel_.cells ? RestyleCells(restyle) : RestyleSelection(restyle);
+  return sel_.cells ? RestyleCells(styleOf) : RestyleSelection(styleOf);
 }
 
 bool EditorCore::ApplyStyleConversion(int code) {
-  if (readOnly_ || !events_.onStyleConversion) return false;
-  if (sel_.empty()) {
-    const int style = events_.onStyleConversion(CurrentTextStyle(), code);
-    return SetTypingStyle(style);
-  }
-  Operation op(*this, "conversion");
-  const auto convert = [this, code](int style) { return events_.onStyleConversion(style, code); };
-  return sel_.cells ? RestyleCells(convert) : RestyleSelection(convert);
+  if (!events_.onStyleConversion) return false;
+  return RestyleText([this, code](int style) { return events_.onStyleConversion(style, code); });
 }
 
 // Runs `change` over a stretch holding every paragraph the selection touches;
@@ -79,10 +77,23 @@ bool EditorCore::ForParagraphs(const std::function<bool(std::vector<Item>&, int,
 
 bool EditorCore::ApplyParaStyle(int styleNo) {
   if (styleNo < 0 || styleNo >= static_cast<int>(styles_->paraStyles.size())) return false;
+  return RestyleParagraphs([styleNo](int) { return styleNo; });
+}
+
+bool EditorCore::RestyleParagraphs(const std::function<int(int)>& styleOf) {
+  const int count = static_cast<int>(styles_->paraStyles.size());
   if (sel_.cells)
-    return ChangeSelectedCells([&](Item& item) { ForEachItemDeep(item, [&](Item& each) { each.paraStyle = styleNo; }); });
-  return ForParagraphs([styleNo](std::vector<Item>& items, int start, int end, Tracked&) {
-    for (int i = start; i <= end; ++i) items[static_cast<size_t>(i)].paraStyle = styleNo;
+    return ChangeSelectedCells([&](Item& item) {
+      ForEachItemDeep(item, [&](Item& each) {
+        const int style = styleOf(each.paraStyle);
+        if (style >= 0 && style < count) each.paraStyle = style;
+      });
+    });
+  return ForParagraphs([&](std::vector<Item>& items, int start, int end, Tracked&) {
+    // A paragraph's items share its style; its first item speaks for it.
+    const int style = styleOf(items[static_cast<size_t>(start)].paraStyle);
+    if (style < 0 || style >= count) return false;
+    for (int i = start; i <= end; ++i) items[static_cast<size_t>(i)].paraStyle = style;
     return true;
   });
 }

@@ -73,6 +73,8 @@ class ProjectSettingsDialog : public TfrmDefaultDialog {
   void SaveScriptTab(bool mobile);
   void ChooseEditor(const QString& choice);
   void ShowEditorOptions(const std::string& type);
+  // The user's language packs for the online editor.
+  void InstallEditorLanguages();
   void ConnectEditorTools();
   void ShowAvatar();
   void ChooseAvatar();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include "foundation/core/archives/zip_extract.h"
 #include "foundation/core/files/file_ops.h"
@@ -13,18 +14,23 @@
 #include "foundation/core/files/paths.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
+#include "foundation/core/ports/key_state.h"
+#include "foundation/core/ports/prompter.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_binding.h"
+#include "shell/core/editor_commands/tinymce_install.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
 
-// The online editor installers belong to the page editor's commands; until
-// they are built the choice of TinyMCE falls back to the built-in editor and
-// no further languages are offered.
-int InstallTinyMce() { return 0; }
+// A zip the user picks for the online editor; "" when cancelled.
+std::string AskForZip(QWidget* owner, const QString& title) {
+  return SelectFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), owner, title, "*.zip|*.zip",
+                    false)
+      .toStdString();
+}
 
 // The picture scaler of the image tools; until it is built the chosen
 // picture is used as it is.
@@ -37,7 +43,13 @@ void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
   std::string type = choice == "TINY_MCE" ? "TINY" : choice == "NONE" ? "NONE" : "LIVE";
   if (type == settings.EDITOR_TYPE) return;
   if (type == "TINY") {
-    const int installed = InstallTinyMce();
+    // With Shift held the user names the editor's archive.
+    TinyMceSources sources{.programFolder = ProgramFolder(), .projectFolder = settings.ProjectFolder()};
+    sources.picked = IsKeyDown(VK_SHIFT);
+    if (sources.picked) sources.archive = AskForZip(this, "Where is tinymce zip?");
+    std::string message;
+    const int installed = sources.picked && sources.archive.empty() ? 0 : InstallTinyMce(sources, message);
+    if (!message.empty()) Ask(message, kButtonOk, 64);
     if (installed <= 0) {
       type = "INNOVA";
       Field<QComboBox>("editorChoice")->setCurrentText("INNOVA LIVE");
@@ -50,6 +62,15 @@ void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
     settings.EDITOR_TYPE = type;
   }
   ShowEditorOptions(type);
+}
+
+void ProjectSettingsDialog::InstallEditorLanguages() {
+  const std::string archive = AskForZip(this, "Where is tinymce language packs zip?");
+  if (archive.empty()) return;
+  std::string message;
+  InstallTinyMceLanguages({.programFolder = ProgramFolder(), .projectFolder = WebIni()->ProjectFolder()}, archive,
+                          message);
+  Ask(message, kButtonOk, 64);
 }
 
 void ProjectSettingsDialog::ShowEditorOptions(const std::string& type) {
@@ -93,6 +114,7 @@ void ProjectSettingsDialog::ConnectEditorTools() {
     const std::string zip = ProgramFolder() + "webtemplates/___shared/tiny_mce/skins/" + skin;
     if (IsFile(zip)) UnzipAll(true, zip, WebIni()->ProjectFolder() + "web/tiny_mce/skins/", "Unpacking tiny skin");
   });
+  connect(Field<QPushButton>("btnEditorLanguages"), &QPushButton::clicked, this, [this] { InstallEditorLanguages(); });
   connect(Field<QPushButton>("btnAvatar"), &QPushButton::clicked, this, [this] { ChooseAvatar(); });
   connect(Field<QPushButton>("btnOpenAdmin"), &QPushButton::clicked, this, [] {
     if (Project()) Project()->OpenAdminOnServer(true);

@@ -1,6 +1,6 @@
 // The page editor commands the editor host calls (object, table, cell and
 // block properties, action links, pastes, spelling, page backups, palette
-// fields, the tool bar). Their owners install the real commands; until then
+// fields). Their owners install the real commands; until then
 // these do nothing, and the window's host brings the clipboard pastes.
 #pragma once
 #include <string>
@@ -30,8 +30,6 @@ class EditorCommandPort {
   virtual void CheckSpelling(editor::IEditor& editor) {}
   virtual void RestorePageBackup(editor::IEditor& editor) {}
   virtual void InsertPaletteField(editor::IEditor& editor, int pageType) {}
-  // Binds the formatting tool bar to the editor that has the caret.
-  virtual void BindToolbar(editor::IEditor& editor) {}
 };
 
 EditorCommandPort& editorCommandPort();

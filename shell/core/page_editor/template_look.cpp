@@ -77,4 +77,10 @@ std::vector<QImage> TemplateBulletList(const std::string& templateFolder, const 
   return bullets;
 }
 
+int TemplateBulletCount(const std::string& templateFolder) {
+  std::vector<QImage> bullets;
+  AddSquares(templateFolder + "IL.bmp", bullets);
+  return static_cast<int>(bullets.size());
+}
+
 }  // namespace vlm

@@ -33,5 +33,7 @@ TemplateButtonLook TemplateButtonLookOf(const TWebIni& settings);
 // "IL.bmp" (as wide as the strip is high), then those of the program's strip
 // "bmp/bullets.png". A missing or unreadable strip adds none.
 std::vector<QImage> TemplateBulletList(const std::string& templateFolder, const std::string& programFolder);
+// How many of those pictures come from the template's strip.
+int TemplateBulletCount(const std::string& templateFolder);
 
 }  // namespace vlm

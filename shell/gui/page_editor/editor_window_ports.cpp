@@ -30,6 +30,11 @@ void EditorBuildServices::UpdateEditorLayout() {
   editor_.ApplyTemplateLook();
 }
 
+void EditorBuildServices::LoadTemplateStyles() {
+  editor_.LoadTemplateStyles();
+  editor_.ApplyTemplateLook();
+}
+
 void EditorProjectBinder::BindProject(TProject& project) {
   ShellBinder::BindProject(project);
   if (project.stateCode != kOpenTableUnreadable) editor_.BindProject(project);

@@ -37,6 +37,7 @@ class EditorBuildServices : public ShellBuildServices {
       : ShellBuildServices(window, pageView), editor_(editor) {}
   void RefreshPageEditor() override;
   void UpdateEditorLayout() override;
+  void LoadTemplateStyles() override;
 
  private:
   PageEditorHost& editor_;

@@ -1,25 +1,29 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 
 #include "content/core/export/export_context.h"
+#include "content/core/styles/style_files.h"
 #include "content/gui/backgrounds/background_painting.h"
 #include "document/core/document.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/input/dropped_files.h"
+#include "editor/core/styles/template_styles.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/web/charsets.h"
 #include "generation/core/pipeline/page_exporter.h"
-#include "generation/core/styles/site_sheet.h"
 #include "imaging/core/template_images/button_split.h"
+#include "shell/core/editor_commands/style_managers.h"
 #include "shell/core/page_editor/dropped_pictures.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/link_reading.h"
 #include "shell/core/page_editor/page_editor_binding.h"
 #include "shell/core/page_editor/page_picture_loader.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
+#include "shell/gui/page_editor/formatting_toolbar.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
 #include "shell/gui/window/ribbon_bar.h"
@@ -72,6 +76,7 @@ PageEditorHost::PageEditorHost(MainWindow& window)
 
 PageEditorHost::~PageEditorHost() {
   if (mainEditor == this) mainEditor = nullptr;
+  delete toolbar_.data();
   binding_->Unbind();
   // The view refers to the editing core, which goes with the host.
   editor_->SetView(nullptr);
@@ -80,9 +85,9 @@ PageEditorHost::~PageEditorHost() {
 
 void PageEditorHost::BindProject(TProject& project) {
   project_ = &project;
-  const TWebIni& settings = *project.settings;
+  TWebIni& settings = *project.settings;
   // The editor's own copy of the site's styles; the page's styles go behind them.
-  *editor_->styles() = OpenProjectSiteSheet(settings);
+  LoadTemplateStyles();
   styleCss_->project = ExportProjectOf(settings);
   PagePictureContext context{.projectFolder = settings.ProjectFolder(),
                              .programFolder = ProgramFolder(),
@@ -144,8 +149,38 @@ void PageEditorHost::OnChange() {
   view_->actions().Update();
 }
 
+void PageEditorHost::LoadTemplateStyles() {
+  if (!project_) return;
+  const editor::TemplateStyles styles = editor::LoadTemplateStyles(*project_->settings, ProgramFolder());
+  siteStyleSheet() = styles.sheet;
+  *editor_->styles() = styles.sheet;
+  if (!toolbar_) return;
+  toolbar_->SetStyleEntries(styles.textStyleEntries, styles.paragraphEntries);
+  toolbar_->SetListStyles(editor::ListMenuEntries(styles.sheet));
+}
+
 void PageEditorHost::AddRibbonCommands() {
   QWidget* page = window_.Ribbon().Page("Editing Tools");
+  if (auto* format = page ? page->findChild<RibbonGroup*>("group_Text Format") : nullptr) {
+    FormattingToolbar::Host host{.editing = [this] { return binding_->Bound(); },
+                                 .pageWebFolder = [this] { return PageWebFolder(); },
+                                 .imagesFolder = [this] {
+                                   return project_ ? project_->settings->ProjectFolder() + "images/" : std::string();
+                                 }};
+    toolbar_ = new FormattingToolbar(*editor_, std::move(host), format);
+    format->AddWidget(toolbar_);
+    const auto manager = [this](const char* name, const QString& caption, bool (*manage)(TWebIni&)) {
+      auto* action = new QAction(caption, toolbar_);
+      action->setObjectName(name);
+      connect(action, &QAction::triggered, this, [this, manage] {
+        if (project_) manage(*project_->settings);
+      });
+      return action;
+    };
+    format->AddAction(manager("act_fontstyles", "Font Styles", &ManageTextStyles));
+    format->AddAction(manager("act_parastyles", "Paragraph Styles", &ManageParaStyles));
+    view_->SetKeyDownHook([this](QKeyEvent& event) { return toolbar_ && toolbar_->KeyDown(event); });
+  }
   auto* group = page ? page->findChild<RibbonGroup*>("group_Clipboard") : nullptr;
   if (!group) return;
   popup_->paste->setObjectName("agb_Paste");
@@ -202,7 +237,9 @@ void PageEditorHost::ApplyTemplateLook() {
   const TWebIni& settings = *project_->settings;
   margins_ = TemplateEditorMargins(settings.projectTemplateFolder);
   if (margins_) editor_->SetMargins(margins_->left, margins_->top, margins_->right, margins_->bottom);
-  view_->SetBulletList(TemplateBulletList(settings.projectTemplateFolder, ProgramFolder()));
+  const std::vector<QImage> bullets = TemplateBulletList(settings.projectTemplateFolder, ProgramFolder());
+  view_->SetBulletList(bullets);
+  if (toolbar_) toolbar_->SetBulletPictures(bullets, TemplateBulletCount(settings.projectTemplateFolder));
   const ButtonParts& parts = templateButtonParts();
   view_->SetTemplateButtons(TemplateButtonLookOf(settings), {parts.left.image, parts.middle.image, parts.right.image});
   view_->SetCellBackgroundSource([this](const std::string& fileName) -> std::optional<richdoc::Graphic> {

@@ -24,6 +24,7 @@ namespace editor {
 class EditorCore;
 }  // namespace editor
 class EditorPopupMenu;
+class FormattingToolbar;
 class ExportContext;
 class MainWindow;
 class PageEditorBinding;
@@ -62,6 +63,10 @@ class PageEditorHost : public QObject {
   // The open template's look in the view: page margins, bullet pictures,
   // page buttons, and cell backgrounds read from the site's pictures.
   void ApplyTemplateLook();
+  // The template's styles into the shared sheet, the editor and the
+  // formatting tool bar's combos and menus.
+  void LoadTemplateStyles();
+  FormattingToolbar* Toolbar() { return toolbar_.data(); }
 
   // Picture files dropped onto the page; those taken leave the list.
   // True when one was inserted.
@@ -87,6 +92,7 @@ class PageEditorHost : public QObject {
   std::unique_ptr<PagePictureLoader> pictures_;
   std::unique_ptr<ExportContext> styleCss_;
   EditorPopupMenu* popup_;
+  QPointer<FormattingToolbar> toolbar_;  // in the ribbon; goes with the host, whose editor it binds
   TProject* project_ = nullptr;
   HintTracker hints_;
   bool cellSizeShown_ = false;

@@ -1,0 +1,27 @@
+// The style manager commands: the "Font Styles" and "Paragraph Styles"
+// dialogs of the template editing write the template's style files; after
+// OK the editor takes the styles again and the site's style sheets are
+// written anew, and browse mode shows the change.
+#pragma once
+
+namespace vlm {
+
+class TWebIni;
+
+// The two dialogs, installed by the template editing. Until then they say
+// once that they are missing and count as cancelled.
+class StyleManagerDialogs {
+ public:
+  virtual ~StyleManagerDialogs() = default;
+  // True when the dialog closed with OK (something was saved).
+  virtual bool ShowFontStyles();
+  virtual bool ShowParagraphStyles();
+};
+StyleManagerDialogs& styleManagerDialogs();
+StyleManagerDialogs* setStyleManagerDialogs(StyleManagerDialogs* dialogs);  // nullptr: the default
+
+// True when the dialog closed with OK.
+bool ManageTextStyles(TWebIni& settings);
+bool ManageParaStyles(TWebIni& settings);
+
+}  // namespace vlm

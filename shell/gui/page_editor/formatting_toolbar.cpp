@@ -1,0 +1,339 @@
+#include "shell/gui/page_editor/formatting_toolbar.h"
+
+#include <QApplication>
+#include <map>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QImage>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QToolButton>
+
+#include "content/core/styles/style_numbering.h"
+#include "editor/core/styles/style_commands.h"
+#include "editor/core/styles/style_groups.h"
+#include "editor/core/toolbar/qr_picture.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/gui/colours/pick_color.h"
+#include "generation/gui/font_family_combo.h"
+
+namespace vlm {
+namespace {
+
+using editor::ToolbarKey;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& tip, bool checkable) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(name);
+  button->setText(text);
+  button->setToolTip(tip);
+  button->setCheckable(checkable);
+  button->setAutoRaise(true);
+  return button;
+}
+
+QComboBox* Combo(QWidget* parent, const char* name, bool editable, int width) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  combo->setEditable(editable);
+  combo->setMinimumWidth(width);
+  combo->setMaxVisibleItems(15);
+  return combo;
+}
+
+ToolbarKey KeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Space: return ToolbarKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ToolbarKey::Enter;
+    case Qt::Key_Backspace: return ToolbarKey::Backspace;
+    case Qt::Key_Delete: return ToolbarKey::Delete;
+    case Qt::Key_B: return ToolbarKey::B;
+    case Qt::Key_I: return ToolbarKey::I;
+    default: return ToolbarKey::Other;
+  }
+}
+
+std::string SharedFolder() { return ProgramFolder() + "webtemplates/___shared/"; }
+
+// The Lists menu's fixed entries: the five built-in list styles and removal.
+constexpr const char* kFixedLists[] = {"Bullets", "Numbers", "Letters", "Roman Numerals", "No Markers"};
+constexpr int kFixedListEntries = 6;
+
+}  // namespace
+
+FormattingToolbar::FormattingToolbar(editor::IEditor& editor, Host host, QWidget* parent)
+    : QWidget(parent), editor_(editor), host_(std::move(host)), binding_(std::make_unique<editor::TRVE>(editor)) {
+  setObjectName("formattingToolbar");
+  Build();
+  Connect();
+  editor_.events().onCurrentTextStyleChanged = [this](int) { ShowCaretStyle(); };
+  editor_.events().onCurrentParaStyleChanged = [this](int) { ShowCaretStyle(); };
+  // Each command reads the controls first; a conversion may flip a button.
+  editor_.events().onStyleConversion = [this](int style, int code) { return binding_->ConvertStyle(style, code); };
+}
+
+FormattingToolbar::~FormattingToolbar() {
+  editor_.events().onCurrentTextStyleChanged = nullptr;
+  editor_.events().onCurrentParaStyleChanged = nullptr;
+  editor_.events().onStyleConversion = nullptr;
+}
+
+void FormattingToolbar::Build() {
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setSpacing(2);
+  styleCombo_ = Combo(this, "cmb_textstyle", false, 90);
+  paragraphCombo_ = Combo(this, "cmb_paragraph", false, 70);
+  fontCombo_ = Combo(this, "cmb_font", true, 130);
+  fontCount_ = FillFontFamilyCombo(*fontCombo_, false, SharedFolder());
+  sizeCombo_ = Combo(this, "cmb_fontsize", true, 50);
+  for (int size : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72}) sizeCombo_->addItem(QString::number(size));
+  lineHeightCombo_ = Combo(this, "cmb_lineheight", true, 60);
+  lineHeightCombo_->addItems({"", "100%", "120%", "150%", "200%", "16px", "20px", "24px"});
+  lineHeightCombo_->setToolTip("Line height");
+  SetStyleEntries(editor::TextStyleComboEntries({}), editor::ParagraphComboEntries({}));
+
+  bold_ = Button(this, "tb_bold", "B", "Bold (Ctrl+B)", true);
+  italic_ = Button(this, "tb_italic", "I", "Italic (Ctrl+I)", true);
+  QFont boldFont = bold_->font();
+  boldFont.setBold(true);
+  bold_->setFont(boldFont);
+  QFont italicFont = italic_->font();
+  italicFont.setItalic(true);
+  italic_->setFont(italicFont);
+  const char* alignNames[] = {"tb_left", "tb_center", "tb_right", "tb_justify"};
+  const char* alignTexts[] = {"Left", "Center", "Right", "Justify"};
+  auto* alignment = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    align_[i] = Button(this, alignNames[i], QString(alignTexts[i]).left(1), alignTexts[i], true);
+    alignment->addButton(align_[i], i);
+  }
+  align_[0]->setChecked(true);
+  link_ = Button(this, "tb_link", "Link", "The text is a link", true);
+  link_->setEnabled(false);  // shows the caret's style; links are made in their dialog
+  colour_ = Button(this, "tb_fontcolor", "A", "Text colour (Shift over a link: hover colour)", false);
+
+  auto* lists = Button(this, "tb_lists", "Lists", "Lists", false);
+  listsMenu_ = new QMenu(lists);
+  listsMenu_->setObjectName("pop_lists");
+  lists->setMenu(listsMenu_);
+  lists->setPopupMode(QToolButton::InstantPopup);
+  SetListStyles({});
+  auto* bullets = Button(this, "tb_bullets", "Bullets", "Bullet pictures", false);
+  bulletsMenu_ = new QMenu(bullets);
+  bulletsMenu_->setObjectName("pop_bullets");
+  bullets->setMenu(bulletsMenu_);
+  bullets->setPopupMode(QToolButton::InstantPopup);
+  auto* qr = Button(this, "tb_texttoqr", "QR", "Text To QR", false);
+  connect(qr, &QToolButton::clicked, this, [this] { TextToQr(); });
+
+  grid->addWidget(styleCombo_, 0, 0);
+  grid->addWidget(paragraphCombo_, 1, 0);
+  grid->addWidget(fontCombo_, 0, 1, 1, 3);
+  grid->addWidget(sizeCombo_, 1, 1);
+  grid->addWidget(lineHeightCombo_, 1, 2, 1, 2);
+  int column = 4;
+  for (QToolButton* button : {bold_, italic_, link_, colour_}) grid->addWidget(button, 0, column++);
+  column = 4;
+  for (QToolButton* button : align_) grid->addWidget(button, 1, column++);
+  grid->addWidget(lists, 0, column);
+  grid->addWidget(bullets, 1, column);
+  grid->addWidget(qr, 0, column + 1);
+}
+
+void FormattingToolbar::Connect() {
+  connect(styleCombo_, &QComboBox::activated, this, [this] {
+    if (!Editing()) return;
+    ReadControls();
+    binding_->ApplyTextStyle(editor::kStyleChosen, bold_->isChecked(), italic_->isChecked());
+    ShowCaretStyle();
+  });
+  connect(paragraphCombo_, &QComboBox::activated, this, [this](int index) { ChooseParagraph(index); });
+  for (int i = 0; i < 4; ++i)
+    connect(align_[i], &QToolButton::clicked, this, [this, i] {
+      if (!Editing()) return;
+      ReadControls();
+      binding_->ApplyParagraphStyle(i, paragraphCombo_->currentIndex());
+    });
+  connect(bold_, &QToolButton::clicked, this, [this] {
+    if (!Editing()) return;
+    ReadControls();
+    binding_->ChangeTextProperties(editor::kToggleBold);
+    ShowCaretStyle();
+  });
+  connect(italic_, &QToolButton::clicked, this, [this] {
+    if (!Editing()) return;
+    ReadControls();
+    binding_->ChangeTextProperties(editor::kToggleItalic);
+    ShowCaretStyle();
+  });
+  const auto convert = [this](int code) {
+    if (showing_ || !Editing()) return;
+    ReadControls();
+    editor_.ApplyStyleConversion(code);
+    ShowCaretStyle();
+  };
+  connect(fontCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertFont); });
+  connect(sizeCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertSize); });
+  connect(sizeCombo_->lineEdit(), &QLineEdit::returnPressed, this, [convert] { convert(editor::kConvertSize); });
+  connect(lineHeightCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertLook); });
+  connect(lineHeightCombo_->lineEdit(), &QLineEdit::returnPressed, this,
+          [convert] { convert(editor::kConvertLook); });
+  connect(colour_, &QToolButton::clicked, this, [this] { PickTextColour(); });
+}
+
+bool FormattingToolbar::Editing() const { return host_.editing && host_.editing() && !editor_.readOnly(); }
+
+void FormattingToolbar::SetStyleEntries(const std::vector<std::string>& textStyles,
+                                        const std::vector<std::string>& paragraphs) {
+  showing_ = true;
+  styleCombo_->clear();
+  for (const std::string& entry : textStyles) styleCombo_->addItem(Q(entry));
+  paragraphCombo_->clear();
+  for (const std::string& entry : paragraphs) paragraphCombo_->addItem(Q(entry));
+  styleCombo_->setCurrentIndex(0);
+  paragraphCombo_->setCurrentIndex(0);
+  binding_->state().styleEntries = textStyles;
+  showing_ = false;
+}
+
+void FormattingToolbar::SetListStyles(const std::vector<editor::ListMenuEntry>& lists) {
+  listsMenu_->clear();
+  for (int i = 0; i < kFixedListEntries - 1; ++i)
+    connect(listsMenu_->addAction(kFixedLists[i]), &QAction::triggered, this, [this, i] {
+      if (Editing()) editor_.ApplyList(i, 0);
+    });
+  connect(listsMenu_->addAction("Remove List"), &QAction::triggered, this, [this] {
+    if (Editing()) editor_.RemoveList();
+  });
+  for (const editor::ListMenuEntry& entry : lists) {
+    QAction* action = listsMenu_->addAction(Q(entry.caption));
+    action->setData(entry.listStyle);
+    connect(action, &QAction::triggered, this, [this, index = entry.listStyle] {
+      if (Editing()) editor_.ApplyList(index, 0);
+    });
+  }
+}
+
+void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, int templatePictures) {
+  bulletsMenu_->clear();
+  std::map<std::string, QMenu*> submenus;
+  const auto entries = editor::BulletMenuEntries(templatePictures, static_cast<int>(pictures.size()) - templatePictures);
+  for (const editor::BulletMenuEntry& entry : entries) {
+    QMenu* menu = bulletsMenu_;
+    if (!entry.submenu.empty()) {
+      QMenu*& sub = submenus[entry.submenu];
+      if (!sub) sub = bulletsMenu_->addMenu(Q(entry.submenu));
+      menu = sub;
+    }
+    QAction* action = menu->addAction(QPixmap::fromImage(pictures[static_cast<size_t>(entry.picture)]), Q(entry.caption));
+    connect(action, &QAction::triggered, this, [this, index = entry.picture] {
+      if (!Editing()) return;
+      richdoc::Item bullet(richdoc::ItemKind::Bullet);
+      bullet.imageList = "BulletImages";
+      bullet.imageIndex = index;
+      // The picture goes where the selection starts.
+      if (editor_.HasSelection() && editor_.NormalizeSelection()) editor_.SetCaret(editor_.selection().anchor);
+      editor_.InsertItem(std::move(bullet));
+    });
+  }
+}
+
+void FormattingToolbar::ReadControls() {
+  editor::ToolbarState& state = binding_->state();
+  state.styleIndex = styleCombo_->currentIndex();
+  state.paragraphIndex = paragraphCombo_->currentIndex();
+  state.fontName = GetComboFontName(*fontCombo_, SharedFolder(), fontCount_);
+  state.sizeText = sizeCombo_->currentText().toStdString();
+  state.lineHeightText = lineHeightCombo_->currentText().toStdString();
+  state.bold = bold_->isChecked();
+  state.italic = italic_->isChecked();
+  state.center = align_[1]->isChecked();
+  state.right = align_[2]->isChecked();
+  state.justify = align_[3]->isChecked();
+  state.link = link_->isChecked();
+}
+
+void FormattingToolbar::ShowCaretStyle() {
+  ReadControls();
+  binding_->UpdateToolbar();
+  editor::ToolbarState& state = binding_->state();
+  const int para = editor_.CurrentParaStyle();
+  state.paragraphIndex = editor::ParagraphComboIndexOf(para);
+  const int alignment = editor::AlignmentOfParaStyle(para);
+  state.center = alignment == 1;
+  state.right = alignment == 2;
+  state.justify = alignment == 3;
+  ShowState();
+}
+
+void FormattingToolbar::ShowState() {
+  const editor::ToolbarState& state = binding_->state();
+  showing_ = true;
+  styleCombo_->setCurrentIndex(state.styleIndex < styleCombo_->count() ? state.styleIndex : 0);
+  paragraphCombo_->setCurrentIndex(state.paragraphIndex < paragraphCombo_->count() ? state.paragraphIndex : 0);
+  SelectComboFont(*fontCombo_, state.fontName, SharedFolder());
+  const int size = sizeCombo_->findText(Q(state.sizeText));
+  if (size >= 0)
+    sizeCombo_->setCurrentIndex(size);
+  else
+    sizeCombo_->setEditText(Q(state.sizeText));
+  lineHeightCombo_->setEditText(Q(state.lineHeightText));
+  bold_->setChecked(state.bold);
+  italic_->setChecked(state.italic);
+  link_->setChecked(state.link);
+  align_[editor::GetAlignmentIndex(state.center, state.right, state.justify)]->setChecked(true);
+  showing_ = false;
+}
+
+void FormattingToolbar::ChooseParagraph(int index) {
+  if (!Editing() || index < 0) return;
+  ReadControls();
+  const int alignment = binding_->GetAlignmentIndex();
+  if (index <= 6) {
+    editor::ApplyHeadingStyle(editor_, alignment, index, link_->isChecked());
+  } else {
+    const int base = FindCustomParaStyle(*editor_.document().styles(), paragraphCombo_->itemText(index).toStdString());
+    if (base > 0) editor::ApplyCustomParaStyle(editor_, alignment, base);
+  }
+  editor_.SetModified(true);
+  ShowCaretStyle();
+}
+
+void FormattingToolbar::PickTextColour() {
+  if (!Editing()) return;
+  ReadControls();
+  const bool hover = link_->isChecked() && (QApplication::keyboardModifiers() & Qt::ShiftModifier);
+  const richdoc::TextStyle& style = editor_.document().styles()->Text(editor_.CurrentTextStyle());
+  int opacity = -1;
+  const TColor picked = PickColorWithPalette(hover ? style.hoverColor : style.color, opacity);
+  binding_->ApplyPickedColour(picked, hover);
+  ShowCaretStyle();
+}
+
+void FormattingToolbar::TextToQr() {
+  if (!Editing() || !host_.pageWebFolder || !host_.imagesFolder) return;
+  std::string text = editor_.SelectedText();
+  if (text.empty())
+    text = QInputDialog::getText(this, "Text To QR", "Button caption").toStdString();
+  if (text.empty()) return;
+  editor::NewQrCode(editor_, text, {.imagesFolder = host_.imagesFolder(), .pageWebFolder = host_.pageWebFolder()});
+}
+
+bool FormattingToolbar::KeyDown(QKeyEvent& event) {
+  if (!Editing()) return false;
+  ReadControls();
+  const bool taken = binding_->KeyDown(KeyOf(event), event.modifiers() & Qt::ControlModifier,
+                                       event.modifiers() & Qt::ShiftModifier);
+  if (taken) ShowCaretStyle();
+  return taken;
+}
+
+}  // namespace vlm

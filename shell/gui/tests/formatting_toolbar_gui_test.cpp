@@ -1,0 +1,102 @@
+// The formatting tool bar in the ribbon over the page editor on the sample
+// project: the template's styles in its combos, a heading chosen, Ctrl+B on
+// a heading, and a QR-code picture made of the selected text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+
+#include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/screen_grabs.h"
+#include "shell/gui/page_editor/formatting_toolbar.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+#include "staged_program.h"
+
+namespace vlm {
+namespace {
+
+constexpr int kIntroPage = 23;
+
+std::vector<std::string> Entries(const QComboBox& combo) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < combo.count(); ++i) entries.push_back(combo.itemText(i).toStdString());
+  return entries;
+}
+
+bool HasPicture(const richdoc::Document& page, const std::string& name) {
+  bool found = false;
+  page.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    found = found || (item.kind == richdoc::ItemKind::Picture && item.text == name && item.graphic);
+  });
+  return found;
+}
+
+TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    FormattingToolbar* toolbar = host->Toolbar();
+    ASSERT_NE(toolbar, nullptr);
+    MainWebTree()->SelectPageById(kIntroPage);
+    dm().tabWeb.Locate("W_ID", Value(kIntroPage));
+    QApplication::processEvents();
+    editor::EditorCore& editor = host->Editor();
+
+    auto* styles = toolbar->findChild<QComboBox*>("cmb_textstyle");
+    auto* paragraphs = toolbar->findChild<QComboBox*>("cmb_paragraph");
+    ASSERT_TRUE(styles && paragraphs);
+    const std::vector<std::string> textEntries = Entries(*styles);
+    ASSERT_GE(textEntries.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(textEntries.begin(), textEntries.begin() + 5),
+              (std::vector<std::string>{"normal", "sub", "L", "XL", "XXL"}));
+    EXPECT_EQ(Entries(*paragraphs).at(1), "h1");
+
+    // The centred line under the title becomes a centred h1 with the
+    // heading's text style.
+    ASSERT_TRUE(editor.SetCaret({{}, 1, 1}));
+    QApplication::processEvents();
+    paragraphs->setCurrentIndex(1);
+    emit paragraphs->activated(1);
+    EXPECT_EQ(editor.CurrentParaStyle(), 12);
+    EXPECT_EQ(editor.document().item(1).textStyle, 40);
+    EXPECT_EQ(dm().tabWeb.State(), DatasetState::Edit);
+
+    // Ctrl+B on a heading style makes an ad-hoc bold style of it.
+    host->View().setFocus();
+    ASSERT_TRUE(editor.SetCaret({{}, 1, 1}));
+    QTest::keyClick(&host->View(), Qt::Key_B, Qt::ControlModifier);
+    const richdoc::TextStyle& made = editor.document().styles()->Text(editor.document().item(1).textStyle);
+    EXPECT_TRUE(made.bold);
+    EXPECT_FALSE(made.standard);
+    EXPECT_TRUE(toolbar->findChild<QToolButton*>("tb_bold")->isChecked());
+
+    // The selected word becomes a QR-code picture beside the page.
+    ASSERT_TRUE(editor.SetCaret({{}, 1, 1}));
+    ASSERT_TRUE(editor.SelectWord());
+    toolbar->findChild<QToolButton*>("tb_texttoqr")->click();
+    EXPECT_TRUE(HasPicture(editor.document(), "qr1.png"));
+    EXPECT_TRUE(std::filesystem::exists(project + "images/qr1.png"));
+    EXPECT_TRUE(std::filesystem::exists(project + "web/qr1.png"));
+    testing::SaveTestScreen(toolbar->grab().toImage(), "formatting-toolbar");
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm

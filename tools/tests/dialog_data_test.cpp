@@ -1,0 +1,68 @@
+// The data the object and block dialogs find in the program folder: their
+// preview pages in dialogs_chrome.ini and the presets shipped with the program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/presets.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/testing/program_home.h"
+
+namespace vlm {
+namespace {
+
+TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
+  const std::string chrome =
+      LoadTextFile(testing::BuiltProgramFolder() + "webtemplates/___shared/dialogs_chrome.ini");
+  const struct {
+    const char* block;
+    std::vector<std::string> placeholders;
+  } pages[] = {
+      {"divs.ini", {"%NAV%", "%NAV2%", "%MAINDIV%", "%PAGEBG%", "%PAGE_JS%", "%JS%"}},
+      {"fontdialog.ini", {"%MOO%"}},
+      {"csslist.ini", {"%LIST_STYLES%", "%UL_ID%", "%LI_ELEMENT%", "%LI_TOGGLER%", "%MORE%"}},
+      {"tabbed.ini", {"%TABS%", "%TAB_WIDTH%", "%CONT_HEIGHT%", "%SCRIPTS%", "%CHARSET%"}},
+      {"vtabbed.ini", {"%TABS%", "%VTABS_CSS%", "%INNER_STYLE%"}},
+      {"scrollbar.ini", {"%TABID%", "%SLIDEWIDTH%", "%PREVCSS%", "%NEXTCSS_HOVER%", "%MORE%"}},
+      {"haccordeon.ini", {"%ACCORDEON%", "%UL_ID%", "%DIV_CSS%"}},
+      {"nivo.ini", {"%CSS%", "%SLIDESHOW%", "%CHARSET%"}},
+      {"plugins.ini", {"%HTML%", "%SCRIPT%", "%INLINE_SCRIPT%"}},
+      {"button_factory.ini", {"%HTML%", "%HTML2%"}},
+      {"rollover.ini", {"%HTML%", "%ROLL%", "%OVER%", "%ROVER_COLOR%", "img_roolover_offset_start="}},
+      {"advplayerhtml5.ini", {"%HTML%", "%PLAYER%", "%WIDTH%", "%HEIGHT%"}},
+      {"advplayer2.ini", {"%HTML%", "%FLVSUPPORT%", "%COVERSUPPORT%"}},
+      {"tables.ini", {"%TABLE%", "%BLOCKS_FORM%", "%MINI_BLOCKS%", "%IMA_PATH%", "realdata"}},
+      {"blocks.ini", {"%HTML%"}},
+      {"miniblocks.ini", {"%HTML%"}},
+      {"blockpreset.ini", {"%TABLE%", "%TABLEWIDTH%", "%ENDTAG%", "%CSS%"}},
+  };
+  for (const auto& page : pages) {
+    const std::string block = GetTextSection(chrome, page.block, true);
+    ASSERT_FALSE(block.empty()) << page.block;
+    for (const std::string& placeholder : page.placeholders)
+      EXPECT_NE(block.find(placeholder), std::string::npos) << page.block << " " << placeholder;
+  }
+}
+
+TEST(DialogData, EveryShippedPresetLoadsItsData) {
+  testing::ScopedProgramFolder home(testing::BuiltProgramFolder());
+  for (const char* file : {"img.ini", "htmlcode.ini", "div.ini", "ul.ini", "tabs.ini", "vtabs.ini", "scroller.ini",
+                           "accordeon.ini", "moslide_layouts.ini", "bfactory2.ini", "fifactory.ini", "rollover.ini",
+                           "media.ini", "blocks.ini", "table_layouts.ini"}) {
+    int userCount = 0;
+    const std::vector<std::string> names = PresetNames(LoadTextFile(PresetsFolder() + file));
+    ASSERT_FALSE(names.empty()) << file;
+    EXPECT_NE(LoadPresetList(file, userCount).find(names.front()), std::string::npos) << file;
+    // Loading with no media folder copies nothing.
+    for (const std::string& name : names) EXPECT_FALSE(LoadPreset(file, name, "").empty()) << file << " " << name;
+  }
+  const std::string scroller = LoadTextFile(PresetsFolder() + "scroller.def");
+  EXPECT_FALSE(GetTextSection(scroller, "SCROLLBARS", true).empty());
+  EXPECT_FALSE(GetTextSection(scroller, "SCROLLBARS_CSS", true).empty());
+}
+
+}  // namespace
+}  // namespace vlm
