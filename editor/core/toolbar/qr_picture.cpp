@@ -7,6 +7,7 @@
 #include "foundation/core/files/atomic_file.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
 #include "platform/qrcode/qr_matrix.h"
 
 namespace vlm::editor {
@@ -43,7 +44,7 @@ std::string NewQrCode(IEditor& editor, const std::string& text, const QrPictureP
   if (editor.readOnly()) return "";
   const std::optional<std::string> png = QrPicturePng(text, kModulePixels);
   if (!png) return "";
-  const std::string name = GetUniqueFileName(place.imagesFolder, "qr.png", "");
+  const std::string name = FileNameOf(GetUniqueFileName(place.imagesFolder, "qr.png", ""));
   try {
     EnsureFolder(place.imagesFolder);
     WriteFileAtomic(place.imagesFolder + name, *png);

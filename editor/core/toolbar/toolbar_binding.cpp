@@ -14,6 +14,21 @@
 
 namespace vlm::editor {
 
+namespace {
+
+// The first style that looks the same; names and the standard flag do not count.
+int FindSameLook(const richdoc::StyleSheet& sheet, const richdoc::TextStyle& style) {
+  for (int i = 0; i < static_cast<int>(sheet.textStyles.size()); ++i) {
+    richdoc::TextStyle other = sheet.textStyles[static_cast<size_t>(i)];
+    other.styleName = style.styleName;
+    other.standard = style.standard;
+    if (other == style) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
 TRVE::TRVE(IEditor& editor) : editor_(editor) {}
 
 richdoc::StyleSheet& TRVE::sheet() { return *editor_.document().styles(); }
@@ -131,7 +146,7 @@ int TRVE::ConvertStyle(int styleNo, int kind) {
     default:
       break;
   }
-  const int found = styles.FindText(style);
+  const int found = FindSameLook(styles, style);
   if (found < 0) {
     style.standard = false;
     style.styleName = DayCountText(NowDateTime());

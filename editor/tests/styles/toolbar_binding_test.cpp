@@ -121,16 +121,16 @@ TEST(EditorQrCode, TheSelectedTextBecomesAPictureBesideThePage) {
   EditorCore editor(sheet);
   editor.SetDocument(Runs(sheet, {"see "}));
   ASSERT_TRUE(editor.SetCaret(At(0, 4)));
-  root.Write("images/qr1.png", "taken");
+  root.Write("images/qr.png", "taken");
   const QrPicturePlace place{.imagesFolder = root.path() + "images/", .pageWebFolder = root.path() + "web/en/"};
-  EXPECT_EQ(NewQrCode(editor, "https://example.test/", place), "qr2.png");
-  const QImage saved(QString::fromStdString(root.path() + "web/en/qr2.png"));
+  EXPECT_EQ(NewQrCode(editor, "https://example.test/", place), "qr1.png");
+  const QImage saved(QString::fromStdString(root.path() + "web/en/qr1.png"));
   EXPECT_EQ(saved.width(), (25 + 8) * 4);  // 25 modules, a quiet zone of four each side
   EXPECT_EQ(saved.pixelColor(0, 0), Qt::white);
   EXPECT_EQ(saved.pixelColor(16, 16), Qt::black);  // the finder pattern's corner
-  EXPECT_EQ(root.Read("images/qr2.png"), root.Read("web/en/qr2.png"));
+  EXPECT_EQ(root.Read("images/qr1.png"), root.Read("web/en/qr1.png"));
   ASSERT_EQ(editor.document().count(), 2);
-  EXPECT_EQ(editor.document().item(1).text, "qr2.png");
+  EXPECT_EQ(editor.document().item(1).text, "qr1.png");
   EXPECT_EQ(editor.document().item(1).graphic->width, saved.width());
 
   EXPECT_EQ(NewQrCode(editor, "", place), "");

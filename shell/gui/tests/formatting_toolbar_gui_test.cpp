@@ -89,9 +89,9 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     ASSERT_TRUE(editor.SetCaret({{}, 1, 1}));
     ASSERT_TRUE(editor.SelectWord());
     toolbar->findChild<QToolButton*>("tb_texttoqr")->click();
-    EXPECT_TRUE(HasPicture(editor.document(), "qr1.png"));
-    EXPECT_TRUE(std::filesystem::exists(project + "images/qr1.png"));
-    EXPECT_TRUE(std::filesystem::exists(project + "web/qr1.png"));
+    EXPECT_TRUE(HasPicture(editor.document(), "qr.png"));
+    EXPECT_TRUE(std::filesystem::exists(project + "images/qr.png"));
+    EXPECT_TRUE(std::filesystem::exists(project + "web/qr.png"));
     testing::SaveTestScreen(toolbar->grab().toImage(), "formatting-toolbar");
     window.close();
   };

@@ -106,6 +106,9 @@ class TWebIni : public WebIniValues {
   std::string GetSearchIdList() const;
   std::string GetProfileIdList() const;
   std::string GetErrorIdList() const;
+  // TEMPLATE_BACKGROUNDTAG from the project's template, read again when the
+  // template was put in place after loading.
+  void SetTemplateBackground();
 
  private:
   SettingsLines ReadRecoveredLines();
@@ -114,7 +117,6 @@ class TWebIni : public WebIniValues {
   void CompleteLanguageLists(const SettingsLines& lines);
   void SetTemplateValues();
   void SetFloatLoginDefinition();
-  void SetTemplateBackground();
   void SetOutputValues() const;
   std::string BuildFileText();
   int FindLanguage(const std::u16string& name) const;
