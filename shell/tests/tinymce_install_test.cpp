@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/archives/zip_compress.h"
+#include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "shell/core/editor_commands/tinymce_install.h"
 
@@ -21,6 +22,7 @@ std::string Zip(const testing::TempFolder& root, const std::string& name,
 }
 
 TEST(TinyMceInstall, KnownLayoutsInstallAndOthersDoNot) {
+  testing::FakeClock clock;  // zipping waits for its progress display
   testing::TempFolder root;
   TinyMceSources sources{.programFolder = root.path() + "program/", .projectFolder = root.path() + "site/"};
   root.Write("program/downloads/temp/.keep", "");

@@ -7,6 +7,7 @@
 #include "document/core/style_ini.h"
 #include "editor/core/styles/template_styles.h"
 #include "foundation/core/archives/zip_compress.h"
+#include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/settings/web_ini.h"
 
@@ -22,6 +23,7 @@ void WriteSheet(const std::string& file, const std::string& section, const Style
 }
 
 TEST(EditorTemplateStyles, ALibraryTemplateZipIsUnpackedOnceAndPutIntoTheProject) {
+  vlm::testing::FakeClock clock;  // zipping waits for its progress display
   vlm::testing::TempFolder root;
   const std::string program = root.path() + "program/";
   const std::string library = program + "webtemplates/t/s/";

@@ -43,6 +43,8 @@ QComboBox* Combo(QWidget* parent, const char* name, bool editable, int width) {
   combo->setObjectName(name);
   combo->setEditable(editable);
   combo->setMinimumWidth(width);
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(width / 9);
   combo->setMaxVisibleItems(15);
   return combo;
 }

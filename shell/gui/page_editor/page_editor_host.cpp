@@ -149,6 +149,8 @@ void PageEditorHost::OnChange() {
   view_->actions().Update();
 }
 
+FormattingToolbar* PageEditorHost::Toolbar() { return toolbar_.data(); }
+
 void PageEditorHost::LoadTemplateStyles() {
   if (!project_) return;
   const editor::TemplateStyles styles = editor::LoadTemplateStyles(*project_->settings, ProgramFolder());

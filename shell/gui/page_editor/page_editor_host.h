@@ -66,7 +66,7 @@ class PageEditorHost : public QObject {
   // The template's styles into the shared sheet, the editor and the
   // formatting tool bar's combos and menus.
   void LoadTemplateStyles();
-  FormattingToolbar* Toolbar() { return toolbar_.data(); }
+  FormattingToolbar* Toolbar();
 
   // Picture files dropped onto the page; those taken leave the list.
   // True when one was inserted.
