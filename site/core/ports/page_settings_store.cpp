@@ -3,6 +3,7 @@
 #include "foundation/core/text/name_value.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/text/fieldlist.h"
 
 namespace vlm {
 
@@ -11,6 +12,14 @@ namespace {
 std::string KeyOfLine(const std::string& line) {
   const size_t eq = line.find('=');
   return eq == std::string::npos ? line : line.substr(0, eq);
+}
+
+// Exclude is a field list: only whole keys count ("FIELDS" is not excluded
+// by "LISTER_FIELDS|").
+bool IsExcluded(const std::string& exclude, const std::string& key) {
+  for (int n = 1; n <= CountSeparators(exclude); ++n)
+    if (GetFieldBy(exclude, n, '|') == key) return true;
+  return false;
 }
 
 auto& Slot() { return SlotWithDefault<PageSettingsStore, InMemoryPageSettingsStore>(); }
@@ -29,6 +38,24 @@ void PageSettingsStore::WritePageSettings(int pageId, const std::vector<std::str
   PutPageSettings(pageId, JoinTextLines(lines));
 }
 
+std::string MergeSettingLines(const std::string& content, const std::string& lines, const std::string& exclude) {
+  std::vector<std::string> block = SplitTextLines(content);
+  for (const std::string& line : SplitTextLines(lines)) {
+    const std::string key = KeyOfLine(line);
+    if (IsExcluded(exclude, key)) continue;
+    bool replaced = false;
+    for (std::string& stored : block) {
+      if (stored.starts_with(key + "=")) {
+        stored = line;
+        replaced = true;
+        break;
+      }
+    }
+    if (!replaced) block.push_back(line);
+  }
+  return JoinTextLines(block);
+}
+
 std::string InMemoryPageSettingsStore::GetPageSettings(int pageId) {
   const auto found = blocks_.find(pageId);
   return found == blocks_.end() ? std::string() : found->second;
@@ -42,21 +69,7 @@ void InMemoryPageSettingsStore::MergePageSettings(int pageId, const std::string&
     blocks_[pageId] = lines;
     return;
   }
-  std::vector<std::string> block = SplitTextLines(found->second);
-  for (const std::string& line : SplitTextLines(lines)) {
-    const std::string key = KeyOfLine(line);
-    if (exclude.find(key + "|") != std::string::npos) continue;
-    bool replaced = false;
-    for (std::string& stored : block) {
-      if (stored.starts_with(key + "=")) {
-        stored = line;
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) block.push_back(line);
-  }
-  found->second = JoinTextLines(block);
+  found->second = MergeSettingLines(found->second, lines, exclude);
 }
 
 void InMemoryPageSettingsStore::DeletePageSettings(int pageId) { blocks_.erase(pageId); }

@@ -31,6 +31,11 @@ class PageSettingsStore {
   void WritePageSettings(int pageId, const std::vector<std::string>& keys, const std::vector<std::string>& values);
 };
 
+// Lines merged into a block's content as MergePageSettings merges them: a
+// line whose key (exact case) starts a stored line replaces it, any other is
+// added at the end; keys listed in Exclude keep their stored lines.
+std::string MergeSettingLines(const std::string& content, const std::string& lines, const std::string& exclude);
+
 // Blocks kept in memory only.
 class InMemoryPageSettingsStore : public PageSettingsStore {
  public:

@@ -1,0 +1,88 @@
+#include "specialpages/core/settings/sp_ini_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+class SpIniStoreTest : public ::testing::Test {
+ protected:
+  SpIniPageSettingsStore store{[this] { return SpIniPaths{root.path() + "project/", root.path() + "backup/sp2.ini"}; }};
+  std::string Write(const std::string& text) { return root.Write("project/sp2.ini", text); }
+  std::string Stored() { return root.Read("project/sp2.ini"); }
+  testing::TempFolder root;
+};
+
+TEST_F(SpIniStoreTest, BlocksAreFoundByWholeMarkerInAnyCase) {
+  Write("<ID:10>A=ten\r\n</ID:10>\r\n<id:5>E-MAIL=a%20b\r\nBLANK=   \r\n</Id:5>\r\n");
+  EXPECT_EQ(store.GetPageSettings(1), "");
+  EXPECT_EQ(store.GetPageSettings(10), "A=ten\r\n");
+  EXPECT_EQ(store.ReadPageSetting(5, "e-mail", "x"), "a%20b");  // never decoded
+  EXPECT_EQ(store.ReadPageSetting(5, "BLANK", "d"), "d");
+  EXPECT_EQ(store.ReadPageSetting(5, "MISSING", "d"), "d");
+}
+
+TEST_F(SpIniStoreTest, PutReplacesInPlaceOrAppendsAndWritesTheBackupToo) {
+  Write("<ID:1>X=1\r\n</ID:1>\r\n<id:5>OLD=1\r\n</Id:5>\r\n");
+  store.PutPageSettings(5, "NEW=2\r\n");
+  store.PutPageSettings(12, "A=1\r\nB=2\r\n");
+  const std::string expected =
+      "<ID:1>X=1\r\n</ID:1>\r\n<ID:5>NEW=2\r\n</ID:5>\r\n\r\n<ID:12>A=1\r\nB=2\r\n</ID:12>\r\n";
+  EXPECT_EQ(Stored(), expected);
+  EXPECT_EQ(root.Read("backup/sp2.ini"), expected);
+}
+
+TEST_F(SpIniStoreTest, FirstWriteCreatesBothFilesAndALostFileComesBackFromTheBackup) {
+  EXPECT_EQ(store.GetPageSettings(3), "");
+  store.WritePageSettings(3, {"MAX_ENTRIES", "TITLE"}, {"5", "News"});
+  EXPECT_EQ(store.GetPageSettings(3), "MAX_ENTRIES=5\r\nTITLE=News\r\n");
+  std::filesystem::remove(root.path() + "project/sp2.ini");
+  EXPECT_EQ(store.ReadPageSetting(3, "title", ""), "News");
+  EXPECT_TRUE(root.Exists("project/sp2.ini"));
+}
+
+TEST_F(SpIniStoreTest, TheOlderStoreAnswersForPagesWithoutContent) {
+  root.Write("project/sp.ini", "<ID:7>FROM=old\r\n</ID:7>\r\n<ID:8>X=old\r\n</ID:8>\r\n");
+  Write("<ID:7></ID:7>\r\n<ID:8>X=new\r\n</ID:8>\r\n");
+  EXPECT_EQ(store.ReadPageSetting(7, "FROM", ""), "old");
+  EXPECT_EQ(store.ReadPageSetting(8, "X", ""), "new");
+  store.PutPageSettings(9, "A=1\r\n");
+  EXPECT_EQ(root.Read("project/sp.ini"), "<ID:7>FROM=old\r\n</ID:7>\r\n<ID:8>X=old\r\n</ID:8>\r\n");
+}
+
+TEST_F(SpIniStoreTest, MergeKeepsExcludedKeysAndAddsTheRest) {
+  Write("<ID:4>LISTER_FIELDS=<field a>\r\nTITLE=t\r\n</ID:4>\r\n<ID:40>Y=1\r\n</ID:40>\r\n");
+  store.MergePageSettings(4, "LISTER_FIELDS=<field b>\r\nTITLE=u\r\nFIELDS=f\r\n", "LISTER_FIELDS|");
+  EXPECT_EQ(store.GetPageSettings(4), "LISTER_FIELDS=<field a>\r\nTITLE=u\r\nFIELDS=f\r\n");
+  EXPECT_EQ(store.GetPageSettings(40), "Y=1\r\n");
+  store.MergePageSettings(41, "Z=1\r\n", "Z|");  // a new block takes every line
+  EXPECT_EQ(store.GetPageSettings(41), "Z=1\r\n");
+}
+
+TEST_F(SpIniStoreTest, DeleteRemovesOnlyThatBlock) {
+  Write("<ID:1>A=1\r\n</ID:1>\r\n<id:2>B=2\r\n</iD:2>\r\n<ID:3>C=3\r\n</ID:3>\r\n");
+  store.DeletePageSettings(2);
+  store.DeletePageSettings(99);
+  EXPECT_EQ(Stored(), "<ID:1>A=1\r\n</ID:1>\r\n\r\n<ID:3>C=3\r\n</ID:3>\r\n");
+}
+
+TEST_F(SpIniStoreTest, ABlockWithoutItsClosingMarkerKeepsTheBlocksAfterIt) {
+  Write("<ID:1>A=1\r\n<ID:2>B=2\r\n</ID:2>\r\n");
+  EXPECT_EQ(store.ReadPageSetting(1, "A", ""), "1");
+  store.PutPageSettings(1, "A=9\r\n");
+  EXPECT_EQ(store.GetPageSettings(1), "A=9\r\n");
+  EXPECT_EQ(store.GetPageSettings(2), "B=2\r\n");
+}
+
+TEST_F(SpIniStoreTest, NoOpenProjectReadsNothingAndWritesNothing) {
+  SpIniPageSettingsStore closed{[] { return SpIniPaths{}; }};
+  closed.PutPageSettings(1, "A=1\r\n");
+  EXPECT_EQ(closed.GetPageSettings(1), "");
+}
+
+}  // namespace
+}  // namespace vlm
