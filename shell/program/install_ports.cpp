@@ -24,6 +24,7 @@
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
+#include "specialpages/core/generators/install_generators.h"
 
 namespace vlm {
 
@@ -41,6 +42,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallDialogPageLookups();
   InstallGenerationServices();
   InstallImageFactoryServices();
+  InstallSpecialPageGenerators();
 }
 
 BasePorts::~BasePorts() = default;

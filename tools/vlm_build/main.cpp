@@ -17,6 +17,7 @@
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/project/project.h"
+#include "specialpages/core/generators/install_generators.h"
 #include "tools/common/project_run.h"
 
 namespace {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   static ToolBuildServices toolServices;
   vlm::setBuildServices(&toolServices);
   vlm::InstallImageFactoryServices();
+  vlm::InstallSpecialPageGenerators();
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {
     if (!vlm::Project()->webModule) {

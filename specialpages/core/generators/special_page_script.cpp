@@ -1,0 +1,141 @@
+#include "specialpages/core/generators/special_page_script.h"
+
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/name_value.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_url.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_data_files.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/settings/php_key_value_array.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
+#include "specialpages/core/generators/lang_set_stand_in.h"
+#include "specialpages/core/generators/script_literals.h"
+
+namespace vlm {
+
+namespace {
+
+// The timeline's own names of some interface languages; a few it does not
+// know fall back to English.
+std::string TimelineCode(const std::string& interfaceCode) {
+  const std::string code = LowerAscii(interfaceCode);
+  if (code == "da") return "dk";
+  if (code == "cs") return "cz";
+  if (code == "bp") return "pt-br";
+  if (code == "zh") return "zh-ch";
+  if (code == "fi" || code == "sv" || code == "he" || code == "et" || code == "uk") return "en";
+  return code;
+}
+
+bool IsLanguageCode(const std::string& code) {
+  if (code.empty()) return false;
+  for (char c : code)
+    if (!((c >= 'a' && c <= 'z') || c == '-')) return false;
+  return true;
+}
+
+std::string TextOfField(Dataset& page, const char* column) {
+  const auto field = page.FindField(column);
+  return field && !field->IsNull() ? field->AsString() : std::string();
+}
+
+}  // namespace
+
+std::string SharedTemplatesFolder() { return ProgramFolder() + "webtemplates/___shared/"; }
+
+void InstallEngineScript(const std::string& sourceFolder, const std::string& sourceName, const std::string& dataFolder,
+                         const std::string& destName) {
+  const std::string source = sourceFolder + sourceName;
+  if (!PathExists(source)) return;
+  const std::string dest = dataFolder + destName;
+  if (PathExists(dest) && FileSizeOf(dest) == FileSizeOf(source)) return;
+  EnsureFolder(dataFolder);
+  CopyFileTo(source, dest);
+}
+
+SpecialPageScript::SpecialPageScript(Dataset& page, TWebIni& settings, int mobile)
+    : TPage(mobile, page), settings_(settings) {}
+
+std::string SpecialPageScript::Setting(const std::string& key, const std::string& defaultValue) const {
+  return GetTextValue(PageSettings, key, defaultValue);
+}
+
+std::string SpecialPageScript::SubjectLiteral(const std::string& key, const std::string& defaultValue) const {
+  return PhpText(UrlDecode(Setting(key, defaultValue)));
+}
+
+std::string SpecialPageScript::MessageLiteral(const std::string& key, const std::string& defaultValue) const {
+  return PhpText(ReplaceAll(UrlDecode(Setting(key, defaultValue)), "##", "\r\n"));
+}
+
+std::string SpecialPageScript::SwitchSetting(const std::string& key, const std::string& defaultValue) const {
+  return PhpSwitch(Setting(key, defaultValue));
+}
+
+std::string SpecialPageScript::NumberSetting(const std::string& key, const std::string& defaultValue) const {
+  return PhpNumber(Setting(key, defaultValue), defaultValue);
+}
+
+int SpecialPageScript::IntSetting(const std::string& key, const std::string& defaultValue) const {
+  return ParseInt(Setting(key, defaultValue), 0);
+}
+
+std::string SpecialPageScript::WebFolder() const { return settings_.ProjectFolder() + "web/"; }
+
+bool SpecialPageScript::MySql() const { return settings_.MYSQL_ENABLED; }
+
+std::string SpecialPageScript::LinkFileName() { return GetPageLinkFileName(*DataSet, &dm().tabWeb_clone); }
+
+std::string SpecialPageScript::OutputPath() { return WebFolder() + ScriptFolder + LinkFileName(); }
+
+void SpecialPageScript::LoadTemplate(const std::string& path) {
+  Script = LoadTextFile(path);
+  FillEditorMacros();
+  FillPathMacros(false);
+}
+
+void SpecialPageScript::InstallLanguageSet(int pageType) { InstallPageLangSet(settings_, pageType); }
+
+void SpecialPageScript::FillTimelineLanguage() {
+  const std::string code = TimelineCode(settings_.GetInterfaceLanguageCode(LanguageIndex));
+  if (code == "en" || !IsLanguageCode(code)) return;
+  Script = ReplaceAll(Script, "$timeline_lang=\"en\"", "$timeline_lang=\"" + code + "\"");
+}
+
+void SpecialPageScript::FillFeedSettings(const std::string& sharedFile, bool withTitle) {
+  // The array's texts come escaped for PHP's double quotes already.
+  std::string array = BuildPhpKeyValueArray(sharedFile, PageSettings, "RSSSETTINGS");
+  if (array.ends_with(',')) array.pop_back();
+  if (withTitle) {
+    array =
+        ReplaceFirst(array, "Type title here...", PhpTextContent(QuotesToEntities(TextOfField(*DataSet, "W_WAPPAGE"))));
+    array = ReplaceFirst(array, "Type description here...",
+                         PhpTextContent(QuotesToEntities(TextOfField(*DataSet, "W_METADESCRIPTION"))));
+  }
+  Script = ReplaceAllNoCase(Script, "%RSSSETTINGS%", array);
+}
+
+void SpecialPageScript::AddProtectionInclude() {
+  if (!OptionalTrue(*DataSet, "W_PROTECT")) return;
+  Script = ReplaceFirstNoCase(Script, "<?php",
+                              "<?php $thispage_id = \"" + std::to_string(PageId) + "\"; include_once \"" + RelPath +
+                                  "documents/centraladmin.php\";\r\n");
+}
+
+void SpecialPageScript::WriteScript(const std::string& path) { SaveTextFileIfChanged(path, Script, false); }
+
+void SpecialPageScript::CreateDataFiles(int pageType, bool rssCache) {
+  if (!MySql()) CreatePageDataFiles(pageType, std::to_string(PageId), rssCache, settings_.ProjectFolder());
+}
+
+}  // namespace vlm

@@ -1,0 +1,72 @@
+// What every special-page generator does the same way: it stands on the page
+// record (a TPage), reads the page's settings, loads its kind's template from
+// the program's shared folder, fills it and writes the PHP script into the
+// project's web folder, with the kind's engine and empty data files in
+// web/vlm_data/.
+#pragma once
+#include <string>
+
+#include "site/core/pages/tpage.h"
+
+namespace vlm {
+
+class TWebIni;
+
+// Program folder + "webtemplates/___shared/".
+std::string SharedTemplatesFolder();
+
+// Copies SourceFolder + SourceName to DataFolder + DestName unless the source
+// is missing or the destination already has the source's size (engines are
+// told apart by size, so a changed engine of the same size stays). The data
+// folder is made when missing; a failed copy is not reported.
+void InstallEngineScript(const std::string& sourceFolder, const std::string& sourceName, const std::string& dataFolder,
+                         const std::string& destName);
+
+class SpecialPageScript : public TPage {
+ public:
+  // Page stands on the page's record; Settings are the open project's;
+  // Mobile is 1 for the mobile site's copy.
+  SpecialPageScript(Dataset& page, TWebIni& settings, int mobile = 0);
+
+  // The page's setting, trimmed; Default when missing or blank.
+  std::string Setting(const std::string& key, const std::string& defaultValue = "") const;
+  // A stored URL-encoded text as a PHP literal: a subject as it is, a
+  // message with its "##" turned into line breaks.
+  std::string SubjectLiteral(const std::string& key, const std::string& defaultValue = "") const;
+  std::string MessageLiteral(const std::string& key, const std::string& defaultValue = "") const;
+  // A stored switch or number as the script takes it (script_literals.h).
+  std::string SwitchSetting(const std::string& key, const std::string& defaultValue) const;
+  std::string NumberSetting(const std::string& key, const std::string& defaultValue) const;
+  int IntSetting(const std::string& key, const std::string& defaultValue) const;
+
+  std::string WebFolder() const;
+  std::string DataFolder() const { return WebFolder() + "vlm_data/"; }
+  bool MySql() const;
+  // The page's link file name (its script, e.g. "12_calendar.php").
+  std::string LinkFileName();
+  // Web folder + script folder + link file name.
+  std::string OutputPath();
+
+  // Script := the template file's text ("" when missing); then the editor
+  // and path placeholders.
+  void LoadTemplate(const std::string& path);
+  // The kind's language set into the data folder.
+  void InstallLanguageSet(int pageType);
+  // Every $timeline_lang="en" gets the page language's timeline code.
+  void FillTimelineLanguage();
+  // "%RSSSETTINGS%" := the feed settings array of SharedFile; WithTitle puts
+  // the page's title and description in place of the template's samples.
+  void FillFeedSettings(const std::string& sharedFile, bool withTitle);
+  // A protected page's script sets its id and includes the administration
+  // script first (in place of its first "<?php").
+  void AddProtectionInclude();
+  // Writes Script to Path when its text changed.
+  void WriteScript(const std::string& path);
+  // Flat-file projects: the kind's empty data files, each only when missing.
+  void CreateDataFiles(int pageType, bool rssCache);
+
+ protected:
+  TWebIni& settings_;
+};
+
+}  // namespace vlm
