@@ -135,6 +135,12 @@ void FormattingToolbar::Build() {
   bullets->setPopupMode(QToolButton::InstantPopup);
   auto* qr = Button(this, "tb_texttoqr", "QR", "Text To QR", false);
   connect(qr, &QToolButton::clicked, this, [this] { TextToQr(); });
+  auto* buttons = Button(this, "tb_texttobutton", "Button", "Text To Button", false);
+  auto* buttonMenu = new QMenu(buttons);
+  connect(buttonMenu->addAction("Text To Button"), &QAction::triggered, this, [this] { TextToButton(false); });
+  connect(buttonMenu->addAction("Text to Html Button"), &QAction::triggered, this, [this] { TextToButton(true); });
+  buttons->setMenu(buttonMenu);
+  buttons->setPopupMode(QToolButton::InstantPopup);
 
   grid->addWidget(styleCombo_, 0, 0);
   grid->addWidget(paragraphCombo_, 1, 0);
@@ -148,6 +154,7 @@ void FormattingToolbar::Build() {
   grid->addWidget(lists, 0, column);
   grid->addWidget(bullets, 1, column);
   grid->addWidget(qr, 0, column + 1);
+  grid->addWidget(buttons, 1, column + 1);
 }
 
 void FormattingToolbar::Connect() {
@@ -282,6 +289,7 @@ void FormattingToolbar::ShowState() {
   styleCombo_->setCurrentIndex(state.styleIndex < styleCombo_->count() ? state.styleIndex : 0);
   paragraphCombo_->setCurrentIndex(state.paragraphIndex < paragraphCombo_->count() ? state.paragraphIndex : 0);
   SelectComboFont(*fontCombo_, state.fontName, SharedFolder());
+  fontCombo_->lineEdit()->setCursorPosition(0);  // a long family list shows its first name
   const int size = sizeCombo_->findText(Q(state.sizeText));
   if (size >= 0)
     sizeCombo_->setCurrentIndex(size);
@@ -327,6 +335,13 @@ void FormattingToolbar::TextToQr() {
     text = QInputDialog::getText(this, "Text To QR", "Button caption").toStdString();
   if (text.empty()) return;
   editor::NewQrCode(editor_, text, {.imagesFolder = host_.imagesFolder(), .pageWebFolder = host_.pageWebFolder()});
+}
+
+void FormattingToolbar::TextToButton(bool asFormButton) {
+  if (!Editing() || !host_.buttonPlace) return;
+  editor::NewButton(editor_, host_.buttonPlace(), asFormButton, [this] {
+    return QInputDialog::getText(this, "Text To Button", "Button caption").toStdString();
+  });
 }
 
 bool FormattingToolbar::KeyDown(QKeyEvent& event) {

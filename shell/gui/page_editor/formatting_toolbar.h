@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/core/styles/template_styles.h"
+#include "editor/core/toolbar/text_button.h"
 #include "editor/core/toolbar/toolbar_binding.h"
 
 class QComboBox;
@@ -29,6 +30,7 @@ class FormattingToolbar : public QWidget {
     std::function<bool()> editing;                 // a page is being edited
     std::function<std::string()> pageWebFolder;    // web/ + the page's folder
     std::function<std::string()> imagesFolder;     // the project's images/
+    std::function<editor::ButtonPlace()> buttonPlace;  // where text buttons are drawn
   };
   FormattingToolbar(editor::IEditor& editor, Host host, QWidget* parent);
   ~FormattingToolbar() override;
@@ -55,6 +57,7 @@ class FormattingToolbar : public QWidget {
   void ChooseParagraph(int index);
   void PickTextColour();
   void TextToQr();
+  void TextToButton(bool asFormButton);
 
   editor::IEditor& editor_;
   Host host_;

@@ -151,6 +151,19 @@ void PageEditorHost::OnChange() {
 
 FormattingToolbar* PageEditorHost::Toolbar() { return toolbar_.data(); }
 
+editor::ButtonPlace PageEditorHost::ButtonPlace() const {
+  editor::ButtonPlace place;
+  if (!project_) return place;
+  TWebIni& settings = *project_->settings;
+  place.settings = &settings;
+  place.imagesFolder = settings.ProjectFolder() + "images/";
+  place.templateFolder = settings.projectTemplateFolder;
+  place.userTemplateFolder = settings.userTemplateFolder;
+  place.utf8 = settings.UNICODE2;
+  place.charset = charset_;
+  return place;
+}
+
 void PageEditorHost::LoadTemplateStyles() {
   if (!project_) return;
   const editor::TemplateStyles styles = editor::LoadTemplateStyles(*project_->settings, ProgramFolder());
@@ -168,7 +181,8 @@ void PageEditorHost::AddRibbonCommands() {
                                  .pageWebFolder = [this] { return PageWebFolder(); },
                                  .imagesFolder = [this] {
                                    return project_ ? project_->settings->ProjectFolder() + "images/" : std::string();
-                                 }};
+                                 },
+                                 .buttonPlace = [this] { return ButtonPlace(); }};
     toolbar_ = new FormattingToolbar(*editor_, std::move(host), format);
     format->AddWidget(toolbar_);
     const auto manager = [this](const char* name, const QString& caption, bool (*manage)(TWebIni&)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/core/api/position.h"
+#include "editor/core/toolbar/text_button.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "shell/core/page_editor/editor_menu_state.h"
 #include "shell/core/page_editor/item_hint.h"
@@ -84,6 +85,8 @@ class PageEditorHost : public QObject {
   void SearchInPage();
   EditorMenuSubject MenuSubject() const;
   std::string PageWebFolder() const;
+  // Where the formatting tool bar draws text buttons.
+  editor::ButtonPlace ButtonPlace() const;
 
   MainWindow& window_;
   std::unique_ptr<editor::EditorCore> editor_;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "staged_program.h"
@@ -92,6 +94,25 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     EXPECT_TRUE(HasPicture(editor.document(), "qr.png"));
     EXPECT_TRUE(std::filesystem::exists(project + "images/qr.png"));
     EXPECT_TRUE(std::filesystem::exists(project + "web/qr.png"));
+
+    // A word of the name under the picture becomes the template's button.
+    int nameLine = -1;
+    for (int i = 1; i < editor.document().count(); ++i)
+      if (editor.document().item(i).text == "Harbour Lane Cycles") nameLine = i;
+    ASSERT_GT(nameLine, 0);
+    ASSERT_TRUE(editor.SetCaret({{}, nameLine, 2}));
+    ASSERT_TRUE(editor.SelectWord());
+    const int buttonId = WebIni()->BUTTONID;
+    QMenu* buttonMenu = toolbar->findChild<QToolButton*>("tb_texttobutton")->menu();
+    ASSERT_NE(buttonMenu, nullptr);
+    buttonMenu->actions().at(0)->trigger();
+    const std::string button = "btn_" + std::to_string(buttonId);
+    bool drawn = false;
+    editor.document().Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+      drawn = drawn || (item.kind == richdoc::ItemKind::Picture && item.text.rfind(button + ".", 0) == 0 && item.graphic);
+    });
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(WebIni()->BUTTONID, buttonId + 1);
     testing::SaveTestScreen(toolbar->grab().toImage(), "formatting-toolbar");
     window.close();
   };
