@@ -166,9 +166,20 @@ editor::ButtonPlace PageEditorHost::ButtonPlace() const {
 
 void PageEditorHost::LoadTemplateStyles() {
   if (!project_) return;
+  // A shown page's own styles follow the site's in the sheet: an edit is
+  // stored first, and the page loads again over the new sheet.
+  Dataset& pages = dm().tabWeb;
+  const bool shown = binding_->Bound();
+  if (shown && (pages.State() == DatasetState::Edit || pages.State() == DatasetState::Insert)) pages.Post();
   const editor::TemplateStyles styles = editor::LoadTemplateStyles(*project_->settings, ProgramFolder());
   siteStyleSheet() = styles.sheet;
   *editor_->styles() = styles.sheet;
+  if (shown) {
+    binding_->Reload();
+    binding_->RecordChanged(pages);
+  }
+  if (QAction* background = window_.Action("act_tp_templatebg"))
+    background->setVisible(!project_->settings->DOCTYPE.empty());
   if (!toolbar_) return;
   toolbar_->SetStyleEntries(styles.textStyleEntries, styles.paragraphEntries);
   toolbar_->SetListStyles(editor::ListMenuEntries(styles.sheet));

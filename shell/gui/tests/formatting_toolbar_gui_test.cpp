@@ -18,6 +18,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
@@ -86,6 +87,13 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     EXPECT_TRUE(made.bold);
     EXPECT_FALSE(made.standard);
     EXPECT_TRUE(toolbar->findChild<QToolButton*>("tb_bold")->isChecked());
+
+    // The template's styles loading again keeps the page's own bold style:
+    // the edit is stored and the page comes back over the new sheet.
+    buildServices().LoadTemplateStyles();
+    EXPECT_EQ(dm().tabWeb.State(), DatasetState::Browse);
+    EXPECT_EQ(editor.document().item(1).text, "Bicycle");
+    EXPECT_TRUE(editor.document().styles()->Text(editor.document().item(1).textStyle).bold);
 
     // The selected word becomes a QR-code picture beside the page.
     ASSERT_TRUE(editor.SetCaret({{}, 1, 1}));
