@@ -132,6 +132,34 @@ TEST(Base64, EncodesAndDecodesStrictly) {
   EXPECT_EQ(tmp.Read("a.bin"), "");
 }
 
+// Long texts decode in blocks of 32 characters: texts that end inside,
+// at and past a block's end round-trip, and every byte outside the alphabet
+// empties the result wherever it falls in a block.
+TEST(Base64, LongTextsDecodeStrictlyInBlocks) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (const std::size_t length : {47u, 48u, 49u, 72u, 95u, 96u, 150u, 4096u}) {
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 131 + length);
+    const std::string text = EncodeBase64(bytes);
+    ASSERT_EQ(DecodeBase64(text), bytes) << length;
+    for (int c = 0; c < 256; ++c) {
+      if (alphabet.find(static_cast<char>(c)) != std::string::npos) continue;
+      for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{32}, text.size() - 5}) {
+        std::string damaged = text;
+        damaged[at] = static_cast<char>(c);
+        EXPECT_EQ(DecodeBase64(damaged), "") << length << " " << at << " " << c;
+      }
+    }
+  }
+}
+
+// Only the encoder's own last group is canonical.
+TEST(Base64, OnlyTheEncodersLastGroupIsCanonical) {
+  for (const auto& [text, canonical] : std::vector<std::pair<std::string, bool>>{
+           {"", true}, {"Zm9v", true}, {"Zg==", true}, {"Zh==", false}, {"Zm8=", true}, {"Zm9=", false}})
+    EXPECT_EQ(IsCanonicalBase64(text), canonical) << text;
+}
+
 }  // namespace
 }  // namespace vlm
 

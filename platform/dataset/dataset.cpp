@@ -70,6 +70,10 @@ void Dataset::Close() {
 
 TableContents Dataset::Contents() const { return store_ ? store_->Contents() : TableContents{}; }
 
+void Dataset::RememberStoredRows(std::shared_ptr<const StoredRows> stored) const {
+  if (store_) store_->SetStoredRows(std::move(stored));
+}
+
 void Dataset::CloneCursor(const Dataset& source) {
   source.RequireActive();
   store_ = source.store_;

@@ -92,6 +92,9 @@ class Dataset {
   DatasetState State() const { return state_; }
   // Every record in file order, whatever this cursor's order and filter.
   TableContents Contents() const;
+  // Where the rows now stand on disk, after a file writer saved them (a
+  // remembered place, not a value: every cursor of the table shares it).
+  void RememberStoredRows(std::shared_ptr<const StoredRows> stored) const;
   // Grows with every post and delete through any cursor of the table.
   std::uint64_t ChangeStamp() const { return store_ ? store_->valueVersion() : 0; }
 

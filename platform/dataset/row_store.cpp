@@ -15,7 +15,7 @@ std::string FoldName(std::string_view name) {
 
 }  // namespace
 
-RowStore::RowStore(TableContents contents) : fields_(std::move(contents.fields)) {
+RowStore::RowStore(TableContents contents) : fields_(std::move(contents.fields)), stored_(std::move(contents.stored)) {
   rows_.reserve(contents.rows.size());
   for (RowValues& values : contents.rows) rows_.push_back(std::make_shared<Row>(Row{std::move(values)}));
   for (std::size_t i = 0; i < fields_.size(); ++i) columnByName_.emplace(FoldName(fields_[i].name), static_cast<int>(i));
@@ -23,7 +23,7 @@ RowStore::RowStore(TableContents contents) : fields_(std::move(contents.fields))
 }
 
 TableContents RowStore::Contents() const {
-  TableContents contents{fields_, {}};
+  TableContents contents{fields_, {}, stored_};
   contents.rows.reserve(rows_.size());
   for (const RowPtr& row : rows_) contents.rows.push_back(row->values);
   return contents;

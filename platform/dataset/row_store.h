@@ -21,10 +21,20 @@ struct Row {
 };
 using RowPtr = std::shared_ptr<Row>;
 
+// Where a table's rows stand in the file it was read from or last written
+// to, kept by the file readers and writers so a save can copy the rows that
+// did not change instead of encoding them again. Opaque here; a row counts
+// as unchanged while its RowValues is the very one the file gave.
+class StoredRows {
+ public:
+  virtual ~StoredRows() = default;
+};
+
 // A whole table in file order, as packet readers give it and writers take it.
 struct TableContents {
   std::vector<FieldDef> fields;
   std::vector<RowValues> rows;
+  std::shared_ptr<const StoredRows> stored = nullptr;  // null when unknown
 };
 
 class RowStore {
@@ -35,6 +45,7 @@ class RowStore {
   const std::vector<FieldDef>& fields() const { return fields_; }
   const std::vector<RowPtr>& rows() const { return rows_; }
   TableContents Contents() const;
+  void SetStoredRows(std::shared_ptr<const StoredRows> stored) { stored_ = std::move(stored); }
 
   // Column number by name ignoring ASCII case; -1 when there is none.
   int FieldIndex(std::string_view name) const;
@@ -57,6 +68,7 @@ class RowStore {
  private:
   std::vector<FieldDef> fields_;
   std::vector<RowPtr> rows_;
+  std::shared_ptr<const StoredRows> stored_;
   std::unordered_map<std::string, int> columnByName_;
   std::uint64_t structure_ = 0, values_ = 0;
   std::vector<std::uint64_t> columnVersions_;

@@ -4,9 +4,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/packet_sink.h"
+#include "foundation/core/dataset/stored_rows.h"
+#include "foundation/core/dataset/xml_row_reader.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {
@@ -29,7 +33,27 @@ std::string ReadTableFileBytes(const std::string& fileName) {
   return bytes;
 }
 
+namespace {
+
+// A table file laid out as this program writes XML, read in pieces, with
+// where its rows stand for the next save. Nothing for any other file (or one
+// that cannot be opened): the whole-file read then reads it or says why not.
+std::optional<TableContents> ReadWrittenXmlFile(const std::string& fileName) {
+  FileInput input(fileName);
+  const std::optional<FileIdentity> before = input.fd() >= 0 ? IdentityOf(input.fd()) : std::nullopt;
+  if (!before) return std::nullopt;
+  std::vector<RowPlace> places;
+  std::optional<TableContents> table = ReadWrittenXmlPacket(input, &places);
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(fileName, ec);
+  if (table && !ec) table->stored = KeepXmlFileRows(absolute.string(), input.fd(), *before, table->fields, places);
+  return table;
+}
+
+}  // namespace
+
 TableContents ReadDataSetFile(const std::string& fileName) {
+  if (std::optional<TableContents> table = ReadWrittenXmlFile(fileName)) return std::move(*table);
   std::string bytes = ReadTableFileBytes(fileName);
   try {
     return ReadPacket(std::move(bytes));
@@ -40,7 +64,7 @@ TableContents ReadDataSetFile(const std::string& fileName) {
 
 void LoadDataSetFile(Dataset& dataset, const std::string& fileName) { dataset.Open(ReadDataSetFile(fileName)); }
 
-void WriteDataSetFile(const TableContents& table, const std::string& fileName) {
+std::shared_ptr<const StoredRows> WriteDataSetFile(const TableContents& table, const std::string& fileName) {
   // Streamed to the temporary file: the packet is never whole in memory, and
   // a failure midway leaves the old file as it was.
   FilePacketSink sink(fileName);
@@ -50,10 +74,12 @@ void WriteDataSetFile(const TableContents& table, const std::string& fileName) {
     throw DatasetError("Cannot save table file (" + fileName + "): " + e.what());
   }
   sink.Commit();
+  return sink.WrittenRows();
 }
 
 void SaveDataSetFile(const Dataset& dataset, const std::string& fileName) {
-  WriteDataSetFile(dataset.Contents(), fileName);
+  if (std::shared_ptr<const StoredRows> written = WriteDataSetFile(dataset.Contents(), fileName))
+    dataset.RememberStoredRows(std::move(written));
 }
 
 bool AddFieldToDataSetFile(const std::string& fileName, const std::string& fieldName, int size, int dataType,

@@ -1,6 +1,7 @@
 // Table files on disk: loading either form (told by content), saving in the
 // form the file name calls for, and adding a column to a stored table.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/dataset/dataset.h"
@@ -16,9 +17,12 @@ std::string ReadTableFileBytes(const std::string& fileName);
 
 // Writes every posted record: XML for a name ending in ".xml" in any case,
 // else the compact form; through a temporary file, so a failure leaves the
-// old file whole. Throws FileError or DatasetError.
+// old file whole. Throws FileError or DatasetError. Rows unchanged since the
+// table was read from (or saved to) an XML file still as it was are copied
+// from that file; after an XML save the dataset remembers the new file.
 void SaveDataSetFile(const Dataset& dataset, const std::string& fileName);
-void WriteDataSetFile(const TableContents& table, const std::string& fileName);
+// Answers where the rows stand in the file written (XML only, else null).
+std::shared_ptr<const StoredRows> WriteDataSetFile(const TableContents& table, const std::string& fileName);
 
 // Adds an empty column to the table stored in fileName, keeping every record,
 // and saves it in the form its name calls for. When the column exists

@@ -24,7 +24,10 @@ TableContents ReadPacket(std::string bytes);
 
 std::string WriteXmlPacket(const TableContents& table);
 void WriteXmlPacket(const TableContents& table, PacketSink& sink);
+// Takes the streamed read of the layout this program writes first, then the
+// full parse, which reads any layout and names faults.
 TableContents ReadXmlPacket(std::string bytes);
+TableContents ParseXmlPacket(std::string bytes);
 std::string WriteCompactPacket(const TableContents& table);
 void WriteCompactPacket(const TableContents& table, PacketSink& sink);
 TableContents ReadCompactPacket(std::string_view bytes);

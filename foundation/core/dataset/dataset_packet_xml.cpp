@@ -4,83 +4,24 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 
 #include <pugixml.hpp>
 
-#include "foundation/core/files/base64.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/dataset_packet_types.h"
 #include "foundation/core/dataset/packet_sink.h"
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/web/xml_safe.h"
+#include "foundation/core/dataset/stored_rows.h"
+#include "foundation/core/dataset/xml_packet_rows.h"
+#include "foundation/core/dataset/xml_row_reader.h"
+#include "foundation/core/files/base64.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/dataset/value_text.h"
 
 namespace vlm {
 namespace {
-
-// Lists the text columns of a row whose bytes could not stand in XML as they
-// are (not UTF-8, or control characters XML forbids) and were written as Base64.
-constexpr const char* kBase64Columns = "vlmBase64";
-
-bool IsXmlName(std::string_view name) {
-  if (name.empty()) return false;
-  auto nameChar = [](unsigned char c, bool first) {
-    return c >= 0x80 || c == '_' || c == ':' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-           (!first && ((c >= '0' && c <= '9') || c == '-' || c == '.'));
-  };
-  for (std::size_t i = 0; i < name.size(); ++i)
-    if (!nameChar(static_cast<unsigned char>(name[i]), i == 0)) return false;
-  return true;
-}
-
-std::string DateText(double value, bool withTime) {
-  const DateTimeParts d = DecodeDateTime(value);
-  char buffer[32];
-  if (withTime)
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02dT%02d:%02d:%02d%03d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second, d.millisecond);
-  else
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", d.year, d.month, d.day);
-  return buffer;
-}
-
-// "yyyymmdd", optionally followed by "Thh:nn:ss" and up to three digits of milliseconds.
-std::optional<double> ParseDateText(std::string_view text) {
-  auto number = [&](std::size_t at, std::size_t length) -> int {
-    if (at + length > text.size()) return -1;
-    int n = 0;
-    for (std::size_t i = at; i < at + length; ++i) {
-      if (text[i] < '0' || text[i] > '9') return -1;
-      n = n * 10 + (text[i] - '0');
-    }
-    return n;
-  };
-  DateTimeParts parts;
-  parts.year = number(0, 4), parts.month = number(4, 2), parts.day = number(6, 2);
-  if (parts.year < 0 || parts.month < 1 || parts.month > 12 || parts.day < 1 || parts.day > 31) return std::nullopt;
-  if (text.size() == 8) return EncodeDateTime(parts);
-  if (text.size() < 17 || text[8] != 'T' || text[11] != ':' || text[14] != ':' || text.size() > 20) return std::nullopt;
-  parts.hour = number(9, 2), parts.minute = number(12, 2), parts.second = number(15, 2);
-  const std::size_t msDigits = text.size() - 17;
-  parts.millisecond = msDigits ? number(17, msDigits) : 0;
-  for (std::size_t i = msDigits; i < 3; ++i) parts.millisecond *= 10;
-  if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 || parts.second < 0 ||
-      parts.second > 59 || parts.millisecond < 0)
-    return std::nullopt;
-  return EncodeDateTime(parts);
-}
-
-
-// Row attributes of the packet's own bookkeeping, not values: the change-log
-// state the standard form writes, and our list of Base64 text columns.
-bool IsRowBookkeeping(std::string_view name) { return name == "RowState" || name == kBase64Columns; }
 
 // Where in the file a node stands, for messages: " (line N)". It also lets
 // the parsed file go as its rows are read: the values are decoded out of it,
@@ -151,113 +92,43 @@ void RequireOnlyChildren(const pugi::xml_node parent, std::initializer_list<std:
   }
 }
 
-// Column numbers by name. Look-ups elsewhere ignore ASCII case, so two
-// names that differ only in case are one name twice.
-class PacketColumns {
- public:
-  bool Add(const std::string& name, int column) {
-    if (!folded_.emplace(Folded(name), column).second) return false;
-    exact_.emplace(name, column);
-    return true;
-  }
-  int Find(std::string_view name) const {
-    if (auto it = exact_.find(std::string(name)); it != exact_.end()) return it->second;
-    auto it = folded_.find(Folded(name));
-    return it == folded_.end() ? -1 : it->second;
-  }
+// The packet's head: the root, METADATA's fields and the ROWDATA element
+// (answered), with the checks both readers make.
+pugi::xml_node ReadHead(const pugi::xml_document& doc, const PacketPlace& place, TableContents& table,
+                        PacketColumns& columns) {
+  const pugi::xml_node packet = doc.document_element();
+  if (std::string_view(packet.name()) != "DATAPACKET") throw DatasetError("the root element is not DATAPACKET");
+  const pugi::xml_node metadata = packet.child("METADATA");
+  const pugi::xml_node fields = metadata.child("FIELDS");
+  const pugi::xml_node rowdata = packet.child("ROWDATA");
+  if (!fields) throw DatasetError("no METADATA/FIELDS element");
+  if (!rowdata) throw DatasetError("no ROWDATA element");
+  RequireOnlyChildren(metadata, {"FIELDS", "PARAMS"}, place);
+  RequireOnlyChildren(fields, {"FIELD"}, place);
+  RequireOnlyChildren(rowdata, {"ROW"}, place);
 
- private:
-  static std::string Folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) c = FoldAscii(c);
-    return out;
+  for (const pugi::xml_node field : fields.children("FIELD")) {
+    const std::string name = field.attribute("attrname").value();
+    if (name.empty()) throw DatasetError("a FIELD without attrname" + place.At(field));
+    if (!*field.attribute("fieldtype").value())
+      throw DatasetError("field '" + name + "' has no fieldtype" + place.At(field));
+    const std::string width = field.attribute("WIDTH").value();
+    const auto size = ParseIntegerText(width);
+    if (!width.empty() && (!size || *size < 0 || *size > 1 << 30))
+      throw DatasetError("field '" + name + "': WIDTH '" + width + "' is not a size" + place.At(field));
+    if (!columns.Add(name, static_cast<int>(table.fields.size())))
+      throw DatasetError("two fields named '" + name + "'" + place.At(field));
+    table.fields.push_back(FieldFromPacket(name, field.attribute("fieldtype").value(),
+                                           field.attribute("SUBTYPE").value(), static_cast<int>(size.value_or(0))));
   }
-  std::unordered_map<std::string, int> exact_, folded_;
-};
-
-std::unordered_set<std::string> Base64ColumnsOf(const pugi::xml_node row) {
-  std::unordered_set<std::string> base64;
-  std::string_view list = row.attribute(kBase64Columns).value();
-  while (!list.empty()) {
-    const std::size_t blank = list.find(' ');
-    base64.emplace(list.substr(0, blank));
-    list = blank == std::string_view::npos ? std::string_view() : list.substr(blank + 1);
-  }
-  return base64;
-}
-
-}  // namespace
-
-std::string ValueToPacketText(const FieldDef& def, const Value& value) {
-  if (const std::string* text = value.AsTextPtr()) return IsBinHex(def) ? EncodeBase64(*text) : *text;
-  if (const bool* b = value.AsBooleanPtr()) return *b ? "TRUE" : "FALSE";
-  if (const double* f = value.AsFloatPtr()) {
-    if (def.type == FieldType::Date) return DateText(*f, false);
-    if (def.type == FieldType::DateTime) return DateText(*f, true);
-  }
-  return ValueToText(value);
-}
-
-namespace {
-
-Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base64) {
-  if (base64 || IsBinHex(def)) {
-    std::string bytes = DecodeBase64(text);
-    if (bytes.empty() && !text.empty()) throw DatasetError("invalid Base64");
-    return Value(std::move(bytes));
-  }
-  switch (StorageOf(def.type)) {
-    case StorageKind::Integer:
-      if (auto n = ParseIntegerText(text)) {
-        if (FitsIntegerColumn(def.type, *n)) return Value(*n);
-        throw DatasetError("'" + std::string(text) + "' is outside the range of a " + PacketTypeOf(def).fieldtype +
-                           " field");
-      }
-      break;
-    case StorageKind::Boolean:
-      if (auto b = ParseBooleanText(text)) return Value(*b);
-      break;
-    case StorageKind::Float:
-      if (def.type == FieldType::Date || def.type == FieldType::DateTime) {
-        if (auto d = ParseDateText(text)) return Value(*d);
-      } else if (auto f = ParseFloatText(text); f && std::isfinite(*f)) {
-        return Value(*f);
-      }
-      break;
-    case StorageKind::Text:
-      return Value(text);
-  }
-  throw DatasetError("'" + std::string(text) + "' is not a valid " + PacketTypeOf(def).fieldtype + " value");
+  if (table.fields.empty() && rowdata.child("ROW")) throw DatasetError("rows without fields" + place.At(rowdata));
+  return rowdata;
 }
 
 struct StringWriter : pugi::xml_writer {
   std::string out;
   void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
-
-// Attribute text escaped as the header's XML writer escapes it: "&", "<" and
-// '"' as entities, control characters as two-digit character references,
-// every other byte as it is.
-void WriteAttributeText(PacketSink& sink, std::string_view text) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 32 && c != '&' && c != '<' && c != '"') continue;
-    sink.Write(text.substr(start, i - start));
-    start = i + 1;
-    if (c == '&') {
-      sink.Write("&amp;");
-    } else if (c == '<') {
-      sink.Write("&lt;");
-    } else if (c == '"') {
-      sink.Write("&quot;");
-    } else {
-      const char reference[] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
-      sink.Write(std::string_view(reference, sizeof reference));
-    }
-  }
-  sink.Write(text.substr(start));
-}
 
 // Base64 encoded straight into the sink's buffer, a block at a time.
 void WriteBase64(PacketSink& sink, std::string_view bytes) {
@@ -268,6 +139,12 @@ void WriteBase64(PacketSink& sink, std::string_view bytes) {
     bytes.remove_prefix(piece.size());
   }
 }
+
+struct SinkRowOut {
+  PacketSink& sink;
+  void Write(std::string_view bytes) { sink.Write(bytes); }
+  void Base64(std::string_view bytes, std::size_t) { WriteBase64(sink, bytes); }
+};
 
 // The declaration, METADATA and the opening of ROWDATA: small, so the XML
 // library lays them out.
@@ -302,48 +179,41 @@ std::string PacketHead(const TableContents& table) {
   return std::move(out);
 }
 
-// One ROW element a line, each non-null value an attribute; text that XML
-// cannot carry as it is goes as Base64 and is listed in kBase64Columns.
-void WriteRow(PacketSink& sink, const std::vector<FieldDef>& fields, const std::vector<Value>& values) {
-  sink.Write("<ROW");
-  std::string base64Columns;
-  for (std::size_t c = 0; c < fields.size(); ++c) {
-    const Value& value = values[c];
-    if (value.IsNull()) continue;
-    const FieldDef& def = fields[c];
-    sink.Write(' ');
-    sink.Write(def.name);
-    sink.Write("=\"");
-    if (const std::string* raw = value.AsTextPtr()) {
-      if (IsBinHex(def)) {
-        WriteBase64(sink, *raw);
-      } else if (!IsXmlSafe(*raw)) {
-        WriteBase64(sink, *raw);
-        base64Columns += (base64Columns.empty() ? "" : " ") + def.name;
-      } else {
-        WriteAttributeText(sink, *raw);
-      }
-    } else {
-      WriteAttributeText(sink, ValueToPacketText(def, value));
-    }
-    sink.Write('"');
-  }
-  if (!base64Columns.empty()) {
-    sink.Write(' ');
-    sink.Write(kBase64Columns);
-    sink.Write("=\"");
-    sink.Write(base64Columns);
-    sink.Write('"');
-  }
-  sink.Write("/>\n");
-}
-
 }  // namespace
+
+bool ReadPacketHead(std::string head, std::vector<FieldDef>& fields, PacketColumns& columns) {
+  constexpr std::string_view kOpen = "<ROWDATA>";
+  if (!head.ends_with(kOpen)) return false;
+  const auto rowdataName = static_cast<std::ptrdiff_t>(head.size() - kOpen.size() + 1);
+  head += "</ROWDATA></DATAPACKET>";
+  pugi::xml_document doc;
+  if (!doc.load_buffer_inplace(head.data(), head.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+  PacketPlace place(head);
+  TableContents table;
+  try {
+    // The ROWDATA the reader takes must be the one that ends the head.
+    if (ReadHead(doc, place, table, columns).offset_debug() != rowdataName) return false;
+  } catch (const DatasetError&) {
+    return false;
+  }
+  fields = std::move(table.fields);
+  return true;
+}
 
 void WriteXmlPacket(const TableContents& table, PacketSink& sink) {
   sink.Write(PacketHead(table));
-  for (const RowValues& values : table.rows) WriteRow(sink, table.fields, *values);
+  StoredRowCopier stored(table);
+  std::vector<RowPlace> places;
+  places.reserve(table.rows.size());
+  SinkRowOut out{sink};
+  for (const RowValues& values : table.rows) {
+    const std::uint64_t at = sink.Position();
+    if (!stored.Copy(values, sink)) WriteRow(out, table.fields, *values);
+    places.push_back({values, at, sink.Position() - at});
+  }
   sink.Write("</ROWDATA>\n</DATAPACKET>\n");
+  sink.Flush();  // before the copier lets its file go
+  sink.KeepRowPlaces(table.fields, std::move(places));
 }
 
 std::string WriteXmlPacket(const TableContents& table) {
@@ -353,6 +223,12 @@ std::string WriteXmlPacket(const TableContents& table) {
 }
 
 TableContents ReadXmlPacket(std::string bytes) {
+  BytesInput input(bytes);
+  if (std::optional<TableContents> table = ReadWrittenXmlPacket(input, nullptr)) return std::move(*table);
+  return ParseXmlPacket(std::move(bytes));
+}
+
+TableContents ParseXmlPacket(std::string bytes) {
   pugi::xml_document doc;
   // Parsed in place: the values point into `bytes` until they are copied out.
   const pugi::xml_parse_result parsed =
@@ -360,67 +236,27 @@ TableContents ReadXmlPacket(std::string bytes) {
   if (!parsed)
     throw DatasetError("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
   PacketPlace place(bytes);
-  const pugi::xml_node packet = doc.document_element();
-  if (std::string_view(packet.name()) != "DATAPACKET") throw DatasetError("the root element is not DATAPACKET");
-  const pugi::xml_node metadata = packet.child("METADATA");
-  const pugi::xml_node fields = metadata.child("FIELDS");
-  const pugi::xml_node rowdata = packet.child("ROWDATA");
-  if (!fields) throw DatasetError("no METADATA/FIELDS element");
-  if (!rowdata) throw DatasetError("no ROWDATA element");
-  RequireOnlyChildren(metadata, {"FIELDS", "PARAMS"}, place);
-  RequireOnlyChildren(fields, {"FIELD"}, place);
-  RequireOnlyChildren(rowdata, {"ROW"}, place);
-
   TableContents table;
   PacketColumns columns;
-  for (const pugi::xml_node field : fields.children("FIELD")) {
-    const std::string name = field.attribute("attrname").value();
-    if (name.empty()) throw DatasetError("a FIELD without attrname" + place.At(field));
-    if (!*field.attribute("fieldtype").value())
-      throw DatasetError("field '" + name + "' has no fieldtype" + place.At(field));
-    const std::string width = field.attribute("WIDTH").value();
-    const auto size = ParseIntegerText(width);
-    if (!width.empty() && (!size || *size < 0 || *size > 1 << 30))
-      throw DatasetError("field '" + name + "': WIDTH '" + width + "' is not a size" + place.At(field));
-    if (!columns.Add(name, static_cast<int>(table.fields.size())))
-      throw DatasetError("two fields named '" + name + "'" + place.At(field));
-    table.fields.push_back(FieldFromPacket(name, field.attribute("fieldtype").value(),
-                                           field.attribute("SUBTYPE").value(), static_cast<int>(size.value_or(0))));
-  }
-
-  if (table.fields.empty() && rowdata.child("ROW")) throw DatasetError("rows without fields" + place.At(rowdata));
+  const pugi::xml_node rowdata = ReadHead(doc, place, table, columns);
   std::size_t rowCount = 0;
   for ([[maybe_unused]] const pugi::xml_node row : rowdata.children("ROW")) ++rowCount;
   table.rows.reserve(rowCount);
   int rowNumber = 0;
-  std::vector<char> seen(table.fields.size());
+  std::vector<PacketAttribute> attributes;
   for (const pugi::xml_node row : rowdata.children("ROW")) {
     place.ReleaseBefore(row);
     ++rowNumber;
     if (row.first_child()) throw DatasetError("row " + std::to_string(rowNumber) + " has content" + place.At(row));
-    const std::unordered_set<std::string> base64 =
-        columns.Find(kBase64Columns) < 0 ? Base64ColumnsOf(row) : std::unordered_set<std::string>();
-    std::vector<Value> values(table.fields.size());
-    std::fill(seen.begin(), seen.end(), 0);
-    for (const pugi::xml_attribute attribute : row.attributes()) {
-      const int column = columns.Find(attribute.name());
-      if (column < 0) {
-        if (IsRowBookkeeping(attribute.name())) continue;
-        throw DatasetError("row " + std::to_string(rowNumber) + ": the attribute '" + attribute.name() +
-                           "' names no field" + place.At(row));
-      }
-      const FieldDef& def = table.fields[column];
-      if (seen[column]++)
-        throw DatasetError("row " + std::to_string(rowNumber) + ": field '" + def.name + "' given twice" +
-                           place.At(row));
-      try {
-        values[column] = ValueFromPacketText(def, attribute.value(), base64.contains(def.name));
-      } catch (const DatasetError& e) {
-        throw DatasetError("row " + std::to_string(rowNumber) + ", field '" + def.name + "': " + e.what() +
-                           place.At(row));
-      }
+    attributes.clear();
+    for (const pugi::xml_attribute attribute : row.attributes())
+      attributes.push_back({attribute.name(), attribute.value()});
+    try {
+      table.rows.push_back(std::make_shared<const std::vector<Value>>(
+          ValuesOfRow(table.fields, columns, attributes, rowNumber, false)));
+    } catch (const DatasetError& e) {
+      throw DatasetError(e.what() + place.At(row));
     }
-    table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
   }
   return table;
 }

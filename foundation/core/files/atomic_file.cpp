@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
@@ -106,6 +107,42 @@ bool AtomicFileWriter::Append(std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+bool AtomicFileWriter::AppendFromFile(int fd, std::uint64_t offset, std::uint64_t length) {
+  if (fd_ < 0) return false;
+  auto inputOffset = static_cast<off_t>(offset);
+  bool kernelCopy = true;
+  std::string piece;
+  while (length > 0) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(length, std::uint64_t{1} << 30));
+    ssize_t n = -1;
+    if (kernelCopy) {
+      n = ::copy_file_range(fd, &inputOffset, fd_, nullptr, want, 0);
+      // Across file systems, or where the system cannot: through a buffer.
+      if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+        kernelCopy = false;
+        continue;
+      }
+    } else {
+      piece.resize(std::min<std::size_t>(want, std::size_t{1} << 20));
+      n = ::pread(fd, piece.data(), piece.size(), inputOffset);
+      if (n > 0 && !Append(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
+      if (n > 0) inputOffset += n;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error_ = n < 0 ? errno : EIO;
+      Discard();
+      return false;
+    }
+    length -= static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+std::optional<FileIdentity> AtomicFileWriter::Identity() const {
+  return fd_ < 0 || error_ ? std::nullopt : IdentityOf(fd_);
 }
 
 AtomicWriteResult AtomicFileWriter::Commit() {

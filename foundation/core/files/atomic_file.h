@@ -2,8 +2,12 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "foundation/core/files/file_identity.h"
 
 namespace vlm {
 
@@ -41,6 +45,13 @@ class AtomicFileWriter {
   // The permission bits the new file gets instead of the old file's.
   void SetMode(mode_t mode) { mode_ = mode; }
   bool Append(std::string_view bytes);
+  // `length` bytes of the open file `fd` from `offset` on, copied by the
+  // system without passing through this process where it can. A source
+  // that ends early is a failure (EIO).
+  bool AppendFromFile(int fd, std::uint64_t offset, std::uint64_t length);
+  // What the temporary is now: inode, size and modification time, which the
+  // rename keeps. Nothing after a failure.
+  std::optional<FileIdentity> Identity() const;
   AtomicWriteResult Commit();
   // The errno of the first failure; 0 when none.
   int ErrorNumber() const { return error_; }

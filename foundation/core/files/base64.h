@@ -16,6 +16,9 @@ std::size_t EncodeBase64Into(std::string_view bytes, char* out);
 // character outside the alphabet (line breaks and blanks included) or a "="
 // before the last group. A "=" third in the last group ends the data.
 std::string DecodeBase64(std::string_view text);
+// Whether a text that decodes is also what EncodeBase64 gives for its bytes:
+// its last group has the encoder's padding and no stray bits.
+bool IsCanonicalBase64(std::string_view text);
 
 // Replaces the file with the decoded bytes (an invalid text gives an empty
 // file). Throws FileError.

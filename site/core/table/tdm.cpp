@@ -92,6 +92,7 @@ bool Tdm::SavePageTable() {
         return false;
       }
       sink.Commit();
+      if (std::shared_ptr<const StoredRows> written = sink.WrittenRows()) tabWeb.RememberStoredRows(std::move(written));
       savedStamp_ = tabWeb.ChangeStamp();
       return true;
     } catch (const FileError& e) {

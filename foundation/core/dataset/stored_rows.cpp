@@ -1,0 +1,65 @@
+#include "foundation/core/dataset/stored_rows.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "foundation/core/dataset/packet_sink.h"
+
+namespace vlm {
+
+XmlFileRows::XmlFileRows(std::string path, FileIdentity identity, std::vector<FieldDef> fields,
+                         const std::vector<RowPlace>& places)
+    : path_(std::move(path)), identity_(identity), fields_(std::move(fields)) {
+  places_.reserve(places.size());
+  for (const RowPlace& place : places) places_.emplace(place.row.get(), Placed{place.row, {nullptr, place.offset, place.length}});
+}
+
+const RowPlace* XmlFileRows::Find(const RowValues& row) const {
+  const auto it = places_.find(row.get());
+  if (it == places_.end() || it->second.row.expired()) return nullptr;
+  return &it->second.place;
+}
+
+bool XmlFileRows::WrittenWith(const std::vector<FieldDef>& fields) const {
+  if (fields.size() != fields_.size()) return false;
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const FieldDef &a = fields[c], &b = fields_[c];
+    if (a.name != b.name || a.type != b.type || a.size != b.size || a.subtype != b.subtype ||
+        a.packetType != b.packetType)
+      return false;
+  }
+  return true;
+}
+
+StoredRowCopier::StoredRowCopier(const TableContents& table) {
+  const auto* rows = dynamic_cast<const XmlFileRows*>(table.stored.get());
+  if (!rows || !rows->WrittenWith(table.fields)) return;
+  fd_ = ::open(rows->path().c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  if (IdentityOf(fd_) == rows->identity()) {
+    rows_ = rows;
+  } else {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+StoredRowCopier::~StoredRowCopier() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool StoredRowCopier::Copy(const RowValues& row, PacketSink& sink) {
+  const RowPlace* place = rows_ ? rows_->Find(row) : nullptr;
+  if (!place) return false;
+  sink.CopyFromFile(fd_, place->offset, place->length);
+  return true;
+}
+
+std::shared_ptr<const StoredRows> KeepXmlFileRows(const std::string& path, int fd, const FileIdentity& before,
+                                                  const std::vector<FieldDef>& fields,
+                                                  const std::vector<RowPlace>& places) {
+  if (places.empty() || IdentityOf(fd) != before) return nullptr;
+  return std::make_shared<XmlFileRows>(path, before, fields, places);
+}
+
+}  // namespace vlm
