@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "editor/core/toolbar/bullet_insert.h"
 #include "editor/core/toolbar/qr_picture.h"
 #include "editor/core/toolbar/toolbar_binding.h"
 #include "platform/testing/temp_folder.h"
@@ -113,6 +114,33 @@ TEST(EditorToolbarLineHeight, StoredFormsReadBothWays) {
     EXPECT_EQ(TRVE::ParseLineHeight(c.text), c.stored) << c.text;
     EXPECT_EQ(TRVE::LineHeightText(c.stored), c.shown) << c.text;
   }
+}
+
+TEST(EditorBullets, ABulletStartsEverySelectedParagraphOrStandsAtTheCaret) {
+  auto sheet = SmallSheet();
+  EditorCore editor(sheet);
+  Document doc(sheet);
+  doc.Append(richdoc::TextItem("one", 0, 0));
+  doc.Append(richdoc::TextItem(" more", 1, 0, true));
+  doc.Append(richdoc::TextItem("two", 0, 0));
+  doc.Append(richdoc::TextItem("three", 0, 0));
+  editor.SetDocument(std::move(doc));
+  ASSERT_TRUE(editor.SetSelection(At(1, 2), At(2, 1)));
+  ASSERT_TRUE(InsertBulletFromMenu(editor, 3));
+  const auto kinds = [&] {
+    std::string shape;
+    for (const richdoc::Item& item : editor.document().items())
+      shape += std::string(item.continuesPara ? "+" : "|") + (item.kind == richdoc::ItemKind::Bullet ? "*" : item.text);
+    return shape;
+  };
+  EXPECT_EQ(kinds(), "|*+one+ more|*+two|three");
+  EXPECT_EQ(editor.document().item(0).imageIndex, 3);
+  ASSERT_TRUE(editor.Undo());
+  EXPECT_EQ(kinds(), "|one+ more|two|three");
+
+  ASSERT_TRUE(editor.SetCaret(At(3, 2)));
+  ASSERT_TRUE(InsertBulletFromMenu(editor, 0));
+  EXPECT_EQ(kinds(), "|one+ more|two|th+*+ree");
 }
 
 TEST(EditorQrCode, TheSelectedTextBecomesAPictureBesideThePage) {

@@ -16,6 +16,7 @@
 #include "content/core/styles/style_numbering.h"
 #include "editor/core/styles/style_commands.h"
 #include "editor/core/styles/style_groups.h"
+#include "editor/core/toolbar/bullet_insert.h"
 #include "editor/core/toolbar/qr_picture.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/gui/colours/pick_color.h"
@@ -244,13 +245,7 @@ void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, i
     }
     QAction* action = menu->addAction(QPixmap::fromImage(pictures[static_cast<size_t>(entry.picture)]), Q(entry.caption));
     connect(action, &QAction::triggered, this, [this, index = entry.picture] {
-      if (!Editing()) return;
-      richdoc::Item bullet(richdoc::ItemKind::Bullet);
-      bullet.imageList = "BulletImages";
-      bullet.imageIndex = index;
-      // The picture goes where the selection starts.
-      if (editor_.HasSelection() && editor_.NormalizeSelection()) editor_.SetCaret(editor_.selection().anchor);
-      editor_.InsertItem(std::move(bullet));
+      if (Editing()) editor::InsertBulletFromMenu(editor_, index);
     });
   }
 }
