@@ -92,8 +92,8 @@ void FormattingToolbar::Build() {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(2);
-  styleCombo_ = Combo(this, "cmb_textstyle", false, 90);
-  paragraphCombo_ = Combo(this, "cmb_paragraph", false, 70);
+  styleCombo_ = Combo(this, "cmb_textstyle", false, 110);
+  paragraphCombo_ = Combo(this, "cmb_paragraph", false, 110);
   fontCombo_ = Combo(this, "cmb_font", true, 130);
   fontCount_ = FillFontFamilyCombo(*fontCombo_, false, SharedFolder());
   sizeCombo_ = Combo(this, "cmb_fontsize", true, 50);
