@@ -12,6 +12,7 @@
 
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
+#include "plugins/core/install/plugin_ports.h"
 #include "site/core/build/build_statistics.h"
 #include "site/core/build/site_build.h"
 #include "site/core/project/dialog_page_lookups.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   vlm::setBuildServices(&toolServices);
   vlm::InstallImageFactoryServices();
   vlm::InstallSpecialPageGenerators();
+  vlm::PluginPorts plugins;
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {
     if (!vlm::Project()->webModule) {

@@ -1,0 +1,21 @@
+#include "plugins/core/install/plugin_ports.h"
+
+#include "foundation/core/ports/port_slot.h"
+#include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/hub/plugin_outside_services.h"
+
+namespace vlm {
+
+struct PluginPorts::Installed {
+  PluginOutsideServices services{outsideServices(), StandardPluginGenerators()};
+  PluginEditDispatcher dispatcher{PluginEditors()};
+  ScopedPort<OutsideServices> servicesSlot{setOutsideServices, services};
+  ScopedPort<PluginEditingPort> editingSlot{setPluginEditingPort, dispatcher};
+};
+
+PluginPorts::PluginPorts() : installed_(std::make_unique<Installed>()) {}
+PluginPorts::~PluginPorts() = default;
+
+PluginEditors& PluginPorts::Editors() { return installed_->dispatcher.Editors(); }
+
+}  // namespace vlm
