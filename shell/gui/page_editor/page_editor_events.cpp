@@ -13,6 +13,7 @@
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/editor_page_search.h"
 #include "shell/core/page_editor/page_editor_binding.h"
+#include "shell/core/page_editor/plugin_commands.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -98,6 +99,11 @@ void PageEditorHost::OnMouseOverItem(const editor::Position& at, int zone) {
 void PageEditorHost::RunProperties(bool fromDoubleClick, int directCode) {
   if (popup_->properties->text() == "Table Properties") {
     editorCommandPort().EditTableProperties(*editor_);
+    return;
+  }
+  // Widgets open their own editors by kind; every other object its properties.
+  if (CaretHoldsPlugin(*editor_)) {
+    EditPluginAtCaret(*editor_);
     return;
   }
   editorCommandPort().EditCurrentObject(*editor_, fromDoubleClick, directCode, 0, false, false);

@@ -1,0 +1,81 @@
+#include "shell/core/page_editor/plugin_commands.h"
+
+#include "editor/core/api/editor.h"
+#include "editor/core/api/position.h"
+#include "editor/core/input/dropped_files.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/project/program_state.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+// The kind of a placeholder's tag: between its leading "%" and "&type=".
+std::string KindOfTag(const std::string& tag) {
+  return ExtractBetween(tag.starts_with('%') ? std::string_view(tag).substr(1) : std::string_view(tag), "", "&type=");
+}
+
+std::optional<richdoc::Graphic> PlaceholderPicture(const std::string& name) {
+  for (const std::string& path : {ProgramFolder() + "plugins/" + name,
+                                  ProgramFolder() + "webtemplates/___shared/images/missing.png"}) {
+    const std::string found = FindPathNoCase(path);
+    if (!found.empty() && FileSizeOf(found) > 0)
+      if (auto graphic = editor::LoadDroppedPicture(found)) return graphic;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std::string& params, bool flag) {
+  PluginEditRequest request{.kind = kind, .params = params, .flag = flag};
+  if (AppState() != kProjectBound) return request;
+  Dataset& pages = dm().tabWeb;
+  if (pages.RecordCount() == 0) return request;
+  request.pageTable = &pages;
+  request.pageType = PageTypeOf(pages);
+  request.charset = GetPageCharset(pages);
+  request.pageFile = GetPageFileName(pages, &dm().tabWeb_clone, true);
+  request.pageFolder = GetPageFolder(pages, true);
+  return request;
+}
+
+std::string PluginPlaceholderName(const std::string& tag) {
+  const std::string name = ExtractBetween(tag, "ImageName=", "&");
+  return name.empty() ? LowerAscii(KindOfTag(tag)) + ".gif" : name;
+}
+
+bool InsertPlugin(editor::IEditor& editor, const std::string& kind, bool flag) {
+  if (editor.readOnly()) return false;
+  const std::string tag = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(kind, "", flag)));
+  if (tag.empty()) return false;
+  richdoc::Item picture = richdoc::PictureItem(PluginPlaceholderName(tag));
+  picture.tag = tag;
+  picture.graphic = PlaceholderPicture(picture.text);
+  picture.fixedSize = true;
+  picture.paraStyle = editor.CurrentParaStyle();
+  return editor.InsertItem(std::move(picture));
+}
+
+bool CaretHoldsPlugin(const editor::IEditor& editor) {
+  if (editor.CurrentItemCode() != editor::kCodePicture) return false;
+  const std::optional<std::string> tag = editor.CurrentItemTag();
+  return tag && tag->find("&type=PLUGIN") != std::string::npos;
+}
+
+bool EditPluginAtCaret(editor::IEditor& editor, bool flag) {
+  if (!CaretHoldsPlugin(editor) || editor.readOnly()) return false;
+  const std::string tag = *editor.CurrentItemTag();
+  const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(KindOfTag(tag), tag, flag)));
+  if (changed.empty() || changed == tag) return false;
+  return editor.SetCurrentItemTag(changed);
+}
+
+}  // namespace vlm

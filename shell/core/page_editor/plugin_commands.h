@@ -1,0 +1,33 @@
+// The page editor's widget commands: insert a new widget at the caret, edit
+// the widget at the caret. Both go through the widget editing port with the
+// page the editor shows.
+#pragma once
+#include <string>
+
+#include "shell/core/page_editor/plugin_editing_port.h"
+
+namespace vlm {
+
+namespace editor {
+class IEditor;
+}
+
+// The request for the page table's current record (page type, charset -1 in
+// UTF-8 projects, script name of special pages, folder); a bare request
+// without an open project.
+PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std::string& params, bool flag);
+
+// Asks for a new widget of Kind and inserts its placeholder picture with the
+// returned tag; true when something was inserted.
+bool InsertPlugin(editor::IEditor& editor, const std::string& kind, bool flag = false);
+
+// True when the item at the caret is a widget's placeholder.
+bool CaretHoldsPlugin(const editor::IEditor& editor);
+// Edits the widget at the caret; true when its tag changed.
+bool EditPluginAtCaret(editor::IEditor& editor, bool flag = false);
+
+// The placeholder picture's file of a widget tag ("ImageName=sitemap.jpg"),
+// or the kind in lower case + ".gif" when the tag names none.
+std::string PluginPlaceholderName(const std::string& tag);
+
+}  // namespace vlm

@@ -1,0 +1,42 @@
+#include "shell/gui/page_editor/widget_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+#include "editor/core/edit/editor_core.h"
+#include "shell/core/page_editor/plugin_commands.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
+#include "site/core/project/program_state.h"
+
+namespace vlm {
+
+void InstallWidgetMenu(MainWindow& window) {
+  QWidget* page = window.Ribbon().Page("Editing Tools");
+  auto* group = page ? page->findChild<RibbonGroup*>("group_Page content") : nullptr;
+  if (!group) return;
+  static constexpr std::pair<const char*, const char*> kWidgets[] = {
+      {"sitemap", "Sitemap"},         {"dropdown", "Drop-Down Menu"},   {"inlineframe", "Inline Frame"},
+      {"marquee", "Marquee"},         {"htmlcode", "HTML Code"},        {"pollhtml", "Poll"},
+      {"youtube", "YouTube Video"},   {"facebook", "Social Widgets"},   {"adsense", "Ads"},
+      {"rss", "RSS Reader"},          {"googlemaps", "Map"},            {"bookmarks", "Social Bookmarks"},
+      {"hiddendiv", "Hidden Layer"},  {"randomizer", "Randomizer"},     {"visualforms", "Form"},
+  };
+  auto* menu = new QMenu(&window);
+  for (const auto& [kind, caption] : kWidgets) {
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(QString("actWidget_") + kind);
+    QObject::connect(entry, &QAction::triggered, &window, [kind = std::string(kind)] {
+      if (AppState() != kProjectBound) return;
+      if (PageEditorHost* host = MainPageEditor()) InsertPlugin(host->Editor(), kind);
+    });
+  }
+  auto* widgets = new QAction("Widgets", &window);
+  widgets->setObjectName("actInsertWidget");
+  widgets->setMenu(menu);
+  if (QToolButton* button = group->AddAction(widgets)) button->setPopupMode(QToolButton::InstantPopup);
+}
+
+}  // namespace vlm
