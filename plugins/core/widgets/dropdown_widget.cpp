@@ -1,0 +1,75 @@
+#include "plugins/core/widgets/dropdown_widget.h"
+
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_js.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+namespace {
+
+std::string Value(const std::string& marker, const char* key, const char* defaultValue) {
+  return ExtractBetween(marker, std::string("&") + key + "=", "&", defaultValue);
+}
+
+std::string SelectOpening(const std::string& marker, int size) {
+  bool templateLook = false;
+  std::string style;
+  if (marker.find("USETEMPLATESTYLE") == std::string::npos) {
+    style = UrlDecode(Value(marker, "style", ""));
+    templateLook = Trim(style).empty();
+  } else {
+    templateLook = ParseBoolExpr(Value(marker, "USETEMPLATESTYLE", ""));
+    if (!templateLook)
+      style = "font-family:" + Value(marker, "FONT", "Verdana, Geneva, Arial, Helvetica, sans-serif") +
+              ";font-size:" + Value(marker, "FONTSIZE", "7") + "pt;color:#" + Value(marker, "FONTCOLOR", "000000");
+  }
+  // A box with its own style is always a drop-down.
+  if (templateLook) return "<select class=\"input1\" size=\"" + std::to_string(size) + "\" ";
+  return "<select style=\"" + ReplaceAll(style, "\"", "'") + "\" size=\"1\" ";
+}
+
+std::string ChangeHandler(const std::string& marker) {
+  std::string open = "theNewWin=window.open(link";
+  if (FindAsciiNoCase(marker, "&TARGET=") != std::string::npos) {
+    const std::string target = ExtractBetween(marker, "&TARGET=\"", "\"");
+    open += ",'" + JsEscapeQuotes(target, true) + "'";
+    if (target == "_pop") open += ",'" + JsEscapeQuotes(Value(marker, "POPPARAMS", ""), true) + "'";
+  }
+  return "onchange=\"javascript:link=this.options[this.selectedIndex].value;if(link!=''){"
+         "if(link.toLowerCase().indexOf('mailto:') >= 0){javascript:window.location.href=link;}"
+         "else{" + open + ");}};return true;\"";
+}
+
+std::string Options(const std::string& marker, int selected) {
+  const std::string values = ExtractBetween(marker, "&Values=", "|&") + "|";
+  std::string options;
+  for (int i = 1; 2 * i <= CountChar('|', values); ++i) {
+    const std::string label = UrlDecode(GetFieldBy(values, 2 * i - 1, '|'));
+    std::string address = UrlDecode(GetFieldBy(values, 2 * i, '|'));
+    // An internal page's address carries its page name for the dialog: "  [Name]".
+    if (const size_t shown = address.find(" ["); shown != std::string::npos) address = Trim(address.substr(0, shown));
+    options += "<option";
+    if (i == selected) options += " selected";
+    options += address.empty() ? ">" : " value=\"" + HtmlEncode(address) + "\">";
+    options += HtmlEncode(label) + "</option>\r\n";
+  }
+  return options;
+}
+
+}  // namespace
+
+std::string GenerateDropDownPlugin(const std::string& marker) {
+  const int selected = ParseInt(Value(marker, "default", "1"), 0);
+  const int size = ParseInt(Value(marker, "size", "1"), 0);
+  std::string html = SelectOpening(marker, size) + ChangeHandler(marker);
+  if (ParseBoolExpr(Value(marker, "hover", "false"))) html += " onmouseover=\"\" onmouseout=\"\"";
+  return html + ">\r\n" + Options(marker, selected) + "</select>";
+}
+
+}  // namespace vlm

@@ -1,0 +1,11 @@
+// The drop-down navigation widget: a select box whose items open their
+// addresses (mail addresses in the same window, others through window.open).
+#pragma once
+#include <string>
+
+namespace vlm {
+
+// The select box for a "%DROPDOWN&type=PLUGIN&..." marker text.
+std::string GenerateDropDownPlugin(const std::string& marker);
+
+}  // namespace vlm

@@ -1,0 +1,35 @@
+#include "plugins/core/widgets/widget_generators.h"
+
+#include "foundation/core/files/program_folder.h"
+#include "plugins/core/widgets/dropdown_widget.h"
+#include "plugins/core/widgets/inline_frame_widget.h"
+#include "plugins/core/widgets/marquee_widget.h"
+#include "plugins/core/widgets/sitemap_widget.h"
+
+namespace vlm {
+namespace {
+
+TemplateLookup LookupOf(const PluginPage& page) {
+  return {page.templateFolder, ProgramFolder(), page.projectFolder};
+}
+
+}  // namespace
+
+void AddWidgetGenerators(PluginGenerators& generators) {
+  generators.Add("dropdown", [](const std::string& marker, const PluginCall&) {
+    return PluginOutput{.html = GenerateDropDownPlugin(marker)};
+  });
+  generators.Add("sitemap", [](const std::string& marker, const PluginCall& call) {
+    SitemapWidgetOutput out = GenerateSitemapPlugin(marker, call.page.pageTable, LookupOf(call.page));
+    return PluginOutput{.html = std::move(out.html), .css = std::move(out.css)};
+  });
+  generators.Add("inlineframe", [](const std::string& marker, const PluginCall& call) {
+    InlineFrameOutput out = GenerateInlineFramePlugin(marker, false, LookupOf(call.page));
+    return PluginOutput{.html = std::move(out.html), .css = std::move(out.css)};
+  });
+  generators.Add("marquee", [](const std::string& marker, const PluginCall&) {
+    return PluginOutput{.html = GenerateMarqueePlugin(marker)};
+  });
+}
+
+}  // namespace vlm

@@ -1,0 +1,11 @@
+// The generators of the widget kinds built so far, as the hub calls them.
+#pragma once
+
+#include "plugins/core/hub/plugin_generators.h"
+
+namespace vlm {
+
+// Sitemap, drop-down navigation, inline frame and marquee.
+void AddWidgetGenerators(PluginGenerators& generators);
+
+}  // namespace vlm

@@ -1,0 +1,169 @@
+// The generators of the sitemap, drop-down, inline frame and marquee widgets.
+#include <gtest/gtest.h>
+
+#include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
+#include "plugins/core/widgets/dropdown_widget.h"
+#include "plugins/core/widgets/inline_frame_widget.h"
+#include "plugins/core/widgets/marquee_widget.h"
+#include "plugins/core/widgets/sitemap_widget.h"
+#include "plugins/tests/hub_site.h"
+
+namespace vlm {
+namespace {
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The generated element in a page passes tidy without errors.
+void ExpectWellFormed(const std::string& html) {
+  ::vlm::testing::TempFolder folder;
+  const std::string file = folder.Write("page.html", testing::Page(html));
+  const ::vlm::testing::CommandResult tidy = ::vlm::testing::RunCommand("tidy -e -q " + file + " 2>&1");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output << "\n" << html;
+}
+
+std::string DropDown(const std::string& settings) {
+  return "%DROPDOWN&type=PLUGIN&ImageName=DROPDOWN.jpg&" + settings + "&%";
+}
+
+TEST(DropDownWidget, BoxAndItems) {
+  const std::string items = "&Values=Home|..%2Fhome%2Ehtml%20%20%5BHome%5D|Mail%20us|mailto%3Aa%40b%2Ec|Only%20label||&";
+  struct Case {
+    const char* name;
+    std::string marker;
+    std::vector<std::string> parts;
+  };
+  const Case cases[] = {
+      {"template look as a list box", DropDown("style=" + items + "target=\"\"&default=2&size=5"),
+       {"<select class=\"input1\" size=\"5\" ", "<option value=\"../home.html\">Home</option>",
+        "<option selected value=\"mailto:a@b.c\">Mail us</option>", "<option>Only label</option>",
+        "theNewWin=window.open(link,'');"}},
+      {"own style is a drop-down", DropDown("style=color%3Ared%3B" + items + "default=1&size=5"),
+       {"<select style=\"color:red;\" size=\"1\" ", "<option selected value=\"../home.html\">"}},
+      {"pop-up target", DropDown("style=" + items + "target=\"_pop\"&default=1&size=1"),
+       {"window.open(link,'_pop','');}};return true;\""}},
+      {"older font keys", DropDown("USETEMPLATESTYLE=FALSE&FONTSIZE=9&hover=true" + items),
+       {"font-family:Verdana, Geneva, Arial, Helvetica, sans-serif;font-size:9pt;color:#000000",
+        " onmouseover=\"\" onmouseout=\"\">"}},
+  };
+  for (const Case& c : cases) {
+    const std::string html = GenerateDropDownPlugin(c.marker);
+    for (const std::string& part : c.parts) EXPECT_TRUE(Holds(html, part)) << c.name << ": " << part << "\n" << html;
+    EXPECT_TRUE(html.ends_with("</select>"));
+    ExpectWellFormed(html);
+  }
+  // Quotes in an address stay inside their attribute.
+  ExpectWellFormed(GenerateDropDownPlugin(DropDown("Values=A|x%22%3E%3Cscript%3E|&")));
+}
+
+std::string Frame(const std::string& settings) { return "%INLINEFRAME&type=PLUGIN&NAME=f&" + settings + "&%"; }
+
+class InlineFrameWidget : public testing::HubSite {};
+
+TEST_F(InlineFrameWidget, FramesAndAutoSize) {
+  box.root.Write("app/data/Site/template/site.ini",
+                 "[IFRAME_AUTO_JQUERY]\r\n<script>size('%ID%','%SRC%');</script>\r\n[END]\r\n");
+  const TemplateLookup lookup{box.Project() + "template/", box.App(), box.Project()};
+  // An outside address never auto-sizes.
+  InlineFrameOutput out = GenerateInlineFramePlugin(
+      Frame("ID=x&HEIGHT=&HAUTO=TRUE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&SCROLLING=1&<SOURCE>http://a.test/p?a=1&b=2</SOURCE>"),
+      false, lookup);
+  EXPECT_EQ(out.css, "");
+  EXPECT_EQ(out.html,
+            "<iframe src=\"http://a.test/p?a=1&amp;b=2\" name=\"f\" id=\"x\" class=\"ifr_ah\" "
+            "style=\"width:300px;vertical-align:top;border: none;overflow:hidden\" scrolling=\"no\"></iframe>");
+  ExpectWellFormed(out.html);
+
+  // A page of the site with both sizes automatic: the address only in the block.
+  out = GenerateInlineFramePlugin(Frame("HAUTO=TRUE&WAUTO=TRUE&<SOURCE>../shop.html</SOURCE>"), false, lookup);
+  EXPECT_TRUE(Holds(out.css, "<script>size('iframe','../shop.html');</script>")) << out.css;
+  EXPECT_TRUE(out.html.starts_with("<iframe src=\"\" name=\"f\" class=\"ifr_ah\" style=\"vertical-align:top;"));
+
+  // Defaults, margins, a style among the extra attributes, percentages.
+  out = GenerateInlineFramePlugin(
+      Frame("HEIGHT=50&HPRO=TRUE&WIDTH=80&WPRO=TRUE&MHEIGHT=1&MWIDTH=1&ALIGN=2&HALIGN=1&CSSBORDER=1px%20solid&"
+            "IFRAMETAG=STYLE%3D%22color%3Ared%22%20data%2Dx%3D%221%22&SOURCE=a%2Ehtml"),
+      true, lookup);
+  EXPECT_EQ(out.html,
+            "<iframe src=\"a.html\" name=\"f\" id=\"xiframe\" style=\"color:red;height:50%;width:80%;"
+            "vertical-align:bottom;float:right;border: 1px solid;overflow:scroll\" data-x=\"1\" scrolling=\"yes\">"
+            "</iframe>");
+}
+
+std::string Marquee(const std::string& keys) {
+  return "%MARQUEE&type=PLUGIN&<CODE>Line%201%0D%0ALine%202&#44%20more</CODE><events></events>&" + keys + "%";
+}
+
+TEST(MarqueeWidget, AttributesStyleAndBackground) {
+  const std::string base = "behavior=scroll&direction=left&loop=-1&height=-100&width=-100&scamount=6&scdelay=85&"
+                           "truespeed=60&bordersize=0&usefont=FALSE&bgcolor=none&bgimage=&";
+  EXPECT_EQ(GenerateMarqueePlugin(Marquee(base)),
+            "<marquee  scrollamount=\"6\" scrolldelay=\"85\" style=\"\">Line 1<br>Line 2, more</marquee>");
+  struct Case {
+    const char* name;
+    std::string keys, part;
+    bool present;
+  };
+  const Case cases[] = {
+      {"height in percent", "height=-50&", " height=\"50%\"", true},
+      {"height in pixels", "height=120&", " height=\"120px\"", true},
+      {"loop 0 is written", "loop=0&", " loop=\"0\"", true},
+      {"true speed 59", "truespeed=59&", " truespeed=\"59\"", true},
+      {"border style none", "bordersize=2&borderstyle=none&bordercolor=ff0000&", "border", false},
+      {"border", "bordersize=2&borderstyle=solid&bordercolor=ff0000&", "border: 2px solid #ff0000;", true},
+      {"font with quotes", "usefont=TRUE&font=%22Courier%20New%22%2C%20monospace&fontsize=9&lineheight=100&"
+                           "fontvariant=small-caps&fontbold=TRUE&fontcolor=00ff00&fontspacing=0&",
+       "font: small-caps bold 9px 'Courier New', monospace;color:#00ff00;\"", true},
+      {"background colour", "bgcolor=ffeecc&", "<div style=\"background: #ffeecc\"><marquee", true},
+      {"slide", "behavior=slide&direction=up&", " behavior=\"slide\" direction=\"up\"", true},
+  };
+  for (const Case& c : cases) {
+    const std::string html = GenerateMarqueePlugin(Marquee(c.keys + base));
+    EXPECT_EQ(Holds(html, c.part), c.present) << c.name << "\n" << html;
+    ExpectWellFormed(html);
+  }
+  // Events that bring a style of their own keep one style attribute.
+  const std::string events = "%MARQUEE&type=PLUGIN&<CODE>x</CODE><events>style%3D%22color%3Ared%22</events>&"
+                             "alignment=center&" + base + "%";
+  EXPECT_TRUE(GenerateMarqueePlugin(events).starts_with("<marquee style=\"text-align:center; color:red\" "));
+}
+
+std::string Sitemap(const std::string& entries) {
+  return "%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params>" + entries + "</params>&%";
+}
+
+TEST(SitemapWidget, CssOfTheTypes) {
+  const TemplateLookup lookup;
+  struct Case {
+    const char* name;
+    std::string entries, css;
+  };
+  const Case cases[] = {
+      {"new widget", "", "#sitemap{display:inline;}\r\n"},
+      {"three columns", "<smap_columns>2</smap_columns>",
+       "#sitemap{display:inline;}\r\n#sitemap td{padding-right:10px;}"},
+      {"two columns", "<smap_columns>1</smap_columns>", "#sitemap{display:inline;}\r\n"},
+      {"menu map swaps the styles",
+       "<smap_type>5</smap_type><smap_pagestyle>color:red</smap_pagestyle><smap_catstyle>color:blue</smap_catstyle>",
+       "#sitemap{display:inline;}\r\n#sitemap a{color:blue}#sitemap span{color:red}\r\n"},
+      {"site map styles", "<smap_pagestyle>color:red</smap_pagestyle><smap_catstyle>color:blue</smap_catstyle>",
+       "#sitemap{display:inline;}\r\n#sitemap a{color:red}\r\n#sitemap span{color:blue}"},
+      {"breadcrumb", "<smap_type>7</smap_type>", ""},
+      {"menu box", "<smap_type>3</smap_type>", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SitemapCss(ReadSitemapSettings(Sitemap(c.entries)), lookup), c.css) << c.name;
+}
+
+TEST(SitemapWidget, OutputDivs) {
+  const SitemapWidgetOutput bread = GenerateSitemapPlugin(Sitemap("<smap_type>7</smap_type>"), nullptr, {});
+  EXPECT_TRUE(bread.html.starts_with("<div id=\"bread\">")) << bread.html;
+  EXPECT_EQ(bread.css, "");
+  // Without a page language the menu box stays a macro.
+  EXPECT_EQ(GenerateSitemapPlugin(Sitemap("<smap_type>3</smap_type>"), nullptr, {}).html,
+            "<div id=\"sitemap\">%MENU-COMBOBOX%</div>");
+  // Settings arrive URL-encoded inside the marker.
+  EXPECT_EQ(ReadSitemapSettings("%SITEMAP&<params>%3Csmap_type%3E6%3C%2Fsmap_type%3E</params>&%").type, 6);
+}
+
+}  // namespace
+}  // namespace vlm
