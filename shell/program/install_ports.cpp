@@ -7,12 +7,15 @@
 #include "foundation/gui/ports/gui_ports.h"
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
+#include "plugins/core/install/plugin_ports.h"
+#include "plugins/gui/widgets/widget_editors.h"
 #include "publishing/gui/publishing_ui.h"
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
 #include "shell/gui/binding/shell_tree.h"
 #include "shell/gui/page_editor/editor_window_ports.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/page_editor/widget_menu.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/page_settings_ribbon.h"
@@ -33,6 +36,7 @@ struct BasePorts::Installed {
   std::optional<DesktopLaunchers> launchers;
   DesktopTrash desktopTrash;
   std::optional<ScopedPort<TrashPort>> trashSlot;
+  std::optional<PluginPorts> plugins;
 };
 
 BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<Installed>()) {
@@ -43,6 +47,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallGenerationServices();
   InstallImageFactoryServices();
   InstallSpecialPageGenerators();
+  installed_->plugins.emplace();  // last: it passes the questions it does not answer to those before
+  if (choices.desktopDialogs) AddWidgetEditors(installed_->plugins->Editors());
 }
 
 BasePorts::~BasePorts() = default;
@@ -81,6 +87,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   installed_->windowPort.SetPageSettings(new PageSettingsRibbon(window));
   new SettingsPanelBinder(window);
   new TemplateRibbon(window);
+  InstallWidgetMenu(window);
   if (choices.desktopDialogs) {
     installed_->projectDialogs = InstallProjectDialogs(&window);
     window.EnableCommand("actNewProject");

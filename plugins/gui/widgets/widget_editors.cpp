@@ -1,0 +1,10 @@
+#include "plugins/gui/widgets/widget_editors.h"
+
+#include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/widgets/inline_frame_dialog.h"
+
+namespace vlm {
+
+void AddWidgetEditors(PluginEditors& editors) { editors.Add("inlineframe", EditInlineFramePlugin); }
+
+}  // namespace vlm
