@@ -40,6 +40,15 @@ double StatusMb(const std::string& key) {
   return 0;
 }
 
+// The system's load over the last 1, 5 and 15 minutes: times on a shared
+// machine mean little without it.
+std::string LoadAverage() {
+  std::ifstream loadavg("/proc/loadavg");
+  std::string one, five, fifteen;
+  loadavg >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
 // Restarts the peak resident size, so the next peak is one operation's own.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -136,8 +145,9 @@ void SiteTable(const std::filesystem::path& folder, int rows, std::size_t docByt
       pages.Post();
       vlm::SaveDataSetFile(pages, file);
     });
-    std::printf("%s  open + close %7.1f ms   open + one change + save %7.1f ms (target < 150 ms), copy %6.1f ms\n",
-                name, openClose * 1e3, openChangeSave * 1e3, CopySeconds(file) * 1e3);
+    std::printf("%s  open + close %7.1f ms   open + one change + save %7.1f ms (target < 150 ms), copy %6.1f ms, "
+                "load average %s\n",
+                name, openClose * 1e3, openChangeSave * 1e3, CopySeconds(file) * 1e3, LoadAverage().c_str());
   }
 }
 

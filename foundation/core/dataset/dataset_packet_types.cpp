@@ -58,6 +58,11 @@ FieldDef FieldFromPacket(std::string name, std::string_view fieldtype, std::stri
   return def;
 }
 
-bool IsBinHex(const FieldDef& def) { return PacketTypeOf(def).fieldtype == "bin.hex"; }
+bool IsBinHex(const FieldDef& def) {
+  // Asked for every value a packet reads or writes: no strings built.
+  if (!def.packetType.empty()) return def.packetType == "bin.hex";
+  const Entry* entry = EntryOf(def.type);
+  return entry && std::string_view(entry->fieldtype) == "bin.hex";
+}
 
 }  // namespace vlm

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "foundation/core/dataset/packet_sink.h"
 
 namespace vlm {
@@ -11,13 +14,18 @@ XmlFileRows::XmlFileRows(std::string path, FileIdentity identity, std::vector<Fi
                          const std::vector<RowPlace>& places)
     : path_(std::move(path)), identity_(identity), fields_(std::move(fields)) {
   places_.reserve(places.size());
-  for (const RowPlace& place : places) places_.emplace(place.row.get(), Placed{place.row, {nullptr, place.offset, place.length}});
+  for (const RowPlace& place : places) places_.push_back({place.row.get(), place.row, place.offset, place.length});
+  std::sort(places_.begin(), places_.end(),
+            [](const Placed& a, const Placed& b) { return std::less<>()(a.address, b.address); });
 }
 
-const RowPlace* XmlFileRows::Find(const RowValues& row) const {
-  const auto it = places_.find(row.get());
-  if (it == places_.end() || it->second.row.expired()) return nullptr;
-  return &it->second.place;
+std::optional<RowPlace> XmlFileRows::Find(const RowValues& row) const {
+  const auto it = std::lower_bound(places_.begin(), places_.end(), row.get(),
+                                   [](const Placed& placed, const std::vector<Value>* address) {
+                                     return std::less<>()(placed.address, address);
+                                   });
+  if (it == places_.end() || it->address != row.get() || it->row.expired()) return std::nullopt;
+  return RowPlace{nullptr, it->offset, it->length};
 }
 
 bool XmlFileRows::WrittenWith(const std::vector<FieldDef>& fields) const {
@@ -49,7 +57,7 @@ StoredRowCopier::~StoredRowCopier() {
 }
 
 bool StoredRowCopier::Copy(const RowValues& row, PacketSink& sink) {
-  const RowPlace* place = rows_ ? rows_->Find(row) : nullptr;
+  const std::optional<RowPlace> place = rows_ ? rows_->Find(row) : std::nullopt;
   if (!place) return false;
   sink.CopyFromFile(fd_, place->offset, place->length);
   return true;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "foundation/core/files/file_identity.h"
@@ -28,7 +27,7 @@ class XmlFileRows final : public StoredRows {
   XmlFileRows(std::string path, FileIdentity identity, std::vector<FieldDef> fields, const std::vector<RowPlace>& places);
 
   // Where `row` stands, when it is one of the rows placed (and so unchanged).
-  const RowPlace* Find(const RowValues& row) const;
+  std::optional<RowPlace> Find(const RowValues& row) const;
   const std::string& path() const { return path_; }
   const FileIdentity& identity() const { return identity_; }
   // Whether a row of `fields` would be written as the placed rows were.
@@ -36,13 +35,14 @@ class XmlFileRows final : public StoredRows {
 
  private:
   struct Placed {
+    const std::vector<Value>* address;
     std::weak_ptr<const std::vector<Value>> row;  // no later row can take its address while it is held
-    RowPlace place;
+    std::uint64_t offset, length;
   };
   std::string path_;
   FileIdentity identity_;
   std::vector<FieldDef> fields_;
-  std::unordered_map<const std::vector<Value>*, Placed> places_;
+  std::vector<Placed> places_;  // by address
 };
 
 // Copies a table's unchanged rows from the file that holds them into a sink,

@@ -185,7 +185,7 @@ bool PacketColumns::Add(const std::string& name, int column) {
 }
 
 int PacketColumns::Find(std::string_view name) const {
-  if (auto it = exact_.find(std::string(name)); it != exact_.end()) return it->second;
+  if (auto it = exact_.find(name); it != exact_.end()) return it->second;
   auto it = folded_.find(Folded(name));
   return it == folded_.end() ? -1 : it->second;
 }

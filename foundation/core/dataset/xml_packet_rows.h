@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,7 +30,12 @@ class PacketColumns {
   int Find(std::string_view name) const;
 
  private:
-  std::unordered_map<std::string, int> exact_, folded_;
+  // Looked up by string_view: asked for every attribute of every row.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> exact_, folded_;
 };
 
 // The fields of a packet whose text up to and including its "<ROWDATA>" is

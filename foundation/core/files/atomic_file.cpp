@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "foundation/core/files/file_error.h"
 
@@ -68,6 +70,25 @@ void RemoveStaleTemporaries(const fs::path& folder) {
     if (!IsTemporaryName(name) || !it->is_regular_file(ec)) continue;
     if (it->last_write_time(ec) < kProcessStart && !ec) fs::remove(it->path(), ec);
     ec.clear();
+  }
+}
+
+// The file a rename is about to replace, held open when it is large: freeing
+// tens of megabytes of pages and blocks takes longer than writing them, and
+// held, the old file is freed when it is closed instead of inside the rename.
+int OpenLargeFile(const std::string& path) {
+  constexpr off_t kLarge = off_t{8} << 20;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < kLarge) return -1;
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Closes on a worker thread, so the caller does not wait for the freeing.
+void CloseElsewhere(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
   }
 }
 
@@ -154,12 +175,15 @@ AtomicWriteResult AtomicFileWriter::Commit() {
     Discard();
     return AtomicWriteResult::kWriteFailed;
   }
+  const int replaced = OpenLargeFile(target_);
   if (::rename(temp_.c_str(), target_.c_str()) != 0) {
     error_ = errno;
+    if (replaced >= 0) ::close(replaced);
     Discard();
     return AtomicWriteResult::kReplaceFailed;
   }
   temp_.clear();
+  if (replaced >= 0) CloseElsewhere(replaced);
   return AtomicWriteResult::kWritten;
 }
 
