@@ -49,5 +49,21 @@ TEST_F(UrlDownload, DownloadWritesTheBodyOrNothing) {
   EXPECT_EQ(dir.Read("keep.txt"), "old") << "a failed download leaves an existing file alone";
 }
 
+TEST_F(UrlDownload, FetchStreamsWithCredentialsAndKeepsTheOldFileOnFailure) {
+  net::DownloadOptions options;
+  options.userName = "member";
+  options.password = "secret12";
+  const net::DownloadResult fetched = FetchUrlToFile(server.Url("/auth"), dir / "auth.txt", options);
+  EXPECT_TRUE(fetched.ok) << fetched.error;
+  EXPECT_EQ(dir.Read("auth.txt"), "welcome\n");
+
+  options.password = "wrong";
+  const net::DownloadResult refused = FetchUrlToFile(server.Url("/auth"), dir / "auth.txt", options);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.status, 401);
+  EXPECT_EQ(dir.Read("auth.txt"), "welcome\n");
+  EXPECT_EQ(FilesIn(dir.path()), 1) << "no temporary is left behind";
+}
+
 }  // namespace
 }  // namespace vlm

@@ -83,6 +83,11 @@ DownloadResult Download(const std::string& url, const BodySink& sink, const Down
   curl_easy_setopt(h.get(), CURLOPT_WRITEFUNCTION, ToSink);
   curl_easy_setopt(h.get(), CURLOPT_WRITEDATA, &sink);
   if (options.totalTimeoutSeconds > 0) curl_easy_setopt(h.get(), CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
+  if (!options.userName.empty()) {
+    curl_easy_setopt(h.get(), CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(h.get(), CURLOPT_USERNAME, options.userName.c_str());
+    curl_easy_setopt(h.get(), CURLOPT_PASSWORD, options.password.c_str());
+  }
   if (!options.allowedProtocols.empty()) {
     curl_easy_setopt(h.get(), CURLOPT_PROTOCOLS_STR, options.allowedProtocols.c_str());
     curl_easy_setopt(h.get(), CURLOPT_REDIR_PROTOCOLS_STR, options.allowedProtocols.c_str());

@@ -34,6 +34,10 @@ struct DownloadOptions {
   // may use; empty leaves libcurl's own list. Addresses taken from page text
   // name these, so that no file:// or ftp:// address is read on their behalf.
   std::string allowedProtocols;
+  // HTTP basic authentication, sent only to the address's own host (never
+  // to the host of a redirect); none when the user name is empty.
+  std::string userName;
+  std::string password;
 };
 
 struct DownloadResult {

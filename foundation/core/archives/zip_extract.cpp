@@ -15,6 +15,7 @@
 #include "foundation/core/files/safe_path.h"
 #include "foundation/core/files/wildcard.h"
 #include "foundation/core/archives/zip_progress.h"
+#include "foundation/core/archives/zip_verify.h"
 #include "platform/zip/archive_reader.h"
 
 namespace vlm {
@@ -73,7 +74,7 @@ class Extraction {
   bool Plan(const zip::ArchiveReader& reader, std::vector<PlannedEntry>& plan) {
     for (const zip::EntryInfo& e : reader.entries()) {
       const std::string path = SafeEntryPath(e.name);
-      if (path.empty() || e.isSymlink)
+      if (!IsSafeArchiveEntry(e))
         return Fail("The archive " + job_.archive + " holds the entry \"" + e.name +
                     "\", which could write outside the destination folder; nothing was extracted.");
       if (job_.wanted(e, path)) plan.push_back({&e, path});

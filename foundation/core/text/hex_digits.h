@@ -1,6 +1,7 @@
 // Single hexadecimal digits, for the readers and writers of hex colours and
 // percent escapes.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace vlm {
@@ -18,6 +19,18 @@ inline void AppendHexByte(std::string& out, unsigned char byte) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   out += kDigits[byte >> 4];
   out += kDigits[byte & 15];
+}
+
+// The bytes as lower-case hex digits, two per byte (digests).
+inline std::string LowerHexBytes(const unsigned char* bytes, std::size_t count) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(count * 2);
+  for (std::size_t i = 0; i < count; ++i) {
+    hex += kDigits[bytes[i] >> 4];
+    hex += kDigits[bytes[i] & 15];
+  }
+  return hex;
 }
 
 }  // namespace vlm

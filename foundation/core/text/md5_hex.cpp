@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "foundation/core/text/hex_digits.h"
+
 namespace vlm {
 
 std::string MD5Hex(std::string_view text) {
@@ -15,13 +17,7 @@ std::string MD5Hex(std::string_view text) {
       EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
       EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
     throw std::runtime_error("MD5 digest not available");
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
+  return LowerHexBytes(digest, length);
 }
 
 }  // namespace vlm

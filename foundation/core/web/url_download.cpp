@@ -1,5 +1,6 @@
 #include "foundation/core/web/url_download.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "foundation/core/files/atomic_file.h"
@@ -25,14 +26,24 @@ bool DownloadUrlToFile(const std::string& url, const std::string& fileName) {
   std::error_code ec;
   const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
   if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return false;
+  return FetchUrlToFile(url, fileName, {}).ok;
+}
 
-  std::string body;
-  const net::DownloadResult result = net::Download(url, [&](const char* data, std::size_t size) {
-    body.append(data, size);
-    return true;
-  });
-  if (!result.ok) return false;
-  return TryWriteFileAtomic(fileName, body) == AtomicWriteResult::kWritten;
+net::DownloadResult FetchUrlToFile(const std::string& url, const std::string& fileName,
+                                   const net::DownloadOptions& options) {
+  AtomicFileWriter file(fileName);
+  net::DownloadResult result = net::Download(url, [&](const char* data, std::size_t size) {
+    return file.Append(std::string_view(data, size));
+  }, options);
+  if (!result.ok) {
+    if (file.ErrorNumber() != 0) result.error = "cannot write " + fileName + ": " + std::strerror(file.ErrorNumber());
+    return result;
+  }
+  if (file.Commit() != AtomicWriteResult::kWritten) {
+    result.ok = false;
+    result.error = "cannot write " + fileName + ": " + std::strerror(file.ErrorNumber());
+  }
+  return result;
 }
 
 }  // namespace vlm

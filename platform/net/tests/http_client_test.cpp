@@ -44,6 +44,25 @@ TEST_F(HttpClient, DownloadFollowsRedirectsAndFailsOnErrorStatus) {
   EXPECT_FALSE(refused.ok) << "a sink that refuses aborts the transfer";
 }
 
+TEST_F(HttpClient, BasicAuthenticationGoesToTheAddressedHostOnly) {
+  auto fetch = [&](const std::string& path, const std::string& user, const std::string& password) {
+    DownloadOptions options;
+    options.userName = user;
+    options.password = password;
+    std::string body;
+    const DownloadResult result = Download(server.Url(path), [&](const char* d, std::size_t n) {
+      body.append(d, n);
+      return true;
+    }, options);
+    return std::make_pair(result.status, body);
+  };
+  EXPECT_EQ(fetch("/auth", "member", "secret12"), std::make_pair(200L, std::string("welcome\n")));
+  EXPECT_EQ(fetch("/auth", "member", "wrong").first, 401);
+  EXPECT_EQ(fetch("/auth", "", "").first, 401);
+  EXPECT_EQ(fetch("/auth-elsewhere", "member", "secret12").first, 401)
+      << "a redirect to another host name gets no credentials";
+}
+
 TEST(HttpClientOffline, ClosedPortGivesNoStatus) {
   const int port = vlm::testing::FreeLocalPort();
   const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
