@@ -29,4 +29,11 @@ class InstanceLock {
   bool held_ = false;
 };
 
+// Ends the copy that holds the lock file at once (SIGKILL, without waiting
+// for it), as the update unpacker must before it replaces the program's
+// files. Only a live process of this host other than the caller is ended,
+// and only when the lock names `program`, the file name of the executable
+// that took it (what the lock file records). True when it was signalled.
+bool TerminateLockHolder(const QString& lockFile, const QString& program);
+
 }  // namespace vlm::ipc

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -13,6 +16,7 @@
 #include "platform/ipc/instance_lock.h"
 #include "platform/ipc/status_channel.h"
 #include "platform/ipc/status_frame.h"
+#include "platform/ipc/unpacker_beacon.h"
 #include "platform/ipc/unpacker_probe.h"
 
 namespace vlm::ipc {
@@ -104,6 +108,65 @@ TEST(UnpackerProbe, SeesOnlyASocketThatAnswers) {
   QLocalServer unpacker;
   ASSERT_TRUE(unpacker.listen(folder.path() + "/vltools"));
   EXPECT_TRUE(UnpackerRunning(folder.path()));
+}
+
+// A child that holds the lock until it is killed.
+pid_t LockHoldingChild(const QString& file) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    auto* held = new QLockFile(file);
+    const char ok = held->tryLock(0) ? '1' : '0';
+    if (write(ready[1], &ok, 1) != 1) _exit(2);
+    for (;;) pause();
+  }
+  char ok = '0';
+  const bool locked = read(ready[0], &ok, 1) == 1 && ok == '1';
+  close(ready[0]);
+  close(ready[1]);
+  if (!locked) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+  }
+  return child;
+}
+
+TEST(InstanceLock, TerminateLockHolderEndsOnlyTheNamedProgram) {
+  App();
+  QTemporaryDir folder;
+  const QString file = folder.path() + "/" + kInstanceLockName;
+  const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  EXPECT_FALSE(TerminateLockHolder(file, self)) << "no lock, nobody to end";
+
+  const pid_t holder = LockHoldingChild(file);
+  ASSERT_GT(holder, 0);
+  EXPECT_FALSE(TerminateLockHolder(file, "vellomar"));
+  EXPECT_EQ(kill(holder, 0), 0) << "a lock of another program is left alone";
+  EXPECT_TRUE(TerminateLockHolder(file, self));
+  int status = 0;
+  waitpid(holder, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_FALSE(TerminateLockHolder(file, self)) << "its lock is stale now";
+
+  InstanceLock own(file);
+  ASSERT_TRUE(own.TryAcquire());
+  EXPECT_FALSE(TerminateLockHolder(file, self)) << "never the caller itself";
+}
+
+TEST(UnpackerBeacon, ShinesWhileItLivesAndReplacesADeadOnesSocket) {
+  App();
+  QTemporaryDir folder;
+  QFile stale(folder.path() + "/vltools");
+  ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+  stale.close();
+  {
+    UnpackerBeacon beacon(folder.path());
+    EXPECT_TRUE(beacon.Shining());
+    EXPECT_TRUE(UnpackerRunning(folder.path()));
+  }
+  EXPECT_FALSE(UnpackerRunning(folder.path()));
 }
 
 }  // namespace
