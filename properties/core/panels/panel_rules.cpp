@@ -1,0 +1,22 @@
+#include "properties/core/panels/panel_rules.h"
+
+#include "foundation/core/text/text_case.h"
+
+namespace vlm::props {
+
+FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight) {
+  if (found && minimized) return FoldAfterLoad::kExpand;
+  if (autoHeight && !found && !minimized) return FoldAfterLoad::kCollapse;
+  return FoldAfterLoad::kKeep;
+}
+
+bool IsCompleteColourText(std::string_view text, bool emptyAllowed) {
+  return text.size() == 6 || SameTextAscii(text, "none") || (emptyAllowed && text.empty());
+}
+
+bool IsLengthKey(char32_t key) {
+  if (key <= 32 || key == '%' || (key >= '0' && key <= '9')) return true;
+  return key == 'e' || key == 'm' || key == 'p' || key == 't' || key == 'x';
+}
+
+}  // namespace vlm::props

@@ -1,0 +1,25 @@
+// Rules the CSS property panels share: when a load opens or closes a panel,
+// which colour texts are complete, which keys a length edit takes.
+#pragma once
+#include <string_view>
+
+namespace vlm::props {
+
+inline constexpr int kFoldedPanelHeight = 16;
+
+enum class FoldAfterLoad { kExpand, kCollapse, kKeep };
+
+// What a panel does at the end of a load: open when its declarations were
+// found and it is collapsed; with autoHeight, close when none were found
+// and it is open; else keep its height.
+FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight);
+
+// A colour text the swatch takes while it is typed: six characters or
+// "none" in any case (and, where a panel allows it, empty).
+bool IsCompleteColourText(std::string_view text, bool emptyAllowed = false);
+
+// Keys a length edit accepts: control characters and the blank, "%", the
+// digits and the letters of "em", "pt", "px".
+bool IsLengthKey(char32_t key);
+
+}  // namespace vlm::props

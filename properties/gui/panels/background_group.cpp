@@ -1,0 +1,280 @@
+#include "properties/gui/panels/background_group.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMetaMethod>
+
+#include "foundation/core/colours/colours.h"
+#include "foundation/core/css/css_background_build.h"
+#include "foundation/core/css/css_background_parse.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/colours/pick_color.h"
+#include "properties/core/gradient/gradient_markers.h"
+#include "properties/core/panels/panel_rules.h"
+#include "properties/gui/panels/panel_font.h"
+
+namespace vlm::props {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+void ShowColour(QLineEdit* edit, const std::string& colour) {
+  if (colour.empty())
+    ClearColorEdit(edit);
+  else
+    SetColorEdit(edit, HtmlToColor(colour), true);
+}
+
+std::string ColourText(const QLineEdit* edit) { return LowerAscii(S(GetColorEditValue(edit))); }
+
+void Fill(ClosingCombo* combo, const std::vector<std::string>& items) {
+  const QString text = combo->currentText();
+  combo->clear();
+  for (const std::string& item : items) combo->addItem(Q(item));
+  combo->ShowValue(text);
+}
+
+// The colour dialog for one gradient stop, its alpha included.
+TCssGradientStep EditGradientStepColor(const TCssGradientStep& step) {
+  TCssGradientStep result = step;
+  int alpha = step.Alpha;
+  const TColor start = step.Color.empty() ? clWhite : HtmlToColor(step.Color);
+  const TColor picked = PickColor(nullptr, start, alpha);
+  if (picked != clNone) result.Color = LowerAscii(ColorToHtml(picked));
+  result.Alpha = alpha;
+  return result;
+}
+
+}  // namespace
+
+TBackgroundGroup::TBackgroundGroup(QWidget* parent) : TSettingsGroup("BACKGROUND", 150, parent) {
+  setAlignment(Qt::AlignTop);
+  SetRestoreHeight(0);
+  BuildControls();
+  WireControls();
+  SetCssSource([this] { return GetCss(false, false); });
+  ResetGradient();
+}
+
+void TBackgroundGroup::BuildControls() {
+  auto label = [this](const char* text, int left, int top) {
+    auto* l = new QLabel(text, this);
+    l->setFont(PanelFont());
+    l->move(left, top);
+  };
+  auto edit = [this](int left, int top, int width, const char* hint) {
+    auto* e = new QLineEdit(this);
+    e->setGeometry(left, top, width, 21);
+    e->setFont(PanelFont());
+    e->setToolTip(hint);
+    return e;
+  };
+  auto combo = [this](int left, int top, int width, bool editable) {
+    auto* c = new ClosingCombo(this);
+    c->setGeometry(left, top, width, 21);
+    c->setFont(PanelFont());
+    c->setEditable(editable);
+    return c;
+  };
+  BgColor = edit(4, 18, 60, "Background Color");
+  ColorButton = GlyphButton(kImagePickColor, "Select Color", 65, 18);
+  BgImage = edit(90, 18, 100, "Background Image");
+  ImageButton = GlyphButton(kImageChooseImage, "Select Background Image", 191, 18);
+  RemoveImageButton = GlyphButton(kImageRemoveImage, "Remove Background Image", 213, 18);
+  GeneratorButton = GlyphButton(kImageGenerator, "Create Background image with Background Generator", 235, 18);
+  bgRepeat = combo(4, 44, 84, false);
+  bgPosition = combo(92, 44, 110, true);
+  BgFixed = new QCheckBox("Fixed", this);
+  BgFixed->setGeometry(206, 44, 52, 21);
+  BgFixed->setToolTip("Make Background Fixed");
+  label("Origin", 4, 68);
+  label("Size", 90, 68);
+  label("Gradient", 176, 68);
+  BgOrigin = combo(4, 81, 82, true);
+  BgSize = combo(90, 81, 82, true);
+  BgGradient = combo(176, 81, 82, true);
+  GradientEditor = new TGradientEdit(this);
+  GradientEditor->move(4, 108);
+  GradientMenu = new QMenu(GradientEditor);
+  GradientMenu->addAction("2 stops")->setData(0);
+  GradientMenu->addAction("4 steps")->setData(1);
+  GradientEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+  StopColorButton = GlyphButton(kImagePickColor, "Select Color", 214, 106);
+  label("Hover Color", 4, 136);
+  label("Hover Position", 92, 136);
+  HoverColor = edit(4, 150, 60, "");
+  HoverColorButton = GlyphButton(kImagePickColor, "Select Hover Color", 65, 150);
+  HoverPosition = combo(92, 150, 110, true);
+}
+
+void TBackgroundGroup::WireControls() {
+  WatchColourEdit(BgColor);
+  WatchColourEdit(HoverColor);
+  for (QWidget* w : {static_cast<QWidget*>(BgImage), static_cast<QWidget*>(bgRepeat), static_cast<QWidget*>(bgPosition),
+                     static_cast<QWidget*>(BgOrigin), static_cast<QWidget*>(BgSize),
+                     static_cast<QWidget*>(BgGradient), static_cast<QWidget*>(HoverPosition)})
+    WatchControl(w, kCheckOnLeave);
+  connect(ColorButton, &QToolButton::clicked, this, [this] { PickInto(BgColor, BgAlpha); });
+  connect(HoverColorButton, &QToolButton::clicked, this, [this] { PickInto(HoverColor, HoverAlpha); });
+  connect(ImageButton, &QToolButton::clicked, this, [this] {
+    if (!isSignalConnected(QMetaMethod::fromSignal(&TBackgroundGroup::bgImageClick))) return;
+    emit bgImageClick(this);
+    CheckCssChanged();
+  });
+  connect(RemoveImageButton, &QToolButton::clicked, this, [this] {
+    if (BgImage->text().isEmpty()) return;
+    BgImage->clear();
+    CheckCssChanged();
+  });
+  connect(GeneratorButton, &QToolButton::clicked, this, [this] { emit bGeneratorClick(this); });
+  connect(BgFixed, &QCheckBox::clicked, this, [this] { CheckCssChanged(); });
+  for (ClosingCombo* c : {bgRepeat, bgPosition, HoverPosition, BgOrigin, BgSize})
+    connect(c, &ClosingCombo::closed, this, [this] {
+      emit cssChange(this);
+      CheckCssChanged();
+    });
+  connect(BgGradient, &ClosingCombo::closed, this, [this] {
+    EnableGradient(BgGradient->currentIndex() > 0);
+    emit cssChange(this);
+    CheckCssChanged();
+  });
+  connect(GradientEditor, &TGradientEdit::posChange, this, [this] { OnStopMoved(); });
+  connect(GradientEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (QAction* chosen = GradientMenu->exec(GradientEditor->mapToGlobal(at))) OnStopPreset(chosen->data().toInt() == 1);
+  });
+  connect(StopColorButton, &QToolButton::clicked, this, [this] { OnStopColor(); });
+}
+
+void TBackgroundGroup::SetIl(const PanelImages* images) {
+  TSettingsGroup::SetIl(images);
+  if (!images) return;
+  Fill(bgRepeat, RepeatItems());
+  Fill(bgPosition, PositionItems());
+  Fill(HoverPosition, PositionItems());
+  Fill(BgOrigin, OriginItems());
+  Fill(BgSize, SizeItems());
+  Fill(BgGradient, GradientItems());
+}
+
+void TBackgroundGroup::SetHover_on(bool value) {
+  hoverOn_ = value;
+  const int full = BackgroundPanelHeight(value);
+  setFixedHeight(minimized() ? kFoldedPanelHeight : full);
+  SetRestoreHeight(full);
+}
+
+void TBackgroundGroup::EnableGradient(bool on) {
+  GradientEditor->setEnabled(on);
+  StopColorButton->setEnabled(on);
+}
+
+void TBackgroundGroup::StopsToEditor() { GradientEditor->SetSteps(Stops[0], Stops[1], Stops[2], Stops[3]); }
+
+void TBackgroundGroup::LoadFromCss(const std::string& css) {
+  TCssBgStyle bg;
+  const bool found = ParseCssBackground(css, bg, false);
+  BgImage->setText(Q(bg.Image));
+  ShowColour(BgColor, bg.Color);
+  bgRepeat->ShowValue(Q(bg.Repeat));
+  bgPosition->ShowValue(Q(bg.Position));
+  BgFixed->setChecked(LowerAscii(Trim(bg.Attachment)) == "fixed");
+  BgOrigin->setCurrentIndex(std::max(0, BgOrigin->findText(Q(bg.Origin), Qt::MatchExactly)));
+  BgSize->ShowValue(Q(bg.Size));
+  if (!bg.GradientType.empty()) {
+    BgGradient->ShowValue(Q(bg.GradientType));
+    Stops = {bg.Step1, bg.Step2, bg.Step3, bg.Step4};
+    EnableGradient(BgGradient->currentIndex() > 0);
+    StopsToEditor();
+  } else {
+    ResetGradient();
+  }
+  BgAlpha = bg.Alpha;
+  LastCss = GetCss(false, false);
+  ApplyLoadFold(found);
+}
+
+std::string TBackgroundGroup::GetCss(bool longhand, bool) const {
+  TCssBgStyle bg;
+  bg.Color = ColourText(BgColor);
+  bg.Image = S(BgImage->text());
+  bg.Repeat = S(bgRepeat->currentText());
+  bg.Position = S(bgPosition->currentText());
+  bg.Origin = S(BgOrigin->currentText());
+  bg.Size = S(BgSize->currentText());
+  bg.Attachment = BgFixed->isChecked() ? "fixed" : "";
+  bg.Alpha = BgAlpha;
+  if (BgGradient->currentIndex() > 0) {
+    bg.GradientType = S(BgGradient->currentText());
+    bg.Step1 = Stops[0];
+    bg.Step2 = Stops[1];
+    bg.Step3 = Stops[2];
+    bg.Step4 = Stops[3];
+  }
+  return BuildCssGradient(bg, longhand);
+}
+
+void TBackgroundGroup::LoadHoverFromCss(const std::string& css) {
+  TCssBgStyle bg;
+  ParseCssBackgroundColorPos(css, bg);
+  ShowColour(HoverColor, bg.HoverColor);
+  HoverPosition->ShowValue(Q(bg.HoverPosition));
+  HoverAlpha = bg.HoverAlpha;
+  LastHoverCss = GetHoverCss(false);
+}
+
+std::string TBackgroundGroup::GetHoverCss(bool longhand) const {
+  TCssBgStyle bg;
+  bg.HoverColor = ColourText(HoverColor);
+  bg.HoverPosition = S(HoverPosition->currentText());
+  bg.HoverAlpha = HoverAlpha;
+  return BuildCssGradient(bg, longhand);
+}
+
+void TBackgroundGroup::ResetAlpha() {
+  BgAlpha = 100;
+  HoverAlpha = 100;
+}
+
+void TBackgroundGroup::ResetGradient() {
+  BgGradient->setCurrentIndex(BgGradient->count() > 0 ? 0 : -1);
+  if (BgGradient->isEditable()) BgGradient->setEditText("");
+  Stops = DefaultGradientSteps();
+  EnableGradient(false);
+  StopsToEditor();
+}
+
+void TBackgroundGroup::SetRepeatText(const std::string& value) { bgRepeat->ShowValue(Q(RepeatFromParameter(value))); }
+
+void TBackgroundGroup::SetPositionText(const std::string& value) {
+  bgPosition->ShowValue(Q(PositionFromParameter(value)));
+}
+
+void TBackgroundGroup::OnStopMoved() {
+  const int stop = GradientEditor->SelectedStop();
+  Stops[stop - 1].Position = StopPercent(GradientEditor->Bar()->ColorPos(stop));
+  emit cssChange(this);
+  CheckCssChanged();
+}
+
+void TBackgroundGroup::OnStopPreset(bool fourSteps) {
+  if (fourSteps)
+    MakeFourSteps(Stops);
+  else
+    MakeTwoStops(Stops);
+  StopsToEditor();
+  emit cssChange(this);
+  CheckCssChanged();
+}
+
+void TBackgroundGroup::OnStopColor() {
+  TCssGradientStep& step = Stops[GradientEditor->SelectedStop() - 1];
+  step = EditGradientStepColor(step);
+  GradientEditor->SetColors(Stops[0], Stops[1], Stops[2], Stops[3]);
+  emit cssChange(this);
+  CheckCssChanged();
+}
+
+}  // namespace vlm::props

@@ -1,0 +1,30 @@
+// A drop-down list that says when its list closes, the moment the property
+// panels take a choice as made.
+#pragma once
+#include <QComboBox>
+
+namespace vlm::props {
+
+class ClosingCombo : public QComboBox {
+  Q_OBJECT
+
+ public:
+  using QComboBox::QComboBox;
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    emit closed();
+  }
+
+  // Selects the item equal to text; without one, an editable list shows
+  // the text as typed and a fixed list selects nothing.
+  void ShowValue(const QString& text) {
+    const int index = findText(text, Qt::MatchExactly);
+    setCurrentIndex(index);
+    if (index < 0 && isEditable()) setEditText(text);
+  }
+
+ signals:
+  void closed();
+};
+
+}  // namespace vlm::props
