@@ -25,7 +25,6 @@ TEST(TinyMceInstall, KnownLayoutsInstallAndOthersDoNot) {
   testing::FakeClock clock;  // zipping waits for its progress display
   testing::TempFolder root;
   TinyMceSources sources{.programFolder = root.path() + "program/", .projectFolder = root.path() + "site/"};
-  root.Write("program/downloads/temp/.keep", "");
   Zip(root, "langs.zip", {{"langs/de.js", "de"}});
   root.Write("program/webtemplates/___shared/tiny_mce/tinymce_languages.zip", root.Read("langs.zip"));
 

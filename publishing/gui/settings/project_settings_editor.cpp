@@ -19,8 +19,12 @@
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_binding.h"
 #include "shell/core/editor_commands/tinymce_install.h"
+#include "platform/codepage/codepage.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/ports/main_window_port.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
 namespace {
@@ -36,6 +40,15 @@ std::string AskForZip(QWidget* owner, const QString& title) {
 // picture is used as it is.
 std::string ScaleAndCropImage(const std::string& picture) { return picture; }
 
+// The language settings of the current page's language, where the online
+// editor's language is chosen.
+void ShowEditorLanguage(const TWebIni& settings) {
+  Dataset& pages = dm().tabWeb;
+  if (!pages.Active() || pages.IsEmpty()) return;
+  const std::string language = DecodePageText(pages.FieldByName("W_LANGUAGE").AsString(), -1);
+  mainWindowPort().ShowLanguageSettings(settings.GetLanguageIndex(codepage::Utf8ToUtf16(language)));
+}
+
 }  // namespace
 
 void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
@@ -48,7 +61,10 @@ void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
     sources.picked = IsKeyDown(VK_SHIFT);
     if (sources.picked) sources.archive = AskForZip(this, "Where is tinymce zip?");
     std::string message;
-    const int installed = sources.picked && sources.archive.empty() ? 0 : InstallTinyMce(sources, message);
+    bool languagesAdded = false;
+    const int installed =
+        sources.picked && sources.archive.empty() ? 0 : InstallTinyMce(sources, message, &languagesAdded);
+    if (languagesAdded) ShowEditorLanguage(settings);
     if (!message.empty()) Ask(message, kButtonOk, 64);
     if (installed <= 0) {
       type = "INNOVA";

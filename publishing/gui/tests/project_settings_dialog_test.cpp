@@ -318,3 +318,29 @@ TEST(ProjectSettingsDialog, TheDatabaseScriptIsGoneOnceItsPageLoaded) {
 
 }  // namespace
 }  // namespace vlm
+
+namespace vlm {
+namespace {
+
+TEST(ProjectSettingsDialog, ChoosingTinyMceInstallsTheShippedEditorAndItsLanguages) {
+  SettingsSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  std::filesystem::create_directories(site.Shared("tiny_mce"));
+  ASSERT_TRUE(testing::BuildArchive(site.Shared("tiny_mce/tinymce.zip"), {{"js/tinymce/tinymce.min.js", "tiny"}}));
+  ASSERT_TRUE(testing::BuildArchive(site.Shared("tiny_mce/tinymce_languages.zip"), {{"langs/de.js", "de"}}));
+  testing::ScriptedPrompter prompter;
+  ProjectSettingsDialog dialog;
+  dialog.show();
+  auto* choice = dialog.findChild<QComboBox*>("editorChoice");
+  choice->setCurrentText("TINY_MCE");
+  emit choice->activated(choice->currentIndex());
+  EXPECT_EQ(WebIni()->EDITOR_TYPE, "TINY4");
+  EXPECT_EQ(site.Read("web/tiny_mce/tinymce.min.js"), "tiny");
+  EXPECT_EQ(site.Read("web/tiny_mce/langs/de.js"), "de");
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].text, "TinyMce is succesfully installed. Do Full Build and upload to apply changes online!");
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("btnEditorLanguages")->isHidden());
+}
+
+}  // namespace
+}  // namespace vlm

@@ -55,6 +55,7 @@ int InstallTinyMce(const TinyMceSources& sources, std::string& message, bool* la
   const std::string archive = sources.archive.empty() ? SharedEditorFolder(sources) + "tinymce.zip" : sources.archive;
   const std::string unpack = UnpackFolder(sources);
   const std::string editor = EditorFolder(sources);
+  EnsureFolder(unpack);
   UnzipAll(true, archive, unpack, "Unpacking tiny");
   EnsureFolder(editor);
   for (const Layout& layout : kLayouts) {
@@ -83,6 +84,7 @@ int InstallTinyMce(const TinyMceSources& sources, std::string& message, bool* la
 bool InstallTinyMceLanguages(const TinyMceSources& sources, const std::string& archive, std::string& message) {
   const std::string unpack = UnpackFolder(sources);
   const std::string editor = EditorFolder(sources);
+  EnsureFolder(unpack);
   UnzipAll(true, archive, unpack, "Unpacking language pack");
   EnsureFolder(editor);
   if (IsFolder(unpack + "tinymce_language_pack"))
