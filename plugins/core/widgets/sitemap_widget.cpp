@@ -88,7 +88,18 @@ SitemapSettings ReadSitemapSettings(const std::string& marker) {
   s.menuStyle = ReadTagValue(params, "smap_catstyle");
   s.menuStyleId = ParseInt(ReadTagValue(params, "smap_catstyleid", "0"), 0);
   s.pageStyleId = ParseInt(ReadTagValue(params, "smap_pagestyleid", "0"), 0);
+  s.panelShown = ParseBoolExpr(ReadTagValue(params, "pc_on"));
   return s;
+}
+
+std::string SitemapTag(const SitemapSettings& s) {
+  return "%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params>" + MakeTagValue(std::to_string(s.type), "smap_type") +
+         MakeTagValue(std::to_string(s.columns - 1), "smap_columns") +
+         MakeTagValue(std::to_string(s.columnWidth), "smap_column_width") + MakeTagValue(s.target, "smap_target") +
+         MakeTagValue(BoolToText(s.submenus), "submenu_on") + MakeTagValue(BoolToText(s.allMenus), "menu_on") +
+         MakeTagValue(s.pageStyle, "smap_pagestyle") + MakeTagValue(s.menuStyle, "smap_catstyle") +
+         MakeTagValue(BoolToText(s.panelShown), "pc_on") + MakeTagValue(std::to_string(s.menuStyleId), "smap_catstyleid") +
+         MakeTagValue(std::to_string(s.pageStyleId), "smap_pagestyleid") + "</params>&%";
 }
 
 std::string SitemapCss(const SitemapSettings& s, const TemplateLookup& lookup) {

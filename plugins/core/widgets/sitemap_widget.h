@@ -26,8 +26,11 @@ struct SitemapSettings {
   bool allMenus = true;
   std::string pageStyle, menuStyle;  // CSS declarations of page and menu links
   int pageStyleId = 0, menuStyleId = 0;
+  bool panelShown = false;
 };
 SitemapSettings ReadSitemapSettings(const std::string& marker);
+// "%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params>" + every entry + "</params>&%".
+std::string SitemapTag(const SitemapSettings& settings);
 
 // The widget's CSS for its type; Lookup finds the template's column map block.
 std::string SitemapCss(const SitemapSettings& settings, const TemplateLookup& lookup);

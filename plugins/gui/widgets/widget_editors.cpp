@@ -2,9 +2,13 @@
 
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
+#include "plugins/gui/widgets/sitemap_dialog.h"
 
 namespace vlm {
 
-void AddWidgetEditors(PluginEditors& editors) { editors.Add("inlineframe", EditInlineFramePlugin); }
+void AddWidgetEditors(PluginEditors& editors) {
+  editors.Add("inlineframe", EditInlineFramePlugin);
+  editors.Add("sitemap", EditSitemapPlugin);
+}
 
 }  // namespace vlm
