@@ -47,7 +47,7 @@ std::string ChangeHandler(const std::string& marker) {
 }
 
 std::string Options(const std::string& marker, int selected) {
-  const std::string values = ExtractBetween(marker, "&Values=", "|&") + "|";
+  const std::string values = ExtractBetween(marker, "&Values=", "|&", "", true) + "|";
   std::string options;
   for (int i = 1; 2 * i <= CountChar('|', values); ++i) {
     const std::string label = UrlDecode(GetFieldBy(values, 2 * i - 1, '|'));

@@ -1,6 +1,7 @@
 #include "plugins/gui/widgets/widget_editors.h"
 
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/widgets/dropdown_dialog.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
 #include "plugins/gui/widgets/sitemap_dialog.h"
 
@@ -9,6 +10,7 @@ namespace vlm {
 void AddWidgetEditors(PluginEditors& editors) {
   editors.Add("inlineframe", EditInlineFramePlugin);
   editors.Add("sitemap", EditSitemapPlugin);
+  editors.Add("dropdown", EditDropDownPlugin);
 }
 
 }  // namespace vlm

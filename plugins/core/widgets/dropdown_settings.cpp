@@ -1,0 +1,49 @@
+#include "plugins/core/widgets/dropdown_settings.h"
+
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+namespace {
+
+std::string E(const std::string& text) { return EscapeNonWordChars(text, "%"); }
+
+}  // namespace
+
+DropDownSettings ReadDropDownTag(const std::string& params) {
+  DropDownSettings s;
+  s.defaultRow = ParseInt(ExtractBetween(params, "&default=", "&", "1"), 1);
+  s.size = ParseInt(ExtractBetween(params, "&size=", "&", "1"), 1);
+  if (Trim(params).empty()) return s;
+  if (FindAsciiNoCase(params, "&TARGET=") != std::string::npos)
+    s.target = LowerAscii(ExtractBetween(params, "&TARGET=\"", "\""));
+  const std::string values = ReplaceAll(ExtractBetween(params, "Values=", "|&", "", true), "%20", " ") + "|";
+  for (int i = 1; 2 * i <= CountChar('|', values); ++i)
+    s.items.emplace_back(UrlDecode(GetFieldBy(values, 2 * i - 1, '|')), UrlDecode(GetFieldBy(values, 2 * i, '|')));
+  if (FindAsciiNoCase(params, "&FONTCOLOR=") != std::string::npos)
+    s.style = "font: " + ExtractBetween(params, "&FONTSIZE=", "&") + " " + ExtractBetween(params, "&FONT=", "&") +
+              ";color:#" + ExtractBetween(params, "&FONTCOLOR=", "&") + ";";
+  else
+    s.style = UrlDecode(ExtractBetween(params, "&style=", "&"));
+  return s;
+}
+
+std::string DropDownTag(const DropDownSettings& s) {
+  std::string items;
+  for (const auto& [label, address] : s.items) {
+    if (label.empty() && address.empty()) continue;
+    const std::string link = StartsTextAscii(address, "www.") ? "HTTP://" + address : address;
+    items += E(label) + "|" + E(link) + "|";
+  }
+  return "%DROPDOWN&type=PLUGIN&ImageName=DROPDOWN.jpg&style=" + E(s.style) + "&Values=" + items + "&target=\"" +
+         ReplaceAll(s.target, "\"", "") + "\"&default=" + std::to_string(s.defaultRow) + "&size=" + std::to_string(s.size) + "&%";
+}
+
+}  // namespace vlm

@@ -1,0 +1,153 @@
+#include "plugins/gui/widgets/dropdown_dialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "foundation/core/css/css_units.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_trim.h"
+#include "foundation/gui/dialogs/widget_place.h"
+#include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/widgets/dropdown_settings.h"
+
+namespace vlm {
+namespace {
+
+constexpr int kInitialRows = 20;
+const char* const kTargets[] = {"", "_top", "_blank", "_pop", "_self", "_parent"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string CellText(const QTableWidget* grid, int row, int column) {
+  const QTableWidgetItem* item = grid->item(row, column);
+  return item ? item->text().toStdString() : std::string();
+}
+
+// The width or height declaration of the style edits: "auto" or empty writes none.
+std::string SizeDeclaration(const char* property, const QLineEdit* edit) {
+  const std::string value = Trim(edit->text().toStdString());
+  if (value.empty() || value == "auto") return {};
+  return std::string(property) + ":" + AddPxUnit(StripCssUnits(value)) + ";";
+}
+
+}  // namespace
+
+Tfrm_DROPDOWN::Tfrm_DROPDOWN(QWidget* parent) : TfrmDefaultDialog(parent) {
+  setObjectName("frm_DROPDOWN");
+  setWindowTitle("Drop-Down");
+  auto* form = new QFormLayout(panelMain);
+  sgDropDownFields = Named(new QTableWidget(kInitialRows, 2, panelMain), "sgDropDownFields");
+  sgDropDownFields->setHorizontalHeaderLabels({"Value", "Url"});
+  sgDropDownFields->horizontalHeader()->setStretchLastSection(true);
+  sgDropDownFields->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto command = [this](const char* caption, void (Tfrm_DROPDOWN::*run)()) {
+    auto* action = new QAction(caption, sgDropDownFields);
+    connect(action, &QAction::triggered, this, run);
+    sgDropDownFields->addAction(action);
+  };
+  command("Insert", &Tfrm_DROPDOWN::InsertRow);
+  command("Delete", &Tfrm_DROPDOWN::DeleteRow);
+  command("Clear All", &Tfrm_DROPDOWN::ClearAll);
+  command("Set As Default ", &Tfrm_DROPDOWN::SetAsDefault);
+  ud_size = Named(new QSpinBox(panelMain), "ud_size");
+  ud_size->setRange(1, 500);
+  cmb_dropdown__target = Named(new QComboBox(panelMain), "cmb_dropdown__target");
+  cmb_dropdown__target->setEditable(true);
+  cmb_dropdown__target->addItems({"", "Whole page", "New Window", "Popup", "Same Frame", "Parent"});
+  ed_width = Named(new QLineEdit("auto", panelMain), "ed_width");
+  ed_height = Named(new QLineEdit("auto", panelMain), "ed_height");
+  ed_style = Named(new QLineEdit(panelMain), "ed_style");
+  ed_style->setToolTip("Font, background, padding, border, radius and shadow of the box as CSS; empty for the "
+                       "template's look");
+  form->addRow(sgDropDownFields);
+  form->addRow("Drop-Down Size", ud_size);
+  ud_size->setToolTip("use size 1 for drop-down or size > 1 for listbox");
+  form->addRow("Target", cmb_dropdown__target);
+  form->addRow("Width", ed_width);
+  form->addRow("Height", ed_height);
+  form->addRow("CSS", ed_style);
+  resize(QSize(560, 520).expandedTo(minimumSizeHint()));
+  connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_DROPDOWN::LoadParams(const std::string& params) {
+  const DropDownSettings s = ReadDropDownTag(params);
+  defaultRow_ = s.defaultRow;
+  ud_size->setValue(s.size);
+  sgDropDownFields->clearContents();
+  if (Trim(params).empty()) {
+    sgDropDownFields->setItem(0, 0, new QTableWidgetItem("Select item..."));
+  } else {
+    if (static_cast<int>(s.items.size()) > sgDropDownFields->rowCount())
+      sgDropDownFields->setRowCount(static_cast<int>(s.items.size()));
+    for (int row = 0; row < static_cast<int>(s.items.size()); ++row) {
+      sgDropDownFields->setItem(row, 0, new QTableWidgetItem(Q(s.items[row].first)));
+      sgDropDownFields->setItem(row, 1, new QTableWidgetItem(Q(s.items[row].second)));
+    }
+    const std::string target = s.target == "main" ? "_self" : s.target;
+    int index = -1;
+    for (int i = 0; i < 6; ++i)
+      if (target == kTargets[i]) index = i;
+    if (index >= 0) cmb_dropdown__target->setCurrentIndex(index);
+    else cmb_dropdown__target->setCurrentText(Q(s.target));
+    std::string style = s.style;
+    ed_width->setText(Q(ExtractBetween(style, "width:", ";", "auto")));
+    ed_height->setText(Q(ExtractBetween(style, "height:", ";", "auto")));
+    for (const char* property : {"width:", "height:"}) {
+      const std::string declaration = ExtractBetweenWithMarkers(style, property, ";", true);
+      if (!declaration.empty()) style.erase(style.find(declaration), declaration.size());
+    }
+    ed_style->setText(Q(style));
+  }
+  MarkDefaultRow();
+}
+
+std::string Tfrm_DROPDOWN::Tag() const {
+  DropDownSettings s;
+  for (int row = 0; row < sgDropDownFields->rowCount(); ++row)
+    s.items.emplace_back(CellText(sgDropDownFields, row, 0), CellText(sgDropDownFields, row, 1));
+  const int target = cmb_dropdown__target->findText(cmb_dropdown__target->currentText());
+  s.target = target >= 1 ? kTargets[target] : cmb_dropdown__target->currentText().trimmed().toStdString();
+  s.defaultRow = defaultRow_;
+  s.size = ud_size->value();
+  s.style = SizeDeclaration("width", ed_width) + SizeDeclaration("height", ed_height) + ed_style->text().toStdString();
+  return DropDownTag(s);
+}
+
+void Tfrm_DROPDOWN::InsertRow() {
+  sgDropDownFields->insertRow(std::max(0, sgDropDownFields->currentRow()));
+  MarkDefaultRow();
+}
+
+void Tfrm_DROPDOWN::DeleteRow() {
+  if (sgDropDownFields->currentRow() >= 0) sgDropDownFields->removeRow(sgDropDownFields->currentRow());
+  MarkDefaultRow();
+}
+
+void Tfrm_DROPDOWN::ClearAll() { sgDropDownFields->clearContents(); }
+
+void Tfrm_DROPDOWN::SetAsDefault() {
+  if (sgDropDownFields->currentRow() >= 0) defaultRow_ = sgDropDownFields->currentRow() + 1;
+  MarkDefaultRow();
+}
+
+void Tfrm_DROPDOWN::MarkDefaultRow() {
+  for (int row = 0; row < sgDropDownFields->rowCount(); ++row)
+    sgDropDownFields->setVerticalHeaderItem(row, new QTableWidgetItem(row + 1 == defaultRow_ ? "*" : ""));
+}
+
+std::string EditDropDownPlugin(const PluginEditorCall& call) {
+  Tfrm_DROPDOWN dialog;
+  dialog.LoadParams(call.params);
+  return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;
+}
+
+}  // namespace vlm
