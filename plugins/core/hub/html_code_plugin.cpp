@@ -2,6 +2,7 @@
 
 #include "foundation/core/files/safe_path.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/text/char_filters.h"
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
@@ -37,12 +38,20 @@ std::string ExpandFileIncludes(std::string html, const std::string& projectFolde
   return html;
 }
 
-std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder) {
-  const std::string text = ReplaceAll(marker, "&#44", ",");
+std::string HtmlCodeOf(const std::string& tag) {
+  const std::string text = ReplaceAll(tag, "&#44", ",");
   const std::string code = FindAsciiNoCase(text, "<CODE>") != std::string::npos
                                ? ExtractBetween(text, "<CODE>", "</CODE>")
                                : ExtractBetween(text, "&CODE=", "&%");
-  return ExpandFileIncludes(UrlDecode(code), projectFolder);
+  return UrlDecode(code);
+}
+
+std::string HtmlCodeTag(const std::string& code) {
+  return "%HTMLCODE&type=PLUGIN&<CODE>" + EscapeNonWordChars(code, "%") + "</CODE>&%";
+}
+
+std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder) {
+  return ExpandFileIncludes(HtmlCodeOf(marker), projectFolder);
 }
 
 }  // namespace vlm

@@ -5,8 +5,12 @@
 
 namespace vlm {
 
-// The code of Marker (between "<CODE>" and "</CODE>", or the older "&CODE="
-// up to "&%"; "&#44" read as ","), URL-decoded, its includes expanded.
+// The code of a tag or marker (between "<CODE>" and "</CODE>", or the older
+// "&CODE=" up to "&%"; "&#44" read as ","), URL-decoded.
+std::string HtmlCodeOf(const std::string& tag);
+// The widget's tag for Code: "%HTMLCODE&type=PLUGIN&<CODE>" + escaped code + "</CODE>&%".
+std::string HtmlCodeTag(const std::string& code);
+// HtmlCodeOf(Marker) with its includes expanded.
 std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder);
 
 // Every "<file>name</file>" replaced by the text of that file of the project

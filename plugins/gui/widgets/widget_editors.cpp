@@ -2,6 +2,7 @@
 
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/widgets/dropdown_dialog.h"
+#include "plugins/gui/widgets/html_code_dialog.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
 #include "plugins/gui/widgets/sitemap_dialog.h"
 
@@ -11,6 +12,7 @@ void AddWidgetEditors(PluginEditors& editors) {
   editors.Add("inlineframe", EditInlineFramePlugin);
   editors.Add("sitemap", EditSitemapPlugin);
   editors.Add("dropdown", EditDropDownPlugin);
+  editors.Add("htmlcode", EditHtmlCodeObject);
 }
 
 }  // namespace vlm
