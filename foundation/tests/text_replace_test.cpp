@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/text/placeholder_fill.h"
 #include "foundation/core/text/text_replace.h"
 
 namespace vlm {
@@ -47,6 +48,18 @@ TEST(TextReplace, UntilGone) {
   EXPECT_EQ(ReplaceUntilGone("<BR><br>x", "<br>", ""), "x");     // any case
   EXPECT_EQ(ReplaceUntilGone("ab ab", "ab", "abab"), "abab abab");  // a New holding Old: once each
   EXPECT_EQ(ReplaceUntilGone("abc", "", "x"), "abc");
+}
+
+TEST(TextReplace, PlaceholdersFilledInOnePass) {
+  const Placeholder placeholders[] = {
+      {"%A%", "[%B%]"},                          // a value naming another placeholder stays
+      {"%B%", "b"},
+      {"%FIRST%", "1", Placeholder::kFirst},
+      {"%EXACT%", "e", Placeholder::kEveryExact},
+  };
+  EXPECT_EQ(FillPlaceholders("%a% %B% %FIRST% %FIRST% %EXACT% %exact%", placeholders),
+            "[%B%] b 1 %FIRST% e %exact%");
+  EXPECT_EQ(FillPlaceholders("100%", placeholders), "100%");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "foundation/core/files/atomic_file.h"
 #include "foundation/core/files/file_error.h"
+#include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/text_file.h"
 
 namespace vlm {
@@ -25,6 +26,16 @@ bool CopyFileIfChanged(const std::string& source, const std::string& dest) {
   } catch (const FileError&) {
     return false;
   }
+}
+
+bool CopyFileIfSizeDiffers(const std::string& source, const std::string& dest) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_regular_file(source, error)) return false;
+  const auto sourceSize = fs::file_size(source, error);
+  if (error) return false;
+  if (fs::is_regular_file(dest, error) && fs::file_size(dest, error) == sourceSize && !error) return false;
+  return CopyFileTo(source, dest);
 }
 
 }  // namespace vlm

@@ -12,5 +12,10 @@ namespace vlm {
 // false when Source is missing or unreadable or Dest cannot be written, the
 // old Dest then intact.
 bool CopyFileIfChanged(const std::string& source, const std::string& dest);
+// Source copied over Dest when Dest is missing or its size differs (installed
+// site scripts and data files, whose copies the site may change in place
+// keeping their size, are left alone otherwise). A missing Source copies
+// nothing. True when a copy was made.
+bool CopyFileIfSizeDiffers(const std::string& source, const std::string& dest);
 
 }  // namespace vlm

@@ -12,6 +12,16 @@ std::string PhpSingleQuoted(std::string_view s) {
   return out;
 }
 
+std::string PhpDoubleQuoted(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    if (c == '\\' || c == '"' || c == '$') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 bool HasControlCharacter(std::string_view s) {
   for (char c : s) {
     const auto u = static_cast<unsigned char>(c);

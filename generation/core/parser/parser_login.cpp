@@ -63,7 +63,7 @@ void TPageParser::InsertLoginBox() {
   std::string box = ExtractBetweenCS(settings->floatLoginDefinition, "[LOGIN_HTML]", "[END]", "", true);
   if (anchor.empty() || box.empty()) return;
   const std::string sets =
-      specialPageServices().BuildGlobalLangArrays(0, languageIndex, GetPageCharset(pages_));
+      specialPageServices().BuildGlobalLangArrays(kLangArraysRegistration, languageIndex, GetPageCharset(pages_));
   const std::string entry =
       ExtractBetweenCS(sets, "\"" + std::to_string(languageIndex - 1) + "\"=>array(", "\")", "", false);
   for (const LoginText& text : kLoginTexts) {

@@ -34,6 +34,17 @@ class PageGenerationServices {
   }
 };
 
+// The modes of BuildGlobalLangArrays, as bits of its options: every site
+// language's search or registration texts, the form labels of every language
+// (forms and all languages together), else one language's month names, with
+// its form labels when kLangArraysForms is set.
+enum LangArraysOption : int {
+  kLangArraysSearch = 1,
+  kLangArraysRegistration = 2,
+  kLangArraysForms = 4,
+  kLangArraysAllLanguages = 8,
+};
+
 class SpecialPageServices {
  public:
   virtual ~SpecialPageServices() = default;
@@ -41,7 +52,7 @@ class SpecialPageServices {
   virtual std::string BuildPageLangArray(bool userKeys, const std::string& pageSettings,
                                          const std::string& settingName, int languageIndex, int pageType,
                                          const std::string& extraKeys);
-  // PHP array text of the global language set.
+  // PHP array text of the global language set; Options are LangArraysOption bits.
   virtual std::string BuildGlobalLangArrays(int options, int languageIndex, int charset);
   // A "|" value list turned into a PHP array body by a shared template's keys.
   virtual std::string BuildSettingsArray(const std::string& values, const std::string& templateFile);

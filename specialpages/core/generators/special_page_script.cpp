@@ -18,8 +18,8 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
-#include "specialpages/core/generators/lang_set_stand_in.h"
 #include "specialpages/core/generators/script_literals.h"
+#include "specialpages/core/languages/lang_set_file.h"
 
 namespace vlm {
 
@@ -104,7 +104,7 @@ void SpecialPageScript::LoadTemplate(const std::string& path) {
   FillPathMacros(false);
 }
 
-void SpecialPageScript::InstallLanguageSet(int pageType) { InstallPageLangSet(settings_, pageType); }
+void SpecialPageScript::InstallLanguageSet(int pageType) { InstallLangSetFile(settings_, pageType); }
 
 void SpecialPageScript::FillTimelineLanguage() {
   const std::string code = TimelineCode(settings_.GetInterfaceLanguageCode(LanguageIndex));

@@ -1,0 +1,227 @@
+<?php
+// Shared mail handling of the site's request forms. Each form's own script
+// (vlmmail_*.php beside its page) fills $vlm_form and calls vlm_mail_run().
+// Everything posted is outside input: addresses are validated, header lines
+// refuse line breaks, and the output is escaped.
+
+if (session_status() === PHP_SESSION_NONE && !headers_sent()) session_start();
+
+function vlm_text($lang, $key, $default) {
+  return isset($lang[$key]) && $lang[$key] !== '' ? $lang[$key] : $default;
+}
+
+function vlm_html($s) {
+  return htmlspecialchars((string)$s, ENT_QUOTES, 'UTF-8');
+}
+
+// One header value: refused when it holds a line break (header injection).
+function vlm_header_value($s) {
+  $s = (string)$s;
+  return preg_match('/[\r\n]/', $s) ? '' : trim($s);
+}
+
+function vlm_valid_address($s) {
+  $s = vlm_header_value($s);
+  return $s !== '' && filter_var($s, FILTER_VALIDATE_EMAIL) !== false ? $s : '';
+}
+
+// A ";" or "," list of addresses, the valid ones joined with ", ".
+function vlm_address_list($s) {
+  $out = array();
+  foreach (preg_split('/[;,]/', (string)$s) as $one) {
+    $one = vlm_valid_address($one);
+    if ($one !== '') $out[] = $one;
+  }
+  return implode(', ', $out);
+}
+
+function vlm_encode_header($s) {
+  $s = vlm_header_value($s);
+  return preg_match('/[^\x20-\x7E]/', $s) ? '=?UTF-8?B?' . base64_encode($s) . '?=' : $s;
+}
+
+function vlm_captcha_key($id) {
+  return 'vlm_captcha_' . preg_replace('/[^A-Za-z0-9_]/', '_', (string)$id);
+}
+
+// The captcha picture of a form: a new code kept in the session.
+function vlm_draw_captcha($id) {
+  $chars = 'ABCDEFGHJKLMNPRSTUVWXYZ23456789';
+  $code = '';
+  for ($i = 0; $i < 4; $i++) $code .= $chars[random_int(0, strlen($chars) - 1)];
+  $_SESSION[vlm_captcha_key($id)] = $code;
+  header('Cache-Control: no-store');
+  if (function_exists('imagecreatetruecolor')) {
+    $img = imagecreatetruecolor(80, 28);
+    imagefill($img, 0, 0, imagecolorallocate($img, 245, 245, 245));
+    $ink = imagecolorallocate($img, 40, 40, 90);
+    for ($i = 0; $i < 4; $i++) imagestring($img, 5, 10 + $i * 16, 6 + random_int(-3, 3), $code[$i], $ink);
+    header('Content-Type: image/png');
+    imagepng($img);
+    imagedestroy($img);
+    return;
+  }
+  header('Content-Type: image/svg+xml');
+  echo '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="28"><rect width="80" height="28" fill="#f5f5f5"/>'
+     . '<text x="10" y="20" font-family="monospace" font-size="18" fill="#28285a">' . vlm_html($code) . '</text></svg>';
+}
+
+function vlm_captcha_ok($id) {
+  $key = vlm_captcha_key($id);
+  $given = isset($_POST['captchacode']) ? strtoupper(trim((string)$_POST['captchacode'])) : '';
+  $ok = isset($_SESSION[$key]) && $given !== '' && hash_equals($_SESSION[$key], $given);
+  unset($_SESSION[$key]);
+  return $ok;
+}
+
+function vlm_posted($name) {
+  if (!isset($_POST[$name])) return '';
+  $v = $_POST[$name];
+  return is_array($v) ? implode(', ', array_map('strval', $v)) : (string)$v;
+}
+
+function vlm_has_link($s) {
+  return preg_match('~(https?://|www\.|<a\s|\[url)~i', $s) === 1;
+}
+
+// The checked uploads: name => array(tmp, original name); errors by field.
+function vlm_uploads($form, $lang, &$errors) {
+  $files = array();
+  $allowed = array_filter(array_map('strtolower', explode('|', $form['allowed_ext'])));
+  foreach ($_FILES as $field => $file) {
+    $names = is_array($file['name']) ? $file['name'] : array($file['name']);
+    $tmps = is_array($file['tmp_name']) ? $file['tmp_name'] : array($file['tmp_name']);
+    $sizes = is_array($file['size']) ? $file['size'] : array($file['size']);
+    foreach ($names as $i => $name) {
+      if ($name === '' || !is_uploaded_file($tmps[$i])) continue;
+      $ext = strtolower(pathinfo($name, PATHINFO_EXTENSION));
+      if (!in_array($ext, $allowed, true)) {
+        $errors[$field] = vlm_text($lang, 'file type not allowed', 'This file type is not allowed');
+        continue;
+      }
+      if ($form['max_imagesize'] > 0 && $sizes[$i] > $form['max_imagesize'] * 1024) {
+        $errors[$field] = vlm_text($lang, 'file too large', 'The file is too large');
+        continue;
+      }
+      $files[] = array($tmps[$i], basename($name), $field);
+    }
+  }
+  foreach ($form['required_uploads'] as $field) {
+    $found = false;
+    foreach ($files as $f) if ($f[2] === $field) $found = true;
+    if (!$found && !isset($errors[$field])) $errors[$field] = vlm_text($lang, 'required', 'This field is required');
+  }
+  return $files;
+}
+
+// The posted fields checked against the form's rules; errors by field name.
+function vlm_validate($form, $lang) {
+  $errors = array();
+  foreach ($form['required'] as $field) {
+    if (trim(vlm_posted($field)) === '' && !in_array($field, $form['required_uploads'], true))
+      $errors[$field] = vlm_text($lang, 'required', 'This field is required');
+  }
+  foreach ($form['mail_fields'] as $field) {
+    $v = trim(vlm_posted($field));
+    if ($v !== '' && vlm_valid_address($v) === '')
+      $errors[$field] = vlm_text($lang, 'email not valid', 'Please enter a valid e-mail address');
+  }
+  if ($form['forbid_urls'] === 'TRUE') {
+    foreach ($form['labels'] as $field => $label) {
+      if (vlm_has_link(vlm_posted($field))) $errors[$field] = vlm_text($lang, 'links not allowed', 'Links are not allowed');
+    }
+  }
+  if ($form['captcha'] && !vlm_captcha_ok($form['id']))
+    $errors['captchacode'] = vlm_text($lang, 'wrong captcha', 'The code you entered is wrong');
+  return $errors;
+}
+
+// The posted fields as "label: value" lines.
+function vlm_field_lines($form) {
+  $lines = array();
+  foreach ($form['labels'] as $field => $label) {
+    $lines[] = html_entity_decode($label, ENT_QUOTES, 'UTF-8') . ': ' . vlm_posted($field);
+  }
+  return implode("\r\n", $lines);
+}
+
+// %field% macros of a mail text filled with the posted values.
+function vlm_fill_macros($text, $form) {
+  foreach ($form['labels'] as $field => $label) $text = str_replace('%' . $field . '%', vlm_posted($field), $text);
+  return $text;
+}
+
+function vlm_send($to, $from, $replyTo, $bcc, $subject, $body, $files) {
+  if ($to === '') return false;
+  $headers = array();
+  if ($from !== '') $headers[] = 'From: ' . $from;
+  if ($replyTo !== '') $headers[] = 'Reply-To: ' . $replyTo;
+  if ($bcc !== '') $headers[] = 'Bcc: ' . $bcc;
+  $headers[] = 'MIME-Version: 1.0';
+  if (count($files) === 0) {
+    $headers[] = 'Content-Type: text/plain; charset=UTF-8';
+    return @mail($to, vlm_encode_header($subject), $body, implode("\r\n", $headers));
+  }
+  $boundary = 'vlm' . bin2hex(random_bytes(12));
+  $headers[] = 'Content-Type: multipart/mixed; boundary="' . $boundary . '"';
+  $message = '--' . $boundary . "\r\nContent-Type: text/plain; charset=UTF-8\r\n\r\n" . $body . "\r\n";
+  foreach ($files as $f) {
+    $name = preg_replace('/[^A-Za-z0-9._-]/', '_', $f[1]);
+    $message .= '--' . $boundary . "\r\nContent-Type: application/octet-stream; name=\"" . $name . "\"\r\n"
+              . "Content-Transfer-Encoding: base64\r\nContent-Disposition: attachment; filename=\"" . $name . "\"\r\n\r\n"
+              . chunk_split(base64_encode(file_get_contents($f[0]))) . "\r\n";
+  }
+  $message .= '--' . $boundary . "--\r\n";
+  return @mail($to, vlm_encode_header($subject), $message, implode("\r\n", $headers));
+}
+
+function vlm_answer($ok, $errors, $message, $redirect) {
+  $ajax = isset($_SERVER['HTTP_X_REQUESTED_WITH']) && strtolower($_SERVER['HTTP_X_REQUESTED_WITH']) === 'xmlhttprequest';
+  if ($ajax) {
+    header('Content-Type: application/json; charset=UTF-8');
+    echo json_encode(array('ok' => $ok, 'errors' => $errors, 'message' => $message, 'redirect' => $redirect));
+    return;
+  }
+  if ($ok && $redirect !== '') {
+    header('Location: ' . vlm_header_value($redirect));
+    return;
+  }
+  header('Content-Type: text/html; charset=UTF-8');
+  echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_html($message) . '</title></head><body><p>'
+     . nl2br(vlm_html($message)) . '</p>';
+  foreach ($errors as $field => $error) echo '<p>' . vlm_html($field) . ': ' . vlm_html($error) . '</p>';
+  echo '<p><a href="javascript:history.back()">&laquo;</a></p></body></html>';
+}
+
+function vlm_mail_run($form, $lang) {
+  if (isset($_GET['action']) && $_GET['action'] === 'drawcaptcha') {
+    vlm_draw_captcha($form['id']);
+    return;
+  }
+  if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
+    vlm_answer(false, array(), '', '');
+    return;
+  }
+  $errors = vlm_validate($form, $lang);
+  $files = vlm_uploads($form, $lang, $errors);
+  if (count($errors) > 0) {
+    $list = implode("\r\n", array_values($errors));
+    vlm_answer(false, $errors, str_replace('%ERRORS%', $list, $form['validation_body']), '');
+    return;
+  }
+  $visitor = $form['email_field'] !== '' ? vlm_valid_address(vlm_posted($form['email_field'])) : '';
+  $from = vlm_valid_address($form['from']);
+  $body = trim(vlm_fill_macros($form['main_message'], $form));
+  $body = ($body === '' ? '' : $body . "\r\n\r\n") . vlm_field_lines($form);
+  $sent = vlm_send(vlm_address_list($form['to']), $from !== '' ? $from : $visitor, $visitor,
+                   vlm_address_list($form['bcc']), vlm_fill_macros($form['subject'], $form), $body, $files);
+  if ($sent && $form['reply'] && $visitor !== '' && $form['reply_message'] !== '') {
+    vlm_send($visitor, $from, '', '', vlm_fill_macros($form['reply_subject'], $form),
+             vlm_fill_macros($form['reply_message'], $form), array());
+  }
+  if (!$sent) {
+    vlm_answer(false, array(), vlm_text($lang, 'sending failed', 'The message could not be sent.'), '');
+    return;
+  }
+  vlm_answer(true, array(), $form['submit_body'], $form['submit_url']);
+}

@@ -1,0 +1,49 @@
+// Check boxes, radio buttons and hidden fields.
+#include "foundation/core/text/text_replace.h"
+#include "specialpages/core/forms/field_links.h"
+#include "specialpages/core/forms/form_request.h"
+
+namespace vlm {
+
+std::string TRequest::ConvertCheckField(const std::string& block) {
+  const std::string link = FindFieldLink(block, "&type=check");
+  if (link.empty()) return block;
+  const std::string name = FieldNameOf(link);
+  const bool required = LinkValue(link, "required") == "TRUE";
+  if (required) AddListed(RequiredFields, name);
+  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
+  if (value.empty()) value = name;
+  const std::string checked = LinkFlag(link, "checked") ? "CHECKED" : "";
+  std::string control = "<input type=\"checkbox\" name=\"" + RawNameOf(link) + "\" value=\"" + AttributeText(value) +
+                        "\" " + checked + TagCloser() + "\r\n";
+  if (required) control += HintArea(FormId, name);
+  return ReplaceAll(block, link, control);
+}
+
+std::string TRequest::ConvertRadioField(const std::string& block) {
+  const std::string link = FindFieldLink(block, "&type=radio");
+  if (link.empty()) return block;
+  const std::string name = FieldNameOf(link);
+  const bool required = LinkValue(link, "required") == "TRUE";
+  if (required) AddListed(RequiredFields, name);
+  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  const std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
+  const std::string checked = LinkFlag(link, "checked") ? "CHECKED" : "";
+  std::string control = "<input type=\"radio\" name=\"" + RawNameOf(link) + "\" value=\"" + AttributeText(value) +
+                        "\" " + checked + EventsOf(link) + TitleAndId(link) + TagCloser() + "\r\n";
+  if (required) control += HintArea(FormId, name);
+  return ReplaceAll(block, link, control);
+}
+
+std::string TRequest::ConvertHiddenField(const std::string& block) {
+  const std::string link = FindHiddenLink(block);
+  if (link.empty()) return block;
+  const std::string name = AttributeText(LinkText(link, "Name"));
+  const std::string value = AttributeText(LinkText(link, "Value"));
+  return ReplaceAll(block, link,
+                    "<input type=\"hidden\" id=\"" + name + "\" name=\"" + name + "\" value=\"" + value + "\"" +
+                        TagCloser());
+}
+
+}  // namespace vlm

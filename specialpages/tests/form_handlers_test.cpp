@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "foundation/core/text/char_filters.h"
+#include "site/core/pages/page_types.h"
+#include "specialpages/core/handlers/newsletter_page.h"
+#include "specialpages/core/handlers/request_page.h"
+#include "specialpages/tests/form_site.h"
+
+namespace vlm {
+namespace {
+
+using testing::FormSite;
+
+bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+FormHandlerRequest RequestForm(const std::string& settings) {
+  return {.folder = "",
+          .kind = -1,
+          .pageId = 24,
+          .fieldTypes = "\"name\"=>\"varchar(255)\",\"mail\"=>\"varchar(255)\",",
+          .fieldLabels = "\"name\"=>\"Name\",\"mail\"=>\"Mail\",",
+          .requiredFields = "'name'",
+          .emailFields = "'mail'",
+          .firstEmailField = "mail",
+          .settings = settings,
+          .scriptName = "vlmmail_24_f.php",
+          .pageName = "contact.html",
+          .formId = "f"};
+}
+
+// Runs a site script with PHP's command line: Prelude sets the request, Epilogue looks at what it left.
+std::string RunPhp(const FormSite& site, const std::string& script, const std::string& prelude,
+                   const std::string& epilogue = "") {
+  const std::string driver = site.Web() + "driver.php";
+  SaveTextFile(driver, "<?php\n" + prelude + "\ninclude '" + site.Web() + script + "';\n" + epilogue + "\n");
+  return testing::CommandOutput("php -d display_errors=stderr '" + driver + "' 2>&1");
+}
+
+TEST(RequestHandler, OutsideTextsStayTextInThePhpScript) {
+  FormSite site;
+  const std::string subject = "It's {${phpinfo()}} $x \\' done";
+  const std::string settings = "E-MAILSUBJECT=" + EscapeNonWordChars(subject, "%") +
+                               "\r\nMAIN_MESSAGE=Line%20one##Line%20%27two%27\r\nAUTOREPLY=false\r\n"
+                               "IMASIZELIMIT=300\r\nVALIDATION_BODY=Fix%3A#13#10%25ERRORS%25\r\n";
+  TRequestPage page(site.AddPage(24, 0, "contact"));
+  page.Generate(RequestForm(settings));
+  ASSERT_TRUE(Holds(site.PhpLint("vlmmail_24_f.php"), "No syntax errors")) << site.Read("vlmmail_24_f.php");
+  const std::string out = RunPhp(site, "vlmmail_24_f.php", "$_SERVER['REQUEST_METHOD'] = 'GET';",
+                                 "echo \"\\n\" . json_encode(array($vlm_form['subject'], $vlm_form['main_message'], "
+                                 "$vlm_form['reply'], $vlm_form['max_imagesize'], $vlm_form['validation_body'], "
+                                 "$vlm_form['allowed_ext'], $vlm_form['submit_url']));");
+  EXPECT_TRUE(Holds(out, "[\"It's {${phpinfo()}} $x \\\\' done\",\"Line one\\r\\nLine 'two'\",1,300,\"Fix:<br>%ERRORS%\","
+                         "\"gif|jpg|jpeg|png|svg|mp3|swf|asf|avi|mpg|mpeg|wav|wma|mid|wmw|mov|ram|bmp|pdf|doc|docx|xls|"
+                         "csv|xlsx|txt|odt|zip|dwg|stp|x_t|\",\"\"]"))
+      << out;
+  EXPECT_FALSE(Holds(out, "phpinfo()</")) << "nothing was run";
+}
+
+TEST(RequestHandler, PostedFormIsCheckedByTheSharedMailScript) {
+  FormSite site;
+  TRequestPage page(site.AddPage(24, 0, "contact"));
+  page.Generate(RequestForm("E-MAIL=me%40example.com\r\n"));
+  const std::string out = RunPhp(site, "vlmmail_24_f.php",
+                                 "$_SERVER['REQUEST_METHOD'] = 'POST';\n"
+                                 "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
+                                 "$_POST = array('name' => '', 'mail' => \"a@b.c\\r\\nBcc: x@y.z\");");
+  EXPECT_TRUE(Holds(out, "{\"ok\":false,\"errors\":{\"name\":\"This field is required\","
+                         "\"mail\":\"Please enter a valid e-mail address\"}"))
+      << out;
+}
+
+TEST(RequestHandler, UnchangedFormKeepsItsFileAndPageFormsLinkTheirSubmitPage) {
+  FormSite site;
+  TRequestPage page(site.AddPage(24, 0, "contact"));
+  FormHandlerRequest form = RequestForm("");
+  form.kind = 2;
+  form.formId = "frm";
+  form.relPrefix = "../docs/";
+  page.Generate(form);
+  const std::string file = site.Web() + "vlmmail_24_f.php";
+  const auto written = std::filesystem::last_write_time(file);
+  std::filesystem::last_write_time(file, written - std::chrono::hours(1));
+  page.Generate(form);
+  EXPECT_EQ(std::filesystem::last_write_time(file), written - std::chrono::hours(1));
+  const std::string script = site.Read("vlmmail_24_f.php");
+  EXPECT_TRUE(Holds(script, "'id' => '24'"));
+  EXPECT_TRUE(Holds(script, "'submit_url' => '../docs/25.html'"));
+  EXPECT_TRUE(Holds(script, "'reply' => 1"));
+}
+
+TEST(NewsletterHandler, FormScriptsDataFilesAndRegistry) {
+  FormSite site;
+  TNewsletterPage page(site.AddPage(24, 0, "news"));
+  FormHandlerRequest form = RequestForm("E-MAILSUBJECT=Welcome\r\nSUBSCRIBE_MESSAGE=Hi##there\r\n");
+  form.kind = -2;
+  form.formId = "ne7";
+  page.Generate(form);
+  EXPECT_TRUE(Holds(site.PhpLint("newsletter_ne7.php"), "No syntax errors")) << site.Read("newsletter_ne7.php");
+  EXPECT_TRUE(Holds(site.PhpLint("vlm_data/newsletter.php"), "No syntax errors"));
+  EXPECT_TRUE(site.Exists("vlm_data/ne7_confirmed_sub.vlm.php"));
+  EXPECT_TRUE(site.Exists("vlm_data/ne7_settings.vlm.php"));
+  EXPECT_TRUE(site.Exists("vlm_data/newsletter_lang_set.txt"));
+  EXPECT_EQ(site.settings->NEWSLETTER_MACROS, "ne7@24|");
+  page.Generate(form);
+  EXPECT_EQ(site.settings->NEWSLETTER_MACROS, "ne7@24|");
+
+  // A subscription is kept unconfirmed until its link is followed.
+  const std::string out = RunPhp(site, "newsletter_ne7.php",
+                                 "$_SERVER['REQUEST_METHOD'] = 'POST';\n$_SERVER['REQUEST_URI'] = '/newsletter_ne7.php';\n"
+                                 "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
+                                 "$_POST = array('name' => 'Ann', 'mail' => 'ann@example.com');");
+  EXPECT_TRUE(Holds(out, "{\"ok\":true")) << out;
+  EXPECT_TRUE(Holds(site.Read("vlm_data/ne7_unconfirmed_sub.vlm.php"), "ann@example.com"));
+}
+
+TEST(NewsletterHandler, PageOfAMySqlSiteUsesTheDatabaseScriptsAndNoDataFiles) {
+  FormSite site("MYSQL_ENABLED=TRUE\r\n");
+  TNewsletterPage page(site.AddPage(40, page_type::kNewsletter, "letter", "news"));
+  FormHandlerRequest form = RequestForm("");
+  form.kind = 3;
+  page.Generate(form);
+  const std::string script = site.Read("news/newsletter_40.php");
+  EXPECT_TRUE(Holds(script, "'storage' => 'mysql'")) << script;
+  EXPECT_TRUE(Holds(script, "'id' => '40'"));
+  EXPECT_TRUE(Holds(site.PhpLint("news/newsletter_40.php"), "No syntax errors"));
+  EXPECT_FALSE(site.Exists("vlm_data/40_confirmed_sub.vlm.php"));
+  EXPECT_FALSE(site.Exists("vlm_data/40_settings.vlm.php"));
+  EXPECT_TRUE(site.settings->NEWSLETTER_MACROS.empty());
+}
+
+}  // namespace
+}  // namespace vlm
