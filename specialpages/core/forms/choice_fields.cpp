@@ -9,9 +9,7 @@ std::string TRequest::ConvertCheckField(const std::string& block) {
   const std::string link = FindFieldLink(block, "&type=check");
   if (link.empty()) return block;
   const std::string name = FieldNameOf(link);
-  const bool required = LinkValue(link, "required") == "TRUE";
-  if (required) AddListed(RequiredFields, name);
-  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  const bool required = ListField(link, name, false);
   std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
   if (value.empty()) value = name;
   const std::string checked = LinkFlag(link, "checked") ? "CHECKED" : "";
@@ -25,9 +23,7 @@ std::string TRequest::ConvertRadioField(const std::string& block) {
   const std::string link = FindFieldLink(block, "&type=radio");
   if (link.empty()) return block;
   const std::string name = FieldNameOf(link);
-  const bool required = LinkValue(link, "required") == "TRUE";
-  if (required) AddListed(RequiredFields, name);
-  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  const bool required = ListField(link, name, false);
   const std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
   const std::string checked = LinkFlag(link, "checked") ? "CHECKED" : "";
   std::string control = "<input type=\"radio\" name=\"" + RawNameOf(link) + "\" value=\"" + AttributeText(value) +

@@ -31,9 +31,7 @@ std::string TRequest::ConvertDatePickerField(const std::string& block) {
   const std::string link = FindFieldLink(block, "&type=dpicker");
   if (link.empty()) return block;
   const std::string name = FieldNameOf(link);
-  const bool required = LinkValue(link, "required") == "TRUE";
-  if (required) AddListed(RequiredFields, name);
-  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  const bool required = ListField(link, name, false);
   std::string classText = "class=\"input1 dp_" + name + "\" ";
   if (const std::string width = LinkValue(link, "width"); !width.empty())
     classText += "style=\"width:" + width + "px\" ";

@@ -6,6 +6,7 @@
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_html.h"
 #include "site/core/settings/web_ini.h"
+#include "specialpages/core/forms/field_links.h"
 #include "specialpages/core/forms/form_request.h"
 
 namespace vlm {
@@ -35,6 +36,13 @@ void TRequest::AddFieldColumn(const std::string& name, const std::string& label,
   const std::string key = PhpDoubleQuoted(name);
   FieldLabels += "\"" + key + "\"=>\"" + PhpDoubleQuoted(QuotesToCharRefs(label.empty() ? name : label)) + "\",";
   FieldTypes += "\"" + key + "\"=>\"" + (memo ? "text" : "varchar(255)") + "\",";
+}
+
+bool TRequest::ListField(const std::string& link, const std::string& name, bool memo) {
+  const bool required = LinkValue(link, "required") == "TRUE";
+  if (required) AddListed(RequiredFields, name);
+  AddFieldColumn(name, LinkText(link, "friendlyname"), memo);
+  return required;
 }
 
 std::string TRequest::ConvertFields(const std::string& block, int kind) {

@@ -68,6 +68,14 @@ void TRequest::WriteBlockSetting(int blockId, const std::string& key, const std:
   pageSettingsStore().WritePageSettings(blockId, {key}, {value});
 }
 
+FormHandlerRequest TRequest::HandlerRequest(const Block& block, bool captcha) const {
+  return {.folder = block.folder, .relPrefix = RelPrefix, .randomizer = Mode, .captcha = captcha,
+          .kind = block.kind, .pageId = block.pageId, .fieldTypes = FieldTypes, .fieldLabels = FieldLabels,
+          .uploadFields = UploadFields, .requiredFields = RequiredFields, .emailFields = EmailFields,
+          .firstEmailField = FirstEmailField, .settings = block.settings, .scriptName = block.scriptName,
+          .pageName = block.pageName, .formId = FormId};
+}
+
 void TRequest::ConvertCheckout(std::string& html, const Block& block) {
   html = WrapFormBlock(html, block.openTag);
   if (block.settingsBlockId != 0) {
@@ -114,12 +122,7 @@ void TRequest::ConvertRequest(std::string& html, Block& block) {
   html = ReplaceAll(html, "%REQUIREDFIELDS%", RequiredFields.empty() ? std::string() : "," + RequiredFields);
   html = ReplaceAll(html, "%EMAILFIELDS%", EmailFields);
   if (DataSet == nullptr) return;
-  TRequestPage page(*DataSet);
-  page.Generate({.folder = block.folder, .relPrefix = RelPrefix, .randomizer = Mode, .captcha = captcha,
-                 .kind = block.kind, .pageId = block.pageId, .fieldTypes = FieldTypes, .fieldLabels = FieldLabels,
-                 .uploadFields = UploadFields, .requiredFields = RequiredFields, .emailFields = EmailFields,
-                 .firstEmailField = FirstEmailField, .settings = block.settings, .scriptName = block.scriptName,
-                 .pageName = block.pageName, .formId = FormId});
+  TRequestPage(*DataSet).Generate(HandlerRequest(block, captcha));
 }
 
 void TRequest::ConvertNewsletter(std::string& html, Block& block) {
@@ -155,12 +158,7 @@ void TRequest::ConvertNewsletter(std::string& html, Block& block) {
     PlaceScript(html, "REQUEST-VALIDATION_JQUERY");
   }
   if (DataSet == nullptr) return;
-  TNewsletterPage page(*DataSet);
-  page.Generate({.folder = block.folder, .relPrefix = RelPrefix, .randomizer = Mode, .captcha = captcha,
-                 .kind = block.kind, .pageId = block.pageId, .fieldTypes = FieldTypes, .fieldLabels = FieldLabels,
-                 .uploadFields = UploadFields, .requiredFields = RequiredFields, .emailFields = EmailFields,
-                 .firstEmailField = FirstEmailField, .settings = block.settings, .scriptName = block.scriptName,
-                 .pageName = block.pageName, .formId = FormId});
+  TNewsletterPage(*DataSet).Generate(HandlerRequest(block, captcha));
 }
 
 void TRequest::ConvertLogin(std::string& html, const Block& block) {

@@ -10,6 +10,8 @@
 #pragma once
 #include <string>
 
+#include "specialpages/core/handlers/form_handler_request.h"
+
 namespace vlm {
 
 class Dataset;
@@ -90,8 +92,13 @@ class TRequest {
   bool UsesCaptcha(const std::string& html, const Block& block) const;
   void InsertCaptcha(std::string& html, const std::string& imageUrl) const;
   void WriteBlockSetting(int blockId, const std::string& key, const std::string& value) const;
+  // What the form's handler is given.
+  FormHandlerRequest HandlerRequest(const Block& block, bool captcha) const;
   // The label and column type entry of a field.
   void AddFieldColumn(const std::string& name, const std::string& label, bool memo);
+  // A field's list entries: its label and type, and its name among the
+  // required fields when its "required" is exactly "TRUE" (returned).
+  bool ListField(const std::string& link, const std::string& name, bool memo);
   void AddListed(std::string& list, const std::string& name);
   std::string TagCloser() const;
   std::string Section(const std::string& name) const;

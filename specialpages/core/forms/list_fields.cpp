@@ -74,9 +74,7 @@ std::string TRequest::ConvertListField(const std::string& block, const std::stri
   const std::string name = FieldNameOf(link);
   const std::string raw = RawNameOf(link);
   const std::string subtype = SubtypeOf(link);
-  const bool required = LinkValue(link, "required") == "TRUE";
-  if (required) AddListed(RequiredFields, name);
-  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  const bool required = ListField(link, name, false);
   std::string classText = "class=\"input1\" ";
   if (const std::string width = LinkValue(link, "width"); !width.empty())
     classText += "style=\"width:" + width + "px\" ";

@@ -22,8 +22,7 @@ std::string TRequest::ConvertEditField(const std::string& block, bool password) 
     if (FirstEmailField.empty()) FirstEmailField = name;
     AddListed(EmailFields, name);
   }
-  if (LinkValue(link, "required") == "TRUE") AddListed(RequiredFields, name);
-  AddFieldColumn(name, LinkText(link, "friendlyname"), false);
+  ListField(link, name, false);
 
   const bool required = LinkFlag(link, "required");
   std::string control = "<input " + classText;
@@ -55,9 +54,7 @@ std::string TRequest::ConvertMemoField(const std::string& block) {
   std::string events = EventsOf(link);
   MergeEventStyle(classText, events);
 
-  const bool required = LinkValue(link, "required") == "TRUE";
-  if (required) AddListed(RequiredFields, name);
-  AddFieldColumn(name, LinkText(link, "friendlyname"), true);
+  const bool required = ListField(link, name, true);
   std::string keyLimit;
   if (const int length = ParseInt(LinkValue(link, "maxlength"), 0); length > 0)
     keyLimit = " onkeypress=\"return (this.value.length<=" + std::to_string(length) + ")\"";

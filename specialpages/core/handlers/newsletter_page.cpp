@@ -21,9 +21,21 @@
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/handlers/handler_support.h"
 #include "specialpages/core/handlers/php_values.h"
+#include "specialpages/core/handlers/request_page.h"
 #include "specialpages/core/languages/lang_set_file.h"
 
 namespace vlm {
+namespace {
+
+// newsletter/ + Name of the shared templates; the plain newsletter file
+// stands in for a MySQL one the program does not ship.
+std::string NewsletterTemplate(const std::string& name) {
+  const std::string path = SharedTemplateFile("newsletter/" + name);
+  if (std::filesystem::is_regular_file(path) || !name.starts_with("newsletter_mysql")) return path;
+  return SharedTemplateFile("newsletter/newsletter" + name.substr(16));
+}
+
+}  // namespace
 
 void TNewsletterPage::InstallSupportFiles(const std::string& baseName) {
   const TWebIni* settings = WebIni();
@@ -43,10 +55,13 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
   if (settings == nullptr) return;
   const std::string pageId = std::to_string(PageId);
   InstallSupportFiles(form.kind == -2 ? form.formId : pageId);
+  // The newsletter script uses the mail script's helpers. The MySQL forms of
+  // the scripts are their own files when the program has them; the shipped
+  // scripts hold both storages, chosen by %STORAGE%.
+  TRequestPage::InstallMailScript(*settings);
   const std::string kind = settings->MYSQL_ENABLED ? "newsletter_mysql" : "newsletter";
-  CopyFileIfSizeDiffers(SharedTemplateFile("newsletter/" + kind + "_src.php"),
-                        settings->ProjectFolder() + "web/vlm_data/newsletter.php");
-  Script = LoadTextFile(SharedTemplateFile("newsletter/" + kind + ".php"));
+  CopyFileIfSizeDiffers(NewsletterTemplate(kind + "_src.php"), settings->ProjectFolder() + "web/vlm_data/newsletter.php");
+  Script = LoadTextFile(NewsletterTemplate(kind + ".php"));
   FillEditorMacros();
   FillPathMacros(form.randomizer);
 
@@ -55,6 +70,7 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
   std::string firstEmail = form.firstEmailField;
   using P = Placeholder;
   std::vector<P> before = {
+      {"%STORAGE%", settings->MYSQL_ENABLED ? "mysql" : "files"},
       {"%SENDTO%", PhpSettingText(s, "E-MAIL", ""), P::kFirst},
       {"%SENDFROM%", PhpSettingText(s, "E-MAIL_FROM", ""), P::kFirst},
       {"%SUBJECTSUBSCRIBE%", PhpSettingText(s, "E-MAILSUBJECT", ""), P::kFirst},

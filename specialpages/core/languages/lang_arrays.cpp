@@ -32,6 +32,15 @@ TextSources SourcesFor(const std::string& setText, const std::string& code, cons
   return sources;
 }
 
+// A key's text: the override, else the language's, else the English one,
+// else the key itself.
+std::string TextOf(const TextSources& sources, const std::string& key) {
+  std::string text = UrlDecode(ExtractBetweenCS(sources.overrides, "\"" + key + "\"=>\"", "\"", "", true));
+  if (text.empty()) text = LangSetText(sources.languageBlock, key);
+  if (text.empty()) text = LangSetText(sources.englishBlock, key);
+  return text.empty() ? key : text;
+}
+
 // The pairs of a key list, texts made safe for a double-quoted PHP string: a
 // text ending in a backslash (which would escape the closing quote) gives its
 // key, and quotes become "&quot;" or a plain single quote.
@@ -42,10 +51,8 @@ std::string BuildPairs(const std::string& keys, const TextSources& sources) {
     const std::string key = GetField(keys, i);
     std::string text;
     if (!key.empty()) {
-      text = UrlDecode(ExtractBetweenCS(sources.overrides, "\"" + key + "\"=>\"", "\"", "", true));
-      if (text.empty()) text = LangSetText(sources.languageBlock, key);
-      if (text.empty()) text = LangSetText(sources.englishBlock, key);
-      if (text.empty() || text.back() == '\\') text = key;
+      text = TextOf(sources, key);
+      if (text.back() == '\\') text = key;
       text = ReplaceAll(ReplaceAll(text, "\"", "&quot;"), "\\34", "&quot;");
       text = ReplaceAll(ReplaceAll(text, "\\39", "'"), "\\'", "'");
       pairs += Pair(key, text);
@@ -89,19 +96,15 @@ std::string BuildLangSetArray(const TWebIni& settings, bool userKeys, const std:
   if (current.find_first_not_of(" \t\r\n") != std::string::npos) return {};
   const std::string setText = ReadLangSet(LangSetFileName(pageType), settings.UNICODE2);
   const std::string keys = LangSetBlock(setText, userKeys ? "keys_user" : "keys");
-  const std::string code = settings.GetInterfaceLanguageCode(languageIndex);
-  const std::string languageBlock = LangSetBlock(setText, code);
-  const std::string englishBlock = userKeys && code != "EN" ? LangSetBlock(setText, "EN") : std::string();
+  TextSources sources = SourcesFor(setText, settings.GetInterfaceLanguageCode(languageIndex), "");
+  if (!userKeys) sources.englishBlock.clear();
   std::string pairs;
   const int count = CountSeparators(keys);
   for (int i = 1; i <= count; ++i) {
     const std::string key = GetField(keys, i);
     if (key.empty()) continue;
-    std::string text = LangSetText(languageBlock, key);
-    if (text.empty()) text = LangSetText(englishBlock, key);
-    if (text.empty()) text = key;
     if (!pairs.empty()) pairs += ',';
-    pairs += Pair(key, text);
+    pairs += Pair(key, TextOf(sources, key));
   }
   return pairs;
 }
@@ -142,18 +145,13 @@ std::string BuildGlobalLangArrays(const TWebIni& settings, int options, int lang
 std::string BuildSearchLangArray(const TWebIni& settings, const std::string& languageName) {
   const std::string setText = ReadLangSet(kGlobalLangSet, settings.UNICODE2);
   const std::string keys = LangSetBlock(setText, "keys_search");
-  const std::string code = GetLanguageCode(languageName, true);
-  const std::string languageBlock = LangSetBlock(setText, code);
-  const std::string englishBlock = code == "EN" ? std::string() : LangSetBlock(setText, "EN");
+  const TextSources sources = SourcesFor(setText, GetLanguageCode(languageName, true), "");
   std::string result;
   const int count = CountSeparators(keys);
   for (int i = 1; i <= count; ++i) {
     const std::string key = GetField(keys, i);
     if (key.empty()) continue;
-    std::string text = LangSetText(languageBlock, key);
-    if (text.empty()) text = LangSetText(englishBlock, key);
-    if (text.empty()) text = key;
-    text = ReplaceAll(text, "%5C39", "'");
+    std::string text = ReplaceAll(TextOf(sources, key), "%5C39", "'");
     text = ReplaceAll(ReplaceAll(text, "%5C34", "&quot;"), "\"", "&quot;");
     result += Pair(key, EscapeNonWordChars(EscapeSingleQuotes(text), "%"));
   }

@@ -3,7 +3,7 @@
 $vlm_news = array(
   'id' => '%ID%',
   'page' => '%PAGE_NAME%',
-  'storage' => 'files',
+  'storage' => '%STORAGE%',
   'to' => '%SENDTO%',
   'from' => '%SENDFROM%',
   'subject_subscribe' => '%SUBJECTSUBSCRIBE%',

@@ -7,23 +7,9 @@
 // prepared statements. Posted values are outside input: addresses are
 // validated, header lines refuse line breaks, output is escaped.
 
-if (session_status() === PHP_SESSION_NONE && !headers_sent()) session_start();
-
-function vlm_news_text($lang, $key, $default) {
-  return isset($lang[$key]) && $lang[$key] !== '' ? $lang[$key] : $default;
-}
-
-function vlm_news_html($s) { return htmlspecialchars((string)$s, ENT_QUOTES, 'UTF-8'); }
-
-function vlm_news_header($s) {
-  $s = (string)$s;
-  return preg_match('/[\r\n]/', $s) ? '' : trim($s);
-}
-
-function vlm_news_address($s) {
-  $s = vlm_news_header($s);
-  return $s !== '' && filter_var($s, FILTER_VALIDATE_EMAIL) !== false ? $s : '';
-}
+// The mail helpers (header checks, addresses, captcha, sending, answers)
+// are the shared mail script's, installed beside this one.
+require_once __DIR__ . '/vlmmail.php';
 
 function vlm_news_posted($name) {
   $v = isset($_POST[$name]) ? $_POST[$name] : (isset($_GET[$name]) ? $_GET[$name] : '');
@@ -120,70 +106,28 @@ function vlm_news_remove($news, $part, $email) {
   return vlm_news_write($news, $part, $kept);
 }
 
-function vlm_news_captcha_key($news) { return 'vlm_news_captcha_' . vlm_news_base($news); }
-
-function vlm_news_draw_captcha($news) {
-  $chars = 'ABCDEFGHJKLMNPRSTUVWXYZ23456789';
-  $code = '';
-  for ($i = 0; $i < 4; $i++) $code .= $chars[random_int(0, strlen($chars) - 1)];
-  $_SESSION[vlm_news_captcha_key($news)] = $code;
-  header('Cache-Control: no-store');
-  header('Content-Type: image/svg+xml');
-  echo '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="28"><rect width="80" height="28" fill="#f5f5f5"/>'
-     . '<text x="10" y="20" font-family="monospace" font-size="18" fill="#28285a">' . $code . '</text></svg>';
-}
-
-function vlm_news_mail($to, $from, $subject, $body) {
-  $to = vlm_news_address($to);
-  if ($to === '') return false;
-  $subject = vlm_news_header($subject);
-  if (preg_match('/[^\x20-\x7E]/', $subject)) $subject = '=?UTF-8?B?' . base64_encode($subject) . '?=';
-  $headers = array('MIME-Version: 1.0', 'Content-Type: text/plain; charset=UTF-8');
-  if (vlm_news_address($from) !== '') $headers[] = 'From: ' . vlm_news_address($from);
-  return @mail($to, $subject, $body, implode("\r\n", $headers));
-}
-
-function vlm_news_answer($ok, $errors, $message) {
-  $ajax = isset($_SERVER['HTTP_X_REQUESTED_WITH']) && strtolower($_SERVER['HTTP_X_REQUESTED_WITH']) === 'xmlhttprequest';
-  if ($ajax) {
-    header('Content-Type: application/json; charset=UTF-8');
-    echo json_encode(array('ok' => $ok, 'errors' => $errors, 'message' => $message));
-    return;
-  }
-  header('Content-Type: text/html; charset=UTF-8');
-  echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_news_html($message) . '</title></head><body><p>'
-     . nl2br(vlm_news_html($message)) . '</p>';
-  foreach ($errors as $field => $error) echo '<p>' . vlm_news_html($field) . ': ' . vlm_news_html($error) . '</p>';
-  echo '</body></html>';
-}
-
 function vlm_news_address_of_post($news) {
   $field = $news['email_field'] !== '' ? $news['email_field'] : 'email';
-  return vlm_news_address(vlm_news_posted($field));
+  return vlm_valid_address(vlm_news_posted($field));
 }
 
 function vlm_news_subscribe($news, $lang) {
   $errors = array();
   foreach ($news['required'] as $field)
-    if (trim(vlm_news_posted($field)) === '') $errors[$field] = vlm_news_text($lang, 'required', 'This field is required');
+    if (trim(vlm_news_posted($field)) === '') $errors[$field] = vlm_text($lang, 'required', 'This field is required');
   $email = vlm_news_address_of_post($news);
   if ($email === '') {
     $errors[$news['email_field'] !== '' ? $news['email_field'] : 'email'] =
-        vlm_news_text($lang, 'email not valid', 'Please enter a valid e-mail address');
+        vlm_text($lang, 'email not valid', 'Please enter a valid e-mail address');
   }
-  if ($news['captcha']) {
-    $key = vlm_news_captcha_key($news);
-    $given = strtoupper(trim(vlm_news_posted('captchacode')));
-    if (!isset($_SESSION[$key]) || $given === '' || !hash_equals($_SESSION[$key], $given))
-      $errors['captchacode'] = vlm_news_text($lang, 'wrong captcha', 'The code you entered is wrong');
-    unset($_SESSION[$key]);
-  }
+  if ($news['captcha'] && !vlm_captcha_ok(vlm_news_base($news)))
+    $errors['captchacode'] = vlm_text($lang, 'wrong captcha', 'The code you entered is wrong');
   if (count($errors) > 0) {
-    vlm_news_answer(false, $errors, str_replace('%ERRORS%', implode("\r\n", $errors), $news['validation_body']));
+    vlm_answer(false, $errors, str_replace('%ERRORS%', implode("\r\n", $errors), $news['validation_body']), '');
     return;
   }
   if (vlm_news_find($news, 'confirmed_sub', $email) !== null) {
-    vlm_news_answer(false, array(), vlm_news_text($lang, 'already subscribed', 'This address is subscribed already.'));
+    vlm_answer(false, array(), vlm_text($lang, 'already subscribed', 'This address is subscribed already.'), '');
     return;
   }
   $fields = array();
@@ -196,53 +140,54 @@ function vlm_news_subscribe($news, $lang) {
         . '&frmid=' . rawurlencode(vlm_news_base($news));
   $body = str_replace('##', "\r\n", $news['subscribe_message']);
   $body = (strpos($body, '%CONFIRMLINK%') !== false) ? str_replace('%CONFIRMLINK%', $link, $body) : $body . "\r\n\r\n" . $link;
-  vlm_news_mail($email, $news['from'], $news['subject_subscribe'], $body);
+  vlm_send($email, vlm_valid_address($news['from']), '', '', $news['subject_subscribe'], $body, array());
   $notice = $news['main_message'] . "\r\n\r\n" . $email;
   foreach ($fields as $field => $value) $notice .= "\r\n" . $field . ': ' . $value;
-  vlm_news_mail($news['to'], $news['from'], $news['reply_subject'], $notice);
-  vlm_news_answer(true, array(), $news['submit_subscribe'] !== '' ? $news['submit_subscribe']
-                                  : vlm_news_text($lang, 'confirm', 'Please confirm your subscription.'));
+  vlm_send(vlm_address_list($news['to']), vlm_valid_address($news['from']), $email, '', $news['reply_subject'], $notice, array());
+  vlm_answer(true, array(), $news['submit_subscribe'] !== '' ? $news['submit_subscribe']
+                                  : vlm_text($lang, 'confirm', 'Please confirm your subscription.'), '');
 }
 
 function vlm_news_confirm($news, $lang) {
   $record = vlm_news_find_token($news, vlm_news_posted('id'));
   if ($record === null) {
-    vlm_news_answer(false, array(), vlm_news_text($lang, 'not subscribed', 'This address is not subscribed.'));
+    vlm_answer(false, array(), vlm_text($lang, 'not subscribed', 'This address is not subscribed.'), '');
     return;
   }
   vlm_news_remove($news, 'unconfirmed_sub', $record['email']);
   unset($record['token']);
   vlm_news_put($news, 'confirmed_sub', $record);
-  vlm_news_answer(true, array(), vlm_news_text($lang, 'confirmed', 'Your subscription is confirmed.'));
+  vlm_answer(true, array(), vlm_text($lang, 'confirmed', 'Your subscription is confirmed.'), '');
 }
 
 function vlm_news_unsubscribe($news, $lang) {
   $email = vlm_news_address_of_post($news);
   if ($email === '') {
-    $field = vlm_news_html($news['email_field'] !== '' ? $news['email_field'] : 'email');
+    $field = vlm_html($news['email_field'] !== '' ? $news['email_field'] : 'email');
     header('Content-Type: text/html; charset=UTF-8');
-    echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_news_html(vlm_news_text($lang, 'unsubscribe', 'Unsubscribe'))
+    echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_html(vlm_text($lang, 'unsubscribe', 'Unsubscribe'))
        . '</title></head><body><form method="post" action=""><input type="hidden" name="frmid" value="'
-       . vlm_news_html(vlm_news_base($news)) . '"><input type="email" name="' . $field . '"> <input type="submit" value="'
-       . vlm_news_html(vlm_news_text($lang, 'unsubscribe', 'Unsubscribe')) . '"></form></body></html>';
+       . vlm_html(vlm_news_base($news)) . '"><input type="email" name="' . $field . '"> <input type="submit" value="'
+       . vlm_html(vlm_text($lang, 'unsubscribe', 'Unsubscribe')) . '"></form></body></html>';
     return;
   }
   if (vlm_news_find($news, 'confirmed_sub', $email) === null) {
-    vlm_news_answer(false, array(), vlm_news_text($lang, 'not subscribed', 'This address is not subscribed.'));
+    vlm_answer(false, array(), vlm_text($lang, 'not subscribed', 'This address is not subscribed.'), '');
     return;
   }
   vlm_news_remove($news, 'confirmed_sub', $email);
   vlm_news_put($news, 'unsubscribed', array('email' => $email, 'time' => time()));
-  vlm_news_mail($email, $news['from'], $news['subject_unsubscribe'], str_replace('##', "\r\n", $news['unsubscribe_message']));
-  vlm_news_answer(true, array(), $news['submit_unsubscribe'] !== '' ? $news['submit_unsubscribe']
-                                 : vlm_news_text($lang, 'unsubscribed', 'You have been unsubscribed.'));
+  vlm_send($email, vlm_valid_address($news['from']), '', '', $news['subject_unsubscribe'],
+           str_replace('##', "\r\n", $news['unsubscribe_message']), array());
+  vlm_answer(true, array(), $news['submit_unsubscribe'] !== '' ? $news['submit_unsubscribe']
+                                 : vlm_text($lang, 'unsubscribed', 'You have been unsubscribed.'), '');
 }
 
 function vlm_news_run($news, $lang) {
   $action = vlm_news_posted('action');
-  if ($action === 'drawcaptcha') vlm_news_draw_captcha($news);
+  if ($action === 'drawcaptcha') vlm_draw_captcha(vlm_news_base($news));
   elseif ($action === 'confirm') vlm_news_confirm($news, $lang);
   elseif ($action === 'unsubscribe') vlm_news_unsubscribe($news, $lang);
   elseif ($_SERVER['REQUEST_METHOD'] === 'POST') vlm_news_subscribe($news, $lang);
-  else vlm_news_answer(false, array(), '');
+  else vlm_answer(false, array(), '', '');
 }
