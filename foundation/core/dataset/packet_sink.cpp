@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "foundation/core/files/atomic_file.h"
 #include "foundation/core/files/file_error.h"
@@ -87,7 +89,12 @@ void FilePacketSink::Commit() {
   const std::optional<FileIdentity> identity = places_.empty() ? std::nullopt : writer_->Identity();
   switch (writer_->Commit()) {
     case AtomicWriteResult::kWritten:
-      if (identity) written_ = std::make_shared<XmlFileRows>(path_, *identity, std::move(fields_), places_);
+      if (identity) {
+        // Absolute, so a later save finds the file whatever the working folder is then.
+        std::error_code ec;
+        const std::string path = std::filesystem::absolute(path_, ec).string();
+        if (!ec) written_ = std::make_shared<XmlFileRows>(path, *identity, std::move(fields_), places_);
+      }
       places_.clear();
       return;
     case AtomicWriteResult::kWriteFailed: ThrowFileError("cannot write file", path_, writer_->ErrorNumber());
