@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,7 +123,8 @@ pid_t LockHoldingChild(const QString& file) {
     for (;;) pause();
   }
   char ok = '0';
-  const bool locked = read(ready[0], &ok, 1) == 1 && ok == '1';
+  pollfd wait{ready[0], POLLIN, 0};
+  const bool locked = poll(&wait, 1, 10000) == 1 && read(ready[0], &ok, 1) == 1 && ok == '1';
   close(ready[0]);
   close(ready[1]);
   if (!locked) {
