@@ -28,6 +28,9 @@ TEST(CalendarPage, FlatFileCalendarWithTheShippedTemplates) {
   EXPECT_FALSE(Holds(script, "system('ls')"));
   EXPECT_TRUE(Holds(site.ReadWeb("vlm_calendar/40_cal_textstyles.css"), ".day1 {color:red;}"));
   EXPECT_TRUE(site.HasWeb("vlm_data/calendar.php"));
+  // The page runs, its message shown as text.
+  const testing::CommandResult run = testing::RunCommand("php '" + site.Web("vlm_calendar/40_calendar.php") + "'");
+  EXPECT_TRUE(Holds(run.output, "<p class=\"event\">Nothing &quot;planned&quot; $x</p>")) << run.output;
   for (const char* part : {"_settings", "_cal_registered", "_cal_events", "_cal_recurring"})
     EXPECT_TRUE(site.HasWeb(std::string("vlm_data/40") + part + ".vlm.php")) << part;
 }

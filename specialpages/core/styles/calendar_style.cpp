@@ -2,8 +2,8 @@
 
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_replace.h"
+#include "plugins/core/settings/tagged_settings.h"
 #include "specialpages/core/styles/css_chunks.h"
-#include "specialpages/core/styles/tag_entries.h"
 
 namespace vlm {
 
@@ -109,23 +109,23 @@ std::string CellPadding(const Tcalcss& style) {
 
 Tcalcss ParseCalendarStyle(const std::string& text) {
   Tcalcss style;
-  for (const CssField& f : kCssFields) style.*(f.field) = StyleTagValue(text, f.tag);
-  style.td_spacing = ParseInt(StyleTagValue(text, "td_spacing"), 0);
-  style.td_padding = ParseInt(StyleTagValue(text, "td_padding"), 0);
-  style.td_padding_ver = ParseInt(StyleTagValue(text, "td_padding_ver"), 0);
+  for (const CssField& f : kCssFields) style.*(f.field) = ReadTagValue(text, f.tag);
+  style.td_spacing = ParseInt(ReadTagValue(text, "td_spacing"), 0);
+  style.td_padding = ParseInt(ReadTagValue(text, "td_padding"), 0);
+  style.td_padding_ver = ParseInt(ReadTagValue(text, "td_padding_ver"), 0);
   if (style.td_padding_ver == 0) style.td_padding_ver = style.td_padding;
-  style.ev_height2 = ParseInt(StyleTagValue(text, "ev_height2"), -1);
-  if (style.ev_height2 == -1) style.ev_height2 = ParseInt(StyleTagValue(text, "ev_height"), 0) - 100;
+  style.ev_height2 = ParseInt(ReadTagValue(text, "ev_height2"), -1);
+  if (style.ev_height2 == -1) style.ev_height2 = ParseInt(ReadTagValue(text, "ev_height"), 0) - 100;
   return style;
 }
 
 std::string MakeCalendarStyle(const Tcalcss& style) {
   std::string text;
-  for (const CssField& f : kCssFields) text += StyleTagEntry(style.*(f.field), f.tag);
-  text += StyleTagEntry(std::to_string(style.td_spacing), "td_spacing");
-  text += StyleTagEntry(std::to_string(style.td_padding), "td_padding");
-  text += StyleTagEntry(std::to_string(style.td_padding_ver), "td_padding_ver");
-  text += StyleTagEntry(std::to_string(style.ev_height2), "ev_height2");
+  for (const CssField& f : kCssFields) text += MakeTagValue(style.*(f.field), f.tag);
+  text += MakeTagValue(std::to_string(style.td_spacing), "td_spacing");
+  text += MakeTagValue(std::to_string(style.td_padding), "td_padding");
+  text += MakeTagValue(std::to_string(style.td_padding_ver), "td_padding_ver");
+  text += MakeTagValue(std::to_string(style.ev_height2), "ev_height2");
   return text;
 }
 

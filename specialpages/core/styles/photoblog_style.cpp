@@ -5,8 +5,8 @@
 #include "foundation/core/text/name_value.h"
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_replace.h"
+#include "plugins/core/settings/tagged_settings.h"
 #include "specialpages/core/styles/css_chunks.h"
-#include "specialpages/core/styles/tag_entries.h"
 
 namespace vlm {
 
@@ -116,18 +116,18 @@ std::string Px(const char* property, int value) { return std::string(property) +
 
 Tpblogcss ParsePhotoblogStyle(const std::string& text) {
   Tpblogcss style;
-  for (const CssField& f : kCssFields) style.*(f.field) = StyleTagValue(text, f.tag);
+  for (const CssField& f : kCssFields) style.*(f.field) = ReadTagValue(text, f.tag);
   if (style.fullimg.empty()) style.fullimg = kDefaultFullImageCss;
-  style.td_spacing = ParseInt(StyleTagValue(text, "td_spacing"), 0);
-  style.td_padding = ParseInt(StyleTagValue(text, "td_padding"), 0);
+  style.td_spacing = ParseInt(ReadTagValue(text, "td_spacing"), 0);
+  style.td_padding = ParseInt(ReadTagValue(text, "td_padding"), 0);
   return style;
 }
 
 std::string MakePhotoblogStyle(const Tpblogcss& style) {
   std::string text;
-  for (const CssField& f : kCssFields) text += StyleTagEntry(style.*(f.field), f.tag);
-  text += StyleTagEntry(std::to_string(style.td_spacing), "td_spacing");
-  text += StyleTagEntry(std::to_string(style.td_padding), "td_padding");
+  for (const CssField& f : kCssFields) text += MakeTagValue(style.*(f.field), f.tag);
+  text += MakeTagValue(std::to_string(style.td_spacing), "td_spacing");
+  text += MakeTagValue(std::to_string(style.td_padding), "td_padding");
   return text;
 }
 
