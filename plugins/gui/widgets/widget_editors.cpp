@@ -4,6 +4,7 @@
 #include "plugins/gui/widgets/dropdown_dialog.h"
 #include "plugins/gui/widgets/html_code_dialog.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
+#include "plugins/gui/widgets/marquee_dialog.h"
 #include "plugins/gui/widgets/sitemap_dialog.h"
 
 namespace vlm {
@@ -13,6 +14,7 @@ void AddWidgetEditors(PluginEditors& editors) {
   editors.Add("sitemap", EditSitemapPlugin);
   editors.Add("dropdown", EditDropDownPlugin);
   editors.Add("htmlcode", EditHtmlCodeObject);
+  editors.Add("marquee", EditMarqueePlugin);
 }
 
 }  // namespace vlm

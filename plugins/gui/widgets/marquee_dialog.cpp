@@ -1,0 +1,211 @@
+#include "plugins/gui/widgets/marquee_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "foundation/gui/dialogs/widget_place.h"
+#include "plugins/core/editing/plugin_editors.h"
+
+namespace vlm {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string S(const QComboBox* box) { return box->currentText().toStdString(); }
+
+QComboBox* List(QWidget* parent, const char* name, const QStringList& items, bool editable = false) {
+  auto* box = Named(new QComboBox(parent), name);
+  box->addItems(items);
+  box->setEditable(editable);
+  return box;
+}
+
+QSpinBox* Spin(QWidget* parent, const char* name, int low, int high, int value) {
+  auto* spin = Named(new QSpinBox(parent), name);
+  spin->setRange(low, high);
+  spin->setValue(value);
+  return spin;
+}
+
+// A list value the list has selects it; one it lacks leaves no selection.
+void Select(QComboBox* box, const std::string& value) { box->setCurrentIndex(box->findText(Q(value))); }
+
+}  // namespace
+
+Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
+  setObjectName("frm_marquee");
+  setWindowTitle("Marquee");
+  QWidget* p = panelMain;
+  memo_text = Named(new QPlainTextEdit(p), "memo_text");
+  memo_events = Named(new QPlainTextEdit(p), "memo_events");
+  cmb_effects = List(p, "cmb_effects", {"none", "slowdown on mouse over", "stop on mouse over"});
+  ud_scrollamount = Spin(p, "ud_scrollamount", 1, 1000, 6);
+  ud_scrolldelay = Spin(p, "ud_scrolldelay", 1, 1000, 85);
+  ud_truespeed = Spin(p, "ud_truespeed", 1, 10000, 60);
+  ud_loop = Spin(p, "ud_loop", -1, 10, -1);
+  cmb_direction = List(p, "cmb_direction", {"left", "right", "up", "down"});
+  cmb_behavior = List(p, "cmb_behavior", {"scroll", "slide", "alternate"});
+  chb_wordwrap = Named(new QCheckBox("Word Wrap", p), "chb_wordwrap");
+  cmb_alignment = List(p, "cmb_alignment", {"left", "right", "center", "justify"});
+  cmb_fontFamily = List(p, "cmb_fontFamily",
+                        {"\"Courier New\", Courier, monospace", "Arial, Helvetica, sans-serif",
+                         "Verdana, Geneva, Arial, Helvetica, sans-serif", "Georgia, \"Times New Roman\", Times, serif",
+                         "Tahoma, Geneva, sans-serif"},
+                        true);
+  cmb_fontFamily->setToolTip("Lettertype");
+  cmb_fontsize = List(p, "cmb_fontsize", {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
+                                          "36", "48", "72"}, true);
+  cmb_fontsize->setToolTip("Fontsize");
+  cmb_fontsize->setCurrentText("9");
+  ed_fontcolor = Named(new QLineEdit(p), "ed_fontcolor");
+  ed_letterspacing = Named(new QLineEdit("0", p), "ed_letterspacing");
+  cmb_variant = List(p, "cmb_variant", {"normal", "small-caps"});
+  chb_usefont = Named(new QCheckBox("Use Font", p), "chb_usefont");
+  ud_line_height = Spin(p, "ud_line_height", 80, 250, 100);
+  tb_bold = Named(new QCheckBox("Bold", p), "tb_bold");
+  tb_italic = Named(new QCheckBox("Italic", p), "tb_italic");
+  tb_underline = Named(new QCheckBox("Underline", p), "tb_underline");
+  edBorderSize = Named(new QLineEdit("0", p), "edBorderSize");
+  ed_Border_Color = Named(new QLineEdit("none", p), "ed_Border_Color");
+  chb_BorderStyle = List(p, "chb_BorderStyle", {"none", "solid", "dashed", "dotted", "groove"});
+  ed_height = Named(new QLineEdit("100", p), "ed_height");
+  ed_Width = Named(new QLineEdit("100", p), "ed_Width");
+  ud_hspace = Spin(p, "ud_hspace", 0, 1000, 0);
+  ud_vspace = Spin(p, "ud_vspace", 0, 1000, 0);
+  ed_bgcolor = Named(new QLineEdit("none", p), "ed_bgcolor");
+  ed_bgimage = Named(new QLineEdit(p), "ed_bgimage");
+  cmb_bgrepeat = List(p, "cmb_bgrepeat", {"", "repeat", "no-repeat", "repeat-x", "repeat-y"});
+  cmb_bgposition = List(p, "cmb_bgposition", {"", "left top", "center center", "right bottom"}, true);
+  chb_settings = Named(new QCheckBox("Settings", p), "btn_settings");
+
+  auto* form = new QFormLayout(p);
+  form->addRow("Marquee text", memo_text);
+  form->addRow("Effects", cmb_effects);
+  form->addRow("Events", memo_events);
+  form->addRow("Scroll Amount", ud_scrollamount);
+  form->addRow("Delay (ms)", ud_scrolldelay);
+  form->addRow("True Speed (ms)", ud_truespeed);
+  form->addRow("Loop (-1 for continue)", ud_loop);
+  form->addRow("Direction", cmb_direction);
+  form->addRow("Behavior", cmb_behavior);
+  form->addRow("Align", cmb_alignment);
+  form->addRow("", chb_wordwrap);
+  form->addRow("", chb_usefont);
+  form->addRow("Font", cmb_fontFamily);
+  form->addRow("Size", cmb_fontsize);
+  form->addRow("Colour", ed_fontcolor);
+  form->addRow("Letter-spacing", ed_letterspacing);
+  form->addRow("Variant", cmb_variant);
+  form->addRow("Line Height", ud_line_height);
+  form->addRow("", tb_bold);
+  form->addRow("", tb_italic);
+  form->addRow("", tb_underline);
+  form->addRow("Border size", edBorderSize);
+  form->addRow("Border colour", ed_Border_Color);
+  form->addRow("Border style", chb_BorderStyle);
+  form->addRow("Height", ed_height);
+  form->addRow("Width", ed_Width);
+  form->addRow("Horizontal", ud_hspace);
+  form->addRow("Vertical", ud_vspace);
+  form->addRow("Background colour", ed_bgcolor);
+  form->addRow("Background image", ed_bgimage);
+  form->addRow("Repeat", cmb_bgrepeat);
+  form->addRow("Position", cmb_bgposition);
+  form->addRow("", chb_settings);
+  resize(QSize(560, 720).expandedTo(minimumSizeHint()));
+
+  connect(cmb_effects, &QComboBox::activated, this,
+          [this](int effect) { memo_events->setPlainText(Q(MarqueeEffectEvents(effect))); });
+  connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tfrm_marquee::LoadParams(const std::string& params) {
+  const MarqueeSettings s = ReadMarqueeTag(params);
+  charset_ = s.charset;
+  memo_text->setPlainText(Q(s.text));
+  memo_events->setPlainText(Q(s.events));
+  cmb_effects->setCurrentIndex(MarqueeEffectOf(s.events));
+  Select(cmb_direction, s.direction);
+  Select(cmb_alignment, s.alignment);
+  Select(chb_BorderStyle, s.borderStyle);
+  Select(cmb_behavior, s.behavior);
+  ed_Border_Color->setText(Q(s.borderColor));
+  edBorderSize->setText(Q(s.borderSize));
+  ed_bgcolor->setText(Q(s.bgColor));
+  ud_loop->setValue(s.loop);
+  ud_hspace->setValue(s.hspace);
+  ud_vspace->setValue(s.vspace);
+  ud_scrollamount->setValue(s.scrollAmount);
+  ud_scrolldelay->setValue(s.scrollDelay);
+  ud_truespeed->setValue(s.trueSpeed);
+  ed_height->setText(Q(s.height));
+  ed_Width->setText(Q(s.width));
+  Select(cmb_bgrepeat, s.bgRepeat);
+  cmb_bgposition->setCurrentText(Q(s.bgPosition));
+  ed_bgimage->setText(Q(s.bgImage));
+  chb_settings->setChecked(s.panelShown);
+  cmb_fontFamily->setCurrentText(Q(s.font));
+  cmb_fontsize->setCurrentText(Q(s.fontSize));
+  ud_line_height->setValue(s.lineHeight);
+  ed_fontcolor->setText(Q(s.fontColor));
+  ed_letterspacing->setText(Q(s.fontSpacing));
+  Select(cmb_variant, s.fontVariant);
+  tb_bold->setChecked(s.bold);
+  tb_italic->setChecked(s.italic);
+  tb_underline->setChecked(s.underline);
+  chb_usefont->setChecked(s.useFont);
+  chb_wordwrap->setChecked(s.wordWrap);
+}
+
+std::string Tfrm_marquee::Tag() const {
+  MarqueeSettings s;
+  // The text box keeps lines apart with LF; the tag carries CR LF, which pages show as <br>.
+  s.text = memo_text->toPlainText().replace("\n", "\r\n").toStdString();
+  s.events = memo_events->toPlainText().toStdString();
+  s.wordWrap = chb_wordwrap->isChecked();
+  s.direction = S(cmb_direction);
+  s.alignment = S(cmb_alignment);
+  s.behavior = S(cmb_behavior);
+  s.loop = ud_loop->value();
+  s.borderColor = S(ed_Border_Color);
+  s.borderStyle = S(chb_BorderStyle);
+  s.borderSize = S(edBorderSize);
+  s.useFont = chb_usefont->isChecked();
+  s.font = S(cmb_fontFamily);
+  s.fontSize = S(cmb_fontsize);
+  s.fontColor = S(ed_fontcolor);
+  s.fontSpacing = S(ed_letterspacing);
+  s.fontVariant = S(cmb_variant);
+  s.italic = tb_italic->isChecked();
+  s.bold = tb_bold->isChecked();
+  s.underline = tb_underline->isChecked();
+  s.lineHeight = ud_line_height->value();
+  s.panelShown = chb_settings->isChecked();
+  s.height = S(ed_height);
+  s.width = S(ed_Width);
+  s.bgColor = S(ed_bgcolor);
+  s.bgRepeat = S(cmb_bgrepeat);
+  s.bgPosition = S(cmb_bgposition);
+  s.bgImage = S(ed_bgimage);
+  s.hspace = ud_hspace->value();
+  s.vspace = ud_vspace->value();
+  s.scrollAmount = ud_scrollamount->value();
+  s.scrollDelay = ud_scrolldelay->value();
+  s.trueSpeed = ud_truespeed->value();
+  return MarqueeTag(s);
+}
+
+std::string EditMarqueePlugin(const PluginEditorCall& call) {
+  Tfrm_marquee dialog;
+  if (!call.params.empty()) dialog.LoadParams(call.params);
+  return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;
+}
+
+}  // namespace vlm
