@@ -92,9 +92,9 @@ void FormattingToolbar::Build() {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(2);
-  styleCombo_ = Combo(this, "cmb_textstyle", false, 110);
-  paragraphCombo_ = Combo(this, "cmb_paragraph", false, 110);
-  fontCombo_ = Combo(this, "cmb_font", true, 130);
+  styleCombo_ = Combo(this, "cmb_textstyle", false, 95);
+  paragraphCombo_ = Combo(this, "cmb_paragraph", false, 95);
+  fontCombo_ = Combo(this, "cmb_font", true, 110);
   fontCount_ = FillFontFamilyCombo(*fontCombo_, false, SharedFolder());
   sizeCombo_ = Combo(this, "cmb_fontsize", true, 50);
   for (int size : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72}) sizeCombo_->addItem(QString::number(size));
@@ -154,8 +154,14 @@ void FormattingToolbar::Build() {
   for (QToolButton* button : align_) grid->addWidget(button, 1, column++);
   grid->addWidget(lists, 0, column);
   grid->addWidget(bullets, 1, column);
+  auto* styles = Button(this, "tb_styles", "Styles", "Font and paragraph styles of the template", false);
+  stylesMenu_ = new QMenu(styles);
+  styles->setMenu(stylesMenu_);
+  styles->setPopupMode(QToolButton::InstantPopup);
   grid->addWidget(qr, 0, column + 1);
   grid->addWidget(buttons, 1, column + 1);
+  grid->addWidget(styles, 0, column + 2);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void FormattingToolbar::Connect() {
@@ -249,6 +255,8 @@ void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, i
     });
   }
 }
+
+void FormattingToolbar::AddStyleManagers(const QList<QAction*>& managers) { stylesMenu_->addActions(managers); }
 
 void FormattingToolbar::ReadControls() {
   editor::ToolbarState& state = binding_->state();

@@ -4,6 +4,7 @@
 // menus and "Text To QR". TRVE turns its choices into the site's styles and
 // shows the style at the caret in it.
 #pragma once
+#include <QList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "editor/core/toolbar/text_button.h"
 #include "editor/core/toolbar/toolbar_binding.h"
 
+class QAction;
 class QComboBox;
 class QImage;
 class QKeyEvent;
@@ -42,6 +44,8 @@ class FormattingToolbar : public QWidget {
   void SetListStyles(const std::vector<editor::ListMenuEntry>& lists);
   // The bullets menu: one entry per picture, the template's first.
   void SetBulletPictures(const std::vector<QImage>& pictures, int templatePictures);
+  // The style manager commands in the tool bar's Styles menu.
+  void AddStyleManagers(const QList<QAction*>& managers);
   // The editor's key-down hook: true when the key was taken.
   bool KeyDown(QKeyEvent& event);
   // Shows the caret's text and paragraph style.
@@ -74,6 +78,7 @@ class FormattingToolbar : public QWidget {
   QToolButton* colour_;
   QMenu* listsMenu_;
   QMenu* bulletsMenu_;
+  QMenu* stylesMenu_;
   int fontCount_ = 0;
   bool showing_ = false;  // controls set by ShowState raise no commands
 };

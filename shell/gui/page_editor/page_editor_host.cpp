@@ -204,8 +204,8 @@ void PageEditorHost::AddRibbonCommands() {
       });
       return action;
     };
-    format->AddAction(manager("act_fontstyles", "Font Styles", &ManageTextStyles));
-    format->AddAction(manager("act_parastyles", "Paragraph Styles", &ManageParaStyles));
+    toolbar_->AddStyleManagers({manager("act_fontstyles", "Font Styles", &ManageTextStyles),
+                                manager("act_parastyles", "Paragraph Styles", &ManageParaStyles)});
     view_->SetKeyDownHook([this](QKeyEvent& event) { return toolbar_ && toolbar_->KeyDown(event); });
   }
   auto* group = page ? page->findChild<RibbonGroup*>("group_Clipboard") : nullptr;

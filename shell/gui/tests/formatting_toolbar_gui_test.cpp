@@ -17,6 +17,7 @@
 #include "shell/gui/page_editor/formatting_toolbar.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
@@ -122,6 +123,9 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     EXPECT_TRUE(drawn);
     EXPECT_EQ(WebIni()->BUTTONID, buttonId + 1);
     testing::SaveTestScreen(toolbar->grab().toImage(), "formatting-toolbar");
+    ASSERT_TRUE(window.Ribbon().ShowPage("Editing Tools"));
+    QApplication::processEvents();
+    testing::SaveTestScreen(window.Ribbon().grab().toImage(), "ribbon-editing-tools");
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
