@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "foundation/core/ports/port_slot.h"
+#include "generation/core/passes/page_objects.h"
 #include "site/core/pages/page_types.h"
+#include "specialpages/core/generators/generator_services.h"
 #include "specialpages/core/forms/form_request.h"
 #include "specialpages/tests/form_site.h"
 
@@ -134,6 +137,24 @@ TEST(FormConverter, BlockWithUnknownKindIsConsumed) {
   const std::string out = Convert(site, 24, PageAround(FormBlock("mode=7\r\n", "<a href=\"%a&type=edit&%\">a</a>")));
   EXPECT_FALSE(Holds(out, "FORM_BODY"));
   EXPECT_TRUE(Holds(out, "<input class=\"input1\" type=\"text\" name=\"a\">")) << out;
+}
+
+// Page generation reaches the converter through its outside services, and
+// each build names only the pages that still hold a login form.
+TEST(FormConverter, PageGenerationConvertsFormsThroughItsServices) {
+  FormSite site("LOGIN_FORMS=24@0|25@0|\r\n");
+  site.AddPage(25, 0, "other");
+  site.AddPage(24, 0, "members");
+  GeneratorOutsideServices services;
+  ScopedPort<OutsideServices> installed{setOutsideServices, services};
+  PageObjectsRequest request{.page = &site.Page(24), .pageId = 24, .language = "English", .fileName = "members.html",
+                             .convertForms = true};
+  const std::string login = FormBlock("mode=-3\r\nFORMID=lg\r\n", "<a href=\"%user&type=edit&%\">u</a>");
+  std::string out = ConvertPageObjects(PageAround("<p>" + login + "</p>"), request).html;
+  EXPECT_TRUE(Holds(out, "<form action=\"../documents/centraladmin.php?pageid=%W_ID%\"")) << out;
+  EXPECT_EQ(site.settings->LOGIN_FORMS, "25@0|24@0|");
+  out = ConvertPageObjects(PageAround("<p>no form</p>"), request).html;
+  EXPECT_EQ(site.settings->LOGIN_FORMS, "25@0|");
 }
 
 }  // namespace
