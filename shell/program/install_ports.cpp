@@ -28,6 +28,7 @@
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
 #include "specialpages/core/generators/install_generators.h"
+#include "specialpages/core/admin/install_central_admin.h"
 
 namespace vlm {
 
@@ -47,6 +48,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallGenerationServices();
   InstallImageFactoryServices();
   InstallSpecialPageGenerators();
+  InstallCentralAdmin();
   installed_->plugins.emplace();  // last: it passes the questions it does not answer to those before
   if (choices.desktopDialogs) AddWidgetEditors(installed_->plugins->Editors());
 }

@@ -19,6 +19,7 @@
 #include "site/core/operations/web_module.h"
 #include "site/core/project/project.h"
 #include "specialpages/core/generators/install_generators.h"
+#include "specialpages/core/admin/install_central_admin.h"
 #include "tools/common/project_run.h"
 
 namespace {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   vlm::setBuildServices(&toolServices);
   vlm::InstallImageFactoryServices();
   vlm::InstallSpecialPageGenerators();
+  vlm::InstallCentralAdmin();
   vlm::PluginPorts plugins;
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {

@@ -4,7 +4,9 @@
 
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
+#include "site/core/ports/site_back_end.h"
 #include "site/core/project/install_template.h"
+#include "site/core/project/project.h"
 
 namespace vlm {
 
@@ -24,7 +26,10 @@ void BuildServices::RenderCurrentPage() { NotBuilt("RenderCurrentPage"); }
 void BuildServices::InstallLightboxScripts(TWebIni&) { NotBuilt("InstallLightboxScripts"); }
 void BuildServices::CopyTimelineFiles(const TWebIni&) { NotBuilt("CopyTimelineFiles"); }
 void BuildServices::CopyCaptchaSizeImage(const TWebIni&) { NotBuilt("CopyCaptchaSizeImage"); }
-void BuildServices::WriteAdminScripts() { NotBuilt("WriteAdminScripts"); }
+// The special pages subsystem writes the back-end through its own port.
+void BuildServices::WriteAdminScripts() {
+  if (TProject* project = Project(); project && project->settings) siteBackEnd().WriteAdminScripts(*project->settings);
+}
 void BuildServices::ShowUploadDialog(bool) { NotBuilt("ShowUploadDialog"); }
 void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }
 void BuildServices::ShowTemplateCaption() {}

@@ -1,0 +1,45 @@
+#include "specialpages/core/admin/admin_css.h"
+
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/site_ini.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/text_trim.h"
+#include "site/core/settings/web_ini.h"
+#include "specialpages/core/admin/admin_folders.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr const char* kUserMark = "/*user-editable*/";
+
+std::string UserPart(const std::string& css) {
+  if (css.find(kUserMark) == std::string::npos) return {};
+  return css.substr(css.find(kUserMark) + std::string(kUserMark).size());
+}
+
+}  // namespace
+
+std::string GetCaLayoutCss(const std::string& programFolder, const std::string& layoutName) {
+  const std::string sheet = LoadSource(programFolder + "webtemplates/___shared/images/ca_layouts.css");
+  const std::string block = ExtractBetween(sheet, "[" + layoutName + "]", "[END]");
+  return block.empty() ? ExtractBetween(sheet, "[White]", "[END]") : block;
+}
+
+void WriteCentralAdminCss(const TWebIni& settings, const std::string& programFolder, bool toTemplate) {
+  const AdminFolders folders = AdminFolders::Of(settings, programFolder);
+  const std::string user = UserPart(LoadSource(folders.templ + "ca.css"));
+  const std::string prefix = GetSiteIniSection(folders.templ, programFolder, "AWESOME_IMPORT");
+  std::string text = prefix + "\r\n" + GetCaLayoutCss(programFolder, settings.CA_LAYOUT);
+  const std::string layoutUser = UserPart(text);
+  if (toTemplate) {
+    if (!Trim(user).empty()) text = ReplaceFirst(text, layoutUser, user);
+    SaveTextFile(folders.templ + "ca.css", text);
+    return;
+  }
+  if (!user.empty()) text = ReplaceFirst(text, layoutUser, user);
+  WriteIfChanged(folders.documents + "ca.css", text);
+}
+
+}  // namespace vlm
