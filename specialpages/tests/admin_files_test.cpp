@@ -34,8 +34,8 @@ TEST(AdminListsTest, PollArrayFromThePollsOfTheLastBuild) {
   const struct {
     const char *ids, *array;
   } cases[] = {
-      {"1|9|", R"(array("1"=>array("title"=>"A","rev"=>"2","data"=>"x|y","lang"=>"en"),))"},
-      {"9|3|", R"(array("3"=>array("title"=>"C","rev"=>"","data"=>"","lang"=>"")))"},
+      {"1|9|", R"~(array("1"=>array("title"=>"A","rev"=>"2","data"=>"x|y","lang"=>"en"),))~"},
+      {"9|3|", R"~(array("3"=>array("title"=>"C","rev"=>"","data"=>"","lang"=>"")))~"},
       {"8|9|", "array()"},
   };
   for (const auto& c : cases) {
@@ -69,6 +69,7 @@ TEST(AdminPackagesTest, MailerHelpersFollowTheMailerSize) {
 
 TEST(AdminPackagesTest, EditorLanguagesAreUnpackedOnceEachWhenMissing) {
   testing::TempFolder program;
+  program.Write("webtemplates/___shared/.keep", "");
   const std::string shared = program.path() + "webtemplates/___shared/";
   for (const char* language : {"english", "german", "danish"})
     ASSERT_TRUE(testing::BuildArchive(shared + "innova_" + language + ".zip",
@@ -82,6 +83,7 @@ TEST(AdminPackagesTest, EditorLanguagesAreUnpackedOnceEachWhenMissing) {
 
 TEST(AdminPackagesTest, NoEditorFilesWithoutAnEditor) {
   testing::TempFolder program;
+  program.Write("webtemplates/___shared/.keep", "");
   ASSERT_TRUE(testing::BuildArchive(program.path() + "webtemplates/___shared/live.zip",
                                     {{"innovaeditor/scripts/moz/editor.js", "x"}}));
   AdminSite none("EDITOR_TYPE=NONE\r\nUSEEDITOR=TRUE\r\n");

@@ -65,7 +65,7 @@ TEST(CentralAdminTest, InstallsABackEndThatPhpAcceptsAndThatHoldsNoPassword) {
     EXPECT_TRUE(site.Has("vlm_data/" + std::string(data))) << data;
   EXPECT_NE(site.Read("documents/ca.css").find(".a_body{max-width:960px"), std::string::npos);
   EXPECT_NE(site.Read("documents/print.css").find(".art-header,.art-bar,.art-nav{display:none;}"), std::string::npos);
-  EXPECT_NE(site.Read("vlm_data/poll.php").find(R"("7"=>array("title"=>"Best \"bike\"?")"), std::string::npos);
+  EXPECT_NE(site.Read("vlm_data/poll.php").find(R"~("7"=>array("title"=>"Best \"bike\"?")~"), std::string::npos);
   EXPECT_NE(site.Read("documents/search.php").find("$s_moredirs='docs|it\\'s|';"), std::string::npos);
   EXPECT_FALSE(site.ini->CA_GRAPH_COLORS.empty()) << "filled from the program's ca.css";
 }

@@ -14,29 +14,29 @@ struct Conversion {
 
 TEST(DataFieldsTest, ConvertsFieldsToThePhpArray) {
   const Conversion cases[] = {
-      {"plain", R"(<field name="code" display="Code" type="varchar(255)" opt="" it="" system="1">)", false,
-       R"("code"=>array("display"=>"Code","type"=>"varchar(255)","opt"=>"","itype"=>"","system"=>"1"))"},
+      {"plain", R"~(<field name="code" display="Code" type="varchar(255)" opt="" it="" system="1">)~", false,
+       R"~("code"=>array("display"=>"Code","type"=>"varchar(255)","opt"=>"","itype"=>"","system"=>"1"))~"},
       {"values lose their last separator",
-       R"(<field name="size" display="Size" type="text" opt="" it="dropdown" system="0"values="a|b|">)", false,
-       R"("size"=>array("display"=>"Size","type"=>"text","opt"=>"","itype"=>"dropdown","system"=>"0","values"=>"a|b"))"},
+       R"~(<field name="size" display="Size" type="text" opt="" it="dropdown" system="0"values="a|b|">)~", false,
+       R"~("size"=>array("display"=>"Size","type"=>"text","opt"=>"","itype"=>"dropdown","system"=>"0","values"=>"a|b"))~"},
       {"hidden wins over required",
-       R"(<field name="n" display="N" type="text" opt="" it="" system="0" required="1" hidden="1">)", false,
-       R"("n"=>array("display"=>"N","type"=>"text","opt"=>"","itype"=>"","hidden"=>"1","system"=>"0"))"},
-      {"required", R"(<field name="e" display="E" type="text" opt="" it="" system="0" required="1">)", false,
-       R"("e"=>array("display"=>"E","type"=>"text","opt"=>"","itype"=>"","required"=>"1","system"=>"0"))"},
-      {"options are sub-names", R"(<field name="option3" display="O" type="text" opt="" it="" system="1">)", false,
-       R"("option3"=>array("display"=>"O","type"=>"text","opt"=>"","itype"=>"subname","system"=>"1"))"},
-      {"guestbook country", R"(<field name="country" display="C" type="text" opt="" it="userinput" system="0">)",
-       true, R"("country"=>array("display"=>"C","type"=>"text","opt"=>"","itype"=>"country","system"=>"0"))"},
+       R"~(<field name="n" display="N" type="text" opt="" it="" system="0" required="1" hidden="1">)~", false,
+       R"~("n"=>array("display"=>"N","type"=>"text","opt"=>"","itype"=>"","hidden"=>"1","system"=>"0"))~"},
+      {"required", R"~(<field name="e" display="E" type="text" opt="" it="" system="0" required="1">)~", false,
+       R"~("e"=>array("display"=>"E","type"=>"text","opt"=>"","itype"=>"","required"=>"1","system"=>"0"))~"},
+      {"options are sub-names", R"~(<field name="option3" display="O" type="text" opt="" it="" system="1">)~", false,
+       R"~("option3"=>array("display"=>"O","type"=>"text","opt"=>"","itype"=>"subname","system"=>"1"))~"},
+      {"guestbook country", R"~(<field name="country" display="C" type="text" opt="" it="userinput" system="0">)~",
+       true, R"~("country"=>array("display"=>"C","type"=>"text","opt"=>"","itype"=>"country","system"=>"0"))~"},
       {"hidden from search",
-       R"(<field name="b" display="B" type="text" opt="" it="" system="0" hiddensearch="1">)", false,
-       R"("b"=>array("display"=>"B","type"=>"text","opt"=>"","itype"=>"","system"=>"0","fhidesearch"=>"1"))"},
+       R"~(<field name="b" display="B" type="text" opt="" it="" system="0" hiddensearch="1">)~", false,
+       R"~("b"=>array("display"=>"B","type"=>"text","opt"=>"","itype"=>"","system"=>"0","fhidesearch"=>"1"))~"},
       {"older misspelt creation field",
-       R"(<field name="created" display="Cretaed" type="timestamp" opt="" it="pid" system="1">)", false,
-       R"("created"=>array("display"=>"Created","type"=>"timestamp","opt"=>"DEFAULT CURRENT_TIMESTAMP","itype"=>"timestamp","system"=>"1"))"},
+       R"~(<field name="created" display="Cretaed" type="timestamp" opt="" it="pid" system="1">)~", false,
+       R"~("created"=>array("display"=>"Created","type"=>"timestamp","opt"=>"DEFAULT CURRENT_TIMESTAMP","itype"=>"timestamp","system"=>"1"))~"},
       {"no variable or backslash escape reaches PHP",
-       R"(<field name="x" display="a$b\c" type="t" opt="" it="" system="0">)", false,
-       R"("x"=>array("display"=>"a\$b\\c","type"=>"t","opt"=>"","itype"=>"","system"=>"0"))"},
+       R"~(<field name="x" display="a$b\c" type="t" opt="" it="" system="0">)~", false,
+       R"~("x"=>array("display"=>"a\$b\\c","type"=>"t","opt"=>"","itype"=>"","system"=>"0"))~"},
       {"nothing", "", false, ""},
   };
   for (const Conversion& c : cases) EXPECT_EQ(DataFieldsToPhpArray(c.fields, c.countryKind), c.php) << c.name;
@@ -44,7 +44,7 @@ TEST(DataFieldsTest, ConvertsFieldsToThePhpArray) {
 
 TEST(DataFieldsTest, TwoFieldsAreJoinedWithoutATrailingComma) {
   const std::string php = DataFieldsToPhpArray(
-      R"(<field name="a" display="A" type="t" opt="" it="" system="1"><field name="b" display="B" type="t" opt="" it="" system="1">)",
+      R"~(<field name="a" display="A" type="t" opt="" it="" system="1"><field name="b" display="B" type="t" opt="" it="" system="1">)~",
       false);
   EXPECT_EQ(php.find("\"a\"=>array("), 0u);
   EXPECT_NE(php.find("),\"b\"=>array("), std::string::npos);
@@ -73,7 +73,7 @@ TEST(DataFieldsTest, DefaultSetsReadBackAsTheyAreWritten) {
 
 TEST(DataFieldsTest, ParsesFlagsAndWritesHiddenBeforeValuesWithoutABlank) {
   std::vector<FFieldEntry> fields;
-  ParseDataFields(R"(<FIELD name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)",
+  ParseDataFields(R"~(<FIELD name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)~",
                   fields);
   ASSERT_EQ(fields.size(), 1u);
   EXPECT_EQ(fields[0].it, "dropdown");
@@ -82,7 +82,7 @@ TEST(DataFieldsTest, ParsesFlagsAndWritesHiddenBeforeValuesWithoutABlank) {
   EXPECT_EQ(fields[0].hidden, "1");
   EXPECT_EQ(fields[0].hiddensearch, "1");
   EXPECT_EQ(DataFieldTag(fields[0]),
-            R"(<field name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)");
+            R"~(<field name="c" display="C" type="text" opt="" it="dropdown" system="0" required="1" hidden="1"values="x|y|" hiddensearch="1">)~");
 }
 
 TEST(DataFieldsTest, LabelsOfInputKinds) {

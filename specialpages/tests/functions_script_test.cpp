@@ -17,8 +17,11 @@ struct FunctionsCase {
     program.Write("webtemplates/___shared/functions.php", templateText);
     program.Write("webtemplates/___shared/site.ini", siteIni);
   }
+  // The filled text without the line end the template file got.
   std::string Fill(AdminSite& site) const {
-    return FillFunctionsScript(*site.ini, AdminFolders::Of(*site.ini, program.path()), {});
+    std::string text = FillFunctionsScript(*site.ini, AdminFolders::Of(*site.ini, program.path()), {});
+    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    return text;
   }
 };
 

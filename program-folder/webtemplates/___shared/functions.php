@@ -101,7 +101,7 @@ $f->project_id='%PROJECTID%';
 $mail_type = "mail";
 $f->mail_type='%MAILTYPE%';
 $f->smtp=array('host'=>'%SMTP_HOST%','port'=>'%SMTP_PORT%','hello'=>'%SMTP_HELLO%','secure'=>'%SMTP_SECURE%',
-  'auth'=>%SMTP_AUTH%,'user'=>'%SMTP_AUTH_USR%','password'=>'%SMTP_AUTH_PWD%');
+  'auth'=>'%SMTP_AUTH%'==='TRUE','user'=>'%SMTP_AUTH_USR%','password'=>'%SMTP_AUTH_PWD%');
 $f->sendmail_from_envelope='%SENDMAILFROM%';
 $f->site_charsets=array(%SITECHARSETS%);
 $f->site_languages=array(%SITELANGUAGES%);

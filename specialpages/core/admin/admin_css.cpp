@@ -3,7 +3,6 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_trim.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/admin/admin_folders.h"
@@ -14,9 +13,16 @@ namespace {
 
 constexpr const char* kUserMark = "/*user-editable*/";
 
+// The text after the first user mark; "" without one.
 std::string UserPart(const std::string& css) {
-  if (css.find(kUserMark) == std::string::npos) return {};
-  return css.substr(css.find(kUserMark) + std::string(kUserMark).size());
+  const size_t at = css.find(kUserMark);
+  return at == std::string::npos ? std::string() : css.substr(at + std::string(kUserMark).size());
+}
+
+// The layout's own user part (all after its mark) exchanged for the user's.
+std::string WithUserPart(const std::string& css, const std::string& user) {
+  const size_t at = css.find(kUserMark);
+  return at == std::string::npos ? css : css.substr(0, at + std::string(kUserMark).size()) + user;
 }
 
 }  // namespace
@@ -32,13 +38,12 @@ void WriteCentralAdminCss(const TWebIni& settings, const std::string& programFol
   const std::string user = UserPart(LoadSource(folders.templ + "ca.css"));
   const std::string prefix = GetSiteIniSection(folders.templ, programFolder, "AWESOME_IMPORT");
   std::string text = prefix + "\r\n" + GetCaLayoutCss(programFolder, settings.CA_LAYOUT);
-  const std::string layoutUser = UserPart(text);
   if (toTemplate) {
-    if (!Trim(user).empty()) text = ReplaceFirst(text, layoutUser, user);
+    if (!Trim(user).empty()) text = WithUserPart(text, user);
     SaveTextFile(folders.templ + "ca.css", text);
     return;
   }
-  if (!user.empty()) text = ReplaceFirst(text, layoutUser, user);
+  if (!user.empty()) text = WithUserPart(text, user);
   WriteIfChanged(folders.documents + "ca.css", text);
 }
 

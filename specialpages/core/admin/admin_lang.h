@@ -13,4 +13,12 @@ enum class GlobalLangMode { kSearch, kRegistration, kForms };
 // ("key|" each) adds custom registration fields.
 std::string GlobalLangArrays(const TWebIni& settings, GlobalLangMode mode, const std::string& extraKeys = "");
 
+// The language options a page passes for "%LANGUAGE_USER_COMMON%": its
+// language's form labels and month names.
+inline constexpr int kPageLangWithForms = 1;
+
+// Puts the language set of a page type into the site's data folder (copied
+// unless a copy of the same size is there).
+void InstallPageLangSet(const TWebIni& settings, int pageType);
+
 }  // namespace vlm

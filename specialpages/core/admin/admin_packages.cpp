@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/core/archives/zip_extract.h"
 #include "foundation/core/files/copy_if_changed.h"
@@ -46,11 +47,10 @@ void InstallMailer(TWebIni& settings, const AdminFolders& folders) {
     CopyFileIfChanged(mailer, folders.data + "class.phpmailer.php");
     settings.CURRENTMIMESIZE = static_cast<int>(FileSizeOf(mailer));
     // The larger mailer releases come with their helper classes under other names.
-    const bool small = settings.CURRENTMIMESIZE <= 100000;
-    const auto helpers = small ? std::initializer_list<const char*>{"class-pop3.php", "class-smtp.php"}
-                               : std::initializer_list<const char*>{"class.pop3.php", "class.smtp.php",
-                                                                    "class.html2text.php"};
-    for (const char* helper : helpers) CopyFileIfChanged(folders.shared + helper, folders.data + helper);
+    static const std::vector<std::string> kSmall = {"class-pop3.php", "class-smtp.php"};
+    static const std::vector<std::string> kLarge = {"class.pop3.php", "class.smtp.php", "class.html2text.php"};
+    for (const std::string& helper : settings.CURRENTMIMESIZE <= 100000 ? kSmall : kLarge)
+      CopyFileIfChanged(folders.shared + helper, folders.data + helper);
   }
   CopyFileIfChanged(folders.shared + "mail5.php", folders.data + "mail5.php");
 }

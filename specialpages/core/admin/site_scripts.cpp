@@ -1,5 +1,6 @@
 #include "specialpages/core/admin/site_scripts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/core/files/copy_if_changed.h"
@@ -41,7 +42,8 @@ void WriteSearchScript(const TWebIni& settings, const AdminFolders& folders) {
 }
 
 void CreateSearchDataFiles(const TWebIni& settings, const AdminFolders& folders) {
-  for (int n = 1; n <= settings.GetLanguageCount(); ++n) {
+  // A site has at least one language, also while its language list is empty.
+  for (int n = 1; n <= std::max(1, settings.GetLanguageCount()); ++n) {
     const std::string name = "search_db_" + std::to_string(n) + ".vlm.php";
     if (PathExists(folders.data + name)) continue;
     SaveTextFile(folders.data + name, "");

@@ -48,7 +48,8 @@ std::string ListFormThemes(const std::string& programFolder, bool asOptions) {
   if (const std::string user = ThemeSheet(programFolder, true); PathExists(user))
     for (const std::string& line : SplitTextLines(FirstComment(SheetText(user)))) lines.push_back(line);
   std::string list = asOptions ? "" : "\r\n";
-  for (const std::string& line : lines) {
+  for (const std::string& untrimmed : lines) {
+    const std::string line = Trim(untrimmed);
     const size_t colon = line.find(':');
     const std::string caption = line.substr(0, colon);
     const std::string value = colon == std::string::npos ? std::string() : line.substr(colon + 1);
