@@ -4,6 +4,7 @@
 
 #include "foundation/core/files/copy_if_changed.h"
 #include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/web/php_literal.h"
@@ -72,7 +73,8 @@ void TCentralAdmin::WriteScripts() {
   const AdminFolders f = AdminFolders::Of(s, programFolder_);
   EnsureFolder(f.data);
   WriteAdminScript();
-  InstallJqueryPlus(f.project);
+  // The scripts package is optional program data; without it there is nothing to unpack.
+  if (PathExists(f.shared + "jquery_plus.zip")) InstallJqueryPlus(f.project);
   const std::string langSet = f.program + "presets/ca_lang_set.txt" + (s.UNICODE2 ? ".uni" : "");
   CopyUnlessSameSize(langSet, f.data + "ca_lang_set.txt");
   WriteSearchScript(s, f);
