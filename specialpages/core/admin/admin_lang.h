@@ -17,8 +17,4 @@ std::string GlobalLangArrays(const TWebIni& settings, GlobalLangMode mode, const
 // language's form labels and month names.
 inline constexpr int kPageLangWithForms = 1;
 
-// Puts the language set of a page type into the site's data folder (copied
-// unless a copy of the same size is there).
-void InstallPageLangSet(const TWebIni& settings, int pageType);
-
 }  // namespace vlm

@@ -19,6 +19,9 @@ class GeneratorOutsideServices : public OutsideServices {
   std::string BuildSearchLangArray(const std::string& language, int charset) override;
   // The form blocks of a page made working forms with their handlers (forms/).
   std::string ConvertForms(const std::string& html, const FormRequest& request) override;
+  // Shop and lister pages, and the form builder's theme CSS (lister_services.cpp).
+  std::string GenerateListerPage(Dataset& page, const std::string& html, int pageType) override;
+  std::string GetFormTheme(const std::string& theme) override;
 };
 
 class GeneratorSiteServices : public SpecialPageServices {

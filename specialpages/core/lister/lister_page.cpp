@@ -18,6 +18,7 @@
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/lister/if_macro_translation.h"
 #include "specialpages/core/admin/admin_lang.h"
+#include "specialpages/core/generators/lang_set_stand_in.h"
 #include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/lister/lister_buttons.h"
 #include "specialpages/core/lister/lister_script.h"
