@@ -13,8 +13,4 @@ enum class GlobalLangMode { kSearch, kRegistration, kForms };
 // ("key|" each) adds custom registration fields.
 std::string GlobalLangArrays(const TWebIni& settings, GlobalLangMode mode, const std::string& extraKeys = "");
 
-// The language options a page passes for "%LANGUAGE_USER_COMMON%": its
-// language's form labels and month names.
-inline constexpr int kPageLangWithForms = 1;
-
 }  // namespace vlm

@@ -17,8 +17,8 @@
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/lister/if_macro_translation.h"
-#include "specialpages/core/admin/admin_lang.h"
-#include "specialpages/core/generators/lang_set_stand_in.h"
+#include "specialpages/core/languages/lang_set_file.h"
+#include "site/core/ports/page_services.h"
 #include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/lister/lister_buttons.h"
 #include "specialpages/core/lister/lister_script.h"
@@ -233,8 +233,8 @@ void TListerPage::WriteScript(int pageType) {
   in.rightToLeft = GetPageBidiMode(pages) == 1;
   Script = FillListerScript(Script, in);
   // Both kinds use the lister texts, with the form labels.
-  FillLanguageMacros(190, kPageLangWithForms, in.fields);
-  InstallPageLangSet(*settings, 190);
+  FillLanguageMacros(190, kLangArraysForms, in.fields);
+  InstallLangSetFile(*settings, 190);
   if (const TProject* project = Project(); project && project->settings) Script = project->ReplaceSiteUrl(Script);
   SaveTextFileIfChanged(web + PageFolder + ownLink_, Script, false);
 }
