@@ -4,6 +4,7 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
+#include "specialpages/core/generators/blog_page.h"
 #include "specialpages/core/generators/calendar_page.h"
 #include "specialpages/core/generators/oep_page.h"
 #include "specialpages/core/generators/survey_page.h"
@@ -20,6 +21,11 @@ void GenerateSpecialPageScripts(Dataset& page, int pageType, int mobile) {
     case page_type::kSurvey:
       TSurveyPage(page, *settings).Generate();
       break;
+    case page_type::kBlog:
+    case page_type::kPhotoblog:
+    case page_type::kPodcast:
+      TBlogPage(page, *settings).Generate(pageType, true);
+      break;
     case page_type::kOnlineEditable:
       GenerateOepPage(page, *settings, mobile);
       break;
@@ -34,6 +40,8 @@ std::string FillOnlineEditInclude(const std::string& text, bool gallery, bool co
   return TOepPage(dm().tabWeb, *settings).FillTemplate(text, gallery, contentBuilder);
 }
 
-void InstallPhotoUploadComponent() {}
+void InstallPhotoUploadComponent() {
+  if (const TWebIni* settings = WebIni()) EnsureSwfUploadFiles(ProgramFolder(), settings->ProjectFolder());
+}
 
 }  // namespace vlm

@@ -1,0 +1,69 @@
+// The view sub-pages of a blog or photoblog as the body of a PHP array, one
+// entry per view: "menu name"=>array("id"=>…, "view"=>…, limits and order).
+#include "foundation/core/text/name_value.h"
+#include "foundation/core/text/number_text.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/ports/page_settings_store.h"
+#include "site/core/table/page_cursor.h"
+#include "specialpages/core/generators/blog_page.h"
+#include "specialpages/core/generators/script_literals.h"
+
+namespace vlm {
+
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + PhpTextContent(text) + "\""; }
+
+std::string Pair(const char* key, const std::string& value) { return std::string("\"") + key + "\"=>" + value; }
+
+std::string ParsedSetting(const std::string& settings, const char* key, const char* defaultValue) {
+  return std::to_string(ParseInt(GetTextValue(settings, key, defaultValue), 0));
+}
+
+std::string ViewEntry(int id, int pageType, const std::string& menuName, const std::string& settings) {
+  std::string maxEntries;
+  if (pageType == page_type::kPhotoblogEntry) {
+    const std::string stored = GetTextValue(settings, "MAX_THUMB_ON_FRONTPAGE", "10");
+    maxEntries = ParseInt(stored, 0) < 1 ? "100000" : PhpNumber(stored, "10");
+  } else {
+    maxEntries = PhpNumber(GetTextValue(settings, "MAX_ENTRIES_ONPAGE", "10"), "10");
+  }
+  const bool byTitle = GetTextValue(settings, "USECRDATE_INRSS") == "title";
+  const std::string pairs[] = {
+      Pair("id", Quoted(std::to_string(id))),
+      Pair("view", Quoted(menuName)),
+      Pair("maxEntries", maxEntries),
+      Pair("maxLines", ParsedSetting(settings, "MAX_LINES_PERENTRY", "5")),
+      Pair("maxRecent", ParsedSetting(settings, "MAX_RECENT_ENTRIES", "5")),
+      Pair("maxComments", ParsedSetting(settings, "MAX_RECENT_COMMENTS", "5")),
+      Pair("excerptOnFront", PhpSwitch(GetTextValue(settings, "USE_EXCERPT_ON_FRONTPAGE", "FALSE"))),
+      Pair("sidebarLenght", ParsedSetting(settings, "MAX_SIDEBAR_ENTRIES_LEN", "0")),
+      Pair("reversed", PhpSwitch(GetTextValue(settings, "REVERSED", "FALSE"))),
+      Pair("orderBy", Quoted(byTitle ? "title" : "creation_date")),
+      Pair("columns", Quoted(GetTextValue(settings, "COLUMNS", "1"))),
+      Pair("linked_to_view", Quoted(GetTextValue(settings, "LINKEDTOVIEW"))),
+  };
+  std::string entry = Quoted(menuName) + "=>array(";
+  for (size_t i = 0; i < std::size(pairs); ++i) entry += (i ? "," : "") + pairs[i];
+  return entry + "),";
+}
+
+}  // namespace
+
+std::string TBlogPage::BuildBlogViews() {
+  Dataset& pages = *DataSet;
+  const int blogId = PageIdOf(pages);
+  std::string views;
+  for (pages.Next(); !pages.Eof() && pages.FieldByName("W_MENULEVEL").AsInteger() == 2; pages.Next()) {
+    const int type = PageTypeOf(pages);
+    if (type != page_type::kBlogEntry && type != page_type::kPhotoblogEntry) continue;
+    const int id = PageIdOf(pages);
+    views += ViewEntry(id, type, pages.FieldByName("W_MENUNAME").AsString(), pageSettingsStore().GetPageSettings(id));
+  }
+  if (!views.empty()) views.pop_back();
+  LocatePage(pages, blogId);
+  return views;
+}
+
+}  // namespace vlm

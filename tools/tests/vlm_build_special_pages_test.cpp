@@ -1,0 +1,50 @@
+// The headless build tool on the sample with special pages added: each gets
+// its PHP script from its settings in sp2.ini.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "foundation/testing/program_home.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
+#include "tools/tests/tool_run.h"
+
+namespace vlm {
+namespace {
+
+// A copy of the sample's last row as a page of another id and type.
+std::string SpecialRow(const std::string& sample, int id, int type, const std::string& name) {
+  std::string row = sample;
+  row = std::regex_replace(row, std::regex(R"(W_ID="\d+")"), "W_ID=\"" + std::to_string(id) + "\"");
+  row = std::regex_replace(row, std::regex(R"(W_INDEX="\d+")"), "W_INDEX=\"" + std::to_string(id) + "\"");
+  row = std::regex_replace(row, std::regex(R"(W_PAGETYPE="\d+")"), "W_PAGETYPE=\"" + std::to_string(type) + "\"");
+  row = std::regex_replace(row, std::regex(R"(W_MENUNAME="[^"]*")"), "W_MENUNAME=\"" + name + "\"");
+  row = std::regex_replace(row, std::regex(R"( W_SPECIALPAGEID="[^"]*")"), "");
+  return std::regex_replace(row, std::regex(R"(W_MENUIMAGE="[^"]*")"), "W_MENUIMAGE=\"\"");
+}
+
+TEST(VlmBuildTool, SpecialPagesGetTheirScripts) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
+  std::string table = work.Read("demo/Web.xml");
+  const size_t end = table.rfind("/>");
+  const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
+  table.insert(end + 2, "\n" + SpecialRow(last, 90, 136, "Events") + "\n" + SpecialRow(last, 91, 137, "News"));
+  work.Write("demo/Web.xml", table);
+  work.Write("demo/sp2.ini", "\r\n<ID:90>NOEVENTS_MSG=Nothing%20yet\r\n</ID:90>\r\n");
+
+  const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string calendar = work.path() + "demo/web/documents/90_calendar.php";
+  EXPECT_NE(work.Read("demo/web/documents/90_calendar.php").find("\"Nothing yet\""), std::string::npos);
+  for (const std::string script : {calendar, work.path() + "demo/web/documents/91_blog.php"})
+    EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
+  EXPECT_TRUE(work.Exists("demo/web/vlm_data/90_cal_events.vlm.php"));
+  EXPECT_TRUE(work.Exists("demo/web/vlm_data/blog.php"));
+}
+
+}  // namespace
+}  // namespace vlm
