@@ -27,7 +27,8 @@ TEST(FormFields, EachKindBecomesItsControl) {
        "<input class=\"input1\" style=\"width:200px;\" type=\"text\" name=\"mail\" required><span class=\"rvts12 "
        "frmhint\" id=\"f1_mail\"></span>"},
       {"edit required exactly", Link("%name&type=edit&required=TRUE&default=A%22B&maxlength=20&%"), true,
-       "<input class=\"input1\" type=\"text\" name=\"name\" value=\"A&quot;B\" maxlength=\"20\" required />",
+       "<input class=\"input1\" type=\"text\" name=\"name\" value=\"A&quot;B\" maxlength=\"20\" "
+       "required=\"required\" />",
        "'name',"},
       {"password by its name", Link("%pv_password&type=edit&%"), false,
        "<input class=\"input1\" type=\"password\" name=\"pv_password\">"},

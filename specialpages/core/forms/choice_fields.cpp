@@ -12,7 +12,7 @@ std::string TRequest::ConvertCheckField(const std::string& block) {
   const bool required = ListField(link, name, false);
   std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
   if (value.empty()) value = name;
-  const std::string checked = LinkFlag(link, "checked") ? "CHECKED" : "";
+  const std::string checked = LinkFlag(link, "checked") ? BooleanAttribute("CHECKED") : "";
   std::string control = "<input type=\"checkbox\" name=\"" + RawNameOf(link) + "\" value=\"" + AttributeText(value) +
                         "\" " + checked + TagCloser() + "\r\n";
   if (required) control += HintArea(FormId, name);
@@ -25,7 +25,7 @@ std::string TRequest::ConvertRadioField(const std::string& block) {
   const std::string name = FieldNameOf(link);
   const bool required = ListField(link, name, false);
   const std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
-  const std::string checked = LinkFlag(link, "checked") ? "CHECKED" : "";
+  const std::string checked = LinkFlag(link, "checked") ? BooleanAttribute("CHECKED") : "";
   std::string control = "<input type=\"radio\" name=\"" + RawNameOf(link) + "\" value=\"" + AttributeText(value) +
                         "\" " + checked + EventsOf(link) + TitleAndId(link) + TagCloser() + "\r\n";
   if (required) control += HintArea(FormId, name);

@@ -1,6 +1,7 @@
 // The field lists of a form and the order in which its fields convert.
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
+#include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/web/php_literal.h"
@@ -22,6 +23,12 @@ TRequest::TRequest(bool mode, Dataset* dataSet, int option)
     : Mode(mode), Option(option), DataSet(dataSet), settings_(WebIni()) {}
 
 std::string TRequest::TagCloser() const { return settings_ != nullptr && settings_->IsXhtml() ? " />" : ">"; }
+
+std::string TRequest::BooleanAttribute(const std::string& name) const {
+  if (settings_ == nullptr || !settings_->IsXhtml()) return name;
+  const std::string lower = LowerAscii(name);
+  return lower + "=\"" + lower + "\"";
+}
 
 std::string TRequest::Section(const std::string& name) const {
   if (settings_ == nullptr) return GetSiteIniSection("", ProgramFolder(), name);

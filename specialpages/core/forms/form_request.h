@@ -101,6 +101,9 @@ class TRequest {
   bool ListField(const std::string& link, const std::string& name, bool memo);
   void AddListed(std::string& list, const std::string& name);
   std::string TagCloser() const;
+  // An attribute without value (" required", "CHECKED"); XHTML, which allows
+  // none, gets it with its name as value.
+  std::string BooleanAttribute(const std::string& name) const;
   std::string Section(const std::string& name) const;
 
   TWebIni* settings_;

@@ -31,7 +31,7 @@ std::string TRequest::ConvertEditField(const std::string& block, bool password) 
   if (const std::string value = LinkText(link, "default"); !password && !value.empty())
     control += " value=\"" + AttributeText(value) + "\"";
   control += MaxLengthAttribute(link) + events + TitleAndId(link);
-  if (required) control += " required";
+  if (required) control += " " + BooleanAttribute("required");
   control += TagCloser();
   if (email || required) control += HintArea(FormId, name);
   return ReplaceAll(block, link, control);
