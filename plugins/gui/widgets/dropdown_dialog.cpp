@@ -12,9 +12,12 @@
 
 #include "foundation/core/css/css_units.h"
 #include "foundation/core/text/extract.h"
+#include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/settings/tagged_settings.h"
+#include "plugins/gui/presets/preset_bar.h"
 #include "plugins/core/widgets/dropdown_settings.h"
 
 namespace vlm {
@@ -66,6 +69,10 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(QWidget* parent) : TfrmDefaultDialog(parent) {
   ed_style = Named(new QLineEdit(panelMain), "ed_style");
   ed_style->setToolTip("Font, background, padding, border, radius and shadow of the box as CSS; empty for the "
                        "template's look");
+  presets = new PresetBar(
+      "dropdown.ini", [this] { return PresetText(); }, [this](const std::string& text) { LoadPresetText(text); },
+      panelMain);
+  form->addRow(presets);
   form->addRow(sgDropDownFields);
   form->addRow("Drop-Down Size", ud_size);
   ud_size->setToolTip("use size 1 for drop-down or size > 1 for listbox");
@@ -92,20 +99,8 @@ void Tfrm_DROPDOWN::LoadParams(const std::string& params) {
       sgDropDownFields->setItem(row, 0, new QTableWidgetItem(Q(s.items[row].first)));
       sgDropDownFields->setItem(row, 1, new QTableWidgetItem(Q(s.items[row].second)));
     }
-    const std::string target = s.target == "main" ? "_self" : s.target;
-    int index = -1;
-    for (int i = 0; i < 6; ++i)
-      if (target == kTargets[i]) index = i;
-    if (index >= 0) cmb_dropdown__target->setCurrentIndex(index);
-    else cmb_dropdown__target->setCurrentText(Q(s.target));
-    std::string style = s.style;
-    ed_width->setText(Q(ExtractBetween(style, "width:", ";", "auto")));
-    ed_height->setText(Q(ExtractBetween(style, "height:", ";", "auto")));
-    for (const char* property : {"width:", "height:"}) {
-      const std::string declaration = ExtractBetweenWithMarkers(style, property, ";", true);
-      if (!declaration.empty()) style.erase(style.find(declaration), declaration.size());
-    }
-    ed_style->setText(Q(style));
+    ShowTarget(s.target);
+    ShowStyle(s.style);
   }
   MarkDefaultRow();
 }
@@ -120,6 +115,37 @@ std::string Tfrm_DROPDOWN::Tag() const {
   s.size = ud_size->value();
   s.style = SizeDeclaration("width", ed_width) + SizeDeclaration("height", ed_height) + ed_style->text().toStdString();
   return DropDownTag(s);
+}
+
+void Tfrm_DROPDOWN::ShowTarget(const std::string& target) {
+  const std::string known = target == "main" ? "_self" : target;
+  int index = -1;
+  for (int i = 0; i < 6; ++i)
+    if (known == kTargets[i]) index = i;
+  if (index >= 0) cmb_dropdown__target->setCurrentIndex(index);
+  else cmb_dropdown__target->setCurrentText(Q(target));
+}
+
+void Tfrm_DROPDOWN::ShowStyle(std::string style) {
+  ed_width->setText(Q(ExtractBetween(style, "width:", ";", "auto")));
+  ed_height->setText(Q(ExtractBetween(style, "height:", ";", "auto")));
+  for (const char* property : {"width:", "height:"}) {
+    const std::string declaration = ExtractBetweenWithMarkers(style, property, ";", true);
+    if (!declaration.empty()) style.erase(style.find(declaration), declaration.size());
+  }
+  ed_style->setText(Q(style));
+}
+
+std::string Tfrm_DROPDOWN::PresetText() const {
+  const DropDownSettings s = ReadDropDownTag(Tag());
+  return MakeTagValue(std::to_string(s.size), "size") + MakeTagValue(s.style, "style") +
+         MakeTagValue(s.target, "target");
+}
+
+void Tfrm_DROPDOWN::LoadPresetText(const std::string& text) {
+  ud_size->setValue(ParseInt(ReadTagValue(text, "size", "1"), 1));
+  ShowStyle(ReadTagValue(text, "style"));
+  ShowTarget(ReadTagValue(text, "target"));
 }
 
 void Tfrm_DROPDOWN::InsertRow() {

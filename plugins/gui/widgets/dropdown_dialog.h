@@ -11,6 +11,10 @@ class QSpinBox;
 class QTableWidget;
 
 namespace vlm {
+class PresetBar;
+}
+
+namespace vlm {
 
 struct PluginEditorCall;
 
@@ -34,9 +38,14 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   QSpinBox* ud_size;
   QComboBox* cmb_dropdown__target;
   QLineEdit *ed_width, *ed_height, *ed_style;
+  PresetBar* presets;  // size, style and target in "dropdown.ini" (never the items)
 
  private:
   void MarkDefaultRow();
+  void ShowTarget(const std::string& target);
+  void ShowStyle(std::string style);
+  std::string PresetText() const;
+  void LoadPresetText(const std::string& text);
   int defaultRow_ = 1;  // from 1
 };
 

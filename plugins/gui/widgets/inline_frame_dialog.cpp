@@ -9,6 +9,7 @@
 
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/presets/preset_bar.h"
 
 namespace vlm {
 namespace {
@@ -51,6 +52,9 @@ TfrmIFrame::TfrmIFrame(QWidget* parent) : TfrmDefaultDialog(parent) {
   ed_css = edit("ed_css", "Further CSS: border radius, box shadow, margins");
   chb_settings = Named(new QCheckBox("Settings", panelMain), "btn_settings");
 
+  presets = new PresetBar(
+      "iframe.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, panelMain);
+  form->addRow(presets);
   form->addRow("Source URL (url of page you want to display inside Iframe)", ed_iframe_url);
   form->addRow("Name", ed_iframe_name);
   form->addRow("ID", ed_iframe_id);

@@ -11,6 +11,10 @@ class QComboBox;
 class QLineEdit;
 
 namespace vlm {
+class PresetBar;
+}
+
+namespace vlm {
 
 struct PluginEditorCall;
 
@@ -28,6 +32,7 @@ class TfrmIFrame : public TfrmDefaultDialog {
       *ed_iframeclass, *ed_iframetitle, *ed_border, *ed_css;
   QCheckBox *chb_autoHeight, *chb_autoWidth, *chb_settings;
   QComboBox *chb_iframeScrolling, *cmb_valign, *cmb_halign;
+  PresetBar* presets;  // whole tags in "iframe.ini"
 
  private:
   InlineFrameSettings loaded_;

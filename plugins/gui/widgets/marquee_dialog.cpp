@@ -11,6 +11,7 @@
 
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/presets/preset_bar.h"
 
 namespace vlm {
 namespace {
@@ -84,7 +85,10 @@ Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
   cmb_bgposition = List(p, "cmb_bgposition", {"", "left top", "center center", "right bottom"}, true);
   chb_settings = Named(new QCheckBox("Settings", p), "btn_settings");
 
+  presets = new PresetBar(
+      "marquee.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, p);
   auto* form = new QFormLayout(p);
+  form->addRow(presets);
   form->addRow("Marquee text", memo_text);
   form->addRow("Effects", cmb_effects);
   form->addRow("Events", memo_events);

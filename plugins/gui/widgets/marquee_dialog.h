@@ -13,6 +13,10 @@ class QPlainTextEdit;
 class QSpinBox;
 
 namespace vlm {
+class PresetBar;
+}
+
+namespace vlm {
 
 struct PluginEditorCall;
 
@@ -32,6 +36,7 @@ class Tfrm_marquee : public TfrmDefaultDialog {
   QCheckBox *chb_wordwrap, *chb_usefont, *tb_bold, *tb_italic, *tb_underline, *chb_settings;
   QLineEdit *ed_fontcolor, *ed_letterspacing, *edBorderSize, *ed_Border_Color, *ed_height, *ed_Width, *ed_bgcolor,
       *ed_bgimage;
+  PresetBar* presets;  // whole tags in "marquee.ini"
 
  private:
   int charset_ = 0;

@@ -14,6 +14,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/presets/preset_bar.h"
 
 namespace vlm {
 namespace {
@@ -68,6 +69,9 @@ Tfrm_sitemaps::Tfrm_sitemaps(QWidget* parent) : TfrmDefaultDialog(parent) {
   buttons->addWidget(btn_bold);
   buttons->addWidget(btn_italic);
   buttons->addStretch(1);
+  presets = new PresetBar(
+      "sitemaps.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, panelMain);
+  form->addRow(presets);
   form->addRow("Type", cmb_sitemaps);
   form->addRow("Columns", cmb_sitemapcolumns);
   form->addRow("Column Width", ed_column_width);

@@ -15,6 +15,10 @@ class QTabBar;
 class QToolButton;
 
 namespace vlm {
+class PresetBar;
+}
+
+namespace vlm {
 
 struct PluginEditorCall;
 
@@ -33,6 +37,7 @@ class Tfrm_sitemaps : public TfrmDefaultDialog {
   QTabBar* pc_styles;
   QSpinBox* cmb_sitemapfont_style;  // the links' text style number
   QToolButton *btn_bold, *btn_italic;
+  PresetBar* presets;  // settings in "sitemaps.ini"
 
  private:
   struct LinkStyle {

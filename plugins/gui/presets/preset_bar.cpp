@@ -1,0 +1,57 @@
+#include "plugins/gui/presets/preset_bar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "foundation/core/files/text_file.h"
+#include "foundation/core/settings/presets.h"
+#include "foundation/gui/dialogs/widget_place.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+// Pictures that presets name go to and come from the project's extimages folder.
+std::string MediaFolder() {
+  const TWebIni* settings = WebIni();
+  return settings ? settings->ProjectFolder() + "web/extimages/" : std::string();
+}
+
+}  // namespace
+
+PresetBar::PresetBar(std::string presetFile, std::function<std::string()> current,
+                     std::function<void(const std::string&)> load, QWidget* parent)
+    : QWidget(parent), presetFile_(std::move(presetFile)), current_(std::move(current)), load_(std::move(load)) {
+  cmb_presets = Named(new QComboBox(this), "cmb_presets");
+  btn_saveAsPreset = Named(new QPushButton("Save As Preset", this), "btn_saveAsPreset");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(cmb_presets, 1);
+  layout->addWidget(btn_saveAsPreset);
+  connect(cmb_presets, &QComboBox::activated, this, &PresetBar::Choose);
+  connect(btn_saveAsPreset, &QPushButton::clicked, this, &PresetBar::SaveAs);
+  Reload();
+}
+
+void PresetBar::Reload() {
+  int userCount = 0;
+  const QSignalBlocker quiet(cmb_presets);
+  cmb_presets->clear();
+  for (const std::string& name : SplitTextLines(LoadPresetList(presetFile_, userCount)))
+    if (!name.empty()) cmb_presets->addItem(QString::fromStdString(name));
+  cmb_presets->setCurrentIndex(0);
+}
+
+void PresetBar::Choose(int index) {
+  if (index <= 0) return;  // item 0 is no preset
+  const std::string text = LoadPreset(presetFile_, cmb_presets->itemText(index).toStdString(), MediaFolder());
+  if (text == kManageReset) Reload();
+  else if (!text.starts_with("MANAGE:")) load_(text);
+}
+
+void PresetBar::SaveAs() {
+  if (!SavePresetAs(presetFile_, current_(), MediaFolder()).empty()) Reload();
+}
+
+}  // namespace vlm

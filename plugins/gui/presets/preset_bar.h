@@ -1,0 +1,37 @@
+// The presets list and "Save As Preset" button of a widget dialog: the list
+// of a preset file ("select preset..." first, "... Manage Presets" last);
+// choosing a preset hands its text to the dialog, the button stores the
+// dialog's current text under a name the user gives.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+
+class QComboBox;
+class QPushButton;
+
+namespace vlm {
+
+class PresetBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  // PresetFile: the file name in the program's presets folder ("iframe.ini").
+  PresetBar(std::string presetFile, std::function<std::string()> current,
+            std::function<void(const std::string&)> load, QWidget* parent);
+
+  void Reload();
+
+  QComboBox* cmb_presets;
+  QPushButton* btn_saveAsPreset;
+
+ private:
+  void Choose(int index);
+  void SaveAs();
+
+  std::string presetFile_;
+  std::function<std::string()> current_;
+  std::function<void(const std::string&)> load_;
+};
+
+}  // namespace vlm
