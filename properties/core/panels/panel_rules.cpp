@@ -1,6 +1,7 @@
 #include "properties/core/panels/panel_rules.h"
 
 #include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_trim.h"
 
 namespace vlm::props {
 
@@ -12,6 +13,12 @@ FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight) {
 
 bool IsCompleteColourText(std::string_view text, bool emptyAllowed) {
   return text.size() == 6 || SameTextAscii(text, "none") || (emptyAllowed && text.empty());
+}
+
+std::string RecordColour(std::string_view text, std::string_view swatchHex) {
+  const std::string_view trimmed = TrimView(text);
+  if (trimmed.empty() || SameTextAscii(trimmed, "none")) return {};
+  return LowerAscii(text.size() == 6 ? text : swatchHex);
 }
 
 bool IsLengthKey(char32_t key) {

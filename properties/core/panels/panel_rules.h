@@ -1,6 +1,7 @@
 // Rules the CSS property panels share: when a load opens or closes a panel,
 // which colour texts are complete, which keys a length edit takes.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace vlm::props {
@@ -17,6 +18,11 @@ FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight);
 // A colour text the swatch takes while it is typed: six characters or
 // "none" in any case (and, where a panel allows it, empty).
 bool IsCompleteColourText(std::string_view text, bool emptyAllowed = false);
+
+// The colour a record takes from a colour edit: none for an empty or "none"
+// text, a six-character text as it stands, else the swatch's own colour
+// (six hex digits, empty when the swatch has none), lower-cased.
+std::string RecordColour(std::string_view text, std::string_view swatchHex);
 
 // Keys a length edit accepts: control characters and the blank, "%", the
 // digits and the letters of "em", "pt", "px".

@@ -21,13 +21,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-void ShowColour(QLineEdit* edit, const std::string& colour) {
-  if (colour.empty())
-    ClearColorEdit(edit);
-  else
-    SetColorEdit(edit, HtmlToColor(colour), true);
-}
-
 std::string ColourText(const QLineEdit* edit) { return LowerAscii(S(GetColorEditValue(edit))); }
 
 void Fill(ClosingCombo* combo, const std::vector<std::string>& items) {

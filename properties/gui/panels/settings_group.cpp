@@ -122,6 +122,32 @@ QToolButton* TSettingsGroup::GlyphButton(int image, const QString& hint, int lef
   return button;
 }
 
+void TSettingsGroup::KeepLowerCase(QLineEdit* edit) {
+  // Runs after the colour rule's handler, which may have written the
+  // swatch's upper-case text with the edit's signals blocked.
+  connect(edit, &QLineEdit::textChanged, this, [edit] {
+    const QString lower = edit->text().toLower();
+    if (lower == edit->text()) return;
+    const QSignalBlocker quiet(edit);
+    const int cursor = edit->cursorPosition();
+    edit->setText(lower);
+    edit->setCursorPosition(cursor);
+  });
+}
+
+void TSettingsGroup::ShowColour(QLineEdit* edit, const std::string& colour) {
+  if (colour.empty())
+    ClearColorEdit(edit);
+  else
+    SetColorEdit(edit, HtmlToColor(colour), true);
+}
+
+std::string TSettingsGroup::EditColour(const QLineEdit* edit) {
+  const TColor swatch = ColorEditColor(edit);
+  const bool painted = swatch != clNone && swatch != clWindow && swatch != clWindowText;
+  return RecordColour(edit->text().toStdString(), painted ? ColorToHtml(swatch) : std::string());
+}
+
 bool TSettingsGroup::eventFilter(QObject* watched, QEvent* event) {
   const int watches = watches_.value(watched, 0);
   switch (event->type()) {

@@ -69,6 +69,12 @@ class TSettingsGroup : public QGroupBox {
   // The glyph button beside a colour edit: picks a colour with the alpha.
   void PickInto(QLineEdit* edit, int& alpha);
   QToolButton* GlyphButton(int image, const QString& hint, int left, int top);
+  // Keeps a colour edit's text in lower case, whoever sets it.
+  void KeepLowerCase(QLineEdit* edit);
+  // A record's colour in a colour edit: "none" when it has none.
+  static void ShowColour(QLineEdit* edit, const std::string& colour);
+  // The colour a record takes from a colour edit (RecordColour).
+  static std::string EditColour(const QLineEdit* edit);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
