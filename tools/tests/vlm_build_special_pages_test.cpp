@@ -32,7 +32,8 @@ TEST(VlmBuildTool, SpecialPagesGetTheirScripts) {
   std::string table = work.Read("demo/Web.xml");
   const size_t end = table.rfind("/>");
   const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
-  table.insert(end + 2, "\n" + SpecialRow(last, 90, 136, "Events") + "\n" + SpecialRow(last, 91, 137, "News"));
+  table.insert(end + 2, "\n" + SpecialRow(last, 90, 136, "Events") + "\n" + SpecialRow(last, 91, 137, "News") + "\n" +
+                            SpecialRow(last, 92, 144, "Guests"));
   work.Write("demo/Web.xml", table);
   work.Write("demo/sp2.ini", "\r\n<ID:90>NOEVENTS_MSG=Nothing%20yet\r\n</ID:90>\r\n");
 
@@ -40,10 +41,12 @@ TEST(VlmBuildTool, SpecialPagesGetTheirScripts) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string calendar = work.path() + "demo/web/documents/90_calendar.php";
   EXPECT_NE(work.Read("demo/web/documents/90_calendar.php").find("\"Nothing yet\""), std::string::npos);
-  for (const std::string script : {calendar, work.path() + "demo/web/documents/91_blog.php"})
+  for (const std::string script :
+       {calendar, work.path() + "demo/web/documents/91_blog.php", work.path() + "demo/web/documents/92_guestbook.php"})
     EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
   EXPECT_TRUE(work.Exists("demo/web/vlm_data/90_cal_events.vlm.php"));
   EXPECT_TRUE(work.Exists("demo/web/vlm_data/blog.php"));
+  EXPECT_TRUE(work.Exists("demo/web/vlm_data/92_db_guestbook.vlm.php"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "site/core/table/tdm.h"
 #include "specialpages/core/generators/blog_page.h"
 #include "specialpages/core/generators/calendar_page.h"
+#include "specialpages/core/generators/guestbook_page.h"
 #include "specialpages/core/generators/oep_page.h"
 #include "specialpages/core/generators/survey_page.h"
 
@@ -20,6 +21,9 @@ void GenerateSpecialPageScripts(Dataset& page, int pageType, int mobile) {
       break;
     case page_type::kSurvey:
       TSurveyPage(page, *settings).Generate();
+      break;
+    case page_type::kGuestbook:
+      TGuestbookPage(page, *settings).Generate(true);
       break;
     case page_type::kBlog:
     case page_type::kPhotoblog:
