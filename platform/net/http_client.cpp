@@ -43,6 +43,12 @@ size_t ToSink(char* data, size_t size, size_t count, void* user) {
   return sink(data, bytes) ? bytes : 0;
 }
 
+// Progress of a download; a non-zero answer aborts the transfer.
+int ToProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+  const auto& progress = *static_cast<const std::function<bool(long long, long long)>*>(user);
+  return progress(static_cast<long long>(now), static_cast<long long>(total)) ? 0 : 1;
+}
+
 }  // namespace
 
 int ProbeStatus(const StatusProbe& probe) {
@@ -93,8 +99,20 @@ DownloadResult Download(const std::string& url, const BodySink& sink, const Down
     curl_easy_setopt(h.get(), CURLOPT_REDIR_PROTOCOLS_STR, options.allowedProtocols.c_str());
   }
 
+  if (options.post) {
+    curl_easy_setopt(h.get(), CURLOPT_POST, 1L);
+    curl_easy_setopt(h.get(), CURLOPT_POSTFIELDS, "");
+  }
+  if (options.progress) {
+    curl_easy_setopt(h.get(), CURLOPT_XFERINFOFUNCTION, ToProgress);
+    curl_easy_setopt(h.get(), CURLOPT_XFERINFODATA, &options.progress);
+    curl_easy_setopt(h.get(), CURLOPT_NOPROGRESS, 0L);
+  }
   const CURLcode code = curl_easy_perform(h.get());
   curl_easy_getinfo(h.get(), CURLINFO_RESPONSE_CODE, &result.status);
+  const char* contentType = nullptr;
+  if (curl_easy_getinfo(h.get(), CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK && contentType)
+    result.contentType = contentType;
   result.ok = code == CURLE_OK;
   if (!result.ok) result.error = errorText[0] ? errorText : curl_easy_strerror(code);
   return result;

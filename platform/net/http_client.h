@@ -38,12 +38,18 @@ struct DownloadOptions {
   // to the host of a redirect); none when the user name is empty.
   std::string userName;
   std::string password;
+  // POST instead of GET (with an empty body).
+  bool post = false;
+  // Called as the body arrives with the bytes so far and the length the
+  // server announced (0 when it gave none); returning false aborts.
+  std::function<bool(long long received, long long total)> progress;
 };
 
 struct DownloadResult {
   bool ok = false;
   long status = 0;     // the final HTTP status, 0 when none
   std::string error;   // why it failed, empty on success
+  std::string contentType;  // of the final answer, "" when none was given
 };
 
 // Follows redirects; an HTTP status of 400 or more is a failure.

@@ -25,10 +25,13 @@
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
 #include "site/core/project/dialog_page_lookups.h"
+#include "site/core/project/program_state.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
 #include "specialpages/core/generators/install_generators.h"
 #include "specialpages/core/admin/install_central_admin.h"
+#include "templates/core/apply/sample_sites.h"
+#include "templates/core/template_port.h"
 
 namespace vlm {
 
@@ -38,6 +41,7 @@ struct BasePorts::Installed {
   DesktopTrash desktopTrash;
   std::optional<ScopedPort<TrashPort>> trashSlot;
   std::optional<PluginPorts> plugins;
+  std::optional<TemplatePorts> templates;
 };
 
 BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<Installed>()) {
@@ -49,8 +53,9 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallImageFactoryServices();
   InstallSpecialPageGenerators();
   InstallCentralAdmin();
-  installed_->plugins.emplace();  // last: it passes the questions it does not answer to those before
+  installed_->plugins.emplace();  // it passes the questions it does not answer to those before
   if (choices.desktopDialogs) AddWidgetEditors(installed_->plugins->Editors());
+  installed_->templates.emplace();  // after the plugins: it passes other questions on to them
 }
 
 BasePorts::~BasePorts() = default;
@@ -90,6 +95,9 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   new SettingsPanelBinder(window);
   new TemplateRibbon(window);
   InstallWidgetMenu(window);
+  window.SetCommandHandler("actBatchTemplates", [] {
+    if (AppState() == kProjectBound) BuildTemplateSampleSites();
+  });
   if (choices.desktopDialogs) {
     installed_->projectDialogs = InstallProjectDialogs(&window);
     window.EnableCommand("actNewProject");

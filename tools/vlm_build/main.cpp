@@ -21,6 +21,7 @@
 #include "specialpages/core/generators/install_generators.h"
 #include "specialpages/core/admin/install_central_admin.h"
 #include "tools/common/project_run.h"
+#include "templates/core/template_port.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   vlm::InstallSpecialPageGenerators();
   vlm::InstallCentralAdmin();
   vlm::PluginPorts plugins;
+  vlm::TemplatePorts templates;
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {
     if (!vlm::Project()->webModule) {

@@ -14,6 +14,7 @@
 #include "site/core/project/open_project.h"
 #include "site/core/project/open_result.h"
 #include "site/core/project/projects_folder.h"
+#include "templates/core/template_port.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   vlm::InstallDialogPageLookups();
   vlm::InstallGenerationServices();
   vlm::InstallImageFactoryServices();
+  vlm::TemplatePorts templates;
   try {
     const vlm::NewProjectOutcome outcome = vlm::CreateWizardProject(
         {argv[1], language, vlm::kDefaultTemplate, vlm::kDefaultTemplateStyle, argv[1], "Home|", "Default.r01|", "Home|"});

@@ -19,6 +19,7 @@ std::string DefaultLink(const std::string& key) {
   if (key == kMainSiteLink) return SiteRoot() + "/";
   if (key == kVersionInfoLink) return SiteRoot() + "/version/index.php?category=Vellomar+Version+Info";
   if (key == kSupportForumLink) return SiteRoot() + "/documents/172.html";
+  if (key == kTemplateServerLink) return SiteRoot();
   return {};
 }
 

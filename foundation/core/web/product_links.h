@@ -10,6 +10,8 @@ namespace vlm {
 inline constexpr const char* kMainSiteLink = "vlm_mainsite";
 inline constexpr const char* kVersionInfoLink = "vlm_versioninfo";
 inline constexpr const char* kSupportForumLink = "vlm_supportforum";
+// The template server: template lists, packages and screenshots below it.
+inline constexpr const char* kTemplateServerLink = "vlm_templateserver";
 
 // The address paths.ini gives for the key, else the key's default ("" for an
 // unknown key).

@@ -71,7 +71,15 @@ std::string TitleHeadlinePath(const TWebIni& settings, const std::string& langua
 }
 
 bool RenderTitleImage(const std::string& language, const TWebIni& settings) {
-  const std::string nameSettings = Section(settings, "COMPANYTITLEIMAGE");
+  return RenderHeadlinePicture(
+      language, settings,
+      {Section(settings, "COMPANYTITLEIMAGE"),
+       [&settings](const std::string& lang, const std::string& ext) { return TitleHeadlinePath(settings, lang, ext); },
+       ""});
+}
+
+bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings, const HeadlineTarget& target) {
+  const std::string& nameSettings = target.nameSettings;
   std::string sloganSettings = Section(settings, "COMPANYTITLEIMAGE2");
   if (sloganSettings.empty()) sloganSettings = MakeSloganImageSettings(nameSettings);
   const std::string background = LowerAscii(GetKeyLineValue(nameSettings, "BACKIMAGEPATH "));
@@ -82,7 +90,7 @@ bool RenderTitleImage(const std::string& language, const TWebIni& settings) {
     // Only a picture of the template's own images/ folder: a downloaded
     // template must not copy the user's other files into the site.
     if (IsSingleEntryName(background))
-      CopyFileIfChanged(templateFolder + "images/" + background, TitleHeadlinePath(settings, "", ".gif"));
+      CopyFileIfChanged(templateFolder + "images/" + background, target.path("", ".gif"));
     return true;
   }
   std::string type;
@@ -94,7 +102,11 @@ bool RenderTitleImage(const std::string& language, const TWebIni& settings) {
     type = ParseBoolExpr(forceJpg.empty() ? "TRUE" : forceJpg) ? ".jpg" : ".gif";
   }
   if (names.slogan.empty()) sloganSettings.clear();
-  const std::string output = TitleHeadlinePath(settings, language, type);
+  const std::string output = target.path(language, type);
+  if (names.name.empty() && names.slogan.empty() && IsFile(target.fallbackPicture)) {
+    CopyFileIfChanged(target.fallbackPicture, output);
+    return true;
+  }
   int opacity = ParseInt(GetKeyLineValue(nameSettings, "TEXT_OPACITY "), 100);
   if (opacity == 0) opacity = 100;
   const bool reflection = ParseBoolExpr(GetKeyLineValue(nameSettings, "REFLECTION "));

@@ -1,6 +1,7 @@
 // The site-name and slogan headline pictures of a template, and the site
 // name written into pages already generated.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace vlm {
@@ -22,6 +23,17 @@ std::string TitleHeadlinePath(const TWebIni& settings, const std::string& langua
 // COMPANYTITLEIMAGE and COMPANYTITLEIMAGE2 settings into its headline
 // picture. False, with the reason shown, when the picture cannot be drawn.
 bool RenderTitleImage(const std::string& language, const TWebIni& settings);
+
+// Where and from what a headline picture is drawn: the site-name settings
+// (the COMPANYTITLEIMAGE block, or a variant of it), the picture's path for
+// a language ("" for the template's shared one) and extension, and a picture
+// copied instead when the language has neither site name nor slogan ("" none).
+struct HeadlineTarget {
+  std::string nameSettings;
+  std::function<std::string(const std::string& language, const std::string& extension)> path;
+  std::string fallbackPicture;
+};
+bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings, const HeadlineTarget& target);
 
 // Writes the language's site name and slogan into the generated pages of the
 // dataset's records that have a tempdoc copy (index and footer pages keep

@@ -5,7 +5,7 @@
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
 #include "site/core/ports/site_back_end.h"
-#include "site/core/project/install_template.h"
+#include "site/core/ports/template_services.h"
 #include "site/core/project/project.h"
 
 namespace vlm {
@@ -31,15 +31,17 @@ void BuildServices::WriteAdminScripts() {
   if (TProject* project = Project(); project && project->settings) siteBackEnd().WriteAdminScripts(*project->settings);
 }
 void BuildServices::ShowUploadDialog(bool) { NotBuilt("ShowUploadDialog"); }
-void BuildServices::ApplyTemplate(bool) { NotBuilt("ApplyTemplate"); }
-void BuildServices::ShowTemplateCaption() {}
-void BuildServices::LoadTemplateThumbnail() {}
+// Template services have a port of their own, which later layers fill.
+void BuildServices::ApplyTemplate(bool flag) { templateServices().ApplyTemplate(flag); }
+void BuildServices::ShowTemplateCaption() { templateServices().ShowTemplateCaption(); }
+void BuildServices::LoadTemplateThumbnail() { templateServices().LoadTemplateThumbnail(); }
 void BuildServices::LoadTemplateStyles() {}
 void BuildServices::InstallTemplate(TWebIni& settings, const std::string& templateId, const std::string& styleId) {
-  InstallProjectTemplate(settings, templateId, styleId);
+  templateServices().InstallTemplate(settings, templateId, styleId);
 }
-// The wizard lists the installed templates itself; there is no list to write.
-void BuildServices::RegenerateTemplateList(bool, bool, bool) {}
+void BuildServices::RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript) {
+  templateServices().RegenerateTemplateList(silent, skipUserList, skipScript);
+}
 // Window-only services: headless there is nothing to show, so nothing to say.
 void BuildServices::ReloadBrowsePage() {}
 void BuildServices::ShowCurrentBrowsePage() {}

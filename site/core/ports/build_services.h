@@ -37,7 +37,9 @@ class BuildServices {
   // Publishing.
   virtual void ShowUploadDialog(bool autoStart);
 
-  // Templates and styles.
+  // Templates and styles: the defaults forward to templateServices()
+  // (site/core/ports/template_services.h); LoadTemplateStyles is the page
+  // editor's (no default).
   virtual void ApplyTemplate(bool flag);
   virtual void ShowTemplateCaption();
   virtual void LoadTemplateThumbnail();
@@ -45,7 +47,7 @@ class BuildServices {
   // Makes the template and style the project's: single names with a site.ini,
   // else the default template with a message; the project's copy is renewed.
   virtual void InstallTemplate(TWebIni& settings, const std::string& templateId, const std::string& styleId);
-  virtual void RegenerateTemplateList(bool silent, bool skipUserList, bool writeScript);
+  virtual void RegenerateTemplateList(bool silent, bool skipUserList, bool skipScript);
 
   // The main window: browse view, page editor, status bar and its progress bar,
   // and the page area that shows the build progress.

@@ -26,6 +26,8 @@ class MainWindowPort {
   virtual void ShowFirstToolbarPage() {}
   // The three page-menu HTML controls.
   virtual void EnablePageMenuHtml(bool enabled) {}
+  // Shows a picture file as the template's picture ("" shows none).
+  virtual void ShowTemplatePicture(const std::string& pictureFile) {}
   // Offers to save unsaved project notes before the project closes.
   virtual void CheckProjectNotes() {}
   // Shows a picture file in the favicon preview.

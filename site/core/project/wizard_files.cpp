@@ -66,7 +66,7 @@ bool PrepareWizardFiles() {
   const std::string templates = ProgramFolder() + "webtemplates/";
   if (!PathExists(templates + "templatesuser.ini") ||
       FileSizeOf(templates + "webtemplates.js") < kSmallestTemplateScript)
-    buildServices().RegenerateTemplateList(true, true, true);
+    buildServices().RegenerateTemplateList(true, true, false);
   return unpacked;
 }
 
