@@ -112,6 +112,11 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallFallsBackToSeededUserFolder) {
   ResetProgramFolder();
   EXPECT_EQ(ProgramFolder(), xdg.path() + "vellomar/");
   EXPECT_EQ(xdg.Read("vellomar/presets/div.ini"), "[mine]");
+
+  // The update programs are not seeded: they are started from the install.
+  EXPECT_EQ(CompanionProgram("VlmUtils"), ExecutableFolder() + "VlmUtils");
+  xdg.Write("vellomar/VlmUtils", "#!/bin/sh\n");
+  EXPECT_EQ(CompanionProgram("VlmUtils"), xdg.path() + "vellomar/VlmUtils");
 }
 
 TEST(Conventions, VersionInfoOfProgramAndFiles) {

@@ -221,6 +221,8 @@ TEST(ShellWindowRules, ExitMakesTheBackupSavesSettingsAndStartsThePendingUnpacke
   box.app.DOBACKUP = true;
   box.app.UPDATE_VERSIONNR = "4.1.0.99";
   box.root.Write("app/vlupdate.ini", "");
+  box.root.Write("app/VlUpdate", "");  // an older install's unpacker, no vltools beside it
+  box.root.Write("app/VlmUtils", "");
   RunExitSteps(false);
   std::vector<std::string> zips;
   FindFilesRecursive(zips, ProjectBackupFolder(BackupRootOf(""), "demo", box.Projects()), "*.zip");

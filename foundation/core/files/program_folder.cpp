@@ -80,6 +80,13 @@ const std::string& ProgramFolder() {
   return *cached;
 }
 
+std::string CompanionProgram(const std::string& name) {
+  std::error_code ec;
+  const std::string local = ProgramFolder() + name;
+  if (fs::is_regular_file(local, ec)) return local;
+  return ExecutableFolder() + name;
+}
+
 void ResetProgramFolder() { Cached().reset(); }
 
 }  // namespace vlm

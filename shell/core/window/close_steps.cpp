@@ -43,10 +43,11 @@ void RunExitSteps(bool shiftHeld) {
     }
   }
   const std::string folder = ProgramFolder();
-  if (IsFile(folder + "vlupdate.ini"))
-    processStarter().StartDetached(IsFile(folder + "vltools") ? folder + "vltools" : folder + "VlUpdate", {});
+  if (!IsFile(folder + "vlupdate.ini")) return;
+  const std::string unpacker = CompanionProgram("vltools");
+  processStarter().StartDetached(IsFile(unpacker) ? unpacker : CompanionProgram("VlUpdate"), {});
 }
 
-void StartUpdateDownloader() { processStarter().StartDetached(ProgramFolder() + "VlmUtils", {build::kFileVersion}); }
+void StartUpdateDownloader() { processStarter().StartDetached(CompanionProgram("VlmUtils"), {build::kFileVersion}); }
 
 }  // namespace vlm
