@@ -62,8 +62,8 @@ void ApplyTypedWidth(BorderRow& row) {
   if (row.on && row.style.empty()) row.style = "solid";
 }
 
-const std::array<const char*, 7>& BorderStyleItems() {
-  static const std::array<const char*, 7> items{"solid", "dashed", "dotted", "ridge", "groove", "inset", "outset"};
+const std::vector<std::string>& BorderStyleItems() {
+  static const std::vector<std::string> items{"solid", "dashed", "dotted", "ridge", "groove", "inset", "outset"};
   return items;
 }
 

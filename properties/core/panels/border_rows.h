@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/core/css/css_records.h"
 
@@ -32,6 +33,6 @@ bool NoSideOn(const BorderRows& rows);
 void ApplyTypedWidth(BorderRow& row);
 
 // The border panel's line styles, in list order.
-const std::array<const char*, 7>& BorderStyleItems();
+const std::vector<std::string>& BorderStyleItems();
 
 }  // namespace vlm::props

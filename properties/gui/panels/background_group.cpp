@@ -23,13 +23,6 @@ std::string S(const QString& s) { return s.toStdString(); }
 
 std::string ColourText(const QLineEdit* edit) { return LowerAscii(S(GetColorEditValue(edit))); }
 
-void Fill(ClosingCombo* combo, const std::vector<std::string>& items) {
-  const QString text = combo->currentText();
-  combo->clear();
-  for (const std::string& item : items) combo->addItem(Q(item));
-  combo->ShowValue(text);
-}
-
 // The colour dialog for one gradient stop, its alpha included.
 TCssGradientStep EditGradientStepColor(const TCssGradientStep& step) {
   TCssGradientStep result = step;
@@ -144,12 +137,12 @@ void TBackgroundGroup::WireControls() {
 void TBackgroundGroup::SetIl(const PanelImages* images) {
   TSettingsGroup::SetIl(images);
   if (!images) return;
-  Fill(bgRepeat, RepeatItems());
-  Fill(bgPosition, PositionItems());
-  Fill(HoverPosition, PositionItems());
-  Fill(BgOrigin, OriginItems());
-  Fill(BgSize, SizeItems());
-  Fill(BgGradient, GradientItems());
+  bgRepeat->FillItems(RepeatItems());
+  bgPosition->FillItems(PositionItems());
+  HoverPosition->FillItems(PositionItems());
+  BgOrigin->FillItems(OriginItems());
+  BgSize->FillItems(SizeItems());
+  BgGradient->FillItems(GradientItems());
 }
 
 void TBackgroundGroup::SetHover_on(bool value) {

@@ -102,12 +102,7 @@ void TBorderGroup::WireRow(int index) {
 void TBorderGroup::SetIl(const PanelImages* images) {
   TSettingsGroup::SetIl(images);
   if (!images) return;
-  for (const RowControls& row : rows_) {
-    const QString text = row.style->currentText();
-    row.style->clear();
-    for (const char* item : BorderStyleItems()) row.style->addItem(item);
-    row.style->ShowValue(text);
-  }
+  for (const RowControls& row : rows_) row.style->FillItems(BorderStyleItems());
 }
 
 void TBorderGroup::OnWidthTyped(int index) {

@@ -2,6 +2,8 @@
 // panels take a choice as made.
 #pragma once
 #include <QComboBox>
+#include <string>
+#include <vector>
 
 namespace vlm::props {
 
@@ -21,6 +23,14 @@ class ClosingCombo : public QComboBox {
     const int index = findText(text, Qt::MatchExactly);
     setCurrentIndex(index);
     if (index < 0 && isEditable()) setEditText(text);
+  }
+
+  // Replaces the items, keeping the text shown.
+  void FillItems(const std::vector<std::string>& items) {
+    const QString text = currentText();
+    clear();
+    for (const std::string& item : items) addItem(QString::fromStdString(item));
+    ShowValue(text);
   }
 
  signals:

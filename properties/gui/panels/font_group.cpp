@@ -18,13 +18,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-void Fill(ClosingCombo* combo, const std::vector<std::string>& items) {
-  const QString text = combo->currentText();
-  combo->clear();
-  for (const std::string& item : items) combo->addItem(Q(item));
-  combo->ShowValue(text);
-}
-
 }  // namespace
 
 TFontGroup::TFontGroup(QWidget* parent) : TSettingsGroup("FONT", 143, parent) {
@@ -104,14 +97,14 @@ void TFontGroup::WireControls() {
 void TFontGroup::SetIl(const PanelImages* images) {
   TSettingsGroup::SetIl(images);
   if (!images) return;
-  Fill(FontSize, FontSizeItems());
-  Fill(LineHeight, LineHeightItems());
-  Fill(LetterSpacing, LetterSpacingItems());
-  Fill(TextIndent, TextIndentItems());
-  Fill(TextDecoration, TextDecorationItems());
-  Fill(FontVariant, FontVariantItems());
-  Fill(TextTransform, TextTransformItems());
-  Fill(TextAlign, TextAlignItems());
+  FontSize->FillItems(FontSizeItems());
+  LineHeight->FillItems(LineHeightItems());
+  LetterSpacing->FillItems(LetterSpacingItems());
+  TextIndent->FillItems(TextIndentItems());
+  TextDecoration->FillItems(TextDecorationItems());
+  FontVariant->FillItems(FontVariantItems());
+  TextTransform->FillItems(TextTransformItems());
+  TextAlign->FillItems(TextAlignItems());
 }
 
 void TFontGroup::LoadFromCss(const std::string& css) {
