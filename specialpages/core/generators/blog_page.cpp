@@ -117,8 +117,9 @@ void TBlogPage::Generate(int pageType, bool regenerate) {
   if (photoblog) EnsureSwfUploadFiles(ProgramFolder(), settings_.ProjectFolder());
   const std::string output = OutputPath();
   if (photoblog) EnsureFolder(WebFolder() + "photoblog/");
-  InstallEngineScript(kindFolder, std::string(kind.baseName) + (MySql() ? "_mysql_src.php" : "_src.php"), DataFolder(),
-                      std::string(kind.baseName) + ".php");
+  const std::string flatEngine = std::string(kind.baseName) + "_src.php";
+  InstallEngineScript(kindFolder, MySql() ? std::string(kind.baseName) + "_mysql_src.php" : flatEngine, DataFolder(),
+                      std::string(kind.baseName) + ".php", flatEngine);
   bool rssCache = false;
   std::error_code error;
   if (regenerate || !std::filesystem::exists(output, error)) {

@@ -59,7 +59,7 @@ void TCalendarPage::Generate() {
     CreateEmptyDataFile(DataFolder() + id + "_cal_registered");
   }
   LoadTemplate(kindFolder + templateName + ".php");
-  InstallEngineScript(kindFolder, templateName + "_src.php", DataFolder(), "calendar.php");
+  InstallEngineScript(kindFolder, templateName + "_src.php", DataFolder(), "calendar.php", "calendar_src.php");
   CreateDataFiles(page_type::kCalendar, false);
 
   using enum FillMode;

@@ -74,7 +74,7 @@ void TGuestbookPage::Generate(bool regenerate) {
   const std::string kindFolder = SharedTemplatesFolder() + "guestbook/";
   InstallLanguageSet(page_type::kGuestbook);
   InstallEngineScript(kindFolder, MySql() ? "guestbook_mysql_src.php" : "guestbook_src.php", DataFolder(),
-                      "guestbook.php");
+                      "guestbook.php", "guestbook_src.php");
   const std::string output = OutputPath();
   bool rssCache = false;
   std::error_code error;

@@ -60,7 +60,7 @@ void GenerateOepPage(Dataset& page, TWebIni& settings, int mobile) {
   const std::string shared = SharedTemplatesFolder();
   const std::string templateText = LoadTextFile(shared + engine + ".php");
   TOepPage oep(page, settings, mobile);
-  InstallEngineScript(shared, engine + "_src.php", oep.DataFolder(), engine + ".php");
+  InstallEngineScript(shared, engine + "_src.php", oep.DataFolder(), engine + ".php", "vlmedit_innova_src.php");
   const std::string script = oep.FillTemplate(templateText, false, false);
   SaveTextFileIfChanged(oep.WebFolder() + folder + oep.LinkFileName(), script, false);
 }

@@ -1,5 +1,6 @@
 #include "specialpages/core/generators/special_page_script.h"
 
+#include "foundation/core/files/copy_if_changed.h"
 #include "foundation/core/files/file_ops.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/folders.h"
@@ -54,13 +55,12 @@ std::string TextOfField(Dataset& page, const char* column) {
 std::string SharedTemplatesFolder() { return ProgramFolder() + "webtemplates/___shared/"; }
 
 void InstallEngineScript(const std::string& sourceFolder, const std::string& sourceName, const std::string& dataFolder,
-                         const std::string& destName) {
-  const std::string source = sourceFolder + sourceName;
+                         const std::string& destName, const std::string& fallbackName) {
+  std::string source = sourceFolder + sourceName;
+  if (!PathExists(source) && !fallbackName.empty()) source = sourceFolder + fallbackName;
   if (!PathExists(source)) return;
-  const std::string dest = dataFolder + destName;
-  if (PathExists(dest) && FileSizeOf(dest) == FileSizeOf(source)) return;
   EnsureFolder(dataFolder);
-  CopyFileTo(source, dest);
+  CopyFileIfSizeDiffers(source, dataFolder + destName);
 }
 
 SpecialPageScript::SpecialPageScript(Dataset& page, TWebIni& settings, int mobile)
