@@ -94,6 +94,16 @@ TEST(BlogPage, ShippedTemplatesPassLint) {
   EXPECT_TRUE(Holds(blog, "$bcolumns=2;"));
   EXPECT_TRUE(Holds(blog, "$timeline_init_zoom=3;"));
   EXPECT_TRUE(Holds(blog, "\"Latest\"=>array("));
+  EXPECT_TRUE(Holds(blog, "'storage' => 'files'"));
+}
+
+TEST(BlogPage, MySqlProjectRunsTheShippedTemplateWithItsStorage) {
+  testing::SpecialSite site("MYSQL_ENABLED=TRUE\r\n");
+  site.UseShippedTemplates();
+  site.Generate(44);
+  EXPECT_EQ(site.LintErrors("documents/44_blog.php"), "");
+  EXPECT_TRUE(Holds(site.ReadWeb("documents/44_blog.php"), "'storage' => 'mysql'"));
+  EXPECT_TRUE(site.HasWeb("vlm_data/blog.php"));
 }
 
 }  // namespace

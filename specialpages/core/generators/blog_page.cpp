@@ -51,7 +51,7 @@ void TBlogPage::FillScript(const std::string& kindFolder, bool& rssCache) {
   const BlogKind kind = KindOf(pageType_);
   const bool photoblog = pageType_ == page_type::kPhotoblog;
   settings_.USEEDITOR = true;
-  LoadTemplate(kindFolder + kind.baseName + (MySql() ? "_mysql.php" : ".php"));
+  LoadTemplate(kindFolder + kind.baseName + (MySql() ? "_mysql.php" : ".php"), kindFolder + kind.baseName + ".php");
   FillTimelineLanguage();
 
   using enum FillMode;

@@ -58,7 +58,7 @@ void TCalendarPage::Generate() {
     CreateEmptyDataFile(DataFolder() + id + "_settings");
     CreateEmptyDataFile(DataFolder() + id + "_cal_registered");
   }
-  LoadTemplate(kindFolder + templateName + ".php");
+  LoadTemplate(kindFolder + templateName + ".php", kindFolder + "calendar.php");
   InstallEngineScript(kindFolder, templateName + "_src.php", DataFolder(), "calendar.php", "calendar_src.php");
   CreateDataFiles(page_type::kCalendar, false);
 

@@ -79,7 +79,7 @@ void TGuestbookPage::Generate(bool regenerate) {
   bool rssCache = false;
   std::error_code error;
   if (regenerate || !std::filesystem::exists(output, error)) {
-    LoadTemplate(kindFolder + (MySql() ? "guestbook_mysql.php" : "guestbook.php"));
+    LoadTemplate(kindFolder + (MySql() ? "guestbook_mysql.php" : "guestbook.php"), kindFolder + "guestbook.php");
     FillTimelineLanguage();
     std::vector<ScriptFill> fills = EntryHeadFills(*this);
     fills.push_back({"%USECRDATE_INRSS%", PhpText(Setting("USECRDATE_INRSS", "false")), FillMode::kFirst});

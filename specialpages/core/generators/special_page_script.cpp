@@ -98,10 +98,11 @@ std::string SpecialPageScript::LinkFileName() { return GetPageLinkFileName(*Data
 
 std::string SpecialPageScript::OutputPath() { return WebFolder() + ScriptFolder + LinkFileName(); }
 
-void SpecialPageScript::LoadTemplate(const std::string& path) {
-  Script = LoadTextFile(path);
+void SpecialPageScript::LoadTemplate(const std::string& path, const std::string& fallbackPath) {
+  Script = LoadTextFile(PathExists(path) || fallbackPath.empty() ? path : fallbackPath);
   FillEditorMacros();
   FillPathMacros(false);
+  Script = ReplaceAll(Script, "%STORAGE%", MySql() ? "mysql" : "files");
 }
 
 void SpecialPageScript::InstallLanguageSet(int pageType) { InstallLangSetFile(settings_, pageType); }
