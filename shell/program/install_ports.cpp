@@ -7,6 +7,7 @@
 #include "foundation/gui/ports/gui_ports.h"
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
+#include "imaging/gui/factory/factory_dialog_services.h"
 #include "plugins/core/install/plugin_ports.h"
 #include "plugins/gui/widgets/widget_editors.h"
 #include "publishing/gui/publishing_ui.h"
@@ -50,7 +51,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   installed_->trashSlot.emplace(setTrash, installed_->desktopTrash);
   InstallDialogPageLookups();
   InstallGenerationServices();
-  InstallImageFactoryServices();
+  InstallImageFactoryDialogs();
   InstallSpecialPageGenerators();
   InstallCentralAdmin();
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before

@@ -20,6 +20,7 @@ std::string DefaultLink(const std::string& key) {
   if (key == kVersionInfoLink) return SiteRoot() + "/version/index.php?category=Vellomar+Version+Info";
   if (key == kSupportForumLink) return SiteRoot() + "/documents/172.html";
   if (key == kTemplateServerLink) return SiteRoot();
+  if (key == kImagePickerLink) return SiteRoot() + "/dompdf/innovaeditor/scripts/common/webimage.htm";
   return {};
 }
 

@@ -12,6 +12,8 @@ inline constexpr const char* kVersionInfoLink = "vlm_versioninfo";
 inline constexpr const char* kSupportForumLink = "vlm_supportforum";
 // The template server: template lists, packages and screenshots below it.
 inline constexpr const char* kTemplateServerLink = "vlm_templateserver";
+// The photo picker page: it sets its title to the address of the chosen picture.
+inline constexpr const char* kImagePickerLink = "vlm_imagepicker";
 
 // The address paths.ini gives for the key, else the key's default ("" for an
 // unknown key).

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "foundation/core/files/text_file.h"
 #include "foundation/core/settings/presets.h"
+#include "foundation/gui/dialogs/preset_list.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "site/core/settings/web_ini.h"
 
@@ -34,14 +34,7 @@ PresetBar::PresetBar(std::string presetFile, std::function<std::string()> curren
   Reload();
 }
 
-void PresetBar::Reload() {
-  int userCount = 0;
-  const QSignalBlocker quiet(cmb_presets);
-  cmb_presets->clear();
-  for (const std::string& name : SplitTextLines(LoadPresetList(presetFile_, userCount)))
-    if (!name.empty()) cmb_presets->addItem(QString::fromStdString(name));
-  cmb_presets->setCurrentIndex(0);
-}
+void PresetBar::Reload() { FillPresetList(*cmb_presets, presetFile_); }
 
 void PresetBar::Choose(int index) {
   if (index <= 0) return;  // item 0 is no preset

@@ -15,12 +15,14 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/core/ports/key_state.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_binding.h"
 #include "shell/core/editor_commands/tinymce_install.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
@@ -35,10 +37,6 @@ std::string AskForZip(QWidget* owner, const QString& title) {
                     false)
       .toStdString();
 }
-
-// The picture scaler of the image tools; until it is built the chosen
-// picture is used as it is.
-std::string ScaleAndCropImage(const std::string& picture) { return picture; }
 
 // The language settings of the current page's language, where the online
 // editor's language is chosen.
@@ -111,13 +109,17 @@ void ProjectSettingsDialog::ChooseAvatar() {
   if (chosen.isEmpty()) return;
   const std::string file = chosen.toStdString();
   settings.LAST_SINGLEIMAGESFOLDER = FileFolderOf(file);
-  const std::string scaled = ScaleAndCropImage(file);
+  const std::string scaled = imageFactoryServices().ScaleAndCropImage(file, 0, 0, 0, 0, false);
   if (scaled.empty()) return;
-  const std::string name = FileNameOf(file);
+  // The result's own name: a PNG saved as JPEG is a ".jpg".
+  const std::string name = FileNameOf(scaled);
   const std::string target = settings.ProjectFolder() + "web/vlm_data/" + name;
   EnsureFileFolder(target);
-  if (!CopyFileOver(scaled, target)) return;
-  if (scaled != file) DeleteFiles(scaled);
+  if (!CopyFileOver(scaled, target)) {
+    ShowMessage("Cannot copy the picture to " + target + ".", kIconError);
+    return;
+  }
+  DeleteFiles(scaled);
   settings.CA_AVATAR = "vlm_data/" + name;
   ShowAvatar();
 }

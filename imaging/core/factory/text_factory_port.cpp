@@ -1,0 +1,34 @@
+#include "imaging/core/factory/text_factory_port.h"
+
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/port_slot.h"
+#include "foundation/core/ports/prompter.h"
+
+namespace vlm {
+namespace {
+
+const char* StepName(TextFactoryMode mode) {
+  switch (mode) {
+    case TextFactoryMode::kText: return "Add Text";
+    case TextFactoryMode::kBlend: return "Blend";
+    case TextFactoryMode::kCrop: return "Crop";
+  }
+  return "";
+}
+
+}  // namespace
+
+TextFactoryOutcome TextFactoryPort::Run(TextFactoryRequest& request) {
+  Ask(std::string(StepName(request.mode)) + " is not in this version yet.", kButtonOk, kIconInformation);
+  return TextFactoryOutcome::kUnavailable;
+}
+
+TextFactoryPort& textFactory() { return SlotWithDefault<TextFactoryPort>().get(); }
+TextFactoryPort* setTextFactory(TextFactoryPort* port) { return SlotWithDefault<TextFactoryPort>().set(port); }
+
+PictureRect& LastCropRect() {
+  static PictureRect rect{-1, 0, 0, 0};
+  return rect;
+}
+
+}  // namespace vlm
