@@ -57,6 +57,9 @@ function(_vlm_folder_library folder kind)
   target_link_libraries(${lib} PUBLIC ${A_DEPS})
   if(kind STREQUAL "gui")
     target_link_libraries(${lib} PUBLIC Qt6::Widgets)
+    vlm_precompile(${lib} QT)
+  else()
+    vlm_precompile(${lib})
   endif()
 endfunction()
 
@@ -82,7 +85,12 @@ function(vlm_platform_library name)
   vlm_track_sources(vlm_platform_${name} "${srcs}")
   _vlm_common_options(vlm_platform_${name})
   target_link_libraries(vlm_platform_${name} PUBLIC ${A_DEPS})
+  vlm_precompile(vlm_platform_${name})
 endfunction()
+
+# Test cases of the programs without windows that start a server, a program or
+# a long fuzz run (GoogleTest filter patterns).
+set(VLM_SLOW_TESTS "*FuzzSmoke*:*Ftp*:*Php*:*Publish*:*Upload*:*Program*:*Tool.*:SampleSite.*:BuildDrivers.*:CentralAdmin*:ShellSession.*:UnzipAll.*:PageTableStoreFile.*")
 
 # vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI]): one GoogleTest program from
 # DIR (default: tests/ of the current folder), one CTest test per case.
@@ -109,13 +117,30 @@ function(vlm_tests name)
   _vlm_common_options(${exe})
   target_link_libraries(${exe} PRIVATE ${A_LIBS} vlm_version_marker vlm_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
   if(A_GUI)
-    target_link_libraries(${exe} PRIVATE Qt6::Test)
+    target_link_libraries(${exe} PRIVATE Qt6::Test Qt6::Widgets)
+    vlm_precompile(${exe} QT TEST)
+  else()
+    vlm_precompile(${exe} TEST)
+  endif()
+  # Test code is thin glue around the libraries it calls; optimising it costs
+  # more compile time than the tests ever win back.
+  if(NOT VLM_OPTIMIZE_TESTS)
+    target_compile_options(${exe} PRIVATE -O0)
   endif()
   target_compile_definitions(${exe} PRIVATE VLM_FIXTURES_DIR="${A_DIR}/fixtures/")
-  gtest_discover_tests(${exe}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  # Tests that start a server, a browser or a whole program, and every test of
+  # a program with windows, carry the label "slow": `ctest -LE slow` is the
+  # quick local run, CI runs everything.
+  set(discover_options DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(test_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(A_GUI)
+    gtest_discover_tests(${exe} ${discover_options} PROPERTIES ${test_properties} LABELS slow)
+  else()
+    gtest_discover_tests(${exe} ${discover_options} TEST_LIST ${exe}_slow_tests
+      TEST_FILTER "${VLM_SLOW_TESTS}" PROPERTIES ${test_properties} LABELS slow)
+    gtest_discover_tests(${exe} ${discover_options} TEST_LIST ${exe}_quick_tests
+      TEST_FILTER "-${VLM_SLOW_TESTS}" PROPERTIES ${test_properties})
+  endif()
 endfunction()
 
 # vlm_program(<name> SOURCES ... [DEPS ...] [INSTALL]): an executable with the
