@@ -30,7 +30,7 @@ Document Import(std::string_view html, richdoc::SharedStyleSheet sheet = BaseShe
 }
 
 // The expected document as the writer puts it, so the files may be written by hand.
-std::string Expected(const std::string& name) {
+std::string ImportExpected(const std::string& name) {
   Document expected;
   const auto result =
       richdoc::LoadVdoc(testing::ReadFileBytes(VLM_FIXTURES_DIR "../expected/import/" + name), expected, name);
@@ -60,7 +60,7 @@ TEST(HtmlImport, DocumentsMatchTheExpectedOnes) {
       {"a<sup>b</sup>c", "superscript.vdoc", 11},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(richdoc::SaveVdoc(Import(c.html, BaseSheet(c.baseSize))), Expected(c.expected)) << c.html;
+    EXPECT_EQ(richdoc::SaveVdoc(Import(c.html, BaseSheet(c.baseSize))), ImportExpected(c.expected)) << c.html;
 }
 
 TEST(HtmlImport, StylesAreReusedAndAddedOnlyWhereNoneFits) {

@@ -11,7 +11,7 @@ namespace {
 using richdoc::Document;
 using richdoc::ParaAlignment;
 
-const std::string kFixtures = VLM_FIXTURES_DIR "import/";
+const std::string kStyleSheetFixtures = VLM_FIXTURES_DIR "import/";
 
 TEST(ImportStyleSheet, DeclarationValues) {
   struct Row {
@@ -149,7 +149,7 @@ TEST(ImportStyleSheet, BodyBackgroundPicture) {
   for (const Row& row : rows) {
     Document document;
     ImportStyleContext context;
-    context.pictures.SetImportFolder(kFixtures + "site/");
+    context.pictures.SetImportFolder(kStyleSheetFixtures + "site/");
     ParseStyleSheet(context, row.rule, document);
     EXPECT_EQ(context.sheetSetBackground, row.loads) << row.rule;
     EXPECT_EQ(context.backgroundGraphic.has_value(), row.loads) << row.rule;
@@ -157,14 +157,14 @@ TEST(ImportStyleSheet, BodyBackgroundPicture) {
     if (row.loads) {
       EXPECT_EQ(document.backgroundPicture, "bg.gif");
       EXPECT_EQ(context.backgroundGraphic->format, "gif");
-      EXPECT_EQ(context.backgroundGraphic->bytes, testing::ReadFileBytes(kFixtures + "site/bg.gif"));
+      EXPECT_EQ(context.backgroundGraphic->bytes, testing::ReadFileBytes(kStyleSheetFixtures + "site/bg.gif"));
     }
   }
 
   Document ignored;
   ImportStyleContext context;
   context.ignorePictures = true;
-  context.pictures.SetImportFolder(kFixtures + "site/");
+  context.pictures.SetImportFolder(kStyleSheetFixtures + "site/");
   ParseStyleSheet(context, "body { background-image: url(bg.gif); }", ignored);
   EXPECT_FALSE(context.sheetSetBackground);
   EXPECT_EQ(ignored.backgroundStyle, richdoc::kBackgroundNone);

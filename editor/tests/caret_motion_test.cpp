@@ -17,7 +17,7 @@ Document Sample() {
   return doc;
 }
 
-Position At(int item, int offset) { return Position{{}, item, offset}; }
+Position CaretAt(int item, int offset) { return Position{{}, item, offset}; }
 
 struct Step {
   Position from;
@@ -35,22 +35,22 @@ void ExpectSteps(const Document& doc, Motion motion, std::initializer_list<Step>
 TEST(EditorCaretMotion, CharacterStepsPassRunJoinsAndGraphemes) {
   const Document doc = Sample();
   ExpectSteps(doc, NextCharPlace, {
-      {At(0, 0), true, At(0, 1)},  {At(0, 8), true, At(0, 9)},  {At(0, 9), true, At(1, 1)},
-      {At(1, 3), true, At(2, 0)},  {At(2, 0), true, At(2, 2)},  {At(2, 3), true, At(2, 3)},
-      {At(2, 2), false, At(2, 0)}, {At(2, 0), false, At(1, 3)}, {At(1, 0), false, At(0, 8)},
-      {At(0, 0), false, At(0, 0)},
+      {CaretAt(0, 0), true, CaretAt(0, 1)},  {CaretAt(0, 8), true, CaretAt(0, 9)},  {CaretAt(0, 9), true, CaretAt(1, 1)},
+      {CaretAt(1, 3), true, CaretAt(2, 0)},  {CaretAt(2, 0), true, CaretAt(2, 2)},  {CaretAt(2, 3), true, CaretAt(2, 3)},
+      {CaretAt(2, 2), false, CaretAt(2, 0)}, {CaretAt(2, 0), false, CaretAt(1, 3)}, {CaretAt(1, 0), false, CaretAt(0, 8)},
+      {CaretAt(0, 0), false, CaretAt(0, 0)},
   });
 }
 
 TEST(EditorCaretMotion, WordStepsStopAtWordStartsAndParagraphEnds) {
   const Document doc = Sample();
   ExpectSteps(doc, NextWordPlace, {
-      {At(0, 0), true, At(0, 7)},  {At(0, 7), true, At(1, 3)},  {At(1, 3), true, At(2, 0)},
-      {At(1, 3), false, At(0, 7)}, {At(0, 7), false, At(0, 0)}, {At(2, 0), false, At(1, 3)},
-      {At(0, 5), true, At(0, 7)},
+      {CaretAt(0, 0), true, CaretAt(0, 7)},  {CaretAt(0, 7), true, CaretAt(1, 3)},  {CaretAt(1, 3), true, CaretAt(2, 0)},
+      {CaretAt(1, 3), false, CaretAt(0, 7)}, {CaretAt(0, 7), false, CaretAt(0, 0)}, {CaretAt(2, 0), false, CaretAt(1, 3)},
+      {CaretAt(0, 5), true, CaretAt(0, 7)},
   });
-  EXPECT_EQ(DocumentEnd(doc, {}), At(2, 3));
-  EXPECT_EQ(DocumentEnd(Document(doc.styles()), {}), At(0, 0));
+  EXPECT_EQ(DocumentEnd(doc, {}), CaretAt(2, 3));
+  EXPECT_EQ(DocumentEnd(Document(doc.styles()), {}), CaretAt(0, 0));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using richdoc::Document;
 using richdoc::Item;
 using testing::At;
 
-const testing::FixedPitchMeasurer kMeasurer;
+const testing::FixedPitchMeasurer kRelayoutMeasurer;
 constexpr int kWidth = 300;  // 30 characters a line
 
 Item Marker() {
@@ -131,17 +131,17 @@ TEST(EditorRelayout, EachEditEqualsAFullLayout) {
     const richdoc::SharedStyleSheet sheet = Sheet();
     EditorCore editor(sheet);
     editor.SetDocument(Page(sheet));
-    DocLayout layout = LayoutDocument(editor.document(), kWidth, kMeasurer, options);
+    DocLayout layout = LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer, options);
     long seen = editor.changes().serial();
     for (const Edit& edit : kEdits) {
-      const DocLayout before = LayoutDocument(editor.document(), kWidth, kMeasurer, options);
+      const DocLayout before = LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer, options);
       edit.apply(editor);
       const auto changes = editor.changes().Since(seen);
       ASSERT_TRUE(changes.has_value()) << edit.name;
       EXPECT_FALSE(changes->empty()) << edit.name;
       seen = editor.changes().serial();
-      RelayoutChanges(layout, editor.document(), *changes, kWidth, kMeasurer, options);
-      const DocLayout full = LayoutDocument(editor.document(), kWidth, kMeasurer, options);
+      RelayoutChanges(layout, editor.document(), *changes, kWidth, kRelayoutMeasurer, options);
+      const DocLayout full = LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer, options);
       EXPECT_FALSE(full == before) << edit.name << ": the edit shows";
       EXPECT_EQ(layout.height, full.height) << edit.name;
       EXPECT_EQ(layout.paras.size(), full.paras.size()) << edit.name;
@@ -154,11 +154,11 @@ TEST(EditorRelayout, ManyEditsAtOnceEqualAFullLayout) {
   const richdoc::SharedStyleSheet sheet = Sheet();
   EditorCore editor(sheet);
   editor.SetDocument(Page(sheet));
-  DocLayout layout = LayoutDocument(editor.document(), kWidth, kMeasurer);
+  DocLayout layout = LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer);
   const long seen = editor.changes().serial();
   for (const Edit& edit : kEdits) edit.apply(editor);
-  RelayoutChanges(layout, editor.document(), *editor.changes().Since(seen), kWidth, kMeasurer);
-  EXPECT_TRUE(layout == LayoutDocument(editor.document(), kWidth, kMeasurer));
+  RelayoutChanges(layout, editor.document(), *editor.changes().Since(seen), kWidth, kRelayoutMeasurer);
+  EXPECT_TRUE(layout == LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer));
 }
 
 TEST(EditorRelayout, TableOfAHundredThousandCells) {
@@ -169,14 +169,14 @@ TEST(EditorRelayout, TableOfAHundredThousandCells) {
     for (int c = 0; c < table.colCount(); ++c) table.cell(r, c).document->Append(richdoc::TextItem("c"));
   EditorCore editor(sheet);
   editor.SetDocument(std::move(doc));
-  DocLayout layout = LayoutDocument(editor.document(), kWidth, kMeasurer);
+  DocLayout layout = LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer);
   ASSERT_EQ(layout.tables.size(), 1u);
   EXPECT_EQ(layout.tables[0].cells.size(), 100000u);
   const long seen = editor.changes().serial();
   editor.SetCaret(At(0, 1, {{0, 500, 50}}));
   editor.InsertText("wider");
-  RelayoutChanges(layout, editor.document(), *editor.changes().Since(seen), kWidth, kMeasurer);
-  EXPECT_TRUE(layout == LayoutDocument(editor.document(), kWidth, kMeasurer));
+  RelayoutChanges(layout, editor.document(), *editor.changes().Since(seen), kWidth, kRelayoutMeasurer);
+  EXPECT_TRUE(layout == LayoutDocument(editor.document(), kWidth, kRelayoutMeasurer));
 }
 
 TEST(EditorRelayout, JournalForgetsWhatItCannotVouchFor) {

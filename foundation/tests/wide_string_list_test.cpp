@@ -13,33 +13,33 @@
 namespace vlm {
 namespace {
 
-std::string Fixture(const std::string& name) { return std::string(VLM_FIXTURES_DIR) + name; }
+std::string WideListFixture(const std::string& name) { return std::string(VLM_FIXTURES_DIR) + name; }
 
 TEST(WideStringList, BigEndianFileSavesAsLittleEndianWithMark) {
   testing::TempFolder tmp;
   TWideStringList list;
-  list.LoadFromFile(Fixture("wide_utf16be.txt"));
+  list.LoadFromFile(WideListFixture("wide_utf16be.txt"));
   EXPECT_TRUE(list.saveUnicode);
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list[2], u"Smile \U0001F600");
   list.SaveToFile(tmp / "out.txt");
   EXPECT_TRUE(list.saved);
-  const std::u16string expected = codepage::Utf8ToUtf16(testing::ReadFileBytes(Fixture("wide_utf8.txt")));
+  const std::u16string expected = codepage::Utf8ToUtf16(testing::ReadFileBytes(WideListFixture("wide_utf8.txt")));
   EXPECT_EQ(tmp.Read("out.txt"), EncodeUtf16LEWithMark(expected));
 }
 
 TEST(WideStringList, MarklessFilesReadAsUtf8ElseWindows1252) {
   testing::TempFolder tmp;
   TWideStringList list;
-  list.LoadFromFile(Fixture("wide_ascii.txt"));
+  list.LoadFromFile(WideListFixture("wide_ascii.txt"));
   EXPECT_FALSE(list.saveUnicode);
   EXPECT_EQ(list.Count(), 4);
   list.SaveToFile(tmp / "ascii.txt");
-  EXPECT_EQ(tmp.Read("ascii.txt"), testing::ReadFileBytes(Fixture("wide_ascii.txt")));
+  EXPECT_EQ(tmp.Read("ascii.txt"), testing::ReadFileBytes(WideListFixture("wide_ascii.txt")));
 
-  list.LoadFromFile(Fixture("wide_utf8.txt"));
+  list.LoadFromFile(WideListFixture("wide_utf8.txt"));
   EXPECT_EQ(list[1], u"Preis: 12 € – günstig");
-  list.LoadFromFile(Fixture("wide_cp1252.txt"));
+  list.LoadFromFile(WideListFixture("wide_cp1252.txt"));
   EXPECT_EQ(list[0], u"Café “quoted”");
   EXPECT_THROW(list.LoadFromFile(tmp / "missing.txt"), FileError);
 }

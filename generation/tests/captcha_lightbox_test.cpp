@@ -12,6 +12,7 @@
 #include "generation/core/pipeline/lightbox.h"
 #include "generation/tests/pipeline_site.h"
 #include "platform/testing/command_output.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
@@ -20,7 +21,6 @@ namespace fs = std::filesystem;
 using CaptchaTest = testing::PipelineSite;
 using LightboxTest = testing::PipelineSite;
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_F(CaptchaTest, InstalledScriptHoldsTheSettingsAsGiven) {
   Settings().SESSIONS_SAVE_PATH = "a'b\\c";
@@ -44,7 +44,7 @@ TEST_F(CaptchaTest, PageScriptOnceByKindWithValuesEscaped) {
   const std::string page = "<head><!--scripts--><!--endscripts--></head><body><span class=\"captcha\"></span></body>";
   std::string html = page;
   TCaptcha::InsertCaptchaScript(Settings(), html, "documents/", Page(25));
-  EXPECT_TRUE(Holds(html, ".load(\"../vlm_data/captcha.php\")")) << html;
+  EXPECT_TRUE(Contains(html, ".load(\"../vlm_data/captcha.php\")")) << html;
   const std::string once = html;
   TCaptcha::InsertCaptchaScript(Settings(), html, "documents/", Page(25));
   EXPECT_EQ(html, once);
@@ -53,12 +53,12 @@ TEST_F(CaptchaTest, PageScriptOnceByKindWithValuesEscaped) {
   Settings().CAPTCATHEME = "it's";
   html = page;
   TCaptcha::InsertCaptchaScript(Settings(), html, "", Page(25));
-  EXPECT_TRUE(Holds(html, "theme:'it\\'s'")) << html;
+  EXPECT_TRUE(Contains(html, "theme:'it\\'s'")) << html;
 
   Settings().CAPTCHASIZE = "sliding captcha";
   html = page;
   TCaptcha::InsertCaptchaScript(Settings(), html, "", Page(25));
-  EXPECT_TRUE(Holds(html, "url:'vlm_data/captcha.php'")) << html;
+  EXPECT_TRUE(Contains(html, "url:'vlm_data/captcha.php'")) << html;
 
   html = "<body>no captcha</body>";
   TCaptcha::InsertCaptchaScript(Settings(), html, "", Page(25));
@@ -68,9 +68,9 @@ TEST_F(CaptchaTest, PageScriptOnceByKindWithValuesEscaped) {
 TEST_F(CaptchaTest, FieldReplacesTheFirstMacro) {
   std::string form = "<form>%CAPTCHA%</form>";
   TCaptcha::InsertCaptchaField(Settings(), form, true, "img.php", "f1");
-  EXPECT_TRUE(Holds(form, "<!--captcha--><div><input class=\"text\"")) << form;
-  EXPECT_TRUE(Holds(form, "autocomplete=\"off\"/>")) << form;  // XHTML project
-  EXPECT_TRUE(Holds(form, "id=\"f1_captchacode\"")) << form;
+  EXPECT_TRUE(Contains(form, "<!--captcha--><div><input class=\"text\"")) << form;
+  EXPECT_TRUE(Contains(form, "autocomplete=\"off\"/>")) << form;  // XHTML project
+  EXPECT_TRUE(Contains(form, "id=\"f1_captchacode\"")) << form;
   std::string none = "<form></form>";
   TCaptcha::InsertCaptchaField(Settings(), none, false, "", "f");
   EXPECT_EQ(none, "<form></form>");
@@ -119,14 +119,14 @@ TEST_F(LightboxTest, UnpacksOnceAndPlacesTheHeadBlock) {
   std::string html = TMultibox::InsertScripts(Settings(), page, "documents/");
   EXPECT_TRUE(fs::exists(scripts + "white/close.png"));
   EXPECT_EQ(Settings().SLIDESHOWLBOX_SCHEMA_SIZE, FileSizeOf(multibox + "fancybox_white.zip"));
-  EXPECT_TRUE(Holds(html, "multibox({zicon:true});});</script>\r\n<!--endscripts-->")) << html;
-  EXPECT_TRUE(Holds(html, "src=\"../extimages/scripts/fancybox.js\"")) << html;
+  EXPECT_TRUE(Contains(html, "multibox({zicon:true});});</script>\r\n<!--endscripts-->")) << html;
+  EXPECT_TRUE(Contains(html, "src=\"../extimages/scripts/fancybox.js\"")) << html;
 
   // The next page finds the same archive unpacked and unpacks nothing.
   fs::remove(scripts + "white/close.png");
   html = TMultibox::InsertScripts(Settings(), page, "");
   EXPECT_FALSE(fs::exists(scripts + "white/close.png"));
-  EXPECT_TRUE(Holds(html, "src=\"extimages/scripts/fancybox.js\"")) << html;
+  EXPECT_TRUE(Contains(html, "src=\"extimages/scripts/fancybox.js\"")) << html;
 
   // A scheme that names another place reads as white.
   Settings().SLIDESHOWLBOX_SCHEMA_JQUERY = "../x";

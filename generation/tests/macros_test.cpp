@@ -16,11 +16,11 @@
 #include "platform/testing/command_output.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/project_values.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 struct Case {
   std::string input, expected;
@@ -133,15 +133,15 @@ TEST(Html5MediaTest, VideoAudioAndOtherTypes) {
 TEST(CounterMacroTest, MobileRootPageAndAlignedParagraph) {
   projectValues() = ProjectValues{};
   std::string page = ExpandCounterMacro("<p class=\"rvps1\">%Counter(VISIBLE)%</p>", 7, 0, "", true);
-  EXPECT_TRUE(Holds(page, "<div align=\"center\"><!--counter-->")) << page;
-  EXPECT_TRUE(Holds(page, "<!--/counter--></div>")) << page;
-  EXPECT_TRUE(Holds(page, "\"documents/counter.php?pid=7&d=1&root=true&visible=1&w=")) << page;
-  EXPECT_TRUE(Holds(page, "&m=1&referrer=")) << page;
+  EXPECT_TRUE(Contains(page, "<div align=\"center\"><!--counter-->")) << page;
+  EXPECT_TRUE(Contains(page, "<!--/counter--></div>")) << page;
+  EXPECT_TRUE(Contains(page, "\"documents/counter.php?pid=7&d=1&root=true&visible=1&w=")) << page;
+  EXPECT_TRUE(Contains(page, "&m=1&referrer=")) << page;
 
   page = ExpandCounterMacro("%COUNTER(HIDDEN)%", 7, 0, "news/", false);
-  EXPECT_TRUE(Holds(page, "../documents/counter.php?pid=7&d=1&root=false&visible=0")) << page;
+  EXPECT_TRUE(Contains(page, "../documents/counter.php?pid=7&d=1&root=false&visible=0")) << page;
   page = ExpandCounterMacro("%COUNTER(HIDDEN)%", 7, 111, "news/", false);
-  EXPECT_TRUE(Holds(page, "pid=%W_ID%&d=1&root=false&visible=%VISIBLE%")) << page;
+  EXPECT_TRUE(Contains(page, "pid=%W_ID%&d=1&root=false&visible=%VISIBLE%")) << page;
   EXPECT_EQ(ExpandCounterMacro("<p class=\"rvps2\">%COUNTER(x", 7, 0, "", false), "<p class=\"rvps2\">%COUNTER(x");
 }
 
@@ -170,7 +170,7 @@ TEST(LoggedInfoMacroTest, ProtectedPageWithCounterPassesPhpLint) {
   page = ExpandCounterMacro(page, 3, 1, "", false);
   auto file = std::filesystem::temp_directory_path() / "vlm_macros_lint.php";
   std::ofstream(file) << page;
-  EXPECT_TRUE(Holds(testing::CommandOutput("php -l " + file.string()), "No syntax errors")) << page;
+  EXPECT_TRUE(Contains(testing::CommandOutput("php -l " + file.string()), "No syntax errors")) << page;
   std::filesystem::remove(file);
 }
 

@@ -15,7 +15,7 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPage = "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>\r\nText\r\n</body></html>";
+constexpr const char* kDetectionPage = "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>\r\nText\r\n</body></html>";
 
 class MobileDetection : public testing::GenerationSite {
  protected:
@@ -24,7 +24,7 @@ class MobileDetection : public testing::GenerationSite {
 
 TEST_F(MobileDetection, TheDesktopPageSendsPhonesToItsMobilePage) {
   Dataset& page = EditPage(25, {{"W_PAGESCRIPTS", Value(std::string("<script>var a;</script><!--mobile_detection-->"))}});
-  const std::string html = ApplyPageBodyAndScripts(page, kPage, false, Settings());
+  const std::string html = ApplyPageBodyAndScripts(page, kDetectionPage, false, Settings());
   EXPECT_TRUE(Holds(html, "</script>\r\n<script>if (screen.width < 640) "
                           "location.replace(\"i_my_page.html\");</script>"))
       << html;
@@ -59,10 +59,10 @@ TEST_F(MobileDetection, TheStateFollowsTheMarkerUnlessTheTemplateIsResponsive) {
 }
 
 TEST_F(MobileDetection, TheBodyStyleFollowsTheScriptsMarker) {
-  const std::string styled = InsertMobileBodyStyle(Settings(), "<I_BODY>background:red;</I_BODY>", kPage);
+  const std::string styled = InsertMobileBodyStyle(Settings(), "<I_BODY>background:red;</I_BODY>", kDetectionPage);
   EXPECT_TRUE(Holds(styled, "<!--scripts-->\r\n<style type=\"text/css\">\r\n")) << styled;
   EXPECT_TRUE(Holds(styled, "body{background:red;}\r\n</style>\r\n<!--endscripts-->")) << styled;
-  EXPECT_TRUE(Holds(InsertMobileBodyStyle(Settings(), "", kPage), "body{background:#232323;}"));
+  EXPECT_TRUE(Holds(InsertMobileBodyStyle(Settings(), "", kDetectionPage), "body{background:#232323;}"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr const char* kFooter =
     "&lt;Main&gt;<p>Main text</p>&lt;/Main&gt;&lt;/CATEGORY_FOOTERS&gt;\r\n"
     "</body></html>";
 
-constexpr const char* kPage =
+constexpr const char* kFooterTestPage =
     "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>\r\n"
     "<div>%section_x%</div>\r\n%PAGEFOOTER%\r\n<p>%W_WAPPAGE%</p></body></html>";
 
@@ -34,7 +34,7 @@ class PageFooter : public testing::GenerationSite {
     box.root.Write(project.substr(box.root.path().size()) + "web/documents/22.html", kFooter);
   }
   // The page PageId of the fixture table through the footer pass.
-  std::string Insert(int pageId, const std::string& html = kPage) {
+  std::string Insert(int pageId, const std::string& html = kFooterTestPage) {
     Dataset& pages = dm().tabWeb;
     EXPECT_TRUE(pages.Locate("W_ID", {Value(pageId)}));
     PageFooterRequest request;

@@ -12,13 +12,13 @@
 #include "foundation/core/text/text_trim.h"
 #include "generation/tests/pipeline_site.h"
 #include "site/core/ports/page_settings_store.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
 using PageHeadTest = testing::PipelineSite;
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void Touch(const std::string& file) { std::ofstream(file) << "x"; }
 
@@ -26,7 +26,7 @@ TEST_F(PageHeadTest, PageBlockFramesTheBodyContent) {
   const std::string page = "<html><head></head><body class=\"b\">Hello</body></html>";
   const std::string framed = ApplyPageBlock(Settings(), page, "");
   EXPECT_TRUE(framed.starts_with("<html><head></head><body class=\"b\">")) << framed;
-  EXPECT_TRUE(Holds(framed, "<div id=\"page\">%PAGEHEADER%<div id=\"content\">Hello</div>%PAGEFOOTER%</div>"))
+  EXPECT_TRUE(Contains(framed, "<div id=\"page\">%PAGEHEADER%<div id=\"content\">Hello</div>%PAGEFOOTER%</div>"))
       << framed;
   EXPECT_TRUE(framed.ends_with("</body></html>")) << framed;
   // Pages rendered without the frame keep only their content.
@@ -41,15 +41,15 @@ TEST_F(PageHeadTest, MetaBlockCarriesTheRecordAndTheScriptMarkers) {
   SetFields(44, {{"W_METADESCRIPTION", "Say \"hi\""}, {"W_METAKEYWORDS", "a,b"}, {"W_ROBOTSMETA", "no\"index"}});
   const std::string page = InsertPageMeta(Settings(), Page(44), "<head><title>t</title></head><body></body>", "Other",
                                           false);
-  EXPECT_TRUE(Holds(page, "content=\"Say &quot;hi&quot;\"")) << page;
-  EXPECT_TRUE(Holds(page, "<meta name=\"robots\" content=\"no&quot;index\"/>")) << page;  // XHTML project
-  EXPECT_FALSE(Holds(page, "favicon")) << page;  // no web/favicon.ico
-  EXPECT_FALSE(Holds(page, "category")) << page;
-  EXPECT_TRUE(Holds(page, "<!--rss_meta-->\r\n<!--scripts-->\r\n<!--endscripts-->\r\n</head>")) << page;
+  EXPECT_TRUE(Contains(page, "content=\"Say &quot;hi&quot;\"")) << page;
+  EXPECT_TRUE(Contains(page, "<meta name=\"robots\" content=\"no&quot;index\"/>")) << page;  // XHTML project
+  EXPECT_FALSE(Contains(page, "favicon")) << page;  // no web/favicon.ico
+  EXPECT_FALSE(Contains(page, "category")) << page;
+  EXPECT_TRUE(Contains(page, "<!--rss_meta-->\r\n<!--scripts-->\r\n<!--endscripts-->\r\n</head>")) << page;
   // A category with a part of its own gets only that part.
   const std::string news = InsertPageMeta(Settings(), Page(44), "<head></head>", "News", false);
-  EXPECT_TRUE(Holds(news, "<meta name=\"category\" content=\"news\"/>")) << news;
-  EXPECT_FALSE(Holds(news, "keywords")) << news;
+  EXPECT_TRUE(Contains(news, "<meta name=\"category\" content=\"news\"/>")) << news;
+  EXPECT_FALSE(Contains(news, "keywords")) << news;
   // A page without a head end gets nothing.
   EXPECT_EQ(InsertPageMeta(Settings(), Page(44), "<body></body>", "News", false), "<body></body>");
 }
@@ -67,8 +67,8 @@ TEST_F(PageHeadTest, FaviconLinkFollowsTheFilesPresent) {
   for (const Case& c : cases) {
     for (const char* f : c.files) Touch(Web() + f);
     const std::string page = InsertPageMeta(Settings(), Page(25), "<head></head>", "Main", false);
-    EXPECT_TRUE(Holds(page, c.expected)) << page;
-    EXPECT_FALSE(Holds(page, "<!--favicon-->")) << page;
+    EXPECT_TRUE(Contains(page, c.expected)) << page;
+    EXPECT_FALSE(Contains(page, "<!--favicon-->")) << page;
   }
 }
 
@@ -94,13 +94,13 @@ TEST_F(PageHeadTest, LoginFormsCarryThePageIdAndTheProtectedPage) {
             "<p>7/7</p></form>");
   // -1 without a protected page stays -1.
   pageSettingsStore().WritePageSettings(51, {"LOGINID"}, {"-1"});
-  EXPECT_TRUE(Holds(InsertLoginFormId(Settings(), form, 51), "<p>-1/-1</p>"));
+  EXPECT_TRUE(Contains(InsertLoginFormId(Settings(), form, 51), "<p>-1/-1</p>"));
 }
 
 TEST_F(PageHeadTest, GlobalScriptsTagOnceAndRootRelative) {
   std::string page = "<head><!--scripts--><!--endscripts--></head>";
   AddGlobalScriptsTag(page, true);
-  EXPECT_TRUE(Holds(page, "src=\"documents/scripts.js\"")) << page;
+  EXPECT_TRUE(Contains(page, "src=\"documents/scripts.js\"")) << page;
   const std::string again = page;
   AddGlobalScriptsTag(page, false);
   EXPECT_EQ(page, again);
@@ -124,7 +124,7 @@ namespace {
 
 using PageScriptsTest = testing::PipelineSite;
 
-constexpr const char* kPage =
+constexpr const char* kHeadTestPage =
     "<html><head><title>t</title><link type=\"text/css\" href=\"a.css\" rel=\"stylesheet\">\r\n<!--scripts-->\r\n"
     "<!--endscripts-->\r\n</head><body>";
 
@@ -140,26 +140,26 @@ TEST_F(PageScriptsTest, FeaturesFoundBringTheirScripts) {
   const std::string body =
       "<table class=\"sortable\"></table><!--hdiv-->one<!--/hdiv--><p>a<br>b</p><!--hdiv-->two<!--/hdiv-->"
       "<i class=\"fa\"></i>%TEXT-SIZE%</body></html>";
-  const std::string page = AddPageScripts(Settings(), Page(24), std::string(kPage) + body, "documents/", 0, false);
+  const std::string page = AddPageScripts(Settings(), Page(24), std::string(kHeadTestPage) + body, "documents/", 0, false);
 
-  EXPECT_TRUE(Holds(page, "src=\"../extimages/scripts/stable.js\"")) << page;
+  EXPECT_TRUE(Contains(page, "src=\"../extimages/scripts/stable.js\"")) << page;
   EXPECT_TRUE(std::filesystem::exists(Web() + "extimages/scripts/stable.js"));
   EXPECT_EQ(Settings().HTML_OUTPUT, "HTML5");
-  EXPECT_TRUE(Holds(page, "<a class=\"fontsize\">A+</a>")) << page;
-  EXPECT_FALSE(Holds(page, "%TEXT-SIZE%")) << page;
-  EXPECT_TRUE(Holds(page, "onetwo</body>")) << page;  // hidden layers in order
-  EXPECT_TRUE(Holds(page, "cookieNotice('Cookies on Bob\\'s','It\\'s fine','Close','Bob\\'s')")) << page;
-  EXPECT_TRUE(Holds(page, "responsiveMenu(0,\"Men\\\"u\",1)")) << page;
+  EXPECT_TRUE(Contains(page, "<a class=\"fontsize\">A+</a>")) << page;
+  EXPECT_FALSE(Contains(page, "%TEXT-SIZE%")) << page;
+  EXPECT_TRUE(Contains(page, "onetwo</body>")) << page;  // hidden layers in order
+  EXPECT_TRUE(Contains(page, "cookieNotice('Cookies on Bob\\'s','It\\'s fine','Close','Bob\\'s')")) << page;
+  EXPECT_TRUE(Contains(page, "responsiveMenu(0,\"Men\\\"u\",1)")) << page;
   const size_t awesome = page.find("<link rel=\"stylesheet\" href=\"../extimages/awesome.css\">");
   EXPECT_TRUE(awesome != std::string::npos && Trim(page.substr(0, awesome)).ends_with("</title>")) << page;
-  EXPECT_TRUE(Holds(page, "jquery")) << page;
+  EXPECT_TRUE(Contains(page, "jquery")) << page;
 }
 
 TEST_F(PageScriptsTest, XhtmlBreaksAndPollSheetInTheRoot) {
-  const std::string page = AddPageScripts(Settings(), Page(23), std::string(kPage) + "a<br>b poll({</body>", "", 110,
+  const std::string page = AddPageScripts(Settings(), Page(23), std::string(kHeadTestPage) + "a<br>b poll({</body>", "", 110,
                                           false);
-  EXPECT_TRUE(Holds(page, "a<br />b")) << page;
-  EXPECT_TRUE(Holds(page, "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"documents/poll.css\"")) << page;
+  EXPECT_TRUE(Contains(page, "a<br />b")) << page;
+  EXPECT_TRUE(Contains(page, "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"documents/poll.css\"")) << page;
 }
 
 }  // namespace

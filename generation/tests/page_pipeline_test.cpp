@@ -22,13 +22,13 @@
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Writes a fixed page around the record's stored text, as the document
 // export would around the document.
@@ -77,7 +77,7 @@ TEST_F(PagePipelineTest, BatchPagesGoToTempdocFootersToTheSite) {
   const size_t scripts = stored.find("<!--scripts-->");
   const size_t end = stored.find("<!--endscripts-->");
   EXPECT_TRUE(meta < scripts && scripts < end && end < stored.find("</head>")) << stored;
-  EXPECT_TRUE(Holds(stored, "<div id=\"page\"><div id=\"content\"><p>Hello</p></div>")) << stored;
+  EXPECT_TRUE(Contains(stored, "<div id=\"page\"><div id=\"content\"><p>Hello</p></div>")) << stored;
   EXPECT_FALSE(fs::exists(project + "tempdoc/documents/temp_my_page.html"));
 
   SetFields(26, {{"W_PAGE", "x"}});
@@ -125,7 +125,7 @@ TEST_F(PagePipelineTest, IntroPageFollowsItsMenuFlag) {
   Render(23, true);
   EXPECT_TRUE(fs::exists(Web() + "index.html"));
   EXPECT_FALSE(fs::exists(Web() + "i.html"));
-  EXPECT_TRUE(Holds(LoadTextFile(Web() + "index.html"), "href=\"documents/textstyles_nf.css\""));
+  EXPECT_TRUE(Contains(LoadTextFile(Web() + "index.html"), "href=\"documents/textstyles_nf.css\""));
   const auto written = fs::last_write_time(Web() + "index.html");
   fs::last_write_time(Web() + "index.html", written - std::chrono::hours(1));
   Render(23, true);
@@ -155,8 +155,8 @@ TEST_F(PagePipelineTest, ExternalLinksRedirectSafely) {
         "php -r '$c = stream_context_create([\"http\" => [\"follow_location\" => 0, \"ignore_errors\" => true]]);"
         " file_get_contents($argv[1], false, $c); echo implode(\"\\n\", $http_response_header);' '" +
         server.Url("/documents/go.php") + "'");
-    EXPECT_TRUE(Holds(answer, " 303 ")) << answer;
-    EXPECT_TRUE(Holds(answer, "Location: " + link + "\n") || Holds(answer, "Location: " + link + "\r"))
+    EXPECT_TRUE(Contains(answer, " 303 ")) << answer;
+    EXPECT_TRUE(Contains(answer, "Location: " + link + "\n") || Contains(answer, "Location: " + link + "\r"))
         << answer;
   }
 
@@ -168,8 +168,8 @@ TEST_F(PagePipelineTest, ExternalLinksRedirectSafely) {
 
   SetFields(42, {{"W_SPECIALPAGEID", "x.html"}, {"W_EXTERNLINK", "https://example.com/?a=1&b=\"><script>"}});
   const std::string page = Render(42, true).html;
-  EXPECT_TRUE(Holds(page, "src=\"https://example.com/?a=1&amp;b=&quot;&gt;&lt;script&gt;\"")) << page;
-  EXPECT_TRUE(Holds(page, "height:1200px;width:99%;")) << page;
+  EXPECT_TRUE(Contains(page, "src=\"https://example.com/?a=1&amp;b=&quot;&gt;&lt;script&gt;\"")) << page;
+  EXPECT_TRUE(Contains(page, "height:1200px;width:99%;")) << page;
 }
 
 
@@ -189,21 +189,21 @@ TEST_F(PagePipelineTest, HeaderPictureAndSubSubLayout) {
   ASSERT_TRUE(fs::exists(picture)) << top;
   int width = 0, height = 0;
   ASSERT_TRUE(ReadPictureSize(picture, width, height));
-  EXPECT_TRUE(Holds(top, "<img src=\"../documents/H_My_Header_25.gif\" width=\"" + std::to_string(width) + "\"")) << top;
-  EXPECT_TRUE(Holds(top, "alt=\"My Header\"")) << top;
+  EXPECT_TRUE(Contains(top, "<img src=\"../documents/H_My_Header_25.gif\" width=\"" + std::to_string(width) + "\"")) << top;
+  EXPECT_TRUE(Contains(top, "alt=\"My Header\"")) << top;
 
   // A level-1 page in the menu that places the sub-sub menu itself.
   Settings().SUBSUBPOS = 3;
   SetFields(26, {{"W_NAME", ""}, {"W_PAGE", "<p>Sub</p>%SUBMENUS%"}});
   const std::string sub = Render(26, true).html;
-  EXPECT_TRUE(Holds(sub, "<div id=\"body\" style=\"height:40px\"><!--subpage-->")) << sub;
-  EXPECT_TRUE(Holds(sub, "<p>Sub</p>    <div align=\"center\">")) << sub;
-  EXPECT_TRUE(Holds(sub, "<div class=\"subsub-top\"><!--ssmenu-->")) << sub;
-  EXPECT_TRUE(Holds(sub, "<!--/subpage-->")) << sub;
-  EXPECT_FALSE(Holds(sub, "%SUBMENUS%")) << sub;
-  EXPECT_FALSE(Holds(sub, "parsed_src")) << sub;
-  EXPECT_FALSE(Holds(sub, "id=\"menu\"")) << sub;  // the page holds its menu itself
-  EXPECT_FALSE(Holds(sub, "</html></body>")) << sub;
+  EXPECT_TRUE(Contains(sub, "<div id=\"body\" style=\"height:40px\"><!--subpage-->")) << sub;
+  EXPECT_TRUE(Contains(sub, "<p>Sub</p>    <div align=\"center\">")) << sub;
+  EXPECT_TRUE(Contains(sub, "<div class=\"subsub-top\"><!--ssmenu-->")) << sub;
+  EXPECT_TRUE(Contains(sub, "<!--/subpage-->")) << sub;
+  EXPECT_FALSE(Contains(sub, "%SUBMENUS%")) << sub;
+  EXPECT_FALSE(Contains(sub, "parsed_src")) << sub;
+  EXPECT_FALSE(Contains(sub, "id=\"menu\"")) << sub;  // the page holds its menu itself
+  EXPECT_FALSE(Contains(sub, "</html></body>")) << sub;
 
   // Unchanged, without REFRESHALL, the page keeps its body.
   Settings().REFRESHALL = false;
@@ -214,8 +214,8 @@ TEST_F(PagePipelineTest, HeaderPictureAndSubSubLayout) {
   pages.Post();
   dm().KeepChangedFlags = false;
   const std::string kept = Render(26, true).html;
-  EXPECT_FALSE(Holds(kept, "<!--subpage-->")) << kept;
-  EXPECT_TRUE(Holds(kept, "<p>Sub</p>")) << kept;
+  EXPECT_FALSE(Contains(kept, "<!--subpage-->")) << kept;
+  EXPECT_TRUE(Contains(kept, "<p>Sub</p>")) << kept;
 }
 
 TEST_F(PagePipelineTest, LayoutPagesTakeThePageBackground) {
@@ -250,8 +250,8 @@ TEST_F(StoredPageTest, StoredDocumentRendersThroughTheContentExport) {
   Page(25);
   const RenderedPage page = RenderPage(false, true, true);
   const std::string stored = LoadTextFile(project + "tempdoc/documents/my_page.html");
-  EXPECT_TRUE(Holds(stored, "Stored text of My Page")) << stored;
-  EXPECT_TRUE(Holds(stored, "<div id=\"content\">")) << stored;
+  EXPECT_TRUE(Contains(stored, "Stored text of My Page")) << stored;
+  EXPECT_TRUE(Contains(stored, "<div id=\"content\">")) << stored;
   EXPECT_TRUE(stored.find("<!--scripts-->") < stored.find("<!--endscripts-->")) << stored;
   EXPECT_FALSE(fs::exists(Web() + "documents/my_page.html"));
   // Errors (exit code 2) fail; warnings are allowed.

@@ -19,11 +19,11 @@
 #include "site/core/ports/page_services.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/table/tdm.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Start page links as "../" + folder + file until the menu links take over.
 class FolderFileLinks : public PageGenerationServices {
@@ -84,18 +84,18 @@ TEST_F(SiteMacrosTest, SearchFormWithDefaultArgumentsHasOnlyTheIdField) {
   const std::string page =
       ExpandSiteSearchMacro("<div>%SITESEARCH(10,true,150)%</div>%SEARCH:SEARCH%", "English", "news/", 25, true, 0);
   const std::string& tagEnd = projectOutputValues().tagEnd;
-  EXPECT_TRUE(Holds(page, "<div><!--search-->")) << page;
-  EXPECT_TRUE(Holds(page, "<form id=\"search_form\" action=\"../documents/search.php\" method=\"post\">")) << page;
-  EXPECT_TRUE(Holds(page, "<input type=\"hidden\" name=\"id\" value=\"25\"" + tagEnd)) << page;
-  EXPECT_FALSE(Holds(page, "name=\"mr\"")) << page;
-  EXPECT_FALSE(Holds(page, "name=\"sa\"")) << page;
-  EXPECT_TRUE(Holds(page, "style=\"width:150px\"" + tagEnd)) << page;
-  EXPECT_TRUE(Holds(page, "</form><!--/search--></div>Search")) << page;
+  EXPECT_TRUE(Contains(page, "<div><!--search-->")) << page;
+  EXPECT_TRUE(Contains(page, "<form id=\"search_form\" action=\"../documents/search.php\" method=\"post\">")) << page;
+  EXPECT_TRUE(Contains(page, "<input type=\"hidden\" name=\"id\" value=\"25\"" + tagEnd)) << page;
+  EXPECT_FALSE(Contains(page, "name=\"mr\"")) << page;
+  EXPECT_FALSE(Contains(page, "name=\"sa\"")) << page;
+  EXPECT_TRUE(Contains(page, "style=\"width:150px\"" + tagEnd)) << page;
+  EXPECT_TRUE(Contains(page, "</form><!--/search--></div>Search")) << page;
   EXPECT_TRUE(Settings().USESEARCH);
 
   const std::string quoted = ExpandSiteSearchMacro("%SITESEARCH(5,x\"y,150)%", "English", "", 25, true, 0);
-  EXPECT_TRUE(Holds(quoted, "name=\"sa\" value=\"x&quot;y\"")) << quoted;
-  EXPECT_TRUE(Holds(quoted, "name=\"mr\" value=\"5\"")) << quoted;
+  EXPECT_TRUE(Contains(quoted, "name=\"sa\" value=\"x&quot;y\"")) << quoted;
+  EXPECT_TRUE(Contains(quoted, "name=\"mr\" value=\"5\"")) << quoted;
 
   Settings().TEMPLSITESEARCH = false;
   EXPECT_EQ(ExpandSiteSearchMacro("a%SITESEARCH(10,true,150)%", "English", "", 1, false, 0),
@@ -119,13 +119,13 @@ TEST_F(SiteMacrosTest, ProtectedPageWithSearchFormAndCounterPassesPhpLint) {
       "<?php $central_admin = null; ?><html><head><!--scripts--><!--endscripts--></head><body>%LOGGED_INFO%"
       "%SITESEARCH(10,true,150)%<p class=\"rvps1\">%COUNTER(VISIBLE)%</p></body></html>",
       request);
-  EXPECT_TRUE(Holds(page, "$central_admin->user_navigation();")) << page;
-  EXPECT_TRUE(Holds(page, "documents/counter.php?pid=25&d=1&root=true&visible=1")) << page;
-  EXPECT_TRUE(Holds(page, "&m=1&")) << page;
+  EXPECT_TRUE(Contains(page, "$central_admin->user_navigation();")) << page;
+  EXPECT_TRUE(Contains(page, "documents/counter.php?pid=25&d=1&root=true&visible=1")) << page;
+  EXPECT_TRUE(Contains(page, "&m=1&")) << page;
   EXPECT_TRUE(Settings().USECOUNTER);
   const std::string file = box.Projects() + "lint.php";
   std::ofstream(file) << page;
-  EXPECT_TRUE(Holds(testing::CommandOutput("php -l " + file), "No syntax errors")) << page;
+  EXPECT_TRUE(Contains(testing::CommandOutput("php -l " + file), "No syntax errors")) << page;
 }
 
 class RemoteIncludeTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "platform/net/ftp_client.h"
+#include "platform/net/curl_global.h"
 
 #include <curl/curl.h>
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr long kQuitTimeoutSeconds = 10;
 constexpr long kStallSeconds = 60;
-
-void GlobalInitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct SList {
   curl_slist* list = nullptr;
@@ -177,7 +173,7 @@ void FtpClient::OnLine(bool sent, const char* data, std::size_t size) {
 }
 
 void FtpClient::ResetOptions() {
-  GlobalInitOnce();
+  InitCurlOnce();
   if (!handle_->easy) handle_->easy = curl_easy_init();
   CURL* h = handle_->easy;
   curl_easy_reset(h);

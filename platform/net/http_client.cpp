@@ -1,4 +1,5 @@
 #include "platform/net/http_client.h"
+#include "platform/net/curl_global.h"
 
 #include <curl/curl.h>
 
@@ -7,11 +8,6 @@
 
 namespace vlm::net {
 namespace {
-
-void GlobalInitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct EasyDeleter {
   void operator()(CURL* h) const { curl_easy_cleanup(h); }
@@ -23,7 +19,7 @@ using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
 EasyHandle NewHandle(const std::string& url, long connectTimeout) {
-  GlobalInitOnce();
+  InitCurlOnce();
   EasyHandle h(curl_easy_init());
   if (!h) return h;
   curl_easy_setopt(h.get(), CURLOPT_URL, url.c_str());

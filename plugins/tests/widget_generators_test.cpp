@@ -8,11 +8,11 @@
 #include "plugins/core/widgets/marquee_widget.h"
 #include "plugins/core/widgets/sitemap_widget.h"
 #include "plugins/tests/hub_site.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The generated element in a page passes tidy without errors.
 void ExpectWellFormed(const std::string& html) {
@@ -48,7 +48,7 @@ TEST(DropDownWidget, BoxAndItems) {
   };
   for (const Case& c : cases) {
     const std::string html = GenerateDropDownPlugin(c.marker);
-    for (const std::string& part : c.parts) EXPECT_TRUE(Holds(html, part)) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.parts) EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
     EXPECT_TRUE(html.ends_with("</select>"));
     ExpectWellFormed(html);
   }
@@ -76,7 +76,7 @@ TEST_F(InlineFrameWidget, FramesAndAutoSize) {
 
   // A page of the site with both sizes automatic: the address only in the block.
   out = GenerateInlineFramePlugin(Frame("HAUTO=TRUE&WAUTO=TRUE&<SOURCE>../shop.html</SOURCE>"), false, lookup);
-  EXPECT_TRUE(Holds(out.css, "<script>size('iframe','../shop.html');</script>")) << out.css;
+  EXPECT_TRUE(Contains(out.css, "<script>size('iframe','../shop.html');</script>")) << out.css;
   EXPECT_TRUE(out.html.starts_with("<iframe src=\"\" name=\"f\" class=\"ifr_ah\" style=\"vertical-align:top;"));
 
   // Defaults, margins, a style among the extra attributes, percentages.
@@ -119,7 +119,7 @@ TEST(MarqueeWidget, AttributesStyleAndBackground) {
   };
   for (const Case& c : cases) {
     const std::string html = GenerateMarqueePlugin(Marquee(c.keys + base));
-    EXPECT_EQ(Holds(html, c.part), c.present) << c.name << "\n" << html;
+    EXPECT_EQ(Contains(html, c.part), c.present) << c.name << "\n" << html;
     ExpectWellFormed(html);
   }
   // Events that bring a style of their own keep one style attribute.

@@ -29,7 +29,7 @@ BrowsePageValues Values(bool root = false) {
   return page;
 }
 
-BrowseRewriteOptions Options(int mode = kModeBrowse) {
+BrowseRewriteOptions RewriteOptions(int mode = kModeBrowse) {
   BrowseRewriteOptions options;
   options.editingMode = mode;
   options.stamp = "1";
@@ -97,16 +97,16 @@ TEST(BrowseRewriteSteps, OutsideServicesBecomePlaceholders) {
        {"example.org"}},
       {"feed", "<?php $a = 1; ?><?php show_feed('a'); ?>", {"?>Feeds are invisible inside Vellomar"}, {}},
   };
-  Check(cases, Options());
+  Check(cases, RewriteOptions());
 }
 
 TEST(BrowseRewriteSteps, TranslationLeftAloneWithoutItsElement) {
-  const std::string out = RewriteBrowsePage(Page("", "<script>new TranslateElement()</script>"), Values(), Options());
+  const std::string out = RewriteBrowsePage(Page("", "<script>new TranslateElement()</script>"), Values(), RewriteOptions());
   EXPECT_NE(out.find("new TranslateElement()"), std::string::npos);
 }
 
 TEST(BrowseRewriteSteps, OutsideSourcesWhenLinksAreDisabled) {
-  BrowseRewriteOptions options = Options();
+  BrowseRewriteOptions options = RewriteOptions();
   const std::string body =
       "<img src=\"http://example.org/a.png\"><img src=\"local.png\">"
       "<script>swfobject.embedSWF(\"banners/b.swf\", \"box\", \"300\", \"200\", \"9\", {a:\"1\"});</script>";
@@ -139,7 +139,7 @@ class AreaServices final : public PageViewServices {
 
 TEST(BrowseRewriteSteps, TemplateAreaShowsAnEntryWithItsEditButton) {
   AreaServices services;
-  BrowseRewriteOptions options = Options();
+  BrowseRewriteOptions options = RewriteOptions();
   options.pageServices = &services;
   const std::string page = Page("", "<!--%areap(side<b>,200,300)%-->old<!--areaend-->");
   const std::string out = RewriteBrowsePage(page, Values(true), options);
@@ -157,7 +157,7 @@ TEST(BrowseRewriteSteps, TemplateAreaShowsAnEntryWithItsEditButton) {
 
 TEST(BrowseRewriteSteps, ContentBuilderTakesThePageBody) {
   AreaServices services;
-  BrowseRewriteOptions options = Options(kModeEdit);
+  BrowseRewriteOptions options = RewriteOptions(kModeEdit);
   options.pageServices = &services;
   options.builderScripts = "<script src=\"../builder.js\"></script>";
   options.builderHtml = "<div data-path=\"%PATH%\" data-id=\"%PID%\" data-styles=\"%styles%\">%HTML%</div>";
@@ -176,7 +176,7 @@ TEST(BrowseRewriteSteps, ContentBuilderTakesThePageBody) {
 TEST(BrowseRewriteSteps, BannerMakerPicturesReplaceTheirMovies) {
   testing::TempFolder folder;
   folder.Write("web/images/bm_cti_0.jpg", "jpg");
-  BrowseRewriteOptions options = Options(kModeEdit);
+  BrowseRewriteOptions options = RewriteOptions(kModeEdit);
   options.projectFolder = folder.path();
   const std::string body =
       "<!--cti_0--><object data=\"bmloader.swf\"></object><!--/cti_0-->"

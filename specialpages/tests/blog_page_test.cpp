@@ -4,11 +4,11 @@
 
 #include "site/core/pages/page_types.h"
 #include "specialpages/tests/special_site.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(BlogPage, KindsTakeTheirTemplatesFeedsAndNames) {
   testing::SpecialSite site;
@@ -91,10 +91,10 @@ TEST(BlogPage, ShippedTemplatesPassLint) {
   for (const char* script : {"documents/44_blog.php", "photoblog/47_photoblog.php", "podcast/48_podcast.php"})
     EXPECT_EQ(site.LintErrors(script), "") << script;
   const std::string blog = site.ReadWeb("documents/44_blog.php");
-  EXPECT_TRUE(Holds(blog, "$bcolumns=2;"));
-  EXPECT_TRUE(Holds(blog, "$timeline_init_zoom=3;"));
-  EXPECT_TRUE(Holds(blog, "\"Latest\"=>array("));
-  EXPECT_TRUE(Holds(blog, "'storage' => 'files'"));
+  EXPECT_TRUE(Contains(blog, "$bcolumns=2;"));
+  EXPECT_TRUE(Contains(blog, "$timeline_init_zoom=3;"));
+  EXPECT_TRUE(Contains(blog, "\"Latest\"=>array("));
+  EXPECT_TRUE(Contains(blog, "'storage' => 'files'"));
 }
 
 TEST(BlogPage, MySqlProjectRunsTheShippedTemplateWithItsStorage) {
@@ -102,7 +102,7 @@ TEST(BlogPage, MySqlProjectRunsTheShippedTemplateWithItsStorage) {
   site.UseShippedTemplates();
   site.Generate(44);
   EXPECT_EQ(site.LintErrors("documents/44_blog.php"), "");
-  EXPECT_TRUE(Holds(site.ReadWeb("documents/44_blog.php"), "'storage' => 'mysql'"));
+  EXPECT_TRUE(Contains(site.ReadWeb("documents/44_blog.php"), "'storage' => 'mysql'"));
   EXPECT_TRUE(site.HasWeb("vlm_data/blog.php"));
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "specialpages/tests/special_site.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(CalendarPage, FlatFileCalendarWithTheShippedTemplates) {
   testing::SpecialSite site;
@@ -22,15 +22,15 @@ TEST(CalendarPage, FlatFileCalendarWithTheShippedTemplates) {
   EXPECT_EQ(site.LintErrors("vlm_calendar/40_calendar.php"), "");
   // Protected: the id and the administration script come first, once.
   EXPECT_TRUE(script.starts_with("<?php $thispage_id = \"40\"; include_once \"../documents/centraladmin.php\";\r\n"));
-  EXPECT_TRUE(Holds(script, "'no_events_message' => \"Nothing \\x22planned\\x22 \\x24x\","));
-  EXPECT_TRUE(Holds(script, "'cell_spacing' => 2,"));
-  EXPECT_TRUE(Holds(script, "$rss_image_width=120;"));
-  EXPECT_FALSE(Holds(script, "system('ls')"));
-  EXPECT_TRUE(Holds(site.ReadWeb("vlm_calendar/40_cal_textstyles.css"), ".day1 {color:red;}"));
+  EXPECT_TRUE(Contains(script, "'no_events_message' => \"Nothing \\x22planned\\x22 \\x24x\","));
+  EXPECT_TRUE(Contains(script, "'cell_spacing' => 2,"));
+  EXPECT_TRUE(Contains(script, "$rss_image_width=120;"));
+  EXPECT_FALSE(Contains(script, "system('ls')"));
+  EXPECT_TRUE(Contains(site.ReadWeb("vlm_calendar/40_cal_textstyles.css"), ".day1 {color:red;}"));
   EXPECT_TRUE(site.HasWeb("vlm_data/calendar.php"));
   // The page runs, its message shown as text.
   const testing::CommandResult run = testing::RunCommand("php '" + site.Web("vlm_calendar/40_calendar.php") + "'");
-  EXPECT_TRUE(Holds(run.output, "<p class=\"event\">Nothing &quot;planned&quot; $x</p>")) << run.output;
+  EXPECT_TRUE(Contains(run.output, "<p class=\"event\">Nothing &quot;planned&quot; $x</p>")) << run.output;
   for (const char* part : {"_settings", "_cal_registered", "_cal_events", "_cal_recurring"})
     EXPECT_TRUE(site.HasWeb(std::string("vlm_data/40") + part + ".vlm.php")) << part;
 }
@@ -40,7 +40,7 @@ TEST(CalendarPage, MySqlCalendarLoadsItsOwnTemplateAndMakesNoDataFiles) {
   site.WriteShared("vlm_calendar/calendar_mysql.php", "<?php // mysql %ID%");
   site.WriteShared("vlm_calendar/calendar_mysql_src.php", "<?php // engine");
   site.Generate(40);
-  EXPECT_TRUE(Holds(site.ReadWeb("vlm_calendar/40_calendar.php"), "// mysql 40"));
+  EXPECT_TRUE(Contains(site.ReadWeb("vlm_calendar/40_calendar.php"), "// mysql 40"));
   EXPECT_EQ(site.ReadWeb("vlm_data/calendar.php"), "<?php // engine");
   EXPECT_FALSE(site.HasWeb("vlm_data/40_cal_events.vlm.php"));
   EXPECT_FALSE(site.HasWeb("vlm_data/40_settings.vlm.php"));

@@ -6,6 +6,7 @@
 #include "specialpages/core/generators/generator_services.h"
 #include "specialpages/core/forms/form_request.h"
 #include "specialpages/tests/form_site.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
@@ -14,7 +15,6 @@ using testing::FormBlock;
 using testing::FormSite;
 using testing::PageAround;
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Convert(FormSite& site, int pageId, const std::string& html, bool randomizer = false) {
   TRequest request(randomizer, &site.Page(pageId), 0);
@@ -37,24 +37,24 @@ TEST(FormConverter, RequestFormOnAPageBecomesAFormWithItsHandler) {
   const std::string escaped = "&lt;FORM_BODY&gt;" + block.substr(11, block.size() - 23) + "&lt;/FORM_BODY&gt;";
   const std::string out = Convert(site, 24, PageAround(escaped));
 
-  EXPECT_TRUE(Holds(out, "<form action=\"vlmmail_24_contact.php\" enctype=\"multipart/form-data\" method=\"post\" "
+  EXPECT_TRUE(Contains(out, "<form action=\"vlmmail_24_contact.php\" enctype=\"multipart/form-data\" method=\"post\" "
                          "name=\"frm\" id=\"contact\">"))
       << out;
-  EXPECT_FALSE(Holds(out, "FORM_BODY"));
-  EXPECT_FALSE(Holds(out, "<params>"));
-  EXPECT_TRUE(Holds(out, "<div class=\"frmerror\"><span class=\"rvts12 frmhint\" id=\"contact_error\"></span></div>"));
-  EXPECT_TRUE(Holds(out, ",'name','mail'|'mail'>")) << out;
-  EXPECT_TRUE(Holds(out, "$('#contact')")) << "validation script in the head";
+  EXPECT_FALSE(Contains(out, "FORM_BODY"));
+  EXPECT_FALSE(Contains(out, "<params>"));
+  EXPECT_TRUE(Contains(out, "<div class=\"frmerror\"><span class=\"rvts12 frmhint\" id=\"contact_error\"></span></div>"));
+  EXPECT_TRUE(Contains(out, ",'name','mail'|'mail'>")) << out;
+  EXPECT_TRUE(Contains(out, "$('#contact')")) << "validation script in the head";
   EXPECT_LT(out.find("$('#contact')"), out.find("</head>"));
   EXPECT_EQ(site.settings->REQUEST_MACROS, "contact@24|");
   const testing::CommandResult tidy = site.Tidy("contact.html", out);
   EXPECT_LT(tidy.exitCode, 2) << tidy.output << out;
 
   const std::string handler = site.Read("vlmmail_24_contact.php");
-  EXPECT_TRUE(Holds(handler, "'to' => 'me@example.com'")) << handler;
-  EXPECT_TRUE(Holds(handler, "'required' => array('name','mail')"));
-  EXPECT_TRUE(Holds(handler, "'labels' => array(\"name\"=>\"name\",\"mail\"=>\"mail\",\"msg\"=>\"msg\")"));
-  EXPECT_TRUE(Holds(site.PhpLint("vlmmail_24_contact.php"), "No syntax errors"));
+  EXPECT_TRUE(Contains(handler, "'to' => 'me@example.com'")) << handler;
+  EXPECT_TRUE(Contains(handler, "'required' => array('name','mail')"));
+  EXPECT_TRUE(Contains(handler, "'labels' => array(\"name\"=>\"name\",\"mail\"=>\"mail\",\"msg\"=>\"msg\")"));
+  EXPECT_TRUE(Contains(site.PhpLint("vlmmail_24_contact.php"), "No syntax errors"));
   EXPECT_TRUE(site.Exists("vlm_data/vlmmail.php"));
   EXPECT_TRUE(site.Exists("vlm_data/request_lang_set.txt"));
 }
@@ -66,12 +66,12 @@ TEST(FormConverter, SecondFormOfAPageKeepsTheFirstFormsLabels) {
       PageAround(FormBlock("mode=-1\r\nFORMID=a\r\n", "<a href=\"%one&type=edit&%\">1</a>%ENDTAG%") +
                  FormBlock("mode=-1\r\n", "<a href=\"%two&type=edit&%\">2</a>"));
   const std::string out = Convert(site, 24, html);
-  EXPECT_TRUE(Holds(out, "id=\"a\"") && Holds(out, "id=\"frm\""));
+  EXPECT_TRUE(Contains(out, "id=\"a\"") && Contains(out, "id=\"frm\""));
   // Without an e-mail field and EMAILFIELD the handler's list is two single quotes.
   const std::string second = site.Read("vlmmail_24_frm.php");
-  EXPECT_TRUE(Holds(second, "'id' => '24'")) << "a form without FORMID is named after its page";
-  EXPECT_TRUE(Holds(second, "'labels' => array(\"one\"=>\"one\",\"two\"=>\"two\")")) << second;
-  EXPECT_TRUE(Holds(second, "'mail_fields' => array('')"));
+  EXPECT_TRUE(Contains(second, "'id' => '24'")) << "a form without FORMID is named after its page";
+  EXPECT_TRUE(Contains(second, "'labels' => array(\"one\"=>\"one\",\"two\"=>\"two\")")) << second;
+  EXPECT_TRUE(Contains(second, "'mail_fields' => array('')"));
   EXPECT_TRUE(site.Exists("vlmmail_24_a.php"));
 }
 
@@ -81,9 +81,9 @@ TEST(FormConverter, RequestPageWithoutBlockIsOneFormAndKeepsItsSettingsInTheStor
   site.store.PutPageSettings(30, "E-MAIL=x%40example.com\r\nFORMID=ask\r\n");
   const std::string out =
       Convert(site, 30, PageAround("%PAGEHEADER%<p><a href=\"%q&type=edit&required=TRUE&%\">q</a></p><!--footer-->"));
-  EXPECT_TRUE(Holds(out, "%PAGEHEADER%\r\n<form action=\"vlmmail_30.php\"")) << out;
-  EXPECT_TRUE(Holds(out, "</form>\r\n<!--footer-->"));
-  EXPECT_TRUE(Holds(site.Read("vlmmail_30.php"), "'submit_url' => '31.html'"));
+  EXPECT_TRUE(Contains(out, "%PAGEHEADER%\r\n<form action=\"vlmmail_30.php\"")) << out;
+  EXPECT_TRUE(Contains(out, "</form>\r\n<!--footer-->"));
+  EXPECT_TRUE(Contains(site.Read("vlmmail_30.php"), "'submit_url' => '31.html'"));
 }
 
 TEST(FormConverter, NewsletterLoginAndCheckoutForms) {
@@ -91,26 +91,26 @@ TEST(FormConverter, NewsletterLoginAndCheckoutForms) {
   site.AddPage(24, 0, "news");
   std::string out = Convert(site, 24, PageAround(FormBlock("mode=-2\r\nLINKED=5\r\n&intid=ne7&",
                                                             "<a href=\"%unsubscribe%\">off</a>")));
-  EXPECT_TRUE(Holds(out, "action=\"newsletter_ne7.php?action=subscribe\"")) << out;
-  EXPECT_TRUE(Holds(out, "<input type=\"hidden\" name=\"frmid\" value=\"ne5\">"));
-  EXPECT_TRUE(Holds(out, "newsletter_ne7.php?action=unsubscribe&frmid=ne5"));
+  EXPECT_TRUE(Contains(out, "action=\"newsletter_ne7.php?action=subscribe\"")) << out;
+  EXPECT_TRUE(Contains(out, "<input type=\"hidden\" name=\"frmid\" value=\"ne5\">"));
+  EXPECT_TRUE(Contains(out, "newsletter_ne7.php?action=unsubscribe&frmid=ne5"));
   EXPECT_TRUE(site.settings->NEWSLETTER_MACROS.empty()) << "a linked form keeps no data of its own";
-  EXPECT_TRUE(Holds(site.PhpLint("newsletter_ne7.php"), "No syntax errors"));
+  EXPECT_TRUE(Contains(site.PhpLint("newsletter_ne7.php"), "No syntax errors"));
   EXPECT_TRUE(site.settings->USEEDITOR);
 
   out = Convert(site, 24, PageAround(FormBlock("mode=-3\r\nloginid=0\r\nFORMID=lg\r\n", "%forgotpass%")));
-  EXPECT_TRUE(Holds(out, "action=\"../documents/centraladmin.php?pageid=%W_ID%\"")) << out;
-  EXPECT_TRUE(Holds(out, "../documents/centraladmin.php?process=forgotpass"));
+  EXPECT_TRUE(Contains(out, "action=\"../documents/centraladmin.php?pageid=%W_ID%\"")) << out;
+  EXPECT_TRUE(Contains(out, "../documents/centraladmin.php?process=forgotpass"));
   EXPECT_EQ(site.settings->LOGIN_FORMS, "24@0|");
   out = Convert(site, 24, PageAround(FormBlock("mode=-3\r\nloginid=-2\r\n", "")));
-  EXPECT_TRUE(Holds(out, "centraladmin.php?pageid=0\"")) << out;
+  EXPECT_TRUE(Contains(out, "centraladmin.php?pageid=0\"")) << out;
   EXPECT_EQ(site.settings->LOGIN_FORMS, "24@0|");
 
   // A checkout page keeps its lists in its shop's block, the country also three below.
   site.AddPage(50, page_type::kShopCheckout, "checkout");
   out = Convert(site, 50,
                 PageAround("<a href=\"%country&type=list&subtype=country&default=Germany&required=TRUE&%\">c</a>"));
-  EXPECT_TRUE(Holds(out, "action=\"%CHECKOUT_ACTION%\"")) << out;
+  EXPECT_TRUE(Contains(out, "action=\"%CHECKOUT_ACTION%\"")) << out;
   EXPECT_EQ(site.store.ReadPageSetting(47, "REQUIREDFIELDS", ""), "'country',");
   EXPECT_EQ(site.store.ReadPageSetting(47, "CHECK_COUNTRY", ""), "DE");
   EXPECT_EQ(site.store.ReadPageSetting(44, "CHECK_COUNTRY", ""), "DE");
@@ -124,8 +124,8 @@ TEST(FormConverter, RandomizerEntryScriptFollowsItsBodyAndWritesNoPageSettings) 
               true);
   EXPECT_EQ(out.rfind("<body>", 0), 0u) << out;
   EXPECT_LT(out.find("<script"), out.find("<form")) << out;
-  EXPECT_TRUE(Holds(out, "action=\"vlmmail_r1.php\""));
-  EXPECT_TRUE(Holds(out, " />")) << "XHTML tag closer";
+  EXPECT_TRUE(Contains(out, "action=\"vlmmail_r1.php\""));
+  EXPECT_TRUE(Contains(out, " />")) << "XHTML tag closer";
   EXPECT_EQ(site.settings->REQUEST_MACROS, "r1@0|");
   EXPECT_EQ(site.store.GetPageSettings(24), "");
   EXPECT_TRUE(site.Exists("rnd/vlmmail_r1.php"));
@@ -135,8 +135,8 @@ TEST(FormConverter, BlockWithUnknownKindIsConsumed) {
   FormSite site;
   site.AddPage(24, 0, "contact");
   const std::string out = Convert(site, 24, PageAround(FormBlock("mode=7\r\n", "<a href=\"%a&type=edit&%\">a</a>")));
-  EXPECT_FALSE(Holds(out, "FORM_BODY"));
-  EXPECT_TRUE(Holds(out, "<input class=\"input1\" type=\"text\" name=\"a\">")) << out;
+  EXPECT_FALSE(Contains(out, "FORM_BODY"));
+  EXPECT_TRUE(Contains(out, "<input class=\"input1\" type=\"text\" name=\"a\">")) << out;
 }
 
 // Page generation reaches the converter through its outside services, and
@@ -151,7 +151,7 @@ TEST(FormConverter, PageGenerationConvertsFormsThroughItsServices) {
                              .convertForms = true};
   const std::string login = FormBlock("mode=-3\r\nFORMID=lg\r\n", "<a href=\"%user&type=edit&%\">u</a>");
   std::string out = ConvertPageObjects(PageAround("<p>" + login + "</p>"), request).html;
-  EXPECT_TRUE(Holds(out, "<form action=\"../documents/centraladmin.php?pageid=%W_ID%\"")) << out;
+  EXPECT_TRUE(Contains(out, "<form action=\"../documents/centraladmin.php?pageid=%W_ID%\"")) << out;
   EXPECT_EQ(site.settings->LOGIN_FORMS, "25@0|24@0|");
   out = ConvertPageObjects(PageAround("<p>no form</p>"), request).html;
   EXPECT_EQ(site.settings->LOGIN_FORMS, "25@0|");

@@ -7,13 +7,13 @@
 #include "specialpages/core/handlers/newsletter_page.h"
 #include "specialpages/core/handlers/request_page.h"
 #include "specialpages/tests/form_site.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
 using testing::FormSite;
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 FormHandlerRequest RequestForm(const std::string& settings) {
   return {.folder = "",
@@ -46,16 +46,16 @@ TEST(RequestHandler, OutsideTextsStayTextInThePhpScript) {
                                "IMASIZELIMIT=300\r\nVALIDATION_BODY=Fix%3A#13#10%25ERRORS%25\r\n";
   TRequestPage page(site.AddPage(24, 0, "contact"));
   page.Generate(RequestForm(settings));
-  ASSERT_TRUE(Holds(site.PhpLint("vlmmail_24_f.php"), "No syntax errors")) << site.Read("vlmmail_24_f.php");
+  ASSERT_TRUE(Contains(site.PhpLint("vlmmail_24_f.php"), "No syntax errors")) << site.Read("vlmmail_24_f.php");
   const std::string out = RunPhp(site, "vlmmail_24_f.php", "$_SERVER['REQUEST_METHOD'] = 'GET';",
                                  "echo \"\\n\" . json_encode(array($vlm_form['subject'], $vlm_form['main_message'], "
                                  "$vlm_form['reply'], $vlm_form['max_imagesize'], $vlm_form['validation_body'], "
                                  "$vlm_form['allowed_ext'], $vlm_form['submit_url']));");
-  EXPECT_TRUE(Holds(out, "[\"It's {${phpinfo()}} $x \\\\' done\",\"Line one\\r\\nLine 'two'\",1,300,\"Fix:<br>%ERRORS%\","
+  EXPECT_TRUE(Contains(out, "[\"It's {${phpinfo()}} $x \\\\' done\",\"Line one\\r\\nLine 'two'\",1,300,\"Fix:<br>%ERRORS%\","
                          "\"gif|jpg|jpeg|png|svg|mp3|swf|asf|avi|mpg|mpeg|wav|wma|mid|wmw|mov|ram|bmp|pdf|doc|docx|xls|"
                          "csv|xlsx|txt|odt|zip|dwg|stp|x_t|\",\"\"]"))
       << out;
-  EXPECT_FALSE(Holds(out, "phpinfo()</")) << "nothing was run";
+  EXPECT_FALSE(Contains(out, "phpinfo()</")) << "nothing was run";
 }
 
 TEST(RequestHandler, PostedFormIsCheckedByTheSharedMailScript) {
@@ -66,7 +66,7 @@ TEST(RequestHandler, PostedFormIsCheckedByTheSharedMailScript) {
                                  "$_SERVER['REQUEST_METHOD'] = 'POST';\n"
                                  "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
                                  "$_POST = array('name' => '', 'mail' => \"a@b.c\\r\\nBcc: x@y.z\");");
-  EXPECT_TRUE(Holds(out, "{\"ok\":false,\"errors\":{\"name\":\"This field is required\","
+  EXPECT_TRUE(Contains(out, "{\"ok\":false,\"errors\":{\"name\":\"This field is required\","
                          "\"mail\":\"Please enter a valid e-mail address\"}"))
       << out;
 }
@@ -85,9 +85,9 @@ TEST(RequestHandler, UnchangedFormKeepsItsFileAndPageFormsLinkTheirSubmitPage) {
   page.Generate(form);
   EXPECT_EQ(std::filesystem::last_write_time(file), written - std::chrono::hours(1));
   const std::string script = site.Read("vlmmail_24_f.php");
-  EXPECT_TRUE(Holds(script, "'id' => '24'"));
-  EXPECT_TRUE(Holds(script, "'submit_url' => '../docs/25.html'"));
-  EXPECT_TRUE(Holds(script, "'reply' => 1"));
+  EXPECT_TRUE(Contains(script, "'id' => '24'"));
+  EXPECT_TRUE(Contains(script, "'submit_url' => '../docs/25.html'"));
+  EXPECT_TRUE(Contains(script, "'reply' => 1"));
 }
 
 TEST(NewsletterHandler, FormScriptsDataFilesAndRegistry) {
@@ -97,8 +97,8 @@ TEST(NewsletterHandler, FormScriptsDataFilesAndRegistry) {
   form.kind = -2;
   form.formId = "ne7";
   page.Generate(form);
-  EXPECT_TRUE(Holds(site.PhpLint("newsletter_ne7.php"), "No syntax errors")) << site.Read("newsletter_ne7.php");
-  EXPECT_TRUE(Holds(site.PhpLint("vlm_data/newsletter.php"), "No syntax errors"));
+  EXPECT_TRUE(Contains(site.PhpLint("newsletter_ne7.php"), "No syntax errors")) << site.Read("newsletter_ne7.php");
+  EXPECT_TRUE(Contains(site.PhpLint("vlm_data/newsletter.php"), "No syntax errors"));
   EXPECT_TRUE(site.Exists("vlm_data/ne7_confirmed_sub.vlm.php"));
   EXPECT_TRUE(site.Exists("vlm_data/ne7_settings.vlm.php"));
   EXPECT_TRUE(site.Exists("vlm_data/newsletter_lang_set.txt"));
@@ -111,8 +111,8 @@ TEST(NewsletterHandler, FormScriptsDataFilesAndRegistry) {
                                  "$_SERVER['REQUEST_METHOD'] = 'POST';\n$_SERVER['REQUEST_URI'] = '/newsletter_ne7.php';\n"
                                  "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
                                  "$_POST = array('name' => 'Ann', 'mail' => 'ann@example.com');");
-  EXPECT_TRUE(Holds(out, "{\"ok\":true")) << out;
-  EXPECT_TRUE(Holds(site.Read("vlm_data/ne7_unconfirmed_sub.vlm.php"), "ann@example.com"));
+  EXPECT_TRUE(Contains(out, "{\"ok\":true")) << out;
+  EXPECT_TRUE(Contains(site.Read("vlm_data/ne7_unconfirmed_sub.vlm.php"), "ann@example.com"));
 }
 
 TEST(NewsletterHandler, PageOfAMySqlSiteUsesTheDatabaseScriptsAndNoDataFiles) {
@@ -122,9 +122,9 @@ TEST(NewsletterHandler, PageOfAMySqlSiteUsesTheDatabaseScriptsAndNoDataFiles) {
   form.kind = 3;
   page.Generate(form);
   const std::string script = site.Read("news/newsletter_40.php");
-  EXPECT_TRUE(Holds(script, "'storage' => 'mysql'")) << script;
-  EXPECT_TRUE(Holds(script, "'id' => '40'"));
-  EXPECT_TRUE(Holds(site.PhpLint("news/newsletter_40.php"), "No syntax errors"));
+  EXPECT_TRUE(Contains(script, "'storage' => 'mysql'")) << script;
+  EXPECT_TRUE(Contains(script, "'id' => '40'"));
+  EXPECT_TRUE(Contains(site.PhpLint("news/newsletter_40.php"), "No syntax errors"));
   EXPECT_FALSE(site.Exists("vlm_data/40_confirmed_sub.vlm.php"));
   EXPECT_FALSE(site.Exists("vlm_data/40_settings.vlm.php"));
   EXPECT_TRUE(site.settings->NEWSLETTER_MACROS.empty());

@@ -4,11 +4,11 @@
 
 #include "specialpages/core/generators/script_literals.h"
 #include "specialpages/tests/special_site.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 int Count(const std::string& text, const std::string& part) {
   int n = 0;
@@ -64,12 +64,12 @@ TEST(GuestbookPage, FormThemeWithLabelsAndWidth) {
   site.store.PutPageSettings(42, "GUESTBOOK_THEME=Blue\r\nGUESTBOOK_THEME_LABELS=left\r\nGUESTBOOK_FORMWIDTH=300\r\n");
   site.Generate(42);
   const std::string script = site.ReadWeb("guestbook/42_guestbook.php");
-  EXPECT_TRUE(Holds(script, "\"left\"|43|$form_class=" + PhpText(" blue labelsLeft") + ";|$form_css=" +
+  EXPECT_TRUE(Contains(script, "\"left\"|43|$form_class=" + PhpText(" blue labelsLeft") + ";|$form_css=" +
                                 PhpText(".liveFormInner.blue labelsLeft{width:300px}.blue{color:blue}") + ";|"))
       << script;
   site.store.PutPageSettings(42, "GUESTBOOK_THEME=Blue\r\nGUESTBOOK_FORMWIDTH=auto\r\n");
   site.Generate(42);
-  EXPECT_TRUE(Holds(site.ReadWeb("guestbook/42_guestbook.php"), "$form_css=" + PhpText(".blue{color:blue}")));
+  EXPECT_TRUE(Contains(site.ReadWeb("guestbook/42_guestbook.php"), "$form_css=" + PhpText(".blue{color:blue}")));
 }
 
 TEST(GuestbookPage, WithoutRegenerateAnExistingScriptStays) {
@@ -88,14 +88,14 @@ TEST(GuestbookPage, ShippedTemplatePassesLintWithTheTimelineLanguage) {
   site.Generate(42);
   EXPECT_EQ(site.LintErrors("guestbook/42_guestbook.php"), "");
   const std::string script = site.ReadWeb("guestbook/42_guestbook.php");
-  EXPECT_TRUE(Holds(script, "Our &quot;guests&quot;")) << script;
-  EXPECT_TRUE(Holds(script, "$timeline_lang=\"dk\";"));
+  EXPECT_TRUE(Contains(script, "Our &quot;guests&quot;")) << script;
+  EXPECT_TRUE(Contains(script, "$timeline_lang=\"dk\";"));
   // Entries are shown as text, whatever a visitor wrote.
   site.sandbox.root.Write("app/data/Site/web/vlm_data/42_db_guestbook.vlm.php",
                           "<?php exit; ?>\n2024-03-01|Ann|<script>alert(1)</script>\n");
   const testing::CommandResult run = testing::RunCommand("php '" + site.Web("guestbook/42_guestbook.php") + "'");
-  EXPECT_TRUE(Holds(run.output, "&lt;script&gt;alert(1)&lt;/script&gt;")) << run.output;
-  EXPECT_TRUE(Holds(script, "$linked_to_view=\"a\\x2522b\";"));
+  EXPECT_TRUE(Contains(run.output, "&lt;script&gt;alert(1)&lt;/script&gt;")) << run.output;
+  EXPECT_TRUE(Contains(script, "$linked_to_view=\"a\\x2522b\";"));
 }
 
 }  // namespace

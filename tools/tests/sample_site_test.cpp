@@ -53,7 +53,7 @@ constexpr const char* kMissingPageStages[] = {"RenderChangedPages is not availab
 constexpr const char* kMissingAdminScripts = "WriteAdminScripts is not available yet";
 constexpr const char* kPrintStylesheet = "documents/print.css";
 
-struct BuiltSample {
+struct BuiltSampleSite {
   testing::StagedProgramHome home;
   testing::TempFolder work;
   testing::ToolRun run{};
@@ -61,7 +61,7 @@ struct BuiltSample {
 };
 
 // A copy of the sample, in the given colour style (empty: the default one), built once.
-void Build(BuiltSample& sample, const std::string& style) {
+void Build(BuiltSampleSite& sample, const std::string& style) {
   fs::copy(VLM_SAMPLE_PROJECT, sample.work.path() + "demo", fs::copy_options::recursive);
   if (!style.empty()) {
     const std::string ini = sample.work.path() + "demo/web.ini";
@@ -144,7 +144,7 @@ std::vector<std::string> SiteFaults(const std::string& web, const std::vector<st
 }
 
 void ExpectAGoodSite(const std::string& style) {
-  BuiltSample sample;
+  BuiltSampleSite sample;
   Build(sample, style);
   ASSERT_EQ(sample.run.exitCode, 0) << sample.run.output;
   for (const char* missing : kMissingPageStages)

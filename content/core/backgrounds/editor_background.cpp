@@ -10,13 +10,13 @@
 #include "foundation/core/files/safe_path.h"
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/text_case.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-bool IsExtImage(std::string_view name) { return Holds(name, "0_back."); }
+bool IsExtImage(std::string_view name) { return Contains(name, "0_back."); }
 
 // The file name part of a picture in CSS: the only part the page background
 // uses, so it cannot leave the folders below.
@@ -25,7 +25,7 @@ std::string PictureName(std::string_view image) {
   return IsSingleEntryName(name) ? name : std::string();
 }
 
-std::string PictureFormat(std::string_view name) {
+std::string PictureFormatName(std::string_view name) {
   const std::string lower = LowerAscii(name);
   for (const char* format : {"gif", "png", "svg"})
     if (lower.size() > 4 && lower.ends_with(std::string(".") + format)) return format;
@@ -56,7 +56,7 @@ class BackgroundShow {
     std::string path = web_ + "extimages/" + image;
     if (!IsExtImage(image) || !PathExists(path)) path = web_ + folder + image;
     if (!PathExists(path)) return;
-    editor_.bitmap = LoadPicture(path, PictureFormat(image), source_.probe);
+    editor_.bitmap = LoadPicture(path, PictureFormatName(image), source_.probe);
     if (!editor_.bitmap) {
       editor_.style = richdoc::kBackgroundNone;
       return;
@@ -64,7 +64,7 @@ class BackgroundShow {
     EditorBackgroundState& state = editorBackgroundState();
     state.repeatKind = GetCssBackgroundRepeatKind(words.Repeat);
     state.positionCode = GetCssBackgroundPositionCode(words.Position);
-    editor_.style = EditorBackgroundStyleFor(state.repeatKind, Holds(words.Attachment, "fixed"));
+    editor_.style = EditorBackgroundStyleFor(state.repeatKind, Contains(words.Attachment, "fixed"));
   }
 
   // A picture missing from the site is copied from the project's images/.
@@ -97,12 +97,12 @@ class BackgroundShow {
       EditorBackgroundState& state = editorBackgroundState();
       if (!editor_.bitmap) {
         editor_.style = richdoc::kBackgroundNone;
-      } else if (Holds(templ.Repeat, "no-repeat")) {
+      } else if (Contains(templ.Repeat, "no-repeat")) {
         editor_.style = richdoc::kBackgroundCentered;
         state.repeatKind = 1;
         state.positionCode = 0;
       } else {
-        editor_.style = Holds(templ.Attachment, "fixed") ? richdoc::kBackgroundTiled : richdoc::kBackgroundTiledScrolled;
+        editor_.style = Contains(templ.Attachment, "fixed") ? richdoc::kBackgroundTiled : richdoc::kBackgroundTiledScrolled;
         state.repeatKind = 0;
         state.positionCode = 5;
       }

@@ -5,11 +5,11 @@
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 bool IsField(std::string_view kind) {
   for (std::string_view field : {"FIELDBUTTON#EDIT", "FIELDBUTTON#LIST", "FIELDBUTTON#FILE", "FIELDBUTTON#MEMO",
@@ -25,8 +25,8 @@ int IntParam(std::string_view params, std::string_view key, int fallback) {
 }  // namespace
 
 ItemLook LookOfItem(std::string_view tag, std::string_view kind) {
-  if (Holds(tag, "&btn_type=css&")) return ItemLook::CssButton;
-  if (Holds(tag, "&type=FLASH&") && !Holds(tag, "bmloader.swf")) return ItemLook::Media;
+  if (Contains(tag, "&btn_type=css&")) return ItemLook::CssButton;
+  if (Contains(tag, "&type=FLASH&") && !Contains(tag, "bmloader.swf")) return ItemLook::Media;
   if (IsField(kind)) return ItemLook::Field;
   return ItemLook::Picture;
 }
@@ -69,9 +69,9 @@ std::optional<ItemSize> PlaceholderSize(ItemLook look, std::string_view tag, std
 }
 
 std::string MediaCaption(std::string_view params) {
-  if (Holds(params, "youtube")) return "YOUTUBE WIDGET. Double click to edit.";
-  if (Holds(params, "zivuziriv.swf")) return "ZIVUZIRIV. Double click to edit.";
-  if (Holds(params, "singlemp3.swf") || Holds(params, "single.swf")) return "A/V PLAYER. Double click to edit.";
+  if (Contains(params, "youtube")) return "YOUTUBE WIDGET. Double click to edit.";
+  if (Contains(params, "zivuziriv.swf")) return "ZIVUZIRIV. Double click to edit.";
+  if (Contains(params, "singlemp3.swf") || Contains(params, "single.swf")) return "A/V PLAYER. Double click to edit.";
   return "FLASH OBJECT. Double click to edit.";
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // "http:", "data:", "mailto:" ...: letters, then letters, digits, "+", "-" or
 // "." up to ":". One letter is a drive, which counts as well.
-bool HasScheme(std::string_view address) {
+bool PictureHasScheme(std::string_view address) {
   const std::size_t colon = address.find(':');
   if (colon == std::string_view::npos || colon == 0) return false;
   for (std::size_t i = 0; i < colon; ++i) {
@@ -59,7 +59,7 @@ std::string ImportPictureReader::LocalFileOf(std::string_view address) const {
   if (StartsTextAscii(text, "file:")) {
     path = FileUrlPath(text);
     if (path.empty() || path.front() != '/') return "";
-  } else if (HasScheme(text) || text.starts_with("//")) {
+  } else if (PictureHasScheme(text) || text.starts_with("//")) {
     return "";
   } else {
     path = ToSlashPath(UrlDecode(text));

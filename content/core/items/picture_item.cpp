@@ -17,15 +17,14 @@ namespace vlm {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 
 // The value of Key ("&target=") up to the next "&"; "" when absent.
 std::string TagValue(const std::string& tag, std::string_view key) {
   size_t at = tag.find(key);
-  if (at == npos) return {};
+  if (at == std::string::npos) return {};
   at += key.size();
   size_t end = tag.find('&', at);
-  return tag.substr(at, end == npos ? npos : end - at);
+  return tag.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
 const char* AlignmentCss(int code) {
@@ -61,7 +60,7 @@ struct PictureWriter {
   std::string Img() const { return "<img " + attrs + extra + " src=\"" + Src() + "\"" + context.project.tagEnd; }
 
   std::string SizeCss(bool force) const {
-    bool sized = force || ((!location.starts_with("btn_") || tag.find("changeimages") != npos) &&
+    bool sized = force || ((!location.starts_with("btn_") || tag.find("changeimages") != std::string::npos) &&
                            context.project.imageDimensions && !item.noSizeOption) ||
                  item.width != 0 || item.height != 0;
     if (!sized || kindOfItem == "BUTTONIMAGE") return {};
@@ -74,7 +73,7 @@ struct PictureWriter {
   void TemplateButtonHtml(const std::string& href, std::string& out) const {
     const std::string& tpl = context.project.buttonTemplateHtml;
     std::string classAttr;
-    if (tpl.find("<a class=\"") != npos) {
+    if (tpl.find("<a class=\"") != std::string::npos) {
       classAttr = " " + ExtractBetweenWithMarkersCS(tpl, "class=\"", "\"", true);
       if (!tag.empty()) classAttr += " ";
     }
@@ -138,10 +137,10 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
     w.location = SavePictureFile(context, request);
   }
   std::string& tag = w.tag;
-  const bool external = tag.find("&type=EXTIMAGE") != npos;
+  const bool external = tag.find("&type=EXTIMAGE") != std::string::npos;
   const std::string align = AlignmentCss(item.align);
   w.attrs = BuildPictureAttributes(context, tag, align, w.SizeCss(false), external);
-  if (w.attrs.find("id=\"blend_image\"") != npos) {
+  if (w.attrs.find("id=\"blend_image\"") != std::string::npos) {
     w.attrs = ReplaceFirst(w.attrs, "id=\"blend_image\"", "");
     w.attrs = ReplaceFirst(w.attrs, "style=\"", "style=\"opacity:0.3;");
   }
@@ -157,24 +156,24 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
   }
   if (external) {
     w.location = UrlDecode(TagValue(tag, "&src="));
-    if (size_t at = tag.find("&src="); at != npos) {
+    if (size_t at = tag.find("&src="); at != std::string::npos) {
       size_t end = tag.find('&', at + 5);
-      tag.erase(at, end == npos ? npos : end + 1 - at);
+      tag.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
     }
     tag = ReplaceFirst(tag, "&type=EXTIMAGE%", "");
-    if (size_t at = tag.find("linktype="); at != npos) tag.erase(at);
+    if (size_t at = tag.find("linktype="); at != std::string::npos) tag.erase(at);
   }
   std::string target = TagValue(tag, "&target=");
   const bool relativeLink = target.empty() && tag.starts_with("%2E%2E%2F");
-  if (tag.find("%3Cmap") != npos) target.clear();
-  if (external && target.find('"') != npos) target = ExtractBetweenCS(target, "\"", "\"");
+  if (tag.find("%3Cmap") != std::string::npos) target.clear();
+  if (external && target.find('"') != std::string::npos) target = ExtractBetweenCS(target, "\"", "\"");
   if (!target.empty()) w.target = " target=\"" + QuotesToEntities(ReplaceAll(target, "\"", "")) + "\"";
   std::string kind = TagValue(tag, "&type=");
   if (kind.empty()) kind = TagValue(tag, "?type=");
 
   const std::string href = "href=\"" + SafeLocationText(tag) + "\"";
-  if (tag.find("&type=PLUGIN") != npos) {
-    out += tag.find("%BOOKMARKS&") != npos ? "<PLUGIN>" + tag + "&img=" + w.location + "<\\PLUGIN>"
+  if (tag.find("&type=PLUGIN") != std::string::npos) {
+    out += tag.find("%BOOKMARKS&") != std::string::npos ? "<PLUGIN>" + tag + "&img=" + w.location + "<\\PLUGIN>"
                                             : "<PLUGIN>" + tag + "<\\PLUGIN>";
   } else if (kind == "IMAGESCALE") {
     std::string scale = UrlDecode(ExtractBetweenCS(tag, "<SCALE>", "</SCALE>"));
@@ -206,11 +205,11 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
     BuildCssButtonLink(context, "", tag, "", "", item.text, out);
   } else if (w.TemplateButton()) {
     w.TemplateButtonHtml("javascript:void(0);", out);
-  } else if (w.attrs.find("hide=\"true\"") != npos) {
+  } else if (w.attrs.find("hide=\"true\"") != std::string::npos) {
     w.ProtectedHtml(out);
-  } else if (tag.find("&map=") != npos) {
+  } else if (tag.find("&map=") != std::string::npos) {
     w.ImageMapHtml(out);
-  } else if (w.attrs.find("imaboxwrap") != npos) {
+  } else if (w.attrs.find("imaboxwrap") != std::string::npos) {
     w.FramedHtml(out);
   } else {
     out += w.Img();

@@ -22,6 +22,7 @@
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 
@@ -39,7 +40,6 @@ std::string MergeStyleAttribute(std::string_view attr, std::string_view css) {
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 
 // Merges non-empty CSS into the style attribute being built.
 void Merge(std::string& style, std::string_view css) {

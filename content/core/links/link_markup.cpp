@@ -19,15 +19,14 @@ namespace vlm {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 
 // Removes the first part of S from Start to the next End (both included,
 // Start found in any case) and returns it; "" when Start is missing.
 std::string TakePart(std::string& s, std::string_view start, std::string_view end) {
   size_t at = FindAsciiNoCase(s, start);
-  if (at == npos) return {};
+  if (at == std::string::npos) return {};
   size_t stop = s.find(end, at + start.size());
-  size_t length = stop == npos ? s.size() - at : stop + end.size() - at;
+  size_t length = stop == std::string::npos ? s.size() - at : stop + end.size() - at;
   std::string part = s.substr(at, length);
   s.erase(at, length);
   return part;
@@ -45,13 +44,13 @@ void ResolvePageLink(ExportContext& context, std::string_view params, std::strin
   std::string target = context.pageUrlById(id, !context.page.folder.empty());
   size_t hash = url.find('#');
   size_t query = url.find('?');
-  std::string anchor = hash == npos ? std::string() : url.substr(hash + 1);
-  std::string search = query == npos ? std::string() : url.substr(query + 1);
-  if ((target == "i.html" || target == "../i.html") && url.find("index.") != npos) target = url;
+  std::string anchor = hash == std::string::npos ? std::string() : url.substr(hash + 1);
+  std::string search = query == std::string::npos ? std::string() : url.substr(query + 1);
+  if ((target == "i.html" || target == "../i.html") && url.find("index.") != std::string::npos) target = url;
   if (target.empty()) return;
   url = target;
   if (!anchor.empty()) url = id == context.page.id ? "#" + anchor : url + "#" + anchor;
-  if (!search.empty() && url.find("?" + search) == npos) url += "?" + search;
+  if (!search.empty() && url.find("?" + search) == std::string::npos) url += "?" + search;
 }
 
 std::string PopupSize(std::string_view popParams, std::string_view key, std::string_view defaultValue) {
@@ -112,14 +111,14 @@ std::string ObfuscateEmailLink(std::string_view url) {
 LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) {
   LinkMarkup out;
   std::string events = Decoded(params, "EVENTS");
-  if (FindAsciiNoCase(events, "onmouseover=\"changeimages") != npos) {
+  if (FindAsciiNoCase(events, "onmouseover=\"changeimages") != std::string::npos) {
     out.classNames = "rover";
     std::string over = TakePart(events, "onmouseover=\"changeimages", "\"");
     std::string hoverPicture = ExtractBetweenCS(over, ",'", "'");
     TakePart(events, "onmouseout=\"changeimages", "\"");
     events = Trim(Trim(events) + " rel=\"" + hoverPicture + "\"");
   }
-  if (events.find("class=\"") != npos) {
+  if (events.find("class=\"") != std::string::npos) {
     std::string part = TakePart(events, "class=\"", "\"");
     out.classNames = ExtractBetweenCS(part, "class=\"", "\"");
     events = Trim(events);
@@ -129,7 +128,7 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
   std::string caption = QuotesToEntities(Decoded(params, "CAPTION"));
 
   std::string titleAttr;
-  if (events.find("return overlib") == npos) {
+  if (events.find("return overlib") == std::string::npos) {
     std::string title = QuotesToEntities(Decoded(params, "urltitle"));
     if (!title.empty()) titleAttr = " title=\"" + title + "\"";
   } else {
@@ -146,18 +145,18 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     target = "\"\"";
   }
   int kind = StrToIntNone(LinkParam(params, "linktype"), 0);
-  if (size_t q = url.find('?'); q != npos) {
+  if (size_t q = url.find('?'); q != std::string::npos) {
     std::string query = ReplaceAll(ReplaceAllNoCase(url.substr(q + 1), "&amp;", "&"), "&", "&amp;");
     url = url.substr(0, q) + "?" + query;
   }
   url = ReplaceFirst(url, "SUB_", "");
-  if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == npos && url.find("centraladmin") == npos &&
+  if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == std::string::npos && url.find("centraladmin") == std::string::npos &&
       !url.starts_with("%") && !StartsTextAscii(url, "javascript"))
     ResolvePageLink(context, params, url);
   if (StartsTextAscii(url, "mailto:")) url = ObfuscateEmailLink(url);
   if (url.empty()) url = "javascript:void(0);";
 
-  if (params.find("&HTML=") != npos && !LinkParam(params, "HTML").empty()) {
+  if (params.find("&HTML=") != std::string::npos && !LinkParam(params, "HTML").empty()) {
     std::string offset = LinkParam(params, "offset");
     std::string rel = offset.empty() ? std::string() : " rel=\"" + offset + "\"";
     out.extraHtml = "<div class=\"roverhtml\"" + rel +
@@ -185,7 +184,7 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
                    "'," + std::to_string(closeSeconds * 1000) + "," + (IsPictureUrl(url) ? "0" : "1") +
                    ");return false;\"";
     }
-  } else if (params.find("&SLIDEIMAGES=") == npos) {
+  } else if (params.find("&SLIDEIMAGES=") == std::string::npos) {
     context.run.slideshowId = LinkParam(params, "ID");
     const std::string& show = context.run.slideshowId;
     out.attrs = Trim("href=\"javascript:void(0)\" " + events);
@@ -195,15 +194,15 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
                          SafeScriptArgument(url) + "'," + PopupSize(popParams, "height=", "250") + "," +
                          PopupSize(popParams, "width=", "250") + ",'" + SafeScriptArgument(caption) + "']\"";
     const std::string_view voidHref = "\"javascript:void(0)\"";
-    if (size_t at = FindAsciiNoCase(out.attrs, voidHref); at != npos) out.attrs.insert(at + voidHref.size(), marker);
+    if (size_t at = FindAsciiNoCase(out.attrs, voidHref); at != std::string::npos) out.attrs.insert(at + voidHref.size(), marker);
     else out.attrs += marker;
     IncSlideCounter(context.run.slideCounters, show);
   } else {
     std::string rest(params);
     std::string targetPart = ExtractBetweenWithMarkers(rest, "&target=", "&", true);
     size_t at = rest.find("&SLIDEIMAGES=") + 13;
-    size_t end = rest.find(rest.find("&&") != npos ? "&&" : "&", at);
-    std::string images = rest.substr(at, end == npos ? npos : end - at);
+    size_t end = rest.find(rest.find("&&") != std::string::npos ? "&&" : "&", at);
+    std::string images = rest.substr(at, end == std::string::npos ? std::string::npos : end - at);
     out.attrs += "&SLIDEIMAGES=" + images + targetPart + "&";
   }
   return out;

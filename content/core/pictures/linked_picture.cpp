@@ -16,7 +16,6 @@ namespace vlm {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 
 // Adds Names inside the quotes of a class attribute, or makes one.
 std::string AddClasses(const std::string& classAttr, const std::string& names) {
@@ -34,22 +33,22 @@ void WriteTemplateButton(ExportContext& context, const LinkedPicture& picture, s
                          const std::string& linkAttrs, const std::string& idAttr, const std::string& pictureAttrs,
                          const std::string& ownClass, std::string& html) {
   const std::string& tpl = context.project.buttonTemplateHtml;
-  bool hasClass = tpl.find("<a class=\"") != npos;
+  bool hasClass = tpl.find("<a class=\"") != std::string::npos;
   std::string tplClass = hasClass ? ExtractBetweenCS(tpl, "<a class=\"", "\"") : std::string();
-  bool wButton = !hasClass && tpl.find("class=\"w_button\"") != npos;
+  bool wButton = !hasClass && tpl.find("class=\"w_button\"") != std::string::npos;
   const std::string caption = UrlDecode(GetBarField(picture.itemText, 2));
   if (!hasClass && !wButton) {
     classAttr = AddClasses(classAttr, "rover");
     std::string dual = ReplaceFirst(picture.fileName, ".", "_dual.");
     if (context.page.id == 0) dual = "../rnd/" + dual;
-    classAttr += (linkAttrs.find("rel=\"") != npos ? " rel2=\"" : " rel=\"") + SafeLocationText(dual) + "\"";
+    classAttr += (linkAttrs.find("rel=\"") != std::string::npos ? " rel2=\"" : " rel=\"") + SafeLocationText(dual) + "\"";
   }
-  if (classAttr.find("class=\"rover\" rel=\"btn_") != npos || hasClass || wButton) {
+  if (classAttr.find("class=\"rover\" rel=\"btn_") != std::string::npos || hasClass || wButton) {
     if (hasClass) classAttr = classAttr.empty() ? " class=\"" + tplClass + ownClass + "\" " : AddClasses(classAttr, tplClass + ownClass);
     std::string attrs = linkAttrs.empty() ? linkAttrs : Trim(linkAttrs) + " ";
     std::string anchor = "<a " + attrs + classAttr + idAttr + ">" + caption + "</a>";
     html += hasClass ? anchor : PutIntoTemplate(tpl, anchor);
-  } else if (classAttr.find("rover") != npos) {
+  } else if (classAttr.find("rover") != std::string::npos) {
     for (const char* part : {" rover", "rover ", "rover"}) classAttr = ReplaceFirst(classAttr, part, "");
     if (hasClass) classAttr = classAttr.empty() ? " class=\"" + tplClass + "\"" : AddClasses(classAttr, tplClass);
     std::string anchor = "<a " + linkAttrs + classAttr + ">" + caption + "</a>";
@@ -80,10 +79,10 @@ void BuildLinkedPictureHtml(ExportContext& context, LinkedPicture picture, std::
 
   if (!context.project.buttonTemplateHtml.empty() && picture.fileName.starts_with("btn_")) {
     WriteTemplateButton(context, picture, classAttr, link.attrs, idAttr, pictureAttrs, ownClass, html);
-  } else if (picture.fileName.find("css_button.png") == npos) {
+  } else if (picture.fileName.find("css_button.png") == std::string::npos) {
     std::string floatStyle;
-    if ((classAttr.find("mbox") != npos || link.attrs.find("class=\"mbox") != npos) &&
-        pictureAttrs.find("float:") != npos)
+    if ((classAttr.find("mbox") != std::string::npos || link.attrs.find("class=\"mbox") != std::string::npos) &&
+        pictureAttrs.find("float:") != std::string::npos)
       floatStyle = " style=\"" + ExtractBetweenWithMarkersCS(pictureAttrs, "float", ";", true) + "\"";
     if (!link.extraHtml.empty()) {
       std::string rel = ExtractBetweenWithMarkersCS(link.attrs, "rel=\"", "\"", true);
@@ -91,7 +90,7 @@ void BuildLinkedPictureHtml(ExportContext& context, LinkedPicture picture, std::
       html += "<span " + rel + classAttr + floatStyle + "><img" + pictureAttrs + picture.sizeAttrs + " src=\"" + src +
               "\"" + tagEnd + "</span>";
     } else {
-      if (pictureAttrs.find("imaboxwrap") != npos) {
+      if (pictureAttrs.find("imaboxwrap") != std::string::npos) {
         PictureWrapperParts parts = SplitPictureWrapperAttributes(picture.width, picture.sizeAttrs, pictureAttrs);
         std::string wrapClass = ExtractBetweenCS(parts.classAttr, "class=\"", "\"");
         classAttr = classAttr.empty() ? " " + parts.classAttr : AddClasses(classAttr, wrapClass);
@@ -105,13 +104,13 @@ void BuildLinkedPictureHtml(ExportContext& context, LinkedPicture picture, std::
         size_t start = 0;
         while (start <= lines.size()) {
           size_t end = lines.find('\n', start);
-          std::string line = lines.substr(start, end == npos ? npos : end - start);
+          std::string line = lines.substr(start, end == std::string::npos ? std::string::npos : end - start);
           if (!Trim(line).empty()) {
             LinkMarkup more = BuildLinkAttributes(context, line);
             html += "<a " + ReplaceFirst(more.attrs, "class=\"mbox\"", "class=\"mbox dummy\"") + more.classNames +
                     " style=\"display:none\"></a>";
           }
-          if (end == npos) break;
+          if (end == std::string::npos) break;
           start = end + 1;
         }
       }

@@ -20,7 +20,6 @@ namespace vlm {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 
 std::string Value(std::string_view params, std::string_view key, std::string_view defaultValue = {}) {
   return ParamValue(params, key, defaultValue);
@@ -30,9 +29,9 @@ std::string Value(std::string_view params, std::string_view key, std::string_vie
 // both included.
 void RemovePart(std::string& s, std::string_view start, std::string_view end) {
   size_t at = FindAsciiNoCase(s, start);
-  if (at == npos) return;
+  if (at == std::string::npos) return;
   size_t stop = s.find(end, at + start.size());
-  s.erase(at, stop == npos ? npos : stop + end.size() - at);
+  s.erase(at, stop == std::string::npos ? std::string::npos : stop + end.size() - at);
 }
 
 std::string SpacingCss(std::string_view params) {
@@ -51,7 +50,7 @@ std::string SpacingCss(std::string_view params) {
   return BuildCssMargin("", top, right, bottom, left, true, true);
 }
 
-std::string BorderCss(std::string_view params) {
+std::string PictureBorderCss(std::string_view params) {
   std::string width = Value(params, "BWIDTH", "0");
   if (width == "0") return {};
   std::string css = "border: " + width + "px";
@@ -110,17 +109,17 @@ std::string MergeStyleDeclarations(std::string_view attr, std::string_view css) 
   std::string style = ExtractBetweenCS(attr, "style=\"", "\"");
   std::string fields = ReplaceAll(css, ";", "|");
   size_t start = 0;
-  for (size_t bar = fields.find('|'); bar != npos; start = bar + 1, bar = fields.find('|', start)) {
+  for (size_t bar = fields.find('|'); bar != std::string::npos; start = bar + 1, bar = fields.find('|', start)) {
     std::string declaration = fields.substr(start, bar - start) + ";";
     if (declaration == ";") continue;
     std::string property = declaration.substr(0, declaration.find(':'));
     size_t at = FindAsciiNoCase(style, property + ":");
-    if (at == npos) {
+    if (at == std::string::npos) {
       style += declaration;
       continue;
     }
     size_t end = style.find(';', at);
-    style.replace(at, end == npos ? npos : end + 1 - at, declaration);
+    style.replace(at, end == std::string::npos ? std::string::npos : end + 1 - at, declaration);
   }
   return " style=\"" + style + "\"";
 }
@@ -129,7 +128,7 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
                                    std::string_view css2, bool external) {
   std::string events = Trim(DecodedParamValue(params, "IMAEVE"));
   std::string css = ParamsHold(params, "&margincss=") ? DecodedParamValue(params, "margincss") : SpacingCss(params);
-  css += ParamsHold(params, "&bordercss=") ? DecodedParamValue(params, "bordercss") : BorderCss(params);
+  css += ParamsHold(params, "&bordercss=") ? DecodedParamValue(params, "bordercss") : PictureBorderCss(params);
   for (const char* key : {"borderradiuscss", "boxcss", "transform"})
     if (ParamsHold(params, "&" + std::string(key) + "=")) css += DecodedParamValue(params, key);
   std::string hoverCss;
@@ -138,24 +137,24 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
   css += std::string(css1) + (external ? std::string() : std::string(css2));
   std::string attrs = " style=\"" + StyleAttributeText(css) + "\"";
 
-  if (size_t at = FindAsciiNoCase(events, "style=\""); at != npos) {
+  if (size_t at = FindAsciiNoCase(events, "style=\""); at != std::string::npos) {
     std::string inner = ExtractBetween(events, "style=\"", "\"");
     if (!inner.empty()) {
       events.erase(at, 7 + inner.size() + 1);
       attrs = MergeStyleDeclarations(attrs, inner);
     }
   }
-  if (FindAsciiNoCase(events, "height=\"") != npos) RemovePart(attrs, "height:", ";");
-  if (FindAsciiNoCase(events, "width=\"") != npos) RemovePart(attrs, "width:", ";");
+  if (FindAsciiNoCase(events, "height=\"") != std::string::npos) RemovePart(attrs, "height:", ";");
+  if (FindAsciiNoCase(events, "width=\"") != std::string::npos) RemovePart(attrs, "width:", ";");
 
   std::string classes;
-  if (events.find("unblend(this)") != npos) {
+  if (events.find("unblend(this)") != std::string::npos) {
     events = ReplaceFirst(events, "onmouseover=\"unblend(this)\"", "");
     events = ReplaceFirst(events, "onmouseout=\"blend(this)\"", "");
     events = ReplaceFirst(events, "id=\"blend_image\"", "");
     classes = "blend";
   }
-  if (events.find("class=\"drag\"") == npos)
+  if (events.find("class=\"drag\"") == std::string::npos)
     classes = Trim(classes + " " + DecodedParamValue(params, "class"));
   else
     attrs = ReplaceFirst(attrs, "style=\"", "style=\"position:relative;top:0;left:0;");
@@ -168,7 +167,7 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
   id = QuotesToEntities(id);
   if (std::string name = DecodedParamValue(params, "name"); !name.empty()) {
     attrs += " name=\"" + QuotesToEntities(name) + "\"";
-    if (name.find("mainview") != npos) {
+    if (name.find("mainview") != std::string::npos) {
       if (id.empty()) id = QuotesToEntities(name);
       classes += " slideshow2_old_imgs";
     }
@@ -189,12 +188,12 @@ PictureWrapperParts SplitPictureWrapperAttributes(int width, std::string& sizeAt
   parts.classAttr = ExtractBetweenWithMarkersCS(attrs, "class=\"", "\"", true);
   parts.styleAttr = ExtractBetweenWithMarkersCS(attrs, "style=\"", "\"", true);
   std::string sizeStyle;
-  if (parts.styleAttr.find("width:") != npos) {
+  if (parts.styleAttr.find("width:") != std::string::npos) {
     std::string w = ExtractBetweenWithMarkers(parts.styleAttr, "width:", ";", true);
     std::string h = ExtractBetweenWithMarkers(parts.styleAttr, "height:", ";", true);
     // The markers as the text spells them, so they can be taken out again.
-    if (size_t at = FindAsciiNoCase(parts.styleAttr, "width:"); at != npos) w = parts.styleAttr.substr(at, w.size());
-    if (size_t at = FindAsciiNoCase(parts.styleAttr, "height:"); at != npos && !h.empty())
+    if (size_t at = FindAsciiNoCase(parts.styleAttr, "width:"); at != std::string::npos) w = parts.styleAttr.substr(at, w.size());
+    if (size_t at = FindAsciiNoCase(parts.styleAttr, "height:"); at != std::string::npos && !h.empty())
       h = parts.styleAttr.substr(at, h.size());
     sizeStyle = "style=\"" + w + h + "\"";
     parts.styleAttr = ReplaceFirst(ReplaceFirst(parts.styleAttr, w, ""), h, "");
@@ -206,7 +205,7 @@ PictureWrapperParts SplitPictureWrapperAttributes(int width, std::string& sizeAt
   }
   if (!parts.classAttr.empty()) attrs = ReplaceFirst(attrs, parts.classAttr, "");
   if (!sizeStyle.empty()) {
-    if (!parts.styleAttr.empty() || attrs.find("style=\"") != npos) {
+    if (!parts.styleAttr.empty() || attrs.find("style=\"") != std::string::npos) {
       std::string old = ExtractBetweenWithMarkersCS(attrs, "style=\"", "\"", true);
       attrs = old.empty() ? attrs + " " + sizeStyle : ReplaceFirst(attrs, old, sizeStyle);
     } else {

@@ -22,7 +22,6 @@ namespace vlm {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr auto npos = std::string::npos;
 
 bool Exists(const std::string& path) {
   std::error_code error;
@@ -35,7 +34,7 @@ std::string ExtensionFor(const PictureFileRequest& request) {
   if (format == "png") return ".png";
   if (format == "gif") return ".gif";
   if (format == "svg") return ".svg";
-  return LowerAscii(request.itemName).find(".jpeg") != npos ? ".jpeg" : ".jpg";
+  return LowerAscii(request.itemName).find(".jpeg") != std::string::npos ? ".jpeg" : ".jpg";
 }
 
 // A copy that fails while its source exists fails the export; a missing
@@ -77,7 +76,7 @@ struct Target {
 Target ChooseTarget(ExportContext& context, const PictureFileRequest& request, std::string& ext) {
   Target target;
   const std::string& prefix = request.imagesPrefix;
-  if (prefix.find("bullet") != npos) {
+  if (prefix.find("bullet") != std::string::npos) {
     ext = ".png";
     target.bulletNo = StrToIntNone(ReplaceFirst(prefix, "bullet", ""), 0);
     target.file = request.folder + prefix + ".png";
@@ -129,7 +128,7 @@ std::string SavePictureFile(ExportContext& context, const PictureFileRequest& re
   const richdoc::Graphic& graphic = *request.graphic;
   const bool webPicture = graphic.format == "jpeg" || graphic.format == "gif" || graphic.format == "png";
   if (request.webFormat && webPicture) {
-    if (templateButton && file.find("btn_") != npos) return location;
+    if (templateButton && file.find("btn_") != std::string::npos) return location;
     if (Exists(cache)) CopyIfPresent(cache, file);
     else SavePictureBytes(file, graphic.bytes);
     return location;

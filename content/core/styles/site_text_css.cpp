@@ -11,6 +11,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 
@@ -21,7 +22,6 @@ using richdoc::TextStyle;
 
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 
 bool IsHeadingStyle(int n) { return n >= 40 && n <= 45; }
 

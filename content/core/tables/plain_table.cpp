@@ -15,12 +15,12 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr int kFooterPageType = 111;
 
 void Line(std::string& out, std::string_view text) {
   out += text;
@@ -74,7 +74,7 @@ class PlainTableWriter {
     if (id.empty()) {
       id = "table_" + std::to_string(context_.run.tableCounter++);
       if (context_.page.type == -1) id += "i";
-      if (context_.page.type == kFooterPageType) id += "f";
+      if (context_.page.type == page_type::kFooter) id += "f";
     }
 
     std::string spacing, cellRule;

@@ -4,6 +4,7 @@
 #include "content/core/styles/site_text_css.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
@@ -13,7 +14,6 @@ bool PictureCentred(int backgroundStyle) {
   return backgroundStyle == richdoc::kBackgroundStretched || backgroundStyle == richdoc::kBackgroundCentered;
 }
 
-constexpr int kFooterPageType = 111;
 
 std::string CellBackgroundCss(const richdoc::Table& table, const richdoc::Cell& cell) {
   if (!cell.cellCss.empty()) {
@@ -68,7 +68,7 @@ std::string BorderDeclaration(int width, int style, richdoc::Colour colour) {
 std::string CellStyleDeclarations(const richdoc::Table& table, const richdoc::Cell& cell, const ExportContext& context) {
   std::vector<std::string> parts;
   const bool ownBorder = cell.borderColor != richdoc::kNoColour || cell.borderLightColor != richdoc::kNoColour;
-  if ((ownBorder || context.page.type == kFooterPageType) && table.cellBorderWidth > 0)
+  if ((ownBorder || context.page.type == page_type::kFooter) && table.cellBorderWidth > 0)
     parts.push_back(BorderDeclaration(table.cellBorderWidth, table.cellBorderStyle,
                                       cell.borderColor != richdoc::kNoColour ? cell.borderColor : table.cellBorderColor));
   if (std::string width = TableLengthText(cell.bestWidth); !width.empty()) parts.push_back("width:" + width + ";");

@@ -15,12 +15,12 @@
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 
 namespace {
 
-bool Holds(std::string_view text, std::string_view exact) { return text.find(exact) != std::string_view::npos; }
 
 void Line(std::string& out, std::string_view text) {
   out += text;
@@ -31,7 +31,7 @@ void Line(std::string& out, std::string_view text) {
 // footer when block 4 does, neither for one row or for two rows that would
 // get both or none.
 void ReadRowSections(const richdoc::Table& table, TableStart& start) {
-  start.hasRowStyles = Holds(start.params, "csscode=[");
+  start.hasRowStyles = Contains(start.params, "csscode=[");
   if (!start.hasRowStyles) return;
   start.rowStyles = ReadRowStyleBlocks(start.params, start.cssMode);
   start.headerSection = start.rowStyles.codes[0] > 0;
@@ -53,9 +53,9 @@ std::string RolloverAttributes(std::string_view keys) {
 
 std::string TableBackgroundCss(const richdoc::Table& table, std::string_view keys, ExportContext& context,
                                const std::string& picture) {
-  if (Holds(keys, "backgroundcss=")) {
+  if (Contains(keys, "backgroundcss=")) {
     std::string css = UrlDecode(ExtractBetween(keys, "&backgroundcss=", "&"));
-    if (!Holds(css, "http")) css = ReplaceFirst(css, "url(", "url(../extimages/");
+    if (!Contains(css, "http")) css = ReplaceFirst(css, "url(", "url(../extimages/");
     return css;
   }
   std::string css;
@@ -85,7 +85,7 @@ std::string TableBackgroundCss(const richdoc::Table& table, std::string_view key
 std::string TableStyle(const richdoc::Table& table, const TableStart& start, ExportContext& context) {
   const std::string& keys = start.keyPart;
   std::string css;
-  if (Holds(keys, "bordercss=")) {
+  if (Contains(keys, "bordercss=")) {
     css += UrlDecode(ExtractBetween(keys, "&bordercss=", "&"));
   } else if (table.borderWidth > 0) {
     css += BorderDeclaration(table.borderWidth, table.borderStyle, table.borderColor);
@@ -95,11 +95,11 @@ std::string TableStyle(const richdoc::Table& table, const TableStart& start, Exp
     if (!table.borderLeft) css += "border-left: none;";
   }
   std::string picture;
-  if (Holds(keys, "background="))
+  if (Contains(keys, "background="))
     picture = "../extimages/" + ReplaceAll(ExtractBetween(keys, "background=", "&"), "%2E", ".");
   css += TableBackgroundCss(table, keys, context, picture);
   if (start.kind.empty()) css += ReplaceAll(ExtractBetween(keys, "border_radius=", "&"), "%20", " ");
-  if (Holds(keys, "border_collapse=true")) css += "border-collapse:collapse;";
+  if (Contains(keys, "border_collapse=true")) css += "border-collapse:collapse;";
   css += UrlDecode(ExtractBetween(keys, "&morecss=", "&"));
   return css;
 }
@@ -135,25 +135,25 @@ TableStart StartTable(const richdoc::Item& item, const richdoc::Table& table, Ex
   start.id = ExtractBetween(params, "id=", "&");
   start.firstRowHeader = ParseBoolExpr(ExtractBetween(params, "1strH=", "&", "0"));
   start.firstColumnHeader = ParseBoolExpr(ExtractBetween(params, "1stcH=", "&", "0"));
-  start.sortable = Holds(params, "sortable=TRUE");
+  start.sortable = Contains(params, "sortable=TRUE");
   ReadRowSections(table, start);
 
   const std::string& keys = start.keyPart;
-  start.lister = Holds(UpperAscii(params), "LISTER");
+  start.lister = Contains(UpperAscii(params), "LISTER");
   if (start.lister) {
     start.extraAttributes = " name=\"LISTER\"";
   } else {
-    if (Holds(keys, "scrollable")) {
+    if (Contains(keys, "scrollable")) {
       start.scrollable = true;
       Line(out, "<SCROLLABLE><SC_WIDTH>" + ExtractBetween(keys, "scr_width=", "&", "100%") + "</SC_WIDTH><SC_HEIGHT>" +
                     ExtractBetween(keys, "scr_height=", "&", "150px") + "</SC_HEIGHT>");
     }
-    if (Holds(keys, "customborder")) {
+    if (Contains(keys, "customborder")) {
       start.framed = true;
       Line(out, "<BORDER=" + keys + ">");
     }
-    if (Holds(keys, "rollover=true&")) start.extraAttributes += RolloverAttributes(keys);
-    if (Holds(keys, "tabletag=")) start.extraAttributes += " " + UrlDecode(ExtractBetween(keys, "tabletag=", "&"));
+    if (Contains(keys, "rollover=true&")) start.extraAttributes += RolloverAttributes(keys);
+    if (Contains(keys, "tabletag=")) start.extraAttributes += " " + UrlDecode(ExtractBetween(keys, "tabletag=", "&"));
     start.style = TableStyle(table, start, context);
   }
 

@@ -17,14 +17,14 @@
 namespace vlm {
 namespace {
 
-QImage Canvas() {
+QImage WhiteCanvas() {
   QImage image(200, 120, QImage::Format_RGB32);
   image.fill(QColor(10, 200, 10));
   return image;
 }
 
 TEST(ContentPaint, CssButtonWithoutBackgroundIsWhiteWithBareRoundedCorner) {
-  QImage image = Canvas();
+  QImage image = WhiteCanvas();
   {
     QPainter painter(&image);
     DrawCssButtonPlaceholder(painter, "<button_css>border-radius: 5px;</button_css><font_css></font_css>", "",
@@ -52,7 +52,7 @@ TEST(ContentPaint, PlaceholderSizes) {
   }
   EXPECT_FALSE(PlaceholderSize(LookOfItem("&type=FLASH&bmloader.swf&", "x.png"), "", "", 0));
 
-  QImage image = Canvas();
+  QImage image = WhiteCanvas();
   {
     QPainter painter(&image);
     DrawFieldPlaceholder(painter, "FIELDBUTTON#CHECK", "", QRect(10, 10, 18, 18));
@@ -62,7 +62,7 @@ TEST(ContentPaint, PlaceholderSizes) {
 }
 
 TEST(ContentPaint, SelectedPictureGetsItsTagFrameOnlyWhenSelected) {
-  QImage image = Canvas();
+  QImage image = WhiteCanvas();
   const QRect box(50, 40, 60, 40);
   const std::string tag = "&BWIDTH=3&BCOLOR=255&BSTYLE=4&";
   {
@@ -77,12 +77,12 @@ TEST(ContentPaint, SelectedPictureGetsItsTagFrameOnlyWhenSelected) {
   EXPECT_GT(other, 0) << "dotted";
   EXPECT_EQ(image.pixelColor(box.left() + 30, box.top() - 2), QColor(10, 200, 10)) << "3 pixels wide, from 1 above";
 
-  QImage unselected = Canvas();
+  QImage unselected = WhiteCanvas();
   {
     QPainter painter(&unselected);
     DrawSelectedObjectFrame(painter, box, tag, QColor());
   }
-  EXPECT_EQ(unselected, Canvas());
+  EXPECT_EQ(unselected, WhiteCanvas());
 }
 
 TEST(ContentPaint, RuleEndsAndBorderSides) {
@@ -117,7 +117,7 @@ TEST(ContentPaint, ParagraphBorderLinesGrowOutward) {
     richdoc::ParaStyle style;
     style.borderStyle = c.kind;
     style.borderColor = RGBToColor(0, 0, 0);
-    QImage image = Canvas();
+    QImage image = WhiteCanvas();
     {
       QPainter painter(&image);
       DrawParagraphBorder(painter, style, QRect(30, 30, 60, 30), c.css);

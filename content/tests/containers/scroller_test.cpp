@@ -18,14 +18,14 @@ std::string Scroller(ExportContext& context, const std::string& tag,
   return testing::WriteContainer(WriteScrollerHtml, context, ContainerItem(cells, tag));
 }
 
-std::string Block(ExportContext& context, const std::string& tag) {
+std::string ScrollerBlock(ExportContext& context, const std::string& tag) {
   return testing::WriteContainer(WriteBlockHtml, context, ContainerItem({{"x"}}, tag));
 }
 
 TEST(ContainersScroller, DefaultsAfterABlockMatchTheExpectedPage) {
   ExportContext context;
   testing::UseContainerFixtures(context);
-  Block(context, "%type=div&");
+  ScrollerBlock(context, "%type=div&");
   EXPECT_EQ(Scroller(context, "%type=scr&"),
             testing::ReadFileBytes(std::string(VLM_FIXTURES_DIR) + "../expected/containers/scroller-defaults.html"));
 }
@@ -35,7 +35,7 @@ TEST(ContainersScroller, FooterCountsFromAThousand) {
   testing::UseContainerFixtures(context);
   context.BeginPage(context.page, PageKind::Footer);
   context.page.globalBlockIds = true;
-  EXPECT_NE(Block(context, "%type=div&").find("\t<div id=\"div_g_1001\""), std::string::npos);
+  EXPECT_NE(ScrollerBlock(context, "%type=div&").find("\t<div id=\"div_g_1001\""), std::string::npos);
   EXPECT_NE(Scroller(context, "%type=scr&").find("<div id=\"t1002\">"), std::string::npos);
 }
 

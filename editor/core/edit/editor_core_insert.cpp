@@ -16,7 +16,7 @@ using richdoc::ItemKind;
 namespace {
 
 // The code point before the caret inside its run, 0 when none.
-char32_t CharBefore(const Document& doc, const Position& caret) {
+char32_t CharBeforeCaret(const Document& doc, const Position& caret) {
   if (caret.item >= doc.count() || caret.offset == 0) return 0;
   const Item& item = doc.item(caret.item);
   if (!HoldsText(item)) return 0;
@@ -30,7 +30,7 @@ bool EditorCore::InsertText(const std::string& utf8) {
   const std::string text = SanitizedUtf8(utf8);
   Operation op(*this, "typing");
   // A step per word: a word character after a non-word one starts a new step.
-  const bool newWord = IsWordChar(CodePointAt(text, 0)) && !IsWordChar(CharBefore(currentDocument(), sel_.caret));
+  const bool newWord = IsWordChar(CodePointAt(text, 0)) && !IsWordChar(CharBeforeCaret(currentDocument(), sel_.caret));
   if (sel_.empty() && !newWord) undo_.ReopenTyping(sel_);
   undo_.MarkTyping();
   DeleteSelectionInternal();

@@ -12,11 +12,11 @@ namespace {
 
 constexpr int kRuleRoom = 8;            // space above and below a horizontal rule
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
+int RoundPixels(double v) { return static_cast<int>(std::lround(v)); }
 
 void SetTextHeight(Piece& piece, const richdoc::TextStyle& style, const TextMeasurer& measurer) {
-  piece.ascent = Round(measurer.Ascent(style));
-  piece.descent = Round(measurer.Descent(style));
+  piece.ascent = RoundPixels(measurer.Ascent(style));
+  piece.descent = RoundPixels(measurer.Descent(style));
 }
 
 void MeasureText(Piece& piece, std::string_view text, const richdoc::TextStyle& style, const TextMeasurer& measurer) {
@@ -30,7 +30,7 @@ void MeasureText(Piece& piece, std::string_view text, const richdoc::TextStyle& 
 // A picture on its line as the page's vertical-align places it (codes as the
 // page writer maps them), against the text metrics of the item's style.
 void AlignPicture(Piece& piece, int height, int code, const richdoc::TextStyle& style, const TextMeasurer& measurer) {
-  const int ascent = Round(measurer.Ascent(style)), descent = Round(measurer.Descent(style));
+  const int ascent = RoundPixels(measurer.Ascent(style)), descent = RoundPixels(measurer.Descent(style));
   int below = 0;  // how far the picture reaches below the baseline
   switch (code) {
     case 3: piece.edge = LineEdge::Top; break;

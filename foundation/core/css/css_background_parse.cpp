@@ -15,9 +15,7 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string::npos;
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != npos; }
 
 // The values of every declaration whose name begins with "background", in
 // text order, each with its ";" (the last without one when the text ends
@@ -25,12 +23,12 @@ bool Holds(std::string_view text, std::string_view part) { return text.find(part
 // finds the same ones.
 std::string BackgroundValues(std::string_view css) {
   std::string values;
-  for (size_t at = FindAsciiNoCase(css, "background"); at != npos; at = FindAsciiNoCase(css, "background", at)) {
+  for (size_t at = FindAsciiNoCase(css, "background"); at != std::string::npos; at = FindAsciiNoCase(css, "background", at)) {
     const size_t end = css.find(';', at);
-    const std::string_view declaration = css.substr(at, end == npos ? npos : end - at);
+    const std::string_view declaration = css.substr(at, end == std::string::npos ? std::string::npos : end - at);
     const size_t colon = declaration.find(':');
-    if (colon != npos) values += Trim(declaration.substr(colon + 1));
-    if (end == npos) break;
+    if (colon != std::string::npos) values += Trim(declaration.substr(colon + 1));
+    if (end == std::string::npos) break;
     values += ';';
     at = end + 1;
   }
@@ -45,11 +43,11 @@ void ResetStops(TCssBgStyle& bg) {
 }
 
 std::string GradientTypeOf(std::string& stops) {
-  if (Holds(stops, "to bottom") || Holds(stops, "top")) return "vertical";
-  if (Holds(stops, "to right") || Holds(stops, "left")) return "horizontal";
-  if (Holds(stops, "-45deg")) return "diagonal(-45)";
-  if (Holds(stops, "135deg") || Holds(stops, "45deg")) return "diagonal(45)";
-  if (Holds(stops, "ellipse")) {
+  if (Contains(stops, "to bottom") || Contains(stops, "top")) return "vertical";
+  if (Contains(stops, "to right") || Contains(stops, "left")) return "horizontal";
+  if (Contains(stops, "-45deg")) return "diagonal(-45)";
+  if (Contains(stops, "135deg") || Contains(stops, "45deg")) return "diagonal(45)";
+  if (Contains(stops, "ellipse")) {
     stops = ReplaceFirst(stops, "center,", "");
     return "radial";
   }
@@ -59,7 +57,7 @@ std::string GradientTypeOf(std::string& stops) {
 // A stop written as "#rrggbb P%", or as "rgba(…) P%" when WithRgba.
 TCssGradientStep ReadStop(std::string field, bool withRgba) {
   TCssGradientStep step;
-  step.Position = Holds(field, "px") ? 100 : ParseInt(ExtractBetween(field, withRgba ? ") " : " ", "%"), 0);
+  step.Position = Contains(field, "px") ? 100 : ParseInt(ExtractBetween(field, withRgba ? ") " : " ", "%"), 0);
   if (withRgba)
     ReadCssRgba(field, step.Color, step.Alpha);
   else
@@ -70,7 +68,7 @@ TCssGradientStep ReadStop(std::string field, bool withRgba) {
 void ReadGradient(std::string_view css, TCssBgStyle& bg) {
   std::string stops = ExtractBetween(BackgroundValues(css), "-gradient(", ");");
   if (const std::string type = GradientTypeOf(stops); !type.empty()) bg.GradientType = type;
-  const bool withRgba = Holds(stops, "rgba");
+  const bool withRgba = Contains(stops, "rgba");
   const std::string list = withRgba ? ReplaceAll(stops, "rgba", "|rgba") : ReplaceAll(stops, ",", "|");
   const auto field = [&](int n) {
     const std::string text = GetFieldBy(list, n, '|');
@@ -102,9 +100,9 @@ void TakeNamedColour(std::string& w, std::string& color) {
 // The colour from "#" to the next blank, taken out of W.
 std::string TakeHexColour(std::string& w) {
   const size_t hash = w.find('#');
-  if (hash == npos) return {};
+  if (hash == std::string::npos) return {};
   const size_t blank = w.find(' ', hash);
-  std::string colour = w.substr(hash, blank == npos ? npos : blank - hash);
+  std::string colour = w.substr(hash, blank == std::string::npos ? std::string::npos : blank - hash);
   w.erase(hash, colour.size());
   return colour;
 }
@@ -112,9 +110,9 @@ std::string TakeHexColour(std::string& w) {
 // Repeat is the background-repeat written beside the shorthand, which a
 // missing repeat keyword falls back to before the default.
 void ReadShorthand(std::string w, TCssBgStyle& bg, bool noDefaults, const std::string& repeat) {
-  if (const size_t url = FindAsciiNoCase(w, "url("); url != npos) {
+  if (const size_t url = FindAsciiNoCase(w, "url("); url != std::string::npos) {
     const size_t close = w.find(')', url);
-    const size_t length = close == npos ? npos : close + 1 - url;
+    const size_t length = close == std::string::npos ? std::string::npos : close + 1 - url;
     bg.Image = w.substr(url, length);
     w.erase(url, length);
   }
@@ -139,7 +137,7 @@ void ReadShorthand(std::string w, TCssBgStyle& bg, bool noDefaults, const std::s
   }
   bg.Position = Trim(bg.Position);
   ReadCssRgba(w, bg.Color, bg.Alpha);  // "rgba(" in any case, as the shorthand was recognised
-  if (Holds(w, "#")) bg.Color = TakeHexColour(w);
+  if (Contains(w, "#")) bg.Color = TakeHexColour(w);
   TakeNamedColour(w, bg.Color);
   if (!TrimView(w).empty()) bg.Position = Trim(w);
 }
@@ -162,12 +160,12 @@ bool ParseCssBackground(std::string_view css, TCssBgStyle& bg, bool noDefaults) 
   bg.Size = CssDeclarationValue(css, "background-size");
   bg.Alpha = 100;
   ResetStops(bg);
-  if (Holds(css, "-gradient(")) {
+  if (Contains(css, "-gradient(")) {
     ReadGradient(css, bg);
     return true;
   }
   const std::string value = CssDeclarationValue(css, "background");
-  if (Holds(value, "#") || FindAsciiNoCase(value, "url") != npos || FindAsciiNoCase(value, "rgba") != npos)
+  if (Contains(value, "#") || FindAsciiNoCase(value, "url") != std::string::npos || FindAsciiNoCase(value, "rgba") != std::string::npos)
     ReadShorthand(value, bg, noDefaults, CssDeclarationValue(css, "background-repeat"));
   if (bg.Repeat.empty()) bg.Repeat = CssDeclarationValue(css, "background-repeat");
   if (bg.Attachment.empty()) bg.Attachment = CssDeclarationValue(css, "background-attachment");
@@ -181,7 +179,7 @@ void ParseCssBackgroundColorPos(std::string_view css, TCssBgStyle& bg) {
   bg.HoverPosition = CssDeclarationValue(css, "background-position");
   std::string value = CssDeclarationValue(css, "background");
   if (!value.empty()) {
-    if (!Holds(value, "rgba")) {
+    if (!Contains(value, "rgba")) {
       bg.HoverColor = TakeHexColour(value);
       TakeNamedColour(value, bg.HoverColor);
     } else {

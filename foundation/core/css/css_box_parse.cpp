@@ -14,9 +14,7 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string::npos;
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != npos; }
 
 std::string Bars(std::string_view value) { return ReplaceAll(value, " ", "|"); }
 
@@ -36,7 +34,7 @@ bool ParseBox(std::string_view css, Box& box, bool fillOpposite, std::string_vie
   for (const Sides<Box>& side : {Sides<Box>{&Box::Left, "-left"}, Sides<Box>{&Box::Top, "-top"},
                                  Sides<Box>{&Box::Bottom, "-bottom"}, Sides<Box>{&Box::Right, "-right"}}) {
     const std::string longhand = std::string(name) + side.suffix;
-    if (Holds(text, longhand)) {
+    if (Contains(text, longhand)) {
       box.*side.field = CssDeclarationValue(text, longhand);
       found = true;
     } else if (!keepMissing) {
@@ -44,7 +42,7 @@ bool ParseBox(std::string_view css, Box& box, bool fillOpposite, std::string_vie
     }
   }
   const std::string shorthand = std::string(name) + ":";
-  if (!Holds(text, shorthand)) return found;
+  if (!Contains(text, shorthand)) return found;
   const std::string values = Bars(ExtractBetweenTrimmed(text, shorthand, ";"));
   const int bars = CountChar('|', values);
   if (bars == 0) {
@@ -74,7 +72,7 @@ void ReadBorderSide(std::string_view css, std::string_view name, std::string& wi
                     std::string& color, int& alpha) {
   alpha = 100;
   std::string text = LowerAscii(ExtractBetween(css, name, ";"));
-  if (const size_t colon = text.find(':'); colon != npos) text = Trim(std::string_view(text).substr(colon + 1));
+  if (const size_t colon = text.find(':'); colon != std::string::npos) text = Trim(std::string_view(text).substr(colon + 1));
   text = Bars(text) + "|";
   for (const char* keyword : kBorderStyles) {
     if (TakeOutFirstNoCase(text, keyword)) {
@@ -82,12 +80,12 @@ void ReadBorderSide(std::string_view css, std::string_view name, std::string& wi
       break;
     }
   }
-  if (const size_t hash = text.find('#'); hash != npos) {
+  if (const size_t hash = text.find('#'); hash != std::string::npos) {
     const size_t bar = text.find('|', hash);
     color = Trim(std::string_view(text).substr(hash + 1, bar - hash - 1));
     text.erase(hash, bar - hash);
   }
-  if (Holds(text, "rgba")) ReadCssRgba(text, color, alpha);
+  if (Contains(text, "rgba")) ReadCssRgba(text, color, alpha);
   const std::string rest = Trim(ReplaceAll(text, "|", ""));
   width = rest.substr(0, rest.find("px"));
 }
@@ -96,14 +94,14 @@ void ReadBorderSide(std::string_view css, std::string_view name, std::string& wi
 void ReadSideValues(std::string_view value, std::string& width, std::string& style, std::string& color) {
   width = std::string(value.substr(0, value.find("px")));
   const size_t blank = value.find(' ');
-  if (blank == npos) {
+  if (blank == std::string::npos) {
     style.clear();
   } else {
     const size_t next = value.find(' ', blank + 1);
-    style = std::string(value.substr(blank + 1, next == npos ? npos : next - blank - 1));
+    style = std::string(value.substr(blank + 1, next == std::string::npos ? std::string::npos : next - blank - 1));
   }
   const size_t hash = value.find('#');
-  color = hash == npos ? std::string() : std::string(value.substr(hash + 1));
+  color = hash == std::string::npos ? std::string() : std::string(value.substr(hash + 1));
 }
 
 struct BorderSide {
@@ -130,7 +128,7 @@ constexpr BorderSide kTop{"border-top", &TCssBorderStyle::TopOn, &TCssBorderStyl
 void ReadCorners(const std::string& value, std::string& all, std::string& topLeft, std::string& topRight,
                  std::string& bottomRight, std::string& bottomLeft) {
   const std::string bars = Bars(value);
-  if (!Holds(bars, "|")) {
+  if (!Contains(bars, "|")) {
     all = value;
     return;
   }
@@ -154,13 +152,13 @@ bool ParseCssBorder(std::string_view css, TCssBorderStyle& border) {
   border.AlphaAll = border.AlphaLeft = border.AlphaRight = border.AlphaTop = border.AlphaBottom = 100;
   bool found = false;
   for (const BorderSide& side : {kLeft, kRight, kBottom, kTop}) {
-    const bool on = FindAsciiNoCase(css, side.name) != npos;
+    const bool on = FindAsciiNoCase(css, side.name) != std::string::npos;
     border.*side.on = on ? "TRUE" : "FALSE";
     if (!on) continue;
     ReadBorderSide(css, side.name, border.*side.width, border.*side.style, border.*side.color, border.*side.alpha);
     found = true;
   }
-  if (FindAsciiNoCase(css, "border:") == npos) return found;
+  if (FindAsciiNoCase(css, "border:") == std::string::npos) return found;
   ReadBorderSide(css, "border:", border.Width, border.Style, border.Color, border.AlphaAll);
   return true;
 }
@@ -168,11 +166,11 @@ bool ParseCssBorder(std::string_view css, TCssBorderStyle& border) {
 void ParseCssBorderSideValues(std::string_view css, TCssBorderStyle& border) {
   const std::string text = LowerAscii(css);
   for (const BorderSide& side : {kLeft, kRight, kBottom, kTop}) {
-    if (Holds(text, side.name))
+    if (Contains(text, side.name))
       ReadSideValues(CssDeclarationValue(text, side.name), border.*side.width, border.*side.style,
                      border.*side.color);
   }
-  if (!Holds(text, "border:")) return;
+  if (!Contains(text, "border:")) return;
   ReadSideValues(ExtractBetweenTrimmed(text, "border:", ";"), border.TopWidth, border.TopStyle, border.TopColor);
   for (const BorderSide& side : {kRight, kBottom, kLeft}) {
     border.*side.width = border.TopWidth;
@@ -194,19 +192,19 @@ bool ParseCssBorderRadius(std::string_view css, TCssBorderradiusStyle& radius) {
                                Corner{"border-top-right-radius", &R::TopRight, &R::TopRightV},
                                Corner{"border-bottom-right-radius", &R::BottomRight, &R::BottomRightV},
                                Corner{"border-bottom-left-radius", &R::BottomLeft, &R::BottomLeftV}}) {
-    if (!Holds(text, corner.name)) continue;
+    if (!Contains(text, corner.name)) continue;
     std::string value = ExtractBetween(text, corner.name, ";");
-    if (const size_t slash = value.find('/'); slash != npos) {
+    if (const size_t slash = value.find('/'); slash != std::string::npos) {
       radius.*corner.vertical = Trim(std::string_view(value).substr(slash + 1));
       value = Trim(std::string_view(value).substr(0, slash));
     }
     const size_t colon = value.find(':');
-    radius.*corner.horizontal = colon == npos ? std::string() : Trim(std::string_view(value).substr(colon + 1));
+    radius.*corner.horizontal = colon == std::string::npos ? std::string() : Trim(std::string_view(value).substr(colon + 1));
     found = true;
   }
-  if (!Holds(text, "border-radius:")) return found;
+  if (!Contains(text, "border-radius:")) return found;
   std::string value = ExtractBetweenTrimmed(text, "border-radius:", ";");
-  if (const size_t slash = value.find('/'); slash != npos) {
+  if (const size_t slash = value.find('/'); slash != std::string::npos) {
     ReadCorners(Trim(std::string_view(value).substr(slash + 1)), radius.AllV, radius.TopLeftV, radius.TopRightV,
                 radius.BottomRightV, radius.BottomLeftV);
     value = Trim(std::string_view(value).substr(0, slash));

@@ -8,7 +8,6 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 
 bool IsDeclarationBreak(char c) { return c == ';' || c == '\r' || c == '\n'; }
 
@@ -18,7 +17,7 @@ std::string NamedPart(std::string_view declaration, std::string_view name) {
   const bool hasColon = !name.empty() && name.back() == ':';
   for (std::string_view joint : {":", " :"}) {
     const std::string key = std::string(name) + (hasColon ? "" : std::string(joint));
-    if (const size_t at = FindAsciiNoCase(declaration, key); at != npos)
+    if (const size_t at = FindAsciiNoCase(declaration, key); at != std::string::npos)
       return std::string(name) + std::string(declaration.substr(at + name.size()));
     if (hasColon) break;
   }
@@ -28,20 +27,20 @@ std::string NamedPart(std::string_view declaration, std::string_view name) {
 // The first occurrence of Text (any case) at or after From that starts a
 // declaration, so that "color:red;" is not found inside "background-color:red;".
 size_t FindDeclarationStart(std::string_view css, std::string_view text, size_t from = 0) {
-  for (size_t at = FindAsciiNoCase(css, text, from); at != npos; at = FindAsciiNoCase(css, text, at + 1)) {
+  for (size_t at = FindAsciiNoCase(css, text, from); at != std::string::npos; at = FindAsciiNoCase(css, text, at + 1)) {
     const char before = at == 0 ? ';' : css[at - 1];
     if (before == ';' || before == '{' || IsTrimmedChar(before)) return at;
   }
-  return npos;
+  return std::string::npos;
 }
 
 // The last declaration written without ";": Text must end the rule or the text.
 size_t FindUnterminatedDeclaration(std::string_view css, std::string_view text) {
-  for (size_t at = FindDeclarationStart(css, text); at != npos; at = FindDeclarationStart(css, text, at + 1)) {
+  for (size_t at = FindDeclarationStart(css, text); at != std::string::npos; at = FindDeclarationStart(css, text, at + 1)) {
     const size_t end = at + text.size();
     if (end == css.size() || css[end] == '}' || IsTrimmedChar(css[end])) return at;
   }
-  return npos;
+  return std::string::npos;
 }
 
 }  // namespace
@@ -55,7 +54,7 @@ std::string CssDeclarationValue(std::string_view css, std::string_view name) {
 std::string FindCssDeclaration(std::string_view css, std::string_view name) {
   if (name.empty()) return {};
   std::string_view block = css;
-  if (const size_t open = css.find('{'); open != npos) {
+  if (const size_t open = css.find('{'); open != std::string::npos) {
     block = css.substr(open + 1);
     block = block.substr(0, block.find('}'));
   }
@@ -67,7 +66,7 @@ std::string FindCssDeclaration(std::string_view css, std::string_view name) {
     pos = end + 1;
     if (!StartsTextAscii(declaration, name)) continue;
     const std::string found = NamedPart(declaration, name);
-    if (name == "height" && FindAsciiNoCase(found, "!important") != npos) continue;
+    if (name == "height" && FindAsciiNoCase(found, "!important") != std::string::npos) continue;
     return found.empty() ? found : found + ";";
   }
   return {};
@@ -80,25 +79,25 @@ void SetCssDeclaration(std::string_view name, std::string_view value, bool addBl
   if (value == kCssReplaceMarker) {
     replacement = kCssReplaceMarker;
   } else if (!value.empty()) {
-    replacement = std::string(name) + (name.find(':') == npos ? ":" : "") + (addBlank ? " " : "") +
+    replacement = std::string(name) + (name.find(':') == std::string::npos ? ":" : "") + (addBlank ? " " : "") +
                   std::string(value) + ";";
   }
   if (!old.empty()) {
     size_t at = FindDeclarationStart(css, old);
     size_t length = old.size();
-    if (at == npos) {
+    if (at == std::string::npos) {
       length = old.size() - 1;
       at = FindUnterminatedDeclaration(css, std::string_view(old).substr(0, length));
     }
-    if (at != npos) css.replace(at, length, replacement);
+    if (at != std::string::npos) css.replace(at, length, replacement);
     return;
   }
   if (replacement.empty() || replacement == kCssReplaceMarker || noAppend) return;
   const size_t close = css.find('}');
   // The declaration before the new one needs its ";", inside a rule as well.
-  const std::string_view before = TrimView(std::string_view(css).substr(0, close == npos ? css.size() : close));
+  const std::string_view before = TrimView(std::string_view(css).substr(0, close == std::string::npos ? css.size() : close));
   const bool needsSeparator = !before.empty() && before.back() != ';' && before.back() != '{';
-  if (close == npos) {
+  if (close == std::string::npos) {
     if (needsSeparator) css += ';';
     css += replacement;
   } else {
@@ -110,10 +109,10 @@ std::string RemoveCssDeclarations(std::string_view name, std::string_view css) {
   if (name.empty()) return std::string(css);
   std::string out;
   size_t pos = 0;
-  for (size_t at = css.find(name); at != npos; at = css.find(name, pos)) {
+  for (size_t at = css.find(name); at != std::string::npos; at = css.find(name, pos)) {
     out += css.substr(pos, at - pos);
     const size_t end = css.find(';', at);
-    pos = end == npos ? css.size() : end + 1;
+    pos = end == std::string::npos ? css.size() : end + 1;
   }
   out += css.substr(pos);
   return out;
@@ -129,7 +128,7 @@ std::string ApplyFontDeclarations(std::string_view fontCss, std::string_view tar
   if (trimmed.empty() || trimmed == "none")
     SetCssDeclaration("color", "", false, target);
   else
-    SetCssDeclaration("color", color.find('#') != npos ? std::string(color) : "#" + std::string(color), false, target);
+    SetCssDeclaration("color", color.find('#') != std::string::npos ? std::string(color) : "#" + std::string(color), false, target);
   return target;
 }
 

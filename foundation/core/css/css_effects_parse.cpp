@@ -16,9 +16,7 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string::npos;
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != npos; }
 
 // The declaration's value with its blanks turned into bars, and its fields.
 struct BarValue {
@@ -28,12 +26,12 @@ struct BarValue {
   std::string Field(int n) const { return GetFieldBy(bars, n, '|'); }
   std::string Length(int n) const { return StripPx(Field(n)); }
   std::string Colour(int n) const { return ReplaceFirst(Field(n), "#", ""); }
-  bool HasColour() const { return Holds(bars, "#") || Holds(bars, "rgba("); }
+  bool HasColour() const { return Contains(bars, "#") || Contains(bars, "rgba("); }
 };
 
 // The whole number before "deg" after Function (any case), or 0.
 int Degrees(std::string_view text, std::string_view function, bool& found) {
-  if (FindAsciiNoCase(text, function) == npos) return 0;
+  if (FindAsciiNoCase(text, function) == std::string::npos) return 0;
   found = true;
   return ParseInt(ExtractBetweenTrimmed(text, function, "deg"), 0);
 }
@@ -53,7 +51,7 @@ bool ParseCssTextShadow(std::string_view css, TCssTextShadowStyle& shadow) {
   shadow.Color.clear();
   shadow.Alpha = 100;
   const std::string text = LowerAscii(css);
-  if (!Holds(text, "text-shadow")) return false;
+  if (!Contains(text, "text-shadow")) return false;
   const BarValue value(CssDeclarationValue(text, "text-shadow"));
   shadow.HOffset = value.Length(1);
   shadow.VOffset = value.Length(2);
@@ -66,16 +64,16 @@ bool ParseCssTextShadow(std::string_view css, TCssTextShadowStyle& shadow) {
     else
       shadow.Blur = value.Length(3);
   }
-  if (Holds(shadow.Color, "rgba")) ReadRgbaColour(shadow.Color, shadow.Alpha);
+  if (Contains(shadow.Color, "rgba")) ReadRgbaColour(shadow.Color, shadow.Alpha);
   return true;
 }
 
 bool ParseCssBoxShadow(std::string_view css, TCssBoxShadowStyle& shadow) {
   shadow = TCssBoxShadowStyle{};
   const std::string text = LowerAscii(css);
-  if (!Holds(text, "box-shadow")) return false;
+  if (!Contains(text, "box-shadow")) return false;
   std::string declared = CssDeclarationValue(text, "box-shadow");
-  if (Holds(declared, "inset")) {
+  if (Contains(declared, "inset")) {
     shadow.Inset = 1;
     declared = Trim(ReplaceAll(ReplaceAll(declared, "inset", ""), "  ", " "));
   }
@@ -104,7 +102,7 @@ bool ParseCssBoxShadow(std::string_view css, TCssBoxShadowStyle& shadow) {
     default:
       break;
   }
-  if (Holds(shadow.Color, "rgba")) ReadRgbaColour(shadow.Color, shadow.Alpha);
+  if (Contains(shadow.Color, "rgba")) ReadRgbaColour(shadow.Color, shadow.Alpha);
   return true;
 }
 
@@ -118,7 +116,7 @@ bool ParseCssTransition(std::string_view css, TCssTransition& transition) {
     return false;
   }
   const size_t colon = declaration.find(':');
-  const std::string value = colon == npos ? std::string() : Trim(std::string_view(declaration).substr(colon + 1));
+  const std::string value = colon == std::string::npos ? std::string() : Trim(std::string_view(declaration).substr(colon + 1));
   if (value.empty()) return true;
   const auto word = [&](int n) { return GetFieldBy(value, n, ' '); };
   transition.Property = word(1);
@@ -134,7 +132,7 @@ bool ParseCssTransform(std::string_view css, TCssTransform& transform) {
   bool found = false;
   transform.Rotate = Degrees(text, "rotate(", found);
   transform.Scale = 0;
-  if (Holds(text, "scale(")) {
+  if (Contains(text, "scale(")) {
     transform.Scale = ParseFloat(ExtractBetweenTrimmed(text, "scale(", ")"), 0);
     found = true;
   }

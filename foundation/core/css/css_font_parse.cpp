@@ -14,9 +14,7 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string::npos;
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != npos; }
 
 // The text without its filter declarations (their values may hold colours and
 // sizes that are no font's). Each cut ends at the next ";", so scanning
@@ -25,11 +23,11 @@ std::string WithoutFilters(std::string_view css) {
   const size_t last = css.rfind("filter:");
   std::string out;
   size_t pos = 0;
-  while (last != npos && pos <= last) {
+  while (last != std::string::npos && pos <= last) {
     const size_t at = FindAsciiNoCase(css, "filter", pos);
     out += css.substr(pos, at - pos);
     const size_t end = css.find(';', at);
-    pos = end == npos ? css.size() : end + 1;
+    pos = end == std::string::npos ? css.size() : end + 1;
   }
   out += css.substr(std::min(pos, css.size()));
   return out;
@@ -72,7 +70,7 @@ void ReadShorthandWeight(std::string& v, TCssFontStyle& font) {
   const std::string word = FirstWord(v);
   // Sizes in "%" and "pt" are sizes too, not weights to be dropped.
   for (const char* unit : {"px", "em", "%", "pt"})
-    if (Holds(word, unit)) return;
+    if (Contains(word, unit)) return;
   TakeOut(v, word);
   if (IsDigits(word)) font.Weight = word;
 }
@@ -85,7 +83,7 @@ void ReadShorthand(std::string v, TCssFontStyle& font, bool dropPx) {
   if (TakeOut(v, "small-caps")) font.Variant = "small-caps";
   ReadShorthandWeight(v, font);
   const std::string word = FirstWord(v);
-  if (const size_t slash = word.find('/'); slash != npos) {
+  if (const size_t slash = word.find('/'); slash != std::string::npos) {
     font.Size = word.substr(0, slash);
     font.LineHeight = Trim(std::string_view(word).substr(slash + 1));
   } else {
@@ -107,7 +105,7 @@ bool ParseCssFont(std::string_view css, TCssFontStyle& font, bool dropPx) {
   font.Alpha = 100;
   bool found = false;
   const auto longhand = [&](std::string_view name) {
-    if (!Holds(text, name)) return std::string();
+    if (!Contains(text, name)) return std::string();
     found = true;
     return CssDeclarationValue(text, name);
   };
@@ -120,22 +118,22 @@ bool ParseCssFont(std::string_view css, TCssFontStyle& font, bool dropPx) {
 
   TakeOutFirstNoCase(text, "background-color");
   font.Color.clear();
-  if (const size_t at = text.find("color"); at != npos) {
+  if (const size_t at = text.find("color"); at != std::string::npos) {
     std::string colour = ExtractBetween(std::string_view(text).substr(at), "color", ";");
     colour = ReplaceFirst(colour, " !important", "");
-    if (!Holds(colour, "rgba")) {
+    if (!Contains(colour, "rgba")) {
       const size_t hash = colour.find('#');
-      font.Color = hash == npos ? std::string() : Trim(std::string_view(colour).substr(hash + 1));
+      font.Color = hash == std::string::npos ? std::string() : Trim(std::string_view(colour).substr(hash + 1));
     } else {
       ReadCssRgba(colour, font.Color, font.Alpha);
     }
     found = true;
   }
-  if (Holds(text, "font:")) {
+  if (Contains(text, "font:")) {
     ReadShorthand(ExtractBetweenTrimmed(text, "font:", ";"), font, dropPx);
     found = true;
   }
-  if (font.Weight.empty() && Holds(text, "font-weight")) {
+  if (font.Weight.empty() && Contains(text, "font-weight")) {
     font.Weight = CssDeclarationValue(text, "font-weight");
     found = true;
   }

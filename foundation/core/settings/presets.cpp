@@ -12,13 +12,12 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kListBlock = "TEMPLATES";
-constexpr std::string_view kEnd = "[END]";
 constexpr std::string_view kDefaultLine = "\r\ndefault\r\n";
 
 PresetDialogs& Dialogs() {
@@ -45,12 +44,10 @@ std::string SecondPath(const std::string& presetFile, const std::string& secondF
   return PresetPath(std::string(presetFile).replace(at, 4, ".def"));
 }
 
-std::string Header(std::string_view name) { return "[" + std::string(name) + "]"; }
-
 // The block of `name` with its markers, as found (case ignored); "" when the
 // name has no block closed by "[END]".
 std::string BlockChunk(std::string_view text, std::string_view name) {
-  return ExtractBetweenWithMarkers(text, Header(name), kEnd, true);
+  return ExtractBetweenWithMarkers(text, SectionHeader(name), kSectionEnd, true);
 }
 
 std::string JoinLines(const std::vector<std::string>& names) {
@@ -130,7 +127,7 @@ std::string LoadPresetList(const std::string& presetFile, int& userCount, bool l
     for (const std::string& line : SplitTextLines(list)) {
       const std::string name = Trim(line);
       if (name.empty()) continue;
-      result += ExtractBetweenWithMarkers(allText, Header(name), kEnd);
+      result += ExtractBetweenWithMarkers(allText, SectionHeader(name), kSectionEnd);
       result += kCrLf;
     }
   }
@@ -165,7 +162,7 @@ std::string SavePreset(const std::string& presetName, const std::string& presetF
                        const std::string& mediaFolder, bool keepBlanks) {
   const std::string path = PresetPath(presetFile);
   const std::string name = keepBlanks ? presetName : ReplaceAll(presetName, " ", "_");
-  const std::string block = Header(name) + paramText + std::string(kEnd);
+  const std::string block = SectionHeader(name) + paramText + std::string(kSectionEnd);
   std::string text = LoadTextFile(path);
 
   // A header without "[END]" after it is no block: the preset is appended
@@ -176,12 +173,12 @@ std::string SavePreset(const std::string& presetName, const std::string& presetF
   else
     text = ReplaceAllNoCase(text, oldBlock, block);
 
-  const std::string listBlock = ExtractBetweenWithMarkers(text, Header(kListBlock), kEnd, true);
+  const std::string listBlock = ExtractBetweenWithMarkers(text, SectionHeader(kListBlock), kSectionEnd, true);
   if (listBlock.empty()) {
     text += "\r\n\r\n[TEMPLATES]\r\n" + name + "\r\n[END]";
   } else if (PosText("\r\n" + name + "\r\n", listBlock) == 0) {
     std::string newList = listBlock;
-    newList.insert(newList.size() - kEnd.size(), name + "\r\n");
+    newList.insert(newList.size() - kSectionEnd.size(), name + "\r\n");
     text = ReplaceFirstNoCase(text, listBlock, newList);
   }
 
@@ -203,8 +200,8 @@ std::string RemovePresets(std::string_view fileText, const std::vector<PresetCho
     }
   }
   if (!removed) return text;
-  const std::string listBlock = ExtractBetweenWithMarkers(text, Header(kListBlock), kEnd, true);
-  return ReplaceFirstNoCase(text, listBlock, "[TEMPLATES]\r\n" + kept + std::string(kEnd));
+  const std::string listBlock = ExtractBetweenWithMarkers(text, SectionHeader(kListBlock), kSectionEnd, true);
+  return ReplaceFirstNoCase(text, listBlock, "[TEMPLATES]\r\n" + kept + std::string(kSectionEnd));
 }
 
 void SetPresetDialogs(PresetDialogs dialogs) { Dialogs() = std::move(dialogs); }

@@ -9,25 +9,17 @@
 namespace vlm {
 namespace {
 
-constexpr std::string_view kEnd = "[END]";
-
-std::string Header(std::string_view name) {
-  std::string header(1, '[');
-  header += name;
-  header += ']';
-  return header;
-}
 
 std::string Finish(std::string block, bool doTrim) { return doTrim ? Trim(block) : block; }
 
 }  // namespace
 
 std::string GetTextSection(std::string_view text, std::string_view name, bool doTrim) {
-  return Finish(ExtractBetween(text, Header(name), kEnd), doTrim);
+  return Finish(ExtractBetween(text, SectionHeader(name), kSectionEnd), doTrim);
 }
 
 std::string GetTextSectionCS(std::string_view text, std::string_view name, bool doTrim) {
-  return Finish(ExtractBetweenCS(text, Header(name), kEnd), doTrim);
+  return Finish(ExtractBetweenCS(text, SectionHeader(name), kSectionEnd), doTrim);
 }
 
 std::string ReadFileSection(const std::string& fileName, std::string_view name, bool doTrim) {
@@ -39,11 +31,11 @@ std::string ReadFileSectionCS(const std::string& fileName, std::string_view name
 }
 
 std::string ReadFileSectionBySuffix(const std::string& fileName, std::string_view suffix, bool doTrim) {
-  return Finish(ExtractBetween(LoadTextFile(fileName), std::string(suffix) + "]", kEnd), doTrim);
+  return Finish(ExtractBetween(LoadTextFile(fileName), std::string(suffix) + "]", kSectionEnd), doTrim);
 }
 
 std::string SetTextSection(std::string_view text, std::string_view name, std::string_view content) {
-  const std::string header = Header(name);
+  const std::string header = SectionHeader(name);
   std::string result(text);
   // Found without regard to case, as the readers find it: a block written in
   // another case is replaced, never doubled.
@@ -52,24 +44,24 @@ std::string SetTextSection(std::string_view text, std::string_view name, std::st
     result += "\r\n";
     result += header;
     result += content;
-    result += kEnd;
+    result += kSectionEnd;
     return result;
   }
-  const size_t end = FindAsciiNoCase(text, kEnd, start + header.size());
-  const size_t stop = end == std::string_view::npos ? text.size() : end + kEnd.size();
+  const size_t end = FindAsciiNoCase(text, kSectionEnd, start + header.size());
+  const size_t stop = end == std::string_view::npos ? text.size() : end + kSectionEnd.size();
   std::string block = header;
   block += content;
-  block += kEnd;
+  block += kSectionEnd;
   result.replace(start, stop - start, block);
   return result;
 }
 
 std::string RemoveTextSection(std::string_view text, std::string_view name) {
-  const std::string header = Header(name);
+  const std::string header = SectionHeader(name);
   size_t start = FindAsciiNoCase(text, header);
   if (start == std::string_view::npos) return std::string(text);
-  const size_t end = FindAsciiNoCase(text, kEnd, start + header.size());
-  const size_t stop = end == std::string_view::npos ? text.size() : end + kEnd.size();
+  const size_t end = FindAsciiNoCase(text, kSectionEnd, start + header.size());
+  const size_t stop = end == std::string_view::npos ? text.size() : end + kSectionEnd.size();
   if (text.substr(0, start).ends_with("\r\n"))
     start -= 2;
   else if (text.substr(0, start).ends_with("\n"))

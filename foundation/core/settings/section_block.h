@@ -8,6 +8,11 @@
 
 namespace vlm {
 
+// The marker that closes a block.
+inline constexpr std::string_view kSectionEnd = "[END]";
+// The header "[Name]" that opens the block Name.
+inline std::string SectionHeader(std::string_view name) { return "[" + std::string(name) + "]"; }
+
 // The block Name of a text, the header matched without regard to ASCII case
 // (GetTextSection) or exactly (GetTextSectionCS); empty when absent. doTrim
 // trims the result.

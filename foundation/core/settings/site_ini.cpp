@@ -72,7 +72,7 @@ CachedText& Ensure(CachedText& cached, const std::string& path) {
   return cached;
 }
 
-std::string Finish(std::string result, bool doTrim) { return doTrim ? Trim(result) : result; }
+std::string FinishSiteValue(std::string result, bool doTrim) { return doTrim ? Trim(result) : result; }
 
 }  // namespace
 
@@ -93,18 +93,18 @@ std::string GetSiteIniSection(const std::string& folder, const std::string& appF
     }
     if (cache.overrideText.LoadedFrom(path)) {
       const std::string& block = cache.overrideText.Block(blockKey);
-      if (!block.empty()) return Finish(block, doTrim);
+      if (!block.empty()) return FinishSiteValue(block, doTrim);
     }
   }
   if (!folder.empty()) {
     const std::string& block = Ensure(cache.templateText, folder + "site.ini").Block(blockKey);
     if (block.find(kRedirect) == std::string::npos) {
-      if (!block.empty()) return Finish(block, doTrim);
+      if (!block.empty()) return FinishSiteValue(block, doTrim);
     } else {
       blockKey = ExtractBetweenCS(block, kRedirect, "]");
     }
   }
-  return Finish(Ensure(cache.sharedText, appFolder + kSharedFolder + "site.ini").Block(blockKey), doTrim);
+  return FinishSiteValue(Ensure(cache.sharedText, appFolder + kSharedFolder + "site.ini").Block(blockKey), doTrim);
 }
 
 std::string GetTemplateIniSection(const std::string& iniName, const std::string& folder, const std::string& appFolder,
@@ -119,7 +119,7 @@ std::string GetTemplateIniSection(const std::string& iniName, const std::string&
     }
   }
   if (result.empty()) result = GetTextSection(LoadIni(appFolder + kSharedFolder + iniName), blockKey, false);
-  return Finish(std::move(result), doTrim);
+  return FinishSiteValue(std::move(result), doTrim);
 }
 
 std::string ReadRequestIniSection(const std::string& folder, const std::string& appFolder,

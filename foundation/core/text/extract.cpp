@@ -6,7 +6,6 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 
 size_t Find(std::string_view text, std::string_view needle, bool ignoreCase, size_t from = 0) {
   return ignoreCase ? FindAsciiNoCase(text, needle, from) : text.find(needle, from);
@@ -19,7 +18,7 @@ bool RestAfterStart(std::string_view s, std::string_view startMark, bool ignoreC
     return true;
   }
   const size_t at = Find(s, startMark, ignoreCase);
-  if (at == npos) return false;
+  if (at == std::string::npos) return false;
   rest = s.substr(at + startMark.size());
   return true;
 }
@@ -30,7 +29,7 @@ std::string_view BetweenView(std::string_view s, std::string_view startMark, std
   if (!RestAfterStart(s, startMark, ignoreCase, rest)) return {};
   if (endMark.empty()) return rest;
   const size_t end = Find(rest, endMark, ignoreCase);
-  if (end == npos) return emptyIfNoEnd ? std::string_view() : rest;
+  if (end == std::string::npos) return emptyIfNoEnd ? std::string_view() : rest;
   return rest.substr(0, end);
 }
 
@@ -42,23 +41,23 @@ std::string WithMarkers(std::string_view s, std::string_view startMark, std::str
                         bool emptyIfNoEnd, bool ignoreCase) {
   std::string_view rest;
   if (!RestAfterStart(s, startMark, ignoreCase, rest)) return {};
-  const size_t end = endMark.empty() ? npos : Find(rest, endMark, ignoreCase);
-  if (end == npos) return emptyIfNoEnd ? std::string() : std::string(startMark) + std::string(rest);
+  const size_t end = endMark.empty() ? std::string::npos : Find(rest, endMark, ignoreCase);
+  if (end == std::string::npos) return emptyIfNoEnd ? std::string() : std::string(startMark) + std::string(rest);
   std::string out;
   out.reserve(startMark.size() + end + endMark.size());
   ((out += startMark) += rest.substr(0, end)) += endMark;
   return out;
 }
 
-// Offset in `rest` of the EndMark that brings the depth from 1 to 0, npos
+// Offset in `rest` of the EndMark that brings the depth from 1 to 0, std::string::npos
 // when the text ends first. Both marks are compared exactly; at one offset a
 // NestMark wins over an EndMark.
 size_t ClosingEnd(std::string_view rest, std::string_view endMark, std::string_view nestMark) {
   int depth = 1;
-  size_t nextNest = nestMark.empty() ? npos : rest.find(nestMark);
+  size_t nextNest = nestMark.empty() ? std::string::npos : rest.find(nestMark);
   size_t nextEnd = rest.find(endMark);
-  while (nextEnd != npos) {
-    if (nextNest != npos && nextNest <= nextEnd) {
+  while (nextEnd != std::string::npos) {
+    if (nextNest != std::string::npos && nextNest <= nextEnd) {
       ++depth;
       if (nextEnd == nextNest) nextEnd = rest.find(endMark, nextEnd + 1);
       nextNest = rest.find(nestMark, nextNest + 1);
@@ -67,7 +66,7 @@ size_t ClosingEnd(std::string_view rest, std::string_view endMark, std::string_v
       nextEnd = rest.find(endMark, nextEnd + 1);
     }
   }
-  return npos;
+  return std::string::npos;
 }
 
 }  // namespace
@@ -108,11 +107,11 @@ std::string ExtractNestedBetween(std::string_view s, std::string_view startMark,
       result = rest;
     } else {
       const size_t end = FindAsciiNoCase(rest, endMark);
-      if (end == npos) {
+      if (end == std::string::npos) {
         result = emptyIfNoEnd ? std::string_view() : rest;
       } else if (end > 0) {
         const size_t closing = ClosingEnd(rest, endMark, nestMark);
-        if (closing != npos) result = rest.substr(0, closing);
+        if (closing != std::string::npos) result = rest.substr(0, closing);
       }
     }
   }

@@ -7,10 +7,9 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 
 size_t Find(std::string_view s, std::string_view needle, size_t from, bool ignoreCase) {
-  if (needle.empty()) return npos;
+  if (needle.empty()) return std::string::npos;
   return ignoreCase ? FindAsciiNoCase(s, needle, from) : s.find(needle, from);
 }
 
@@ -18,7 +17,7 @@ std::string Replace(std::string_view s, std::string_view oldText, std::string_vi
                     bool ignoreCase) {
   std::string out;
   size_t pos = 0;
-  for (size_t at; (at = Find(s, oldText, pos, ignoreCase)) != npos;) {
+  for (size_t at; (at = Find(s, oldText, pos, ignoreCase)) != std::string::npos;) {
     (out += s.substr(pos, at - pos)) += newText;
     pos = at + oldText.size();
     if (!all) break;
@@ -51,7 +50,7 @@ std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std
 
 bool TakeOutFirstNoCase(std::string& s, std::string_view part) {
   const size_t at = FindAsciiNoCase(s, part);
-  if (at == npos) return false;
+  if (at == std::string::npos) return false;
   s.erase(at, part.size());
   return true;
 }
@@ -65,7 +64,7 @@ std::string ReplaceBetween(std::string_view s, std::string_view startMark, std::
 std::string SetBetween(std::string_view s, std::string_view startMark, std::string_view endMark,
                        std::string_view newContent, std::string_view anchor) {
   const std::string old = ExtractBetween(s, startMark, endMark);
-  if (old.empty() && FindAsciiNoCase(s, Joined(startMark, endMark, {})) == npos)
+  if (old.empty() && FindAsciiNoCase(s, Joined(startMark, endMark, {})) == std::string::npos)
     return ReplaceFirstNoCase(s, anchor, Joined(startMark, newContent, endMark, anchor));
   return ReplaceFirstNoCase(s, Joined(startMark, old, endMark), Joined(startMark, newContent, endMark));
 }
@@ -76,9 +75,9 @@ std::string ReplaceMarkedBlocks(std::string_view s, std::string_view startMark, 
   size_t at = 0;
   while (!startMark.empty()) {
     const size_t open = FindAsciiNoCase(s, startMark, at);
-    if (open == npos) break;
+    if (open == std::string::npos) break;
     const size_t close = FindAsciiNoCase(s, endMark, open + startMark.size());
-    if (close == npos) break;
+    if (close == std::string::npos) break;
     out.append(s.substr(at, open - at)).append(replacement);
     at = close + endMark.size();
     if (firstOnly) break;
@@ -104,7 +103,7 @@ std::string ReplaceUntilGone(std::string_view s, std::string_view oldText, std::
   if (oldText.empty() || newText.size() >= oldText.size()) return ReplaceAllNoCase(s, oldText, newText);
   std::string out(s);
   // Each pass shortens the text, so the loop ends.
-  for (size_t at; (at = FindAsciiNoCase(out, oldText)) != npos;) out.replace(at, oldText.size(), newText);
+  for (size_t at; (at = FindAsciiNoCase(out, oldText)) != std::string::npos;) out.replace(at, oldText.size(), newText);
   return out;
 }
 

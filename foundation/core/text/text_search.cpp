@@ -7,7 +7,6 @@
 namespace vlm {
 namespace {
 
-constexpr size_t npos = std::string_view::npos;
 
 bool TailMatchesNoCase(const char* at, std::string_view needle) {
   for (size_t k = 1; k < needle.size(); ++k)
@@ -40,22 +39,22 @@ int LastPosWith(std::string_view sub, std::string_view s, int from, bool ignoreC
 }  // namespace
 
 size_t FindAsciiNoCase(std::string_view text, std::string_view needle, size_t from) {
-  if (needle.empty() || from > text.size() || needle.size() > text.size() - from) return npos;
+  if (needle.empty() || from > text.size() || needle.size() > text.size() - from) return std::string::npos;
   const char lower = AsciiLowerChar(needle[0]);
   const char upper = AsciiUpperChar(needle[0]);
   const char* begin = text.data();
   const char* end = begin + (text.size() - needle.size() + 1);  // last possible start + 1
   for (const char* p = begin + from; p < end; ++p) {
     p = NextCandidate(p, end, lower, upper);
-    if (!p) return npos;
+    if (!p) return std::string::npos;
     if (TailMatchesNoCase(p, needle)) return static_cast<size_t>(p - begin);
   }
-  return npos;
+  return std::string::npos;
 }
 
 int PosText(std::string_view subStr, std::string_view s) {
   const size_t at = FindAsciiNoCase(s, subStr);
-  return at == npos ? 0 : static_cast<int>(at) + 1;
+  return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 int CountText(std::string_view subStr, std::string_view s) {
@@ -63,7 +62,7 @@ int CountText(std::string_view subStr, std::string_view s) {
   std::string rest(s);
   int count = 0;
   size_t from = 0;
-  for (size_t at; (at = FindAsciiNoCase(rest, subStr, from)) != npos; ++count) {
+  for (size_t at; (at = FindAsciiNoCase(rest, subStr, from)) != std::string::npos; ++count) {
     rest.erase(at, subStr.size());
     // Nothing before `at` matched, so a new occurrence can only reach back
     // by the length of SubStr less one.

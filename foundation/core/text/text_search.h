@@ -7,9 +7,17 @@
 
 namespace vlm {
 
+// Whether `part` occurs in `text`, letters compared as they are.
+inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
 // First offset of `needle` at or after `from`, comparing the letters A-Z
 // without regard to case; npos when absent (an empty needle is never found).
 size_t FindAsciiNoCase(std::string_view text, std::string_view needle, size_t from = 0);
+
+// Whether `part` occurs in `text`, the letters A-Z compared without case.
+inline bool ContainsNoCase(std::string_view text, std::string_view part) {
+  return FindAsciiNoCase(text, part) != std::string_view::npos;
+}
 
 // Position of the first SubStr in S, letters compared without case;
 // 0 when absent or when SubStr is empty.

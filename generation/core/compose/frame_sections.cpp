@@ -10,11 +10,11 @@
 #include "generation/core/engine/web_template.h"
 #include "generation/core/support/category_suffix.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kStyleTag = "<style type=\"text/css\">";
 
 std::string Section(const TWebTemplate& engine, const std::string& name, bool mobile) {

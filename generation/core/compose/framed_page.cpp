@@ -30,11 +30,12 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
+#include "foundation/core/text/text_build.h"
+#include "generation/core/compose/language_frame.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 bool Mentions(const std::string& text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string::npos;
@@ -84,11 +85,6 @@ std::string TemplateBodyTag(const std::string& pageTag, const std::string& frame
 
 bool HasBackgroundAttributes(const std::string& bodyTag) {
   return Mentions(bodyTag, "bgcolor=") || Mentions(bodyTag, "background=");
-}
-
-std::string FillContainer(const std::string& section, const std::string& placeholder, const std::string& menu) {
-  const std::string filled = ReplaceFirstNoCase(section, placeholder, menu);
-  return filled == section ? menu : filled;
 }
 
 std::string SplitMenuFile(TWebTemplate& engine, const std::string& file, std::string& headScripts) {

@@ -12,13 +12,6 @@
 namespace vlm {
 namespace {
 
-// The section with its placeholder (first, any case) replaced by Menu, or
-// the menu alone when the section has no placeholder.
-std::string FillContainer(const std::string& section, const std::string& placeholder, const std::string& menu) {
-  const std::string filled = ReplaceFirstNoCase(section, placeholder, menu);
-  return filled == section ? menu : filled;
-}
-
 std::string FillLanguage(std::string text, const std::string& language, bool allCases) {
   text = ReplaceAll(text, "%language%", "%LANGUAGE%");
   text = ReplaceAll(text, "../%LANGUAGE%/sidebar/", "../images/");
@@ -26,6 +19,11 @@ std::string FillLanguage(std::string text, const std::string& language, bool all
 }
 
 }  // namespace
+
+std::string FillContainer(const std::string& section, const std::string& placeholder, const std::string& menu) {
+  const std::string filled = ReplaceFirstNoCase(section, placeholder, menu);
+  return filled == section ? menu : filled;
+}
 
 void PrepareLanguageFrame(TWebTemplate& engine, const std::string& menuFolder, const std::string& language,
                           TNoFramesData& frame) {

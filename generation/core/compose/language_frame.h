@@ -9,6 +9,10 @@ namespace vlm {
 class TWebTemplate;
 struct TNoFramesData;
 
+// Section with Placeholder replaced by Menu (first occurrence, case ignored);
+// the menu alone when the section lacks the placeholder.
+std::string FillContainer(const std::string& section, const std::string& placeholder, const std::string& menu);
+
 // Puts the language's LEVEL1MENU (from MenuFolder) into Frame, or marks the
 // space-saving menu's place, and fills in the language (UTF-8).
 void PrepareLanguageFrame(TWebTemplate& engine, const std::string& menuFolder, const std::string& language,

@@ -15,11 +15,11 @@
 #include "site/core/project/open_project.h"
 #include "site/core/settings/web_ini.h"
 #include "vlm_version.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kPlainDoctype = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">";
 
 std::string InlineFrameFor(const std::string& buffer) {

@@ -7,16 +7,14 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_trim.h"
 #include "generation/core/headfix/head_insert.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kScripts = "<!--scripts-->";
-constexpr const char* kEndScripts = "<!--endscripts-->";
 constexpr const char* kScriptOpen = "<script type=\"text/javascript\">";
 constexpr const char* kStyleOpen = "<style type=\"text/css\">";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Texts collected once each, in the order first met.
 class OnceList {
@@ -74,13 +72,13 @@ void TakeSlideshowScripts(std::string& html, OnceList& scripts) {
 }
 
 std::string WithoutEmptyLines(std::string html) {
-  while (Holds(html, "\r\n\r\n")) html = ReplaceAll(html, "\r\n\r\n", "\r\n");
+  while (Contains(html, "\r\n\r\n")) html = ReplaceAll(html, "\r\n\r\n", "\r\n");
   return html;
 }
 
 std::string AudioPlayerConfig(const std::string& html, const std::string& pageFolder) {
   const std::string media = pageFolder.empty() ? "extdocs/" : "../extdocs/";
-  const std::string option = Holds(html, "soundmanager2.js?autoStart=1") ? ",autoStart:true" : "";
+  const std::string option = Contains(html, "soundmanager2.js?autoStart=1") ? ",autoStart:true" : "";
   return "<script type=\"text/javascript\">var PP_CONFIG={urlf:\"" + media + "\"" + option + "}</script>";
 }
 
@@ -91,13 +89,13 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
   std::string page = html;
   const std::string prefix = pageFolder.empty() ? "" : "../";
   if (pageType == 2 && contentBuilder)
-    page = ReplaceFirst(page, kScripts,
+    page = ReplaceFirst(page, kScriptsMarker,
                         "<link href=\"" + prefix +
                             "contentbuilder/assets/default/content.css\" rel=\"stylesheet\" type=\"text/css\">\r\n" +
-                            kScripts);
+                            kScriptsMarker);
 
-  const char* regionEnd = Holds(page, kEndScripts) ? kEndScripts : "</head>";
-  const std::string region = ExtractBetweenCS(page, kScripts, regionEnd);
+  const char* regionEnd = Contains(page, kEndScriptsMarker) ? kEndScriptsMarker : "</head>";
+  const std::string region = ExtractBetweenCS(page, kScriptsMarker, regionEnd);
   std::string work = region;
   HeadParts parts = CollectParts(work);
   // The region is put back before the slideshow parts leave the page, so a
@@ -107,15 +105,15 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
   page = WithoutEmptyLines(page);
 
   if (!parts.styles.empty())
-    page = ReplaceFirst(page, kScripts,
-                        std::string(kScripts) + "\r\n" + kStyleOpen + "\r\n" + parts.styles + "</style>\r\n");
+    page = ReplaceFirst(page, kScriptsMarker,
+                        std::string(kScriptsMarker) + "\r\n" + kStyleOpen + "\r\n" + parts.styles + "</style>\r\n");
   if (!parts.scripts.text().empty())
     page = InsertIntoPageHead(page, std::string(kScriptOpen) + "\r\n" + parts.scripts.text() + "</script>\r\n", {});
   if (!parts.links.text().empty()) page = ReplaceFirst(page, "<meta name=", parts.links.text() + "\r\n<meta name=");
   if (!parts.menuScripts.empty())
-    page = ReplaceFirst(page, kEndScripts, parts.menuScripts + "\r\n" + kEndScripts);
-  if (Holds(page, "soundmanager2.js"))
-    page = ReplaceFirst(page, kScripts, std::string(kScripts) + "\r\n" + AudioPlayerConfig(page, pageFolder));
+    page = ReplaceFirst(page, kEndScriptsMarker, parts.menuScripts + "\r\n" + kEndScriptsMarker);
+  if (Contains(page, "soundmanager2.js"))
+    page = ReplaceFirst(page, kScriptsMarker, std::string(kScriptsMarker) + "\r\n" + AudioPlayerConfig(page, pageFolder));
   return page;
 }
 

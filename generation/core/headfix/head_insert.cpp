@@ -9,12 +9,9 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kScripts = "<!--scripts-->";
-constexpr const char* kEndScripts = "<!--endscripts-->";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-bool LoadsJquery(const std::string& block) { return Holds(block, "jquery.js") || Holds(block, "jquery.min.js"); }
+bool LoadsJquery(const std::string& block) { return Contains(block, "jquery.js") || Contains(block, "jquery.min.js"); }
 
 std::string RootRelative(std::string block) {
   block = ReplaceAll(block, "\"../ext", "\"ext");
@@ -30,7 +27,7 @@ void MoveLinkTags(std::string& html, std::string& block) {
     const std::string tag = block.substr(at, close + 1 - at);
     block = ReplaceFirst(block, tag + "\r\n", "");
     block = ReplaceFirst(block, tag, "");
-    html = ReplaceFirst(html, kScripts, tag + "\r\n" + kScripts);
+    html = ReplaceFirst(html, kScriptsMarker, tag + "\r\n" + kScriptsMarker);
   }
 }
 
@@ -39,24 +36,24 @@ void MoveLinkTags(std::string& html, std::string& block) {
 std::string InsertIntoPageHead(const std::string& html, std::string block, HeadPlacement placement) {
   if (placement.rootPage) block = RootRelative(block);
   if (projectOutputValues().htmlOutput == "XHTML") block = AddCdataToFirstScript(block);
-  if (Holds(html, block)) return html;
+  if (Contains(html, block)) return html;
   std::string result = html;
   // The program links no outside support script, so no script has to be kept
   // ahead of jQuery here.
-  if (placement.atScriptsMarker && Holds(result, kScripts)) {
+  if (placement.atScriptsMarker && Contains(result, kScriptsMarker)) {
     MoveLinkTags(result, block);
     if (placement.beforeMarker || LoadsJquery(block))
-      return ReplaceFirst(result, kScripts, block + "\r\n" + kScripts);
-    return ReplaceFirst(result, kScripts, std::string(kScripts) + "\r\n" + block);
+      return ReplaceFirst(result, kScriptsMarker, block + "\r\n" + kScriptsMarker);
+    return ReplaceFirst(result, kScriptsMarker, std::string(kScriptsMarker) + "\r\n" + block);
   }
-  if (placement.atScriptsMarker || !Holds(result, kEndScripts))
+  if (placement.atScriptsMarker || !Contains(result, kEndScriptsMarker))
     return ReplaceFirst(result, "</head>", block + "\r\n</head>");
-  return ReplaceFirst(result, kEndScripts, block + "\r\n" + kEndScripts);
+  return ReplaceFirst(result, kEndScriptsMarker, block + "\r\n" + kEndScriptsMarker);
 }
 
 void InsertStyleBlock(std::string& html, const std::string& css) {
   const std::string block = "<style type=\"text/css\">\r\n" + css + "</style>";
-  const char* anchor = Holds(html, kEndScripts) ? kEndScripts : "</head>";
+  const char* anchor = Contains(html, kEndScriptsMarker) ? kEndScriptsMarker : "</head>";
   html = ReplaceFirst(html, anchor, block + anchor);
 }
 

@@ -6,6 +6,9 @@
 
 namespace vlm {
 
+inline constexpr const char* kScriptsMarker = "<!--scripts-->";
+inline constexpr const char* kEndScriptsMarker = "<!--endscripts-->";
+
 struct HeadPlacement {
   bool atScriptsMarker = false;  // place at "<!--scripts-->" when the page has it
   bool rootPage = false;         // the block's "../" links are made root-relative

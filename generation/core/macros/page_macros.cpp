@@ -45,7 +45,6 @@ struct PassState {
   bool sitePage, footer, rootPage, withRecord;
 };
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 bool HoldsAnyCase(const std::string& text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string::npos;
 }
@@ -57,14 +56,14 @@ int PageCharset(const PassState& s) {
 
 std::string ExpandSearchCounterLogin(std::string text, const PassState& s) {
   const PageMacroRequest& r = s.request;
-  if (Holds(text, "%SITESEARCH(")) {
+  if (Contains(text, "%SITESEARCH(")) {
     const int charset = r.page ? GetPageCharset(*r.page) : 0;
     text = ExpandSiteSearchMacro(text, r.language, r.pageFolder, r.pageId, true, charset);
   }
   if (s.sitePage && !s.footer) {
-    if (Holds(text, "%COUNTER(") || HoldsAnyCase(text, "%COUNTER("))
+    if (Contains(text, "%COUNTER(") || HoldsAnyCase(text, "%COUNTER("))
       text = ExpandCounterMacro(text, r.pageId, r.pageType, r.pageFolder, r.mobile);
-    if (Holds(text, "%LOGGED_INFO")) {
+    if (Contains(text, "%LOGGED_INFO")) {
       const bool isProtected = r.page && r.page->HasField("W_PROTECT") && r.page->FieldByName("W_PROTECT").AsBoolean();
       text = ExpandLoggedInfoMacro(text, r.pageType, isProtected);
     }
@@ -81,8 +80,8 @@ std::string ExpandCharset(std::string text, const PassState& s) {
 
 std::string ExpandSlideshows(std::string text, const PassState& s) {
   OutsideServices& outside = outsideServices();
-  const bool slideImages = Holds(text, "&SLIDEIMAGES"), slides = Holds(text, "[slide"),
-             mapSlides = Holds(text, "SLIDESHOWNAME=\"");
+  const bool slideImages = Contains(text, "&SLIDEIMAGES"), slides = Contains(text, "[slide"),
+             mapSlides = Contains(text, "SLIDESHOWNAME=\"");
   if (slides) {
     text = outside.AddSlideshowScripts(text, s.folders, s.request.pageType, s.request.pageFolder);
     text = outside.ExpandSlideshows(s.request.fragmentMode, s.footer, text, s.folders);
@@ -105,7 +104,7 @@ std::string ExpandMedia(std::string text, const PassState& s) {
   text = ExpandHtml5Media(text);
   if (HoldsAnyCase(text, "<a href=\"%FLASH&type=FLASH&"))
     text = outside.ExpandMediaLinks(text, s.folders, r.pageFolder, r.pageType);
-  else if (Holds(text, "%FLASH_TAGS_CLOUD"))
+  else if (Contains(text, "%FLASH_TAGS_CLOUD"))
     text = outside.InsertSwfObjectScript(text, s.folders, s.rootPage);
   if (s.withRecord && HoldsAnyCase(text, "swfobject.embedSWF"))
     text = outside.ExpandMediaLinks(text, s.folders, r.pageFolder, r.pageType);
@@ -137,16 +136,16 @@ std::string AddPageRules(std::string text, const PassState& s) {
 
 std::string MoveCarriers(std::string text, const PassState& s) {
   const PageMacroRequest& r = s.request;
-  if (s.sitePage && Holds(text, "<zstyle")) text = MoveZStyles(text);
+  if (s.sitePage && Contains(text, "<zstyle")) text = MoveZStyles(text);
   const CarrierPlace place{s.sitePage, s.footer, !r.pageFolder.empty()};
   bool scrollbar = false;
-  if (Holds(text, "<xstyle")) text = MoveXStyles(text, place, scrollbar);
-  if (scrollbar || (r.pageType == kPhotoblog && Holds(text, "%THUMBS_SLIDER"))) {
+  if (Contains(text, "<xstyle")) text = MoveXStyles(text, place, scrollbar);
+  if (scrollbar || (r.pageType == kPhotoblog && Contains(text, "%THUMBS_SLIDER"))) {
     const std::string projectFolder = s.ini ? s.ini->ProjectFolder() : std::string();
     if (!projectFolder.empty())
       CopyFileTo(ProgramFolder() + "webtemplates/___shared/jquery_utils.js", projectFolder + "web/jquery_utils.js");
   }
-  if (Holds(text, "<xvstyle")) text = MoveXvStyles(text, place);
+  if (Contains(text, "<xvstyle")) text = MoveXvStyles(text, place);
   return text;
 }
 
@@ -159,7 +158,7 @@ std::string AddExtraCss(std::string text, const PassState& s) {
   if (css.empty()) return text;
   std::string block = "<style type=\"text/css\">\r\n" + css + "</style>\r\n";
   if (!s.sitePage) block = "<!--req-->" + block + "<!--/req-->";
-  if (!Holds(text, "<!--scripts-->")) return ReplaceAll(text, "</head>", block + "\r\n</head>");
+  if (!Contains(text, "<!--scripts-->")) return ReplaceAll(text, "</head>", block + "\r\n</head>");
   return ReplaceAll(text, "<!--scripts-->", "<!--scripts-->" + block);
 }
 
@@ -203,7 +202,7 @@ std::string ExpandPageMacros(const std::string& html, const PageMacroRequest& r)
     text = RelocateRelativePaths(text, "../" + r.pageFolder, false, r.pageType);
   text = BodyOnly(text);
   outside.DetectUsedBlocks(text);
-  if (ini && !ini->CSS_USELIST && Holds(text, "class=\"ul_")) ini->CSS_USELIST = true;
+  if (ini && !ini->CSS_USELIST && Contains(text, "class=\"ul_")) ini->CSS_USELIST = true;
   text = AddPageRules(std::move(text), s);
   text = MoveCarriers(std::move(text), s);
   text = AddExtraCss(std::move(text), s);

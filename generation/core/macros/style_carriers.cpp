@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view kScriptOpen = "<script type=\"text/javascript\">";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Cuts From … To (markers included) out of Block; "" when either is missing.
 std::string CutOut(std::string& block, const std::string& from, const std::string& to, bool anyCase) {
@@ -37,7 +36,7 @@ std::string TakeScript(std::string& block, const CarrierKind& kind, bool& scroll
     std::string part = CutOut(block, "$(document).ready(function()", ")});", false);
     return part.empty() ? "" : "\r\n" + std::string(kScriptOpen) + "\r\n" + part + "\r\n</script>";
   }
-  if (Holds(block, ".scrollbar({")) {
+  if (Contains(block, ".scrollbar({")) {
     std::string part = CutOut(block, "$(document).ready(function(){", "});});", false);
     block = std::string(kScriptOpen) + "\r\n" + part + "\r\n</script>\r\n" + block;
     scrollbar = true;
@@ -51,7 +50,7 @@ std::string TakeScript(std::string& block, const CarrierKind& kind, bool& scroll
 std::string MoveCarriersInPlace(const std::string& html, const CarrierKind& kind, const CarrierPlace& place,
                                 bool& scrollbarUsed) {
   std::string text = html;
-  while (Holds(text, kind.open)) {
+  while (Contains(text, kind.open)) {
     const std::string found = ExtractBetweenWithMarkersCS(text, kind.open, kind.close, true);
     if (found.empty()) break;
     std::string block = ReplaceAll(found, kind.tagName, "style");
@@ -94,7 +93,7 @@ std::string MoveCarriers(const std::string& html, const CarrierKind& kind, const
   }
   text.append(html, at);
   if (!blocks.empty()) {
-    if (!Holds(text, "<!--endscripts-->")) text = ReplaceFirst(text, "</head>", "<!--endscripts-->\r\n</head>");
+    if (!Contains(text, "<!--endscripts-->")) text = ReplaceFirst(text, "</head>", "<!--endscripts-->\r\n</head>");
     text = ReplaceFirst(text, "<!--endscripts-->", blocks + "<!--endscripts-->");
   }
   if (!scripts.empty()) text = InsertIntoPageHead(text, scripts, {});
@@ -117,7 +116,7 @@ std::string MoveZStyles(const std::string& html) {
     text.append(html, at, open - at);
     const std::string content = html.substr(open + kOpen.size(), close - open - kOpen.size());
     at = close + kClose.size();
-    if (!Holds(content, "$(document).ready(function()"))
+    if (!Contains(content, "$(document).ready(function()"))
       css += content + "\r\n";
     else
       scripts += std::string(kScriptOpen) + content + "</script>";
@@ -140,7 +139,7 @@ std::string MoveXvStyles(const std::string& html, const CarrierPlace& place) {
 
 std::string ExpandAccordions(const std::string& html, const std::string& templateFolder, std::string& css) {
   std::string text = html;
-  while (Holds(text, "<!--<toggler")) {
+  while (Contains(text, "<!--<toggler")) {
     const std::string comment = ExtractBetweenWithMarkersCS(text, "<!--<toggler", "-->", true);
     if (comment.empty()) break;
     text = ReplaceAll(text, comment, "");

@@ -15,7 +15,6 @@
 namespace vlm {
 namespace {
 
-bool Contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string ItemLink(const TWebIni& settings, const std::string& given) {
   std::string link = given;

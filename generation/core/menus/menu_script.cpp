@@ -5,11 +5,11 @@
 #include "foundation/core/text/text_search.h"
 #include "generation/core/engine/web_template.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 // The script key's text form by template type: type 6 templates name their
 // scripts after type 5.

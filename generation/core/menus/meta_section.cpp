@@ -11,11 +11,11 @@
 #include "generation/core/macros/date_macros.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 // Closes the block's tags for XHTML without breaking comments and scripts.
 std::string CloseMetaTags(std::string meta) {

@@ -21,11 +21,11 @@
 #include "platform/codepage/codepage.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 bool Mentions(const std::string& text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string::npos;

@@ -9,6 +9,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kIphoneMarker = "<!--iphone_detection-->";
 constexpr const char* kScreenMarker = "<!--mobile_detection-->";
 
-bool Holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // Script, blog, shop and lister pages have no mobile page to send visitors to.
 bool HasNoMobilePage(int type) {
@@ -32,7 +32,7 @@ bool HasNoMobilePage(int type) {
 
 std::string InsertMobileDetectionScript(const TWebIni& settings, Dataset& page, const std::string& scripts) {
   if (HasNoMobilePage(PageTypeOf(page))) return ReplaceAll(ReplaceAll(scripts, kIphoneMarker, ""), kScreenMarker, "");
-  const char* marker = Holds(scripts, kIphoneMarker) ? kIphoneMarker : Holds(scripts, kScreenMarker) ? kScreenMarker : nullptr;
+  const char* marker = Contains(scripts, kIphoneMarker) ? kIphoneMarker : Contains(scripts, kScreenMarker) ? kScreenMarker : nullptr;
   if (!marker) return scripts;
   const std::string section = marker == kIphoneMarker ? "IPHONE_DETECTION" : "SCREEN_DETECTION";
   const std::string mobileName = "i_" + GetPageFileName(page, nullptr, false);
@@ -42,8 +42,8 @@ std::string InsertMobileDetectionScript(const TWebIni& settings, Dataset& page, 
 int PageHasMobileDetection(const TWebIni& settings, Dataset& page, bool force) {
   if (settings.TEMPLATE_RESPONSIVE && !force) return 0;
   const std::string scripts = FieldTextOrEmpty(page, "W_PAGESCRIPTS");
-  if (Holds(scripts, kIphoneMarker)) return 1;
-  if (Holds(scripts, kScreenMarker)) return 2;
+  if (Contains(scripts, kIphoneMarker)) return 1;
+  if (Contains(scripts, kScreenMarker)) return 2;
   return 0;
 }
 

@@ -40,13 +40,12 @@
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 bool IsListerType(int type) { return (type >= 181 && type <= 187) || (type >= 190 && type <= 192); }
 bool IsConditionalType(int type) {
@@ -135,7 +134,7 @@ std::string StyleSheetLinks(const MobilePageTarget& target, std::string body) {
 
 std::string CanonicalLink(const TWebIni& settings, const MobilePageTarget& target) {
   const int type = target.pageType;
-  if ((type != 0 && type != 1 && type != 2 && type != 18) || Holds(target.linkFileName, "http")) return {};
+  if ((type != 0 && type != 1 && type != 2 && type != 18) || Contains(target.linkFileName, "http")) return {};
   return "<link rel=\"canonical\" href=\"" + HtmlEncode(settings.COMPANYURL + target.folder + target.linkFileName) +
          "\">" + kCrLf;
 }
@@ -156,7 +155,7 @@ std::string SetHead(const TWebIni& settings, const MobilePageTarget& target, con
   };
   std::string bodyOpening = opening(body);
   const std::string charset = "<meta charset=\"UTF-8\">";
-  if (Holds(head, charset)) {
+  if (Contains(head, charset)) {
     head = ReplaceFirst(head, charset, "");
     bodyOpening += charset;
   }
@@ -166,9 +165,9 @@ std::string SetHead(const TWebIni& settings, const MobilePageTarget& target, con
 }
 
 std::string InsertPageCss(std::string page, const std::string& css) {
-  if (css.empty() || Holds(page, css)) return page;
+  if (css.empty() || Contains(page, css)) return page;
   const std::string style = std::string("<style type=\"text/css\">") + kCrLf + css + "</style>" + kCrLf;
-  if (Holds(page, "<!--scripts-->")) return ReplaceAll(page, "<!--scripts-->", style + "<!--scripts-->");
+  if (Contains(page, "<!--scripts-->")) return ReplaceAll(page, "<!--scripts-->", style + "<!--scripts-->");
   return ReplaceAll(page, "</head>", style + "</head>");
 }
 
@@ -190,7 +189,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   page = ReplaceAll(page, "%ROOT%", target.isRoot ? "1" : "0");
   page = ReplaceAll(page, "%LANG%", std::to_string(languageIndex));
   page = ReplaceFirst(page, "%MORE_JS%", "");
-  if (Holds(body, "%NOPAGEFOOTER%")) {
+  if (Contains(body, "%NOPAGEFOOTER%")) {
     page = ReplaceAll(page, "%FOOTER%", "");
     body = ReplaceAll(body, "%NOPAGEFOOTER%", "");
   } else {
@@ -216,13 +215,13 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   if (doctype != 0) page = body.substr(0, doctype) + page;
   if (!footerPage) {
     page = ExpandFieldMacros(pages, page);
-    if (Holds(page, "%PAGE_URL%")) page = ExpandPageUrlMacros(pages, nullptr, page);
+    if (Contains(page, "%PAGE_URL%")) page = ExpandPageUrlMacros(pages, nullptr, page);
   }
   page = ReplaceFirst(page, "%HOME%", target.isRoot ? "index_mobile.html" : "../index_mobile.html");
   std::string title = FieldTextOrEmpty(pages, "W_MOBILETITLE");
   if (title.empty()) title = FieldTextOrEmpty(pages, "W_WAPPAGE");
   page = ReplaceFirst(page, "%TITLE%", HtmlEncode(title));
-  const bool editable = Holds(body, "<a href=\"?type=edarea");
+  const bool editable = Contains(body, "<a href=\"?type=edarea");
   if (editable)
     page = ConvertEditableAreas(page, {target.pageId, target.pageType, target.folder}, settings,
                                 settings.ProjectFolder());
@@ -251,7 +250,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
                                                               SharedTemplateFolder(ProgramFolder()));
     page = TWEbFonts::InsertGoogleFontsLink(page, fonts, "", settings.IsXhtml(), true);
   }
-  if (!footerPage && Holds(page, "%COUNTER("))
+  if (!footerPage && Contains(page, "%COUNTER("))
     page = ExpandCounterMacro(page, target.pageId, target.pageType, target.folder, true);
   return page;
 }

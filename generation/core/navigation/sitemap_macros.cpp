@@ -3,19 +3,19 @@
 #include "foundation/core/text/text_replace.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/navigation/sitemap_lines.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& html, const char* part) { return html.find(part) != std::string::npos; }
 
 void ExpandMenuComboBoxes(const std::string& language, const std::string& pageFolder, int pageType, int pageId,
                           std::string& html) {
   const std::string projectFolder = OpenNavigationProject().folder;
-  if (Holds(html, "%MENU-COMBOBOX%"))
+  if (Contains(html, "%MENU-COMBOBOX%"))
     html = ReplaceUntilGone(html, "%MENU-COMBOBOX%",
                             BuildMenuComboBox(true, true, pageId, pageType, 1, projectFolder, pageFolder, language));
-  if (!Holds(html, "%MENU-COMBOBOX(")) return;
+  if (!Contains(html, "%MENU-COMBOBOX(")) return;
   // An unclosed macro is only its opening: it gets the default size and the rest of the page stays.
   std::string macro = ExtractBetweenWithMarkersCS(html, "%MENU-COMBOBOX(", ")%", true);
   if (macro.empty()) macro = "%MENU-COMBOBOX(";
@@ -29,16 +29,16 @@ void ExpandMenuComboBoxes(const std::string& language, const std::string& pageFo
 void ExpandSitemapMacros(const std::string& language, const std::string& category, const std::string& pageFolder,
                          int pageType, int pageId, std::string& html) {
   if (!OpenNavigationProject()) return;
-  if (Holds(html, "%CATEGORY-SITEMAP")) html = BuildCategorySitemap(true, html, language, category, -1, 0, "");
+  if (Contains(html, "%CATEGORY-SITEMAP")) html = BuildCategorySitemap(true, html, language, category, -1, 0, "");
   SitemapRequest request;
   request.pageFolder = pageFolder;
   request.language = language;
-  if (Holds(html, "%SITEMAP%")) {
+  if (Contains(html, "%SITEMAP%")) {
     html = ReplaceAll(html, "%SITEMAP%", "%SITEMAP(VERTICAL)%");
     html = BuildSitemap(html, request);
   }
-  if (Holds(html, "%SITEMAP(")) html = BuildSitemap(html, request);
-  if (Holds(html, "%ABSITEMAP")) html = BuildAlphabeticSitemap(html, request);
+  if (Contains(html, "%SITEMAP(")) html = BuildSitemap(html, request);
+  if (Contains(html, "%ABSITEMAP")) html = BuildAlphabeticSitemap(html, request);
   if (!language.empty()) ExpandMenuComboBoxes(language, pageFolder, pageType, pageId, html);
 }
 

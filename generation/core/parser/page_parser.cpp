@@ -25,11 +25,11 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Shop and cart pages close their own footer element around the page end.
 bool ClosesFooterAtBody(int pageType) {
@@ -56,7 +56,7 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
   rootPrefix = folder.empty() ? "" : "../";
   if (folder.empty()) html = ReplaceAllCases(html, "xroot=0", "xroot=1");
 
-  if (Has(html, "_PAGE_URL%")) ExpandPrevNextMacros();
+  if (Contains(html, "_PAGE_URL%")) ExpandPrevNextMacros();
   if (settings->CA_HIDDING_PROTECTED) StripHiddenSubmenus();
   ApplyHeadScripts(headScripts);
   html = ReplaceAll(html, "%ROOT%", folder.empty() ? "1" : "0");
@@ -71,12 +71,12 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
   else
     MarkActiveMenuItems();
 
-  if (Has(html, "%SITESEARCH(") || Has(html, "%SEARCH:SEARCH%"))
+  if (Contains(html, "%SITESEARCH(") || Contains(html, "%SEARCH:SEARCH%"))
     html = ExpandSiteSearchMacro(html, language, folder, pageId, false, GetPageCharset(pages_));
-  if (!settings->TEMPLATE_LOGIN_TEMPLATE.empty() && !Has(html, "<!--login-->")) InsertLoginBox();
+  if (!settings->TEMPLATE_LOGIN_TEMPLATE.empty() && !Contains(html, "<!--login-->")) InsertLoginBox();
   areaExpanded = false;
   ExpandAreas();
-  if (Has(html, "<g:plusone")) {
+  if (Contains(html, "<g:plusone")) {
     const std::string script = "<script type=\"text/javascript\" src=\"" + std::string(kPlusOneScriptUrl) + "\"></script>";
     html = InsertIntoPageHead(html, script, {.atScriptsMarker = true});
   }
@@ -86,8 +86,8 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
 }
 
 void TPageParser::ApplyHeadScripts(const std::string& headScripts) {
-  if (withoutFrame || headScripts.empty() || Has(headScripts, "jquery.js") || Has(html, headScripts)) return;
-  if (Has(html, "<!--scripts-->"))
+  if (withoutFrame || headScripts.empty() || Contains(headScripts, "jquery.js") || Contains(html, headScripts)) return;
+  if (Contains(html, "<!--scripts-->"))
     html = ReplaceFirst(html, "<!--scripts-->", "<!--scripts-->\r\n" + headScripts);
   else
     html = ReplaceFirst(html, "</head>", headScripts + "\r\n</head>");
@@ -97,7 +97,7 @@ void TPageParser::ApplyHeadScripts(const std::string& headScripts) {
 // footer element of shop pages: all parts of the template frame.
 void TPageParser::ApplyTemplateImages() {
   if (withoutFrame) return;
-  if (Has(html, "<!--%PageHeaderExt%-->")) {
+  if (Contains(html, "<!--%PageHeaderExt%-->")) {
     std::string header;
     if (pageType != page_type::kIntro && pageType != page_type::kFooter) {
       header = MakePageHeaderImage(*settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
@@ -105,7 +105,7 @@ void TPageParser::ApplyTemplateImages() {
     }
     html = ReplaceFirst(html, "<!--%PageHeaderExt%-->", header);
   }
-  if (Has(html, "name=\"cat_ima\"")) html = outsideServices().ApplyCategoryTitleImages(html, category, pageId);
+  if (Contains(html, "name=\"cat_ima\"")) html = outsideServices().ApplyCategoryTitleImages(html, category, pageId);
 
   const std::string fileCategory = settings->UNICODE2 ? DecodePageText(category, 0) : category;
   const std::string suffix = GetCategorySuffix(fileCategory);
@@ -113,7 +113,7 @@ void TPageParser::ApplyTemplateImages() {
     html = ReplaceFirstNoCase(html, "headline.", "headline" + suffix + ".");
   html = outsideServices().ApplyCategoryTitleImages(html, fileCategory, pageId);
 
-  if (ClosesFooterAtBody(pageType) && Has(html, "</footer>")) {
+  if (ClosesFooterAtBody(pageType) && Contains(html, "</footer>")) {
     html = ReplaceFirst(html, "</footer>", "");
     html = ReplaceFirst(html, "</body>", "</footer></body>");
   }
@@ -122,8 +122,8 @@ void TPageParser::ApplyTemplateImages() {
 void TPageParser::ApplyFinishingPasses() {
   const OutsideServices::MediaFolders folders{settings->ProjectFolder(), settings->projectTemplateFolder,
                                               ProgramFolder()};
-  if (needsSwfObject || Has(settings->TEMPLATE_EDIMA, "<id>2</id>") || Has(settings->TEMPLATE_EDIMA, "<id>3</id>") ||
-      (settings->WEBTEMPLATE_ART && Has(html, "swfobject.registerObject")) || Has(html, "swfobject.embedSWF"))
+  if (needsSwfObject || Contains(settings->TEMPLATE_EDIMA, "<id>2</id>") || Contains(settings->TEMPLATE_EDIMA, "<id>3</id>") ||
+      (settings->WEBTEMPLATE_ART && Contains(html, "swfobject.registerObject")) || Contains(html, "swfobject.embedSWF"))
     html = outsideServices().InsertSwfObjectScript(html, folders, folder.empty());
 
   if (needsTooltips && !tooltipClasses.empty()) {
@@ -131,13 +131,13 @@ void TPageParser::ApplyFinishingPasses() {
     std::string scripts;
     for (int i = 1; !GetField(classes, i).empty(); ++i) {
       const std::string script = outsideServices().MakeTooltipScript(GetField(classes, i));
-      if (!script.empty() && !Has(scripts, script) && !Has(html, script)) scripts += script;
+      if (!script.empty() && !Contains(scripts, script) && !Contains(html, script)) scripts += script;
     }
     if (!scripts.empty())
       html = InsertIntoPageHead(html, "<script type=\"text/javascript\">" + scripts + "</script>",
                                 {.atScriptsMarker = true});
   }
-  if (Has(html, "%PAGE_URL%")) html = ExpandPageUrlMacros(pages_, &dm().tabWeb_clone, html);
+  if (Contains(html, "%PAGE_URL%")) html = ExpandPageUrlMacros(pages_, &dm().tabWeb_clone, html);
   html = AddPageScripts(*settings, pages_, html, folder, pageType, false);
   html = ConsolidateHeadBlocks(pageType, folder, html, settings->CONTENTBUILDER);
   ExpandBannerTexts();
@@ -147,7 +147,7 @@ void TPageParser::ApplyFinishingPasses() {
       html = ReplaceAll(html, std::string(opener) + ">", std::string(opener) + " dir=\"rtl\">");
   }
   ExpandLinkToAdmin();
-  if (Has(html, "<a href=\"?type=edarea"))
+  if (Contains(html, "<a href=\"?type=edarea"))
     html = ConvertEditableAreas(html, {pageId, pageType, folder}, *settings, settings->ProjectFolder());
   else if (settings->IsEditablePage(pageId))
     settings->RemoveEditablePage(pageId);
@@ -161,7 +161,7 @@ void TPageParser::ApplyFinishingPasses() {
 void TPageParser::InsertGoogleFonts() {
   std::string extra;
   if (pageType == page_type::kCalendar) extra = pageSettingsStore().ReadPageSetting(pageId, "GFONTS", "");
-  if (Has(html, "class=\"cfont\"")) extra += TWEbFonts::CollectGoogleFonts(html, true);
+  if (Contains(html, "class=\"cfont\"")) extra += TWEbFonts::CollectGoogleFonts(html, true);
   html = TWEbFonts::InsertGoogleFontsLink(html, settings->CSS_USEDGOOGLEFONTS, extra, settings->IsXhtml(), true);
 }
 

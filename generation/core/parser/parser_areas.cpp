@@ -21,6 +21,7 @@
 #include "generation/core/pipeline/lightbox.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
@@ -28,7 +29,6 @@ namespace {
 constexpr std::string_view kAreaStart = "<!--%area(";
 constexpr std::string_view kAreaEnd = ")%-->";
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The value after Key in a randomizer's settings, up to the next "&".
 std::string SettingValue(const std::string& settingsText, const std::string& key) {
@@ -53,18 +53,18 @@ std::string FormatRandomizerPageKey(int pageId, int pageType) {
 
 void TPageParser::ExpandAreas() {
   std::string css;
-  while (Has(html, kAreaStart)) {
+  while (Contains(html, kAreaStart)) {
     const std::string tag = ExtractBetweenWithMarkersCS(html, kAreaStart, kAreaEnd, true);
     if (tag.empty()) break;  // an area macro without its end is left as written
     std::string output = ExpandArea(tag, css) + "\r\n<!--areaend-->\r\n";
-    if (Has(output, "%LOGGED_INFO"))
+    if (Contains(output, "%LOGGED_INFO"))
       output = ExpandLoggedInfoMacro(output, pageType, OptionalTrue(pages_, "W_PROTECT"));
     html = ReplaceAll(html, tag, "\r\n<!--%areap(" + tag.substr(kAreaStart.size()) + output);
-    if (Has(html, "%W_")) {
+    if (Contains(html, "%W_")) {
       html = ReplaceAll(html, "rnd/%W", "%W");
       html = ExpandFieldMacros(pages_, html);
     }
-    if (Has(html, "class=\"rover") || Has(html, "class=\"mbox rover"))
+    if (Contains(html, "class=\"rover") || Contains(html, "class=\"mbox rover"))
       html = InsertIntoPageHead(html, TemplateBlock(*settings, "ROLLOVER_JQUERY"), {.atScriptsMarker = true});
   }
   html = AddImageBoxStyles(html);
@@ -93,12 +93,12 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
   const std::string pagePath = settings->ProjectFolder() + "web/" + folder + ReplaceFirst(menuUrl, "../", "");
   OutsideServices& services = outsideServices();
   std::string output;
-  if ((!jsCategory.empty() && Has(categories, "|" + jsCategory + "|")) || Has(categories, pageKey)) {
+  if ((!jsCategory.empty() && Contains(categories, "|" + jsCategory + "|")) || Contains(categories, pageKey)) {
     output = services.BuildRandomizerOutput(randomizer, jsCategory, pageKey, pagePath, css, areaExpanded,
                                             needsSwfObject);
   } else {
     categories = ReplaceAll(categories, "||", "|" + jsLanguage + "|");
-    if (!jsLanguage.empty() && Has(categories, "|" + jsLanguage + "|"))
+    if (!jsLanguage.empty() && Contains(categories, "|" + jsLanguage + "|"))
       output = services.BuildRandomizerOutput(randomizer, jsLanguage, pageKey, pagePath, css, areaExpanded,
                                               needsSwfObject);
   }
@@ -107,7 +107,7 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
   services.CollectRandomizerOptions(randomizer, output, settings->ProjectFolder(), tooltipClasses, needsFramedTable,
                                     needsTooltips, needsSwfObject, category);
 
-  if (Has(output, "zivuziriv.swf")) ExpandRandomizerFlash(output);
+  if (Contains(output, "zivuziriv.swf")) ExpandRandomizerFlash(output);
   NoteAreaForms(output);
   areaExpanded = true;
   if (folder.empty()) output = ReplaceAll(output, "root:0", "root:1");
@@ -148,7 +148,7 @@ void TPageParser::NoteAreaForms(const std::string& output) {
   const std::string newsletter = ExtractBetweenCS(output, "newsletter_ne", ".php", "", true);
   if (!newsletter.empty()) {
     const std::string entry = "ne" + newsletter + "@0|";
-    if (!Has(settings->NEWSLETTER_MACROS, entry)) settings->NEWSLETTER_MACROS += entry;
+    if (!Contains(settings->NEWSLETTER_MACROS, entry)) settings->NEWSLETTER_MACROS += entry;
   }
   const std::string form = ExtractBetweenCS(output, "vlmmail_frm", ".php", "", true);
   if (!form.empty()) settings->AddRequestMacro(0, "frm" + form);

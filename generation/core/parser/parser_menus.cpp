@@ -14,7 +14,6 @@
 namespace vlm {
 namespace {
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string WithoutFirstPrefix(const std::string& url) { return ReplaceFirst(url, "../", ""); }
 
@@ -47,7 +46,7 @@ void TPageParser::StripHiddenSubmenus() {
     const size_t stop = end == std::string::npos ? std::min(html.size(), idStart + id.size() + 1) : end + endMarker.size();
     html.erase(start, stop - start);
   }
-  if (GetPageFileName(pages_, &pages_, false).find(".php") != std::string::npos && Has(html, "if(in_array(")) {
+  if (GetPageFileName(pages_, &pages_, false).find(".php") != std::string::npos && Contains(html, "if(in_array(")) {
     html = "<?php $ca_loggedcheck=true; include_once \"" + rootPrefix + "documents/centraladmin.php\"; ?>\r\n" + html;
   }
 }
@@ -55,7 +54,7 @@ void TPageParser::StripHiddenSubmenus() {
 void TPageParser::MarkActiveMenuItems() {
   if (withoutFrame) return;
   const int level = pages_.FieldByName("W_MENULEVEL").AsInteger();
-  if (Has(html, "<a class=\"smenu\"")) {
+  if (Contains(html, "<a class=\"smenu\"")) {
     menuUrl = MenuUrlOfPage();
     if ((level == 1 && !settings->SUBSUBINMENU) || pageType == page_type::kBlogEntry ||
         pageType == page_type::kPhotoblogEntry)
@@ -70,13 +69,13 @@ void TPageParser::MarkActiveMenuItems() {
     if (!chunk.empty()) html = ReplaceFirst(html, chunk, ReplaceFirst(chunk, "<a class", "<a id=\"sa\" class"));
   }
   // The drop-down menu writes "mmenu level1", which the marks below look for too.
-  if (!Has(html, "<a class=\"mmenu\"") && !Has(html, "<a class=\"level1 mmenu\"") &&
-      !Has(html, "<a class=\"mmenu level1\""))
+  if (!Contains(html, "<a class=\"mmenu\"") && !Contains(html, "<a class=\"level1 mmenu\"") &&
+      !Contains(html, "<a class=\"mmenu level1\""))
     return;
   const MenuLink first = GetCategoryFirstPageLink(category, pages_, *settings);
   menuUrl = first.link;
   categoryPageId = first.id;
-  if (settings->HIDEINDEXURL && Has(menuUrl, "/index.")) {
+  if (settings->HIDEINDEXURL && Contains(menuUrl, "/index.")) {
     menuUrl = ReplaceFirst(menuUrl, "/index.html", "/");
     menuUrl = ReplaceFirst(menuUrl, "/index.php", "/");
   }
@@ -112,7 +111,7 @@ void TPageParser::MarkActiveArtMenuItems() {
         html.replace(list, 4, "<ul class=\"active\">");
     }
   };
-  if (!withoutFrame && Has(html, "<a class=\"smenu\"")) {
+  if (!withoutFrame && Contains(html, "<a class=\"smenu\"")) {
     menuUrl = MenuUrlOfPage();
     if (pages_.FieldByName("W_MENULEVEL").AsInteger() == 1 && !settings->SUBSUBINMENU) menuUrl = GetParentPageUrl();
     menuUrlNoPrefix = WithoutFirstPrefix(menuUrl);

@@ -25,7 +25,6 @@
 namespace vlm {
 namespace {
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool HoldsAnyCase(std::string_view text, std::string_view part) {
   return FindAsciiNoCase(text, part) != std::string_view::npos;
 }
@@ -37,8 +36,8 @@ std::string FieldText(Dataset& page, std::string_view column) {
 // The template's background colour put into a "background:" that has none.
 std::string WithTemplateColour(const std::string& attributes, const TWebIni& settings) {
   const std::string& declaration = settings.TEMPLATE_BACKGROUNDTAG;
-  if (Holds(attributes, "rgba") || Holds(attributes, "#") || Holds(attributes, "transparent") ||
-      !Holds(declaration, "#") || settings.TEMPLTRANPBG)
+  if (Contains(attributes, "rgba") || Contains(attributes, "#") || Contains(attributes, "transparent") ||
+      !Contains(declaration, "#") || settings.TEMPLTRANPBG)
     return attributes;
   std::string colour = declaration.substr(declaration.find('#') + 1);
   colour = colour.substr(0, colour.find_first_of(" ;"));

@@ -22,14 +22,13 @@ namespace {
 constexpr std::string_view kReadyScript = "$(document).ready(function()";
 constexpr std::string_view kStyleStart = "<style type=\"text/css\">";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string FieldText(Dataset* page, std::string_view column) {
   return page && page->HasField(column) ? page->FieldByName(column).AsString() : std::string();
 }
 
 std::string PlaceFooter(std::string html, std::string footer, bool rootPage) {
-  if (Holds(html, "%NOPAGEFOOTER%")) {
+  if (Contains(html, "%NOPAGEFOOTER%")) {
     for (std::string_view macro : {"<!--%PAGEFOOTER%-->", "%PAGEFOOTER%", "%NOPAGEFOOTER%"})
       html = ReplaceAll(html, macro, "");
     return html;
@@ -42,7 +41,7 @@ std::string PlaceFooter(std::string html, std::string footer, bool rootPage) {
 
 std::string PlaceHeader(std::string html, std::string header) {
   if (header.empty()) return ReplaceAllNoCase(html, "%NOPAGEHEADER%", "");
-  if (Holds(html, "%NOPAGEHEADER%")) {
+  if (Contains(html, "%NOPAGEHEADER%")) {
     header.clear();
     html = ReplaceAll(html, "%NOPAGEHEADER%", "");
   }
@@ -58,8 +57,8 @@ std::string PageTitle(const std::string& stored, bool utf8) {
 }
 
 std::string ExpandFooterPageMacros(std::string html, const PageFooterRequest& r, const TWebIni& settings) {
-  if (Holds(html, "%COUNTER(")) html = ExpandCounterMacro(html, r.pageId, r.pageType, r.pageFolder, r.mobile);
-  if (Holds(html, "%LOGGED_INFO")) {
+  if (Contains(html, "%COUNTER(")) html = ExpandCounterMacro(html, r.pageId, r.pageType, r.pageFolder, r.mobile);
+  if (Contains(html, "%LOGGED_INFO")) {
     const bool isProtected = r.page && r.page->HasField("W_PROTECT") && r.page->FieldByName("W_PROTECT").AsBoolean();
     html = ExpandLoggedInfoMacro(html, r.pageType, isProtected);
   }
@@ -121,14 +120,14 @@ std::string InsertPageFooter(const std::string& html, const PageFooterRequest& r
   if (r.pageType != page_type::kFooter) out = ExpandFooterPageMacros(out, r, settings);
 
   std::string extraCss;
-  if (Holds(out, "class=\"imghover\"") && !Holds(out, "a.imghover:hover"))
+  if (Contains(out, "class=\"imghover\"") && !Contains(out, "a.imghover:hover"))
     extraCss += "a.imghover:hover img{opacity:0.7}\r\n";
   out = MoveReadyScripts(out, parts.head, rootPage);
   out = MoveStyles(out, parts.head);
   // Only a page that read its footer says whether the footer sets a link
   // hover colour: the intro page and the footers would otherwise switch it off.
   if (withFooter) NoteLinkHoverColour(parts.head, settings);
-  if (!extraCss.empty() && !Holds(out, extraCss))
+  if (!extraCss.empty() && !Contains(out, extraCss))
     out = ReplaceAll(out, "<!--scripts-->", "<style type=\"text/css\">\r\n" + extraCss + "</style>\r\n<!--scripts-->");
   return out;
 }

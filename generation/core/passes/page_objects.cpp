@@ -9,11 +9,11 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string ExpandPlugins(const std::string& html, const PageObjectsRequest& r, TWebIni* settings) {
   OutsideServices::PluginRequest plugins;
@@ -64,15 +64,15 @@ PageObjectsResult ConvertPageObjects(const std::string& html, const PageObjectsR
   OutsideServices& outside = outsideServices();
   PageObjectsResult result;
   std::string out = html;
-  if (Holds(out, "<PLUGIN>")) out = ExpandPlugins(out, r, settings);
+  if (Contains(out, "<PLUGIN>")) out = ExpandPlugins(out, r, settings);
   if (r.tooltips || r.randomizerEntry || r.mobile || r.pageType == page_type::kIntro)
     out = outside.InsertTooltipScripts(out, r.pageType, r.pageFolder, result.tooltipStyles);
   if (settings) out = TMultibox::InsertScripts(*settings, out, r.pageFolder);
-  if (settings && Holds(out, "src=zivuziriv"))
+  if (settings && Contains(out, "src=zivuziriv"))
     InstallMediaViewerPlayer(r.pageFolder, settings->ProjectFolder(), *settings);
-  if (Holds(out, "<BORDER="))
+  if (Contains(out, "<BORDER="))
     out = outside.ConvertBorderTags(out, r.randomizerEntry || r.editableArea ? "r" : "a", r.pageFolder);
-  if (Holds(out, "<SCROLLABLE")) out = ConvertScrollableBlocks(out);
+  if (Contains(out, "<SCROLLABLE")) out = ConvertScrollableBlocks(out);
   out = ConvertHeadingParagraphs(ConvertAlignedObjects(out));
   if (r.convertForms) out = ConvertForms(out, r, settings);
   result.html = std::move(out);

@@ -19,6 +19,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
@@ -28,7 +29,6 @@ constexpr const char* kBuiltInField =
     "autocomplete=\"off\">&nbsp;<span class=\"captcha\"></span><span id=\"%FRM%_captchacode\" class=\"rvts12 "
     "frmhint\"></span>";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string SharedImages() { return SharedTemplateFolder(ProgramFolder()) + "images/"; }
 std::string DataFolder(const TWebIni& settings) { return settings.ProjectFolder() + "web/vlm_data/"; }
@@ -74,7 +74,7 @@ void TCaptcha::InsertCaptchaField(const TWebIni& settings, std::string& html, bo
 
 void TCaptcha::InsertCaptchaScript(const TWebIni& settings, std::string& html, const std::string& folder,
                                    Dataset& pages) {
-  if (!Holds(html, "<span class=\"captcha\"")) return;
+  if (!Contains(html, "<span class=\"captcha\"")) return;
   const std::string prefix = FolderPrefix(folder);
   std::string script;
   if (settings.CAPTCHASIZE == "sliding captcha") {
@@ -85,7 +85,7 @@ void TCaptcha::InsertCaptchaScript(const TWebIni& settings, std::string& html, c
     script = PageSection(settings, "CAPTCHA_JS_JQUERY");
   }
   script = ReplaceAll(script, "%PATH%", prefix);
-  if (Holds(html, script)) return;
+  if (Contains(html, script)) return;
   html = InsertIntoPageHead(html, "<script type=\"text/javascript\">\r\n" + script + "</script>\r\n", {});
 }
 
@@ -93,7 +93,7 @@ void TCaptcha::AddJqueryUi(const TWebIni& settings, std::string& html, int pageT
   using namespace page_type;
   const HeadPlacement placement{.atScriptsMarker = true, .rootPage = folder.empty()};
   const bool usesUi = pageType == kNewsletter || pageType == kBlog || pageType == kPhotoblog ||
-                      pageType == kPodcast || pageType == kGuestbook || Holds(html, "captcha");
+                      pageType == kPodcast || pageType == kGuestbook || Contains(html, "captcha");
   if (usesUi) {
     html = InsertIntoPageHead(
         html, std::string("<script type=\"text/javascript\" src=\"") + kJqueryUiScriptUrl + "\"></script>", placement);

@@ -12,11 +12,11 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/pipeline/template_section.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The value after Key up to the next "," (or the end).
 std::string OptionValue(const std::string& options, const std::string& key) {
@@ -27,7 +27,7 @@ std::string OptionValue(const std::string& options, const std::string& key) {
   return options.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-bool IsNivo(const std::string& scheme) { return Holds(scheme, "nivo"); }
+bool IsNivo(const std::string& scheme) { return Contains(scheme, "nivo"); }
 
 std::string MultiboxFolder() { return SharedTemplateFolder(ProgramFolder()) + "multibox/"; }
 
@@ -39,7 +39,7 @@ std::string ArchiveName(const std::string& scheme) {
 
 bool UsesLightbox(const std::string& html) {
   for (const char* mark : {"rel=\"lightbox", "class=\"mbox", "mbox\"", "class=\"rover mbox", ": mbox", ",multibox,"})
-    if (Holds(html, mark)) return true;
+    if (Contains(html, mark)) return true;
   return false;
 }
 
@@ -51,12 +51,12 @@ void TMultibox::AddLinkAttributes(const std::string& options, const std::string&
   std::string group = Trim(OptionValue(options, "gid="));
   if (!group.empty()) group = "[" + group + "]";
 
-  if (!Holds(linkParams, "as=false")) {
-    if (Holds(linkParams, "&urltitle=&"))
+  if (!Contains(linkParams, "as=false")) {
+    if (Contains(linkParams, "&urltitle=&"))
       attributes += " rel=\"noDesc" + group + "\"";
-    else if (Holds(attributes, "rel=\"lightbox\""))
+    else if (Contains(attributes, "rel=\"lightbox\""))
       attributes = ReplaceFirst(attributes, "rel=\"lightbox\"", "rel=\"lightbox" + group + ",noDesc\"");
-    else if (!Holds(linkParams, "linktype=3"))
+    else if (!Contains(linkParams, "linktype=3"))
       attributes += " rel=\"noDesc" + group + "\"";
     else
       attributes += " rel=\"lightbox" + group + ",noDesc\"";
@@ -69,11 +69,11 @@ void TMultibox::AddLinkAttributes(const std::string& options, const std::string&
   if (height.empty()) height = "250";
   const std::string lowerUrl = LowerAscii(url);
   bool picture = false;
-  for (const char* type : {".jpg", ".gif", ".png", ".jpeg"}) picture = picture || Holds(lowerUrl, type);
-  const std::string kind = Holds(linkParams, "linktype=0") && picture ? "lightbox" : "noDesc";
+  for (const char* type : {".jpg", ".gif", ".png", ".jpeg"}) picture = picture || Contains(lowerUrl, type);
+  const std::string kind = Contains(linkParams, "linktype=0") && picture ? "lightbox" : "noDesc";
   const std::string value = kind + group + ",width:" + width + ",height:" + height;
   const size_t relAt = attributes.find("rel=\"");
-  if (Holds(classes, "rover") && relAt != std::string::npos) {
+  if (Contains(classes, "rover") && relAt != std::string::npos) {
     const size_t close = attributes.find('"', relAt + 5);
     if (close != std::string::npos) attributes.insert(close, "|" + value);
   } else if (relAt == std::string::npos) {
@@ -103,13 +103,13 @@ std::string TMultibox::InsertScripts(TWebIni& settings, const std::string& html,
   InstallScripts(settings);
   std::string block;
   if (!IsNivo(settings.SLIDESHOWLBOX_SCHEMA_JQUERY)) {
-    if (Holds(html, "fancybox.js")) return html;
+    if (Contains(html, "fancybox.js")) return html;
     block = PageSection(settings, "FANCYBOX");
     std::string options = settings.SLIDESHOWLBOX_OVERLAY ? "zicon:true" : "";
     if (!settings.SLIDESHOWLBOX_FADE) options += options.empty() ? "heff:false" : ",heff:false";
     if (!options.empty()) block = ReplaceFirst(block, "multibox()", "multibox({" + options + "})");
   } else {
-    if (Holds(html, "nivo-lightbox.js")) return html;
+    if (Contains(html, "nivo-lightbox.js")) return html;
     block = PageSection(settings, "NIVOBOX");
   }
   if (folder.empty()) block = ReplaceAll(block, "\"../", "\"");

@@ -24,7 +24,6 @@
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 
 // XHTML projects close every tag of the META block.
@@ -146,13 +145,13 @@ std::string InsertProtectedPageInclude(Dataset& pages, const std::string& html, 
   auto protect = pages.FindField("W_PROTECT");
   if (!protect || !protect->AsBoolean()) return html;
   if (ProtectsItself(pages.FieldByName("W_PAGETYPE").AsInteger())) return html;
-  if (Holds(html, "<?php $thispage_id")) return html;
+  if (Contains(html, "<?php $thispage_id")) return html;
   return "<?php $thispage_id = \"" + std::to_string(pages.FieldByName("W_ID").AsInteger()) + "\"; include_once \"" +
          FolderPrefix(folder) + "documents/centraladmin.php\"; ?> " + html;
 }
 
 void AddGlobalScriptsTag(std::string& html, bool rootPage) {
-  if (Holds(html, "scripts.js")) return;
+  if (Contains(html, "scripts.js")) return;
   std::string tag = "<script type=\"text/javascript\" src=\"../documents/scripts.js\"></script>";
   if (rootPage) tag = ReplaceFirst(tag, "../", "");
   html = InsertIntoPageHead(html, tag, {.atScriptsMarker = true});

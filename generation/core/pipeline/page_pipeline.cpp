@@ -58,7 +58,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace page_type;
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 
 TWebIni& OpenSettings() {
@@ -110,7 +109,7 @@ void WriteRedirectScript(const TWebIni& settings, const PageFacts& page, const s
 // The page text of an external-link page that is not a PHP script.
 std::string ExternalLinkPage(const TWebIni& settings, Dataset& pages, const std::string& link) {
   const std::string address = HtmlEncode(link);
-  if (Holds(settings.ProjectName(), "Tallowmere"))
+  if (Contains(settings.ProjectName(), "Tallowmere"))
     return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n<meta http-equiv=\"refresh\" "
            "content=\"0; url=" +
            address +
@@ -293,7 +292,7 @@ std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refre
   std::string html;
   ExportedPage exported;
   if (!Trim(link).empty()) {
-    if (Holds(name, ".php")) {
+    if (Contains(name, ".php")) {
       WriteRedirectScript(settings, page, link, name);
       return {};
     }

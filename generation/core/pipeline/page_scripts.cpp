@@ -20,11 +20,11 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string ReadyScript(const std::string& code) {
   return "<script type=\"text/javascript\">\r\n$(document).ready(function(){" + code + "});\r\n</script>";
@@ -50,7 +50,7 @@ class HeadScripts {
 
   const std::string& html() const { return html_; }
   std::string& text() { return html_; }
-  bool Has(std::string_view part) const { return Holds(html_, part); }
+  bool Has(std::string_view part) const { return Contains(html_, part); }
 
   void AtMarker(const std::string& block, bool root = true) {
     html_ = InsertIntoPageHead(html_, block, {.atScriptsMarker = true, .rootPage = root && root_});
@@ -193,19 +193,19 @@ std::string AddPageScripts(TWebIni& settings, Dataset& pages, const std::string&
   if (settings.IsXhtml()) result = ReplaceAll(result, "<br>", "<br />");
   result = MoveHiddenLayers(result);
   TCaptcha::InsertCaptchaScript(settings, result, folder, pages);
-  if (Holds(result, "poll({"))
+  if (Contains(result, "poll({"))
     result = ReplaceFirst(result, "rel=\"stylesheet\">",
                           "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"" + FolderPrefix(folder) +
                               "documents/poll.css\" rel=\"stylesheet\">");
   if (settings.USE_GLOBAL_JS) AddGlobalScriptsTag(result, folder.empty());
-  if (settings.SEARCH_LIVE && Holds(result, "id=\"search_box\""))
+  if (settings.SEARCH_LIVE && Contains(result, "id=\"search_box\""))
     result = InsertIntoPageHead(result,
                                 "<script type=\"text/javascript\">\r\n$(document).ready(function(){$(\"#search_box\")"
                                 ".livesearch();});</script>\r\n",
                                 {});
-  if (Holds(result, "<i class=")) {
+  if (Contains(result, "<i class=")) {
     const std::string awesome = PageSection(settings, "AWESOME");
-    if (!awesome.empty() && !Holds(result, awesome))
+    if (!awesome.empty() && !Contains(result, awesome))
       result = ReplaceFirst(result, "</title>", "</title>\r\n" + awesome);
   }
   return result;

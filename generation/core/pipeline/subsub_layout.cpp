@@ -35,7 +35,6 @@ namespace {
 
 constexpr std::string_view kMenuMark = "parsed_src=\"%SPECIALS_MENU%\"";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The record is located again only when the cursor moved.
 void ReturnTo(Dataset& pages, int id) {
@@ -217,7 +216,7 @@ class SubSubComposer {
     const std::string mark(kMenuMark);
     if (ownTag) {
       const bool side = IsSidePosition(position_);
-      if (!Holds(container, "<table")) {
+      if (!Contains(container, "<table")) {
         if (side)
           container = ReplaceAllNoCase(
               LoadSpecialsTemplate(settings_, page_.headerText ? "specials_sub_left_nomenu.htm"

@@ -15,11 +15,11 @@
 #include "generation/core/styles/project_css.h"
 #include "site/core/pages/page_backgrounds.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kGroupNames[] = {"normal", "sub", "L", "XL", "XXL", "XXXL"};
 constexpr int kHeadingGroup = 5;
 constexpr int kLinkStyle = 4;

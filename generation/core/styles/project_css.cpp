@@ -9,12 +9,12 @@
 #include "generation/core/styles/google_fonts.h"
 #include "generation/core/styles/text_styles_css.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 // The text from the first "background" to the next ";" of a declaration list.
 std::string BackgroundDeclaration(const std::string& text) {

@@ -27,19 +27,15 @@
 #include "generation/core/styles/site_sheet.h"
 #include "site/core/ports/operations_module_port.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-bool ContainsNoCase(const std::string& text, const std::string& part) {
-  return FindAsciiNoCase(text, part) != std::string::npos;
-}
 
 // From Selector to the rule's "}", exactly as written; "" when absent.
-std::string RuleOf(const std::string& css, const std::string& selector) {
+std::string RuntimeRuleOf(const std::string& css, const std::string& selector) {
   return ExtractBetweenWithMarkersCS(css, selector, "}", true);
 }
 
@@ -70,7 +66,7 @@ class RuntimeStylesWriter {
       AddHeaderRulesForXm3();
     else
       CopyTemplateRules();
-    if (const std::string pageBackground = RuleOf(source_, ".pagebg"); !pageBackground.empty())
+    if (const std::string pageBackground = RuntimeRuleOf(source_, ".pagebg"); !pageBackground.empty())
       runtime_ += pageBackground + kCrLf;
     CentreInputsVertically();
     if (!settings_.SEARCH_VISUAL) runtime_ += std::string(".input1:focus{box-shadow: 0 0 2px #606060;}") + kCrLf;
@@ -122,15 +118,15 @@ class RuntimeStylesWriter {
   void CopyTemplateRules() {
     const std::string source = ReplaceAll(source_, ".input1 {", ".input1{");
     for (const char* selector : {".input1{", ".input1[type=button],.input1[type=submit]{"})
-      if (Contains(source, selector)) runtime_ += RuleOf(source, selector) + kCrLf;
+      if (Contains(source, selector)) runtime_ += RuntimeRuleOf(source, selector) + kCrLf;
     for (const char* selector : {"span.topicheader", "span.newsheader", "span.submenuseader"})
-      runtime_ += RuleOf(source, selector) + kCrLf;
-    if (Contains(source, ".pageheader")) runtime_ += RuleOf(source, ".pageheader") + kCrLf;
+      runtime_ += RuntimeRuleOf(source, selector) + kCrLf;
+    if (Contains(source, ".pageheader")) runtime_ += RuntimeRuleOf(source, ".pageheader") + kCrLf;
     // Followed by a line break as a copied rule is, so that the next run,
     // which copies it from this file, writes the same text.
     if (!Contains(runtime_, ".pageheader")) runtime_ += std::string(".pageheader{text-align:center;}") + kCrLf;
 
-    const std::string rule = RuleOf(runtime_, ".pageheader");
+    const std::string rule = RuntimeRuleOf(runtime_, ".pageheader");
     std::string aligned = rule;
     if (const std::string align = DeclarationOf(rule, "text-align:"); !align.empty())
       aligned = ReplaceFirst(aligned, align, "text-align:" + AlignmentWord() + ";");
@@ -143,7 +139,7 @@ class RuntimeStylesWriter {
     if (at == std::string::npos) return;
     const size_t brace = runtime_.find('{', at);
     if (brace == std::string::npos) return;
-    if (ContainsNoCase(RuleOf(runtime_, ".input1"), "vertical-align:middle")) return;
+    if (ContainsNoCase(RuntimeRuleOf(runtime_, ".input1"), "vertical-align:middle")) return;
     // Written without a blank before "{": the next run reads this file as its
     // template source, and the same form keeps that run's result unchanged.
     runtime_.replace(at, brace + 1 - at, ".input1{vertical-align:middle;");

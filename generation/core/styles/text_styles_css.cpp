@@ -10,12 +10,12 @@
 #include "foundation/core/text/extract.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/timestamp_name.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 // The values of every Attribute="…" of Html, each once, in order of appearance.
 std::vector<std::string> AttributeValues(std::string_view html, std::string_view attribute,

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view kAreaLink = "<a href=\"?type=edarea";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 struct AreaFlags {
   bool gallery = false;
@@ -27,10 +26,10 @@ struct AreaFlags {
 // The PHP call that replaces one area link.
 std::string AreaCall(const std::string& link) {
   const std::string name = EditableAreaName(link);
-  if (Holds(link, "contentBuilder=1")) return "<?php get_contentBuilder_tag(\"" + name + "\"); ?>";
+  if (Contains(link, "contentBuilder=1")) return "<?php get_contentBuilder_tag(\"" + name + "\"); ?>";
   std::string arguments = name;
-  const bool gallery = Holds(link, "ea_gallery=1");
-  if (Holds(link, "ea_global=1")) {
+  const bool gallery = Contains(link, "ea_gallery=1");
+  if (Contains(link, "ea_global=1")) {
     arguments += "\",\"1";
     if (gallery) arguments += "\",\"1";
   } else if (gallery) {
@@ -45,14 +44,14 @@ std::string ConvertAreaLinks(std::string html, AreaFlags& flags) {
     if (end == std::string::npos) break;  // an unclosed link stays as it is
     const std::string link = html.substr(at, end + 4 - at);
     html = ReplaceAll(html, link, AreaCall(link));
-    flags.gallery = flags.gallery || Holds(link, "ea_gallery=1");
-    flags.contentBuilder = Holds(link, "contentBuilder=1");
+    flags.gallery = flags.gallery || Contains(link, "ea_gallery=1");
+    flags.contentBuilder = Contains(link, "contentBuilder=1");
   }
   return html;
 }
 
 std::string WithInclude(const std::string& html, const std::string& include) {
-  if (!Holds(html, "<?php $thispage_id")) return include + html;
+  if (!Contains(html, "<?php $thispage_id")) return include + html;
   const std::string block = ExtractBetweenWithMarkersCS(html, "<?php $thispage_id", "?>", true);
   if (block.empty()) return include + html;
   return ReplaceFirst(html, block, block + "\r\n" + include);
@@ -77,10 +76,10 @@ std::string EditableAreaName(const std::string& link) {
 std::string ConvertEditableAreas(const std::string& html, const EditablePage& page, TWebIni& settings,
                                  const std::string& projectFolder) {
   const std::string id = std::to_string(page.pageId);
-  if ((page.pageType == 0 || page.pageType == 18) && !Holds(settings.EAREA_MACROS, "@" + id + "|"))
+  if ((page.pageType == 0 || page.pageType == 18) && !Contains(settings.EAREA_MACROS, "@" + id + "|"))
     settings.EAREA_MACROS += "@" + id + "|";
   AreaFlags flags;
-  flags.contentBuilder = Holds(html, "contentBuilder=1");
+  flags.contentBuilder = Contains(html, "contentBuilder=1");
   settings.AddEditablePage(page.pageId, flags.contentBuilder);
 
   const std::string dataFile = projectFolder + "web/vlm_data/" + id + ".vlm.php";

@@ -19,10 +19,6 @@ namespace {
 constexpr std::array<std::string_view, 8> kMediaMarks = {".mp3|", ".avi|", ".pdf|", ".zip|",
                                                          ".doc|", ".swf|", ".mp4|", ".flv|"};
 
-bool Contains(std::string_view line, std::string_view part) { return line.find(part) != std::string_view::npos; }
-bool ContainsNoCase(std::string_view line, std::string_view part) {
-  return FindAsciiNoCase(line, part) != std::string_view::npos;
-}
 
 // A button image in the root or directly inside a first-level folder: the
 // first folder (up to and including the first "/", lower case) + "btn_".

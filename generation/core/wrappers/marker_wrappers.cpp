@@ -6,6 +6,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/output_values.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
@@ -14,7 +15,6 @@ constexpr const char* kSpan = "<span class=\"rvts8\">";
 constexpr const char* kCentred = "<p class=\"rvps1\">";
 constexpr const char* kRight = "<p class=\"rvps2\">";
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 struct ParagraphWrappers {
   std::vector<std::string> openings;
@@ -40,7 +40,7 @@ std::string UnwrapMarkerTag(const std::string& html, const std::string& tagName)
   std::string out = html;
   for (const std::string& name : {UpperAscii(tagName), LowerAscii(tagName)}) {
     const std::string tag = "<" + name + ">";
-    if (!Holds(out, ">" + tag)) continue;
+    if (!Contains(out, ">" + tag)) continue;
     for (const char* opening : {kCentred, kRight, "<p>"}) out = ReplaceFirst(out, opening + tag + "</p>\r\n", tag);
     for (const char* opening : {kCentred, kRight, "<p>"})
       out = ReplaceFirst(out, opening + (kSpan + tag) + "</span></p>\r\n", tag);
@@ -61,7 +61,7 @@ std::string StripMarkerWrappers(const std::string& html, const std::string& mark
   out = ReplaceFirst(out, "<b>" + marker + "</b>", marker);
   const ParagraphWrappers wrappers = ProjectParagraphs();
   for (const std::string& form : {UpperAscii(marker), LowerAscii(marker)}) {
-    if (!Holds(out, ">" + form + "<")) continue;
+    if (!Contains(out, ">" + form + "<")) continue;
     const std::string spanned = kSpan + form + "</span>";
     for (const std::string& opening : wrappers.openings) {
       out = ReplaceAll(out, opening + form + wrappers.closing, form);
@@ -79,7 +79,7 @@ std::string MarkerParagraphToAlignedDiv(const std::string& html, const std::stri
   const std::string forms[] = {marker, UpperAscii(marker), LowerAscii(marker)};
   for (int pass = 0; pass < 3; ++pass) {
     const std::string& form = forms[pass];
-    if (!Holds(out, ">" + form)) continue;
+    if (!Contains(out, ">" + form)) continue;
     if (pass > 0) out = ReplaceAll(out, ">" + form + " <", ">" + form + "<");
     const std::string spanned = kSpan + form + "</span>";
     out = ReplaceAll(out, kCentred + form + "</p>", Centred(form));

@@ -24,7 +24,7 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPresetFile = "pfpresets.ini";
+constexpr const char* kFramePresetFile = "pfpresets.ini";
 constexpr const char* kLastUsed = "[last used]";
 
 }  // namespace
@@ -185,7 +185,7 @@ void Tfrm_pictureframe::RefreshPreview() {
 }
 
 void Tfrm_pictureframe::ReloadPresets() {
-  FillPresetList(*cmb_presets, kPresetFile);
+  FillPresetList(*cmb_presets, kFramePresetFile);
   const QSignalBlocker quiet(cmb_presets);
   cmb_presets->addItem(kLastUsed);
 }
@@ -198,7 +198,7 @@ void Tfrm_pictureframe::ChoosePreset(int index) {
     frame = FrameFromSettings(settings_);
     frame.shadowBackground = background;
   } else {
-    const std::string text = LoadPreset(kPresetFile, UpperAscii(name), "");
+    const std::string text = LoadPreset(kFramePresetFile, UpperAscii(name), "");
     if (text == kManageReset) ReloadPresets();
     if (text.starts_with("MANAGE:")) return;
     frame = FrameFromPresetText(text, frame);
@@ -207,7 +207,7 @@ void Tfrm_pictureframe::ChoosePreset(int index) {
 }
 
 void Tfrm_pictureframe::SaveAsPreset() {
-  if (!SavePresetAs(kPresetFile, FramePresetText(Frame()), MediaFolder(), true).empty())
+  if (!SavePresetAs(kFramePresetFile, FramePresetText(Frame()), MediaFolder(), true).empty())
     ReloadPresets();
 }
 

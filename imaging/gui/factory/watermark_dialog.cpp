@@ -24,7 +24,7 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPresetFile = "wmark.ini";
+constexpr const char* kWatermarkPresetFile = "wmark.ini";
 constexpr const char* kPositions[] = {"top left",    "top ",   "top right",    "center left", "center",
                                       "center right", "bottom left", "bottom", "bottom right", "tile"};
 
@@ -215,12 +215,12 @@ void Tfrm_watermark::RefreshPreview() {
   image_watermarkpreview->setPixmap(QPixmap::fromImage(preview.image));
 }
 
-void Tfrm_watermark::ReloadPresets() { FillPresetList(*cmb_presets, kPresetFile); }
+void Tfrm_watermark::ReloadPresets() { FillPresetList(*cmb_presets, kWatermarkPresetFile); }
 
 void Tfrm_watermark::ChoosePreset(int index) {
   if (index <= 0) return;  // "select preset..."
   const std::string text =
-      LoadPreset(kPresetFile, cmb_presets->itemText(index).toStdString(), MediaFolder());
+      LoadPreset(kWatermarkPresetFile, cmb_presets->itemText(index).toStdString(), MediaFolder());
   if (text == kManageReset) ReloadPresets();
   if (text.starts_with("MANAGE:")) return;
   WatermarkSettings watermark = Watermark();
@@ -229,7 +229,7 @@ void Tfrm_watermark::ChoosePreset(int index) {
 }
 
 void Tfrm_watermark::SaveAsPreset() {
-  if (!SavePresetAs(kPresetFile, WatermarkParamsText(Watermark()), MediaFolder(), true).empty())
+  if (!SavePresetAs(kWatermarkPresetFile, WatermarkParamsText(Watermark()), MediaFolder(), true).empty())
     ReloadPresets();
 }
 

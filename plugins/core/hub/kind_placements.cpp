@@ -10,7 +10,6 @@
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string ScriptElement(const std::string& script) {
   return "<script type=\"text/javascript\">\r\n" + script + "\r\n</script>";
@@ -47,11 +46,11 @@ void PlaceRss(PluginOutput& out, KindStep& step) {
 // Forms, visual forms and hidden layers hand out a whole style block, placed
 // once per page.
 void PlaceStyleBlock(const std::string& kind, PluginOutput& out, KindStep& step) {
-  if (out.css.empty() || Holds(step.html, out.css)) return;
+  if (out.css.empty() || Contains(step.html, out.css)) return;
   if (step.page.Footer()) {
     if (step.settings)
       step.settings->CSS_FOOTERFORMS = ExtractBetween(out.css, "<style type=\"text/css\">", "</style>");
-  } else if (!step.settings || !Holds(step.settings->CSS_FOOTERFORMS, out.css)) {
+  } else if (!step.settings || !Contains(step.settings->CSS_FOOTERFORMS, out.css)) {
     if (step.page.entryFragment || step.page.templateArea) PlaceBeforeBodyEnd(step.html, out.css);
     else PlaceAtScriptsMarker(step.html, out.css);
   }
@@ -64,7 +63,7 @@ void PlaceStyleBlock(const std::string& kind, PluginOutput& out, KindStep& step)
 
 void PlaceHiddenLayer(PluginOutput& out, KindStep& step) {
   PlaceStyleBlock("hiddendiv", out, step);
-  if (!Holds(out.html, "%ITEMS(")) out.html = "<!--hdiv-->" + out.html + "<!--/hdiv-->";
+  if (!Contains(out.html, "%ITEMS(")) out.html = "<!--hdiv-->" + out.html + "<!--/hdiv-->";
   if (!out.script.empty()) PlaceScriptInHead(step.html, out.script);
 }
 
@@ -78,21 +77,21 @@ void PlaceRandomizer(PluginOutput& out, KindStep& step) {
 }
 
 void PlaceBookmarks(PluginOutput& out, KindStep& step) {
-  if (!Holds(out.html, "<CODE>")) return;
+  if (!Contains(out.html, "<CODE>")) return;
   const std::string full = out.html;
   // The placeholder's picture rides behind the tag as "&img=" + name.
   const std::string image = ExtractBetween(step.chunk, "%&img=", "<");
   out.html = ExtractBetween(full, "<CODE>", "</CODE>");
   if (image != "BOOKMARKS.jpg")
     out.html = ReplaceAll(out.html, "src=\"../images/bookmarks.gif\"", "src=\"" + image + "\"");
-  if (!Holds(full, "<CSS>")) return;
+  if (!Contains(full, "<CSS>")) return;
   const std::string css = ExtractBetween(full, "<CSS>", "</CSS>");
   if (step.page.templateArea || step.page.Footer()) step.html = InsertAfterBodyTag(step.html, css);
   else PlaceScriptInHead(step.html, css);
 }
 
 void DecodeMarqueeText(PluginOutput& out) {
-  if (!Holds(out.html, "<CODE>")) return;
+  if (!Contains(out.html, "<CODE>")) return;
   const std::string text = ReplaceAll(ExtractBetween(out.html, "<CODE>", "</CODE>"), "&#44", ",");
   const std::string decoded = UrlDecode(text);
   if (decoded != text) out.html = ReplaceFirst(out.html, "<CODE>" + text + "</CODE>", decoded);
@@ -119,7 +118,7 @@ void PlaceMapScript(std::string& html, std::string script) {
     html = ReplaceFirst(html, "<!--addnew-->", script);
   }
   const std::string start = "$(document).ready(function(){initialize();});";
-  if (!Holds(html, start))
+  if (!Contains(html, start))
     html = ReplaceFirst(html, "<!--endscripts-->",
                         "<script language=\"javascript\" type=\"text/javascript\">\r\n" + start +
                             "\r\n</script>\r\n<!--endscripts-->");

@@ -9,11 +9,11 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
 namespace {
 
-std::string E(const std::string& text) { return EscapeNonWordChars(text, "%"); }
 
 }  // namespace
 
@@ -40,9 +40,9 @@ std::string DropDownTag(const DropDownSettings& s) {
   for (const auto& [label, address] : s.items) {
     if (label.empty() && address.empty()) continue;
     const std::string link = StartsTextAscii(address, "www.") ? "HTTP://" + address : address;
-    items += E(label) + "|" + E(link) + "|";
+    items += EscapedMarkerValue(label) + "|" + EscapedMarkerValue(link) + "|";
   }
-  return "%DROPDOWN&type=PLUGIN&ImageName=DROPDOWN.jpg&style=" + E(s.style) + "&Values=" + items + "&target=\"" +
+  return "%DROPDOWN&type=PLUGIN&ImageName=DROPDOWN.jpg&style=" + EscapedMarkerValue(s.style) + "&Values=" + items + "&target=\"" +
          ReplaceAll(s.target, "\"", "") + "\"&default=" + std::to_string(s.defaultRow) + "&size=" + std::to_string(s.size) + "&%";
 }
 

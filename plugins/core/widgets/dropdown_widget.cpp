@@ -9,25 +9,23 @@
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
 namespace {
 
-std::string Value(const std::string& marker, const char* key, const char* defaultValue) {
-  return ExtractBetween(marker, std::string("&") + key + "=", "&", defaultValue);
-}
 
 std::string SelectOpening(const std::string& marker, int size) {
   bool templateLook = false;
   std::string style;
   if (marker.find("USETEMPLATESTYLE") == std::string::npos) {
-    style = UrlDecode(Value(marker, "style", ""));
+    style = UrlDecode(MarkerParam(marker, "style", ""));
     templateLook = Trim(style).empty();
   } else {
-    templateLook = ParseBoolExpr(Value(marker, "USETEMPLATESTYLE", ""));
+    templateLook = ParseBoolExpr(MarkerParam(marker, "USETEMPLATESTYLE", ""));
     if (!templateLook)
-      style = "font-family:" + Value(marker, "FONT", "Verdana, Geneva, Arial, Helvetica, sans-serif") +
-              ";font-size:" + Value(marker, "FONTSIZE", "7") + "pt;color:#" + Value(marker, "FONTCOLOR", "000000");
+      style = "font-family:" + MarkerParam(marker, "FONT", "Verdana, Geneva, Arial, Helvetica, sans-serif") +
+              ";font-size:" + MarkerParam(marker, "FONTSIZE", "7") + "pt;color:#" + MarkerParam(marker, "FONTCOLOR", "000000");
   }
   // A box with its own style is always a drop-down.
   if (templateLook) return "<select class=\"input1\" size=\"" + std::to_string(size) + "\" ";
@@ -39,7 +37,7 @@ std::string ChangeHandler(const std::string& marker) {
   if (FindAsciiNoCase(marker, "&TARGET=") != std::string::npos) {
     const std::string target = ExtractBetween(marker, "&TARGET=\"", "\"");
     open += ",'" + JsEscapeQuotes(target, true) + "'";
-    if (target == "_pop") open += ",'" + JsEscapeQuotes(Value(marker, "POPPARAMS", ""), true) + "'";
+    if (target == "_pop") open += ",'" + JsEscapeQuotes(MarkerParam(marker, "POPPARAMS", ""), true) + "'";
   }
   return "onchange=\"javascript:link=this.options[this.selectedIndex].value;if(link!=''){"
          "if(link.toLowerCase().indexOf('mailto:') >= 0){javascript:window.location.href=link;}"
@@ -65,10 +63,10 @@ std::string Options(const std::string& marker, int selected) {
 }  // namespace
 
 std::string GenerateDropDownPlugin(const std::string& marker) {
-  const int selected = ParseInt(Value(marker, "default", "1"), 0);
-  const int size = ParseInt(Value(marker, "size", "1"), 0);
+  const int selected = ParseInt(MarkerParam(marker, "default", "1"), 0);
+  const int size = ParseInt(MarkerParam(marker, "size", "1"), 0);
   std::string html = SelectOpening(marker, size) + ChangeHandler(marker);
-  if (ParseBoolExpr(Value(marker, "hover", "false"))) html += " onmouseover=\"\" onmouseout=\"\"";
+  if (ParseBoolExpr(MarkerParam(marker, "hover", "false"))) html += " onmouseover=\"\" onmouseout=\"\"";
   return html + ">\r\n" + Options(marker, selected) + "</select>";
 }
 

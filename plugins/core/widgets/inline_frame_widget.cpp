@@ -9,18 +9,15 @@
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
 namespace {
 
-std::string Value(const std::string& marker, const char* key) {
-  return ExtractBetween(marker, std::string("&") + key + "=", "&");
-}
-std::string Decoded(const std::string& marker, const char* key) { return UrlDecode(Value(marker, key)); }
 
 std::string Address(const std::string& marker) {
   if (FindAsciiNoCase(marker, "<SOURCE>") != std::string::npos) return ExtractBetween(marker, "<SOURCE>", "</SOURCE>");
-  return Decoded(marker, "SOURCE");
+  return DecodedMarkerParam(marker, "SOURCE");
 }
 
 // Same-site pages only: the template's script sizes the frame to its page.
@@ -45,19 +42,19 @@ void Declare(std::string& style, const std::string& declarations) {
 }
 
 std::string FrameStyle(const std::string& marker, std::string style, bool autoHeight, bool autoWidth) {
-  const char* heightUnit = ParseBoolExpr(Value(marker, "HPRO")) ? "%" : "px";
-  const char* widthUnit = ParseBoolExpr(Value(marker, "WPRO")) ? "%" : "px";
-  if (!autoHeight) Declare(style, "height:" + Value(marker, "HEIGHT") + heightUnit + ";");
-  if (!autoWidth) Declare(style, "width:" + Value(marker, "WIDTH") + widthUnit + ";");
-  const int marginHeight = ParseInt(Value(marker, "MHEIGHT"), 0), marginWidth = ParseInt(Value(marker, "MWIDTH"), 0);
+  const char* heightUnit = ParseBoolExpr(MarkerParam(marker, "HPRO")) ? "%" : "px";
+  const char* widthUnit = ParseBoolExpr(MarkerParam(marker, "WPRO")) ? "%" : "px";
+  if (!autoHeight) Declare(style, "height:" + MarkerParam(marker, "HEIGHT") + heightUnit + ";");
+  if (!autoWidth) Declare(style, "width:" + MarkerParam(marker, "WIDTH") + widthUnit + ";");
+  const int marginHeight = ParseInt(MarkerParam(marker, "MHEIGHT"), 0), marginWidth = ParseInt(MarkerParam(marker, "MWIDTH"), 0);
   if (marginHeight >= 2 || marginWidth >= 2)
     Declare(style, "margin:" + std::to_string(marginHeight) + "px " + std::to_string(marginWidth) + "px;");
-  const int align = ParseInt(Value(marker, "ALIGN"), 0);
+  const int align = ParseInt(MarkerParam(marker, "ALIGN"), 0);
   Declare(style, std::string("vertical-align:") + (align == 0 ? "top" : align == 1 ? "middle" : "bottom") + ";");
-  if (ParseInt(Value(marker, "HALIGN"), 0) > 0) Declare(style, "float:right;");
-  Declare(style, BorderCss(Decoded(marker, "CSSBORDER")));
-  Declare(style, Decoded(marker, "CSS"));
-  const int scrolling = ParseInt(Value(marker, "SCROLLING"), 0);
+  if (ParseInt(MarkerParam(marker, "HALIGN"), 0) > 0) Declare(style, "float:right;");
+  Declare(style, BorderCss(DecodedMarkerParam(marker, "CSSBORDER")));
+  Declare(style, DecodedMarkerParam(marker, "CSS"));
+  const int scrolling = ParseInt(MarkerParam(marker, "SCROLLING"), 0);
   if (scrolling == 0) Declare(style, "overflow:scroll");
   else if (scrolling == 1) Declare(style, "overflow:hidden");
   return style;
@@ -68,11 +65,11 @@ std::string FrameStyle(const std::string& marker, std::string style, bool autoHe
 InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool preview, const TemplateLookup& lookup) {
   InlineFrameOutput out;
   const std::string address = Address(marker);
-  const bool autoHeight = ParseBoolExpr(Value(marker, "HAUTO"));
-  const bool autoWidth = ParseBoolExpr(Value(marker, "WAUTO"));
+  const bool autoHeight = ParseBoolExpr(MarkerParam(marker, "HAUTO"));
+  const bool autoWidth = ParseBoolExpr(MarkerParam(marker, "WAUTO"));
   const std::string section = AutoSizeSection(address, autoHeight, autoWidth);
-  std::string id = preview ? "xiframe" : Decoded(marker, "ID");
-  const std::string name = Decoded(marker, "NAME");
+  std::string id = preview ? "xiframe" : DecodedMarkerParam(marker, "ID");
+  const std::string name = DecodedMarkerParam(marker, "NAME");
 
   std::string source = address;
   if (!section.empty()) {
@@ -86,21 +83,21 @@ InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool prev
   if (!name.empty()) html += " name=\"" + HtmlEncode(name) + "\"";
   if (!id.empty()) html += " id=\"" + HtmlEncode(id) + "\"";
 
-  std::string extra = Decoded(marker, "IFRAMETAG");
+  std::string extra = DecodedMarkerParam(marker, "IFRAMETAG");
   const std::string styleAttribute = ExtractBetweenWithMarkers(extra, "style=\"", "\"", true);
   const std::string style = ExtractBetween(styleAttribute, "style=\"", "\"");
   TakeOutFirstNoCase(extra, styleAttribute);
   extra = Trim(extra);
 
   const std::string frameStyle = FrameStyle(marker, style, autoHeight, autoWidth);
-  const std::string title = Decoded(marker, "TITLE");
-  std::string frameClass = Decoded(marker, "CLASS");
+  const std::string title = DecodedMarkerParam(marker, "TITLE");
+  std::string frameClass = DecodedMarkerParam(marker, "CLASS");
   if (frameClass.empty() && autoHeight) frameClass = "ifr_ah";
   if (!title.empty()) html += " title=\"" + HtmlEncode(title) + "\"";
   if (!frameClass.empty()) html += " class=\"" + HtmlEncode(frameClass) + "\"";
   if (!frameStyle.empty()) html += " style=\"" + ReplaceAll(frameStyle, "\"", "'") + "\"";
   if (!extra.empty()) html += " " + extra;
-  if (const int scrolling = ParseInt(Value(marker, "SCROLLING"), 0); scrolling >= 0)
+  if (const int scrolling = ParseInt(MarkerParam(marker, "SCROLLING"), 0); scrolling >= 0)
     html += " scrolling=\"" + GetFieldBy("yes|no|auto|", scrolling + 1, '|') + "\"";
   out.html = html + "></iframe>";
   return out;

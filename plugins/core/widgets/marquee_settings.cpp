@@ -9,27 +9,21 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const char* key) {
-  return FindAsciiNoCase(text, std::string("&") + key + "=") != std::string::npos;
-}
-std::string Value(const std::string& text, const char* key) {
-  return ExtractBetween(text, std::string("&") + key + "=", "&");
-}
 void ReadText(const std::string& text, const char* key, std::string& into) {
-  if (Holds(text, key)) into = Value(text, key);
+  if (HasMarkerParam(text, key)) into = MarkerParam(text, key);
 }
 void ReadNumber(const std::string& text, const char* key, int& into) {
-  if (Holds(text, key)) into = ParseInt(Value(text, key), into);
+  if (HasMarkerParam(text, key)) into = ParseInt(MarkerParam(text, key), into);
 }
-std::string E(const std::string& text) { return EscapeNonWordChars(text, "%"); }
 
 // Sizes are stored as numbers, negative for percentages; a missing one is the whole width.
 std::string SizeEdit(const std::string& text, const char* key) {
-  const int size = ParseInt(Value(text, key), -100);
+  const int size = ParseInt(MarkerParam(text, key), -100);
   return std::to_string(std::abs(size)) + (size <= 0 ? "%" : "");
 }
 std::string SizeValue(const std::string& edit) {
@@ -52,29 +46,29 @@ MarqueeSettings ReadMarqueeTag(const std::string& params) {
                                   {"fontsize", &s.fontSize}, {"fontcolor", &s.fontColor},
                                   {"fontspacing", &s.fontSpacing}, {"fontvariant", &s.fontVariant}})
     ReadText(params, key, *into);
-  s.bgPosition = Value(params, "bgposition");
+  s.bgPosition = MarkerParam(params, "bgposition");
   for (const auto& [key, into] : {std::pair{"loop", &s.loop}, {"hspace", &s.hspace}, {"vspace", &s.vspace},
                                   {"scamount", &s.scrollAmount}, {"scdelay", &s.scrollDelay},
                                   {"truespeed", &s.trueSpeed}})
     ReadNumber(params, key, *into);
   s.height = SizeEdit(params, "height");
   s.width = SizeEdit(params, "width");
-  s.panelShown = ParseBoolExpr(Value(params, "pc_on"));
-  if (Holds(params, "font")) s.font = UrlDecode(Value(params, "font"));
-  s.lineHeight = ParseInt(Value(params, "lineheight"), 100);
-  s.italic = ParseBoolExpr(Value(params, "fontitalic"));
-  s.bold = ParseBoolExpr(Value(params, "fontbold"));
-  s.underline = ParseBoolExpr(Value(params, "fontunderline"));
-  s.useFont = ParseBoolExpr(Value(params, "usefont"));
-  s.wordWrap = ParseBoolExpr(Value(params, "wordwrap"));
+  s.panelShown = ParseBoolExpr(MarkerParam(params, "pc_on"));
+  if (HasMarkerParam(params, "font")) s.font = UrlDecode(MarkerParam(params, "font"));
+  s.lineHeight = ParseInt(MarkerParam(params, "lineheight"), 100);
+  s.italic = ParseBoolExpr(MarkerParam(params, "fontitalic"));
+  s.bold = ParseBoolExpr(MarkerParam(params, "fontbold"));
+  s.underline = ParseBoolExpr(MarkerParam(params, "fontunderline"));
+  s.useFont = ParseBoolExpr(MarkerParam(params, "usefont"));
+  s.wordWrap = ParseBoolExpr(MarkerParam(params, "wordwrap"));
   s.events = FindAsciiNoCase(params, "<events>") != std::string::npos
                  ? UrlDecode(ExtractBetween(params, "<events>", "</events>"))
-                 : UrlDecode(Value(params, "events"));
+                 : UrlDecode(MarkerParam(params, "events"));
   return s;
 }
 
 std::string MarqueeTag(const MarqueeSettings& s) {
-  std::string tag = "%MARQUEE&type=PLUGIN&<CODE>" + E(s.text) + "</CODE><events>" + E(s.events) + "</events>";
+  std::string tag = "%MARQUEE&type=PLUGIN&<CODE>" + EscapedMarkerValue(s.text) + "</CODE><events>" + EscapedMarkerValue(s.events) + "</events>";
   const auto key = [&tag](const char* name, const std::string& value) { tag += "&" + std::string(name) + "=" + value + "&"; };
   key("wordwrap", BoolToText(s.wordWrap));
   key("direction", s.direction);
@@ -85,7 +79,7 @@ std::string MarqueeTag(const MarqueeSettings& s) {
   key("borderstyle", s.borderStyle);
   key("bordersize", StripPx(s.borderSize));
   key("usefont", BoolToText(s.useFont));
-  key("font", E(s.font));
+  key("font", EscapedMarkerValue(s.font));
   key("fontsize", s.fontSize);
   key("fontcolor", s.fontColor);
   key("fontspacing", s.fontSpacing);

@@ -8,15 +8,13 @@
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
 namespace {
 
-std::string Value(const std::string& marker, const char* key) {
-  return ExtractBetween(marker, std::string("&") + key + "=", "&");
-}
-int Number(const std::string& marker, const char* key) { return ParseInt(Value(marker, key), 0); }
-bool Flag(const std::string& marker, const char* key) { return ParseBoolExpr(Value(marker, key)); }
+int Number(const std::string& marker, const char* key) { return ParseInt(MarkerParam(marker, key), 0); }
+bool Flag(const std::string& marker, const char* key) { return ParseBoolExpr(MarkerParam(marker, key)); }
 
 // Negative sizes are percentages; -100 is the whole width (no attribute).
 std::string SizeAttribute(const char* name, int size) {
@@ -27,7 +25,7 @@ std::string SizeAttribute(const char* name, int size) {
 
 std::string Attributes(const std::string& m) {
   std::string out;
-  const std::string behavior = Value(m, "behavior"), direction = Value(m, "direction");
+  const std::string behavior = MarkerParam(m, "behavior"), direction = MarkerParam(m, "direction");
   if (behavior != "scroll") out += " behavior=\"" + behavior + "\"";
   if (direction != "left") out += " direction=\"" + direction + "\"";
   if (const int loop = Number(m, "loop"); loop != -1) out += " loop=\"" + std::to_string(loop) + "\"";
@@ -43,37 +41,37 @@ std::string Attributes(const std::string& m) {
 std::string FontStyle(const std::string& m) {
   std::string font = "font:";
   if (Flag(m, "fontitalic")) font += " italic";
-  if (const std::string variant = Value(m, "fontvariant"); variant != "normal") font += " " + variant;
+  if (const std::string variant = MarkerParam(m, "fontvariant"); variant != "normal") font += " " + variant;
   if (Flag(m, "fontbold")) font += " bold";
-  font += " " + Value(m, "fontsize") + "px";
-  if (const std::string lineHeight = Value(m, "lineheight"); lineHeight != "100") font += "/" + lineHeight + "%";
-  font += " " + ReplaceAll(UrlDecode(Value(m, "font")), "\"", "'") + ";";
-  if (const std::string colour = Value(m, "fontcolor"); !colour.empty()) font += "color:#" + colour + ";";
+  font += " " + MarkerParam(m, "fontsize") + "px";
+  if (const std::string lineHeight = MarkerParam(m, "lineheight"); lineHeight != "100") font += "/" + lineHeight + "%";
+  font += " " + ReplaceAll(UrlDecode(MarkerParam(m, "font")), "\"", "'") + ";";
+  if (const std::string colour = MarkerParam(m, "fontcolor"); !colour.empty()) font += "color:#" + colour + ";";
   if (Flag(m, "fontunderline")) font += "text-decoration:underline;";
-  if (const std::string spacing = Value(m, "fontspacing"); spacing != "0") font += "letter-spacing:" + spacing + "px;";
+  if (const std::string spacing = MarkerParam(m, "fontspacing"); spacing != "0") font += "letter-spacing:" + spacing + "px;";
   return font;
 }
 
 std::string Style(const std::string& m) {
   std::string style;
-  if (const std::string alignment = Value(m, "alignment"); !alignment.empty()) style += "text-align:" + alignment + "; ";
-  const std::string borderStyle = Value(m, "borderstyle");
+  if (const std::string alignment = MarkerParam(m, "alignment"); !alignment.empty()) style += "text-align:" + alignment + "; ";
+  const std::string borderStyle = MarkerParam(m, "borderstyle");
   if (Number(m, "bordersize") > 0 && borderStyle != "none")
-    style += "border: " + Value(m, "bordersize") + "px " + borderStyle + " #" + Value(m, "bordercolor") + ";";
+    style += "border: " + MarkerParam(m, "bordersize") + "px " + borderStyle + " #" + MarkerParam(m, "bordercolor") + ";";
   if (Flag(m, "usefont")) style += FontStyle(m);
   return ReplaceAll(style, "\"", "'");
 }
 
 std::string Background(const std::string& m) {
-  const std::string colour = Value(m, "bgcolor");
-  const std::string image = Trim(Value(m, "bgimage"));
+  const std::string colour = MarkerParam(m, "bgcolor");
+  const std::string image = Trim(MarkerParam(m, "bgimage"));
   if (colour == "none" && image.empty()) return {};
   std::string background = "background:";
   if (colour != "none") background += " #" + colour;
   if (!image.empty()) {
     background += " url(" + image + ")";
-    if (const std::string position = Trim(Value(m, "bgposition")); !position.empty()) background += " " + position;
-    if (const std::string repeat = Trim(Value(m, "bgrepeat")); !repeat.empty()) background += " " + repeat;
+    if (const std::string position = Trim(MarkerParam(m, "bgposition")); !position.empty()) background += " " + position;
+    if (const std::string repeat = Trim(MarkerParam(m, "bgrepeat")); !repeat.empty()) background += " " + repeat;
   }
   return ReplaceAll(background, "\"", "'");
 }
@@ -90,7 +88,7 @@ std::string Text(const std::string& marker) {
 std::string GenerateMarqueePlugin(const std::string& marker) {
   const std::string events = FindAsciiNoCase(marker, "<events>") != std::string::npos
                                  ? UrlDecode(ExtractBetween(marker, "<events>", "</events>"))
-                                 : UrlDecode(Value(marker, "events"));
+                                 : UrlDecode(MarkerParam(marker, "events"));
   std::string opening = "<marquee " + events + Attributes(marker);
   const std::string style = Style(marker);
   if (const size_t at = FindAsciiNoCase(opening, "style=\""); at == std::string::npos)

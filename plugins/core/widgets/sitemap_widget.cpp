@@ -12,11 +12,11 @@
 #include "plugins/core/settings/tagged_settings.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 std::string Rule(const std::string& selector, const std::string& declarations) {
   return declarations.empty() ? std::string() : selector + "{" + declarations + "}";
@@ -66,8 +66,8 @@ void ExpandMenuBoxes(const SitemapSettings& s, const PageValues& page, std::stri
     return BuildMenuComboBox(s.allMenus, s.submenus, page.id, page.type, level, page.projectFolder, page.folder,
                              page.language);
   };
-  if (Holds(html, "%MENU-COMBOBOX%")) html = ReplaceUntilGone(html, "%MENU-COMBOBOX%", box(1));
-  if (!Holds(html, "%MENU-COMBOBOX(")) return;
+  if (Contains(html, "%MENU-COMBOBOX%")) html = ReplaceUntilGone(html, "%MENU-COMBOBOX%", box(1));
+  if (!Contains(html, "%MENU-COMBOBOX(")) return;
   const std::string macro = ExtractBetweenWithMarkersCS(html, "%MENU-COMBOBOX(", ")%", true);
   if (macro.empty()) return;
   html = ReplaceUntilGone(html, macro, box(ParseInt(ExtractBetweenCS(macro, "%MENU-COMBOBOX(", ")%"), 1)));
@@ -142,12 +142,12 @@ SitemapWidgetOutput GenerateSitemapPlugin(const std::string& marker, Dataset* pa
   request.pageStyle = s.pageStyleId;
   request.language = values.language;
   request.pageFolder = values.folder;
-  if (Holds(html, "%BREAD-CRUMB%")) html = BuildBreadcrumb(html, s.menuStyleId, s.pageStyleId, s.target);
-  else if (Holds(html, "%CATEGORY-SITEMAP"))
+  if (Contains(html, "%BREAD-CRUMB%")) html = BuildBreadcrumb(html, s.menuStyleId, s.pageStyleId, s.target);
+  else if (Contains(html, "%CATEGORY-SITEMAP"))
     html = BuildCategorySitemap(s.allMenus, html, values.language, values.menu, s.menuStyleId, values.id, s.target);
-  if (Holds(html, "%SITEMAP(")) html = BuildSitemap(html, request);
-  if (Holds(html, "%ABSITEMAP")) html = BuildAlphabeticSitemap(html, request);
-  if (Holds(html, "%COLUMNSITEMAP%")) html = BuildColumnSitemap(html, request, s.columnWidth, out.css);
+  if (Contains(html, "%SITEMAP(")) html = BuildSitemap(html, request);
+  if (Contains(html, "%ABSITEMAP")) html = BuildAlphabeticSitemap(html, request);
+  if (Contains(html, "%COLUMNSITEMAP%")) html = BuildColumnSitemap(html, request, s.columnWidth, out.css);
   if (!values.language.empty()) ExpandMenuBoxes(s, values, html);
   out.html = "<div id=\"" + outputId + "\">" + html + "</div>";
   return out;

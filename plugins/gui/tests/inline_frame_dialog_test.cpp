@@ -14,7 +14,7 @@
 namespace vlm {
 namespace {
 
-const std::string kTag =
+const std::string kFrameTag =
     "%INLINEFRAME&type=PLUGIN&NAME=news&ID=&TITLE=Latest%20news&CLASS=&IFRAMETAG=class%3D%22wide%22%20data%2Dx%3D1"
     "&ALIGN=1&HALIGN=1&CSSBORDER=border%3A%201px%20solid%3B&CSS=&HEIGHT=50&HAUTO=FALSE&HPRO=TRUE&WAUTO=TRUE"
     "&WIDTH=&WPRO=FALSE&pc_on=true&SCROLLING=2&<SOURCE>news.html?a=1&b=2</SOURCE>&MHEIGHT=4&%";
@@ -22,7 +22,7 @@ const std::string kTag =
 TEST(InlineFrameDialog, ShowsATagAndWritesItBack) {
   testing::ModalResponder responder;  // the application for the dialog
   TfrmIFrame dialog;
-  dialog.LoadParams(kTag);
+  dialog.LoadParams(kFrameTag);
   EXPECT_EQ(dialog.ed_iframe_url->text(), "news.html?a=1&b=2");
   EXPECT_EQ(dialog.ed_iframe_id->text(), "news");  // the name stands in for a missing id
   EXPECT_EQ(dialog.ed_iframeclass->text(), "wide");
@@ -50,13 +50,13 @@ TEST(InlineFrameDialog, EditorEntryReturnsTheNewTagOnOkAndTheOldOneOnCancel) {
   PluginEditRequest request;
   request.kind = "inlineframe";
   PluginEditorCall call{request};
-  call.params = kTag;
+  call.params = kFrameTag;
   responder.Then([](QWidget* dialog) { testing::SetEditText(dialog, "ed_iframe_url", "other.html"); })
       .Click("btn_Ok")
       .Click("btn_Cancel");
   const std::string changed = EditInlineFramePlugin(call);
   EXPECT_NE(changed.find("<SOURCE>other.html</SOURCE>"), std::string::npos) << changed;
-  EXPECT_EQ(EditInlineFramePlugin(call), kTag);
+  EXPECT_EQ(EditInlineFramePlugin(call), kFrameTag);
   EXPECT_TRUE(responder.Done());
 }
 

@@ -17,7 +17,7 @@
 namespace vlm {
 namespace {
 
-const std::string kTag =
+const std::string kMarqueeTag =
     "%MARQUEE&type=PLUGIN&<CODE>Sale%0D%0Atoday</CODE><events>onmouseover%3D%22this%2EscrollAmount%3D0%22</events>"
     "<CHRSET>-1</CHRSET>&wordwrap=FALSE&&direction=up&&alignment=center&&behavior=alternate&&loop=3&"
     "&bordercolor=ff0000&&borderstyle=dotted&&bordersize=2&&usefont=TRUE&&font=%22Courier%20New%22%2C%20monospace&"
@@ -28,7 +28,7 @@ const std::string kTag =
 TEST(MarqueeDialog, ShowsATagAndWritesItBack) {
   testing::ModalResponder responder;
   Tfrm_marquee dialog;
-  dialog.LoadParams(kTag);
+  dialog.LoadParams(kMarqueeTag);
   EXPECT_EQ(dialog.memo_text->toPlainText(), "Sale\ntoday");
   EXPECT_EQ(dialog.cmb_effects->currentText(), "stop on mouse over");
   EXPECT_EQ(dialog.cmb_direction->currentText(), "up");
@@ -44,7 +44,7 @@ TEST(MarqueeDialog, ShowsATagAndWritesItBack) {
 
   // Written back, the tag generates the same marquee (the line break again as <br>).
   const std::string again = dialog.Tag();
-  EXPECT_EQ(GenerateMarqueePlugin(again), GenerateMarqueePlugin(kTag));
+  EXPECT_EQ(GenerateMarqueePlugin(again), GenerateMarqueePlugin(kMarqueeTag));
   EXPECT_NE(again.find("&height=-50&"), std::string::npos);
 
   dialog.cmb_effects->setCurrentIndex(1);

@@ -17,7 +17,7 @@
 namespace vlm {
 namespace {
 
-const std::string kTag =
+const std::string kSitemapTag =
     "%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params><smap_type>4</smap_type><smap_columns>2</smap_columns>"
     "<smap_column_width>120</smap_column_width><smap_target>_blank</smap_target><submenu_on>FALSE</submenu_on>"
     "<menu_on>TRUE</menu_on><smap_pagestyle>color:red;</smap_pagestyle>"
@@ -27,7 +27,7 @@ const std::string kTag =
 TEST(SitemapDialog, ShowsSettingsAndKeepsBothLinkStyles) {
   testing::ModalResponder responder;
   Tfrm_sitemaps dialog;
-  dialog.LoadParams(kTag);
+  dialog.LoadParams(kSitemapTag);
   EXPECT_EQ(dialog.cmb_sitemaps->currentText(), "ABSITEMAP");
   EXPECT_TRUE(dialog.cmb_sitemapcolumns->isEnabled());
   EXPECT_FALSE(dialog.ed_column_width->isEnabled());
@@ -61,7 +61,7 @@ TEST(SitemapDialog, EditorEntryGivesNothingOnCancel) {
   testing::ModalResponder responder;
   PluginEditRequest request;
   PluginEditorCall call{request};
-  call.params = kTag;
+  call.params = kSitemapTag;
   responder.Click("btn_Ok").Click("btn_Cancel");
   EXPECT_TRUE(EditSitemapPlugin(call).starts_with("%SITEMAP&type=PLUGIN&ImageName=sitemap.jpg&<params>"));
   EXPECT_EQ(EditSitemapPlugin(call), "");

@@ -19,6 +19,7 @@
 #include "plugins/core/settings/tagged_settings.h"
 #include "plugins/gui/presets/preset_bar.h"
 #include "plugins/core/widgets/dropdown_settings.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
@@ -26,7 +27,6 @@ namespace {
 constexpr int kInitialRows = 20;
 const char* const kTargets[] = {"", "_top", "_blank", "_pop", "_self", "_parent"};
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string CellText(const QTableWidget* grid, int row, int column) {
   const QTableWidgetItem* item = grid->item(row, column);

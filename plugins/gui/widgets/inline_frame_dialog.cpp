@@ -10,12 +10,11 @@
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/presets/preset_bar.h"
+#include "foundation/gui/text/widget_text.h"
 
 namespace vlm {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
   auto* box = Named(new QComboBox(parent), name);

@@ -12,15 +12,13 @@
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/presets/preset_bar.h"
+#include "foundation/gui/text/widget_text.h"
 
 namespace vlm {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QLineEdit* edit) { return edit->text().toStdString(); }
-std::string S(const QComboBox* box) { return box->currentText().toStdString(); }
 
-QComboBox* List(QWidget* parent, const char* name, const QStringList& items, bool editable = false) {
+QComboBox* ChoiceList(QWidget* parent, const char* name, const QStringList& items, bool editable = false) {
   auto* box = Named(new QComboBox(parent), name);
   box->addItems(items);
   box->setEditable(editable);
@@ -45,28 +43,28 @@ Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
   QWidget* p = panelMain;
   memo_text = Named(new QPlainTextEdit(p), "memo_text");
   memo_events = Named(new QPlainTextEdit(p), "memo_events");
-  cmb_effects = List(p, "cmb_effects", {"none", "slowdown on mouse over", "stop on mouse over"});
+  cmb_effects = ChoiceList(p, "cmb_effects", {"none", "slowdown on mouse over", "stop on mouse over"});
   ud_scrollamount = Spin(p, "ud_scrollamount", 1, 1000, 6);
   ud_scrolldelay = Spin(p, "ud_scrolldelay", 1, 1000, 85);
   ud_truespeed = Spin(p, "ud_truespeed", 1, 10000, 60);
   ud_loop = Spin(p, "ud_loop", -1, 10, -1);
-  cmb_direction = List(p, "cmb_direction", {"left", "right", "up", "down"});
-  cmb_behavior = List(p, "cmb_behavior", {"scroll", "slide", "alternate"});
+  cmb_direction = ChoiceList(p, "cmb_direction", {"left", "right", "up", "down"});
+  cmb_behavior = ChoiceList(p, "cmb_behavior", {"scroll", "slide", "alternate"});
   chb_wordwrap = Named(new QCheckBox("Word Wrap", p), "chb_wordwrap");
-  cmb_alignment = List(p, "cmb_alignment", {"left", "right", "center", "justify"});
-  cmb_fontFamily = List(p, "cmb_fontFamily",
+  cmb_alignment = ChoiceList(p, "cmb_alignment", {"left", "right", "center", "justify"});
+  cmb_fontFamily = ChoiceList(p, "cmb_fontFamily",
                         {"\"Courier New\", Courier, monospace", "Arial, Helvetica, sans-serif",
                          "Verdana, Geneva, Arial, Helvetica, sans-serif", "Georgia, \"Times New Roman\", Times, serif",
                          "Tahoma, Geneva, sans-serif"},
                         true);
   cmb_fontFamily->setToolTip("Lettertype");
-  cmb_fontsize = List(p, "cmb_fontsize", {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
+  cmb_fontsize = ChoiceList(p, "cmb_fontsize", {"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "26", "28",
                                           "36", "48", "72"}, true);
   cmb_fontsize->setToolTip("Fontsize");
   cmb_fontsize->setCurrentText("9");
   ed_fontcolor = Named(new QLineEdit(p), "ed_fontcolor");
   ed_letterspacing = Named(new QLineEdit("0", p), "ed_letterspacing");
-  cmb_variant = List(p, "cmb_variant", {"normal", "small-caps"});
+  cmb_variant = ChoiceList(p, "cmb_variant", {"normal", "small-caps"});
   chb_usefont = Named(new QCheckBox("Use Font", p), "chb_usefont");
   ud_line_height = Spin(p, "ud_line_height", 80, 250, 100);
   tb_bold = Named(new QCheckBox("Bold", p), "tb_bold");
@@ -74,15 +72,15 @@ Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
   tb_underline = Named(new QCheckBox("Underline", p), "tb_underline");
   edBorderSize = Named(new QLineEdit("0", p), "edBorderSize");
   ed_Border_Color = Named(new QLineEdit("none", p), "ed_Border_Color");
-  chb_BorderStyle = List(p, "chb_BorderStyle", {"none", "solid", "dashed", "dotted", "groove"});
+  chb_BorderStyle = ChoiceList(p, "chb_BorderStyle", {"none", "solid", "dashed", "dotted", "groove"});
   ed_height = Named(new QLineEdit("100", p), "ed_height");
   ed_Width = Named(new QLineEdit("100", p), "ed_Width");
   ud_hspace = Spin(p, "ud_hspace", 0, 1000, 0);
   ud_vspace = Spin(p, "ud_vspace", 0, 1000, 0);
   ed_bgcolor = Named(new QLineEdit("none", p), "ed_bgcolor");
   ed_bgimage = Named(new QLineEdit(p), "ed_bgimage");
-  cmb_bgrepeat = List(p, "cmb_bgrepeat", {"", "repeat", "no-repeat", "repeat-x", "repeat-y"});
-  cmb_bgposition = List(p, "cmb_bgposition", {"", "left top", "center center", "right bottom"}, true);
+  cmb_bgrepeat = ChoiceList(p, "cmb_bgrepeat", {"", "repeat", "no-repeat", "repeat-x", "repeat-y"});
+  cmb_bgposition = ChoiceList(p, "cmb_bgposition", {"", "left top", "center center", "right bottom"}, true);
   chb_settings = Named(new QCheckBox("Settings", p), "btn_settings");
 
   presets = new PresetBar(

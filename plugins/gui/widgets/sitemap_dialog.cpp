@@ -15,6 +15,7 @@
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/presets/preset_bar.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kBold = "font-weight:bold;";
 constexpr const char* kItalic = "font-style:italic;";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A declaration the buttons own, taken out of the CSS text; true when it was there.
 bool TakeDeclaration(std::string& css, std::string_view declaration) {

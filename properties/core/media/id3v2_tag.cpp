@@ -10,25 +10,25 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 10;
 
-unsigned Byte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+unsigned TagByte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
 
 std::uint32_t BigEndian(std::string_view s, std::size_t at, int count) {
   std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value = value << 8 | Byte(s, at + static_cast<std::size_t>(i));
+  for (int i = 0; i < count; ++i) value = value << 8 | TagByte(s, at + static_cast<std::size_t>(i));
   return value;
 }
 
 // Groups of seven bits, most significant first.
 std::uint32_t Syncsafe(std::string_view s, std::size_t at, int count) {
   std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value = value << 7 | (Byte(s, at + static_cast<std::size_t>(i)) & 0x7F);
+  for (int i = 0; i < count; ++i) value = value << 7 | (TagByte(s, at + static_cast<std::size_t>(i)) & 0x7F);
   return value;
 }
 
 bool IsTagHeader(std::string_view h) {
-  if (h.size() < kHeaderBytes || h.substr(0, 3) != "ID3" || Byte(h, 3) == 255 || Byte(h, 4) == 255) return false;
+  if (h.size() < kHeaderBytes || h.substr(0, 3) != "ID3" || TagByte(h, 3) == 255 || TagByte(h, 4) == 255) return false;
   for (std::size_t i = 6; i < 10; ++i)
-    if (Byte(h, i) >= 128) return false;
+    if (TagByte(h, i) >= 128) return false;
   return true;
 }
 
@@ -129,8 +129,8 @@ std::uint16_t Tid3v2tag::ParseExtendedHeader(std::string_view body, std::size_t&
   if (Version == 3) {
     if (body.size() <= 10) return 0;
     ExtendedHeaderSize = static_cast<int>(BigEndian(body, 0, 4));
-    if (Byte(body, 4) & 0x80) ExtendedFlags = 0x20;
-    if ((Byte(body, 4) & 0x7F) || Byte(body, 5)) status |= id3status::kExtendedFlagsWarning;
+    if (TagByte(body, 4) & 0x80) ExtendedFlags = 0x20;
+    if ((TagByte(body, 4) & 0x7F) || TagByte(body, 5)) status |= id3status::kExtendedFlagsWarning;
     PaddingSize = static_cast<int>(BigEndian(body, 6, 4));
     paddingDeclared = true;
     pos = 10;
@@ -143,16 +143,16 @@ std::uint16_t Tid3v2tag::ParseExtendedHeader(std::string_view body, std::size_t&
   }
   if (body.size() <= 6) return 0;
   const std::uint32_t size = Syncsafe(body, 0, 4);
-  if (size < 6 || size > body.size() || Byte(body, 4) == 0) return id3status::kMalformed;
+  if (size < 6 || size > body.size() || TagByte(body, 4) == 0) return id3status::kMalformed;
   ExtendedHeaderSize = static_cast<int>(size);
-  if (Byte(body, 4) > 1) status |= id3status::kExtendedFlagsWarning;
+  if (TagByte(body, 4) > 1) status |= id3status::kExtendedFlagsWarning;
   ExtendedFlags = static_cast<std::uint8_t>(body[5]);
   if (ExtendedFlags & 0x8F) status |= id3status::kExtendedFlagsWarning;
   std::size_t at = 6;
   for (unsigned bit = 0x80; bit >= 0x10; bit >>= 1) {
     if (!(ExtendedFlags & bit)) continue;
     if (at >= size) return id3status::kMalformed;
-    const std::size_t length = Byte(body, at++);
+    const std::size_t length = TagByte(body, at++);
     if (at + length > size) return id3status::kMalformed;
     if (bit == 0x20) {
       if (length < 5) return id3status::kMalformed;

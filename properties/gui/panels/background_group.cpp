@@ -14,12 +14,11 @@
 #include "properties/core/gradient/gradient_markers.h"
 #include "properties/core/panels/panel_rules.h"
 #include "properties/gui/panels/panel_font.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm::props {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 std::string ColourText(const QLineEdit* edit) { return LowerAscii(S(GetColorEditValue(edit))); }
 

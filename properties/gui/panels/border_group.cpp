@@ -7,6 +7,7 @@
 #include "foundation/gui/colours/color_edit.h"
 #include "properties/core/panels/panel_rules.h"
 #include "properties/gui/panels/panel_font.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm::props {
 namespace {
@@ -14,8 +15,6 @@ namespace {
 constexpr int kCheckTops[] = {24, 49, 72, 95, 120};
 constexpr int kWidthLeft = 56, kStyleLeft = 96, kColourLeft = 172, kColourButtonLeft = 230;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 }  // namespace
 

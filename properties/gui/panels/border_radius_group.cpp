@@ -6,6 +6,7 @@
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_box_parse.h"
 #include "properties/gui/panels/panel_font.h"
+#include "foundation/gui/text/widget_text.h"
 
 namespace vlm::props {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr int kOpenHeight = 50;
 constexpr int kRowHeight = 21;
 
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 
 }  // namespace
 

@@ -6,14 +6,13 @@
 #include "foundation/core/css/css_effects_parse.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "properties/gui/panels/panel_font.h"
+#include "foundation/gui/text/widget_text.h"
 
 namespace vlm::props {
 namespace {
 
 constexpr int kLabelTop = 10, kEditTop = 23, kEditWidth = 34;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 
 }  // namespace
 

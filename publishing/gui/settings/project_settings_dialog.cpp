@@ -31,13 +31,13 @@
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/gui/drop_down_form.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
 
 constexpr int kPanelCount = 11;
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // Keeps a line edit's text to what a key filter of the model lets through.
 void FilterKeys(QLineEdit* edit, char (*filter)(char)) {

@@ -27,12 +27,11 @@
 #include "publishing/gui/settings/settings_binding.h"
 #include "site/core/settings/stored_passwords.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 
 constexpr const char* kScriptTabs[] = {"META", "DOC_TOP", "<HEAD>...", "</HEAD>", "...</BODY>", "<BODY>...",
                                        "GLOBAL SCRIPTS"};

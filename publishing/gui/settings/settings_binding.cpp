@@ -15,11 +15,11 @@
 #include "publishing/core/settings/project_settings_model.h"
 #include "publishing/core/settings/settings_controls.h"
 #include "publishing/gui/settings/settings_layout.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QWidget* MakeWidget(const SettingsRow& row, QWidget* parent) {
   QWidget* widget = nullptr;

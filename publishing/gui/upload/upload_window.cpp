@@ -28,6 +28,7 @@
 #include "site/core/ports/publishing_windows.h"
 #include "site/core/project/program_state.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
@@ -35,7 +36,6 @@ namespace {
 constexpr const char* kCaption = "Vellomar Upload";
 constexpr const char* kNotConnected = " .... Not able to connect to server!";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -4,33 +4,33 @@
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 std::string KindOf(const std::string& tag) { return UpperAscii(ExtractBetween(tag, "&type=", "&")); }
 
-bool IsFlash(const std::string& tag) { return Has(LowerAscii(tag), ".swf"); }
-bool IsPlugin(const std::string& tag) { return Has(tag, "type=PLUGIN"); }
-bool IsBanner(const std::string& tag) { return Has(tag, "bmloader.swf"); }
-bool IsYouTube(const std::string& tag) { return Has(tag, "youtube=true"); }
+bool IsFlash(const std::string& tag) { return Contains(LowerAscii(tag), ".swf"); }
+bool IsPlugin(const std::string& tag) { return Contains(tag, "type=PLUGIN"); }
+bool IsBanner(const std::string& tag) { return Contains(tag, "bmloader.swf"); }
+bool IsYouTube(const std::string& tag) { return Contains(tag, "youtube=true"); }
 
 bool OpensButtonFactory(const std::string& tag) {
   for (const char* part : {"BUTTONIMAGE", "&btn_type=css&", "PAGEHEADERIMAGE", "MAINMENU-BTN", "SUBMENU-BTN",
                            "type=BUTTON", "SHOP_CHECKOUT_BUTTON", "SHOP_SEARCH", "SHOP_CLEANUP_BUTTON",
                            "javascript%2Ehistory", "action%3Dbasket", "javascript%3Ahistory"})
-    if (Has(tag, part)) return true;
+    if (Contains(tag, part)) return true;
   return false;
 }
 
 void SetPictureItems(const EditorMenuSubject& subject, EditorMenuState& state) {
   const std::string& tag = subject.pictureTag;
   const bool flash = IsFlash(tag), plugin = IsPlugin(tag), banner = IsBanner(tag), youtube = IsYouTube(tag);
-  const bool slides = Has(tag, "&SLIDEIMAGES=");
+  const bool slides = Contains(tag, "&SLIDEIMAGES=");
   state.replaceImage = !flash && !plugin && !slides && !banner && !youtube;
-  state.editRollOverHtml = !flash && !plugin && !banner && Has(tag, "&HTML=");
+  state.editRollOverHtml = !flash && !plugin && !banner && Contains(tag, "&HTML=");
   state.buttonToText = GetField(subject.pictureName, 3) == "BUTTONIMAGE";
   state.fontImage = StartsTextAscii(subject.pictureName, "xfi_");
   state.flashProperties = banner || flash || youtube;
@@ -44,19 +44,19 @@ void SetPictureItems(const EditorMenuSubject& subject, EditorMenuState& state) {
 void SetTableItems(const EditorMenuSubject& subject, EditorMenuState& state) {
   if (!subject.tableTag) return;
   const std::string& tag = *subject.tableTag;
-  if (Has(tag, "type=ul")) {
+  if (Contains(tag, "type=ul")) {
     state.verticalList = true;
-  } else if (Has(tag, "type=div")) {
+  } else if (Contains(tag, "type=div")) {
     state.divProperties = true;
     state.divSeparator = subject.blockWidth > 0;
     state.divInsertColumn = subject.blockWidth != 0;
-  } else if (Has(tag, "type=tab") || Has(tag, "type=vtab")) {
+  } else if (Contains(tag, "type=tab") || Contains(tag, "type=vtab")) {
     state.tabsProperties = true;
-    state.cellProperties = Has(tag, "type=vtab") && subject.firstColumnCellOnly;
-  } else if (Has(tag, "type=scr")) {
+    state.cellProperties = Contains(tag, "type=vtab") && subject.firstColumnCellOnly;
+  } else if (Contains(tag, "type=scr")) {
     state.slidebar = true;
     state.slidebarCaption = "Slidebar properties";
-  } else if (Has(tag, "type=hul")) {
+  } else if (Contains(tag, "type=hul")) {
     state.slidebar = true;
     state.slidebarCaption = "Accordion properties";
   } else {
@@ -76,13 +76,13 @@ void SetTableItems(const EditorMenuSubject& subject, EditorMenuState& state) {
 std::string PicturePropertiesCaption(const std::string& tag) {
   const std::string kind = KindOf(tag);
   if (kind == "PLUGIN") return "Widget Properties";
-  if (kind == "IMAGE" || kind.empty()) return Has(tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : "Image Properties";
+  if (kind == "IMAGE" || kind.empty()) return Contains(tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : "Image Properties";
   if (kind == "BOOKMARK") return "Bookmark Properties";
   if (kind == "FLASH") {
     if (IsBanner(tag)) return "Edit Banner";
-    if (Has(tag, "player.swf")) return "Edit Advanced Player Settings";
+    if (Contains(tag, "player.swf")) return "Edit Advanced Player Settings";
     if (IsYouTube(tag)) return "Edit Youtube";
-    if (Has(tag, "zivuziriv.swf")) return "Edit Slideshow";
+    if (Contains(tag, "zivuziriv.swf")) return "Edit Slideshow";
     return "Flash Properties";
   }
   if (kind == "HIDDEN") return "Hidden Field Properties";

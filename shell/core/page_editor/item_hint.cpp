@@ -8,11 +8,11 @@
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/text/text_search.h"
 
 namespace vlm {
 namespace {
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 std::string Line(const std::string& text) { return "\n" + text; }
 
@@ -28,8 +28,8 @@ std::string PluginHint(const std::string& tag) {
 
 std::string FlashHint(const std::string& tag) {
   std::string hint;
-  if (Has(tag, "youtube=true")) hint = "[WIDGET] YouTube" + Line("src: " + ExtractBetween(tag, "src=", "&"));
-  else if (Has(tag, "bmloader.swf")) hint = "[WIDGET] ZidiveZivuz";
+  if (Contains(tag, "youtube=true")) hint = "[WIDGET] YouTube" + Line("src: " + ExtractBetween(tag, "src=", "&"));
+  else if (Contains(tag, "bmloader.swf")) hint = "[WIDGET] ZidiveZivuz";
   else hint = "[FLASH] ";
   const std::string source = ExtractBetween(tag, "&src=", "&");
   if (source == "player.swf")
@@ -50,7 +50,7 @@ std::string FormHint(const std::string& kind, const std::string& tag, const Hint
     const size_t first = tag.find('%');
     const size_t second = first == std::string::npos ? first : tag.find('%', first + 1);
     const std::string part = second == std::string::npos ? std::string() : tag.substr(first, second - first + 1);
-    if (!Has(part, "type=")) name = part;
+    if (!Contains(part, "type=")) name = part;
   }
   std::string hint = "[FORM] " + LowerAscii(kind) + Line("name: " + name);
   if (!options.utf8) {
@@ -62,7 +62,7 @@ std::string FormHint(const std::string& kind, const std::string& tag, const Hint
 
 std::string PictureHint(const HintItem& item, const HintOptions& options) {
   std::string file = GetField(item.nameList, 1);
-  if (options.htmlButtons && Has(file, "btn_")) file = GetField(item.nameList, 2);
+  if (options.htmlButtons && Contains(file, "btn_")) file = GetField(item.nameList, 2);
   const int width = item.width > 0 ? item.width : item.graphicWidth;
   const int height = item.height > 0 ? item.height : item.graphicHeight;
   std::string hint = file + Line("size: [" + std::to_string(height) + "x" + std::to_string(width) + "]");
@@ -103,7 +103,7 @@ std::string ItemHintText(const HintItem& item, const HintOptions& options) {
   if (kind == "PLUGIN") return PluginHint(item.tag);
   if (kind == "IMAGESCALE") return ExtractBetween(UrlDecode(item.tag), "<SCALE>", "</SCALE>");
   if (kind == "IMAGE" || kind.empty())
-    return Has(item.tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : PictureHint(item, options);
+    return Contains(item.tag, "&SLIDEIMAGES=") ? "SlideShow Properties" : PictureHint(item, options);
   if (kind == "BOOKMARK") return "Bookmark Properties";
   if (kind == "FLASH") return FlashHint(item.tag);
   if (kind == "HIDDEN") return "Hidden Field Properties";

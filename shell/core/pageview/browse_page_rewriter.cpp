@@ -12,13 +12,12 @@
 #include "shell/core/pageview/browse_template_areas.h"
 #include "shell/core/pageview/page_area_layout.h"
 #include "shell/core/pageview/page_view_services.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
 namespace {
 
-constexpr int kHtmlPageType = 2;
-constexpr int kFooterPageType = 111;
 
 // The text between the markers (both kept) emptied, every occurrence.
 std::string EmptyBetween(const std::string& text, std::string_view start, std::string_view end) {
@@ -199,11 +198,11 @@ std::string RewriteBrowsePage(std::string text, const BrowsePageValues& page, co
   text = ReplaceFirst(text, "script.responsive.js", "");
   text = WithoutFirstPhpBlock(std::move(text));
   if (editing) {
-    text = page.pageType == kHtmlPageType ? ContentBuilderBox(std::move(text), page, options)
+    text = page.pageType == page_type::kHtmlEditor ? ContentBuilderBox(std::move(text), page, options)
                                           : ContentBox(std::move(text), page, options);
   }
-  if (page.pageType == kHtmlPageType) text = ReplaceFirst(text, "default/content.css\"", "default/contentInt.css\"");
-  if (page.pageType == kFooterPageType) text = WrapFooter(text, options);
+  if (page.pageType == page_type::kHtmlEditor) text = ReplaceFirst(text, "default/content.css\"", "default/contentInt.css\"");
+  if (page.pageType == page_type::kFooter) text = WrapFooter(text, options);
   if (editing || options.editingMode == kModeBrowse) text = PlaceholdersForWidgets(std::move(text), options);
   const size_t doctype = FindAsciiNoCase(text, "<!DOCTYPE");
   text = doctype == std::string::npos ? std::string() : text.substr(doctype);
@@ -218,7 +217,7 @@ std::string RewriteBrowsePage(std::string text, const BrowsePageValues& page, co
   text = ShowTemplateAreas(std::move(text), page, options);
   text = ReplaceMarkedBlocks(text, "<!--rnd-->", "<!--endrnd-->", kRandomPlaceholder);
   text = EmptyBetween(text, "<redirect>", "</redirect>");
-  if (editing && !(options.artTemplate && options.artVersion == 4) && page.pageType != kHtmlPageType) {
+  if (editing && !(options.artTemplate && options.artVersion == 4) && page.pageType != page_type::kHtmlEditor) {
     text = ReplaceAll(text, "<html", "<html style=\"overflow:hidden\"");
   }
   text = ReplaceAll(text, "window.location=\"", "xwindow.location=\"");

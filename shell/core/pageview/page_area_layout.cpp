@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "foundation/core/text/text_trim.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
 namespace {
 
 constexpr int kIntroPageType = 110;
-constexpr int kFooterPageType = 111;
-constexpr int kHtmlPageType = 2;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ EditingModeSwitch PlanEditingModeSwitch(int currentMode, int requestedMode, int 
 bool ModeActionPostsFirst(bool subSubInMenu, int selectedMenuLevel) { return !subSubInMenu && selectedMenuLevel == 1; }
 
 bool PageIsScrollable(const PageAreaState& state) {
-  return state.pageType != kIntroPageType && state.pageType != kFooterPageType && !state.hiddenInMenuAndTemplate &&
+  return state.pageType != kIntroPageType && state.pageType != page_type::kFooter && !state.hiddenInMenuAndTemplate &&
          state.pageAreaHeight < kScrollingBrowserHeight && state.editorHeight < 600 && state.projectOpen &&
          state.editingMode == kModeEdit;
 }
@@ -55,7 +54,7 @@ int EditorHeight(int scrollBarHeight, int browserTop, int editorTop, int browser
 }
 
 bool EditorVisible(std::string_view externalLink, bool projectOpen, int viewMode, int pageType) {
-  return Trim(externalLink).empty() && projectOpen && viewMode == kModeEdit && pageType != kHtmlPageType;
+  return Trim(externalLink).empty() && projectOpen && viewMode == kModeEdit && pageType != page_type::kHtmlEditor;
 }
 
 EditorPlacement PlaceEditorFromReport(const ReportedContentBox& box, const EditorGeometry& geometry) {

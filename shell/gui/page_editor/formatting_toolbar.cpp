@@ -21,13 +21,13 @@
 #include "foundation/core/files/program_folder.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "generation/gui/font_family_combo.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
 
 using editor::ToolbarKey;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QToolButton* Button(QWidget* parent, const char* name, const QString& text, const QString& tip, bool checkable) {
   auto* button = new QToolButton(parent);

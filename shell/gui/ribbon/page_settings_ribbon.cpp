@@ -28,11 +28,11 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/gui/drop_down_form.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // A column of its own in a group, for small controls stacked in rows.
 QVBoxLayout* Column(RibbonGroup* group) {

@@ -28,7 +28,6 @@
 namespace vlm {
 namespace {
 
-constexpr int kIntroPage = 23;
 
 std::vector<std::string> Entries(const QComboBox& combo) {
   std::vector<std::string> entries;
@@ -56,8 +55,8 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     ASSERT_NE(host, nullptr);
     FormattingToolbar* toolbar = host->Toolbar();
     ASSERT_NE(toolbar, nullptr);
-    MainWebTree()->SelectPageById(kIntroPage);
-    dm().tabWeb.Locate("W_ID", Value(kIntroPage));
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    dm().tabWeb.Locate("W_ID", Value(testing::kSampleIndexPageId));
     QApplication::processEvents();
     editor::EditorCore& editor = host->Editor();
 

@@ -36,7 +36,6 @@
 namespace vlm {
 namespace {
 
-constexpr int kIntroPage = 23;  // the sample's index page, written as web/index.html
 constexpr int kHomePage = 24;
 
 bool ShowsText(const richdoc::Document& page, const std::string& text) {
@@ -104,8 +103,8 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
     PageEditorHost* host = MainPageEditor();
     ASSERT_NE(host, nullptr);
     editor::PageEditorView& view = host->View();
-    SelectPage(kIntroPage);
-    EXPECT_EQ(host->Binding().ShownPageId(), kIntroPage);
+    SelectPage(testing::kSampleIndexPageId);
+    EXPECT_EQ(host->Binding().ShownPageId(), testing::kSampleIndexPageId);
     EXPECT_TRUE(ShowsText(host->Editor().document(), "Harbour Lane Cycles"));
     EXPECT_TRUE(ShowsPicture(host->Editor().document(), "bicycle.png"));
     QApplication::processEvents();
@@ -122,11 +121,11 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
     QApplication::processEvents();
     Dataset saved;
     LoadDataSetFile(saved, project + "Web.xml");
-    ASSERT_TRUE(saved.Locate("W_ID", Value(kIntroPage)));
+    ASSERT_TRUE(saved.Locate("W_ID", Value(testing::kSampleIndexPageId)));
     const std::string stored = saved.FieldByName("W_PAGE").AsString();
     EXPECT_NE(stored.find("Zebra 42"), std::string::npos);
     const std::string backup =
-        ProjectBackupFolder(ProgramBackupFolder(), "demo", ParentFolderOf(project)) + std::to_string(kIntroPage) + ".rvf";
+        ProjectBackupFolder(ProgramBackupFolder(), "demo", ParentFolderOf(project)) + std::to_string(testing::kSampleIndexPageId) + ".rvf";
     EXPECT_EQ(testing::ReadFileBytes(backup), stored);
     const std::string index = project + "web/index.html";
     EXPECT_NE(testing::ReadFileBytes(index).find("Zebra 42"), std::string::npos);
@@ -134,7 +133,7 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 
     SelectPage(kHomePage);
-    SelectPage(kIntroPage);
+    SelectPage(testing::kSampleIndexPageId);
     EXPECT_TRUE(ShowsText(host->Editor().document(), "Zebra 42"));
     EXPECT_FALSE(host->Editor().CanUndo());
     const auto indexTime = FileTime(index);

@@ -14,6 +14,9 @@
 
 namespace vlm::testing {
 
+// The sample project's index page, written as web/index.html.
+inline constexpr int kSampleIndexPageId = 23;
+
 class StagedProgram {
  public:
   explicit StagedProgram(const std::string& vlmIni = "") {

@@ -23,7 +23,6 @@
 namespace vlm {
 namespace {
 
-constexpr int kIntroPage = 23;  // the sample's index page, written as web/index.html
 
 TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
   testing::GuiApplication();
@@ -44,7 +43,7 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
       return HtmlCodeTag("<em class=\"w\">Widget here</em>");
     });
     ASSERT_NE(MainWebTree(), nullptr);
-    MainWebTree()->SelectPageById(kIntroPage);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
     PageEditorHost* host = MainPageEditor();
     ASSERT_NE(host, nullptr);

@@ -33,13 +33,13 @@ class PositionGuard {
   Bookmark mark_;
 };
 
-bool LocateId(Dataset& lookup, int pageId) {
+bool LocatePageId(Dataset& lookup, int pageId) {
   lookup.SetFiltered(false);
   return LocatePage(lookup, pageId);
 }
 
 std::optional<PageNameRecord> RecordOf(Dataset* lookup, int pageId) {
-  if (lookup == nullptr || !lookup->Active() || !LocateId(*lookup, pageId)) return std::nullopt;
+  if (lookup == nullptr || !lookup->Active() || !LocatePageId(*lookup, pageId)) return std::nullopt;
   return ReadPageNameRecord(*lookup);
 }
 
@@ -112,7 +112,7 @@ std::string GetPageLinkFileName(Dataset& page, Dataset* lookup) {
   if (!IsBlogEntryType(record.type)) return PageLinkFileName(record, settings);
   if (lookup == nullptr || !lookup->Active()) return {};
   PositionGuard guard(*lookup, true);
-  if (!LocateId(*lookup, record.id)) return {};
+  if (!LocatePageId(*lookup, record.id)) return {};
   StepBackToBlog(*lookup);
   return EntryLinkFileName(record, ReadPageNameRecord(*lookup), settings);
 }

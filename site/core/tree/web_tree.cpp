@@ -3,13 +3,13 @@
 #include "foundation/core/text/text_case.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
+#include "foundation/core/text/text_build.h"
 
 namespace vlm {
 namespace {
 
 TWeb_Tree* mainTree = nullptr;
 
-const char* kCrLf = "\r\n";
 
 bool IsPodcastImage(int image) { return image >= 43 && image <= 46; }
 bool IsPhotoblogImage(int image) { return image >= 39 && image <= 42; }

@@ -36,11 +36,11 @@
 #include "site/core/project/project_paths.h"
 #include "site/core/project/projects_folder.h"
 #include "site/core/settings/web_ini.h"
+#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/gui/dialogs/widget_place.h"
+#include "foundation/gui/text/qt_strings.h"
 
 class QComboBox;
 class QWidget;
@@ -24,7 +25,5 @@ void SelectText(QComboBox& combo, const std::string& text);
 // A "Help" button under the dialog's Ok and Cancel (F1 as well) opening the
 // online help entry.
 void AddHelpButton(QWidget& buttonColumn, long long helpEntry);
-
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace vlm

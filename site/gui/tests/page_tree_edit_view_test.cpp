@@ -14,7 +14,7 @@
 namespace vlm {
 namespace {
 
-std::string SiteFixtures() {
+std::string TreeSiteFixtures() {
   std::string dir = VLM_FIXTURES_DIR;
   return dir.substr(0, dir.rfind("gui/tests/fixtures/")) + "tests/fixtures/";
 }
@@ -47,7 +47,7 @@ class PageTreeEditView : public ::testing::Test {
   }
 
   bool applicationReady_ = (testing::GuiApplication(), true);
-  testing::PageTreeSite site{SiteFixtures(), false, "pages"};
+  testing::PageTreeSite site{TreeSiteFixtures(), false, "pages"};
   PageTreeView view{site.view};
   testing::FakeKeys keys;
 };

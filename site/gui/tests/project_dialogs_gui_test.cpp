@@ -40,7 +40,7 @@ namespace {
 
 using testing::ProjectSandbox;
 
-void ExpectDrawn(QWidget& dialog, const QString& name) {
+void ExpectProjectDialogDrawn(QWidget& dialog, const QString& name) {
   dialog.show();
   const QImage picture = dialog.grab().toImage();
   testing::SaveTestScreen(picture, name);
@@ -58,7 +58,7 @@ TEST(ProjectDialogsGui, StartDialogLabelsAndAnswer) {
   EXPECT_TRUE(dialog.lbl_recent[0]->text().contains("Zeta"));
   EXPECT_TRUE(dialog.lbl_recent[1]->text().contains("Alpha"));
   EXPECT_TRUE(dialog.lbl_recent[2]->text().isEmpty());
-  ExpectDrawn(dialog, "start_dialog");
+  ExpectProjectDialogDrawn(dialog, "start_dialog");
   emit dialog.lbl_recent[1]->linkActivated("Alpha");
   EXPECT_EQ(dialog.cmb_examples->currentText(), "Alpha");
   dialog.btn_Ok->click();
@@ -86,7 +86,7 @@ TEST(ProjectDialogsGui, QuickDialogChecksAndCreates) {
     Tfrm_quickProject dialog(box.Projects());
     QTest::keyClicks(dialog.ed_projectname, "My Shop!");
     EXPECT_EQ(dialog.ed_projectname->text(), "myshop");
-    ExpectDrawn(dialog, "quick_project_dialog");
+    ExpectProjectDialogDrawn(dialog, "quick_project_dialog");
     dialog.ed_projectname->setText("shop");
     dialog.btn_Ok->click();
     EXPECT_TRUE(box.messages.Contains("Project with same name already exists!"));
@@ -118,7 +118,7 @@ TEST(ProjectDialogsGui, ManageProjectsDeletesAndRevertsAFailedSwitch) {
   Tfrm_openProject dialog;
   EXPECT_EQ(dialog.cmb_projects->currentText(), "Shop");
   ASSERT_EQ(dialog.chlb_projects->count(), 3) << "all but the open project";
-  ExpectDrawn(dialog, "manage_projects_dialog");
+  ExpectProjectDialogDrawn(dialog, "manage_projects_dialog");
 
   dialog.chlb_projects->findItems("Alpha", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
   EXPECT_TRUE(dialog.btn_deleteProject->isEnabled());
@@ -167,7 +167,7 @@ TEST(ProjectDialogsGui, ManageProjectsNotesPictureAndLinks) {
     EXPECT_FALSE(dialog.btn_savechanges->isVisible());
     EXPECT_TRUE(dialog.lab_projectUrl->text().contains("href=\"http://shop.example\""));
     emit dialog.lab_projectUrl->linkActivated("http://shop.example");
-    ExpectDrawn(dialog, "manage_projects_notes");
+    ExpectProjectDialogDrawn(dialog, "manage_projects_notes");
 
     dialog.chlb_projects->setCurrentItem(dialog.chlb_projects->findItems("Alpha", Qt::MatchExactly).first());
     EXPECT_TRUE(dialog.re_projectnotes->document()->isEmpty());
@@ -204,7 +204,7 @@ TEST(ProjectDialogsGui, SelectDirRefusesThenMakesTheFolder) {
   EXPECT_EQ(dialog.SelectedFolder().toStdString(), ExcludeTrailingSlash(box.Projects()));
   QTest::keyClicks(dialog.ed_projectName, "a:b*c");
   EXPECT_EQ(dialog.ed_projectName->text(), "abc");
-  ExpectDrawn(dialog, "select_dir_dialog");
+  ExpectProjectDialogDrawn(dialog, "select_dir_dialog");
   const struct {
     const char *folder, *name, *message;
   } refusals[] = {{"", "", "Project name is empty!"},

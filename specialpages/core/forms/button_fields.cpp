@@ -14,7 +14,6 @@
 namespace vlm {
 namespace {
 
-bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string ButtonTypeOf(const std::string& link) {
   if (std::string type = LinkValue(link, "buttontype"); !type.empty()) return type;
@@ -74,8 +73,8 @@ std::string TRequest::ConvertImageButton(const std::string& block) {
   const std::string type = ButtonTypeOf(link);
   const std::string buttonHtml = settings_ != nullptr ? settings_->BTN_HTML : std::string();
   const std::string ownClass = ExtractBetweenCS(buttonHtml, "class=\"", "\"", "", true);
-  const bool textButton = Holds(link, "&btext=");
-  const bool cssButton = Holds(link, "&btn_type=css");
+  const bool textButton = Contains(link, "&btext=");
+  const bool cssButton = Contains(link, "&btn_type=css");
   const bool artActions =
       !buttonHtml.empty() && settings_ != nullptr && settings_->WEBTEMPLATE_ART && !textButton && !cssButton;
 
@@ -92,12 +91,12 @@ std::string TRequest::ConvertImageButton(const std::string& block) {
   std::string actions = LinkText(link, "actions");
   if (actions.empty()) {
     actions = Trim(Section(actionsSection));
-    if (!cssButton && !Holds(actions, "class=\"") && !ownClass.empty()) actions += " class=\"" + ownClass + "\"";
+    if (!cssButton && !Contains(actions, "class=\"") && !ownClass.empty()) actions += " class=\"" + ownClass + "\"";
   }
   if (!events.empty()) actions += " " + events;
 
   std::string button = Trim(Section(buttonSection));
-  if (type == "submit" && !Holds(button, "class="))
+  if (type == "submit" && !Contains(button, "class="))
     button = ReplaceFirst(button, "<input type", "<input class=\"submit_btn\" type");
   if (settings_ != nullptr && settings_->IsXhtml()) button = CloseXhtmlTags("input", button);
   const std::string source = ExtractBetween(link, "SRC=\"", "\"", "", true);

@@ -25,10 +25,6 @@ namespace {
 constexpr std::string_view kOpen = "<FORM_BODY>";
 constexpr std::string_view kClose = "</FORM_BODY>";
 
-bool Holds(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-bool HoldsNoCase(const std::string& text, std::string_view part) {
-  return FindAsciiNoCase(text, part) != std::string::npos;
-}
 
 bool IsFormPage(int pageType) {
   return pageType == page_type::kRequest || pageType == page_type::kRequestAlt || pageType == page_type::kLogin ||
@@ -42,11 +38,11 @@ std::string WrapPageBody(std::string html) {
     html.insert(at + 12, kOpen);
   else if (const size_t cart = FindAsciiNoCase(html, "%SHOP_CART%"); cart != std::string::npos)
     html.insert(cart + 11, kOpen);
-  else if (HoldsNoCase(html, "<SHOP>"))
+  else if (ContainsNoCase(html, "<SHOP>"))
     html = ReplaceFirstAnyCase(html, "<SHOP>", "<SHOP><FORM_BODY>");
   else
     html = ReplaceFirst(html, "<body>", "<body><FORM_BODY>");
-  if (Holds(html, "<!--footer-->"))
+  if (Contains(html, "<!--footer-->"))
     return ReplaceFirst(html, "<!--footer-->", "</FORM_BODY>\r\n<!--footer-->");
   return ReplaceFirst(html, "</body>", "</FORM_BODY>\r\n</body>");
 }
@@ -63,7 +59,7 @@ std::string TRequest::ConvertForms(const std::string& html, int pageType, const 
   std::string out = ReplaceAll(ReplaceAll(html, "&lt;FORM_BODY&gt;", kOpen), "&lt;/FORM_BODY&gt;", kClose);
   out = StripMarkerWrappers(StripMarkerWrappers(out, std::string(kOpen)), std::string(kClose));
   bool converted = false;
-  while (Holds(out, kOpen)) {
+  while (Contains(out, kOpen)) {
     out = ConvertFormBlock(out, pageName);
     converted = true;
   }
@@ -124,7 +120,7 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     return ReplaceFirstNoCase(ReplaceFirstNoCase(out, kOpen, ""), kClose, "");
   }
 
-  Visual = Holds(block.settings, "VISUAL_REQUIRED");
+  Visual = Contains(block.settings, "VISUAL_REQUIRED");
   if (settings_ != nullptr && (PageType == page_type::kNewsletter || block.kind == -2)) settings_->USEEDITOR = true;
   if (block.kind == -2) {
     FormId = ExtractBetween(block.settings, "intid=", "&", "", true);
@@ -208,11 +204,11 @@ std::string TRequest::OpeningTag(const Block& block, const std::string& action, 
 
 std::string TRequest::WrapFormBlock(const std::string& html, const std::string& openTag) {
   std::string out = html;
-  if (Holds(out, "%FORM_ERROR_MSG%")) out = MarkerParagraphToAlignedDiv(out, "%FORM_ERROR_MSG%", true);
+  if (Contains(out, "%FORM_ERROR_MSG%")) out = MarkerParagraphToAlignedDiv(out, "%FORM_ERROR_MSG%", true);
   const std::string errorArea = "<a href=\"#" + FormId + "\"></a><div class=\"frmerror\"><span class=\"rvts12 frmhint\" id=\"" +
                                 FormId + "_error\"></span></div>";
   const std::string text = BlockText(out);
-  if (Holds(text, "%FORM_ERROR_MSG%")) {
+  if (Contains(text, "%FORM_ERROR_MSG%")) {
     out = ReplaceFirst(out, text, ReplaceFirst(text, "%FORM_ERROR_MSG%", errorArea));
     out = ReplaceFirstNoCase(out, kClose, "</form>");
   } else if (Visual) {

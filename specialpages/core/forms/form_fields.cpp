@@ -13,9 +13,6 @@
 namespace vlm {
 namespace {
 
-bool HoldsNoCase(const std::string& text, const std::string& part) {
-  return FindAsciiNoCase(text, part) != std::string::npos;
-}
 
 }  // namespace
 
@@ -57,7 +54,7 @@ std::string TRequest::ConvertFields(const std::string& block, int kind) {
   // Each converter takes the first link of its kind; a marker outside any
   // link is dropped so the loop always ends.
   const auto each = [&text](const std::string& marker, const auto& convert) {
-    while (HoldsNoCase(text, marker)) {
+    while (ContainsNoCase(text, marker)) {
       std::string converted = convert(text);
       if (converted == text) converted = ReplaceFirstNoCase(text, marker, "");
       text = std::move(converted);

@@ -11,7 +11,6 @@ namespace vlm {
 
 namespace {
 
-bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 // The link that holds a marker: the last "<a href" before the marker's first
 // occurrence (any case), to the next "</a>"; "" when there is none.

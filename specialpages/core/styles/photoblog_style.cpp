@@ -12,13 +12,13 @@ namespace vlm {
 
 namespace {
 
-struct CssField {
+struct PhotoblogCssField {
   const char* tag;
   std::string Tpblogcss::*field;
 };
 
 // The CSS fields in the order the stored text lists them.
-constexpr CssField kCssFields[] = {
+constexpr PhotoblogCssField kPhotoblogCssFields[] = {
     {"thumbbox", &Tpblogcss::thumbbox},
     {"thumbwrapper", &Tpblogcss::thumbwrapper},
     {"thumbimg", &Tpblogcss::thumbimg},
@@ -55,13 +55,13 @@ constexpr CssField kCssFields[] = {
 };
 
 // A macro, the field it takes and whether every occurrence takes it.
-struct MacroField {
+struct PhotoblogMacroField {
   const char* macro;
   std::string Tpblogcss::*field;
   bool every;
 };
 
-constexpr MacroField kPartMacros[] = {
+constexpr PhotoblogMacroField kPartMacros[] = {
     {"%calendar%", &Tpblogcss::calendar, false},       {"%thumbwrapper%", &Tpblogcss::thumbwrapper, false},
     {"%thumbbox%", &Tpblogcss::thumbbox, false},       {"%thumbimg%", &Tpblogcss::thumbimg, true},
     {"%fullbox%", &Tpblogcss::fullbox, false},         {"%fullimg%", &Tpblogcss::fullimg, true},
@@ -69,7 +69,7 @@ constexpr MacroField kPartMacros[] = {
     {"%fullwrapper%", &Tpblogcss::fullwrapper, false}, {"%fullcontent%", &Tpblogcss::fullcontent, false},
 };
 
-constexpr MacroField kEntryMacros[] = {
+constexpr PhotoblogMacroField kEntryMacros[] = {
     {"%fullexif%", &Tpblogcss::fullexif, false},
     {"%fulltitle%", &Tpblogcss::fulltitle, false},
     {"%fullfooter%", &Tpblogcss::fullfooter, false},
@@ -89,7 +89,7 @@ constexpr MacroField kEntryMacros[] = {
     {"%mday3%", &Tpblogcss::mday3, false},
 };
 
-constexpr MacroField kCalendarMacros[] = {
+constexpr PhotoblogMacroField kCalendarMacros[] = {
     {"%mcurrday%", &Tpblogcss::mcurrday, false},
     {"%currday%", &Tpblogcss::currday, false},
     {"%main_cal_bg%", &Tpblogcss::main_cal_bg, false},
@@ -100,8 +100,8 @@ constexpr MacroField kCalendarMacros[] = {
 };
 
 template <size_t N>
-std::string Fill(std::string css, const Tpblogcss& style, const MacroField (&macros)[N]) {
-  for (const MacroField& m : macros)
+std::string Fill(std::string css, const Tpblogcss& style, const PhotoblogMacroField (&macros)[N]) {
+  for (const PhotoblogMacroField& m : macros)
     css = m.every ? ReplaceAll(css, m.macro, style.*(m.field)) : ReplaceFirst(css, m.macro, style.*(m.field));
   return css;
 }
@@ -116,7 +116,7 @@ std::string Px(const char* property, int value) { return std::string(property) +
 
 Tpblogcss ParsePhotoblogStyle(const std::string& text) {
   Tpblogcss style;
-  for (const CssField& f : kCssFields) style.*(f.field) = ReadTagValue(text, f.tag);
+  for (const PhotoblogCssField& f : kPhotoblogCssFields) style.*(f.field) = ReadTagValue(text, f.tag);
   if (style.fullimg.empty()) style.fullimg = kDefaultFullImageCss;
   style.td_spacing = ParseInt(ReadTagValue(text, "td_spacing"), 0);
   style.td_padding = ParseInt(ReadTagValue(text, "td_padding"), 0);
@@ -125,7 +125,7 @@ Tpblogcss ParsePhotoblogStyle(const std::string& text) {
 
 std::string MakePhotoblogStyle(const Tpblogcss& style) {
   std::string text;
-  for (const CssField& f : kCssFields) text += MakeTagValue(style.*(f.field), f.tag);
+  for (const PhotoblogCssField& f : kPhotoblogCssFields) text += MakeTagValue(style.*(f.field), f.tag);
   text += MakeTagValue(std::to_string(style.td_spacing), "td_spacing");
   text += MakeTagValue(std::to_string(style.td_padding), "td_padding");
   return text;

@@ -1,0 +1,30 @@
+// The "&KEY=value&" parameters a widget keeps in its marker text, read by the
+// widget's generator and by its settings dialog alike.
+#pragma once
+#include <string>
+
+#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/extract.h"
+#include "foundation/core/text/text_search.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+
+inline std::string MarkerKey(const char* key) { return std::string("&") + key + "="; }
+
+// Whether the marker names the key at all (letters compared without case).
+inline bool HasMarkerParam(const std::string& marker, const char* key) { return ContainsNoCase(marker, MarkerKey(key)); }
+
+// The key's value as stored; `fallback` when the key is missing.
+inline std::string MarkerParam(const std::string& marker, const char* key, const char* fallback = "") {
+  return ExtractBetween(marker, MarkerKey(key), "&", fallback);
+}
+
+inline std::string DecodedMarkerParam(const std::string& marker, const char* key) {
+  return UrlDecode(MarkerParam(marker, key));
+}
+
+// A value as the marker stores it: every character but letters and digits escaped.
+inline std::string EscapedMarkerValue(const std::string& value) { return EscapeNonWordChars(value, "%"); }
+
+}  // namespace vlm
