@@ -122,11 +122,7 @@ function(vlm_tests name)
   else()
     vlm_precompile(${exe} TEST)
   endif()
-  # Test code is thin glue around the libraries it calls; optimising it costs
-  # more compile time than the tests ever win back.
-  if(NOT VLM_OPTIMIZE_TESTS)
-    target_compile_options(${exe} PRIVATE -O0)
-  endif()
+  vlm_test_compile_options(${exe})
   target_compile_definitions(${exe} PRIVATE VLM_FIXTURES_DIR="${A_DIR}/fixtures/")
   # Tests that start a server, a browser or a whole program, and every test of
   # a program with windows, carry the label "slow": `ctest -LE slow` is the
