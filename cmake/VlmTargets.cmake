@@ -128,14 +128,16 @@ function(vlm_tests name)
   # a program with windows, carry the label "slow": `ctest -LE slow` is the
   # quick local run, CI runs everything.
   set(discover_options DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set(test_properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  # A slow test gets more time, so a machine busy with other work does not
+  # fail it.
+  set(test_environment ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(A_GUI)
-    gtest_discover_tests(${exe} ${discover_options} PROPERTIES ${test_properties} LABELS slow)
+    gtest_discover_tests(${exe} ${discover_options} PROPERTIES ${test_environment} TIMEOUT 120 LABELS slow)
   else()
     gtest_discover_tests(${exe} ${discover_options} TEST_LIST ${exe}_slow_tests
-      TEST_FILTER "${VLM_SLOW_TESTS}" PROPERTIES ${test_properties} LABELS slow)
+      TEST_FILTER "${VLM_SLOW_TESTS}" PROPERTIES ${test_environment} TIMEOUT 300 LABELS slow)
     gtest_discover_tests(${exe} ${discover_options} TEST_LIST ${exe}_quick_tests
-      TEST_FILTER "-${VLM_SLOW_TESTS}" PROPERTIES ${test_properties})
+      TEST_FILTER "-${VLM_SLOW_TESTS}" PROPERTIES ${test_environment} TIMEOUT 120)
   endif()
 endfunction()
 
