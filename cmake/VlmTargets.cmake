@@ -89,11 +89,11 @@ function(vlm_platform_library name)
 endfunction()
 
 # Test cases of the programs without windows that start a server, a program or
-# a long fuzz run (GoogleTest filter patterns).
+# a long fuzz run (GoogleTest filter patterns): they carry the label "slow".
 set(VLM_SLOW_TESTS "*FuzzSmoke*:*Ftp*:*Php*:*Publish*:*Upload*:*Program*:*Tool.*:SampleSite.*:BuildDrivers.*:CentralAdmin*:ShellSession.*:UnzipAll.*:PageTableStoreFile.*")
 
 # vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI]): one GoogleTest program from
-# DIR (default: tests/ of the current folder), one CTest test per case.
+# DIR (default: tests/ of the current folder), run by CTest as a whole.
 # GUI tests are skipped when the GUI is not built.
 function(vlm_tests name)
   if(NOT VLM_BUILD_TESTS)
@@ -124,20 +124,10 @@ function(vlm_tests name)
   endif()
   vlm_test_compile_options(${exe})
   target_compile_definitions(${exe} PRIVATE VLM_FIXTURES_DIR="${A_DIR}/fixtures/")
-  # Tests that start a server, a browser or a whole program, and every test of
-  # a program with windows, carry the label "slow": `ctest -LE slow` is the
-  # quick local run, CI runs everything.
-  set(discover_options DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # A slow test gets more time, so a machine busy with other work does not
-  # fail it.
-  set(test_environment ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(A_GUI)
-    gtest_discover_tests(${exe} ${discover_options} PROPERTIES ${test_environment} TIMEOUT 120 LABELS slow)
+    vlm_add_test_program(${exe} ALL_SLOW)
   else()
-    gtest_discover_tests(${exe} ${discover_options} TEST_LIST ${exe}_slow_tests
-      TEST_FILTER "${VLM_SLOW_TESTS}" PROPERTIES ${test_environment} TIMEOUT 300 LABELS slow)
-    gtest_discover_tests(${exe} ${discover_options} TEST_LIST ${exe}_quick_tests
-      TEST_FILTER "-${VLM_SLOW_TESTS}" PROPERTIES ${test_environment} TIMEOUT 120)
+    vlm_add_test_program(${exe} SLOW "${VLM_SLOW_TESTS}")
   endif()
 endfunction()
 

@@ -1,0 +1,26 @@
+# How CTest runs a GoogleTest program: whole, in one process, rather than once
+# per case. Starting a test program costs more than most of its cases, so a
+# full run takes a third of the time on a small machine; GoogleTest's output
+# names the cases that failed.
+#
+# vlm_add_test_program(<target> [ALL_SLOW] [SLOW <patterns>]): the test
+# "<name>" runs every case but those matching SLOW (GoogleTest's "A.*:*B*"
+# form), and "<name>.slow" runs those, with the label "slow"; ALL_SLOW makes
+# the whole program one test labelled "slow". `ctest -LE slow` is the quick
+# local run without servers, programs and windows; CI runs everything.
+function(vlm_add_test_program target)
+  cmake_parse_arguments(A "ALL_SLOW" "SLOW" "" ${ARGN})
+  string(REGEX REPLACE "^vlm_" "" name ${target})
+  set(common WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Generous: a whole program on a machine busy with other builds.
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  if(A_ALL_SLOW)
+    add_test(NAME ${name} COMMAND ${target} ${common})
+    set_tests_properties(${name} PROPERTIES ${properties} LABELS slow)
+  else()
+    add_test(NAME ${name} COMMAND ${target} --gtest_filter=-${A_SLOW} ${common})
+    add_test(NAME ${name}.slow COMMAND ${target} --gtest_filter=${A_SLOW} ${common})
+    set_tests_properties(${name} PROPERTIES ${properties})
+    set_tests_properties(${name}.slow PROPERTIES ${properties} LABELS slow)
+  endif()
+endfunction()
