@@ -229,7 +229,7 @@ bool UploadSession::RetryTransfer(size_t row, bool resume) {
 
 void UploadSession::RecordSent(size_t row) {
   FUploadEntry& entry = entries_[row];
-  AppendToUploadJournal(historyFile_, uploadList_[row]);
+  journal_->Append(uploadList_[row]);
   sentLines_.push_back(uploadList_[row]);
   if (std::find(serverList_.begin(), serverList_.end(), entry.path) == serverList_.end())
     serverList_.push_back(entry.path);
@@ -277,6 +277,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
   earlierBytes_ = 0;
   LoadServerList();
   inProgress_ = FileInProgress(historyFile_);
+  journal_.emplace(historyFile_);
   view_.ShowProgress(0, static_cast<int>(counters_.totalKb));
   for (size_t row = 0; row < uploadList_.size() && !cancelled_; ++row) {
     view_.ShowCurrentRow(static_cast<int>(row));
@@ -290,6 +291,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
     }
     ShowUploadCounters();
   }
+  journal_.reset();
   for (const std::string& line : sentLines_) UpdateHistoryLine(line);
   if (SaveHistory()) DiscardUploadJournal(historyFile_);
   SaveServerList();

@@ -13,17 +13,53 @@
 #include "publishing/core/upload/history_list.h"
 
 namespace vlm {
+namespace {
+
+constexpr int kJournalBatchLines = 256;
+constexpr auto kJournalBatchTime = std::chrono::seconds(1);
+
+// The lines a crash left whole: ended by a line break and free of the zero
+// bytes a file system may show where a write never reached the disk.
+std::vector<std::string> WholeJournalLines(const std::string& text) {
+  const size_t end = text.rfind('\n');
+  if (end == std::string::npos) return {};
+  std::vector<std::string> lines;
+  for (std::string& line : ReadUploadHistoryLines(std::string_view(text).substr(0, end + 1)))
+    if (line.find('\0') == std::string::npos) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string InProgressName(const std::string& historyFile) { return historyFile + ".sending"; }
+
+}  // namespace
 
 std::string UploadJournalName(const std::string& historyFile) { return historyFile + ".journal"; }
 
-bool AppendToUploadJournal(const std::string& historyFile, const std::string& line) {
-  const std::string name = UploadJournalName(historyFile);
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+UploadJournal::UploadJournal(const std::string& historyFile, std::function<void()> beforeSync)
+    : name_(UploadJournalName(historyFile)), beforeSync_(std::move(beforeSync)), lastSync_(std::chrono::steady_clock::now()) {}
+
+UploadJournal::~UploadJournal() {
+  Sync();
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool UploadJournal::Append(const std::string& line) {
+  if (fd_ < 0) fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd_ < 0) return false;
+  // One write per line: a process killed now leaves whole lines only.
   const std::string text = line + "\r\n";
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fdatasync(fd) == 0;
-  ::close(fd);
-  return written;
+  if (::write(fd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return false;
+  ++unsynced_;
+  if (unsynced_ >= kJournalBatchLines || std::chrono::steady_clock::now() - lastSync_ >= kJournalBatchTime) return Sync();
+  return true;
+}
+
+bool UploadJournal::Sync() {
+  lastSync_ = std::chrono::steady_clock::now();
+  if (fd_ < 0 || unsynced_ == 0) return true;
+  if (beforeSync_) beforeSync_();
+  unsynced_ = 0;
+  return ::fdatasync(fd_) == 0;
 }
 
 bool MergeUploadJournal(const std::string& historyFile, const std::string& serverListFile) {
@@ -32,7 +68,7 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
   try {
     HistoryList history(ReadUploadHistoryLines(LoadTextFile(historyFile)));
     std::vector<std::string> onServer = ReadUploadHistoryLines(LoadTextFile(serverListFile));
-    for (const std::string& line : ReadUploadHistoryLines(LoadTextFile(journal))) {
+    for (const std::string& line : WholeJournalLines(LoadBinaryFile(journal))) {
       history.Put(line);
       const std::string path = UploadHistoryPath(line);
       if (std::find(onServer.begin(), onServer.end(), path) == onServer.end()) onServer.push_back(path);
@@ -48,10 +84,6 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
 }
 
 void DiscardUploadJournal(const std::string& historyFile) { ::unlink(UploadJournalName(historyFile).c_str()); }
-
-namespace {
-std::string InProgressName(const std::string& historyFile) { return historyFile + ".sending"; }
-}  // namespace
 
 void RecordFileInProgress(const std::string& historyFile, const std::string& line) {
   try {

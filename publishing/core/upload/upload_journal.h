@@ -1,18 +1,52 @@
 // The record of files confirmed during a run, so an interrupted upload
-// resumes where it stopped: each sent file's history line is appended (and
-// flushed to disk) beside the history as the file completes; the run's end,
-// or the next start after a crash, merges the lines into the history and the
-// server list and deletes the journal.
+// resumes where it stopped. A file's history line is appended once the target
+// holds the whole file under its real name; the run's end, or the next start
+// after a crash, merges the lines into the history and the server list and
+// deletes the journal.
+//
+// What a crash at any moment leaves:
+// - The program killed or crashed: every line appended so far, since the
+//   system keeps what a dead process wrote. The next run sends exactly the
+//   files not journaled; a file cut off mid-transfer was under its temporary
+//   name, never its real one.
+// - A power loss or system crash: the lines up to the last sync. Syncs come
+//   every 256 lines or once a second, whichever is first, and at the end of
+//   the run, so the files confirmed after the last one are sent again. Before
+//   each sync the target's own copies are made durable (beforeSync: a local
+//   folder's file system; an FTP server has confirmed its files already), so
+//   a synced line never names a file the target may still lose. A line the
+//   crash cut short is ignored. The worst case is a file sent twice, never a
+//   file recorded as sent that the target does not hold.
 #pragma once
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace vlm {
 
+class UploadJournal {
+ public:
+  explicit UploadJournal(const std::string& historyFile, std::function<void()> beforeSync = {});
+  ~UploadJournal();  // syncs what is still pending
+  UploadJournal(const UploadJournal&) = delete;
+  UploadJournal& operator=(const UploadJournal&) = delete;
+
+  // Writes one history line at once and syncs when a batch is due; false when
+  // it cannot be written (the file is then sent again by the next run).
+  bool Append(const std::string& line);
+  // Makes every appended line durable, after the target's copies.
+  bool Sync();
+
+ private:
+  std::string name_;
+  std::function<void()> beforeSync_;
+  int fd_ = -1;  // opened by the first line, so a run that sends nothing leaves no journal
+  int unsynced_ = 0;
+  std::chrono::steady_clock::time_point lastSync_;
+};
+
 // The journal beside a history file.
 std::string UploadJournalName(const std::string& historyFile);
-
-// Appends one history line; false (nothing else) when it cannot be written.
-bool AppendToUploadJournal(const std::string& historyFile, const std::string& line);
 
 // Merges a journal left by an interrupted run into historyFile and
 // serverListFile (paths added once) and deletes it. False when a file could

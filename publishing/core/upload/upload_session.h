@@ -7,6 +7,7 @@
 #pragma once
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "publishing/core/upload/history_list.h"
 #include "publishing/core/upload/upload_entry.h"
 #include "publishing/core/upload/upload_exclusions.h"
+#include "publishing/core/upload/upload_journal.h"
 #include "publishing/core/upload/upload_view.h"
 
 namespace vlm {
@@ -117,6 +119,7 @@ class UploadSession {
   std::set<std::string> readyFolders_;   // remote folders entered on this connection
   std::map<std::string, std::string> localCopies_;  // path -> file sent in its place
   std::vector<std::string> sentLines_;
+  std::optional<UploadJournal> journal_;  // while a run sends to one target
   std::string refused553_ = "|";         // "|" + each refused path + "|"
   std::string chmodErrors_;
   int chmodErrorCount_ = 0;

@@ -1,5 +1,6 @@
 // Publishing into a local folder (a web server's folder on this computer or
 // a shared drive) and removing from it what the site no longer has.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,15 @@ bool IsPlainFile(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Makes the copies made so far durable, before the journal lines that name
+// them are: one call for the whole file system instead of one per file.
+void SyncFileSystemOfFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
+}
+
 bool WebFolderHoldsFiles(const std::string& webFolder) {
   std::error_code error;
   for (auto it = fs::recursive_directory_iterator(webFolder, error); !error && it != fs::recursive_directory_iterator();
@@ -81,13 +91,14 @@ bool UploadSession::UploadToFolder(const std::string& folder) {
     ShowMessage("Upload Directory is not accessible");
   } else {
     cancelled_ = false;
+    journal_.emplace(historyFile_, [folder] { SyncFileSystemOfFolder(folder); });
     view_.ShowProgress(0, static_cast<int>(uploadList_.size()));
     if (counters_.filesToUpload == 0) view_.ShowStatus(kPanelStep, "No Files To Upload");
     for (size_t row = 0; row < uploadList_.size() && !cancelled_; ++row) {
       const std::string& line = uploadList_[row];
       view_.ShowCurrentRow(static_cast<int>(row));
       if (CopyFileToFolder(line, folder)) {
-        AppendToUploadJournal(historyFile_, line);
+        journal_->Append(line);
         sent.push_back(line);
         FUploadEntry& entry = entries_[row];
         entry.state = "uploaded";
@@ -107,6 +118,7 @@ bool UploadSession::UploadToFolder(const std::string& folder) {
       ShowUploadCounters();
     }
   }
+  journal_.reset();
   for (const std::string& line : sent) UpdateHistoryLine(line);
   SaveServerList();
   if (counters_.filesFailed > 0) ShowMessage("Not all files were uploaded, try again");
