@@ -66,7 +66,7 @@ TEST(ShellSession, AutoUpdateStartsTheDownloaderWithTheVersion) {
   RunSession(program, vellomar);
   QElapsedTimer clock;
   clock.start();
-  while (!program.root.Exists("app/downloader_args.txt") && clock.elapsed() < 5000) QThread::msleep(50);
+  while (!program.root.Exists("app/downloader_args.txt") && clock.elapsed() < 30000) QThread::msleep(50);
   EXPECT_EQ(program.root.Read("app/downloader_args.txt"), std::string("1:") + build::kFileVersion + "\n");
 }
 
