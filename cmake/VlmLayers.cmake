@@ -4,7 +4,7 @@
 
 set(VLM_LAYER_ORDER
     platform foundation document site imaging content editor generation shell publishing
-    properties plugins specialpages templates vlmutils vltools tools bench)
+    properties commands plugins specialpages templates vlmutils vltools tools bench)
 
 function(_vlm_layer_of target out)
   set(layer "")

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/gui/editor_commands.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
 #include "foundation/gui/ports/gui_ports.h"
@@ -43,6 +44,8 @@ struct BasePorts::Installed {
   std::optional<ScopedPort<TrashPort>> trashSlot;
   std::optional<PluginPorts> plugins;
   std::optional<TemplatePorts> templates;
+  EditorCommands editorCommands;
+  ScopedPort<EditorCommandPort> editorCommandsSlot{setEditorCommandPort, editorCommands};
 };
 
 BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<Installed>()) {

@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/prompter.h"
+
 namespace vlm {
 
 void SayNotBuiltOnce(const char* service) {
@@ -12,6 +15,12 @@ void SayNotBuiltOnce(const char* service) {
   static std::set<std::string> told;
   std::lock_guard lock(guard);
   if (told.insert(service).second) std::cerr << "vellomar: " << service << " is not available yet; skipped\n";
+}
+
+std::string NotInThisVersionText(const std::string& what) { return what + " is not in this version yet."; }
+
+void SayNotInThisVersion(const std::string& what) {
+  Ask(NotInThisVersionText(what), kButtonOk, kIconInformation);
 }
 
 }  // namespace vlm

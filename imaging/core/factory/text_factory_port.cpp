@@ -1,8 +1,7 @@
 #include "imaging/core/factory/text_factory_port.h"
 
-#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/ports/prompter.h"
 
 namespace vlm {
 namespace {
@@ -19,7 +18,7 @@ const char* StepName(TextFactoryMode mode) {
 }  // namespace
 
 TextFactoryOutcome TextFactoryPort::Run(TextFactoryRequest& request) {
-  Ask(std::string(StepName(request.mode)) + " is not in this version yet.", kButtonOk, kIconInformation);
+  SayNotInThisVersion(StepName(request.mode));
   return TextFactoryOutcome::kUnavailable;
 }
 

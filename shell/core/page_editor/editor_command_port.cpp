@@ -1,8 +1,49 @@
 #include "shell/core/page_editor/editor_command_port.h"
 
+#include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
 
 namespace vlm {
+namespace {
+
+// The caption of a layout block's properties command, by the block's kind.
+std::string BlockPropertiesCaption(const std::string& kind) {
+  if (kind == "div") return "Div Properties";
+  if (kind == "ul") return "Vertical List Properties";
+  if (kind == "hul") return "Accordion properties";
+  if (kind == "scr") return "Slidebar properties";
+  if (kind == "tab") return "Tabs Properties";
+  return "Properties";
+}
+
+}  // namespace
+
+void EditorCommandPort::EditCurrentObject(editor::IEditor&, bool, int, int, bool, bool) {
+  SayNotInThisVersion("Editing this object");
+}
+void EditorCommandPort::EditTableProperties(editor::IEditor&) { SayNotInThisVersion("Table Properties"); }
+void EditorCommandPort::EditCellProperties(editor::IEditor&) { SayNotInThisVersion("Cell Properties"); }
+void EditorCommandPort::EditBlockProperties(editor::IEditor&, const std::string& kind) {
+  SayNotInThisVersion(BlockPropertiesCaption(kind));
+}
+void EditorCommandPort::HandleActionLink(editor::IEditor&, const std::string&) {
+  SayNotInThisVersion("This page command link");
+}
+void EditorCommandPort::CheckSpelling(editor::IEditor&) { SayNotInThisVersion("Spelling"); }
+void EditorCommandPort::RestorePageBackup(editor::IEditor&) { SayNotInThisVersion("Restore page from back-up"); }
+void EditorCommandPort::InsertPaletteField(editor::IEditor&, int) { SayNotInThisVersion("The Macros/Fields palette"); }
+void EditorCommandPort::ExecuteTableCommand(editor::IEditor&, int, bool) { SayNotInThisVersion("This table command"); }
+void EditorCommandPort::SetPictureFloat(editor::IEditor&, int) { SayNotInThisVersion("Picture alignment"); }
+void EditorCommandPort::SetClearSides(editor::IEditor&, int) { SayNotInThisVersion("Clear"); }
+void EditorCommandPort::ReplaceCurrentImage(editor::IEditor&) { SayNotInThisVersion("Replace Image"); }
+void EditorCommandPort::EditRolloverHtml(editor::IEditor&) { SayNotInThisVersion("Edit Roll-Over Html"); }
+void EditorCommandPort::ButtonToText(editor::IEditor&) { SayNotInThisVersion("Button To Text"); }
+void EditorCommandPort::EditFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
+void EditorCommandPort::EditCssButton(editor::IEditor&) { SayNotInThisVersion("The Button Factory"); }
+void EditorCommandPort::SavePageAsPreset(editor::IEditor&) { SayNotInThisVersion("Save Page Layout Preset"); }
+void EditorCommandPort::InsertTemplateField(editor::IEditor&, const std::string& field) {
+  SayNotInThisVersion("The template field " + field);
+}
 
 EditorCommandPort& editorCommandPort() { return SlotWithDefault<EditorCommandPort>().get(); }
 EditorCommandPort* setEditorCommandPort(EditorCommandPort* port) {

@@ -1,7 +1,9 @@
 // The page editor commands the editor host calls (object, table, cell and
 // block properties, action links, pastes, spelling, page backups, palette
-// fields). Their owners install the real commands; until then
-// these do nothing, and the window's host brings the clipboard pastes.
+// fields, table operations, the picture commands, page presets). The command layer
+// installs the real commands; a command it does not have yet says in a
+// message box that it is not in this version, and the pastes fall back to
+// the editor's own.
 #pragma once
 #include <string>
 
@@ -17,19 +19,38 @@ class EditorCommandPort {
 
   // DirectCode 5555 opens a Flash object's own editor.
   virtual void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
-                                 bool bold, bool italic) {}
-  virtual void EditTableProperties(editor::IEditor& editor) {}
-  virtual void EditCellProperties(editor::IEditor& editor) {}
+                                 bool bold, bool italic);
+  virtual void EditTableProperties(editor::IEditor& editor);
+  virtual void EditCellProperties(editor::IEditor& editor);
   // Layout blocks by their kind: "div", "ul", "hul", "scr", "tab".
-  virtual void EditBlockProperties(editor::IEditor& editor, const std::string& kind) {}
+  virtual void EditBlockProperties(editor::IEditor& editor, const std::string& kind);
   // A link target holding "?action=" that our own drag brought.
-  virtual void HandleActionLink(editor::IEditor& editor, const std::string& target) {}
+  virtual void HandleActionLink(editor::IEditor& editor, const std::string& target);
   // Charset -1: the project writes UTF-8. True when something was pasted.
   virtual bool PasteFromClipboard(editor::IEditor& editor, bool unicode, int charset) { return false; }
   virtual bool PasteAsPlainText(editor::IEditor& editor, int charset) { return false; }
-  virtual void CheckSpelling(editor::IEditor& editor) {}
-  virtual void RestorePageBackup(editor::IEditor& editor) {}
-  virtual void InsertPaletteField(editor::IEditor& editor, int pageType) {}
+  virtual void CheckSpelling(editor::IEditor& editor);
+  virtual void RestorePageBackup(editor::IEditor& editor);
+  virtual void InsertPaletteField(editor::IEditor& editor, int pageType);
+  // Table and block operations by their command code (1 row above, 3 column
+  // left, 5 delete rows, 6 delete columns, 7 merge ...); keepBlockParams
+  // lets a div box's column settings follow its columns.
+  virtual void ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams);
+  // The picture at the caret floats: 0 none, 1 left, 2 right.
+  virtual void SetPictureFloat(editor::IEditor& editor, int floatCode);
+  // The caret item clears: 0 left, 1 right, 2 both sides, 3 none.
+  virtual void SetClearSides(editor::IEditor& editor, int clearCode);
+  // The picture commands of the context menu, for the picture at the caret.
+  virtual void ReplaceCurrentImage(editor::IEditor& editor);
+  virtual void EditRolloverHtml(editor::IEditor& editor);
+  virtual void ButtonToText(editor::IEditor& editor);
+  virtual void EditFontImage(editor::IEditor& editor);
+  // The "Button Factory" for the CSS button at the caret, or a new one.
+  virtual void EditCssButton(editor::IEditor& editor);
+  // "Save Page Layout Preset": the page as a layout preset of its page type.
+  virtual void SavePageAsPreset(editor::IEditor& editor);
+  // A field of a template without a page frame ("LEVEL2MENU" ...).
+  virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };
 
 EditorCommandPort& editorCommandPort();

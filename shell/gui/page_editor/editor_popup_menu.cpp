@@ -28,13 +28,20 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   alignNone = alignment->addAction("None");
   alignLeft = alignment->addAction("Left");
   alignRight = alignment->addAction("Right");
-  for (QAction* a : {alignNone, alignLeft, alignRight}) a->setCheckable(true);
+  // The float and clear codes are the items' data.
+  for (int code = 0; QAction* a : {alignNone, alignLeft, alignRight}) {
+    a->setCheckable(true);
+    a->setData(code++);
+  }
   clear = addMenu("Clear");
   clearLeft = clear->addAction("Left");
   clearRight = clear->addAction("Right");
   clearBoth = clear->addAction("Both");
   unclear = clear->addAction("Unclear");
-  for (QAction* a : {clearLeft, clearRight, clearBoth}) a->setCheckable(true);
+  for (int code = 0; QAction* a : {clearLeft, clearRight, clearBoth, unclear}) {
+    a->setCheckable(a != unclear);
+    a->setData(code++);
+  }
   lists = addMenu("Lists");
   addSeparator();
   listProperties = addAction("Vertical List Properties");
@@ -44,11 +51,31 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   tabsProperties = addAction("Tabs Properties");
   slidebarProperties = addAction("Slidebar properties");
   table = addMenu("Table");
-  insertRow = table->addAction("Insert Row");
-  insertColumn = table->addAction("Insert Column");
+  // Each table item carries its table command code.
+  const auto tableItem = [this](const char* caption, int code) {
+    QAction* item = table->addAction(caption);
+    item->setData(code);
+    return item;
+  };
+  insertRow = tableItem("Insert Row", 1);
+  insertColumn = tableItem("Insert Column", 3);
+  tableItem("Insert rows or columns", 13);
+  tableItem("Duplicate Row", 17);
+  table->addSeparator();
+  tableItem("Delete Rows", 5);
+  tableItem("Delete Columns", 6);
+  table->addSeparator();
+  tableItem("Merge Cells", 7);
+  tableItem("Merge Cells in Selected Rows", 16);
+  tableItem("Split into Columns", 11);
+  tableItem("Split into Rows", 12);
+  table->addSeparator();
+  tableItem("Select Current Table", 15);
+  clearWidths = tableItem("Clear All Cells Widths", 18);
+  clearHeights = tableItem("Clear All Cells Heights", 19);
+  tableItem("Set Width 100%", 20);
+  table->addSeparator();
   tableProperties = table->addAction("Table Properties");
-  clearWidths = table->addAction("Clear All Cells Widths");
-  clearHeights = table->addAction("Clear All Cells Heights");
   cellProperties = addAction("Cell Properties");
   zeroMode = addMenu("ZERO Mode fields");
   zeroMode->addAction("LEVEL2MENU");
@@ -60,6 +87,18 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   systemCharacters = addAction("Show System Characters");
   systemCharacters->setCheckable(true);
   savePreset = addAction("Save Page Layout Preset");
+  NameItems();
+}
+
+void EditorPopupMenu::NameItems() {
+  // The names users and tests know the entries by.
+  const std::pair<QObject*, const char*> names[] = {
+      {pasteUnicode, "action_edit_pasteunicode"}, {properties, "mi_webpop_properties"},
+      {flashProperties, "mi_webPop_objecteditDirect"}, {alignment, "mi_float"},
+      {lists, "mi_ListsRight"}, {tableProperties, "miTableProperties"},
+      {search, "mi_popRVE_search"}, {spelling, "Spelling1"},
+      {restoreBackup, "mirRestore"}, {systemCharacters, "ShowSpecialCharacters1"}};
+  for (const auto& [item, name] : names) item->setObjectName(name);
 }
 
 void EditorPopupMenu::Apply(const EditorMenuState& s) {

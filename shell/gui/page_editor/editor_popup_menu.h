@@ -27,6 +27,7 @@ class EditorPopupMenu : public QMenu {
   QMenu *lists, *alignment, *clear, *table, *zeroMode;
 
  private:
+  void NameItems();
   QAction* divSeparator_;
 };
 

@@ -129,6 +129,7 @@ void FormattingToolbar::Build() {
   lists->setMenu(listsMenu_);
   lists->setPopupMode(QToolButton::InstantPopup);
   SetListStyles({});
+  connect(listsMenu_, &QMenu::aboutToShow, this, &FormattingToolbar::ShowListState);
   auto* bullets = Button(this, "tb_bullets", "Bullets", "Bullet pictures", false);
   bulletsMenu_ = new QMenu(bullets);
   bulletsMenu_->setObjectName("pop_bullets");
@@ -226,7 +227,8 @@ void FormattingToolbar::SetListStyles(const std::vector<editor::ListMenuEntry>& 
     connect(listsMenu_->addAction(kFixedLists[i]), &QAction::triggered, this, [this, i] {
       if (Editing()) editor_.ApplyList(i, 0);
     });
-  connect(listsMenu_->addAction("Remove List"), &QAction::triggered, this, [this] {
+  removeList_ = listsMenu_->addAction("Remove List");
+  connect(removeList_, &QAction::triggered, this, [this] {
     if (Editing()) editor_.RemoveList();
   });
   for (const editor::ListMenuEntry& entry : lists) {
@@ -237,6 +239,13 @@ void FormattingToolbar::SetListStyles(const std::vector<editor::ListMenuEntry>& 
     });
   }
 }
+
+QList<QAction*> FormattingToolbar::ListActions() {
+  ShowListState();
+  return listsMenu_->actions();
+}
+
+void FormattingToolbar::ShowListState() { removeList_->setEnabled(editor_.IsInList()); }
 
 void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, int templatePictures) {
   bulletsMenu_->clear();

@@ -42,6 +42,8 @@ class FormattingToolbar : public QWidget {
   void SetStyleEntries(const std::vector<std::string>& textStyles, const std::vector<std::string>& paragraphs);
   // The user's list styles after the six fixed entries of the Lists menu.
   void SetListStyles(const std::vector<editor::ListMenuEntry>& lists);
+  // The entries of the Lists menu, for the page editor's context menu.
+  QList<QAction*> ListActions();
   // The bullets menu: one entry per picture, the template's first.
   void SetBulletPictures(const std::vector<QImage>& pictures, int templatePictures);
   // The style manager commands in the tool bar's Styles menu.
@@ -54,6 +56,7 @@ class FormattingToolbar : public QWidget {
  private:
   void Build();
   void Connect();
+  void ShowListState();
   // Controls into the binding's state and back.
   void ReadControls();
   void ShowState();
@@ -77,6 +80,7 @@ class FormattingToolbar : public QWidget {
   QToolButton* link_;
   QToolButton* colour_;
   QMenu* listsMenu_;
+  QAction* removeList_ = nullptr;  // enabled while the caret's paragraph is in a list
   QMenu* bulletsMenu_;
   QMenu* stylesMenu_;
   int fontCount_ = 0;

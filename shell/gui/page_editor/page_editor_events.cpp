@@ -15,6 +15,7 @@
 #include "shell/core/page_editor/page_editor_binding.h"
 #include "shell/core/page_editor/plugin_commands.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
+#include "shell/gui/page_editor/formatting_toolbar.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/shell_status_bar.h"
@@ -179,6 +180,9 @@ EditorMenuSubject PageEditorHost::MenuSubject() const {
 
 void PageEditorHost::OnContextMenu(QPoint at) {
   popup_->Apply(ComputeEditorMenuState(MenuSubject()));
+  // Lists holds the list styles of the formatting tool bar's Lists menu.
+  popup_->lists->clear();
+  if (toolbar_) popup_->lists->addActions(toolbar_->ListActions());
   popup_->popup(view_->viewport()->mapToGlobal(at));
 }
 
@@ -217,7 +221,29 @@ void PageEditorHost::WirePopupMenu() {
   run(m.spelling, [this] { editorCommandPort().CheckSpelling(*editor_); });
   run(m.restoreBackup, [this] { editorCommandPort().RestorePageBackup(*editor_); });
   run(m.systemCharacters, [this] { view_->SetSystemCharacters(popup_->systemCharacters->isChecked()); });
+  for (QAction* item : m.alignment->actions())
+    run(item, [this, code = item->data().toInt()] { editorCommandPort().SetPictureFloat(*editor_, code); });
+  for (QAction* item : m.clear->actions())
+    run(item, [this, code = item->data().toInt()] { editorCommandPort().SetClearSides(*editor_, code); });
+  for (QAction* item : m.table->actions())
+    if (item->data().isValid())
+      run(item, [this, code = item->data().toInt()] { editorCommandPort().ExecuteTableCommand(*editor_, code, false); });
+  run(m.replaceImage, [this] { editorCommandPort().ReplaceCurrentImage(*editor_); });
+  run(m.editRollOver, [this] { editorCommandPort().EditRolloverHtml(*editor_); });
+  run(m.buttonToText, [this] { editorCommandPort().ButtonToText(*editor_); });
+  run(m.fontImage, [this] { editorCommandPort().EditFontImage(*editor_); });
+  run(m.buttonFactory, [this] { editorCommandPort().EditCssButton(*editor_); });
+  run(m.savePreset, [this] {
+    if (dm().tabWeb.State() == DatasetState::Edit || dm().tabWeb.State() == DatasetState::Insert) dm().tabWeb.Post();
+    editorCommandPort().SavePageAsPreset(*editor_);
+  });
+  for (QAction* field : m.zeroMode->actions())
+    run(field, [this, field] { editorCommandPort().InsertTemplateField(*editor_, field->text().remove('&').toStdString()); });
+  // A div box's new column takes its settings along.
+  run(m.divInsertColumn, [this] { editorCommandPort().ExecuteTableCommand(*editor_, 4, true); });
   connect(m.search, &QAction::triggered, this, &PageEditorHost::SearchInPage);
+  // The list entries belong to the tool bar's menu; the context menu only shows them.
+  connect(popup_, &QMenu::aboutToHide, m.lists, &QMenu::clear);
 }
 
 }  // namespace vlm

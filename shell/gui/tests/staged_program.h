@@ -39,6 +39,13 @@ class StagedProgram {
     ResetProgramFolder();
   }
 
+  // The shipped templates, for a run whose build puts pages into their frame.
+  void AddShippedTemplates() const {
+    namespace fs = std::filesystem;
+    fs::copy(std::string(VLM_SHIPPED_FOLDER) + "webtemplates", App() + "webtemplates",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+  }
+
   std::string App() const { return root.path() + "app/"; }
   std::string Runtime() const { return root.path() + "run"; }
   QProcessEnvironment Environment() const {

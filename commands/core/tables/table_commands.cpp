@@ -1,0 +1,80 @@
+#include "commands/core/tables/table_commands.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "editor/core/api/editor.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/name_prompter.h"
+
+namespace vlm {
+namespace {
+
+// Vertical tabs grow and shrink by rows where other blocks take columns.
+int TableCommandOfBlock(int code, const std::string& tag) {
+  if (tag.find("type=vtab") == std::string::npos) return code;
+  if (code == kDeleteColumns) return kDeleteRows;
+  if (code == kColumnRight) return kRowBelow;
+  return code;
+}
+
+bool SplitSelectedCellsAsked(editor::IEditor& editor, bool vertical) {
+  const std::string answer =
+      namePrompter().AskName(vertical ? "Columns (in each selected cell):" : "Rows (in each selected cell):", "", "2");
+  if (answer.empty()) return false;
+  return editor.SplitSelected(vertical, std::atoi(answer.c_str()));
+}
+
+// Merges the selected cells of each selected row on its own.
+bool MergeSelectedCellsRowByRow(editor::IEditor& editor) {
+  const std::optional<editor::CellRange> cells = editor.SelectedCells();
+  if (!cells) return false;
+  editor::UndoGroupGuard group(editor, "merge cells in rows");
+  bool merged = false;
+  for (int row = cells->top; row <= cells->bottom; ++row)
+    if (editor.SelectCells(cells->table, row, cells->left, row, cells->right)) merged = editor.MergeSelectedCells() || merged;
+  return merged;
+}
+
+bool MergeSelectedCellsOrSay(editor::IEditor& editor) {
+  if (editor.SelectedCells()) return editor.MergeSelectedCells();
+  ShowMessage("Please select the cells to merge.", kIconInformation);
+  return false;
+}
+
+bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
+  // A selection over more than one row or column resets only its cells.
+  const std::optional<editor::CellRange> cells = editor.SelectedCells();
+  const bool selectedOnly = cells && (cells->bottom > cells->top || cells->right > cells->left);
+  return editor.ResetCellSizes(widths, !widths, selectedOnly);
+}
+
+}  // namespace
+
+bool ExecuteTableCommand(editor::IEditor& editor, int code) {
+  const std::optional<editor::Position> table = editor.CommandTable();
+  if (!table) return false;
+  switch (TableCommandOfBlock(code, editor.ItemTag(*table).value_or(""))) {
+    case kRowAbove: return editor.InsertRows(1, false);
+    case kRowBelow: return editor.InsertRows(1, true);
+    case kColumnLeft: return editor.InsertColumns(1, false);
+    case kColumnRight: return editor.InsertColumns(1, true);
+    case kDeleteRows: return editor.DeleteSelectedRows();
+    case kDeleteColumns: return editor.DeleteSelectedColumns();
+    case kMergeCells: return MergeSelectedCellsOrSay(editor);
+    case kUnmergeRows: return editor.UnmergeSelected(true, false);
+    case kUnmergeColumns: return editor.UnmergeSelected(false, true);
+    case kUnmergeBoth: return editor.UnmergeSelected(true, true);
+    case kSplitIntoColumns: return SplitSelectedCellsAsked(editor, true);
+    case kSplitIntoRows: return SplitSelectedCellsAsked(editor, false);
+    case kSelectTable: return editor.SelectAllCells(*table);
+    case kMergeInRows: return MergeSelectedCellsRowByRow(editor);
+    case kDuplicateRows: return editor.DuplicateSelectedRows();
+    case kClearWidths: return ResetTableCellSizes(editor, true);
+    case kClearHeights: return ResetTableCellSizes(editor, false);
+    case kFullWidth: return editor.ModifyTable(*table, [](richdoc::Table& t) { t.bestWidth = -100; });
+  }
+  return false;
+}
+
+}  // namespace vlm

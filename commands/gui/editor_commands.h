@@ -1,0 +1,22 @@
+// The page editor commands the main window's editor host calls: the shell's
+// EditorCommandPort over the command layer. Commands not here yet keep the
+// port's own answer, a message that they are not in this version.
+#pragma once
+#include "shell/core/page_editor/editor_command_port.h"
+
+namespace vlm {
+
+class EditorCommands : public EditorCommandPort {
+ public:
+  // Unicode text (or any paste with Shift held) goes in as plain text; else
+  // the clipboard's HTML through the importer, else the editor's own paste.
+  bool PasteFromClipboard(editor::IEditor& editor, bool unicode, int charset) override;
+  // Nothing when the clipboard holds no text.
+  bool PasteAsPlainText(editor::IEditor& editor, int charset) override;
+  void ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) override;
+  void SetPictureFloat(editor::IEditor& editor, int floatCode) override;
+  void SetClearSides(editor::IEditor& editor, int clearCode) override;
+  void ButtonToText(editor::IEditor& editor) override;
+};
+
+}  // namespace vlm

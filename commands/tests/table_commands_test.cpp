@@ -1,0 +1,165 @@
+// The numbered table commands on a small page: each changes the table at the
+// caret as its code says and undoes in one step; splits ask, merges without
+// cells say so, vertical tabs take rows where others take columns.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "commands/core/tables/table_commands.h"
+#include "editor_fixture.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/name_prompts.h"
+
+namespace vlm {
+namespace {
+
+using testing::CommandPage;
+
+std::string TableCellText(const richdoc::Table& table, int row, int col) {
+  const richdoc::Document& doc = *table.cell(row, col).document;
+  return doc.count() ? doc.item(0).text : "";
+}
+
+struct TableCommandCase {
+  const char* name;
+  int code;
+  std::function<bool(CommandPage&)> select;
+  std::function<void(const richdoc::Table&)> expect;
+};
+
+TEST(TableCommands, EachCommandChangesTheTableAndUndoesInOneStep) {
+  const auto caret = [](int row, int col) { return [row, col](CommandPage& p) { return p.CaretInCell(row, col); }; };
+  const auto cells = [](int r1, int c1, int r2, int c2) {
+    return [=](CommandPage& p) { return p.editor->SelectCells(p.TablePosition(), r1, c1, r2, c2); };
+  };
+  const TableCommandCase cases[] = {
+      {"row above", kRowAbove, caret(0, 1),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.rowCount(), 3);
+         EXPECT_EQ(TableCellText(t, 1, 1), "b1");
+       }},
+      {"row below", kRowBelow, caret(0, 1),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.rowCount(), 3);
+         EXPECT_EQ(TableCellText(t, 2, 1), "b2");
+       }},
+      {"column left", kColumnLeft, caret(0, 1),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.colCount(), 4);
+         EXPECT_EQ(TableCellText(t, 0, 2), "b1");
+       }},
+      {"column right", kColumnRight, caret(0, 1),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.colCount(), 4);
+         EXPECT_EQ(TableCellText(t, 0, 3), "c1");
+       }},
+      {"delete rows", kDeleteRows, caret(0, 1), [](const richdoc::Table& t) { EXPECT_EQ(TableCellText(t, 0, 1), "b2"); }},
+      {"delete columns", kDeleteColumns, cells(0, 0, 1, 1),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.colCount(), 1);
+         EXPECT_EQ(TableCellText(t, 0, 0), "c1");
+       }},
+      {"merge", kMergeCells, cells(0, 0, 0, 1), [](const richdoc::Table& t) { EXPECT_EQ(t.cell(0, 0).colSpan, 2); }},
+      {"merge in rows", kMergeInRows, cells(0, 0, 1, 1),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.colCount(), 2);  // the emptied column goes
+         EXPECT_EQ(t.rowCount(), 2);
+       }},
+      {"duplicate row", kDuplicateRows, caret(0, 0),
+       [](const richdoc::Table& t) {
+         EXPECT_EQ(t.rowCount(), 3);
+         EXPECT_EQ(TableCellText(t, 1, 2), "c1");
+       }},
+      {"clear widths", kClearWidths, caret(1, 1), [](const richdoc::Table& t) { EXPECT_EQ(t.cell(0, 2).bestWidth, 0); }},
+      {"clear heights", kClearHeights, caret(0, 0), [](const richdoc::Table& t) { EXPECT_EQ(t.cell(1, 0).bestHeight, 0); }},
+      {"width 100%", kFullWidth, caret(0, 0), [](const richdoc::Table& t) { EXPECT_EQ(t.bestWidth, -100); }},
+  };
+  for (const TableCommandCase& row : cases) {
+    SCOPED_TRACE(row.name);
+    CommandPage page;
+    ASSERT_TRUE(row.select(page));
+    ASSERT_TRUE(ExecuteTableCommand(*page.editor, row.code));
+    row.expect(page.Table());
+    ASSERT_TRUE(page.editor->Undo());
+    EXPECT_EQ(page.Bytes(), page.stored);
+    EXPECT_FALSE(page.editor->CanUndo());
+  }
+}
+
+TEST(TableCommands, ClearingWidthsOfASelectionKeepsTheOtherCells) {
+  CommandPage page;
+  ASSERT_TRUE(page.editor->SelectCells(page.TablePosition(), 0, 0, 0, 1));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kClearWidths));
+  EXPECT_EQ(page.Table().cell(0, 1).bestWidth, 0);
+  EXPECT_EQ(page.Table().cell(0, 2).bestWidth, 100);
+}
+
+TEST(TableCommands, SelectCurrentTableSelectsEveryCellAndLeavesThePage) {
+  CommandPage page;
+  ASSERT_TRUE(page.CaretInCell(1, 2));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kSelectTable));
+  EXPECT_EQ(page.editor->SelectedCells(), (editor::CellRange{page.TablePosition(), 0, 0, 1, 2}));
+  EXPECT_EQ(page.Bytes(), page.stored);
+}
+
+TEST(TableCommands, SplitsAskForTheNumberOfParts) {
+  struct SplitCommandCase {
+    const char* answer;
+    int code;
+    int rows, cols;
+  } cases[] = {{"3", kSplitIntoColumns, 2, 5}, {"2", kSplitIntoRows, 3, 3}, {"x", kSplitIntoColumns, 2, 3},
+               {"", kSplitIntoRows, 2, 3}};  // "" is a cancelled prompt
+  for (const SplitCommandCase& c : cases) {
+    SCOPED_TRACE(c.answer);
+    CommandPage page;
+    testing::ScriptedNamePrompter prompts({testing::NameAnswer(c.answer)});
+    ASSERT_TRUE(page.CaretInCell(0, 1));
+    ExecuteTableCommand(*page.editor, c.code);
+    ASSERT_EQ(prompts.titles.size(), 1u);
+    EXPECT_EQ(prompts.titles[0],
+              c.code == kSplitIntoColumns ? "Columns (in each selected cell):" : "Rows (in each selected cell):");
+    EXPECT_EQ(prompts.defaults[0], "2");
+    EXPECT_EQ(page.Table().rowCount(), c.rows);
+    EXPECT_EQ(page.Table().colCount(), c.cols);
+  }
+}
+
+TEST(TableCommands, AMergeWithoutSelectedCellsSaysSoAndChangesNothing) {
+  CommandPage page;
+  testing::RecordingSink messages;
+  ASSERT_TRUE(page.CaretInCell(0, 0));
+  EXPECT_FALSE(ExecuteTableCommand(*page.editor, kMergeCells));
+  EXPECT_TRUE(messages.Contains("Please select the cells to merge."));
+  EXPECT_EQ(page.Bytes(), page.stored);
+}
+
+TEST(TableCommands, TheCaretDecidesTheTable) {
+  // In a cell of a nested table the nested table grows; outside any table nothing happens.
+  CommandPage page;
+  ASSERT_TRUE(page.editor->SetCaret({{{testing::kTableItem, 1, 0}, {1, 0, 0}}, 0, 0}));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kRowBelow));
+  const richdoc::Table& inner = *page.Table().cell(1, 0).document->item(1).table;
+  EXPECT_EQ(inner.rowCount(), 2);
+  EXPECT_EQ(page.Table().rowCount(), 2);
+
+  CommandPage outside;
+  ASSERT_TRUE(outside.editor->SetCaret({{}, testing::kPictureItem, 0}));
+  EXPECT_FALSE(ExecuteTableCommand(*outside.editor, kRowAbove));
+  EXPECT_EQ(outside.Bytes(), outside.stored);
+}
+
+TEST(TableCommands, VerticalTabsGrowAndShrinkByRows) {
+  CommandPage page;
+  ASSERT_TRUE(page.editor->SetItemTag(page.TablePosition(), "%type=vtab&"));
+  ASSERT_TRUE(page.CaretInCell(0, 1));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kColumnRight));
+  EXPECT_EQ(page.Table().rowCount(), 3);
+  EXPECT_EQ(page.Table().colCount(), 3);
+  ASSERT_TRUE(page.CaretInCell(0, 1));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kDeleteColumns));
+  EXPECT_EQ(page.Table().rowCount(), 2);
+  EXPECT_EQ(page.Table().colCount(), 3);
+}
+
+}  // namespace
+}  // namespace vlm
