@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/gui/editor_commands.h"
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
 #include "foundation/gui/ports/gui_ports.h"
@@ -24,15 +25,18 @@
 #include "shell/gui/ribbon/settings_panel_binder.h"
 #include "shell/gui/ribbon/template_ribbon.h"
 #include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
 #include "site/core/project/dialog_page_lookups.h"
 #include "site/core/project/program_state.h"
+#include "site/gui/desktop_picture_chooser.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
 #include "specialpages/core/generators/install_generators.h"
 #include "specialpages/core/admin/install_central_admin.h"
 #include "templates/core/apply/sample_sites.h"
+#include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
 
 namespace vlm {
@@ -42,6 +46,8 @@ struct BasePorts::Installed {
   std::optional<DesktopLaunchers> launchers;
   DesktopTrash desktopTrash;
   std::optional<ScopedPort<TrashPort>> trashSlot;
+  DesktopPictureChooser pictureChooser;  // a file dialog, as real as the program's other dialogs
+  ScopedPort<PictureChooser> pictureChooserSlot{setPictureChooser, pictureChooser};
   std::optional<PluginPorts> plugins;
   std::optional<TemplatePorts> templates;
   EditorCommands editorCommands;
@@ -58,7 +64,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallSpecialPageGenerators();
   InstallCentralAdmin();
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before
-  if (choices.desktopDialogs) AddWidgetEditors(installed_->plugins->Editors());
+  AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
   installed_->templates.emplace();  // after the plugins: it passes other questions on to them
 }
 
@@ -102,11 +108,14 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   window.SetCommandHandler("actBatchTemplates", [] {
     if (AppState() == kProjectBound) BuildTemplateSampleSites();
   });
+  // Its key works only where the program folder lists templates to build.
+  window.Action("actBatchTemplates")->setVisible(IsFile(TemplateStoreFolder() + "webtemplates_batch.txt"));
   if (choices.desktopDialogs) {
     installed_->projectDialogs = InstallProjectDialogs(&window);
     window.EnableCommand("actNewProject");
     window.SetCommandHandler("actManageProjects", [&window] { RunManageProjects(&window); });
   }
+  window.Ribbon().HideEmptyGroups();  // every part has placed its controls
 }
 
 WindowPorts::~WindowPorts() = default;

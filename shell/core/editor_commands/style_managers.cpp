@@ -24,12 +24,12 @@ bool AfterManager(TWebIni& settings, bool saved) {
 }  // namespace
 
 bool StyleManagerDialogs::ShowFontStyles() {
-  SayNotBuiltOnce("Font Styles");
+  SayNotInThisVersion("Font Styles");
   return false;
 }
 
 bool StyleManagerDialogs::ShowParagraphStyles() {
-  SayNotBuiltOnce("Paragraph Styles");
+  SayNotInThisVersion("Paragraph Styles");
   return false;
 }
 

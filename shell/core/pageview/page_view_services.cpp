@@ -6,9 +6,9 @@
 namespace vlm {
 
 void PageViewServices::SavePureHtmlFromBrowser(int, const std::string&, const std::string&) {
-  SayNotBuiltOnce("SavePureHtmlFromBrowser");
+  SayNotInThisVersion("Saving a page edited as HTML");
 }
-void PageViewServices::InsertPictureIntoPureHtmlPage() { SayNotBuiltOnce("InsertPictureIntoPureHtmlPage"); }
+void PageViewServices::InsertPictureIntoPureHtmlPage() { SayNotInThisVersion("Inserting a picture into a page edited as HTML"); }
 std::string PageViewServices::ExtractPageBody(const std::string&) {
   SayNotBuiltOnce("ExtractPageBody");
   return {};
@@ -26,12 +26,12 @@ std::string PageViewServices::PickRandomizerEntry(const std::string&, const std:
   SayNotBuiltOnce("PickRandomizerEntry");
   return {};
 }
-void PageViewServices::EditAreaRandomizer(const std::string&) { SayNotBuiltOnce("EditAreaRandomizer"); }
+void PageViewServices::EditAreaRandomizer(const std::string&) { SayNotInThisVersion("The randomizer editor"); }
 void PageViewServices::OpenEditableImages(const std::string&, int, int, bool, bool) {
-  SayNotBuiltOnce("OpenEditableImages");
+  SayNotInThisVersion("Editable Images");
 }
-void PageViewServices::OpenTemplateEditor(int, int, bool) { SayNotBuiltOnce("OpenTemplateEditor"); }
-void PageViewServices::OpenAdvancedPageSettings() { SayNotBuiltOnce("OpenAdvancedPageSettings"); }
+void PageViewServices::OpenTemplateEditor(int, int, bool) { SayNotInThisVersion("The template editor"); }
+void PageViewServices::OpenAdvancedPageSettings() { SayNotInThisVersion("Advanced Page Settings"); }
 
 PageViewServices& pageViewServices() { return SlotWithDefault<PageViewServices>().get(); }
 PageViewServices* setPageViewServices(PageViewServices* services) {

@@ -2,8 +2,9 @@
 // view: the page edited as HTML (page editor commands), randomizer areas and
 // RSS widgets (plugins), editable images and the template editor (template
 // editing) and the advanced page settings. Each
-// installs its real services; until then the defaults say so once on stderr
-// and change nothing.
+// installs its real services; until then the defaults change nothing: what
+// the user asked for says so in a message box, what the program asks for
+// itself once on stderr.
 #pragma once
 #include <string>
 

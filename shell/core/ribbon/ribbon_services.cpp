@@ -1,30 +1,25 @@
 #include "shell/core/ribbon/ribbon_services.h"
 
-#include <iostream>
-#include <set>
-
+#include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
 
 namespace vlm {
 
-void RibbonServices::NotBuilt(const char* service) {
-  static std::set<std::string> told;
-  if (told.insert(service).second) std::cerr << "vellomar: " << service << " is not available yet; skipped\n";
-}
+void RibbonServices::NotBuilt(const char* service) { SayNotBuiltOnce(service); }
 
-void RibbonServices::ShowSiteSearch() { NotBuilt("Search Current Project"); }
-void RibbonServices::ShowReplaceDialog() { NotBuilt("Replace"); }
-void RibbonServices::ShowKeywordsDialog() { NotBuilt("Get keywords from page"); }
-void RibbonServices::ShowAdvancedPageSettings() { NotBuilt("Advanced page settings"); }
+void RibbonServices::ShowSiteSearch() { SayNotInThisVersion("Search Current Project"); }
+void RibbonServices::ShowReplaceDialog() { SayNotInThisVersion("Replace"); }
+void RibbonServices::ShowKeywordsDialog() { SayNotInThisVersion("The keywords dialog"); }
+void RibbonServices::ShowAdvancedPageSettings() { SayNotInThisVersion("Advanced Page Settings"); }
 std::optional<bool> RibbonServices::EditPageProtection(const PageProtectionRequest&) {
-  NotBuilt("Page Protection");
+  SayNotInThisVersion("Page Protection");
   return std::nullopt;
 }
 std::optional<std::string> RibbonServices::EditPageBackground(const PageBackgroundRequest&) {
-  NotBuilt("Page Background");
+  SayNotInThisVersion("Page Background");
   return std::nullopt;
 }
-void RibbonServices::OpenMobilePageEditor() { NotBuilt("Mobile page editor"); }
+void RibbonServices::OpenMobilePageEditor() { SayNotInThisVersion("The mobile page editor"); }
 void RibbonServices::ShowPageBackgroundInEditor() {}
 void RibbonServices::LoadSpecialPageSettings(int, int, const std::string&, const std::string&, int, int) {
   NotBuilt("Special page settings");
@@ -32,17 +27,17 @@ void RibbonServices::LoadSpecialPageSettings(int, int, const std::string&, const
 void RibbonServices::SaveSpecialPageSettings() {}
 void RibbonServices::CloseSpecialPageSettings() {}
 std::string RibbonServices::EditLabelSet(const LabelSetRequest& request) {
-  NotBuilt("Interface label editor");
+  SayNotInThisVersion("The interface label editor");
   return request.value;
 }
 // The registration labels are not kept in memory yet: nothing to clear.
 void RibbonServices::ClearRegistrationLabels() {}
-void RibbonServices::OpenTemplateEditor(int, int, int) { NotBuilt("Template editor"); }
+void RibbonServices::OpenTemplateEditor(int, int, int) { SayNotInThisVersion("The template editor"); }
 void RibbonServices::CloseTemplateEditor() {}
-void RibbonServices::OpenEditableImages(const EditableImagesRequest&) { NotBuilt("Editable images"); }
+void RibbonServices::OpenEditableImages(const EditableImagesRequest&) { SayNotInThisVersion("Editable Images"); }
 void RibbonServices::CloseEditableImages() {}
 bool RibbonServices::SelectWebTemplate() {
-  NotBuilt("Template gallery");
+  SayNotInThisVersion("The template gallery");
   return false;
 }
 void RibbonServices::RegenerateBannerImages() { NotBuilt("Banner images"); }

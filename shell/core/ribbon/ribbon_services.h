@@ -1,8 +1,10 @@
 // What the ribbon's page, language and template commands ask of parts of the
 // program that are built elsewhere: the site search and replace windows, the
 // page dialogs, the special-page settings panel, the label editor and the
-// template editing. Each owner installs its implementation; until then the
-// defaults do nothing (or answer "cancelled") and say so once on stderr.
+// template editing. Each owner installs its implementation; until then a
+// command the user gave says in a message box that it is not in this
+// version, and answers "cancelled"; services the program calls by itself
+// say so once on stderr.
 #pragma once
 #include <optional>
 #include <string>

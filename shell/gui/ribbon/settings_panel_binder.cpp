@@ -22,6 +22,7 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/ports/main_window_port.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -264,9 +265,9 @@ void SettingsPanelBinder::BindProjectControls() {
       if (TProject* project = Project()) project->ChooseFavicon();
     });
   if (auto* remove = Control<QAbstractButton>("Button5"); FirstBinding(remove))
-    connect(remove, &QAbstractButton::clicked, this, [this] {
+    connect(remove, &QAbstractButton::clicked, this, [] {
       if (const TWebIni* settings = WebIni()) RemoveFavicon(*settings);
-      if (auto* preview = Control<QWidget>("img_favicon")) preview->hide();
+      mainWindowPort().ShowFavicon("");  // no preview
     });
   for (const auto& [name, member] : {std::pair{"cmb_project_formthemes", &WebIniValues::WEBTEMPLATE_FORMTHEME},
                                      std::pair{"cmb_project_formthemes_labelspos",

@@ -40,6 +40,12 @@ QToolButton* RibbonGroup::AddAction(QAction* action) {
 
 void RibbonGroup::AddWidget(QWidget* widget) { content_->addWidget(widget); }
 
+bool RibbonGroup::HasControls() const {
+  for (int i = 0; i < content_->count(); ++i)
+    if (const QWidget* widget = content_->itemAt(i)->widget(); widget && !widget->isHidden()) return true;
+  return false;
+}
+
 RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
   setObjectName("RibbonBar");
   setAttribute(Qt::WA_StyledBackground);
@@ -98,6 +104,10 @@ QWidget* RibbonBar::Page(const QString& caption) const {
   for (int i = 0; i < tabs_->count(); ++i)
     if (tabs_->tabText(i) == caption) return pages_->widget(i);
   return nullptr;
+}
+
+void RibbonBar::HideEmptyGroups() {
+  for (RibbonGroup* group : pages_->findChildren<RibbonGroup*>()) group->setVisible(group->HasControls());
 }
 
 bool RibbonBar::ShowPage(const QString& caption) {

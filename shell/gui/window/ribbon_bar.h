@@ -23,6 +23,8 @@ class RibbonGroup : public QWidget {
   QToolButton* AddAction(QAction* action);
   // Any control of the group's owner.
   void AddWidget(QWidget* widget);
+  // Whether a control of the group is there to be shown.
+  bool HasControls() const;
 
  private:
   QHBoxLayout* content_;
@@ -36,6 +38,8 @@ class RibbonBar : public QWidget {
   QWidget* AddPage(const QString& caption);
   RibbonGroup* AddGroup(QWidget* page, const QString& caption);
   QWidget* Page(const QString& caption) const;
+  // Groups without a control to show are hidden, so no page shows an empty box.
+  void HideEmptyGroups();
 
   // Brings the page with this caption to the front; false when there is none.
   bool ShowPage(const QString& caption);

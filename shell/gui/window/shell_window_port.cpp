@@ -17,7 +17,9 @@
 #include "site/core/pages/page_charset.h"
 #include "site/core/dialogs/project_panels.h"
 #include "site/core/project/program_state.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
+#include "site/gui/panels/favicon_panel.h"
 #include "site/gui/panels/panel_fills.h"
 
 namespace vlm {
@@ -75,6 +77,15 @@ void ShellWindowPort::ShowProjectOptions(const ProjectOptionsState& state) {
   // The sitemap switch follows the address as the panel shows it.
   if (pageSettings_) pageSettings_->ShowProjectUrl(state.siteUrl);
 }
+void ShellWindowPort::ShowFavicon(const std::string& pictureFile) {
+  if (auto* panel = window_.findChild<FaviconPanel*>("panel_favicon")) panel->ShowPicture(pictureFile);
+}
+
+int ShellWindowPort::FaviconSize() const {
+  const TWebIni* settings = WebIni();
+  return settings && settings->ICO_SCALE_SIZE == 1 ? 32 : 16;
+}
+
 void ShellWindowPort::ShowFileName(const std::string& fileName) {
   if (pageSettings_) pageSettings_->ShowFileName(fileName);
 }

@@ -36,6 +36,9 @@ class ShellWindowPort : public MainWindowPort {
   int PageHeaderItem() const override;
   void ShowMenuOptions(const MenuOptionsState& state) override;
   void ShowProjectOptions(const ProjectOptionsState& state) override;
+  void ShowFavicon(const std::string& pictureFile) override;
+  // 32 when the project's size choice is "32x32px", else 16.
+  int FaviconSize() const override;
   // The page settings controls this port forwards the current page to.
   void SetPageSettings(PageSettingsRibbon* ribbon) { pageSettings_ = ribbon; }
   void ShowFileName(const std::string& fileName) override;

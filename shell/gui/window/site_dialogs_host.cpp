@@ -13,6 +13,7 @@
 #include "site/gui/dialogs/live_pages_bar.h"
 #include "site/gui/dialogs/new_page_dialog.h"
 #include "site/gui/dialogs/template_settings_dialog.h"
+#include "site/gui/panels/favicon_panel.h"
 #include "site/gui/panels/language_settings_panel.h"
 #include "site/gui/panels/menu_options_panel.h"
 #include "site/gui/panels/project_options_panel.h"
@@ -55,6 +56,8 @@ void InstallSiteDialogs(MainWindow& window) {
     group->AddWidget(new MenuOptionsPanel(group));
   if (RibbonGroup* group = Group(window, "Project Settings", "Project URL"))
     group->AddWidget(new ProjectOptionsPanel(group));
+  if (RibbonGroup* group = Group(window, "Project Settings", "Favicon (Site Icon)"))
+    group->AddWidget(new FaviconPanel(group));
 
   QAction* templateSettings = BoundCommand(window, "actTemplateSettings", "Advanced Settings",
                                            [] { ShowTemplateSettings(kGlobalTemplatePage); });

@@ -10,6 +10,7 @@
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/panels/action_states.h"
+#include "site/gui/panels/favicon_panel.h"
 #include "site/gui/panels/language_settings_panel.h"
 #include "site/gui/panels/menu_options_panel.h"
 #include "site/gui/panels/project_options_panel.h"
@@ -37,6 +38,7 @@ void ShowMenuOptionsIn(QWidget& window, const MenuOptionsState& state) {
 
 void ShowProjectOptionsIn(QWidget& window, const ProjectOptionsState& state) {
   if (auto* panel = window.findChild<ProjectOptionsPanel*>("panel_projectoptions")) panel->Fill(state);
+  if (auto* panel = window.findChild<FaviconPanel*>("panel_favicon")) panel->Fill(state);
 }
 
 int PageHeaderItemIn(const QWidget& window) {

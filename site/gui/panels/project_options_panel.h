@@ -1,11 +1,9 @@
-// The "Project Settings" page's project options: the site address, the XML
-// sitemap switch and the favicon with its size.
+// The "Project Settings" page's project options: the site address and the
+// XML sitemap switch (the favicon has a panel of its own).
 #pragma once
 #include <QWidget>
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace vlm {
@@ -16,14 +14,10 @@ class ProjectOptionsPanel : public QWidget {
   Q_OBJECT
  public:
   explicit ProjectOptionsPanel(QWidget* parent = nullptr);
-  // A favicon that no reader can show is deleted, so the next build writes
-  // a new one; without an icon reader the file is left alone.
   void Fill(const ProjectOptionsState& state);
 
   QLineEdit* ed_SiteUrl;
   QCheckBox* chb_xmlSitemap;
-  QLabel* ima_favicon;
-  QComboBox* cmb_icosize;
 };
 
 }  // namespace vlm

@@ -26,6 +26,7 @@
 #include "site/gui/dialogs/new_page_dialog.h"
 #include "site/gui/dialogs/template_settings_dialog.h"
 #include "site/gui/panels/action_states.h"
+#include "site/gui/panels/favicon_panel.h"
 #include "site/gui/panels/language_settings_panel.h"
 #include "site/gui/panels/menu_options_panel.h"
 #include "site/gui/panels/project_options_panel.h"
@@ -170,6 +171,13 @@ TEST(SiteDialogsGui, PanelsShowTheSampleSettings) {
   EXPECT_EQ(project.ed_SiteUrl->text(), "example.com");
   EXPECT_EQ(project.ed_SiteUrl->palette().color(QPalette::Base), QColor(Qt::red));
   ExpectDrawn(project, "panel_project_options");
+
+  site.settings->ICO_SCALE_SIZE = 1;
+  FaviconPanel favicon;
+  favicon.Fill(BuildProjectOptionsState(*site.settings));
+  EXPECT_EQ(favicon.cmb_icosize->currentText(), "32x32px");
+  EXPECT_TRUE(favicon.ima_favicon->isHidden());  // the sample has no favicon yet
+  ExpectDrawn(favicon, "panel_favicon");
 
   QMainWindow window;
   auto* remove = new QAction("Delete Page", &window);
