@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/testing/command_output.h"
@@ -11,7 +12,7 @@
 namespace vlm {
 namespace {
 
-TEST(InstallEngineScript, CopiesOnlyWhenTheSizeDiffers) {
+TEST(InstallEngineScript, CopiesWhenTheContentsDiffer) {
   testing::TempFolder root;
   const std::string kind = root.path() + "kind/";
   const std::string data = root.path() + "data/";
@@ -19,9 +20,15 @@ TEST(InstallEngineScript, CopiesOnlyWhenTheSizeDiffers) {
   InstallEngineScript(kind, "engine_src.php", data, "engine.php");
   EXPECT_EQ(root.Read("data/engine.php"), "<?php // new");
 
-  root.Write("data/engine.php", "<?php // old");  // same size, other bytes: kept
+  // A mended engine of the same size still reaches the site; an equal one
+  // keeps its file time.
+  root.Write("data/engine.php", "<?php // old");
   InstallEngineScript(kind, "engine_src.php", data, "engine.php");
-  EXPECT_EQ(root.Read("data/engine.php"), "<?php // old");
+  EXPECT_EQ(root.Read("data/engine.php"), "<?php // new");
+  const auto time = std::filesystem::last_write_time(data + "engine.php") - std::chrono::seconds(30);
+  std::filesystem::last_write_time(data + "engine.php", time);
+  InstallEngineScript(kind, "engine_src.php", data, "engine.php");
+  EXPECT_EQ(std::filesystem::last_write_time(data + "engine.php"), time);
 
   root.Write("data/engine.php", "<?php");
   InstallEngineScript(kind, "engine_src.php", data, "engine.php");

@@ -60,7 +60,7 @@ void InstallEngineScript(const std::string& sourceFolder, const std::string& sou
   if (!PathExists(source) && !fallbackName.empty()) source = sourceFolder + fallbackName;
   if (!PathExists(source)) return;
   EnsureFolder(dataFolder);
-  CopyFileIfSizeDiffers(source, dataFolder + destName);
+  CopyFileIfChanged(source, dataFolder + destName);
 }
 
 SpecialPageScript::SpecialPageScript(Dataset& page, TWebIni& settings, int mobile)

@@ -16,11 +16,12 @@ class TWebIni;
 std::string SharedTemplatesFolder();
 
 // Copies SourceFolder + SourceName to DataFolder + DestName unless the
-// destination already has the source's size (engines are told apart by size,
-// so a changed engine of the same size stays). A storage that ships no engine
-// of its own (MySQL, so far) runs FallbackName, the flat-file engine, under
-// its own DestName. Nothing is copied when neither source exists. The data
-// folder is made when missing; a failed copy is not reported.
+// destination holds the same bytes already, so a mended engine reaches the
+// site whatever its size and an unchanged one is not uploaded again. A
+// storage that ships no engine of its own (MySQL, so far) runs FallbackName,
+// the flat-file engine, under its own DestName. Nothing is copied when
+// neither source exists. The data folder is made when missing; a failed copy
+// is not reported.
 void InstallEngineScript(const std::string& sourceFolder, const std::string& sourceName, const std::string& dataFolder,
                          const std::string& destName, const std::string& fallbackName = "");
 

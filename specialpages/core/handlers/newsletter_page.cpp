@@ -60,7 +60,7 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
   // scripts hold both storages, chosen by %STORAGE%.
   TRequestPage::InstallMailScript(*settings);
   const std::string kind = settings->MYSQL_ENABLED ? "newsletter_mysql" : "newsletter";
-  CopyFileIfSizeDiffers(NewsletterTemplate(kind + "_src.php"), settings->ProjectFolder() + "web/vlm_data/newsletter.php");
+  CopyFileIfChanged(NewsletterTemplate(kind + "_src.php"), settings->ProjectFolder() + "web/vlm_data/newsletter.php");
   Script = LoadTextFile(NewsletterTemplate(kind + ".php"));
   FillEditorMacros();
   FillPathMacros(form.randomizer);

@@ -17,7 +17,7 @@
 namespace vlm {
 
 void TRequestPage::InstallMailScript(const TWebIni& settings) {
-  CopyFileIfSizeDiffers(SharedTemplateFile("vlmmail_src.php"), settings.ProjectFolder() + "web/vlm_data/vlmmail.php");
+  CopyFileIfChanged(SharedTemplateFile("vlmmail_src.php"), settings.ProjectFolder() + "web/vlm_data/vlmmail.php");
 }
 
 void TRequestPage::Generate(const FormHandlerRequest& form) {
