@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace vlm::testing {
 namespace {
@@ -47,22 +49,38 @@ int FreeLocalPort() {
   return ntohs(addr.sin_port);
 }
 
-PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerScript) {
+PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerScript, PhpServerOptions options) {
   port_ = FreeLocalPort();
   const std::string address = "127.0.0.1:" + std::to_string(port_);
+  // Everything the child needs is made before the fork: it only execs.
+  std::vector<const char*> args = {"php"};
+  if (options.withoutIni) args.push_back("-n");
+  for (const std::string& setting : options.settings) {
+    args.push_back("-d");
+    args.push_back(setting.c_str());
+  }
+  for (const char* arg : {"-S", address.c_str(), "-t", documentRoot.c_str()}) args.push_back(arg);
+  if (!routerScript.empty()) args.push_back(routerScript.c_str());
+  args.push_back(nullptr);
+  const std::string workers = "PHP_CLI_SERVER_WORKERS=" + std::to_string(options.workers);
+  std::vector<const char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::string_view(*entry).rfind("PHP_CLI_SERVER_WORKERS=", 0) != 0) environment.push_back(*entry);
+  if (options.workers > 1) environment.push_back(workers.c_str());
+  environment.push_back(nullptr);
+
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot start php");
   if (pid_ == 0) {
+    // Its own process group, so that stopping it stops its workers too.
+    setpgid(0, 0);
     // Keep the server's request log out of the test output.
     freopen("/dev/null", "w", stdout);
     freopen("/dev/null", "w", stderr);
-    if (routerScript.empty())
-      execlp("php", "php", "-S", address.c_str(), "-t", documentRoot.c_str(), static_cast<char*>(nullptr));
-    else
-      execlp("php", "php", "-S", address.c_str(), "-t", documentRoot.c_str(), routerScript.c_str(),
-             static_cast<char*>(nullptr));
+    execvpe("php", const_cast<char* const*>(args.data()), const_cast<char* const*>(environment.data()));
     _exit(127);
   }
+  setpgid(pid_, pid_);
   for (int i = 0; i < 200; ++i) {
     if (AcceptsConnections(port_)) return;
     int status = 0;
@@ -72,7 +90,7 @@ PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerS
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
-  kill(pid_, SIGTERM);
+  kill(-pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
   throw std::runtime_error("php -S does not accept connections on " + address);
@@ -80,12 +98,10 @@ PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerS
 
 PhpServer::~PhpServer() {
   if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
+  kill(-pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
 }
 
-std::string PhpServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
-}
+std::string PhpServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 }  // namespace vlm::testing

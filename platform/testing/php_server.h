@@ -2,15 +2,28 @@
 // with a router script, stopped (and waited for) when the object goes.
 #pragma once
 #include <string>
+#include <vector>
 #include <sys/types.h>
 
 namespace vlm::testing {
+
+struct PhpServerOptions {
+  // php -n: no php.ini, so none of Debian's extension packages (mbstring,
+  // gd…) is loaded, as on a bare web host.
+  bool withoutIni = false;
+  // Requests served at the same time (PHP_CLI_SERVER_WORKERS); more than one
+  // lets a test race the site's scripts against each other.
+  int workers = 1;
+  // php.ini settings given as -d, each "name=value" (e.g. a sendmail_path
+  // that keeps the site's mails in a file).
+  std::vector<std::string> settings;
+};
 
 class PhpServer {
  public:
   // Serves `documentRoot` through `routerScript` (a path, may be empty).
   // Throws when php cannot be started or does not accept connections.
-  PhpServer(const std::string& documentRoot, const std::string& routerScript = "");
+  PhpServer(const std::string& documentRoot, const std::string& routerScript = "", PhpServerOptions options = {});
   ~PhpServer();
   PhpServer(const PhpServer&) = delete;
   PhpServer& operator=(const PhpServer&) = delete;

@@ -1,0 +1,69 @@
+// A visitor of a site a test serves: requests through curl with a cookie jar
+// of its own (so each browser has its own session), answers with their
+// status, redirect and body.
+#pragma once
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/testing/command_output.h"
+
+namespace vlm::testing {
+
+struct HttpAnswer {
+  int status = 0;
+  std::string location;  // the Location header, "" when none
+  std::string body;
+};
+
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+class SiteBrowser {
+ public:
+  // BaseUrl: "http://127.0.0.1:PORT"; Jar: a file of the test's own.
+  SiteBrowser(std::string baseUrl, std::string jar) : base_(std::move(baseUrl)), jar_(std::move(jar)) {}
+
+  HttpAnswer Get(const std::string& path) const { return Request(path, nullptr); }
+  HttpAnswer Post(const std::string& path, const FormFields& fields) const { return Request(path, &fields); }
+
+ private:
+  static std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+  }
+
+  HttpAnswer Request(const std::string& path, const FormFields* fields) const {
+    std::string command = "curl -s -i --max-time 30 -c " + Quoted(jar_) + " -b " + Quoted(jar_);
+    if (fields != nullptr) {
+      command += " -X POST --data ''";
+      for (const auto& [name, value] : *fields) command += " --data-urlencode " + Quoted(name + "=" + value);
+    }
+    const std::string raw = CommandOutput(command + " " + Quoted(base_ + path));
+    HttpAnswer answer;
+    const size_t end = raw.find("\r\n\r\n");
+    const std::string head = raw.substr(0, end);
+    answer.body = end == std::string::npos ? std::string() : raw.substr(end + 4);
+    if (head.rfind("HTTP/", 0) == 0) answer.status = std::atoi(head.c_str() + head.find(' ') + 1);
+    for (const char* name : {"\r\nLocation: ", "\r\nlocation: "}) {
+      const size_t at = head.find(name);
+      if (at != std::string::npos) answer.location = head.substr(at + 12, head.find("\r\n", at + 2) - at - 12);
+    }
+    return answer;
+  }
+
+  std::string base_;
+  std::string jar_;
+};
+
+// The value of the first hidden CSRF field of a page ("" when none).
+inline std::string CsrfTokenIn(const std::string& html) {
+  const std::string mark = "name=\"csrf\" value=\"";
+  const size_t at = html.find(mark);
+  if (at == std::string::npos) return {};
+  const size_t start = at + mark.size();
+  return html.substr(start, html.find('"', start) - start);
+}
+
+}  // namespace vlm::testing
