@@ -49,6 +49,10 @@ class OutsideServices {
   // The site back-end: a shop or lister page (types 181-187, 190-192)
   // generated into its page; Page stands on its record.
   virtual std::string GenerateListerPage(Dataset& page, const std::string& html, int pageType) { return html; }
+  // The site back-end: every conditional macro of a page whose script decides
+  // them at run time (ConditionsDecidedAtRunTime) rewritten into the form the
+  // scripts read.
+  virtual std::string TranslateIfMacros(const std::string& html) { return html; }
   // The site back-end: the PHP files of a calendar (136), guestbook (144),
   // blog (137, 138, 143) or survey (147) page; the page text is unchanged.
   virtual void GenerateSpecialPage(Dataset& page, const std::string& html, int pageType, bool menuLevelOne) {}

@@ -51,6 +51,7 @@ class ChainedOutsideServices : public OutsideServices {
   std::string GenerateListerPage(Dataset& page, const std::string& html, int pageType) override {
     return next_.GenerateListerPage(page, html, pageType);
   }
+  std::string TranslateIfMacros(const std::string& html) override { return next_.TranslateIfMacros(html); }
   void GenerateSpecialPage(Dataset& page, const std::string& html, int pageType, bool menuLevelOne) override {
     next_.GenerateSpecialPage(page, html, pageType, menuLevelOne);
   }

@@ -38,6 +38,15 @@ TEST(ListerPageTest, CutsThePageIntoHeaderBodyAndFooter) {
   EXPECT_EQ(site.CurrentId(), 109) << "the table is back on the page";
 }
 
+TEST(ListerPageTest, ConditionsKeepTheBlanksOfTheirText) {
+  testing::ShopSite site("", kShop);
+  const std::string html = Generate(site, 109, 182, "<p>Price: %IF(%price% > 0,%price%,free)% EUR</p>");
+  EXPECT_NE(html.find("<p>Price: %IF<condition>%price% > 0</condition><truevalue>%price%</truevalue>"
+                      "<falsevalue>free</falsevalue>% EUR</p>"),
+            std::string::npos)
+      << html;
+}
+
 TEST(ListerPageTest, ReturnAndCheckoutPagesKeepTheirTextWithoutSections) {
   testing::ShopSite site("", kShop);
   const std::string checkout = Generate(site, 106, 185, "a<SHOP_BODY>inner</SHOP_BODY>b");

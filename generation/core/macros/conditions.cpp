@@ -53,6 +53,11 @@ std::string EvaluateCondition(const std::string& text) {
   return ParseBoolExpr(CompareTexts(condition)) ? GetField(fields, 2) : GetField(fields, 3);
 }
 
+bool ConditionsDecidedAtRunTime(int pageType) {
+  return (pageType >= 137 && pageType <= 139) || pageType == 143 || pageType == 147 || pageType == 148 ||
+         pageType == 150;
+}
+
 std::string ExpandIfMacros(const std::string& html) {
   // One scan: every "%IF(" opens a level, a ")%" closes the innermost open
   // one with its value, so nested conditionals are evaluated inside out and

@@ -162,8 +162,11 @@ std::string AddExtraCss(std::string text, const PassState& s) {
   return ReplaceAll(text, "<!--scripts-->", "<!--scripts-->" + block);
 }
 
+// Shop, lister and the pages whose scripts decide conditions at run time
+// keep them for their own pass.
 bool ConditionalsApply(int pageType) {
-  return !(pageType >= kShop && pageType <= kShopError) && !(pageType >= kCatalog && pageType <= 192);
+  return !(pageType >= kShop && pageType <= kShopError) && !(pageType >= kCatalog && pageType <= 192) &&
+         !ConditionsDecidedAtRunTime(pageType);
 }
 
 }  // namespace

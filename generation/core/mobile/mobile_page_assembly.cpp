@@ -48,9 +48,6 @@ namespace {
 
 
 bool IsListerType(int type) { return (type >= 181 && type <= 187) || (type >= 190 && type <= 192); }
-bool IsConditionalType(int type) {
-  return (type >= 137 && type <= 139) || type == 143 || type == 147 || type == 148 || type == 150;
-}
 bool TakesTooltips(int type) {
   switch (type) {
     case 117: case 118: case 134: case 135: case 139: case 148: case 150: case 191: case 192:
@@ -244,7 +241,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   page = InsertPageCss(page, pageCss);
   if (target.pageType == page_type::kLogin) page = InsertLoginFormId(settings, page, target.pageId);
   if (IsListerType(target.pageType)) page = outsideServices().GenerateListerPage(pages, page, target.pageType);
-  if (IsConditionalType(target.pageType)) page = ExpandIfMacros(page);
+  if (ConditionsDecidedAtRunTime(target.pageType)) page = outsideServices().TranslateIfMacros(page);
   if (!editable) {
     const std::string fonts = TWEbFonts::AddGoogleFontsInCss(page, settings.CSS_USEDGOOGLEFONTS + settings.MOBILECSS_USEDGOOGLEFONTS,
                                                               SharedTemplateFolder(ProgramFolder()));

@@ -237,8 +237,12 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, 
   if (page.type == kShop || page.type == kCatalog) pages.Locate("W_ID", Value(page.id));
   if (page.type != kFooter) html = InsertPageMeta(settings, pages, html, page.category, false);
   html = ApplyPageBodyAndScriptsPass(pages, html);
-  html = IsListerType(page.type) ? outsideServices().GenerateListerPage(pages, html, page.type)
-                                 : ExpandIfMacros(html);
+  if (IsListerType(page.type))
+    html = outsideServices().GenerateListerPage(pages, html, page.type);
+  else if (ConditionsDecidedAtRunTime(page.type))
+    html = outsideServices().TranslateIfMacros(html);
+  else
+    html = ExpandIfMacros(html);
   if (!settings.WEBDEFTEMPLATE_FOOTERINNF) {
     html = InsertPageFooterPass(settings, pages, html, page);
     html = AddRolloverScript(html, false);

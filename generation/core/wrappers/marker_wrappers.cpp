@@ -55,9 +55,12 @@ std::string MarkerParagraphToDiv(const std::string& html, const std::string& mar
   return ReplaceAll(out, "<p>" + marker + "</p>", marker);
 }
 
-std::string StripMarkerWrappers(const std::string& html, const std::string& marker) {
-  std::string out = ReplaceFirstNoCase(html, " " + marker, marker);
-  out = ReplaceFirst(out, marker + " ", marker);
+std::string StripMarkerWrappers(const std::string& html, const std::string& marker, bool keepBlanks) {
+  std::string out = html;
+  if (!keepBlanks) {
+    out = ReplaceFirstNoCase(out, " " + marker, marker);
+    out = ReplaceFirst(out, marker + " ", marker);
+  }
   out = ReplaceFirst(out, "<b>" + marker + "</b>", marker);
   const ParagraphWrappers wrappers = ProjectParagraphs();
   for (const std::string& form : {UpperAscii(marker), LowerAscii(marker)}) {

@@ -16,8 +16,9 @@ std::string UnwrapMarkerTag(const std::string& html, const std::string& tagName)
 std::string MarkerParagraphToDiv(const std::string& html, const std::string& marker);
 
 // Marker alone in a paragraph (of the project's paragraph element) or in the
-// editor's text span loses the wrapper; a blank or bold around it goes too.
-std::string StripMarkerWrappers(const std::string& html, const std::string& marker);
+// editor's text span loses the wrapper; a blank or bold around it goes too,
+// unless KeepBlanks (a marker inside running text, whose blanks are text).
+std::string StripMarkerWrappers(const std::string& html, const std::string& marker, bool keepBlanks = false);
 
 // As MarkerParagraphToDiv, for the marker as passed, upper- and lower-cased,
 // with the editor's text span inside too; keepLeft makes a plain paragraph a

@@ -21,6 +21,7 @@ class GeneratorOutsideServices : public OutsideServices {
   std::string ConvertForms(const std::string& html, const FormRequest& request) override;
   // Shop and lister pages, and the form builder's theme CSS (lister_services.cpp).
   std::string GenerateListerPage(Dataset& page, const std::string& html, int pageType) override;
+  std::string TranslateIfMacros(const std::string& html) override;
   std::string GetFormTheme(const std::string& theme) override;
 };
 

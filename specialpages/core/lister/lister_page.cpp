@@ -182,7 +182,8 @@ std::string TListerPage::ConvertMarkers(int pageType, std::string text, const st
       text = ReplaceAllNoCase(text, std::string(open) + x + ")%", prefix + ReplaceAll(x, " ", "+"));
     }
   }
-  text = StripMarkerWrappers(StripMarkerWrappers(text, "%IF("), ")%");
+  // A condition stands in running text: its blanks are the text's own.
+  text = StripMarkerWrappers(StripMarkerWrappers(text, "%IF(", true), ")%", true);
   text = ExpandSelectMacros(TranslateListerIfMacros(text));
   text = ReplaceFirst(text, "<input class=\"q\" name=\"q\"", "<input name=\"q\"");
   const std::string searchOpen = "<" + kind + "SEARCH>", searchClose = "</" + kind + "SEARCH>";
