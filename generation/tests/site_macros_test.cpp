@@ -79,7 +79,7 @@ TEST_F(SiteMacrosTest, HomePageInFramesetRootPageAndUnclosedMacro) {
   EXPECT_EQ(ExpandHomepageMacro(nullptr, false, dm().tabWeb_clone, "English", false, "x %HOMEPAGE"), "x %HOMEPAGE");
 }
 
-TEST_F(SiteMacrosTest, SearchFormWithDefaultArgumentsHasOnlyTheIdField) {
+TEST_F(SiteMacrosTest, SearchFormWithDefaultArgumentsHasOnlyThePageAndLanguageFields) {
   Settings().USESEARCH = false;
   const std::string page =
       ExpandSiteSearchMacro("<div>%SITESEARCH(10,true,150)%</div>%SEARCH:SEARCH%", "English", "news/", 25, true, 0);
@@ -87,6 +87,7 @@ TEST_F(SiteMacrosTest, SearchFormWithDefaultArgumentsHasOnlyTheIdField) {
   EXPECT_TRUE(Contains(page, "<div><!--search-->")) << page;
   EXPECT_TRUE(Contains(page, "<form id=\"search_form\" action=\"../documents/search.php\" method=\"post\">")) << page;
   EXPECT_TRUE(Contains(page, "<input type=\"hidden\" name=\"id\" value=\"25\"" + tagEnd)) << page;
+  EXPECT_TRUE(Contains(page, "<input type=\"hidden\" name=\"lang\" value=\"0\"" + tagEnd)) << page;
   EXPECT_FALSE(Contains(page, "name=\"mr\"")) << page;
   EXPECT_FALSE(Contains(page, "name=\"sa\"")) << page;
   EXPECT_TRUE(Contains(page, "style=\"width:150px\"" + tagEnd)) << page;

@@ -13,6 +13,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "site/testing/settings_sandbox.h"
+#include "specialpages/core/admin/site_library.h"
 
 namespace vlm::testing {
 
@@ -27,6 +28,8 @@ class FormSite {
     fs::copy(source + "presets", sandbox.App() + "presets",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     sandbox.WriteWebIni("SITELANGUAGES=English|Deutsch|\r\nLANG_INTERFACE=0|5|\r\nLANG_CHARSETS=0|0|\r\n" + extraSettings);
+    // The handlers' scripts build on the site's shared PHP, which every build installs.
+    InstallSiteLibrary(sandbox.App() + "webtemplates/___shared/", Web() + "documents/");
     settings = sandbox.Open();
     previousSettings_ = SetWebIni(settings.get());
     previousDm_ = setDm(&data);

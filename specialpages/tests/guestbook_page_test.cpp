@@ -92,7 +92,8 @@ TEST(GuestbookPage, ShippedTemplatePassesLintWithTheTimelineLanguage) {
   EXPECT_TRUE(Contains(script, "$timeline_lang=\"dk\";"));
   // Entries are shown as text, whatever a visitor wrote.
   site.sandbox.root.Write("app/data/Site/web/vlm_data/42_db_guestbook.vlm.php",
-                          "<?php exit; ?>\n2024-03-01|Ann|<script>alert(1)</script>\n");
+                          "<?php exit; ?>\n{\"next\":2,\"rows\":[{\"id\":1,\"date\":\"2024-03-01\",\"approved\":true,"
+                          "\"fields\":{\"name\":\"Ann\",\"content\":\"<script>alert(1)</script>\"}}]}");
   const testing::CommandResult run = testing::RunCommand("php '" + site.Web("guestbook/42_guestbook.php") + "'");
   EXPECT_TRUE(Contains(run.output, "&lt;script&gt;alert(1)&lt;/script&gt;")) << run.output;
   EXPECT_TRUE(Contains(script, "$linked_to_view=\"a\\x2522b\";"));

@@ -9,6 +9,7 @@
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "site/tests/shop_site.h"
+#include "specialpages/core/admin/site_library.h"
 #include "specialpages/core/generators/special_page_generators.h"
 
 namespace vlm::testing {
@@ -17,11 +18,13 @@ class SpecialSite : public ShopSite {
  public:
   explicit SpecialSite(const std::string& extraSettings = "") : ShopSite(extraSettings, "special") {}
 
-  // The shipped shared templates and engines into this program folder.
+  // The shipped shared templates and engines into this program folder, and
+  // the site's shared PHP, which every build installs, into the site.
   void UseShippedTemplates() const {
     std::filesystem::create_directories(sandbox.App() + "webtemplates");
     std::filesystem::copy(std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared",
                           sandbox.App() + "webtemplates/___shared", std::filesystem::copy_options::recursive);
+    InstallSiteLibrary(sandbox.App() + "webtemplates/___shared/", Web("documents/"));
   }
   std::string WriteShared(const std::string& name, const std::string& text) const {
     return sandbox.root.Write("app/webtemplates/___shared/" + name, text);

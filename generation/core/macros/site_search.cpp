@@ -1,5 +1,7 @@
 #include "generation/core/macros/site_search.h"
 
+#include <algorithm>
+
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/extract.h"
@@ -69,7 +71,9 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
       GetSiteIniSection(ini->projectTemplateFolder, ProgramFolder(), "SEARCH_FORM", ini->ProjectFolder());
   block = ReplaceFirst(block, "%ACTION%", prefix + "documents/search.php");
   if (ini->SEARCH_GET) block = ReplaceFirst(block, "method=\"post\"", "method=\"get\"");
-  form += block + HiddenInput("id", std::to_string(pageId));
+  // The search answers in the language of the page it was asked from.
+  const int languageIndex = std::max(1, ini->GetLanguageIndex(codepage::Utf8ToUtf16(language)));
+  form += block + HiddenInput("id", std::to_string(pageId)) + HiddenInput("lang", std::to_string(languageIndex - 1));
   form += "<input type=\"text\" id=\"search_box\" name=\"q\" ";
   if (!ini->SEARCH_VISUAL) form += "required ";
   if (imageButton || ini->SEARCH_VISUAL) form += "value=\"\" placeholder=\"" + Quoted(label) + "\" ";

@@ -1,8 +1,13 @@
 <?php
-// The site's central administration: the administrator logs in with the name
-// and password set in the project; the password is kept only as its hash.
-// Once logged in it shows the visit counter and the poll results.
+// The site's central administration. Opened directly, it logs the
+// administrator in (the name and password set in the project; the password is
+// kept only as its hash), logs in the registered users who post a login
+// page's form, and shows the administration. Included by a protected page
+// (which sets $thispage_id first), it only guards that page: it prints
+// nothing, lets the administrator and the users allowed for the page's login
+// page pass, and sends anyone else to that login page.
 require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_users.php';
 
 $ca_username = '%USERNAME%';
 $ca_password_hash = '%PASSWORD%';
@@ -10,21 +15,88 @@ $ca_login_pages = array(%LOGINPAGEIDS%);
 $ca_editable_areas = array(%EAREA_MACROS%);
 $ca_graph_colors = array(%GRAPH_COLORS%);
 $ca_registration_fields = array(%REG_FIELDS%);
+$ca_site_pages = array(%SITE_PAGES%);
+
+// What pages that show who is logged in call on a protected page.
+class VlmCentralAdmin
+{
+  public function user_navigation()
+  {
+    $user = vlm_users_current();
+    if ($user === null && !vlm_admin_logged_in()) return;
+    $name = $user !== null ? $user['username'] : $GLOBALS['ca_username'];
+    $depth = substr_count(vlm_users_script_path(), '/');
+    echo '<span class="logged_info">' . vlm_html($name) . ' | <a href="' . str_repeat('../', $depth)
+      . 'documents/centraladmin.php?action=logout">Logout</a></span>';
+  }
+}
+$central_admin = new VlmCentralAdmin();
+
+if (realpath(isset($_SERVER['SCRIPT_FILENAME']) ? $_SERVER['SCRIPT_FILENAME'] : '') !== realpath(__FILE__)) {
+  vlm_session_start();
+  if (isset($thispage_id)) {
+    $ca_page = isset($ca_site_pages[(string)$thispage_id]) ? $ca_site_pages[(string)$thispage_id] : array();
+    vlm_users_guard($ca_page);
+  }
+  return;
+}
+
+require_once dirname(__FILE__) . '/ca_sections.php';
 
 header('Content-Type: text/html; charset=utf-8');
 header('X-Frame-Options: SAMEORIGIN');
 vlm_session_start();
-$data = vlm_data_folder();
 $message = '';
 
+// Where a login goes on: back to the protected page that sent the visitor,
+// else to the page the login form names, else to the administration.
+function ca_after_login($default)
+{
+  global $ca_site_pages;
+  $back = isset($_SESSION['vlm_return']) ? vlm_users_safe_path($_SESSION['vlm_return']) : '';
+  unset($_SESSION['vlm_return']);
+  $target = (string)(int)vlm_request('pageid', '0');
+  if ($back === '' && isset($ca_site_pages[$target])) $back = vlm_users_safe_path($ca_site_pages[$target]['url']);
+  header('Location: ' . ($back !== '' ? '../' . $back : $default));
+  exit;
+}
+
 $action = vlm_request('action');
+$process = vlm_request('process');
 if ($action === 'logout') {
   $_SESSION = array();
   session_destroy();
   header('Location: centraladmin.php');
   exit;
 }
-if ($action === 'login' && $_SERVER['REQUEST_METHOD'] === 'POST') {
+if ($process === 'loggedinfo') {
+  // Shown by pages that say who is logged in: a script writing the line.
+  header('Content-Type: text/javascript; charset=utf-8');
+  $user = vlm_users_current();
+  $name = $user !== null ? $user['username'] : (vlm_admin_logged_in() ? $ca_username : '');
+  if ($name !== '') echo 'document.write(' . json_encode('<span class="logged_info">' . vlm_html($name) . '</span>') . ');';
+  exit;
+}
+if ($process === 'register' || $process === 'forgotpass') {
+  ca_page('Administration', '<p>' . vlm_html($process === 'register'
+    ? 'Accounts of this site are created by its administrator. Please ask the administrator for one.'
+    : 'Please ask the administrator of this site for a new password.') . '</p>');
+  exit;
+}
+if (vlm_is_post() && isset($_POST['pv_username'])) {
+  // A login page's form: a registered user allowed for that login page.
+  $user = vlm_users_check(vlm_request('pv_username'), vlm_request('pv_password'));
+  $loginId = (string)(int)vlm_request('loginid', '0');
+  if ($user !== null && vlm_users_allowed($user, $loginId === '0' ? '' : $loginId)) {
+    vlm_users_login($user);
+    ca_after_login('../');
+  }
+  usleep(500000);
+  http_response_code(403);
+  ca_page('Login', '<p class="a_error">Wrong username or password.</p><p><a href="javascript:history.back()">&laquo;</a></p>');
+  exit;
+}
+if ($action === 'login' && vlm_is_post()) {
   $user = vlm_request('username');
   $password = vlm_request('password');
   // Every attempt costs the same, and a missing password never matches.
@@ -32,17 +104,10 @@ if ($action === 'login' && $_SERVER['REQUEST_METHOD'] === 'POST') {
   if (vlm_csrf_ok() && hash_equals($ca_username, $user) && $known) {
     session_regenerate_id(true);
     $_SESSION['vlm_admin'] = true;
-    header('Location: centraladmin.php');
-    exit;
+    ca_after_login('centraladmin.php');
   }
   usleep(500000);
   $message = $ca_password_hash === '' ? 'No administration password is set for this site.' : 'Wrong name or password.';
-}
-
-function ca_page($title, $body)
-{
-  echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($title) . '</title>'
-    . '<link rel="stylesheet" href="ca.css"></head><body><div class="a_body">' . $body . '</div></body></html>';
 }
 
 if (!vlm_admin_logged_in()) {
@@ -57,26 +122,8 @@ if (!vlm_admin_logged_in()) {
   exit;
 }
 
-$totals = vlm_read_data($data . 'counter_totals_db.vlm.php');
-$body = '<h1>Administration</h1><p><a href="centraladmin.php?action=logout">Logout</a></p><h2>Visits</h2>';
-if (empty($totals)) {
-  $body .= '<p>No visits counted yet.</p>';
-} else {
-  $body .= '<table class="a_table"><tr><th>Page</th><th>Visits</th></tr>';
-  foreach ($totals as $page => $count)
-    $body .= '<tr><td>' . vlm_html($page) . '</td><td>' . (int)$count . '</td></tr>';
-  $body .= '</table>';
+if (vlm_is_post()) {
+  $message = vlm_csrf_ok() ? ca_act(vlm_request('ca_do')) : 'The form has expired. Please try again.';
 }
-$votes = vlm_read_data($data . 'poll_votes.vlm.php');
-$body .= '<h2>Polls</h2>';
-if (empty($votes)) {
-  $body .= '<p>No votes yet.</p>';
-} else {
-  foreach ($votes as $poll => $answers) {
-    $body .= '<h3>' . vlm_html($poll) . '</h3><ul>';
-    foreach ((array)$answers as $answer => $count)
-      $body .= '<li>' . vlm_html($answer) . ': ' . (int)$count . '</li>';
-    $body .= '</ul>';
-  }
-}
-ca_page('Administration', $body);
+ca_page('Administration', '<h1>Administration</h1><p><a href="centraladmin.php?action=logout">Logout</a></p>'
+  . ($message !== '' ? '<p class="a_message">' . vlm_html($message) . '</p>' : '') . ca_sections());

@@ -1,7 +1,9 @@
 <?php
-// The site search: ?q=WORDS lists the site's pages (HTML files of the web
-// folder and of the folders named in $s_moredirs) whose text holds every
-// word, with their titles; ?lang=N picks the labels of site language N.
+// The site search: ?q=WORDS lists the site's pages (the HTML pages of the web
+// folder and of every folder below it that holds pages, and of the folders
+// named in $s_moredirs) whose text holds every word, with their titles;
+// ?lang=N (the site language's number, from 0) picks that language's labels.
+// Words are matched without regard to case, also where PHP has no mbstring.
 require_once dirname(__FILE__) . '/utils.php';
 
 $s_clean_range='all';
@@ -13,6 +15,9 @@ $loadmore=false;
 $s_labels = array("%LANGUAGE_USER_COMMON%");
 $s_moredirs='%MOREDIRS%';
 
+// Folders of the site that hold no pages of its own.
+$s_skipped_dirs = array('vlm_data', 'innovaeditor', 'extimages', 'images', 'js', 'fbsdk', 'analytics');
+
 $language = (string)(int)vlm_request('lang', '0');
 $labels = isset($s_labels[$language]) && is_array($s_labels[$language]) ? $s_labels[$language] : array();
 function s_label($labels, $key, $text)
@@ -20,15 +25,25 @@ function s_label($labels, $key, $text)
   return isset($labels[$key]) && $labels[$key] !== '' ? $labels[$key] : $text;
 }
 
-function s_pages($root, $moreDirs)
+// The HTML pages below Root, folder by folder, skipping the site's own folders.
+function s_pages($root, $moreDirs, $skipped)
 {
-  $files = glob($root . '*.html') ?: array();
+  $files = array();
+  $folders = array('');
   foreach (array_filter(array_map('trim', explode('|', $moreDirs))) as $dir) {
     $dir = trim(str_replace('\\', '/', $dir), '/');
-    if ($dir === '' || strpos($dir, '..') !== false) continue;
-    $files = array_merge($files, glob($root . $dir . '/*.html') ?: array());
+    if ($dir !== '' && strpos($dir, '..') === false) $folders[] = $dir . '/';
   }
-  return $files;
+  for ($i = 0; $i < count($folders) && $i < 500; $i++) {
+    $folder = $folders[$i];
+    foreach (glob($root . $folder . '*.html') ?: array() as $file) $files[realpath($file)] = $file;
+    foreach (glob($root . $folder . '*', GLOB_ONLYDIR) ?: array() as $dir) {
+      $name = basename($dir);
+      if (is_link($dir) || in_array($name, $skipped, true)) continue;
+      if (!in_array($folder . $name . '/', $folders, true)) $folders[] = $folder . $name . '/';
+    }
+  }
+  return array_values($files);
 }
 
 function s_page_text($html, $templateAreas)
@@ -38,31 +53,48 @@ function s_page_text($html, $templateAreas)
   return html_entity_decode(strip_tags($html), ENT_QUOTES, 'UTF-8');
 }
 
+// Whether Text holds Word, in any case (PCRE folds the case of every script
+// by itself); a whole word unless Partial.
+function s_holds($text, $word, $partial)
+{
+  $pattern = preg_quote($word, '/');
+  if (!$partial) $pattern = '(?<![\p{L}\p{N}_])' . $pattern . '(?![\p{L}\p{N}_])';
+  return preg_match('/' . $pattern . '/iu', $text) === 1;
+}
+
 $root = realpath(dirname(__FILE__) . '/..') . '/';
 $query = trim(vlm_request('q'));
-$words = $query === '' ? array() : preg_split('/\s+/u', mb_strtolower($query, 'UTF-8'));
+$words = $query === '' ? array() : preg_split('/\s+/u', $query, -1, PREG_SPLIT_NO_EMPTY);
 $found = array();
-foreach ($words ? s_pages($root, $s_moredirs) : array() as $file) {
+foreach ($words ? s_pages($root, $s_moredirs, $s_skipped_dirs) : array() as $file) {
   $html = (string)@file_get_contents($file);
-  $text = mb_strtolower(s_page_text($html, $s_index_template_areas), 'UTF-8');
+  $text = s_page_text($html, $s_index_template_areas);
   $all = true;
   foreach ($words as $word) {
-    $match = $s_partial ? mb_strpos($text, $word) !== false : preg_match('/\b' . preg_quote($word, '/') . '\b/u', $text);
-    if (!$match) { $all = false; break; }
+    if (!s_holds($text, $word, $s_partial)) { $all = false; break; }
   }
   if (!$all) continue;
   preg_match('/<title>(.*?)<\/title>/is', $html, $title);
-  $found[] = array('url' => '../' . substr($file, strlen($root)), 'title' => isset($title[1]) ? trim($title[1]) : basename($file));
+  $name = substr(realpath($file), strlen($root));
+  $found[] = array('url' => '../' . str_replace('\\', '/', $name),
+                   'title' => isset($title[1]) && trim($title[1]) !== '' ? trim($title[1]) : basename($file));
 }
 
 header('Content-Type: text/html; charset=utf-8');
-echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html(s_label($labels, 'search', 'Search')) . '</title></head><body>';
+$title = s_label($labels, 'Search', 'Search');
+echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($title) . '</title></head><body>';
 echo '<form method="get" action="search.php"><input type="hidden" name="lang" value="' . vlm_html($language) . '">'
   . '<input type="text" name="q" value="' . vlm_html($query) . '"> <input type="submit" value="'
-  . vlm_html(s_label($labels, 'search', 'Search')) . '"></form>';
+  . vlm_html($title) . '"></form>';
 if ($query !== '') {
-  echo '<p>' . vlm_html(s_label($labels, 'results', 'Results')) . ': ' . count($found) . '</p><ul>';
-  foreach ($found as $page) echo '<li><a href="' . vlm_html($page['url']) . '">' . vlm_html(strip_tags($page['title'])) . '</a></li>';
-  echo '</ul>';
+  echo '<h1>' . vlm_html(s_label($labels, 'Search results for', 'Search results for')) . ' ' . vlm_html($query) . '</h1>';
+  if (count($found) === 0) {
+    echo '<p>' . vlm_html(s_label($labels, 'No results', 'No results')) . '</p>';
+  } else {
+    echo '<p>' . vlm_html(s_label($labels, 'Results', 'Results')) . ': ' . count($found) . '</p><ul>';
+    foreach ($found as $page)
+      echo '<li><a href="' . vlm_html($page['url']) . '">' . vlm_html(html_entity_decode(strip_tags($page['title']), ENT_QUOTES, 'UTF-8')) . '</a></li>';
+    echo '</ul>';
+  }
 }
 echo '</body></html>';

@@ -20,29 +20,44 @@ function vlm_read_data($file, $default = array())
   return is_array($data) ? $data : $default;
 }
 
-// Changes a data file under an exclusive lock: Change gets the data and
-// returns the new data.
+// Changes a data file under an exclusive lock held across reading and
+// writing: Change gets the data and returns the new data, or false to leave
+// the file as it is. The new data, or false when nothing was written.
 function vlm_update_data($file, $change)
 {
   $handle = @fopen($file, 'c+');
   if ($handle === false) return false;
-  flock($handle, LOCK_EX);
+  if (!flock($handle, LOCK_EX)) {
+    fclose($handle);
+    return false;
+  }
   $text = stream_get_contents($handle);
   $at = strpos($text, "\n");
-  $data = $at === false ? null : json_decode(substr($text, $at + 1), true);
-  $data = $change(is_array($data) ? $data : array());
-  ftruncate($handle, 0);
-  rewind($handle);
-  fwrite($handle, "<?php exit; ?>\n" . json_encode($data));
-  fflush($handle);
+  $stored = $at === false ? '' : trim(substr($text, $at + 1));
+  $data = $stored === '' ? array() : json_decode($stored, true);
+  // A file this script cannot read is left alone rather than overwritten.
+  $data = is_array($data) ? $change($data) : false;
+  $written = false;
+  // Bytes that are no UTF-8 are replaced rather than losing the whole file.
+  $json = $data === false ? false : json_encode($data, JSON_INVALID_UTF8_SUBSTITUTE);
+  if ($json !== false) {
+    $text = "<?php exit; ?>\n" . $json;
+    $written = ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $text) === strlen($text) && fflush($handle);
+  }
   flock($handle, LOCK_UN);
   fclose($handle);
-  return $data;
+  return $written ? $data : false;
 }
 
 function vlm_html($text)
 {
   return htmlspecialchars((string)$text, ENT_QUOTES, 'UTF-8');
+}
+
+// Whether the request posts a form (false on the command line).
+function vlm_is_post()
+{
+  return isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST';
 }
 
 function vlm_request($name, $default = '')

@@ -22,7 +22,7 @@ if ($area === '') {
 }
 $file = vlm_data_folder() . 'earea_' . $area . '.vlm.php';
 $saved = false;
-if ($_SERVER['REQUEST_METHOD'] === 'POST' && vlm_csrf_ok()) {
+if (vlm_is_post() && vlm_csrf_ok()) {
   $html = vlm_request('content');
   vlm_update_data($file, function ($data) use ($html) {
     return array('html' => $html, 'changed' => date('c'));

@@ -9,6 +9,7 @@ $opacity = false;
 $rtl=false;
 $oep_settings = array(
   'page_id' => %ID%,
+  'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
   'storage' => 'files',
   'script' => %PAGENAMESCRIPT%,
   'encoding' => '%PAGE_ENCODING%',

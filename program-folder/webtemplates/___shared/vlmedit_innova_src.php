@@ -1,11 +1,36 @@
 <?php
-// The online editing engine: shows the page's content as its owner last
-// saved it (vlm_data/<page id>_vlmedit.html); saving needs the owner's login
-// through the central administration.
+// The engine of online-editable pages: the page shows the content its
+// administrator last saved (else the content the build wrote); the
+// administrator, logged in through the central administration, edits it as
+// HTML in a text area on the page itself.
 if (!isset($oep_settings)) { exit; }
-$vlm_oep_file = __DIR__ . '/' . (int)$oep_settings['page_id'] . '_vlmedit.html';
-echo '<div class="oep_content">';
-if (is_file($vlm_oep_file)) {
-  readfile($vlm_oep_file);
+require_once __DIR__ . '/../documents/vlm_store.php';
+require_once __DIR__ . '/../documents/vlm_page.php';
+require_once __DIR__ . '/../documents/vlm_posts.php';
+
+header('Content-Type: text/html; charset=utf-8');
+vlm_session_start();
+$vlm_oep_table = (int)$oep_settings['page_id'] . '_vlmedit';
+$vlm_oep_message = '';
+$vlm_oep_ok = false;
+if (vlm_is_post() && vlm_admin_logged_in()) {
+  if (!vlm_csrf_ok()) {
+    $vlm_oep_message = vlm_posts_label(array($oep_labels), 'form expired', 'The form has expired. Please try again.');
+  } else {
+    // The administrator's HTML is kept and shown as written.
+    $vlm_oep_html = isset($_POST['content']) && is_string($_POST['content']) ? $_POST['content'] : '';
+    $vlm_oep_ok = vlm_store()->put($vlm_oep_table, array('page' => 'content', 'html' => $vlm_oep_html), 'page') !== false;
+    $vlm_oep_message = $vlm_oep_ok ? vlm_posts_label(array($oep_labels), 'saved', 'Saved.')
+                                   : vlm_posts_label(array($oep_labels), 'not stored', 'The page could not be saved. Please try again later.');
+  }
 }
-echo '</div>';
+$vlm_oep_saved = vlm_store()->records($vlm_oep_table);
+vlm_page_print($oep_settings['frame'], function ($text) use ($vlm_oep_saved, $vlm_oep_message, $vlm_oep_ok, $oep_labels) {
+  $html = count($vlm_oep_saved) > 0 ? $vlm_oep_saved[count($vlm_oep_saved) - 1]['html'] : $text;
+  $out = vlm_posts_message($vlm_oep_message, $vlm_oep_ok) . '<div class="oep_content">' . $html . '</div>';
+  if (vlm_admin_logged_in())
+    $out .= '<form class="oep_edit" method="post" action="">' . vlm_posts_csrf_field()
+      . '<p><textarea name="content" rows="20" cols="80">' . vlm_html($html) . '</textarea></p><p><input type="submit" value="'
+      . vlm_html(vlm_posts_label(array($oep_labels), 'save', 'Save')) . '"></p></form>';
+  return $out;
+}, 'Page');

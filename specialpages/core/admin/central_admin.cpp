@@ -19,10 +19,12 @@
 #include "specialpages/core/admin/admin_lists.h"
 #include "specialpages/core/admin/admin_packages.h"
 #include "specialpages/core/admin/admin_password.h"
+#include "specialpages/core/admin/admin_site_pages.h"
 #include "specialpages/core/admin/admin_site_values.h"
 #include "specialpages/core/admin/functions_script.h"
 #include "specialpages/core/admin/plugin_hooks.h"
 #include "specialpages/core/admin/poll_script.h"
+#include "specialpages/core/admin/site_library.h"
 #include "specialpages/core/admin/site_scripts.h"
 
 namespace vlm {
@@ -43,6 +45,7 @@ void TCentralAdmin::WriteAdminScript() {
     script = ReplaceFirst(script, "%LOGINPAGEIDS%", GetLoginPageIds(s));
     script = ReplaceFirst(script, "%EAREA_MACROS%", GetEditableAreaMacros(s));
   }
+  script = ReplaceFirst(script, "%SITE_PAGES%", GetSitePagesArray(pages_));
   InstallMailer(s, f);
   if (s.EDITOR_TYPE != "NONE") InstallEditorFiles(s, f);
   WriteCentralAdminCss(s, programFolder_, false);
@@ -79,7 +82,7 @@ void TCentralAdmin::WriteScripts() {
   CopyUnlessSameSize(langSet, f.data + "ca_lang_set.txt");
   WriteSearchScript(s, f);
   WriteCounterScript(s, f);
-  CopyFileIfChanged(f.shared + "utils.php", f.documents + "utils.php");
+  InstallSiteLibrary(f.shared, f.documents);
   if (s.MYSQL_ENABLED) WriteMysqlScripts(s, f);
   WriteMenuScript(s, f);
   TMultibox::InstallScripts(s);

@@ -25,6 +25,7 @@ std::string TOepPage::FillTemplate(const std::string& templateText, bool isGalle
   const std::string link = LinkFileName();
   FillEditorMacros();
   FillPathMacros(false);
+  FillFrame();
   settings_.USEEDITOR = true;
 
   using enum FillMode;

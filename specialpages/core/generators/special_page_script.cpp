@@ -20,6 +20,7 @@
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "specialpages/core/generators/script_literals.h"
+#include "specialpages/core/generators/special_page_frame.h"
 #include "specialpages/core/languages/lang_set_file.h"
 
 namespace vlm {
@@ -102,8 +103,11 @@ void SpecialPageScript::LoadTemplate(const std::string& path, const std::string&
   Script = LoadTextFile(PathExists(path) || fallbackPath.empty() ? path : fallbackPath);
   FillEditorMacros();
   FillPathMacros(false);
+  FillFrame();
   Script = ReplaceAll(Script, "%STORAGE%", MySql() ? "mysql" : "files");
 }
+
+void SpecialPageScript::FillFrame() { Script = ReplaceAll(Script, "%FRAME%", PhpText(SpecialPageFrameFile(*DataSet))); }
 
 void SpecialPageScript::InstallLanguageSet(int pageType) { InstallLangSetFile(settings_, pageType); }
 

@@ -51,10 +51,13 @@ class SpecialPageScript : public TPage {
   std::string OutputPath();
 
   // Script := the template file's text ("" when missing); then the editor
-  // and path placeholders, and %STORAGE% ("mysql" or "files"). A storage
-  // without a template of its own (MySQL, so far) takes FallbackPath, the
-  // flat-file template, which names its storage by that placeholder.
+  // and path placeholders, %FRAME% (FillFrame) and %STORAGE% ("mysql" or
+  // "files"). A storage without a template of its own (MySQL, so far) takes
+  // FallbackPath, the flat-file template, which names its storage by that
+  // placeholder.
   void LoadTemplate(const std::string& path, const std::string& fallbackPath = "");
+  // "%FRAME%" := the page's frame (special_page_frame.h) as a literal.
+  void FillFrame();
   // The kind's language set into the data folder.
   void InstallLanguageSet(int pageType);
   // Every $timeline_lang="en" gets the page language's timeline code.

@@ -12,6 +12,7 @@ $rtl=false;
 $entries_settings = array(
   'kind' => %PAGETYPE%,
   'page_id' => %ID%,
+  'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
   'storage' => '%STORAGE%',
   'script' => %PAGENAMESCRIPT%,
   'archive' => '%ARCHIVENAME%',

@@ -15,6 +15,7 @@ $rtl=false;
 $entries_settings = array(
   'kind' => %PAGETYPE%,
   'page_id' => %ID%,
+  'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
   'data_id' => '%DATA_ID%',
   'storage' => '%STORAGE%',
   'script' => %PAGENAMESCRIPT%,

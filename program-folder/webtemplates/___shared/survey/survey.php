@@ -4,6 +4,7 @@
 $rtl=false;
 $survey_settings = array(
   'page_id' => %ID%,
+  'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
   'script' => %PAGENAMESCRIPT%,
   'encoding' => '%PAGE_ENCODING%',
   'notify' => %NOTIFY%,

@@ -5,6 +5,7 @@ $rss_image_width=200;
 $rtl=false;
 $calendar_settings = array(
   'page_id' => %ID%,
+  'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
   'data_id' => '%ID%',
   'storage' => '%STORAGE%',
   'script' => %PAGENAMESCRIPT%,

@@ -1,0 +1,262 @@
+<?php
+// The entries of guestbook, blog, photoblog and podcast pages. A guestbook
+// takes its visitors' entries; a blog takes its administrator's posts and its
+// visitors' comments on them. The page's settings decide on approval,
+// required fields, links, paging and the owner's mail; entries wait for the
+// administration's approval when the page asks for it. Every post carries the
+// form's CSRF token; a post that cannot be stored says so.
+require_once dirname(__FILE__) . '/vlm_store.php';
+require_once dirname(__FILE__) . '/vlm_page.php';
+require_once dirname(__FILE__) . '/vlm_posts.php';
+
+if (!function_exists('vlm_entries_page')) {
+
+function vlm_entries_on($value)
+{
+  return $value === true || in_array(strtolower((string)$value), array('true', '1', 'yes'), true);
+}
+
+// The tables of a page: its guestbook entries, or its blog posts and comments.
+function vlm_entries_table($settings, $part)
+{
+  $id = preg_replace('/[^0-9]/', '', (string)(isset($settings['data_id']) ? $settings['data_id'] : $settings['page_id']));
+  return $id . $part;
+}
+
+// The approved records of Table (with Unapproved the others too), newest
+// first unless the page reverses them.
+function vlm_entries_list($table, $settings, $unapproved = false)
+{
+  $list = array();
+  foreach (vlm_store()->records($table) as $record)
+    if ($unapproved || !empty($record['approved'])) $list[] = $record;
+  return vlm_entries_on($settings['reversed']) ? $list : array_reverse($list);
+}
+
+// The visitor's fields of a guestbook: its own inputs and its text area.
+function vlm_entries_guestbook_fields($settings, $fields, $labels)
+{
+  $inputs = array();
+  foreach ($fields as $name => $field) {
+    $area = isset($field['itype']) && $field['itype'] === 'area';
+    if (!$area && (!isset($field['system']) || (string)$field['system'] !== '0')) continue;
+    if ($name === 'email' && !vlm_entries_on($settings['email_enabled'])) continue;
+    $required = !empty($field['required']) || $area
+      || ($name === 'email' && vlm_entries_on($settings['require_email']));
+    $inputs[$name] = array('label' => vlm_posts_label($labels, $name, isset($field['display']) ? $field['display'] : $name),
+                           'required' => $required, 'email' => $name === 'email', 'area' => $area);
+  }
+  return $inputs;
+}
+
+// The fields of a blog comment.
+function vlm_entries_comment_fields($settings, $labels)
+{
+  $fields = array('name' => array('label' => vlm_posts_label($labels, 'name', 'Name'), 'required' => true));
+  if (vlm_entries_on($settings['email_enabled']))
+    $fields['email'] = array('label' => vlm_posts_label($labels, 'email', 'E-mail'), 'email' => true,
+                             'required' => vlm_entries_on($settings['require_email']));
+  $fields['content'] = array('label' => vlm_posts_label($labels, 'comment', 'Comment'), 'required' => true, 'area' => true);
+  return $fields;
+}
+
+// One page of List (?page=N, from 1) and the links to the others.
+function vlm_entries_paged($list, $settings, $labels, &$pager)
+{
+  $size = max(1, (int)$settings['entries_on_page']);
+  $pages = max(1, (int)ceil(count($list) / $size));
+  $page = min($pages, max(1, (int)vlm_request('page', '1')));
+  $pager = '';
+  if ($pages > 1) {
+    $pager = '<p class="vlm_pager">';
+    if ($page > 1) $pager .= '<a href="?page=' . ($page - 1) . '">' . vlm_html(vlm_posts_label($labels, 'previous', 'previous')) . '</a> ';
+    $pager .= $page . ' / ' . $pages;
+    if ($page < $pages) $pager .= ' <a href="?page=' . ($page + 1) . '">' . vlm_html(vlm_posts_label($labels, 'next', 'next')) . '</a>';
+    $pager .= '</p>';
+  }
+  return array_slice($list, ($page - 1) * $size, $size);
+}
+
+// Checks and stores a visitor's post into Table, telling the owner when
+// Notify; the message to show, and in Values what the form shows again after
+// a refused post.
+function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $notify, &$values, &$errors, &$ok)
+{
+  $ok = false;
+  if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
+  if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
+    return vlm_posts_label($labels, 'login to post', 'Please log in to post.');
+  $values = vlm_posts_check($fields, $labels, vlm_entries_on($settings['forbid_urls']), $errors);
+  if (count($errors) > 0) return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
+  $approved = !vlm_entries_on($settings['require_approval']);
+  $record = array_merge($extra, array('date' => date('Y-m-d H:i:s'), 'approved' => $approved, 'fields' => $values,
+                                      'ip' => isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : ''));
+  if (vlm_store()->add($table, $record) === false)
+    return vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
+  $ok = true;
+  if ($notify)
+    vlm_posts_notify($settings['owner_email'], $settings['from_email'], $settings['notification_subject'],
+                     $settings['notification_message'], $values);
+  $values = array();
+  return $approved ? vlm_posts_label($labels, 'thank you', 'Thank you for your post.')
+                   : vlm_posts_label($labels, 'awaits approval', 'Thank you. Your post will be shown once it is approved.');
+}
+
+function vlm_entries_text($text)
+{
+  return nl2br(vlm_html($text));
+}
+
+// A visitor's entry or comment: who, when and what.
+function vlm_entries_item($record, $class)
+{
+  $f = isset($record['fields']) && is_array($record['fields']) ? $record['fields'] : array();
+  $who = trim((isset($f['name']) ? $f['name'] : '') . ' ' . (isset($f['surname']) ? $f['surname'] : ''));
+  $html = '<div class="' . $class . '"><p class="entry_head"><span class="date">' . vlm_html($record['date'])
+    . '</span> <span class="name">' . vlm_html($who) . '</span>';
+  if (isset($f['country']) && $f['country'] !== '') $html .= ' <span class="country">' . vlm_html($f['country']) . '</span>';
+  $html .= '</p><p class="entry_text">' . vlm_entries_text(isset($f['content']) ? $f['content'] : '') . '</p>';
+  foreach ($f as $name => $value) {
+    if (in_array($name, array('name', 'surname', 'email', 'country', 'content'), true) || $value === '') continue;
+    $html .= '<p class="entry_field ' . vlm_html($name) . '">' . vlm_entries_text($value) . '</p>';
+  }
+  return $html . '</div>';
+}
+
+function vlm_entries_guestbook($settings, $fields, $labels, &$macros)
+{
+  $table = vlm_entries_table($settings, '_db_guestbook');
+  $inputs = vlm_entries_guestbook_fields($settings, $fields, $labels);
+  $values = array();
+  $errors = array();
+  $message = '';
+  $ok = false;
+  if (vlm_is_post() && vlm_request('action') === 'post') {
+    $message = vlm_entries_take_post($table, $settings, $inputs, $labels, array(),
+                                     vlm_entries_on($settings['notify_post']), $values, $errors, $ok);
+  }
+  $list = vlm_entries_list($table, $settings);
+  $macros = array('ENTRIES' => count($list));
+  $html = '<div class="entries guestbook">' . vlm_posts_message($message, $ok);
+  $hidden = vlm_entries_on($settings['hide_not_logged']) && !vlm_posts_logged_in();
+  if (!$hidden) {
+    if (count($list) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
+    $pager = '';
+    foreach (vlm_entries_paged($list, $settings, $labels, $pager) as $record) $html .= vlm_entries_item($record, 'entry');
+    $html .= $pager;
+  }
+  if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
+    $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
+  else
+    $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'post entry', 'Write an entry')) . '</h2>'
+      . vlm_posts_form('?action=post', $inputs, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
+  return $html . '</div>';
+}
+
+// Approved comments of one post (every post when EntryId is null).
+function vlm_entries_comments($settings, $entryId)
+{
+  $list = array();
+  foreach (vlm_store()->records(vlm_entries_table($settings, '_db_blog_comments')) as $comment)
+    if (!empty($comment['approved']) && ($entryId === null || (string)$comment['entry_id'] === (string)$entryId))
+      $list[] = $comment;
+  return $list;
+}
+
+// A blog post, whose text is the administrator's own HTML.
+function vlm_entries_post($record, $settings, $labels, $whole)
+{
+  $link = '?entry=' . (int)$record['id'];
+  $html = '<div class="entry"><h2 class="entry_title">' . ($whole ? vlm_html($record['title'])
+    : '<a href="' . $link . '">' . vlm_html($record['title']) . '</a>') . '</h2><p class="date">'
+    . vlm_html($record['date']) . '</p><div class="entry_text">' . $record['content'] . '</div>';
+  if (!$whole && vlm_entries_on($settings['enable_comments']))
+    $html .= '<p class="entry_comments"><a href="' . $link . '">' . vlm_html(vlm_posts_label($labels, 'comments', 'Comments'))
+      . ' (' . count(vlm_entries_comments($settings, $record['id'])) . ')</a></p>';
+  return $html . '</div>';
+}
+
+function vlm_entries_blog($settings, $labels, &$macros)
+{
+  $entries = vlm_entries_table($settings, '_db_blog_entries');
+  $comments = vlm_entries_table($settings, '_db_blog_comments');
+  $message = '';
+  $ok = false;
+  $values = array();
+  $errors = array();
+  $entryId = (string)(int)vlm_request('entry', '0');
+  $action = vlm_request('action');
+  $postFields = array('title' => array('label' => vlm_posts_label($labels, 'title', 'Title'), 'required' => true),
+                      'content' => array('label' => vlm_posts_label($labels, 'text', 'Text'), 'required' => true, 'area' => true));
+  $commentFields = vlm_entries_comment_fields($settings, $labels);
+  if (vlm_is_post() && $action === 'post' && vlm_admin_logged_in()) {
+    if (!vlm_csrf_ok()) {
+      $message = vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
+    } else {
+      $values = vlm_posts_check($postFields, $labels, false, $errors);
+      if (count($errors) === 0) {
+        // The administrator writes HTML; it is shown as written.
+        $id = vlm_store()->add($entries, array('date' => date('Y-m-d H:i:s'), 'approved' => true,
+                                                'title' => $values['title'], 'content' => $_POST['content']));
+        $ok = $id !== false;
+        $message = $ok ? vlm_posts_label($labels, 'post stored', 'The post is stored.')
+                       : vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
+        if ($ok) $values = array();
+      }
+    }
+  } elseif (vlm_is_post() && $action === 'comment' && vlm_entries_on($settings['enable_comments'])) {
+    $exists = false;
+    foreach (vlm_store()->records($entries) as $record) $exists = $exists || (string)$record['id'] === $entryId;
+    if ($exists) {
+      $message = vlm_entries_take_post($comments, $settings, $commentFields, $labels, array('entry_id' => $entryId),
+                                       vlm_entries_on($settings['notify_comment']), $values, $errors, $ok);
+    }
+  }
+  $list = vlm_entries_list($entries, $settings);
+  $macros = array('ENTRIES' => count($list), 'COMMENTS' => count(vlm_entries_comments($settings, null)));
+  $html = '<div class="entries ' . vlm_html($settings['kind']) . '">' . vlm_posts_message($message, $ok);
+  $shown = null;
+  foreach ($list as $record) if ((string)$record['id'] === $entryId) $shown = $record;
+  if ($shown !== null) {
+    $html .= vlm_entries_post($shown, $settings, $labels, true);
+    if (vlm_entries_on($settings['enable_comments'])) {
+      $html .= '<div class="comments">';
+      foreach (vlm_entries_comments($settings, $shown['id']) as $comment) $html .= vlm_entries_item($comment, 'comment');
+      if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
+        $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
+      else
+        $html .= vlm_posts_form('?action=comment&entry=' . (int)$shown['id'], $commentFields, $values, $errors,
+                                vlm_posts_label($labels, 'send', 'Send'));
+      $html .= '</div>';
+    }
+    $html .= '<p><a href="?">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
+  } else {
+    if (count($list) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
+    $pager = '';
+    foreach (vlm_entries_paged($list, $settings, $labels, $pager) as $record)
+      $html .= vlm_entries_post($record, $settings, $labels, false);
+    $html .= $pager;
+    if (vlm_admin_logged_in())
+      $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'write post', 'Write a post')) . '</h2>'
+        . vlm_posts_form('?action=post', $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
+  }
+  return $html . '</div>';
+}
+
+// The whole page of a guestbook or blog kind: its frame with the entries in
+// place of the page's object macro, or after its text.
+function vlm_entries_page($settings, $fields, $labelSets)
+{
+  header('Content-Type: text/html; charset=utf-8');
+  vlm_session_start();
+  $macros = array();
+  $guestbook = $settings['kind'] === 'guestbook';
+  $content = $guestbook ? vlm_entries_guestbook($settings, $fields, $labelSets, $macros)
+                        : vlm_entries_blog($settings, $labelSets, $macros);
+  $object = $guestbook ? 'GUESTBOOK_OBJECT' : 'BLOG_OBJECT';
+  vlm_page_print($settings['frame'], function ($text) use ($macros, $object, $content) {
+    return vlm_page_place(vlm_page_macros($text, $macros), $object, $content);
+  }, $settings['kind']);
+}
+
+}

@@ -1,0 +1,103 @@
+<?php
+// What the special page engines share when they take a post: the form's
+// CSRF field, the checks of posted fields (required, e-mail, links), the
+// page's labels, who may post, and the mail that tells the owner.
+require_once dirname(__FILE__) . '/utils.php';
+if (is_file(dirname(__FILE__) . '/../vlm_data/mail5.php')) require_once dirname(__FILE__) . '/../vlm_data/mail5.php';
+
+if (!function_exists('vlm_posts_label')) {
+
+// Label Key of the page's labels (the page's own texts, then the user's),
+// else Text.
+function vlm_posts_label($labels, $key, $text)
+{
+  foreach ($labels as $set)
+    if (isset($set[$key]) && is_string($set[$key]) && $set[$key] !== '') return $set[$key];
+  return $text;
+}
+
+// A posted value as text; arrays and missing values give "".
+function vlm_posts_value($name)
+{
+  return isset($_POST[$name]) && is_string($_POST[$name]) ? trim($_POST[$name]) : '';
+}
+
+function vlm_posts_csrf_field()
+{
+  return '<input type="hidden" name="csrf" value="' . vlm_html(vlm_csrf_token()) . '">';
+}
+
+function vlm_posts_has_link($text)
+{
+  return preg_match('~(https?://|ftp://|www\.|<a\s|\[url)~i', $text) === 1;
+}
+
+// The administrator or a registered user of the site is logged in.
+function vlm_posts_logged_in()
+{
+  vlm_session_start();
+  return vlm_admin_logged_in() || !empty($_SESSION['vlm_user']);
+}
+
+// The posted Fields (name => array('label', 'required', 'email')) checked:
+// the values by name, and the errors by name in Errors.
+function vlm_posts_check($fields, $labels, $forbidLinks, &$errors)
+{
+  $values = array();
+  foreach ($fields as $name => $field) {
+    $value = vlm_posts_value($name);
+    $values[$name] = $value;
+    if ($value === '' && !empty($field['required']))
+      $errors[$name] = vlm_posts_label($labels, 'required', 'This field is required');
+    elseif ($value !== '' && !empty($field['email']) && filter_var($value, FILTER_VALIDATE_EMAIL) === false)
+      $errors[$name] = vlm_posts_label($labels, 'email not valid', 'Please enter a valid e-mail address');
+    elseif ($forbidLinks && vlm_posts_has_link($value))
+      $errors[$name] = vlm_posts_label($labels, 'links not allowed', 'Links are not allowed');
+  }
+  return $values;
+}
+
+// A form of Fields for posting, with the CSRF field; Values refill it after
+// a refused post, Errors stand by their fields.
+function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array())
+{
+  $html = '<form class="vlm_post" method="post" action="' . vlm_html($action) . '">' . vlm_posts_csrf_field();
+  foreach ($hidden as $name => $value)
+    $html .= '<input type="hidden" name="' . vlm_html($name) . '" value="' . vlm_html($value) . '">';
+  foreach ($fields as $name => $field) {
+    $value = isset($values[$name]) ? $values[$name] : '';
+    $id = 'vlm_' . preg_replace('/[^A-Za-z0-9_]/', '_', $name);
+    $html .= '<p><label for="' . $id . '">' . vlm_html($field['label']) . (!empty($field['required']) ? ' *' : '')
+      . '</label><br>';
+    if (!empty($field['area']))
+      $html .= '<textarea id="' . $id . '" name="' . vlm_html($name) . '" rows="6" cols="50">' . vlm_html($value) . '</textarea>';
+    else
+      $html .= '<input id="' . $id . '" type="' . (!empty($field['email']) ? 'email' : 'text') . '" name="'
+        . vlm_html($name) . '" value="' . vlm_html($value) . '">';
+    if (isset($errors[$name])) $html .= ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>';
+    $html .= '</p>';
+  }
+  return $html . '<p><input type="submit" value="' . vlm_html($submit) . '"></p></form>';
+}
+
+function vlm_posts_message($text, $ok)
+{
+  return $text === '' ? '' : '<p class="' . ($ok ? 'vlm_ok' : 'a_error') . '">' . vlm_html($text) . '</p>';
+}
+
+// Tells the page's owner of a post: the notification's subject and message
+// (its %NAME% macros filled with Values), else a plain list of the values.
+function vlm_posts_notify($to, $from, $subject, $message, $values)
+{
+  if ($to === '' || !function_exists('vlm_send_mail')) return false;
+  $lines = '';
+  foreach ($values as $name => $value) $lines .= $name . ': ' . $value . "\r\n";
+  foreach ($values as $name => $value) {
+    $subject = str_replace('%' . $name . '%', str_replace(array("\r", "\n"), ' ', $value), $subject);
+    $message = str_replace('%' . $name . '%', $value, $message);
+  }
+  if ($message === '') $message = $lines;
+  return vlm_send_mail($to, $subject !== '' ? $subject : 'New post', $message, $from);
+}
+
+}

@@ -1,0 +1,17 @@
+// The site's pages the administration script deals with, as the PHP array
+// body it receives: the special pages whose entries it manages, the login
+// pages and the protected pages with the login page that guards each.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+class Dataset;
+
+// 'id'=>array('name'=>…,'url'=>…,'type'=>…,'login'=>…,'login_url'=>…),… for
+// every special, login and protected page of Pages (addresses relative to the
+// web folder; "login" is a protected page's login page, "" when it has
+// none). The cursor is put back where it stood. "" without a page table.
+std::string GetSitePagesArray(Dataset* pages);
+
+}  // namespace vlm

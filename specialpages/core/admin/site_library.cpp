@@ -1,0 +1,13 @@
+#include "specialpages/core/admin/site_library.h"
+
+#include "foundation/core/files/copy_if_changed.h"
+
+namespace vlm {
+
+void InstallSiteLibrary(const std::string& sharedFolder, const std::string& documentsFolder) {
+  for (const char* library : {"utils.php", "vlm_store.php", "vlm_page.php", "vlm_posts.php", "vlm_entries.php",
+                              "vlm_users.php", "ca_sections.php", "vlm_areas.php"})
+    CopyFileIfChanged(sharedFolder + library, documentsFolder + library);
+}
+
+}  // namespace vlm

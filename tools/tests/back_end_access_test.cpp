@@ -1,0 +1,94 @@
+// Who sees what on a built site: protected pages let in the administrator and
+// the users created for their login page, the site search reads every page
+// folder in the visitor's language. Run with Debian's PHP extensions and with
+// php -n.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/core/text/text_search.h"
+
+#include "tools/tests/back_end_site.h"
+
+namespace vlm {
+namespace {
+
+using testing::AddedPage;
+using testing::BackEndSite;
+using testing::HttpAnswer;
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class BackEndAccess : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(site_.Build(), "");
+    site_.Serve(GetParam());
+  }
+  BackEndSite site_{{
+      {.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
+      {.id = 96,
+       .type = 0,
+       .name = "Timetable",
+       .text = {"Secret timetable"},
+       .isProtected = true,
+       .loginPage = 95},
+  }};
+};
+
+TEST_P(BackEndAccess, ProtectedPageLetsInTheUsersOfItsLoginPageOnly) {
+  const std::string page = "/en/96.php";
+  auto visitor = site_.Visitor();
+  const HttpAnswer anonymous = visitor.Get(page);
+  EXPECT_EQ(anonymous.status, 302) << anonymous.body;
+  EXPECT_EQ(anonymous.location, "../en/95.html");
+  EXPECT_FALSE(Contains(anonymous.body, "Secret timetable"));
+
+  auto admin = site_.Administrator();
+  const std::string console = "/documents/centraladmin.php";
+  site_.PostForm(admin, console, console,
+                 {{"ca_do", "adduser"}, {"username", "rider"}, {"password", "pedal power"}, {"pages[]", "95"}});
+  site_.PostForm(admin, console, console, {{"ca_do", "adduser"}, {"username", "guest"}, {"password", "no pages"}});
+  EXPECT_TRUE(Contains(admin.Get(console).body, "rider"));
+  const HttpAnswer asAdmin = admin.Get(page);
+  EXPECT_EQ(asAdmin.status, 200);
+  EXPECT_EQ(Occurrences(asAdmin.body, "Secret timetable"), 1u) << asAdmin.body;
+
+  // A user of no login page, or a wrong password, stays outside.
+  const std::string login = console + "?pageid=0";
+  auto guest = site_.Visitor();
+  EXPECT_EQ(guest.Post(login, {{"pv_username", "guest"}, {"pv_password", "no pages"}, {"loginid", "95"}}).status, 403);
+  EXPECT_EQ(guest.Get(page).status, 302);
+  EXPECT_EQ(visitor.Post(login, {{"pv_username", "rider"}, {"pv_password", "wrong"}, {"loginid", "95"}}).status, 403);
+
+  const HttpAnswer loggedIn =
+      visitor.Post(login, {{"pv_username", "rider"}, {"pv_password", "pedal power"}, {"loginid", "95"}});
+  EXPECT_EQ(loggedIn.status, 302);
+  EXPECT_EQ(loggedIn.location, "../en/96.php") << "back to the page that sent the visitor";
+  const HttpAnswer shown = visitor.Get(page);
+  EXPECT_EQ(shown.status, 200);
+  EXPECT_EQ(Occurrences(shown.body, "Secret timetable"), 1u) << shown.body;
+  EXPECT_EQ(Occurrences(shown.body, "<html"), 1u) << "one document";
+}
+
+TEST_P(BackEndAccess, SearchFindsPagesOfEveryFolderInTheirLanguage) {
+  auto visitor = site_.Visitor();
+  const HttpAnswer german = visitor.Get("/documents/search.php?lang=1&q=WERKSTATT");
+  EXPECT_TRUE(Contains(german.body, "Suchergebnisse für")) << german.body;
+  EXPECT_TRUE(Contains(german.body, "../de/kontakt.html")) << german.body;
+  // Case is folded beyond ASCII, also without mbstring.
+  EXPECT_TRUE(Contains(visitor.Get("/documents/search.php?lang=1&q=%C3%BCBER").body, "../de/"));
+  const HttpAnswer none = visitor.Get("/documents/search.php?lang=0&q=zzzxq");
+  EXPECT_TRUE(Contains(none.body, "No results")) << none.body;
+  EXPECT_EQ(visitor.Get("/documents/search.php?q[]=x").status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Php, BackEndAccess, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithoutExtensions" : "WithExtensions"; });
+
+}  // namespace
+}  // namespace vlm

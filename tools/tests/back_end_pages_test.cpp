@@ -1,0 +1,174 @@
+// The special pages of a built site as visitors and the administrator use
+// them over PHP's built-in server: each page answers inside the site's
+// template, takes its posts with a CSRF token only, keeps them, and lets the
+// administration approve and delete them. Every case runs with Debian's PHP
+// extensions and with php -n (no mbstring, no gd).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/core/text/text_search.h"
+
+#include "platform/testing/command_output.h"
+#include "tools/tests/back_end_site.h"
+
+namespace vlm {
+namespace {
+
+using testing::AddedPage;
+using testing::BackEndSite;
+using testing::CsrfTokenIn;
+using testing::FormFields;
+using testing::HttpAnswer;
+
+// The sample with one page of each kind in its English folder.
+std::vector<AddedPage> OneOfEachSpecialPage() {
+  return {
+      {.id = 90, .type = 144, .name = "Guests", .text = {"Tell us about your ride."}},
+      {.id = 91, .type = 137, .name = "News", .text = {"Talk: %IF(%COMMENTS% > 0,has,none)%"}},
+      {.id = 92, .type = 136, .name = "Events", .text = {"Our dates."}},
+      {.id = 93, .type = 147, .name = "Poll", .text = {"%QUESTION_OBJECT(Which wheel size?|26 inch|28 inch)%"}},
+      {.id = 94, .type = 20, .name = "Notes", .text = {"Notes of the workshop."}},
+  };
+}
+
+constexpr const char* kApprovalSettings =
+    "<ID:90>\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:90>\r\n<ID:91>\r\nREQUIRE_APPROVAL=TRUE\r\n</ID:91>\r\n";
+
+// Each case on a fresh build of the site, served with or without PHP's extensions.
+class BackEndPages : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(site_.Build(), "");
+    site_.Serve(GetParam());
+  }
+  BackEndSite site_{OneOfEachSpecialPage(), kApprovalSettings};
+};
+
+// The tidy errors of a page the site answered ("" when it has none).
+std::string AnswerTidyErrors(const std::string& html) {
+  testing::TempFolder folder;
+  const std::string file = folder.Write("page.html", html);
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + file + "'");
+  return tidy.exitCode < 2 ? std::string() : tidy.output;
+}
+
+TEST_P(BackEndPages, GuestbookEntriesStandInThePageAndNeedTheFormsToken) {
+  const std::string page = "/en/90_guestbook.php";
+  auto visitor = site_.Visitor();
+  const HttpAnswer empty = visitor.Get(page);
+  ASSERT_EQ(empty.status, 200) << empty.body;
+  EXPECT_TRUE(Contains(empty.body, "Tell us about your ride.")) << empty.body;
+  EXPECT_TRUE(Contains(empty.body, "Repairs")) << "the template's menu";
+  EXPECT_EQ(empty.body.find("<html"), empty.body.rfind("<html")) << "one document";
+
+  // Without the session's token nothing is kept.
+  visitor.Post(page + "?action=post", {{"name", "Mallory"}, {"email", "m@example.com"}, {"content", "Forged"}});
+  EXPECT_FALSE(Contains(visitor.Get(page).body, "Forged"));
+
+  const HttpAnswer posted = site_.PostForm(visitor, page, page + "?action=post",
+                                            {{"name", "Ann <b>"}, {"email", "ann@example.com"}, {"content", "Fine wheels"}});
+  EXPECT_TRUE(Contains(posted.body, "Fine wheels")) << posted.body;
+  EXPECT_TRUE(Contains(posted.body, "Ann &lt;b&gt;")) << "visitors' text stays text";
+  EXPECT_EQ(AnswerTidyErrors(posted.body), "");
+
+  // Required fields and links are refused, and the entry is not stored.
+  const HttpAnswer refused =
+      site_.PostForm(visitor, page, page + "?action=post",
+                      {{"name", ""}, {"email", "bob@example.com"}, {"content", "See http://spam.example"}});
+  EXPECT_TRUE(Contains(refused.body, "This field is required")) << refused.body;
+  EXPECT_FALSE(Contains(site_.Visitor().Get(page).body, "spam.example"));
+}
+
+TEST_P(BackEndPages, BlogCommentsWaitForApprovalAndDecideThePagesConditions) {
+  const std::string page = "/en/91_blog.php";
+  auto admin = site_.Administrator();
+  site_.PostForm(admin, page, page + "?action=post", {{"title", "Spring service"}, {"content", "<p>Oil &amp; air</p>"}});
+  auto visitor = site_.Visitor();
+  const HttpAnswer list = visitor.Get(page);
+  EXPECT_TRUE(Contains(list.body, "Spring service")) << list.body;
+  EXPECT_TRUE(Contains(list.body, "Talk: none")) << list.body;
+  EXPECT_FALSE(Contains(list.body, "IF<condition>"));
+
+  const std::string entry = page + "?entry=1";
+  const HttpAnswer waiting = site_.PostForm(visitor, entry, entry + "&action=comment",
+                                             {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "Nice"}});
+  EXPECT_TRUE(Contains(waiting.body, "once it is approved")) << waiting.body;
+  EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: none"));
+
+  const std::string adminPage = admin.Get("/documents/centraladmin.php").body;
+  ASSERT_TRUE(Contains(adminPage, "Nice")) << adminPage;
+  site_.PostForm(admin, "/documents/centraladmin.php", "/documents/centraladmin.php",
+                  {{"ca_do", "approve"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
+  EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: has"));
+  EXPECT_TRUE(Contains(visitor.Get(entry).body, "Nice"));
+
+  site_.PostForm(admin, "/documents/centraladmin.php", "/documents/centraladmin.php",
+                  {{"ca_do", "delete"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
+  EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: none"));
+}
+
+TEST_P(BackEndPages, CalendarEventsAndRequestValuesOfAnyForm) {
+  const std::string page = "/en/92_calendar.php";
+  auto admin = site_.Administrator();
+  site_.PostForm(admin, page + "?month=2031-05", page + "?action=event&month=2031-05",
+                  {{"date", "2031-05-17"}, {"title", "Wheel day"}, {"text", "Bring your bike"}});
+  auto visitor = site_.Visitor();
+  const HttpAnswer may = visitor.Get(page + "?month=2031-05");
+  EXPECT_TRUE(Contains(may.body, "Wheel day")) << may.body;
+  EXPECT_TRUE(Contains(may.body, "Our dates."));
+  EXPECT_EQ(AnswerTidyErrors(may.body), "");
+  // A visitor cannot add events.
+  site_.PostForm(visitor, page, page + "?action=event", {{"date", "2031-05-18"}, {"title", "Forged"}});
+  EXPECT_FALSE(Contains(visitor.Get(page + "?month=2031-05").body, "Forged"));
+
+  for (const char* query : {"?month[]=2031-05", "?month=2031-13", "?month=../x", "?month=99999-01"}) {
+    const HttpAnswer answer = visitor.Get(page + query);
+    EXPECT_EQ(answer.status, 200) << query;
+    EXPECT_FALSE(Contains(answer.body, "1970")) << query;
+    EXPECT_FALSE(Contains(answer.body, "Warning")) << query << answer.body;
+  }
+}
+
+TEST_P(BackEndPages, SurveyTakesOneVotePerSession) {
+  const std::string page = "/en/93_survey.php";
+  auto visitor = site_.Visitor();
+  const HttpAnswer form = visitor.Get(page);
+  ASSERT_TRUE(Contains(form.body, "Which wheel size?")) << form.body;
+  EXPECT_EQ(AnswerTidyErrors(form.body), "");
+  site_.PostForm(visitor, page, page, {{"q0", "1"}});
+  const HttpAnswer again = site_.PostForm(visitor, page, page, {{"q0", "1"}});
+  EXPECT_TRUE(Contains(again.body, "28 inch: 1")) << again.body;
+  auto other = site_.Visitor();
+  site_.PostForm(other, page, page, {{"q0", "0"}});
+  EXPECT_TRUE(Contains(other.Get(page).body, "26 inch: 1"));
+  EXPECT_TRUE(Contains(site_.Administrator().Get("/documents/centraladmin.php").body, "28 inch: 1"));
+}
+
+TEST_P(BackEndPages, EditablePageKeepsWhatTheAdministratorSaves) {
+  const std::string page = "/en/94_vlmedit.php";
+  auto visitor = site_.Visitor();
+  EXPECT_TRUE(Contains(visitor.Get(page).body, "Notes of the workshop."));
+  site_.PostForm(visitor, page, page, {{"content", "<p>Forged</p>"}});
+  auto admin = site_.Administrator();
+  site_.PostForm(admin, page, page, {{"content", "<p>Closed on <em>Monday</em></p>"}});
+  const HttpAnswer shown = visitor.Get(page);
+  EXPECT_TRUE(Contains(shown.body, "Closed on <em>Monday</em>")) << shown.body;
+  EXPECT_FALSE(Contains(shown.body, "Forged"));
+  EXPECT_FALSE(Contains(shown.body, "<textarea")) << "only the administrator edits";
+}
+
+TEST(BackEndBuild, EveryPhpFileOfTheSitePassesTheLinter) {
+  std::vector<AddedPage> pages = OneOfEachSpecialPage();
+  pages.push_back({.id = 95, .type = 22, .name = "Members", .text = {"Log in."}});
+  pages.push_back({.id = 96, .type = 0, .name = "Hidden", .text = {"x"}, .isProtected = true, .loginPage = 95});
+  BackEndSite site(pages, kApprovalSettings);
+  ASSERT_EQ(site.Build(), "");
+  EXPECT_EQ(site.PhpLintFailures(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Php, BackEndPages, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "WithoutExtensions" : "WithExtensions"; });
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,129 @@
+// A copy of the sample site with special pages added, built with vlm-build
+// and served by PHP's built-in server, for the tests of the site's back-end
+// as its visitors and its administrator meet it.
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "foundation/core/files/base64.h"
+#include "foundation/core/text/scramble.h"
+#include "foundation/testing/program_home.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/site_browser.h"
+#include "platform/testing/temp_folder.h"
+#include "tools/tests/tool_run.h"
+
+namespace vlm::testing {
+
+struct AddedPage {
+  int id = 0;
+  int type = 0;
+  std::string name;
+  std::vector<std::string> text;  // the paragraphs of the page
+  std::string folder = "en";
+  std::string language = "English";
+  bool isProtected = false;
+  int loginPage = 0;  // the login page of a protected page
+};
+
+class BackEndSite {
+ public:
+  static constexpr const char* kAdminName = "admin";
+  static constexpr const char* kAdminPassword = "harbour admin";
+
+  // Pages: rows added after the sample's own; PageSettings: the sp2.ini text.
+  BackEndSite(const std::vector<AddedPage>& pages, const std::string& pageSettings = "") {
+    std::filesystem::copy(VLM_SAMPLE_PROJECT, Project(), std::filesystem::copy_options::recursive);
+    std::string table = work_.Read("demo/Web.xml");
+    const size_t end = table.rfind("/>");
+    const size_t start = table.rfind("<ROW ", end);
+    const std::string last = table.substr(start, end + 2 - start);
+    std::string rows;
+    for (const AddedPage& page : pages) rows += "\n" + Row(last, page);
+    table.insert(end + 2, rows);
+    work_.Write("demo/Web.xml", table);
+    work_.Write("demo/sp2.ini", pageSettings);
+    std::string ini = work_.Read("demo/web.ini");
+    // The German pages speak German to their visitors too.
+    ini += "LANG_INTERFACE=0|5|\r\n";
+    ini += "CA_USERNAME=" + std::string(kAdminName) + "\r\nCA_PASSWORD=" + ScrambleText(kAdminPassword) + "\r\n";
+    work_.Write("demo/web.ini", ini);
+  }
+
+  // Builds the site; the tool's output when it fails, else "".
+  std::string Build() {
+    const ToolRun run = RunTool(VLM_BUILD_TOOL, home_.path(), "--full " + Project());
+    return run.exitCode == 0 ? std::string() : run.output;
+  }
+
+  std::string Project() const { return work_.path() + "demo/"; }
+  std::string Web(const std::string& path = "") const { return Project() + "web/" + path; }
+  std::string Read(const std::string& webPath) const { return work_.Read("demo/web/" + webPath); }
+
+  // Serves the built site; WithoutIni runs PHP without Debian's extensions.
+  void Serve(bool withoutIni = false, int workers = 1) {
+    server_.reset();
+    server_ = std::make_unique<PhpServer>(Web(), "", PhpServerOptions{.withoutIni = withoutIni, .workers = workers});
+  }
+  // A visitor with a session of its own.
+  SiteBrowser Visitor() { return SiteBrowser(server_->Url(""), work_.path() + "jar" + std::to_string(++jars_)); }
+  // A visitor logged in as the site's administrator.
+  SiteBrowser Administrator() {
+    SiteBrowser admin = Visitor();
+    const std::string token = CsrfTokenIn(admin.Get("/documents/centraladmin.php").body);
+    admin.Post("/documents/centraladmin.php?action=login",
+               {{"username", kAdminName}, {"password", kAdminPassword}, {"csrf", token}});
+    return admin;
+  }
+  // Posts a form of Page (its CSRF token taken from a fresh view of it).
+  HttpAnswer PostForm(const SiteBrowser& browser, const std::string& page, const std::string& action,
+                      FormFields fields) {
+    fields.push_back({"csrf", CsrfTokenIn(browser.Get(page).body)});
+    return browser.Post(action, fields);
+  }
+
+  // The site's PHP files that php -l refuses, with what it said.
+  std::string PhpLintFailures() const {
+    std::string failures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Web())) {
+      if (entry.path().extension() != ".php") continue;
+      const CommandResult lint = RunCommand("php -l '" + entry.path().string() + "'");
+      if (lint.exitCode != 0) failures += lint.output;
+    }
+    return failures;
+  }
+
+ private:
+  static std::string Row(const std::string& sample, const AddedPage& page) {
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n";
+    for (const std::string& paragraph : page.text) document += "<text>" + paragraph + "</text>\n";
+    document += "</vdoc>\n";
+    auto set = [](std::string row, const std::string& column, const std::string& value) {
+      return std::regex_replace(row, std::regex(" " + column + "=\"[^\"]*\""), " " + column + "=\"" + value + "\"");
+    };
+    std::string row = sample;
+    row = std::regex_replace(row, std::regex(R"( W_SPECIALPAGEID="[^"]*")"), "");
+    row = set(row, "W_ID", std::to_string(page.id));
+    row = set(row, "W_INDEX", std::to_string(page.id));
+    row = set(row, "W_PAGETYPE", std::to_string(page.type));
+    row = set(row, "W_MENUNAME", page.name);
+    row = set(row, "W_NAME", page.name);
+    row = set(row, "W_LANGUAGE", page.language);
+    row = set(row, "W_MENUIMAGE", page.folder);
+    row = set(row, "W_PAGE", EncodeBase64(document));
+    const std::string extra = " W_PROTECT=\"" + std::string(page.isProtected ? "TRUE" : "FALSE") + "\" ICON=\"" +
+                              std::to_string(page.loginPage) + "\"";
+    return row.substr(0, row.size() - 2) + extra + "/>";
+  }
+
+  StagedProgramHome home_;
+  TempFolder work_;
+  std::unique_ptr<PhpServer> server_;
+  int jars_ = 0;
+};
+
+}  // namespace vlm::testing
