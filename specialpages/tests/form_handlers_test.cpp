@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/core/text/char_filters.h"
+#include "platform/testing/php_server.h"
 #include "site/core/pages/page_types.h"
 #include "specialpages/core/handlers/newsletter_page.h"
 #include "specialpages/core/handlers/request_page.h"
@@ -71,6 +72,26 @@ TEST(RequestHandler, PostedFormIsCheckedByTheSharedMailScript) {
       << out;
 }
 
+// The captcha picture of a form holds its code only as drawn strokes: an SVG
+// of paths without gd (php -n), a PNG with it; never a text a program reads.
+TEST(RequestHandler, CaptchaIsDrawnWithoutItsCodeAsText) {
+  FormSite site;
+  TRequestPage page(site.AddPage(24, 0, "contact"));
+  page.Generate(RequestForm(""));
+  for (const bool withoutGd : {true, false}) {
+    testing::PhpServer server(site.Web(), "", {.withoutIni = withoutGd});
+    const std::string jar = site.Web() + "../jar";
+    const std::string picture =
+        testing::CommandOutput("curl -s -c '" + jar + "' '" + server.Url("/vlmmail_24_f.php?action=drawcaptcha") + "'");
+    if (withoutGd) {
+      EXPECT_TRUE(Contains(picture, "<svg") && Contains(picture, "<path")) << picture;
+      EXPECT_FALSE(Contains(picture, "<text")) << picture;
+    } else {
+      EXPECT_EQ(picture.substr(1, 3), "PNG") << picture.substr(0, 200);
+    }
+  }
+}
+
 TEST(RequestHandler, UnchangedFormKeepsItsFileAndPageFormsLinkTheirSubmitPage) {
   FormSite site;
   TRequestPage page(site.AddPage(24, 0, "contact"));
@@ -91,7 +112,7 @@ TEST(RequestHandler, UnchangedFormKeepsItsFileAndPageFormsLinkTheirSubmitPage) {
 }
 
 TEST(NewsletterHandler, FormScriptsDataFilesAndRegistry) {
-  FormSite site;
+  FormSite site("COMPANYURL=https://www.example.com/\r\n");
   TNewsletterPage page(site.AddPage(24, 0, "news"));
   FormHandlerRequest form = RequestForm("E-MAILSUBJECT=Welcome\r\nSUBSCRIBE_MESSAGE=Hi##there\r\n");
   form.kind = -2;

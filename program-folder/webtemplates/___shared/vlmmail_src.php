@@ -4,14 +4,11 @@
 // Everything posted is outside input: addresses are validated, header lines
 // refuse line breaks, and the output is escaped.
 
-if (session_status() === PHP_SESSION_NONE && !headers_sent()) session_start();
+require_once __DIR__ . '/../documents/utils.php';
+if (!headers_sent()) vlm_session_start();
 
 function vlm_text($lang, $key, $default) {
   return isset($lang[$key]) && $lang[$key] !== '' ? $lang[$key] : $default;
-}
-
-function vlm_html($s) {
-  return htmlspecialchars((string)$s, ENT_QUOTES, 'UTF-8');
 }
 
 // One header value: refused when it holds a line break (header injection).
@@ -44,26 +41,110 @@ function vlm_captcha_key($id) {
   return 'vlm_captcha_' . preg_replace('/[^A-Za-z0-9_]/', '_', (string)$id);
 }
 
-// The captcha picture of a form: a new code kept in the session.
+// The strokes of the captcha's characters on a 4 x 6 grid (y down), so that
+// the picture draws them as lines: no text a program could read back.
+function vlm_captcha_glyph($c) {
+  static $glyphs = array(
+    'A' => array(array(0,6, 2,0, 4,6), array(1,3.5, 3,3.5)),
+    'B' => array(array(0,6, 0,0, 3,0, 4,1, 3,3, 0,3), array(3,3, 4,4.5, 3,6, 0,6)),
+    'C' => array(array(4,1, 3,0, 1,0, 0,1, 0,5, 1,6, 3,6, 4,5)),
+    'D' => array(array(0,0, 0,6, 3,6, 4,5, 4,1, 3,0, 0,0)),
+    'E' => array(array(4,0, 0,0, 0,6, 4,6), array(0,3, 3,3)),
+    'F' => array(array(4,0, 0,0, 0,6), array(0,3, 3,3)),
+    'G' => array(array(4,1, 3,0, 1,0, 0,1, 0,5, 1,6, 3,6, 4,5, 4,3, 2,3)),
+    'H' => array(array(0,0, 0,6), array(4,0, 4,6), array(0,3, 4,3)),
+    'J' => array(array(4,0, 4,5, 3,6, 1,6, 0,5)),
+    'K' => array(array(0,0, 0,6), array(4,0, 0,3.5), array(1.5,2.5, 4,6)),
+    'L' => array(array(0,0, 0,6, 4,6)),
+    'M' => array(array(0,6, 0,0, 2,3, 4,0, 4,6)),
+    'N' => array(array(0,6, 0,0, 4,6, 4,0)),
+    'P' => array(array(0,6, 0,0, 3,0, 4,1, 4,2, 3,3, 0,3)),
+    'R' => array(array(0,6, 0,0, 3,0, 4,1, 4,2, 3,3, 0,3), array(2,3, 4,6)),
+    'S' => array(array(4,1, 3,0, 1,0, 0,1, 0,2, 1,3, 3,3, 4,4, 4,5, 3,6, 1,6, 0,5)),
+    'T' => array(array(0,0, 4,0), array(2,0, 2,6)),
+    'U' => array(array(0,0, 0,5, 1,6, 3,6, 4,5, 4,0)),
+    'V' => array(array(0,0, 2,6, 4,0)),
+    'W' => array(array(0,0, 1,6, 2,3, 3,6, 4,0)),
+    'X' => array(array(0,0, 4,6), array(4,0, 0,6)),
+    'Y' => array(array(0,0, 2,3, 4,0), array(2,3, 2,6)),
+    'Z' => array(array(0,0, 4,0, 0,6, 4,6)),
+    '2' => array(array(0,1, 1,0, 3,0, 4,1, 4,2, 0,6, 4,6)),
+    '3' => array(array(0,1, 1,0, 3,0, 4,1, 4,2, 3,3, 1,3), array(3,3, 4,4, 4,5, 3,6, 1,6, 0,5)),
+    '4' => array(array(3,6, 3,0, 0,4, 4,4)),
+    '5' => array(array(4,0, 0,0, 0,3, 3,3, 4,4, 4,5, 3,6, 1,6, 0,5)),
+    '6' => array(array(4,1, 3,0, 1,0, 0,1, 0,5, 1,6, 3,6, 4,5, 4,4, 3,3, 0,3)),
+    '7' => array(array(0,0, 4,0, 1,6)),
+    '8' => array(array(1,3, 0,2, 0,1, 1,0, 3,0, 4,1, 4,2, 3,3, 1,3, 0,4, 0,5, 1,6, 3,6, 4,5, 4,4, 3,3)),
+    '9' => array(array(4,3, 1,3, 0,2, 0,1, 1,0, 3,0, 4,1, 4,5, 3,6, 1,6, 0,5)),
+  );
+  return isset($glyphs[$c]) ? $glyphs[$c] : array();
+}
+
+// The code's strokes placed in a W x H picture, each character at its own
+// slant, size and height, followed by noise strokes: a list of point lists.
+function vlm_captcha_strokes($code, $w, $h) {
+  $strokes = array();
+  $cell = $w / (strlen($code) + 1);
+  for ($i = 0; $i < strlen($code); $i++) {
+    $scale = random_int(26, 34) / 10;
+    $angle = deg2rad(random_int(-20, 20));
+    $x0 = $cell * ($i + 0.6) + random_int(-2, 2);
+    $y0 = ($h - 6 * $scale) / 2 + random_int(-3, 3);
+    foreach (vlm_captcha_glyph($code[$i]) as $line) {
+      $points = array();
+      for ($p = 0; $p + 1 < count($line); $p += 2) {
+        $x = ($line[$p] - 2) * $scale;
+        $y = ($line[$p + 1] - 3) * $scale;
+        $points[] = array($x0 + 2 * $scale + $x * cos($angle) - $y * sin($angle),
+                          $y0 + 3 * $scale + $x * sin($angle) + $y * cos($angle));
+      }
+      $strokes[] = $points;
+    }
+  }
+  for ($n = 0; $n < 6; $n++) {
+    $points = array();
+    $x = random_int(0, (int)($w / 3));
+    for ($p = 0; $p < 4; $p++, $x += random_int(8, (int)($w / 3))) $points[] = array($x, random_int(2, $h - 2));
+    $strokes[] = $points;
+  }
+  return $strokes;
+}
+
+// The captcha picture of a form: a new code kept in the session, drawn as
+// strokes with noise (a PNG with gd, an SVG of paths without it).
 function vlm_draw_captcha($id) {
   $chars = 'ABCDEFGHJKLMNPRSTUVWXYZ23456789';
   $code = '';
   for ($i = 0; $i < 4; $i++) $code .= $chars[random_int(0, strlen($chars) - 1)];
   $_SESSION[vlm_captcha_key($id)] = $code;
   header('Cache-Control: no-store');
+  $w = 100;
+  $h = 34;
+  $strokes = vlm_captcha_strokes($code, $w, $h);
   if (function_exists('imagecreatetruecolor')) {
-    $img = imagecreatetruecolor(80, 28);
+    $img = imagecreatetruecolor($w, $h);
     imagefill($img, 0, 0, imagecolorallocate($img, 245, 245, 245));
+    for ($n = 0; $n < 60; $n++)
+      imagesetpixel($img, random_int(0, $w - 1), random_int(0, $h - 1), imagecolorallocate($img, 150, 150, 170));
     $ink = imagecolorallocate($img, 40, 40, 90);
-    for ($i = 0; $i < 4; $i++) imagestring($img, 5, 10 + $i * 16, 6 + random_int(-3, 3), $code[$i], $ink);
+    imagesetthickness($img, 2);
+    foreach ($strokes as $points)
+      for ($p = 1; $p < count($points); $p++)
+        imageline($img, (int)$points[$p - 1][0], (int)$points[$p - 1][1], (int)$points[$p][0], (int)$points[$p][1], $ink);
     header('Content-Type: image/png');
     imagepng($img);
     imagedestroy($img);
     return;
   }
   header('Content-Type: image/svg+xml');
-  echo '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="28"><rect width="80" height="28" fill="#f5f5f5"/>'
-     . '<text x="10" y="20" font-family="monospace" font-size="18" fill="#28285a">' . vlm_html($code) . '</text></svg>';
+  echo '<svg xmlns="http://www.w3.org/2000/svg" width="' . $w . '" height="' . $h . '"><rect width="' . $w
+     . '" height="' . $h . '" fill="#f5f5f5"/><g fill="none" stroke="#28285a" stroke-width="2" stroke-linecap="round">';
+  foreach ($strokes as $points) {
+    $d = '';
+    foreach ($points as $p => $point) $d .= ($p === 0 ? 'M' : 'L') . round($point[0], 1) . ' ' . round($point[1], 1);
+    echo '<path d="' . $d . '"/>';
+  }
+  echo '</g></svg>';
 }
 
 function vlm_captcha_ok($id) {
@@ -198,7 +279,7 @@ function vlm_mail_run($form, $lang) {
     vlm_draw_captcha($form['id']);
     return;
   }
-  if ($_SERVER['REQUEST_METHOD'] !== 'POST') {
+  if (!vlm_is_post()) {
     vlm_answer(false, array(), '', '');
     return;
   }

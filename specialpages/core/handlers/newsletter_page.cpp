@@ -8,6 +8,7 @@
 #include "foundation/core/files/folder_copy.h"
 #include "foundation/core/files/folders.h"
 #include "foundation/core/files/text_file.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/text/name_value.h"
 #include "foundation/core/text/number_text.h"
@@ -128,7 +129,13 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
       {"%ID%", PhpSingleQuoted(id), P::kEveryExact},
       {"%PAGE_NAME%", PhpSingleQuoted(fileName), form.kind == 3 ? P::kEveryExact : P::kEvery},
       {"%PAGEDIR%", "", P::kEveryExact},
+      // Mailed links start with the site's own address, never with a host a
+      // request names.
+      {"%SITE_URL%", PhpSingleQuoted(settings->COMPANYURL), P::kFirst},
   };
+  if (settings->COMPANYURL.empty())
+    ShowMessage("The newsletter form " + id + " cannot mail confirmation links: the project has no site address "
+                "(Project Settings).", kIconWarning);
   Script = FillPlaceholders(Script, after);
   SaveTextFileIfChanged(target, Script, false);
 }

@@ -28,6 +28,7 @@ $vlm_news = array(
   'submit_unsubscribe' => '%SUBMITUNSUBSCRIBE%',
   'language' => %LANGUAGE_ID%,
   'page_folder' => '%PAGEDIR%',
+  'site_url' => '%SITE_URL%',
   'data' => __DIR__ . '/%RELPATH%vlm_data/',
 );
 $max_imagesize=0;

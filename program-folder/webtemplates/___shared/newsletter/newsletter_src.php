@@ -1,19 +1,20 @@
 <?php
 // Shared handling of the site's newsletter forms: subscribe with a
-// confirmation link, confirm, unsubscribe. Each form's own script
-// (newsletter_*.php beside its page) fills $vlm_news and calls
-// vlm_news_run(). Subscribers are kept in the form's data files in vlm_data/
-// or, with $vlm_news['storage'] 'mysql', in a database table through
-// prepared statements. Posted values are outside input: addresses are
-// validated, header lines refuse line breaks, output is escaped.
+// confirmation link, confirm, unsubscribe with the link every subscriber is
+// mailed. Each form's own script (newsletter_*.php beside its page) fills
+// $vlm_news and calls vlm_news_run(). Subscribers are kept in the site's
+// store, whose changes are locked, so parallel subscriptions are all kept.
+// Mailed links start with the site's address from the project, never with
+// the Host a request names; nothing changes without the token a link holds.
 
 // The mail helpers (header checks, addresses, captcha, sending, answers)
 // are the shared mail script's, installed beside this one.
 require_once __DIR__ . '/vlmmail.php';
+require_once __DIR__ . '/../documents/vlm_store.php';
 
 function vlm_news_posted($name) {
   $v = isset($_POST[$name]) ? $_POST[$name] : (isset($_GET[$name]) ? $_GET[$name] : '');
-  return is_array($v) ? implode(', ', array_map('strval', $v)) : (string)$v;
+  return is_string($v) ? $v : '';
 }
 
 // The data set of the form: its own, or the linked form's when the posted
@@ -25,159 +26,138 @@ function vlm_news_base($news) {
   return preg_replace('/[^A-Za-z0-9_]/', '_', (string)$news['id']);
 }
 
-// File storage: one JSON record a line behind a line that stops a direct
-// request from showing the file.
-function vlm_news_file($news, $part) { return $news['data'] . vlm_news_base($news) . '_' . $part . '.vlm.php'; }
+function vlm_news_table($news, $part) { return vlm_news_base($news) . '_' . $part; }
 
-function vlm_news_read($news, $part) {
-  $records = array();
-  $file = vlm_news_file($news, $part);
-  if (!is_file($file)) return $records;
-  foreach (file($file, FILE_IGNORE_NEW_LINES | FILE_SKIP_EMPTY_LINES) as $line) {
-    $r = json_decode($line, true);
-    if (is_array($r) && isset($r['email'])) $records[] = $r;
+function vlm_news_find($news, $part, $field, $value) {
+  if ($value === '') return null;
+  foreach (vlm_store()->records(vlm_news_table($news, $part)) as $r) {
+    $own = isset($r[$field]) ? (string)$r[$field] : '';
+    if ($field === 'email' ? strcasecmp($own, $value) === 0 : ($own !== '' && hash_equals($own, $value))) return $r;
   }
-  return $records;
-}
-
-function vlm_news_write($news, $part, $records) {
-  $text = "<?php exit; ?>\n";
-  foreach ($records as $r) $text .= json_encode($r) . "\n";
-  $file = vlm_news_file($news, $part);
-  $temp = $file . '.' . bin2hex(random_bytes(4)) . '.tmp';
-  if (file_put_contents($temp, $text, LOCK_EX) === false) return false;
-  return rename($temp, $file);
-}
-
-function vlm_news_db($news) {
-  static $db = null;
-  if ($db !== null) return $db;
-  $settings = is_file($news['data'] . 'db_settings.php') ? include $news['data'] . 'db_settings.php' : array();
-  $db = new PDO('mysql:host=' . $settings['host'] . ';dbname=' . $settings['database'] . ';charset=utf8mb4',
-                $settings['user'], $settings['password'], array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION));
-  $db->exec('CREATE TABLE IF NOT EXISTS vlm_newsletter (form VARCHAR(64) NOT NULL, part VARCHAR(32) NOT NULL, '
-          . 'email VARCHAR(255) NOT NULL, record TEXT NOT NULL, PRIMARY KEY (form, part, email))');
-  return $db;
-}
-
-function vlm_news_find($news, $part, $email) {
-  if ($news['storage'] === 'mysql') {
-    $q = vlm_news_db($news)->prepare('SELECT record FROM vlm_newsletter WHERE form=? AND part=? AND email=?');
-    $q->execute(array(vlm_news_base($news), $part, $email));
-    $row = $q->fetchColumn();
-    return $row === false ? null : json_decode($row, true);
-  }
-  foreach (vlm_news_read($news, $part) as $r) if (strcasecmp($r['email'], $email) === 0) return $r;
   return null;
 }
 
-function vlm_news_find_token($news, $token) {
-  if ($news['storage'] === 'mysql') {
-    $q = vlm_news_db($news)->prepare('SELECT record FROM vlm_newsletter WHERE form=? AND part=?');
-    $q->execute(array(vlm_news_base($news), 'unconfirmed_sub'));
-    while (($row = $q->fetchColumn()) !== false) {
-      $r = json_decode($row, true);
-      if (is_array($r) && hash_equals($r['token'], $token)) return $r;
-    }
-    return null;
-  }
-  foreach (vlm_news_read($news, 'unconfirmed_sub') as $r) if (hash_equals($r['token'], $token)) return $r;
-  return null;
-}
-
-function vlm_news_put($news, $part, $record) {
-  vlm_news_remove($news, $part, $record['email']);
-  if ($news['storage'] === 'mysql') {
-    $q = vlm_news_db($news)->prepare('INSERT INTO vlm_newsletter (form, part, email, record) VALUES (?, ?, ?, ?)');
-    return $q->execute(array(vlm_news_base($news), $part, $record['email'], json_encode($record)));
-  }
-  $records = vlm_news_read($news, $part);
-  $records[] = $record;
-  return vlm_news_write($news, $part, $records);
-}
-
-function vlm_news_remove($news, $part, $email) {
-  if ($news['storage'] === 'mysql') {
-    $q = vlm_news_db($news)->prepare('DELETE FROM vlm_newsletter WHERE form=? AND part=? AND email=?');
-    return $q->execute(array(vlm_news_base($news), $part, $email));
-  }
-  $kept = array();
-  foreach (vlm_news_read($news, $part) as $r) if (strcasecmp($r['email'], $email) !== 0) $kept[] = $r;
-  return vlm_news_write($news, $part, $kept);
-}
-
-function vlm_news_address_of_post($news) {
-  $field = $news['email_field'] !== '' ? $news['email_field'] : 'email';
-  return vlm_valid_address(vlm_news_posted($field));
+// The address of one of the form's pages for a mailed link: the site's
+// address followed by this script's place in the site, and Query.
+function vlm_news_link($news, $query) {
+  $root = realpath(__DIR__ . '/..');
+  $script = realpath(isset($_SERVER['SCRIPT_FILENAME']) ? $_SERVER['SCRIPT_FILENAME'] : '');
+  if ($news['site_url'] === '' || $root === false || $script === false || strpos($script, $root . '/') !== 0) return '';
+  $path = str_replace('%2F', '/', rawurlencode(substr($script, strlen($root) + 1)));
+  return rtrim($news['site_url'], '/') . '/' . $path . '?' . $query . '&frmid=' . rawurlencode(vlm_news_base($news));
 }
 
 function vlm_news_subscribe($news, $lang) {
   $errors = array();
   foreach ($news['required'] as $field)
     if (trim(vlm_news_posted($field)) === '') $errors[$field] = vlm_text($lang, 'required', 'This field is required');
-  $email = vlm_news_address_of_post($news);
-  if ($email === '') {
-    $errors[$news['email_field'] !== '' ? $news['email_field'] : 'email'] =
-        vlm_text($lang, 'email not valid', 'Please enter a valid e-mail address');
-  }
+  $field = $news['email_field'] !== '' ? $news['email_field'] : 'email';
+  $email = vlm_valid_address(vlm_news_posted($field));
+  if ($email === '') $errors[$field] = vlm_text($lang, 'email not valid', 'Please enter a valid e-mail address');
   if ($news['captcha'] && !vlm_captcha_ok(vlm_news_base($news)))
     $errors['captchacode'] = vlm_text($lang, 'wrong captcha', 'The code you entered is wrong');
   if (count($errors) > 0) {
     vlm_answer(false, $errors, str_replace('%ERRORS%', implode("\r\n", $errors), $news['validation_body']), '');
     return;
   }
-  if (vlm_news_find($news, 'confirmed_sub', $email) !== null) {
+  if (vlm_news_find($news, 'confirmed_sub', 'email', $email) !== null) {
     vlm_answer(false, array(), vlm_text($lang, 'already subscribed', 'This address is subscribed already.'), '');
     return;
   }
-  $fields = array();
-  foreach ($news['labels'] as $field => $label) $fields[$field] = vlm_news_posted($field);
   $token = bin2hex(random_bytes(16));
-  vlm_news_put($news, 'unconfirmed_sub', array('email' => $email, 'token' => $token, 'time' => time(), 'fields' => $fields));
-  $scheme = (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off') ? 'https' : 'http';
-  $host = preg_replace('/[^A-Za-z0-9.:\-\[\]]/', '', isset($_SERVER['HTTP_HOST']) ? $_SERVER['HTTP_HOST'] : 'localhost');
-  $link = $scheme . '://' . $host . strtok($_SERVER['REQUEST_URI'], '?') . '?action=confirm&id=' . $token
-        . '&frmid=' . rawurlencode(vlm_news_base($news));
+  $link = vlm_news_link($news, 'action=confirm&id=' . $token);
+  if ($link === '') {
+    // Without the site's address no confirming link can be mailed.
+    vlm_answer(false, array(), vlm_text($lang, 'cannot confirm', 'Subscriptions cannot be confirmed on this site yet.'), '');
+    return;
+  }
+  $fields = array();
+  foreach ($news['labels'] as $name => $label) $fields[$name] = vlm_news_posted($name);
+  $record = array('email' => $email, 'token' => $token, 'time' => time(), 'fields' => $fields);
+  if (vlm_store()->put(vlm_news_table($news, 'unconfirmed_sub'), $record, 'email') === false) {
+    vlm_answer(false, array(), vlm_text($lang, 'not stored', 'The subscription could not be stored. Please try again later.'), '');
+    return;
+  }
   $body = str_replace('##', "\r\n", $news['subscribe_message']);
-  $body = (strpos($body, '%CONFIRMLINK%') !== false) ? str_replace('%CONFIRMLINK%', $link, $body) : $body . "\r\n\r\n" . $link;
+  $body = strpos($body, '%CONFIRMLINK%') !== false ? str_replace('%CONFIRMLINK%', $link, $body) : $body . "\r\n\r\n" . $link;
   vlm_send($email, vlm_valid_address($news['from']), '', '', $news['subject_subscribe'], $body, array());
-  $notice = $news['main_message'] . "\r\n\r\n" . $email;
-  foreach ($fields as $field => $value) $notice .= "\r\n" . $field . ': ' . $value;
-  vlm_send(vlm_address_list($news['to']), vlm_valid_address($news['from']), $email, '', $news['reply_subject'], $notice, array());
   vlm_answer(true, array(), $news['submit_subscribe'] !== '' ? $news['submit_subscribe']
                                   : vlm_text($lang, 'confirm', 'Please confirm your subscription.'), '');
 }
 
 function vlm_news_confirm($news, $lang) {
-  $record = vlm_news_find_token($news, vlm_news_posted('id'));
+  $record = vlm_news_find($news, 'unconfirmed_sub', 'token', vlm_news_posted('id'));
   if ($record === null) {
     vlm_answer(false, array(), vlm_text($lang, 'not subscribed', 'This address is not subscribed.'), '');
     return;
   }
-  vlm_news_remove($news, 'unconfirmed_sub', $record['email']);
-  unset($record['token']);
-  vlm_news_put($news, 'confirmed_sub', $record);
+  // The confirmed record gets a token of its own: the one its unsubscribe link holds.
+  $pending = $record['id'];
+  $record['token'] = bin2hex(random_bytes(16));
+  $record['time'] = time();
+  unset($record['id']);
+  if (vlm_store()->put(vlm_news_table($news, 'confirmed_sub'), $record, 'email') === false) {
+    vlm_answer(false, array(), vlm_text($lang, 'not stored', 'The subscription could not be stored. Please try again later.'), '');
+    return;
+  }
+  vlm_store()->remove(vlm_news_table($news, 'unconfirmed_sub'), $pending);
+  $notice = $news['main_message'] . "\r\n\r\n" . $record['email'];
+  foreach ($record['fields'] as $field => $value) $notice .= "\r\n" . $field . ': ' . $value;
+  vlm_send(vlm_address_list($news['to']), vlm_valid_address($news['from']), $record['email'], '', $news['reply_subject'],
+           $notice, array());
+  $unsubscribe = vlm_news_link($news, 'action=unsubscribe&id=' . $record['token']);
+  vlm_send($record['email'], vlm_valid_address($news['from']), '', '', $news['subject_subscribe'],
+           vlm_text($lang, 'confirmed', 'Your subscription is confirmed.') . "\r\n\r\n"
+           . vlm_text($lang, 'unsubscribe link', 'To unsubscribe, open this address:') . "\r\n" . $unsubscribe, array());
   vlm_answer(true, array(), vlm_text($lang, 'confirmed', 'Your subscription is confirmed.'), '');
 }
 
+function vlm_news_page($title, $body) {
+  header('Content-Type: text/html; charset=UTF-8');
+  echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_html($title) . '</title></head><body>'
+     . $body . '</body></html>';
+}
+
+// Unsubscribing: the mailed link shows a button that posts its token; an
+// address alone only gets the subscriber a mail with that link.
 function vlm_news_unsubscribe($news, $lang) {
-  $email = vlm_news_address_of_post($news);
-  if ($email === '') {
-    $field = vlm_html($news['email_field'] !== '' ? $news['email_field'] : 'email');
-    header('Content-Type: text/html; charset=UTF-8');
-    echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_html(vlm_text($lang, 'unsubscribe', 'Unsubscribe'))
-       . '</title></head><body><form method="post" action=""><input type="hidden" name="frmid" value="'
-       . vlm_html(vlm_news_base($news)) . '"><input type="email" name="' . $field . '"> <input type="submit" value="'
-       . vlm_html(vlm_text($lang, 'unsubscribe', 'Unsubscribe')) . '"></form></body></html>';
+  $title = vlm_text($lang, 'unsubscribe', 'Unsubscribe');
+  $token = vlm_news_posted('id');
+  $base = '<input type="hidden" name="frmid" value="' . vlm_html(vlm_news_base($news)) . '">'
+        . '<input type="hidden" name="csrf" value="' . vlm_html(vlm_csrf_token()) . '">';
+  if (!vlm_is_post()) {
+    $inputs = $token !== '' ? '<input type="hidden" name="id" value="' . vlm_html($token) . '">'
+                            : '<input type="email" name="email" required> ';
+    vlm_news_page($title, '<form method="post" action="?action=unsubscribe">' . $base . $inputs
+                         . '<input type="submit" value="' . vlm_html($title) . '"></form>');
     return;
   }
-  if (vlm_news_find($news, 'confirmed_sub', $email) === null) {
+  if (!vlm_csrf_ok()) {
+    vlm_answer(false, array(), vlm_text($lang, 'form expired', 'The form has expired. Please try again.'), '');
+    return;
+  }
+  if ($token === '') {
+    $record = vlm_news_find($news, 'confirmed_sub', 'email', vlm_valid_address(vlm_news_posted('email')));
+    if ($record !== null) {
+      vlm_send($record['email'], vlm_valid_address($news['from']), '', '', $news['subject_unsubscribe'],
+               vlm_text($lang, 'unsubscribe link', 'To unsubscribe, open this address:') . "\r\n"
+               . vlm_news_link($news, 'action=unsubscribe&id=' . $record['token']), array());
+    }
+    // The same answer whether the address is subscribed or not.
+    vlm_answer(true, array(), vlm_text($lang, 'link sent', 'If the address is subscribed, a mail with a link to unsubscribe is on its way.'), '');
+    return;
+  }
+  $record = vlm_news_find($news, 'confirmed_sub', 'token', $token);
+  if ($record === null) {
     vlm_answer(false, array(), vlm_text($lang, 'not subscribed', 'This address is not subscribed.'), '');
     return;
   }
-  vlm_news_remove($news, 'confirmed_sub', $email);
-  vlm_news_put($news, 'unsubscribed', array('email' => $email, 'time' => time()));
-  vlm_send($email, vlm_valid_address($news['from']), '', '', $news['subject_unsubscribe'],
+  if (!vlm_store()->remove(vlm_news_table($news, 'confirmed_sub'), $record['id'])) {
+    vlm_answer(false, array(), vlm_text($lang, 'not stored', 'The change could not be stored. Please try again later.'), '');
+    return;
+  }
+  vlm_store()->put(vlm_news_table($news, 'unsubscribed'), array('email' => $record['email'], 'time' => time()), 'email');
+  vlm_send($record['email'], vlm_valid_address($news['from']), '', '', $news['subject_unsubscribe'],
            str_replace('##', "\r\n", $news['unsubscribe_message']), array());
   vlm_answer(true, array(), $news['submit_unsubscribe'] !== '' ? $news['submit_unsubscribe']
                                  : vlm_text($lang, 'unsubscribed', 'You have been unsubscribed.'), '');
@@ -188,6 +168,6 @@ function vlm_news_run($news, $lang) {
   if ($action === 'drawcaptcha') vlm_draw_captcha(vlm_news_base($news));
   elseif ($action === 'confirm') vlm_news_confirm($news, $lang);
   elseif ($action === 'unsubscribe') vlm_news_unsubscribe($news, $lang);
-  elseif ($_SERVER['REQUEST_METHOD'] === 'POST') vlm_news_subscribe($news, $lang);
+  elseif (vlm_is_post()) vlm_news_subscribe($news, $lang);
   else vlm_answer(false, array(), '', '');
 }

@@ -1,0 +1,96 @@
+// A newsletter form's script served by PHP's built-in server with several
+// workers: subscriptions that arrive together are all kept, the mailed links
+// start with the project's site address whatever host a request names, and
+// only the token a subscriber was mailed unsubscribes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "foundation/core/files/text_file.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/site_browser.h"
+#include "specialpages/core/handlers/newsletter_page.h"
+#include "specialpages/tests/form_site.h"
+
+namespace vlm {
+namespace {
+
+using testing::FormSite;
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The token stored with Address in a subscriber file.
+std::string StoredTokenOf(const std::string& file, const std::string& address) {
+  std::smatch match;
+  const std::regex pattern("\"email\":\"" + address + "\",\"token\":\"([0-9a-f]+)\"");
+  return std::regex_search(file, match, pattern) ? match[1].str() : std::string();
+}
+
+class NewsletterSubscriptions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TNewsletterPage page(site_.AddPage(24, 0, "news"));
+    FormHandlerRequest form;
+    form.kind = -2;
+    form.pageId = 24;
+    form.fieldLabels = "\"name\"=>\"Name\",\"mail\"=>\"Mail\",";
+    form.requiredFields = "'mail'";
+    form.emailFields = "'mail'";
+    form.firstEmailField = "mail";
+    form.settings = "E-MAILSUBJECT=Welcome\r\n";
+    form.formId = "ne7";
+    page.Generate(form);
+    server_ = std::make_unique<testing::PhpServer>(
+        site_.Web(), "",
+        testing::PhpServerOptions{.workers = 8, .settings = {"sendmail_path=cat >> '" + mails_ + "'"}});
+  }
+  std::string Subscribers(const std::string& part) const { return site_.Read("vlm_data/ne7_" + part + ".vlm.php"); }
+
+  FormSite site_{"COMPANYURL=https://www.example.com/\r\n"};
+  std::string mails_ = site_.Web() + "../mails.txt";
+  std::unique_ptr<testing::PhpServer> server_;
+};
+
+TEST_F(NewsletterSubscriptions, ParallelSubscriptionsAreAllKept) {
+  const std::string url = server_->Url("/newsletter_ne7.php");
+  testing::RunCommand("for i in $(seq 1 30); do curl -s -o /dev/null --max-time 30 --data \"name=N$i&mail=rider$i@example.com\" '" +
+                      url + "' & done; wait");
+  EXPECT_EQ(Occurrences(Subscribers("unconfirmed_sub"), "\"email\":\"rider"), 30u) << Subscribers("unconfirmed_sub");
+}
+
+TEST_F(NewsletterSubscriptions, MailedLinksConfirmAndOnlyTheMailedTokenUnsubscribes) {
+  testing::SiteBrowser visitor(server_->Url(""), site_.Web() + "../jar");
+  visitor.Post("/newsletter_ne7.php", {{"name", "Ann"}, {"mail", "ann@example.com"}});
+  const std::string mail = LoadTextFile(mails_);
+  EXPECT_NE(mail.find("https://www.example.com/newsletter_ne7.php?action=confirm&id="), std::string::npos) << mail;
+  EXPECT_EQ(mail.find("127.0.0.1"), std::string::npos) << "no link takes the request's host";
+
+  const std::string token = StoredTokenOf(Subscribers("unconfirmed_sub"), "ann@example.com");
+  ASSERT_FALSE(token.empty()) << Subscribers("unconfirmed_sub");
+  visitor.Get("/newsletter_ne7.php?action=confirm&frmid=ne7&id=" + token);
+  ASSERT_EQ(Occurrences(Subscribers("confirmed_sub"), "\"email\":\"ann@example.com\""), 1u) << Subscribers("confirmed_sub");
+
+  // Neither a link without token nor the address alone unsubscribes.
+  visitor.Get("/newsletter_ne7.php?action=unsubscribe&mail=ann%40example.com&email=ann%40example.com");
+  const std::string form = visitor.Get("/newsletter_ne7.php?action=unsubscribe").body;
+  visitor.Post("/newsletter_ne7.php?action=unsubscribe",
+               {{"email", "ann@example.com"}, {"csrf", testing::CsrfTokenIn(form)}});
+  visitor.Post("/newsletter_ne7.php?action=unsubscribe", {{"id", "0000"}, {"csrf", testing::CsrfTokenIn(form)}});
+  EXPECT_EQ(Occurrences(Subscribers("confirmed_sub"), "\"email\":\"ann@example.com\""), 1u);
+
+  const std::string own = StoredTokenOf(Subscribers("confirmed_sub"), "ann@example.com");
+  const std::string button = visitor.Get("/newsletter_ne7.php?action=unsubscribe&id=" + own).body;
+  visitor.Post("/newsletter_ne7.php?action=unsubscribe",
+               {{"id", own}, {"csrf", testing::CsrfTokenIn(button)}, {"frmid", "ne7"}});
+  EXPECT_EQ(Occurrences(Subscribers("confirmed_sub"), "\"email\":\"ann@example.com\""), 0u);
+}
+
+}  // namespace
+}  // namespace vlm
