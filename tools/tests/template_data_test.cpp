@@ -381,8 +381,10 @@ TEST(TemplateData, PresetsListOneMobilePresetPerColourStyleAndTheBoxStyles) {
 }
 
 TEST(TemplateData, ContentTemplatesLoadAsPageDocumentsInTheirStoredForm) {
-  for (const char* file : {"index.rvf", "wizard/Default.r00", "wizard/Default.r18", "wizard/Default.r22",
-                           "wizard/Default.r133"}) {
+  std::vector<std::string> files{"index.rvf"};
+  for (const auto& entry : std::filesystem::directory_iterator(kProgramData + "install/wizard/"))
+    if (entry.path().extension().string().starts_with(".r")) files.push_back("wizard/" + entry.path().filename().string());
+  for (const std::string& file : files) {
     const std::string bytes = Read(kProgramData + "install/" + file);
     richdoc::Document document;
     const richdoc::VdocResult loaded = richdoc::LoadVdoc(bytes, document, file);

@@ -1,6 +1,8 @@
 // A program folder and a runtime folder of its own for one test: the
 // shipped files, the sample project as data/demo, and vlm.ini as the test
 // writes it. The environment points the program at them while it lives.
+// With the shipped data, the built program folder's webtemplates/, install/
+// and presets/ are linked in, so a build installs the site's back-end.
 #pragma once
 #include <sys/stat.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "foundation/core/files/program_folder.h"
+#include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm::testing {
@@ -19,13 +22,18 @@ inline constexpr int kSampleIndexPageId = 23;
 
 class StagedProgram {
  public:
-  explicit StagedProgram(const std::string& vlmIni = "") {
+  explicit StagedProgram(const std::string& vlmIni = "", bool withShippedData = false) {
     namespace fs = std::filesystem;
     root.Write("app/data/vlm.ini", vlmIni);
     fs::copy(VLM_SAMPLE_PROJECT, App() + "data/demo", fs::copy_options::recursive);
-    fs::create_directories(App() + "webtemplates/___shared/images");
-    fs::copy_file(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/images/special_pages.png",
-                  App() + "webtemplates/___shared/images/special_pages.png");
+    if (withShippedData) {
+      for (const char* shipped : {"webtemplates", "install", "presets"})
+        fs::create_directory_symlink(BuiltProgramFolder() + shipped, App() + shipped);
+    } else {
+      fs::create_directories(App() + "webtemplates/___shared/images");
+      fs::copy_file(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/images/special_pages.png",
+                    App() + "webtemplates/___shared/images/special_pages.png");
+    }
     fs::create_directories(Runtime());
     chmod(Runtime().c_str(), 0700);
     setenv("VELLOMAR_HOME", App().c_str(), 1);
