@@ -1,6 +1,6 @@
 // The numbered table commands on a small page: each changes the table at the
-// caret as its code says and undoes in one step; splits ask, merges without
-// cells say so, vertical tabs take rows where others take columns.
+// caret as its code says and undoes in one step; splits ask, commands without
+// cells to work on say so, vertical tabs take rows where others take columns.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -124,13 +124,28 @@ TEST(TableCommands, SplitsAskForTheNumberOfParts) {
   }
 }
 
-TEST(TableCommands, AMergeWithoutSelectedCellsSaysSoAndChangesNothing) {
-  CommandPage page;
-  testing::RecordingSink messages;
-  ASSERT_TRUE(page.CaretInCell(0, 0));
-  EXPECT_FALSE(ExecuteTableCommand(*page.editor, kMergeCells));
-  EXPECT_TRUE(messages.Contains("Please select the cells to merge."));
-  EXPECT_EQ(page.Bytes(), page.stored);
+TEST(TableCommands, WithoutCellsToWorkOnACommandSaysSoAndChangesNothing) {
+  const struct {
+    const char* name;
+    int code;
+    bool caretInCell;  // else on the table item itself
+    const char* said;
+  } cases[] = {
+      {"merge", kMergeCells, true, "Please select the cells to merge."},
+      {"merge in rows", kMergeInRows, true, "Please select the cells to merge."},
+      {"insert a row", kRowAbove, false, "Please click into a cell of the table first."},
+      {"delete columns", kDeleteColumns, false, "Please click into a cell of the table first."},
+      {"split", kSplitIntoRows, false, "Please click into a cell of the table first."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandPage page;
+    testing::RecordingSink messages;
+    ASSERT_TRUE(c.caretInCell ? page.CaretInCell(0, 0) : page.editor->SetCaret(page.TablePosition()));
+    EXPECT_FALSE(ExecuteTableCommand(*page.editor, c.code));
+    EXPECT_TRUE(messages.Contains(c.said));
+    EXPECT_EQ(page.Bytes(), page.stored);
+  }
 }
 
 TEST(TableCommands, TheCaretDecidesTheTable) {

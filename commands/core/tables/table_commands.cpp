@@ -25,10 +25,15 @@ bool SplitSelectedCellsAsked(editor::IEditor& editor, bool vertical) {
   return editor.SplitSelected(vertical, std::atoi(answer.c_str()));
 }
 
+bool SayNoCellsToMerge() {
+  ShowMessage("Please select the cells to merge.", kIconInformation);
+  return false;
+}
+
 // Merges the selected cells of each selected row on its own.
 bool MergeSelectedCellsRowByRow(editor::IEditor& editor) {
   const std::optional<editor::CellRange> cells = editor.SelectedCells();
-  if (!cells) return false;
+  if (!cells) return SayNoCellsToMerge();
   editor::UndoGroupGuard group(editor, "merge cells in rows");
   bool merged = false;
   for (int row = cells->top; row <= cells->bottom; ++row)
@@ -38,8 +43,21 @@ bool MergeSelectedCellsRowByRow(editor::IEditor& editor) {
 
 bool MergeSelectedCellsOrSay(editor::IEditor& editor) {
   if (editor.SelectedCells()) return editor.MergeSelectedCells();
-  ShowMessage("Please select the cells to merge.", kIconInformation);
-  return false;
+  return SayNoCellsToMerge();
+}
+
+// Row, column and split commands work beside the edited or selected cells:
+// with the caret on the table itself there are none to work beside.
+bool WorksOnCells(int code) {
+  switch (code) {
+    case kMergeCells:
+    case kMergeInRows:
+    case kSelectTable:
+    case kClearWidths:
+    case kClearHeights:
+    case kFullWidth: return false;
+  }
+  return true;
 }
 
 bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
@@ -54,6 +72,10 @@ bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
 bool ExecuteTableCommand(editor::IEditor& editor, int code) {
   const std::optional<editor::Position> table = editor.CommandTable();
   if (!table) return false;
+  if (WorksOnCells(code) && !editor.SelectedCells() && !editor.EditedCell()) {
+    ShowMessage("Please click into a cell of the table first.", kIconInformation);
+    return false;
+  }
   switch (TableCommandOfBlock(code, editor.ItemTag(*table).value_or(""))) {
     case kRowAbove: return editor.InsertRows(1, false);
     case kRowBelow: return editor.InsertRows(1, true);

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "editor/core/model/doc_path.h"
+
 namespace vlm::editor {
 
 EditorActions::EditorActions(QWidget& owner, IEditor& editor)
@@ -40,6 +42,8 @@ void EditorActions::Update() {
   const bool editable = !editor_.readOnly();
   undo_->setEnabled(editable && editor_.CanUndo());
   redo_->setEnabled(editable && editor_.CanRedo());
+  const richdoc::Document& doc = editor_.currentDocument();  // the page, or the cell holding the caret
+  selectAll_->setEnabled(doc.count() > 1 || (doc.count() == 1 && ItemLength(doc.item(0)) > 0));
   delete_->setEnabled(editable && editor_.HasSelection());
   cut_->setEnabled(editable && editor_.HasSelection());
   copy_->setEnabled(editor_.HasSelection());

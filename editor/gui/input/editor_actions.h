@@ -30,8 +30,8 @@ class EditorActions : public QObject {
   QAction* pasteAsText() const { return pasteAsText_; }
   EditorClipboard& clipboard() { return clipboard_; }
 
-  // Enables the actions as the core can undo, redo, has a selection and
-  // the clipboard holds something to paste.
+  // Enables the actions as the core can undo, redo, has a selection or
+  // something to select, and the clipboard holds something to paste.
   void Update();
   // Triggers the enabled action whose shortcut the key is; true when one did.
   bool TriggerFor(const QKeyEvent& event);

@@ -160,6 +160,10 @@ EditorMenuSubject PageEditorHost::MenuSubject() const {
     if (auto cells = editor_->SelectedCells()) subject.cellsSpanLines = cells->bottom > cells->top || cells->right > cells->left;
     const auto edited = editor_->EditedCell();
     subject.firstColumnCellOnly = edited && edited->left == 0;
+    // A block's set width: pixels above 0, a percentage below.
+    const richdoc::Document* holder = editor::ResolvePath(editor_->document(), table->path);
+    if (holder && table->item < holder->count() && holder->item(table->item).table)
+      subject.blockWidth = holder->item(table->item).table->bestWidth;
   }
   subject.canPaste = view_->actions().clipboard().CanPaste();
   subject.clipboardHasText = view_->actions().clipboard().HasText();

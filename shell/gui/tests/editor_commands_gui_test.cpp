@@ -107,6 +107,7 @@ TEST(EditorCommandsGui, TablePictureAndPasteCommandsChangeThePageAndTheSite) {
     ASSERT_GE(picture, 0);
     ASSERT_TRUE(core.SetCaret({{}, picture, 0}));
     PressEntryAndUndoOnce(host, "Alignment", "Left");
+    PressEntryAndUndoOnce(host, "Alignment", "Right");
     PressEntryAndUndoOnce(host, "Clear", "Both");
     QGuiApplication::clipboard()->setText("Pasted as text.");
     ASSERT_TRUE(core.SetCaret({{}, 1, 0}));
@@ -118,7 +119,7 @@ TEST(EditorCommandsGui, TablePictureAndPasteCommandsChangeThePageAndTheSite) {
     const std::string prices = testing::ReadFileBytes(web + "en/prices.html");
     EXPECT_NE(prices.find("colspan=\"2\""), std::string::npos) << prices;
     const std::string home = testing::ReadFileBytes(web + "en/home.html");
-    EXPECT_NE(home.find("float:left;"), std::string::npos) << home;
+    EXPECT_NE(home.find("float:right;"), std::string::npos) << home;
     EXPECT_NE(home.find("clear: both;"), std::string::npos) << home;
     EXPECT_NE(home.find("Pasted as text."), std::string::npos) << home;
     ExpectTidyAccepts(web + "en/prices.html");

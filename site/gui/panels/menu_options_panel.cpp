@@ -112,6 +112,8 @@ void MenuOptionsPanel::Fill(const MenuOptionsState& state) {
   chb_spacesavingthirdlevel->setEnabled(state.thirdLevelCollapsibleEnabled);
   SetChecked(chb_spacesavingthirdlevel, state.thirdLevelCollapsible);
   SetChecked(chb_subsubshowfirst, state.subsubShowFirst);
+  // The panel shows the stored settings again: no change is waiting to be applied.
+  for (QPushButton* apply : {btn_refreshMenuSettings, atb_refreshsubmenus, btn_applypageheader}) apply->hide();
 }
 
 }  // namespace vlm
