@@ -35,6 +35,7 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void SetBackground(const EditorBackground& background);
   void SetSpecialPagesPicture(const QImage& picture);
   void SetSystemCharacters(bool shown);
+  bool SystemCharacters() const { return paintOptions_.systemCharacters; }
   void SetSelectionColour(const QColor& colour);
   // The selection's colour while the view has no focus; invalid: none shown.
   void SetInactiveSelectionColour(const QColor& colour);

@@ -1,0 +1,112 @@
+// What the control sweep presses and what it watches. A control is a ribbon
+// button, a menu entry or a key of the main window; a press is looked at from
+// outside: windows and dialogs that opened, questions and messages, the page
+// document, the page table, the settings and files, the page view, the
+// launchers and the clipboard.
+#pragma once
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QAction;
+class QMenu;
+class QToolBar;
+class QWidget;
+
+namespace vlm {
+class MainWindow;
+class PageEditorHost;
+}  // namespace vlm
+
+namespace vlm::testing {
+
+class RecordingProcessStarter;
+class RecordingSink;
+class RecordingUrlOpener;
+class ScriptedNamePrompter;
+class ScriptedPrompter;
+
+struct SweptControl {
+  QString name;  // the objectName, else the caption (with its submenu's)
+  QString text;
+  QString path;  // where a user finds it
+  QPointer<QAction> action;
+  QPointer<QAbstractButton> button;
+  QKeySequence keys;  // a key of the window: pressed on the keyboard
+  std::vector<QPointer<QMenu>> menus;  // the menus a user opens to reach it
+
+  // Tells the menus on the way that they open, as a user's click would.
+  void OpenMenus() const;
+  // Visible and enabled where the user would press it.
+  bool Usable() const;
+  bool Checked() const;
+  void Press(QWidget& window) const;
+};
+
+// The buttons of every ribbon page (and of the application menu) with the
+// entries of their drop-down menus.
+std::vector<SweptControl> RibbonControls(QWidget& ribbon);
+std::vector<SweptControl> ToolBarControls(QToolBar& bar);
+// The entries of a menu and its submenus that are visible and enabled now.
+std::vector<SweptControl> MenuControls(QMenu& menu, const QString& path);
+// The keys of the window's own actions.
+std::vector<SweptControl> KeyControls(QWidget& window);
+
+// Closes every modal dialog and pop-up menu as soon as it shows, answering
+// it as Cancel, and counts them.
+class DialogCloser : public QObject {
+ public:
+  DialogCloser();
+  QStringList seen;  // "class 'title'" of each
+
+ private:
+  void Poll();
+  QTimer timer_;
+};
+
+// Where the outcome of a press may show.
+struct SweepWitnesses {
+  MainWindow* window = nullptr;
+  PageEditorHost* editor = nullptr;
+  std::string projectFolder;
+  DialogCloser* dialogs = nullptr;
+  ScriptedPrompter* prompter = nullptr;
+  RecordingSink* messages = nullptr;
+  ScriptedNamePrompter* names = nullptr;
+  RecordingUrlOpener* opener = nullptr;
+  RecordingProcessStarter* starter = nullptr;
+};
+
+// Everything a press can change, taken before and after it.
+struct SweepState {
+  std::size_t dialogs = 0, prompts = 0, messages = 0, names = 0, opened = 0, started = 0, clipboard = 0;
+  QSet<QWidget*> windows;
+  std::string document, selection;
+  int textStyle = 0, paraStyle = 0;
+  std::string table, settings, sourceFiles, generatedFiles, view, controls;
+};
+
+class SweepWatch : public QObject {
+ public:
+  explicit SweepWatch(const SweepWitnesses& witnesses);
+  SweepState Take() const;
+  // What differs between the two states, one word each ("dialog", "document" ...).
+  QStringList Outcomes(const SweepState& before, const SweepState& after) const;
+  // The texts of the questions asked since the state was taken.
+  QStringList QuestionsSince(const SweepState& before) const;
+  // Closes the windows that opened since the state was taken.
+  void CloseWindowsSince(const SweepState& before) const;
+
+ private:
+  SweepWitnesses w_;
+  std::size_t clipboardChanges_ = 0;
+};
+
+}  // namespace vlm::testing
