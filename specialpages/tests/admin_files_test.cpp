@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/testing/test_archives.h"
+#include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "specialpages/core/admin/admin_folders.h"
 #include "specialpages/core/admin/admin_lists.h"
@@ -96,27 +97,42 @@ TEST(AdminPackagesTest, NoEditorFilesWithoutAnEditor) {
   EXPECT_GT(live.ini->INNOVASIZE, 0);
 }
 
-TEST(AdminPackagesTest, MySqlSitesGetTheirScriptsAndNoDataFiles) {
+// A database project gets the database edition of a script where one ships
+// and the common script, with its data files, where none does; the store's
+// connection goes to vlm_data/vlm_db.php as PHP literals, and only there.
+TEST(AdminPackagesTest, MySqlSitesGetTheirScriptsAndTheStoresConnection) {
   testing::TempFolder program;
   const std::string shared = "webtemplates/___shared/";
   program.Write(shared + "centraladmin_mysql.php",
                 "<?php $u='%USERNAME%'; $p='%PASSWORD%'; $l=array(%LOGINPAGEIDS%);\n");
+  program.Write(shared + "counter.php", "<?php $id=%ID%;\n");
   program.Write(shared + "mysql.php", "<?php $this->debug_active=false;\n");
   program.Write(shared + "data.php", "<?php\n");
   program.Write(shared + "request.ini", "[x]\n");
   AdminSite site("MYSQL_ENABLED=TRUE\r\nDEBUG_ON=TRUE\r\nCA_USERNAME=boss\r\nCA_PASSWORD=" +
-                 testing::StoredPassword("pw") + "\r\nLOGIN_FORMS=1@0|\r\n");
-  TCentralAdmin(*site.ini, program.path(), {}, nullptr).WriteScripts();
+                     testing::StoredPassword("pw") + "\r\nLOGIN_FORMS=1@0|\r\nMYSQLHOST=db.example:3307\r\n"
+                     "MYSQLDBNAME=shop\r\nMYSQLUSERNAME=web\r\nMYSQLPWD=" + testing::StoredPassword("it's \\ secret") +
+                     "\r\nMYSQLPROJECTID=v1_\r\n",
+                 program.path());
+  site.Install();
   const std::string admin = site.Read("documents/centraladmin.php");
   EXPECT_NE(admin.find("$u='boss'"), std::string::npos);
   EXPECT_EQ(admin.find("%PASSWORD%"), std::string::npos);
   EXPECT_NE(admin.find("%LOGINPAGEIDS%"), std::string::npos) << "left to the MySQL functions script";
   EXPECT_FALSE(site.Has("vlm_data/centraladmin.vlm.php"));
-  EXPECT_FALSE(site.Has("vlm_data/counter_db.vlm.php"));
-  EXPECT_FALSE(site.Has("vlm_data/search_db_1.vlm.php"));
+  EXPECT_NE(site.Read("documents/counter.php").find("$id="), std::string::npos) << "the common counter";
+  EXPECT_TRUE(site.Has("vlm_data/counter_db.vlm.php"));
   EXPECT_NE(site.Read("vlm_data/mysql.php").find("$this->debug_active=true;"), std::string::npos);
   EXPECT_TRUE(site.Has("vlm_data/data.php"));
   EXPECT_TRUE(site.Has("vlm_data/request.inc"));
+
+  const std::string connection = site.Web("vlm_data/vlm_db.php");
+  const std::string php = "php -r 'include $argv[1]; echo implode(\"|\", $vlm_db);' '" + connection + "'";
+  EXPECT_EQ(testing::CommandOutput(php), "db.example:3307|shop|web|it's \\ secret|v1_");
+  EXPECT_EQ(admin.find("secret"), std::string::npos);
+  site.ini->MYSQL_ENABLED = false;
+  site.Install();
+  EXPECT_FALSE(site.Has("vlm_data/vlm_db.php")) << "flat files again";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/testing/fakes.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "site/tests/shop_site.h"
@@ -96,7 +97,7 @@ TEST(ListerPageTest, SearchQuantityLinkAndEditMarkers) {
 }
 
 TEST(ListerPageTest, MainPageWritesTheGroupScript) {
-  testing::ShopSite site("", kShop);
+  testing::ShopSite site("MYSQL_ENABLED=TRUE\r\n", kShop);
   site.sandbox.root.Write("app/webtemplates/___shared/mysql_lister.php",
                           "<?php $s=%SHOP_ON%; $id='%DATA_ID%'; $g_thousands_sep=\",\"; $f=array(%LISTER_FIELDS%);\n");
   site.store.PutPageSettings(103, "LINKEDID=12\r\nCURRENCY_FORMAT=4\r\n");
@@ -119,6 +120,22 @@ TEST(ListerPageTest, MobileMainPageWritesNoScript) {
   testing::ShopSite site("", kShop);
   Generate(site, 103, 181, "<p>shop</p>", 1);
   EXPECT_FALSE(std::filesystem::exists(site.sandbox.Project() + "web/shop/store.php"));
+}
+
+// A script that could not work is reported and not written, never left empty.
+TEST(ListerPageTest, MainPageWithoutDatabaseOrSharedScriptWritesNoScript) {
+  struct Case {
+    const char* settings;
+    const char* said;
+  } cases[] = {{"", "Shop and catalog pages need MySQL (Project Settings)"},
+               {"MYSQL_ENABLED=TRUE\r\n", "mysql_lister.php is missing or empty"}};
+  for (const Case& c : cases) {
+    testing::ShopSite site(c.settings, kShop);
+    testing::RecordingSink messages;
+    Generate(site, 103, 181, "<p>shop</p>");
+    EXPECT_FALSE(std::filesystem::exists(site.sandbox.Project() + "web/shop/store.php")) << c.settings;
+    EXPECT_TRUE(messages.Contains(c.said)) << c.settings;
+  }
 }
 
 TEST(ListerPageTest, CurrencySeparators) {

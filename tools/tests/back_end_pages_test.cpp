@@ -162,9 +162,13 @@ TEST(BackEndBuild, EveryPhpFileOfTheSitePassesTheLinter) {
   std::vector<AddedPage> pages = OneOfEachSpecialPage();
   pages.push_back({.id = 95, .type = 22, .name = "Members", .text = {"Log in."}});
   pages.push_back({.id = 96, .type = 0, .name = "Hidden", .text = {"x"}, .isProtected = true, .loginPage = 95});
+  // A shop without a database is reported, not written as an empty script.
+  pages.push_back({.id = 97, .type = 181, .name = "Parts", .text = {"Our parts."}});
   BackEndSite site(pages, kApprovalSettings);
   ASSERT_EQ(site.Build(), "");
   EXPECT_EQ(site.PhpLintFailures(), "");
+  EXPECT_TRUE(Contains(site.BuildReport(), "Shop and catalog pages need MySQL (Project Settings)"))
+      << site.BuildReport();
 }
 
 INSTANTIATE_TEST_SUITE_P(Php, BackEndPages, ::testing::Values(false, true),

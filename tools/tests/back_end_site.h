@@ -54,11 +54,14 @@ class BackEndSite {
     work_.Write("demo/web.ini", ini);
   }
 
-  // Builds the site; the tool's output when it fails, else "".
+  // Builds the site; the tool's output when it fails, else "". What the
+  // build said stays in BuildReport either way.
   std::string Build() {
     const ToolRun run = RunTool(VLM_BUILD_TOOL, home_.path(), "--full " + Project());
+    buildReport_ = run.output;
     return run.exitCode == 0 ? std::string() : run.output;
   }
+  const std::string& BuildReport() const { return buildReport_; }
 
   std::string Project() const { return work_.path() + "demo/"; }
   std::string Web(const std::string& path = "") const { return Project() + "web/" + path; }
@@ -86,11 +89,15 @@ class BackEndSite {
     return browser.Post(action, fields);
   }
 
-  // The site's PHP files that php -l refuses, with what it said.
+  // The site's PHP files that php -l refuses, with what it said, and those
+  // the build left empty.
   std::string PhpLintFailures() const {
     std::string failures;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Web())) {
       if (entry.path().extension() != ".php") continue;
+      // Data stores start empty; a script never may.
+      if (entry.file_size() == 0 && !entry.path().string().ends_with(".vlm.php"))
+        failures += entry.path().string() + ": empty\n";
       const CommandResult lint = RunCommand("php -l '" + entry.path().string() + "'");
       if (lint.exitCode != 0) failures += lint.output;
     }
@@ -124,6 +131,7 @@ class BackEndSite {
   TempFolder work_;
   std::unique_ptr<PhpServer> server_;
   int jars_ = 0;
+  std::string buildReport_;
 };
 
 }  // namespace vlm::testing

@@ -47,7 +47,13 @@ void CopyTreeIfChanged(const std::string& source, const std::string& dest) {
 }
 
 void WriteIfChanged(const std::string& fileName, const std::string& text) {
+  if (text.empty()) return;
   SaveTextFileIfChanged(fileName, text, false);
+}
+
+std::string SharedScriptName(const TWebIni& settings, const AdminFolders& folders, const std::string& commonName,
+                             const std::string& databaseName) {
+  return settings.MYSQL_ENABLED && PathExists(folders.shared + databaseName) ? databaseName : commonName;
 }
 
 void CreateEmptyWhenMissing(const std::string& fileName) {

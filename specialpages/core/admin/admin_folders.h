@@ -33,8 +33,14 @@ void CopyUnlessSameSize(const std::string& source, const std::string& dest);
 // followed), so a tree copied at every build keeps its file times.
 void CopyTreeIfChanged(const std::string& source, const std::string& dest);
 // Writes only a changed text, so an unchanged file keeps its time and is not
-// uploaded again.
+// uploaded again. An empty text (its shared source is missing) is never
+// written: the site would answer it with a blank page.
 void WriteIfChanged(const std::string& fileName, const std::string& text);
+// The shared script a site gets: a database project takes the database
+// edition (DatabaseName) where the program ships one, else the common script,
+// which keeps its records through the site's store in either project.
+std::string SharedScriptName(const TWebIni& settings, const AdminFolders& folders, const std::string& commonName,
+                             const std::string& databaseName);
 // Creates an empty file when none is there.
 void CreateEmptyWhenMissing(const std::string& fileName);
 // A package is (re)installed when its size differs from the size remembered

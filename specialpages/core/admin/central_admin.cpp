@@ -21,6 +21,7 @@
 #include "specialpages/core/admin/admin_password.h"
 #include "specialpages/core/admin/admin_site_pages.h"
 #include "specialpages/core/admin/admin_site_values.h"
+#include "specialpages/core/admin/database_settings.h"
 #include "specialpages/core/admin/functions_script.h"
 #include "specialpages/core/admin/plugin_hooks.h"
 #include "specialpages/core/admin/poll_script.h"
@@ -39,9 +40,11 @@ TCentralAdmin::TCentralAdmin(TWebIni& settings, std::string programFolder, std::
 void TCentralAdmin::WriteAdminScript() {
   TWebIni& s = settings_;
   const AdminFolders f = AdminFolders::Of(s, programFolder_);
-  std::string script = LoadSource(f.shared + (s.MYSQL_ENABLED ? "centraladmin_mysql.php" : "centraladmin.php"));
+  const std::string source = SharedScriptName(s, f, "centraladmin.php", "centraladmin_mysql.php");
+  const bool common = source == "centraladmin.php";
+  std::string script = LoadSource(f.shared + source);
   script = ReplaceFirst(script, "%USERNAME%", PhpSingleQuoted(s.CA_USERNAME));
-  if (!s.MYSQL_ENABLED) {
+  if (common) {
     script = ReplaceFirst(script, "%LOGINPAGEIDS%", GetLoginPageIds(s));
     script = ReplaceFirst(script, "%EAREA_MACROS%", GetEditableAreaMacros(s));
   }
@@ -54,7 +57,7 @@ void TCentralAdmin::WriteAdminScript() {
   CopyWhenMissing(f.program + "plugins/singlemp3.swf", f.extdocs + "singlemp3.swf");
   CopyWhenMissing(f.program + "plugins/single.swf", f.extdocs + "single.swf");
   CopyWhenMissing(f.program + "plugins/sb/imgpicker.html", f.extdocs + "imgpicker.html");
-  if (!s.MYSQL_ENABLED) {
+  if (common) {
     FillChartColours(s, programFolder_);
     script = ReplaceFirst(script, "%GRAPH_COLORS%", s.CA_GRAPH_COLORS);
     script = ReplaceFirstNoCase(script, "%REG_FIELDS%", RegistrationFieldsArray());
@@ -75,6 +78,7 @@ void TCentralAdmin::WriteScripts() {
   TWebIni& s = settings_;
   const AdminFolders f = AdminFolders::Of(s, programFolder_);
   EnsureFolder(f.data);
+  WriteDatabaseSettings(s, f);
   WriteAdminScript();
   // The scripts package is optional program data; without it there is nothing to unpack.
   if (PathExists(f.shared + "jquery_plus.zip")) InstallJqueryPlus(f.project);

@@ -114,7 +114,8 @@ std::string SettingsPart(TWebIni& s, const AdminFolders& f, std::string t) {
 }  // namespace
 
 std::string FillFunctionsScript(TWebIni& s, const AdminFolders& f, const FunctionsScriptInput& input) {
-  std::string t = SettingsPart(s, f, LoadSource(f.shared + (s.MYSQL_ENABLED ? "functions_settings.php" : "functions.php")));
+  std::string t =
+      SettingsPart(s, f, LoadSource(f.shared + SharedScriptName(s, f, "functions.php", "functions_settings.php")));
   t = FillEditorTexts(s, f, t);
   t = FillEditorTagStyles(t, nullptr);
   t = AdjustEditorScript(s, f, t);
@@ -209,7 +210,7 @@ std::string FillFunctionsScript(TWebIni& s, const AdminFolders& f, const Functio
 
 void WriteFunctionsScript(TWebIni& s, const AdminFolders& f, const FunctionsScriptInput& input) {
   const std::string script = FillFunctionsScript(s, f, input);
-  if (s.MYSQL_ENABLED) {
+  if (SharedScriptName(s, f, "functions.php", "functions_settings.php") != "functions.php") {
     WriteIfChanged(f.data + "functions_settings.php", script);
     WriteIfChanged(f.data + "functions.php", LoadSource(f.shared + "functions_mysql.php"));
   } else {

@@ -28,7 +28,8 @@ void Switch(std::string& script, bool on, const char* from, const char* to) {
 }  // namespace
 
 void WriteSearchScript(const TWebIni& settings, const AdminFolders& folders) {
-  std::string script = LoadSource(folders.shared + (settings.MYSQL_ENABLED ? "search_mysql.php" : "search.php"));
+  const std::string source = SharedScriptName(settings, folders, "search.php", "search_mysql.php");
+  std::string script = LoadSource(folders.shared + source);
   Switch(script, settings.ProjectName() == "Vellomar4", "$s_clean_range='all';", "$s_clean_range=\"100-1000\";");
   Switch(script, settings.INTERNALUSE, "$s_internal_use=false;", "$s_internal_use=true;");
   Switch(script, settings.SEARCH_PARTIAL, "$s_partial=false;", "$s_partial=true;");
@@ -38,7 +39,7 @@ void WriteSearchScript(const TWebIni& settings, const AdminFolders& folders) {
   script = ReplaceFirst(script, "\"%LANGUAGE_USER_COMMON%\"", GlobalLangArrays(settings, GlobalLangMode::kSearch));
   script = ReplaceFirstNoCase(script, "%MOREDIRS%", PhpSingleQuoted(settings.SEARCH_DIRS));
   WriteIfChanged(folders.documents + "search.php", script);
-  if (!settings.MYSQL_ENABLED) CreateSearchDataFiles(settings, folders);
+  if (source == "search.php") CreateSearchDataFiles(settings, folders);
 }
 
 void CreateSearchDataFiles(const TWebIni& settings, const AdminFolders& folders) {
@@ -53,10 +54,11 @@ void CreateSearchDataFiles(const TWebIni& settings, const AdminFolders& folders)
 
 void WriteCounterScript(const TWebIni& settings, const AdminFolders& folders) {
   if (!PathExists(folders.data + "c9.gif")) CopyFiles(folders.shared + "counter/", folders.data, "c*.gif");
-  std::string script = LoadSource(folders.shared + (settings.MYSQL_ENABLED ? "counter_mysql.php" : "counter.php"));
+  const std::string source = SharedScriptName(settings, folders, "counter.php", "counter_mysql.php");
+  std::string script = LoadSource(folders.shared + source);
   script = ReplaceFirst(script, "%ID%", PhpSingleQuoted(settings.HDID));
   WriteIfChanged(folders.documents + "counter.php", script);
-  if (settings.MYSQL_ENABLED) return;
+  if (source != "counter.php") return;
   CreateEmptyWhenMissing(folders.data + "counter_db.vlm.php");
   CreateEmptyWhenMissing(folders.data + "counter_totals_db.vlm.php");
 }
@@ -130,7 +132,7 @@ void WriteRssFiles(const TWebIni& settings, const AdminFolders& folders) {
 
 void WriteEditablePagesScript(TWebIni& settings, const AdminFolders& folders) {
   if (settings.EDITABLEPAGES.empty()) return;
-  std::string script = LoadSource(folders.shared + (settings.MYSQL_ENABLED ? "vlmedit_sql.php" : "vlmedit.php"));
+  std::string script = LoadSource(folders.shared + SharedScriptName(settings, folders, "vlmedit.php", "vlmedit_sql.php"));
   script = ReplaceFirst(script, "%OEPGAL_SIZE%", std::to_string(settings.OEPGAL_SIZE));
   script = ReplaceFirst(script, "%OEPGAL_MIN%", std::to_string(settings.OEPGAL_MIN));
   script = ReplaceFirst(script, "%OEPGAL_MAX%", std::to_string(settings.OEPGAL_MAX));

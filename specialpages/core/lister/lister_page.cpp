@@ -210,8 +210,21 @@ void TListerPage::WriteScript(int pageType) {
   TWebIni* settings = WebIni();
   if (!settings) return;
   Dataset& pages = *DataSet;
+  // The group's script keeps its items, baskets and orders in the database;
+  // without one it is not written rather than left empty.
+  if (!settings->MYSQL_ENABLED) {
+    ShowMessage("Shop and catalog pages need MySQL (Project Settings): " + ownLink_ + " is not written.",
+                kIconWarning);
+    return;
+  }
+  const std::string source = ProgramFolder() + "webtemplates/___shared/mysql_lister.php";
   bool failed = false;
-  Script = TryLoadTextFile(ProgramFolder() + "webtemplates/___shared/mysql_lister.php", failed);
+  Script = TryLoadTextFile(source, failed);
+  if (failed || Trim(Script).empty()) {
+    ShowMessage("The shared script " + source + " is missing or empty: " + ownLink_ + " is not written.",
+                kIconWarning);
+    return;
+  }
   FillEditorMacros();
   FillPathMacros(false);
   const std::string web = settings->ProjectFolder() + "web/";
