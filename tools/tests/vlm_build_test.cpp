@@ -121,8 +121,22 @@ std::string CutPageValue(std::string text) {
   return text.erase(value + (length / 2 | 1), length - (length / 2 | 1));
 }
 
+// The rows from the one with W_ID 34 to the end of ROWDATA (3 of the
+// sample's 15), cut out and put back at `to`.
+std::string MoveLastRows(std::string text, const std::string& to) {
+  const std::size_t from = text.find("<ROW W_ID=\"34\"");
+  const std::size_t end = text.find("</ROWDATA>");
+  const std::string rows = text.substr(from, end - from);
+  text.erase(from, end - from);
+  return Replaced(text, to, to + rows);
+}
+
 TEST(VlmBuildTool, ADamagedTableIsRepairedFromTheBackupsAndLosesNothing) {
   const std::vector<Damage> damages = {
+      {"rows in a second ROWDATA",
+       [](std::string t) { return Replaced(t, "<ROW W_ID=\"34\"", "</ROWDATA>\n<ROWDATA>\n<ROW W_ID=\"34\""); }},
+      {"rows right in DATAPACKET", [](std::string t) { return MoveLastRows(t, "</ROWDATA>\n"); }},
+      {"rows after DATAPACKET", [](std::string t) { return MoveLastRows(t, "</DATAPACKET>\n"); }},
       {"renamed row element", [](std::string t) { return Replaced(t, "<ROW W_ID=\"25\"", "<ROWX W_ID=\"25\""); }},
       {"renamed field", [](std::string t) { return Replaced(t, "attrname=\"W_PAGE\"", "attrname=\"W_PAGF\""); }},
       {"a value cut in half", CutPageValue},

@@ -92,6 +92,43 @@ void RequireOnlyChildren(const pugi::xml_node parent, std::initializer_list<std:
   }
 }
 
+// A second METADATA or ROWDATA would be read past just the same.
+void RequireAtMostOne(const pugi::xml_node parent, const char* name, const PacketPlace& place) {
+  const pugi::xml_node first = parent.child(name);
+  if (const pugi::xml_node second = first.next_sibling(name))
+    throw DatasetError(std::string("a second ") + name + " inside " + parent.name() + place.At(second));
+}
+
+// Parsed as a fragment, so that text or elements beside the root element
+// stay in the tree and can be refused; a document parse drops them.
+pugi::xml_parse_result ParsePacketDocument(pugi::xml_document& doc, std::string& bytes) {
+  return doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_fragment,
+                                 pugi::encoding_utf8);
+}
+
+// The whole packet in the form's shape: one DATAPACKET and nothing but
+// comments and instructions beside it; the parts of the form, each where the
+// form has it and the single ones once. Anything else is refused, never skipped.
+void RequirePacketShape(const pugi::xml_document& doc, const PacketPlace& place) {
+  const pugi::xml_node packet = doc.document_element();
+  for (const pugi::xml_node node : doc.children())
+    if (node != packet && (node.type() == pugi::node_element || node.type() == pugi::node_pcdata ||
+                           node.type() == pugi::node_cdata))
+      throw DatasetError(std::string("content beside the DATAPACKET element") + place.At(node));
+  const pugi::xml_node metadata = packet.child("METADATA");
+  RequireOnlyChildren(packet, {"METADATA", "ROWDATA"}, place);
+  RequireAtMostOne(packet, "METADATA", place);
+  RequireAtMostOne(packet, "ROWDATA", place);
+  RequireOnlyChildren(metadata, {"FIELDS", "PARAMS"}, place);
+  RequireAtMostOne(metadata, "FIELDS", place);
+  RequireAtMostOne(metadata, "PARAMS", place);
+  RequireOnlyChildren(metadata.child("FIELDS"), {"FIELD"}, place);
+  RequireOnlyChildren(metadata.child("PARAMS"), {}, place);
+  for (const pugi::xml_node field : metadata.child("FIELDS").children("FIELD"))
+    RequireOnlyChildren(field, {"PARAM"}, place);
+  RequireOnlyChildren(packet.child("ROWDATA"), {"ROW"}, place);
+}
+
 // The packet's head: the root, METADATA's fields and the ROWDATA element
 // (answered), with the checks both readers make.
 pugi::xml_node ReadHead(const pugi::xml_document& doc, const PacketPlace& place, TableContents& table,
@@ -103,9 +140,7 @@ pugi::xml_node ReadHead(const pugi::xml_document& doc, const PacketPlace& place,
   const pugi::xml_node rowdata = packet.child("ROWDATA");
   if (!fields) throw DatasetError("no METADATA/FIELDS element");
   if (!rowdata) throw DatasetError("no ROWDATA element");
-  RequireOnlyChildren(metadata, {"FIELDS", "PARAMS"}, place);
-  RequireOnlyChildren(fields, {"FIELD"}, place);
-  RequireOnlyChildren(rowdata, {"ROW"}, place);
+  RequirePacketShape(doc, place);
 
   for (const pugi::xml_node field : fields.children("FIELD")) {
     const std::string name = field.attribute("attrname").value();
@@ -187,7 +222,7 @@ bool ReadPacketHead(std::string head, std::vector<FieldDef>& fields, PacketColum
   const auto rowdataName = static_cast<std::ptrdiff_t>(head.size() - kOpen.size() + 1);
   head += "</ROWDATA></DATAPACKET>";
   pugi::xml_document doc;
-  if (!doc.load_buffer_inplace(head.data(), head.size(), pugi::parse_default, pugi::encoding_utf8)) return false;
+  if (!ParsePacketDocument(doc, head)) return false;
   PacketPlace place(head);
   TableContents table;
   try {
@@ -231,8 +266,7 @@ TableContents ReadXmlPacket(std::string bytes) {
 TableContents ParseXmlPacket(std::string bytes) {
   pugi::xml_document doc;
   // Parsed in place: the values point into `bytes` until they are copied out.
-  const pugi::xml_parse_result parsed =
-      doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+  const pugi::xml_parse_result parsed = ParsePacketDocument(doc, bytes);
   if (!parsed)
     throw DatasetError("malformed XML at byte " + std::to_string(parsed.offset) + ": " + parsed.description());
   PacketPlace place(bytes);
