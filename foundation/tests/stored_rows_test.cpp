@@ -196,13 +196,14 @@ TEST(PageTableStoreRows, AFileChangedSinceReadingIsNotCopiedFrom) {
   }
 }
 
-// Gives the bytes in pieces of one to a few bytes, so every token of the
-// packet falls across the reader's buffer boundaries somewhere.
+// Gives the bytes in pieces of one byte up to `longest` bytes, so every token
+// of the packet falls across the reader's buffer boundaries somewhere.
 class TrickleInput : public PacketInput {
  public:
-  TrickleInput(std::string_view bytes, std::mt19937& random) : rest_(bytes), random_(random) {}
+  TrickleInput(std::string_view bytes, std::mt19937& random, std::size_t longest)
+      : rest_(bytes), random_(random), longest_(longest) {}
   std::ptrdiff_t Read(char* to, std::size_t room) override {
-    const std::size_t n = std::min({room, rest_.size(), std::size_t{1} + random_() % 7});
+    const std::size_t n = std::min({room, rest_.size(), std::size_t{1} + random_() % longest_});
     std::copy_n(rest_.data(), n, to);
     rest_.remove_prefix(n);
     return static_cast<std::ptrdiff_t>(n);
@@ -211,7 +212,11 @@ class TrickleInput : public PacketInput {
  private:
   std::string_view rest_;
   std::mt19937& random_;
+  std::size_t longest_;
 };
+
+// The longest read of a run, from a byte at a time to more than the reader's buffer.
+constexpr std::size_t kLongestReads[] = {1, 2, 7, 64, 4096, std::size_t{1} << 20, std::size_t{2} << 20};
 
 bool SameTable(const TableContents& a, const TableContents& b) {
   if (a.fields.size() != b.fields.size() || a.rows.size() != b.rows.size()) return false;
@@ -231,24 +236,48 @@ TEST(PageTableStoreRows, TheStreamedReadAgreesWithTheFullParse) {
   ASSERT_FALSE(packets.empty());
   const std::size_t fixtures = packets.size();
   for (std::size_t i = 0; i < fixtures; ++i) packets.push_back(WritePacket(ParseXmlPacket(packets[i]), PacketFormat::Xml));
-  packets.push_back(WritePacket(PagesTable(12), PacketFormat::Xml));
+  const std::string ours = WritePacket(PagesTable(12), PacketFormat::Xml);
+  packets.push_back(ours);
+  // Bytes the streamed read skips or looks at only once: the row bookkeeping,
+  // and what stands before the first "<" however the reads cut it.
+  const std::string firstRow = "<ROW W_ID=\"1\"";
+  auto withRowState = [&](std::string_view state) {
+    std::string packet = ours;
+    return packet.insert(packet.find(firstRow) + firstRow.size(), " RowState=\"" + std::string(state) + "\"");
+  };
+  const std::string blankMegabyte(std::size_t{1} << 20, ' ');
+  const std::vector<std::string> cases = {withRowState("4"),
+                                          withRowState(std::string_view("\0", 1)),
+                                          withRowState("4\x01\x1F"),
+                                          "\xEF\xBB\xBF" + ours,
+                                          "\xEF\xBB\xBFjunk" + ours,
+                                          " \r\n\tjunk" + ours,
+                                          blankMegabyte + ours,
+                                          blankMegabyte + "junk" + ours};
   constexpr std::string_view kPieces[] = {"<", ">", "\"", "'", "=", " ", "\r\n", "/>", "<ROW ", "<ROW/>",
                                           "</ROW>", "&#", "&amp;", "&#x4", ";", "<!-- c -->", "==", "</ROWDATA>",
-                                          "W_ID=\"", " vlmBase64=\"W_MENUNAME\"", std::string_view("\0", 1)};
+                                          "W_ID=\"", " vlmBase64=\"W_MENUNAME\"", " RowState=\"",
+                                          "<ROWDATA>", "\xEF\xBB\xBF", std::string_view("\0", 1), "\x01"};
   std::mt19937 random(59);
   int taken = 0;
+  auto check = [&](const std::string& input, std::size_t longestRead, const std::string& what) {
+    TrickleInput trickle(input, random, longestRead);
+    const std::optional<TableContents> streamed = ReadWrittenXmlPacket(trickle, nullptr);
+    if (!streamed) return;
+    ++taken;
+    try {
+      EXPECT_TRUE(SameTable(*streamed, ParseXmlPacket(input))) << what << ": " << input.substr(0, 2000);
+    } catch (const DatasetError& e) {
+      ADD_FAILURE() << what << " was taken, but the full parse says " << e.what() << ": " << input.substr(0, 2000);
+    }
+  };
+  for (std::size_t c = 0; c < cases.size(); ++c)
+    for (const std::size_t longest : kLongestReads)
+      check(cases[c], longest, "case " + std::to_string(c) + " in reads of up to " + std::to_string(longest));
   for (int i = 0; i < 10000; ++i) {
     const std::string& packet = packets[random() % packets.size()];
     const std::string input = i < static_cast<int>(packets.size()) ? packet : testing::Mutate(packet, random, kPieces);
-    TrickleInput trickle(input, random);
-    const std::optional<TableContents> streamed = ReadWrittenXmlPacket(trickle, nullptr);
-    if (!streamed) continue;
-    ++taken;
-    try {
-      EXPECT_TRUE(SameTable(*streamed, ParseXmlPacket(input))) << "mutant " << i << ": " << input;
-    } catch (const DatasetError& e) {
-      ADD_FAILURE() << "mutant " << i << " was taken, but the full parse says " << e.what() << ": " << input;
-    }
+    check(input, kLongestReads[random() % std::size(kLongestReads)], "mutant " + std::to_string(i));
   }
   EXPECT_GT(taken, 100);  // the streamed read is not simply refusing everything
 }

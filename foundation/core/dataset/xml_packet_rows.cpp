@@ -217,8 +217,16 @@ std::vector<Value> ValuesOfRow(const std::vector<FieldDef>& fields, const Packet
   for (const PacketAttribute& attribute : attributes) {
     const int column = columns.Find(attribute.name);
     if (column < 0) {
-      if (IsRowBookkeeping(attribute.name)) continue;
-      throw DatasetError(row + ": the attribute '" + std::string(attribute.name) + "' names no field");
+      if (!IsRowBookkeeping(attribute.name))
+        throw DatasetError(row + ": the attribute '" + std::string(attribute.name) + "' names no field");
+      // Skipped, yet held to a value's rules: a raw NUL or control byte here
+      // must leave the file to the full parser as it would in a value.
+      try {
+        if (escaped) Unescaped(attribute.value, storage);
+      } catch (const DatasetError& e) {
+        throw DatasetError(row + ", attribute '" + std::string(attribute.name) + "': " + e.what());
+      }
+      continue;
     }
     const FieldDef& def = fields[column];
     if (seen[column]++) throw DatasetError(row + ": field '" + def.name + "' given twice");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -129,18 +130,30 @@ class WrittenPacketReader {
  private:
   // Everything up to and including "<ROWDATA>", checked by the full reader's rules.
   bool ReadHead() {
-    if (!buffer_.Have(0, 1)) return false;
-    std::string_view start = buffer_.From(0);
-    if (start.starts_with("\xEF\xBB\xBF")) start.remove_prefix(3);
-    const std::size_t first = start.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && start[first] != '<') return false;  // not XML at all
-    std::size_t open;
-    while ((open = buffer_.From(0).find(kRowsOpen)) == std::string_view::npos) {
+    if (!StartsLikeXml()) return false;
+    std::size_t open, searched = 0;  // only new bytes are searched, however small the reads
+    while ((open = buffer_.From(0).find(kRowsOpen, searched)) == std::string_view::npos) {
       const std::size_t held = buffer_.From(0).size();
       if (held > kLongestHead || !buffer_.Have(0, held + 1)) return false;
+      searched = held < kRowsOpen.size() ? 0 : held - kRowsOpen.size() + 1;
     }
     at_ = open + kRowsOpen.size();
     return ReadPacketHead(std::string(buffer_.From(0).substr(0, at_)), table_.fields, columns_);
+  }
+
+  // Whether the first character after a byte-order mark and blanks is "<",
+  // however few bytes each read gives; a head's length of blanks at most.
+  bool StartsLikeXml() {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    buffer_.Have(0, kByteOrderMark.size());
+    const std::size_t from = buffer_.From(0).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    for (std::size_t at = from;;) {
+      const std::string_view held = buffer_.From(0);
+      const std::size_t first = held.find_first_not_of(" \t\r\n", at);
+      if (first != std::string_view::npos) return held[first] == '<';
+      at = std::max(at, held.size());
+      if (held.size() > kLongestHead || !buffer_.Have(0, held.size() + 1)) return false;
+    }
   }
 
   // The offset just past the ">" that closes the element starting at `at`
