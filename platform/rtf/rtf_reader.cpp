@@ -275,20 +275,44 @@ class Reader {
   void Character(unsigned char c) {
     if (c < 0x80) {
       Text(c);
-    } else {
-      // Raw 8-bit text is not valid RTF, but some writers leave it: UTF-8 when it is, else Windows-1252.
-      std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-      bool utf8 = length > 0 && pos_ - 1 + length <= in_.size();
-      for (std::size_t k = 1; utf8 && k < length; ++k)
-        utf8 = (static_cast<unsigned char>(in_[pos_ - 1 + k]) & 0xC0) == 0x80;
-      if (!utf8) {
-        Text(c < 0xA0 ? kCp1252High[c - 0x80] : static_cast<char32_t>(c));
-        return;
-      }
-      char32_t code = c & (0x7F >> length);
-      for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(in_[pos_++]) & 0x3F);
-      Text(code);
+      return;
     }
+    // Raw 8-bit text is not valid RTF, but some writers leave it: UTF-8 when
+    // it is, else Windows-1252, the format's default code page.
+    const std::size_t length = Utf8Length(in_.substr(pos_ - 1));
+    if (length == 0) {
+      Text(c < 0xA0 ? kCp1252High[c - 0x80] : static_cast<char32_t>(c));
+      return;
+    }
+    char32_t code = c & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(in_[pos_++]) & 0x3F);
+    Text(code);
+  }
+
+  // The length of the well-formed UTF-8 sequence `bytes` starts with; 0 when
+  // it is none: overlong forms, surrogates and values past U+10FFFF included.
+  static std::size_t Utf8Length(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) { return i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0; };
+    const unsigned char lead = byte(0);
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return 0;
+    }
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+      if ((byte(k) & 0xC0) != 0x80) return 0;
+    return length;
   }
 
   void Text(char32_t c, bool fromUnicode = false) {
@@ -298,6 +322,9 @@ class Reader {
     }
     const GroupState& state = State();
     if (state.skipped) return;
+    // Control characters are no text of a note (the writer leaves them out
+    // too), so a loaded note saves as it loaded.
+    if ((c < 0x20 && c != '\t' && c != '\n') || (c >= 0x7F && c < 0xA0)) return;
     RtfRun look;
     look.bold = state.bold;
     look.italic = state.italic;

@@ -2,6 +2,9 @@
 // other writers comes out with its looks while tables and pictures stay out.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 
@@ -82,6 +85,32 @@ TEST(RtfTest, DamagedOrOtherFiles) {
   ASSERT_TRUE(cut.has_value());
   EXPECT_EQ(RtfPlainText(*cut), "kept more");
   EXPECT_EQ(RtfPlainText(*ReadRtf("{\\rtf1 a\\bin3 }}}b}")), "ab");
+}
+
+// Raw bytes outside the escapes: well-formed UTF-8 is read as such, any other
+// byte as Windows-1252; control characters are no text, whatever spelt them.
+TEST(RtfTest, RawBytesAreWellFormedUtf8OrWindows1252AndControlsAreDropped) {
+  struct Case {
+    const char* name;
+    std::string body, text;
+  };
+  const std::vector<Case> cases = {
+      {"well-formed UTF-8", "caf\xC3\xA9 \xF0\x9F\x98\x80", "café 😀"},
+      {"overlong slash", "a\xC0\xAF" "b", "aÀ¯b"},
+      {"overlong three-byte", "\xE0\x80\xAF", "à€¯"},
+      {"surrogate", "\xED\xA0\x80", "í\u00A0€"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", "ô\uFFFD€€"},
+      {"cut sequence", "\xE2\x82", "â‚"},
+      {"raw controls", std::string("a\0b\x01" "c\x1F" "d\x7F" "e\tf", 11), "abcde\tf"},
+      {"escaped controls", "a\\'00\\'07\\u0?\\u133?\\u127?b\\'85\\'0d", "ab…"},
+  };
+  for (const Case& c : cases) {
+    const auto read = ReadRtf("{\\rtf1 " + c.body + "}");
+    ASSERT_TRUE(read.has_value()) << c.name;
+    EXPECT_EQ(RtfPlainText(*read), c.text) << c.name;
+    // What was read is written and read back the same.
+    EXPECT_EQ(RtfPlainText(*ReadRtf(WriteRtf(*read))), c.text) << c.name;
+  }
 }
 
 }  // namespace
