@@ -78,6 +78,31 @@ TEST_F(SpIniStoreTest, ABlockWithoutItsClosingMarkerKeepsTheBlocksAfterIt) {
   EXPECT_EQ(store.GetPageSettings(2), "B=2\r\n");
 }
 
+// An unclosed block ends where the next one begins: each page reads its own
+// lines once, a write closes every such block where it ends and writes each
+// block once, and the backup copy stays the last whole file until the store
+// reads whole again.
+TEST_F(SpIniStoreTest, UnclosedBlocksNeverTakeInTheNextPagesBlocks) {
+  const std::string lastWhole = "<ID:1>A=1\r\n</ID:1>\r\n<ID:2>B=2\r\n</ID:2>\r\n";
+  root.Write("backup/sp2.ini", lastWhole);
+  Write("<ID:1>A=1\r\n<ID:2>B=2\r\n\r\n<id:3>C=3\r\n</Id:3>\r\n<ID:4>D=4\r\n");
+  EXPECT_EQ(store.GetPageSettings(1), "A=1\r\n");
+  EXPECT_EQ(store.GetPageSettings(2), "B=2\r\n");
+  EXPECT_EQ(store.GetPageSettings(3), "C=3\r\n");
+  EXPECT_EQ(store.GetPageSettings(4), "D=4\r\n");
+
+  store.MergePageSettings(2, "B=5\r\nE=6\r\n", "");
+  const std::string merged =
+      "<ID:1>A=1\r\n</ID:1>\r\n<ID:2>B=5\r\nE=6\r\n</ID:2>\r\n<id:3>C=3\r\n</Id:3>\r\n<ID:4>D=4\r\n</ID:4>\r\n";
+  EXPECT_EQ(Stored(), merged);
+  EXPECT_EQ(root.Read("backup/sp2.ini"), lastWhole) << "the file was read damaged";
+
+  store.PutPageSettings(4, "D=8\r\n");
+  const std::string put = merged.substr(0, merged.find("D=4")) + "D=8\r\n</ID:4>\r\n";
+  EXPECT_EQ(Stored(), put);
+  EXPECT_EQ(root.Read("backup/sp2.ini"), put) << "read whole again";
+}
+
 TEST_F(SpIniStoreTest, NoOpenProjectReadsNothingAndWritesNothing) {
   SpIniPageSettingsStore closed{[] { return SpIniPaths{}; }};
   closed.PutPageSettings(1, "A=1\r\n");

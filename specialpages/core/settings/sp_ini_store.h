@@ -5,7 +5,9 @@
 // form is read where "sp2.ini" has no block for a page, and never written.
 //
 // Nothing is cached: every call reads the whole file, every write rewrites it
-// in both places (the project copy first).
+// in both places (the project copy first). A block that lost its closing
+// marker ends where the next block begins, and a write closes it there; a
+// file read with such a block does not replace the backup copy.
 #pragma once
 #include <functional>
 #include <string>
@@ -37,7 +39,12 @@ class SpIniPageSettingsStore : public PageSettingsStore {
   std::string LoadSpIni();
 
  private:
-  void SaveSpIni(const SpIniPaths& paths, const std::string& text);
+  // The store a write starts from, every block closed; `whole` is false when
+  // the file read had a block without its closing marker.
+  std::string LoadForWrite(bool& whole);
+  // Writes `text` as both copies, but only the project's when the file was
+  // not read whole.
+  void SaveSpIni(const SpIniPaths& paths, const std::string& text, bool readWhole);
   std::function<SpIniPaths()> paths_;
 };
 
