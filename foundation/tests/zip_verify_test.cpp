@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/core/archives/zip_verify.h"
 #include "foundation/core/files/file_digest.h"
@@ -52,6 +53,33 @@ TEST(VerifyZipArchive, FindsDamagedEntryData) {
   std::string error;
   EXPECT_FALSE(VerifyZipArchive(dir / "p.zip", &error));
   EXPECT_NE(error.find("big.txt"), std::string::npos) << error;
+}
+
+// Entries each safe alone that extraction could not all write: it would stop
+// half-way through the folder it installs into.
+TEST(VerifyZipArchive, RefusesEntriesThatCannotAllBeWritten) {
+  struct Case {
+    const char* name;
+    std::vector<testing::TestEntry> entries;
+    const char* refused;  // the entry named in the reason; nullptr when the archive is whole
+  };
+  const std::vector<Case> cases = {
+      {"a file named dot", {{"a.txt", "x"}, {".", "y"}}, "\".\""},
+      {"a file ending in dot", {{"a/.", "y"}}, "\"a/.\""},
+      {"a file beside a folder of its name", {{"a", "x"}, {"a/b", "y"}}, "\"a\""},
+      {"a folder entry and a file", {{"a/", ""}, {"a", "x"}}, "\"a\""},
+      {"the same clash spelt with dot parts", {{"a/./b", "x"}, {"a//b/c", "y"}}, "\"a/./b\""},
+      {"dot parts elsewhere", {{"./a/./b", "x"}, {"a/c", "y"}, {"./", ""}}, nullptr},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(testing::BuildArchive(dir / "p.zip", c.entries)) << c.name;
+    std::string error;
+    EXPECT_EQ(VerifyZipArchive(dir / "p.zip", &error), c.refused == nullptr) << c.name << ": " << error;
+    if (c.refused) {
+      EXPECT_NE(error.find(c.refused), std::string::npos) << c.name << ": " << error;
+    }
+  }
 }
 
 TEST(FileSha256Hex, DigestsTheBytesOrThrows) {

@@ -12,9 +12,11 @@ namespace vlm {
 // without ".." parts and no symbolic link.
 bool IsSafeArchiveEntry(const zip::EntryInfo& entry);
 
-// True when the archive opens, every entry is safe and unencrypted, and every
-// entry's bytes read back with their check value. Otherwise false with the
-// reason in `error`. Reads the whole archive, writes nothing.
+// True when the archive opens, every entry is safe and unencrypted, every
+// entry's bytes read back with their check value, and the entries can all be
+// written together (no file named ".", no file where another entry needs a
+// folder). Otherwise false with the reason in `error`. Reads the whole
+// archive, writes nothing.
 bool VerifyZipArchive(const std::string& archive, std::string* error);
 
 }  // namespace vlm

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "foundation/core/archives/zip_extract.h"
 #include "foundation/core/archives/zip_verify.h"
 #include "foundation/core/files/file_digest.h"
 #include "foundation/core/files/file_error.h"
@@ -15,6 +14,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/text_case.h"
+#include "updater/vltools/core/staged_unpack.h"
 #include "updater/vltools/core/unpack_run.h"
 #include "updater/vlmutils/core/update_list.h"
 
@@ -50,7 +50,7 @@ bool InstallPackage(const std::string& programFolder, const std::string& name, c
   }
   std::string damage;
   if (!VerifyZipArchive(archive, &damage)) return Refuse("The package " + name + " cannot be installed: " + damage);
-  return UnzipAll(true, archive, programFolder, "unzipping " + name);
+  return UnpackIntoPlace(archive, programFolder, "unzipping " + name);
 }
 
 bool ReplaceMainProgram(const std::string& programFolder) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "foundation/core/files/file_digest.h"
@@ -114,6 +115,37 @@ TEST_F(UnpackRun, AFailedPackageStopsTheRunAndSendsTheDownloaderBack) {
   EXPECT_FALSE(app.Exists("vlupdate.ini"));
   EXPECT_EQ(testing::EntryCount(app / "downloads"), 1);
   EXPECT_TRUE(app.Exists("downloads/keep.ini")) << "only package files are cleared";
+}
+
+// Every file and folder below the program folder with its bytes, leaving
+// out what a failed run itself changes (the package list, the downloads and
+// the installed list).
+std::map<std::string, std::string> ProgramFolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = fs::relative(entry.path(), folder).generic_string();
+    if (path == "vlupdate.ini" || path == "data/currentVersion4.ini" || path.starts_with("downloads")) continue;
+    files[path] = entry.is_directory() ? "<folder>" : testing::ReadFileBytes(entry.path().string());
+  }
+  return files;
+}
+
+// A package that verifies but cannot all be put in place: what it had put in
+// place goes back, so the program folder is as it was.
+TEST_F(UnpackRun, APackageThatFailsHalfWayLeavesTheProgramFolderAsItWas) {
+  app.Write("a.txt", "old a");
+  app.Write("data/d.txt", "old d");
+  app.Write("c.txt/kept", "a folder where the package has a file");
+  Package("p.zip", {{"a.txt", "new a"}, {"b/new.txt", "new b"}, {"c.txt", "new c"}, {"data/d.txt", "new d"}});
+  app.Write("vlupdate.ini", "p.zip|");
+  app.Write("data/currentVersion4.ini", "p.zip|4.1.0.99|-1|\r\n");
+  const std::map<std::string, std::string> before = ProgramFolderFiles(app.path());
+
+  EXPECT_EQ(RunIt().failures, 1);
+  EXPECT_EQ(ProgramFolderFiles(app.path()), before);
+  EXPECT_TRUE(sink.Contains("c.txt is a folder where the package has a file")) << sink.messages.size();
+  EXPECT_TRUE(sink.Contains("left as it was"));
+  EXPECT_EQ(app.Read("data/currentVersion4.ini"), "error|4.1.0.99|-1|\r\n");
 }
 
 TEST_F(UnpackRun, APackageThatIsNotTheListedOneIsNotInstalled) {
