@@ -21,6 +21,11 @@ std::int64_t SizeField(const std::string& text) {
 
 }  // namespace
 
+bool IsBlockMarker(const std::string& line) {
+  const std::string trimmed = Trim(line);
+  return SameTextAscii(trimmed, "[URL]") || SameTextAscii(trimmed, "[END]") || SameTextAscii(trimmed, "[END_MESSAGE]");
+}
+
 PackageLine ParsePackageLine(const std::string& line) {
   PackageLine p;
   p.line = line;
@@ -38,6 +43,10 @@ bool ReadUpdateList(const std::string& text, UpdateList& list) {
   list.message = ExtractBetween(rest, "[END_MESSAGE]", "[END]");
   rest = ReplaceMarkedBlocks(rest, "[END_MESSAGE]", "[END]", "", true);
   list.packageLines = SplitTextLines(rest);
+  // A marker left over is a block cut short or doubled: its lines would be
+  // taken for packages.
+  for (const std::string& line : list.packageLines)
+    if (IsBlockMarker(line)) return false;
   return true;
 }
 

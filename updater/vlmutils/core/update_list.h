@@ -37,8 +37,13 @@ struct UpdateList {
   std::string message;                    // between "[END_MESSAGE]" and "[END]", line breaks kept
 };
 
-// False when the text is empty or its first line is not "[URL]". The mirror
-// block from "[URL]" to "[END]" and the message block are taken out.
+// False when the text is empty, its first line is not "[URL]", or a block
+// marker is left once the mirror block from "[URL]" to "[END]" and the
+// message block from "[END_MESSAGE]" to "[END]" are taken out (a block cut
+// short or given twice).
 bool ReadUpdateList(const std::string& text, UpdateList& list);
+
+// "[URL]", "[END]" or "[END_MESSAGE]" in any letter case, blanks around allowed.
+bool IsBlockMarker(const std::string& line);
 
 }  // namespace vlm::update

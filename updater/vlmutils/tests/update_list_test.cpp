@@ -54,7 +54,10 @@ TEST(UpdateList, TakesOutMirrorsAndMessage) {
 TEST(UpdateList, RefusesAListThatDoesNotStartWithTheMirrorBlock) {
   UpdateList list;
   for (const std::string text : {"", "vellomar.zip|1|1|\r\n[URL]\r\n[END]\r\n", " [URL]\r\n[END]\r\n",
-                                 "<html>Server error</html>"})
+                                 "<html>Server error</html>",
+                                 // cut short or doubled: the block's lines would be taken for packages
+                                 "[URL]\r\nhttps://mirror.one/\r\n", "[URL]\r\n[END]\r\n[END_MESSAGE]\r\nNew.\r\n",
+                                 "[URL]\r\n[END]\r\n[url]\r\nhttps://mirror.two/\r\n[end]\r\n"})
     EXPECT_FALSE(ReadUpdateList(text, list)) << text;
   EXPECT_TRUE(ReadUpdateList("[URL]\n[END]\n", list)) << "an empty list is well-formed";
 }
