@@ -1,13 +1,52 @@
 #include "foundation/core/dataset/packet_fuzz_entry.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
+
+#include <pugixml.hpp>
 
 #include "foundation/core/dataset/dataset_packet.h"
+#include "foundation/core/dataset/xml_row_reader.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/dataset/value_text.h"
 
 namespace vlm {
 namespace {
+
+// Gives the bytes in reads of one to seven bytes, so a short input reaches
+// the states a long file reaches only past the reader's first buffer.
+class TrickledBytes : public PacketInput {
+ public:
+  explicit TrickledBytes(std::string_view bytes) : rest_(bytes) {}
+  std::ptrdiff_t Read(char* to, std::size_t room) override {
+    const std::size_t n = std::min({room, rest_.size(), std::size_t{1} + next_++ % 7});
+    std::copy_n(rest_.data(), n, to);
+    rest_.remove_prefix(n);
+    return static_cast<std::ptrdiff_t>(n);
+  }
+
+ private:
+  std::string_view rest_;
+  std::size_t next_ = 0;
+};
+
+// Every ROW element of the XML, wherever it stands (text beside the root
+// kept): a table read from it must hold each of them. -1 when it does not parse.
+long RowElements(std::string_view bytes) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8))
+    return -1;
+  struct Counter : pugi::xml_tree_walker {
+    long rows = 0;
+    bool for_each(pugi::xml_node& node) override {
+      rows += node.type() == pugi::node_element && std::string_view(node.name()) == "ROW";
+      return true;
+    }
+  } counter;
+  doc.traverse(counter);
+  return counter.rows;
+}
 
 // `sameKindOnly`: the XML form names only the types it knows and keeps any
 // other as text, so through it a column keeps its kind, not its number.
@@ -30,6 +69,17 @@ std::string Difference(const TableContents& a, const TableContents& b, bool same
 }  // namespace
 
 std::string ExerciseTablePacket(std::string_view bytes) {
+  const bool xml = !IsCompactPacket(bytes);
+  TrickledBytes input(bytes);
+  if (const std::optional<TableContents> streamed = xml ? ReadWrittenXmlPacket(input, nullptr) : std::nullopt) {
+    try {
+      if (const std::string difference = Difference(*streamed, ParseXmlPacket(std::string(bytes)), false);
+          !difference.empty())
+        return "the streamed read differs from the full parse: " + difference;
+    } catch (const std::exception& e) {
+      return std::string("the streamed read took what the full parse refuses: ") + e.what();
+    }
+  }
   TableContents table;
   try {
     table = ReadPacket(std::string(bytes));
@@ -38,6 +88,9 @@ std::string ExerciseTablePacket(std::string_view bytes) {
   } catch (const std::exception& e) {
     return std::string("reading threw ") + e.what();
   }
+  if (const long rows = xml ? RowElements(bytes) : -1; rows >= 0 && rows != static_cast<long>(table.rows.size()))
+    return "the file holds " + std::to_string(rows) + " ROW elements, the table " + std::to_string(table.rows.size()) +
+           " rows";
   for (const PacketFormat format : {PacketFormat::Xml, PacketFormat::Compact}) {
     std::string written;
     try {

@@ -7,8 +7,10 @@
 
 namespace vlm {
 
-// "" when every check held, else what failed first. A table that reads is
-// written in both forms and must read back the same.
+// "" when every check held, else what failed first. What the streamed read
+// takes (in reads of a few bytes) the full parse reads to the same table; a
+// table that reads holds every ROW element of the file, and is written in
+// both forms and must read back the same.
 std::string ExerciseTablePacket(std::string_view bytes);
 // The bytes as the payload of a compact file with a true checksum, so the
 // fuzzer reaches the decoder rather than the checksum test.
