@@ -136,6 +136,7 @@ void SweptControl::OpenMenus() const {
 }
 
 bool SweptControl::Usable() const {
+  if (opener && !(opener->isEnabled() && opener->isVisibleTo(opener->window()))) return false;
   if (button) return button->isEnabled() && button->isVisibleTo(button->window());
   return SweepActionUsable(action);
 }
@@ -166,7 +167,11 @@ std::vector<SweptControl> RibbonControls(QWidget& ribbon) {
       auto* tool = qobject_cast<QToolButton*>(button);
       QAction* action = tool ? tool->defaultAction() : nullptr;
       QMenu* menu = action && action->menu() ? action->menu() : tool ? tool->menu() : nullptr;
-      if (menu) SweepCollectMenu(*menu, path + "/" + SweepCaption(button->text()), "", out, {});
+      if (menu) {
+        SweptControl viaButton;
+        viaButton.opener = button;
+        SweepCollectMenu(*menu, path + "/" + SweepCaption(button->text()), "", out, viaButton);
+      }
       // A button that only drops its menu down is pressed through its entries.
       if (menu && tool->popupMode() == QToolButton::InstantPopup) continue;
       SweptControl control;

@@ -41,6 +41,7 @@ struct SweptControl {
   QPointer<QAbstractButton> button;
   QKeySequence keys;  // a key of the window: pressed on the keyboard
   std::vector<QPointer<QMenu>> menus;  // the menus a user opens to reach it
+  QPointer<QAbstractButton> opener;    // the ribbon button that drops them down
 
   // Tells the menus on the way that they open, as a user's click would.
   void OpenMenus() const;

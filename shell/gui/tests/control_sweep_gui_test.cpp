@@ -86,6 +86,7 @@ struct SweepContext {
   QString name;
   int page = kSweepHomePage;
   std::function<void(editor::IEditor&)> place;
+  bool noProject = false;  // pressed with the project closed
 };
 
 struct Pressed {
@@ -126,6 +127,9 @@ class ControlSweep {
       controls.push_back(c);
     for (const SweptControl& control : controls) PressIn(ribbon, control, [] {});
     for (const SweptControl& control : testing::KeyControls(window_)) PressKey(ribbon, control);
+    // Without a project a ribbon control is disabled, or does its work, or says why not.
+    const SweepContext noProject{"no project", 0, nullptr, true};
+    for (const SweptControl& control : testing::RibbonControls(window_.Ribbon())) PressIn(noProject, control, [] {});
   }
 
   void SweepPageTree() {
@@ -279,15 +283,19 @@ class ControlSweep {
     if (auto* tree = window_.findChild<PageTreeView*>("PageTreeView"))
       for (QLineEdit* label : tree->findChildren<QLineEdit*>())
         if (label->isVisible()) QTest::keyClick(label, Qt::Key_Escape);
-    if (dirty_) Reload();
+    if (dirty_ || (!Project() && !context.noProject)) Reload();
     if (mainWindowPort().EditingMode() != 0 && Project() && Project()->webModule)
       Project()->webModule->SetViewMode(0, false);
     window_.SetTreeWidth(194);
     if (QAction* minimise = window_.Action("actMinimizeRibbon"); minimise->isChecked()) minimise->trigger();
     pageViewPort().ShowPageEditor(true);
     PageEditor().View().SetSystemCharacters(false);
-    SelectPage(context.page);
-    if (context.place) context.place(Editor());
+    if (context.noProject) {
+      if (Project()) CloseProject();
+    } else {
+      SelectPage(context.page);
+      if (context.place) context.place(Editor());
+    }
     Settle();
   }
 

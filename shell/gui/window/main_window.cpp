@@ -22,6 +22,7 @@
 #include "shell/gui/window/shell_status_bar.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_view_port.h"
+#include "site/core/project/program_state.h"
 
 namespace vlm {
 
@@ -120,7 +121,10 @@ int MainWindow::TreeWidth() const { return treeHost_->width(); }
 void MainWindow::SetBound(bool bound) {
   pageArea_->setVisible(true);
   treeHost_->setVisible(bound);
-  ApplyMenuStates();
+  // Every ribbon page works on the open project; the application menu stays.
+  ribbon_->SetPagesEnabled(bound);
+  // The program state changes after the unbinding: the menus follow the binding.
+  ApplyMenuStatesFor(bound ? kProjectBound : kNoProjectBound);
 }
 
 void MainWindow::ShowUpdateAlert(const std::string& text) { Alert().ShowAlert(QString::fromLocal8Bit(text.c_str())); }

@@ -51,6 +51,7 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   void BuildRecentProjectsMenu();
   // Shows or hides the program-state menu items (their help-context numbers).
   void ApplyMenuStates();
+  void ApplyMenuStatesFor(int appState);
   // The help command: the entry of the ribbon page in front, else of the current page.
   void ShowContextHelp();
   // A command whose dialog another part of the program owns: enabled once

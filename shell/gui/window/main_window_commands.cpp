@@ -235,8 +235,10 @@ void MainWindow::BuildRecentProjectsMenu() {
   }
 }
 
-void MainWindow::ApplyMenuStates() {
-  for (const auto& [action, context] : stateItems_) action->setVisible(MenuItemVisible(context, AppState()));
+void MainWindow::ApplyMenuStates() { ApplyMenuStatesFor(AppState()); }
+
+void MainWindow::ApplyMenuStatesFor(int appState) {
+  for (const auto& [action, context] : stateItems_) action->setVisible(MenuItemVisible(context, appState));
 }
 
 void MainWindow::ShowContextHelp() {

@@ -106,6 +106,8 @@ QWidget* RibbonBar::Page(const QString& caption) const {
   return nullptr;
 }
 
+void RibbonBar::SetPagesEnabled(bool enabled) { pages_->setEnabled(enabled); }
+
 void RibbonBar::HideEmptyGroups() {
   for (RibbonGroup* group : pages_->findChildren<RibbonGroup*>()) group->setVisible(group->HasControls());
 }

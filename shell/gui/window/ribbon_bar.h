@@ -40,6 +40,8 @@ class RibbonBar : public QWidget {
   QWidget* Page(const QString& caption) const;
   // Groups without a control to show are hidden, so no page shows an empty box.
   void HideEmptyGroups();
+  // The pages' controls (not the application menu).
+  void SetPagesEnabled(bool enabled);
 
   // Brings the page with this caption to the front; false when there is none.
   bool ShowPage(const QString& caption);
