@@ -3,6 +3,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <mutex>
@@ -27,24 +28,33 @@ struct SList {
 struct UploadSource {
   std::FILE* file = nullptr;
   bool readFailed = false;
+  bool ascii = false;
   bool lastWasCr = false;
-  std::int64_t crlfPairs = 0;  // a server may store ASCII line ends as LF alone
+  std::vector<char> text;      // a piece of an ASCII file before its conversion
+  std::int64_t sent = 0;       // bytes handed to libcurl
+  std::int64_t lineEnds = 0;   // CRLF pairs sent in ASCII: a server may store each as LF alone
   std::int64_t offset = 0;
   const FtpProgress* progress = nullptr;
 };
 
 size_t ReadSource(char* buffer, size_t size, size_t count, void* user) {
   auto& source = *static_cast<UploadSource*>(user);
-  const size_t got = std::fread(buffer, 1, size * count, source.file);
+  const size_t room = size * count;
+  // An ASCII piece may double in the network form: read half the room.
+  if (source.ascii) source.text.resize(room / 2);
+  char* into = source.ascii ? source.text.data() : buffer;
+  const size_t got = std::fread(into, 1, source.ascii ? room / 2 : room, source.file);
   if (got == 0 && std::ferror(source.file)) {
     source.readFailed = true;
     return CURL_READFUNC_ABORT;
   }
-  for (size_t i = 0; i < got; ++i) {
-    if (buffer[i] == '\n' && source.lastWasCr) ++source.crlfPairs;
-    source.lastWasCr = buffer[i] == '\r';
+  size_t out = got;
+  if (source.ascii) {
+    out = ToNetworkLineEnds(into, got, buffer, source.lastWasCr);
+    source.lineEnds += std::count(into, into + got, '\n');
   }
-  return got;
+  source.sent += static_cast<std::int64_t>(out);
+  return out;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent) {
@@ -126,6 +136,16 @@ std::string MaskPasswordLine(const std::string& line) {
     return line.substr(0, at) + "PASS " + std::string(secret.size(), '*');
   }
   return line;
+}
+
+std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool& lastWasCr) {
+  std::size_t written = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (in[i] == '\n' && !lastWasCr) out[written++] = '\r';
+    out[written++] = in[i];
+    lastWasCr = in[i] == '\r';
+  }
+  return written;
 }
 
 bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
@@ -294,10 +314,14 @@ FtpReply FtpClient::Commands(const std::string& folder, const std::vector<std::s
 FtpReply FtpClient::Size(const std::string& folder, const std::string& name, std::int64_t& size) {
   size = -1;
   if (!IsSendableFtpName(folder + name)) return {FtpFailure::kBadName, 0, "name holds a line break"};
-  // Asked as curl asks it (TYPE I first), since servers refuse SIZE in ASCII mode.
+  // Asked in binary mode, since servers refuse SIZE in ASCII mode or count
+  // the bytes a download would give.
   ResetOptions();
   curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
+  SList binary(serverInAscii_ ? std::vector<std::string>{"TYPE I"} : std::vector<std::string>{});
+  curl_easy_setopt(handle_->easy, CURLOPT_QUOTE, binary.list);
   FtpReply reply = Perform(Url(folder, name));
+  if (reply.ok()) serverInAscii_ = false;
   if (!reply.ok()) {
     if (reply.code == 550 || reply.failure == FtpFailure::kRefused) reply.failure = FtpFailure::kRefused;
     return reply;
@@ -311,40 +335,55 @@ FtpReply FtpClient::Size(const std::string& folder, const std::string& name, std
 
 FtpReply FtpClient::Put(const FtpPut& put) {
   if (!IsSendableFtpName(put.folder + put.name)) return {FtpFailure::kBadName, 0, "name holds a line break"};
+  const std::int64_t offset = put.ascii ? 0 : put.offset;
   UploadSource source;
   source.file = std::fopen(put.localFile.c_str(), "rb");
   if (!source.file) return {FtpFailure::kLocalFile, 0, "cannot open " + put.localFile};
   std::int64_t size = -1;
   if (std::fseek(source.file, 0, SEEK_END) == 0) size = ftello(source.file);
-  if (size < 0 || fseeko(source.file, put.offset, SEEK_SET) != 0) {
+  if (size < 0 || fseeko(source.file, offset, SEEK_SET) != 0) {
     std::fclose(source.file);
     return {FtpFailure::kLocalFile, 0, "cannot read " + put.localFile};
   }
-  source.offset = put.offset;
+  source.offset = offset;
+  source.ascii = put.ascii;
   source.progress = &put.progress;
   ResetOptions();
   CURL* h = handle_->easy;
   curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(h, CURLOPT_READFUNCTION, ReadSource);
   curl_easy_setopt(h, CURLOPT_READDATA, &source);
-  curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size - put.offset));
-  curl_easy_setopt(h, CURLOPT_APPEND, put.offset > 0 ? 1L : 0L);
-  curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, put.ascii ? 1L : 0L);
+  // The network form's size is known once the file is read.
+  curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(put.ascii ? -1 : size - offset));
+  curl_easy_setopt(h, CURLOPT_APPEND, offset > 0 ? 1L : 0L);
+  // libcurl's own text mode would turn each LF into CRLF once more (CRLF
+  // lines going out as CR CR LF): the type is set here and libcurl sends
+  // the bytes ReadSource gives.
+  curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
+  const bool setType = put.ascii || serverInAscii_;
+  SList type(setType ? std::vector<std::string>{put.ascii ? "TYPE A" : "TYPE I"} : std::vector<std::string>{});
+  curl_easy_setopt(h, CURLOPT_PREQUOTE, type.list);
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &source);
   if (put.createFolders) curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
   FtpReply reply = Perform(Url(put.folder, put.name));
   std::fclose(source.file);
+  serverInAscii_ = put.ascii || (serverInAscii_ && !reply.ok());
   if (source.readFailed) return {FtpFailure::kLocalFile, reply.code, "cannot read " + put.localFile};
   if (!reply.ok()) return reply;
   // A "226" does not prove the server holds every byte: some servers lose
   // the end of a TLS data connection and still confirm it. The size does.
+  // An ASCII file may be stored as sent, with LF line ends, or as the local
+  // file was.
   std::int64_t stored = -1;
   reply = Size(put.folder, put.name, stored);
-  if (reply.ok() && stored != size && !(put.ascii && put.offset == 0 && stored == size - source.crlfPairs))
+  const bool whole = put.ascii ? stored == source.sent || stored == source.sent - source.lineEnds || stored == size
+                               : stored == size;
+  if (reply.ok() && !whole)
     return {FtpFailure::kDisconnected, reply.code,
-            "the server holds " + std::to_string(stored) + " of " + std::to_string(size) + " bytes"};
+            "the server holds " + std::to_string(stored) + " of " + std::to_string(put.ascii ? source.sent : size) +
+                " bytes"};
   if (!reply.ok() && reply.failure != FtpFailure::kRefused) return reply;
   return put.afterwards.empty() ? FtpReply{} : Commands(put.folder, put.afterwards);
 }
@@ -363,6 +402,7 @@ void FtpClient::Disconnect() {
   curl_easy_cleanup(handle_->easy);
   handle_->easy = nullptr;
   handle_->connected = false;
+  serverInAscii_ = false;
   entryPath_.clear();
 }
 

@@ -57,8 +57,11 @@ struct FtpPut {
   std::string folder;
   std::string name;            // the name the file is stored under
   std::string localFile;
-  std::int64_t offset = 0;     // above 0: APPE of the local file from this byte on
-  bool ascii = false;          // TYPE A, else TYPE I
+  std::int64_t offset = 0;     // above 0: APPE of the local file from this byte on (binary only)
+  // TYPE A with the lines in the network form (see ToNetworkLineEnds), else
+  // TYPE I with the bytes as they are. An ASCII file is always sent whole: an
+  // offset into a translated stream means nothing to the server.
+  bool ascii = false;
   bool createFolders = true;   // MKD what is missing of the folder
   std::vector<std::string> afterwards;  // commands sent in the folder after "226"
   FtpProgress progress;
@@ -110,11 +113,19 @@ class FtpClient {
   std::string entryPath_;
   std::vector<std::string> features_;
   std::string pendingIn_;  // a reply line that arrived in pieces
+  // TYPE A was sent behind libcurl's back, which still believes the server in
+  // binary mode: the next operation that cares sends TYPE I itself.
+  bool serverInAscii_ = false;
 };
 
 // The line as a log may show it: a PASS command's argument becomes one "*"
 // per character of the trimmed text.
 std::string MaskPasswordLine(const std::string& line);
+
+// One piece of a text stream in the network form of an ASCII transfer: CRLF
+// stays, a lone LF becomes CRLF, a lone CR stays. lastWasCr carries across
+// pieces. Writes at most 2 × size bytes to out and returns their number.
+std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool& lastWasCr);
 
 // Whether a name can go into a command: no CR, LF or NUL.
 bool IsSendableFtpName(const std::string& name);

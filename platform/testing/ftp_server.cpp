@@ -94,6 +94,7 @@ FtpServer::FtpServer(const FtpServerOptions& options) {
   if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
   if (!CanRun("openssl")) Unavailable("openssl is not installed");
   password_ = RandomHex(12);
+  asciiAsSent_ = options.asciiAsSent;
   folder_.Write("root/.keep", "");
   ::unlink(Root().append(".keep").c_str());
   const std::string quotedFolder = "'" + folder_.path() + "'";
@@ -104,7 +105,9 @@ FtpServer::FtpServer(const FtpServerOptions& options) {
                               "::" + Root() + ":/bin/sh\n");
   ::chmod((folder_ / "passwd").c_str(), 0600);
   port_ = FreeLocalPort();
-  folder_.Write("proftpd.conf", Config(folder_, port_, options.implicitTls, options.extraConfig));
+  std::string extra = options.extraConfig;
+  if (options.asciiAsSent) extra += "\nTransferOptions IgnoreASCII";
+  folder_.Write("proftpd.conf", Config(folder_, port_, options.implicitTls, extra));
   const std::string config = folder_ / "proftpd.conf";
   pid_ = ::fork();
   if (pid_ < 0) Unavailable("cannot fork");
@@ -136,6 +139,15 @@ FtpServer::~FtpServer() {
 
 std::string FtpServer::CommandLog() const { return ReadFileBytes(folder_ / "commands"); }
 std::string FtpServer::TransferLog() const { return ReadFileBytes(folder_ / "xferlog"); }
+
+std::string FtpServer::TextAsStored(const std::string& localBytes) const {
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+  };
+  const std::string lfLines = replaced(localBytes, "\r\n", "\n");
+  return asciiAsSent_ ? replaced(lfLines, "\n", "\r\n") : lfLines;
+}
 
 void FtpServer::KillSessions() const {
   DIR* proc = ::opendir("/proc");

@@ -2,7 +2,7 @@
 // passive range, a user with a random password in its own user file, a
 // home folder as the server's root, and a certificate for 127.0.0.1 made
 // with OpenSSL at start. Plain FTP with explicit TLS offered, or implicit
-// TLS. Stopped (and waited for) when the object goes.
+// TLS. It can store ASCII uploads as sent. Stopped (and waited for) when the object goes.
 #pragma once
 #include <sys/types.h>
 
@@ -22,6 +22,9 @@ struct FtpServerUnavailable : std::runtime_error {
 struct FtpServerOptions {
   bool implicitTls = false;
   std::string extraConfig;  // further configuration lines
+  // TYPE A accepted, but the bytes stored as sent instead of turned into
+  // local line ends, as many servers do by default.
+  bool asciiAsSent = false;
 };
 
 class FtpServer {
@@ -43,12 +46,16 @@ class FtpServer {
   std::string TransferLog() const;
   // Ends every client session (the server stays up).
   void KillSessions() const;
+  // What the server keeps of a text file sent in TYPE A: its lines with CRLF
+  // (a lone CR kept) when it stores ASCII as sent, else with LF.
+  std::string TextAsStored(const std::string& localBytes) const;
 
  private:
   TempFolder folder_;
   int port_ = 0;
   pid_t pid_ = -1;
   std::string user_ = "vlmtest", password_;
+  bool asciiAsSent_ = false;
 };
 
 // The server, or nullptr when it is unavailable outside CI (the test skips).

@@ -1,6 +1,7 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm::testing {
 
@@ -26,6 +27,8 @@ class TempFolder {
 
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// Every file below a folder, relative, sorted; none when it does not exist.
+std::vector<std::string> FilesBelow(const std::string& folder);
 // Number of entries in a folder ("." and ".." not counted); 0 when missing.
 int EntryCount(const std::string& folder);
 // Path of a fixture of the running test program (VLM_FIXTURES_DIR + name).

@@ -86,16 +86,6 @@ class ListedSite : public PublishSite {
   UploadSession session{view};
 };
 
-// Every file below a folder, relative, sorted; none when it does not exist.
-inline std::vector<std::string> FilesBelow(const std::string& folder) {
-  std::vector<std::string> files;
-  if (!std::filesystem::exists(folder)) return files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-    if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), folder).string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 // A password as web.ini and mirrors.ini keep it.
 inline std::string Stored(const std::string& password) {
   return ProtectForSave(ScrambleText(password), PasswordLegacy::kShifted);

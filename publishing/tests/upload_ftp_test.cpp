@@ -52,18 +52,22 @@ int Publish(UploadSession& session) {
   return listed;
 }
 
-TEST(UploadFtpTest, SendsTheSiteByteForByteOverPlainAndTls) {
+TEST(UploadFtpTest, SendsTheSiteWholeOverPlainAndTls) {
   struct Case {
     const char* name;
     int sslType;
-  } cases[] = {{"plain", 0}, {"explicit TLS", 1}, {"implicit TLS", 3}};
+    bool asciiAsSent;
+  } cases[] = {{"plain", 0, false}, {"explicit TLS", 1, false}, {"implicit TLS", 3, false},
+               {"text stored as sent", 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    VLM_START_FTP_SERVER(server, FtpServerOptions{c.sslType == 3, ""});
+    FtpServerOptions options{c.sslType == 3, ""};
+    options.asciiAsSent = c.asciiAsSent;
+    VLM_START_FTP_SERVER(server, options);
     PublishSite site;
     ASSERT_EQ(site.opened, kOpenOk);
     AimAt(*server, c.sslType);
-    site.WriteWeb("a b.html", "spaces\r\nand CRLF\r\n");
+    site.WriteWeb("a b.html", "spaces\r\nand CRLF\r\nand LF\nand CR\r");
     site.WriteWeb("\xC3\x9C" "ber uns.html", "umlaut");
     RecordingUploadView view;
     UploadSession session(view);
@@ -73,7 +77,12 @@ TEST(UploadFtpTest, SendsTheSiteByteForByteOverPlainAndTls) {
     const std::vector<std::string> sent = FilesBelow(www);
     EXPECT_EQ(sent, (std::vector<std::string>{"a b.html", "a.html", "b.html", "css/y.css", "img/x.png", "index.html",
                                               "vlm_data/1.vlm.php", "\xC3\x9C" "ber uns.html"}));
-    for (const std::string& file : sent) EXPECT_EQ(ReadFileBytes(www + file), ReadFileBytes(site.Web() + file)) << file;
+    // Pages and style sheets go as text: the server keeps them with its own line ends.
+    for (const std::string& file : sent) {
+      const std::string local = ReadFileBytes(site.Web() + file);
+      const bool text = file.ends_with(".html") || file.ends_with(".css");
+      EXPECT_EQ(ReadFileBytes(www + file), text ? server->TextAsStored(local) : local) << file;
+    }
     EXPECT_EQ(SplitTextLines(site.Read("webupload.txt")).size(), 8u);
     EXPECT_EQ(SplitTextLines(site.Read("onserver.txt")).size(), 8u);
     const std::string log = Joined(session.log());

@@ -1,4 +1,6 @@
-// The headless publish tool on a small site, into a local folder.
+// The headless publish tool: a small site into a local folder and to FTP
+// accounts, and the built sample to servers that keep text as sent or turn
+// it into their own line ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/scramble.h"
+#include "foundation/testing/program_home.h"
 #include "platform/testing/ftp_server.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/tool_run.h"
@@ -84,6 +87,55 @@ TEST(VlmPublishTool, PublishesToTheFtpAccountAndItsMirrors) {
     EXPECT_EQ(testing::ReadFileBytes(mirror->Root() + file), local) << file;
   }
   EXPECT_EQ(SplitTextLines(testing::ReadFileBytes(tool.Project() + "m1webupload.txt")).size(), 8u);
+}
+
+std::string FtpAccountLines(const testing::FtpServer& server) {
+  return "FTPHOST=127.0.0.1:" + std::to_string(server.port()) + "\r\nFTPUSERID=" + server.user() +
+         "\r\nFTPUSERPWD=" + ScrambleText(server.password()) + "\r\n";
+}
+
+// Sent as text (TYPE A): pages, style sheets, text files and names without extension.
+bool GoesAsText(const std::string& file) {
+  const std::string extension = fs::path(file).extension().string();
+  for (const char* text : {".htm", ".html", ".txt", ".text", ".css", ".wml", ""})
+    if (extension == text) return true;
+  return false;
+}
+
+TEST(VlmPublishTool, TheBuiltSampleArrivesWholeWhateverTheServerDoesWithText) {
+  testing::FtpServerOptions asSent;
+  asSent.asciiAsSent = true;
+  VLM_START_FTP_SERVER(server, asSent);
+  VLM_START_FTP_SERVER(mirror);
+  const testing::StagedProgramHome home;
+  const testing::TempFolder work;
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  const std::string project = work.path() + "demo/";
+  const ToolRun build = testing::RunTool(VLM_BUILD_TOOL, home.path(), project);
+  ASSERT_EQ(build.exitCode, 0) << build.output;
+  // The build wrote every setting; the account's replace the empty ones.
+  std::string settings;
+  for (const std::string& line : SplitTextLines(testing::ReadFileBytes(project + "web.ini")))
+    if (!line.starts_with("FTP") && !line.starts_with("UPLOADTODIR=")) settings += line + "\r\n";
+  work.Write("demo/web.ini", settings + FtpAccountLines(*server));
+  work.Write("demo/mirrors.ini", "[MIRRORS]\r\nm1\r\n[END]\r\n[m1]\r\nFTPINCLUDE=TRUE\r\n" + FtpAccountLines(*mirror) +
+                                     "[END]\r\n");
+
+  const ToolRun run = testing::RunTool(VLM_PUBLISH_TOOL, home.path(), project);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  bool lfOnlyText = false;
+  for (const testing::FtpServer* target : {server.get(), mirror.get()}) {
+    const std::vector<std::string> stored = testing::FilesBelow(target->Root());
+    EXPECT_GT(stored.size(), 20u);
+    for (const std::string& file : stored) {
+      ASSERT_FALSE(file.ends_with(".vlm-part")) << file;
+      const std::string local = testing::ReadFileBytes(project + "web/" + file);
+      const bool text = GoesAsText(file);
+      lfOnlyText |= text && local.find('\n') != std::string::npos && local.find("\r\n") == std::string::npos;
+      EXPECT_TRUE(testing::ReadFileBytes(target->Root() + file) == (text ? target->TextAsStored(local) : local)) << file;
+    }
+  }
+  EXPECT_TRUE(lfOnlyText) << "the sample should hold a text file with LF lines";
 }
 
 TEST(VlmPublishTool, RefusesWhatItCannotDo) {

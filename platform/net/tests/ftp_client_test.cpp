@@ -1,6 +1,6 @@
 // The FTP layer against proftpd on 127.0.0.1: plain, explicit and implicit
-// TLS, the certificate check, stores with rename and append, and the
-// masked protocol log.
+// TLS, the certificate check, stores with rename and append, text in the
+// network form, and the masked protocol log.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,6 +106,61 @@ TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {
     const std::string log = Joined(lines);
     EXPECT_EQ(log.find(server->password()), std::string::npos);
     EXPECT_NE(log.find("> PASS " + std::string(server->password().size(), '*')), std::string::npos);
+  }
+}
+
+TEST(FtpClientTest, TextGoesOutWithNetworkLineEndsAcrossPieces) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> pieces;
+    std::string sent;
+  } cases[] = {
+      {"CRLF lines stay", {"a\r\nb\r\n"}, "a\r\nb\r\n"},
+      {"LF lines get CR", {"a\nb\n"}, "a\r\nb\r\n"},
+      {"a lone CR stays", {"a\rb\r"}, "a\rb\r"},
+      {"CR before CRLF", {"a\r\r\n"}, "a\r\r\n"},
+      {"CRLF split between pieces", {"a\r", "\nb"}, "a\r\nb"},
+      {"LF opening a piece after text", {"a", "\n"}, "a\r\n"},
+      {"an empty piece", {"a\r", "", "\n"}, "a\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::string sent;
+    bool lastWasCr = false;
+    for (const std::string& piece : c.pieces) {
+      std::string out(2 * piece.size(), '?');
+      out.resize(ToNetworkLineEnds(piece.data(), piece.size(), out.data(), lastWasCr));
+      sent += out;
+    }
+    EXPECT_EQ(sent, c.sent) << c.name;
+  }
+}
+
+// Text as sent in TYPE A, and as a server that turns CRLF into LF keeps it;
+// a binary file after it must still arrive untouched.
+TEST(FtpClientTest, TextArrivesWholeOnServersThatKeepOrTranslateIt) {
+  TempFolder local;
+  const std::string text = local.Write("t.html", "a\r\nb\nc\rd\r\r\n" + std::string(70000, 'x') + "\n");
+  const std::string binary = std::string("\r\n\0\n\r", 5) + std::string(100000, 'y');
+  const std::string binaryFile = local.Write("b.bin", binary);
+  const std::string network = "a\r\nb\r\nc\rd\r\r\n" + std::string(70000, 'x') + "\r\n";
+  const std::string lfLines = "a\nb\nc\rd\r\n" + std::string(70000, 'x') + "\n";
+  for (const bool asSent : {true, false}) {
+    SCOPED_TRACE(asSent ? "stored as sent" : "stored with LF lines");
+    FtpServerOptions options;
+    options.asciiAsSent = asSent;
+    VLM_START_FTP_SERVER(server, options);
+    FtpClient client;
+    std::vector<std::string> lines;
+    client.SetLineSink([&](const std::string& line) { lines.push_back(line); });
+    client.SetAccount(AccountOf(*server, FtpSecurity::kPlain, false));
+    ASSERT_TRUE(client.Connect().ok()) << Joined(lines);
+    FtpPut put = Store("", "t.html", text, 5);  // an offset means nothing to a text file
+    put.ascii = true;
+    ASSERT_TRUE(client.Put(put).ok()) << Joined(lines);
+    EXPECT_TRUE(ReadFileBytes(server->Root() + "t.html") == (asSent ? network : lfLines));
+    ASSERT_TRUE(client.Put(Store("", "b.bin", binaryFile)).ok()) << Joined(lines);
+    EXPECT_TRUE(ReadFileBytes(server->Root() + "b.bin") == binary);
+    EXPECT_EQ(Joined(lines).find("APPE"), std::string::npos);
   }
 }
 

@@ -173,8 +173,11 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   const std::string partial = PartialUploadName(name);
   const std::string line = uploadList_[row];
 
+  // A text file restarts from its beginning: the server's copy need not hold
+  // the local bytes, so its size tells nothing about where to go on.
+  const bool ascii = IsAsciiUpload(name, VlmIni() ? VlmIni()->ASCIIUPLOADEXT : std::string());
   std::int64_t offset = 0;
-  if (resume || inProgress_ == line) {
+  if (!ascii && (resume || inProgress_ == line)) {
     std::int64_t held = 0;
     if (ftp_.Size(folder, partial, held).ok() && held > 0 && held < localSize) offset = held;
   }
@@ -185,7 +188,7 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   put.name = partial;
   put.localFile = localFile;
   put.offset = offset;
-  put.ascii = IsAsciiUpload(name, VlmIni() ? VlmIni()->ASCIIUPLOADEXT : std::string());
+  put.ascii = ascii;
   put.createFolders = false;
   put.progress = [this, offset, localSize](std::int64_t bytes) {
     view_.ShowProgress(static_cast<int>((earlierBytes_ + bytes) / 1024), static_cast<int>(counters_.totalKb));
