@@ -102,6 +102,26 @@ std::string TrimmedCopy(const std::string& text) {
   return text.substr(begin, end - begin);
 }
 
+bool IsFinalReplyLine(const std::string& line) {
+  return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+         std::isdigit(static_cast<unsigned char>(line[1])) && std::isdigit(static_cast<unsigned char>(line[2])) &&
+         line[3] == ' ';
+}
+
+// The last reply among an operation's reply lines, as one line: a reply that
+// spans several lines ("552-first", " more", "552 last") is joined.
+std::string LastReplyText(const std::vector<std::string>& lines) {
+  size_t end = lines.size();
+  while (end > 0 && !IsFinalReplyLine(lines[end - 1])) --end;
+  if (end == 0) return {};
+  size_t begin = end - 1;
+  while (begin > 0 && !IsFinalReplyLine(lines[begin - 1])) --begin;
+  std::string text = lines[begin];
+  if (text.size() > 3 && text[3] == '-') text[3] = ' ';
+  for (size_t i = begin + 1; i < end; ++i) text += " " + TrimmedCopy(i + 1 == end ? lines[i].substr(4) : lines[i]);
+  return text;
+}
+
 bool StartsNoCase(const std::string& text, size_t at, const char* prefix) {
   for (size_t i = 0; prefix[i]; ++i)
     if (at + i >= text.size() || std::toupper(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
@@ -146,6 +166,16 @@ std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool&
     lastWasCr = in[i] == '\r';
   }
   return written;
+}
+
+bool SaysNoSpace(long code, const std::string& serverText) {
+  if (code == 452) return true;
+  if (code != 451 && code != 552) return false;
+  std::string lower = serverText;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* word : {"space", "quota", "storage", "disk full"})
+    if (lower.find(word) != std::string::npos) return true;
+  return false;
 }
 
 bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
@@ -270,6 +300,7 @@ FtpReply FtpClient::Perform(const std::string& url) {
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.code);
   reply.failure = FailureOf(code, Connected());
   if (code != CURLE_OK) reply.error = message[0] ? message : curl_easy_strerror(code);
+  reply.serverText = LastReplyText(handle_->replies);
   return reply;
 }
 
@@ -371,6 +402,7 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   std::fclose(source.file);
   serverInAscii_ = put.ascii || (serverInAscii_ && !reply.ok());
   if (source.readFailed) return {FtpFailure::kLocalFile, reply.code, "cannot read " + put.localFile};
+  if (!reply.ok() && SaysNoSpace(reply.code, reply.serverText)) reply.failure = FtpFailure::kNoSpace;
   if (!reply.ok()) return reply;
   // A "226" does not prove the server holds every byte: some servers lose
   // the end of a TLS data connection and still confirm it. The size does.

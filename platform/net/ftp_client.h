@@ -36,12 +36,14 @@ enum class FtpFailure {
   kLocalFile,     // the local file could not be read
   kCancelled,     // the progress callback stopped the transfer
   kBadName,       // a name holding CR, LF or NUL: never sent
+  kNoSpace,       // the server has no room for the file: 452, or a 451 or 552 that says so
 };
 
 struct FtpReply {
   FtpFailure failure = FtpFailure::kNone;
   long code = 0;      // the server's last reply code, 0 when none
   std::string error;  // libcurl's description of a failure
+  std::string serverText = {};  // the server's last reply, as it worded it
   bool ok() const { return failure == FtpFailure::kNone; }
 };
 
@@ -126,6 +128,10 @@ std::string MaskPasswordLine(const std::string& line);
 // stays, a lone LF becomes CRLF, a lone CR stays. lastWasCr carries across
 // pieces. Writes at most 2 × size bytes to out and returns their number.
 std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool& lastWasCr);
+
+// Whether a refusal says the server has no room left (452; 451 or 552 naming
+// space, quota, storage or a full disk), not just that one file is unwelcome.
+bool SaysNoSpace(long code, const std::string& serverText);
 
 // Whether a name can go into a command: no CR, LF or NUL.
 bool IsSendableFtpName(const std::string& name);

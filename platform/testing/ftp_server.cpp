@@ -51,6 +51,20 @@ void Unavailable(const std::string& why) {
   throw FtpServerUnavailable(why);
 }
 
+// The quota tables of the user (proftpd's own tool writes them) and the lines that load them.
+std::string QuotaConfig(const TempFolder& folder, const std::string& user, long bytes) {
+  if (!CanRun("perl") || ::access("/usr/sbin/ftpquota", R_OK) != 0) Unavailable("proftpd's ftpquota is not installed");
+  const std::string tool = "perl /usr/sbin/ftpquota --quota-type=user --name=" + user + " --table-path=";
+  const std::string limits = folder / "quota.limit", tallies = folder / "quota.tally";
+  Run("perl /usr/sbin/ftpquota --create-table --type=limit --table-path='" + limits + "' >/dev/null");
+  Run("perl /usr/sbin/ftpquota --create-table --type=tally --table-path='" + tallies + "' >/dev/null");
+  Run(tool + "'" + limits + "' --add-record --type=limit --units=B --bytes-upload=" + std::to_string(bytes) +
+      " >/dev/null");
+  Run(tool + "'" + tallies + "' --add-record --type=tally >/dev/null");
+  return "LoadModule mod_quotatab.c\nLoadModule mod_quotatab_file.c\nQuotaEngine on\nQuotaLimitTable file:" + limits +
+         "\nQuotaTallyTable file:" + tallies + "\n";
+}
+
 std::string Config(const TempFolder& folder, int port, bool implicitTls, const std::string& extra) {
   const bool root = ::geteuid() == 0;
   const passwd* account = ::getpwuid(::geteuid());
@@ -107,6 +121,7 @@ FtpServer::FtpServer(const FtpServerOptions& options) {
   port_ = FreeLocalPort();
   std::string extra = options.extraConfig;
   if (options.asciiAsSent) extra += "\nTransferOptions IgnoreASCII";
+  if (options.uploadQuotaBytes > 0) extra += "\n" + QuotaConfig(folder_, user_, options.uploadQuotaBytes);
   folder_.Write("proftpd.conf", Config(folder_, port_, options.implicitTls, extra));
   const std::string config = folder_ / "proftpd.conf";
   pid_ = ::fork();

@@ -2,7 +2,8 @@
 // passive range, a user with a random password in its own user file, a
 // home folder as the server's root, and a certificate for 127.0.0.1 made
 // with OpenSSL at start. Plain FTP with explicit TLS offered, or implicit
-// TLS. It can store ASCII uploads as sent. Stopped (and waited for) when the object goes.
+// TLS. It can store ASCII uploads as sent, and hold the user to a quota of
+// bytes. Stopped (and waited for) when the object goes.
 #pragma once
 #include <sys/types.h>
 
@@ -25,6 +26,9 @@ struct FtpServerOptions {
   // TYPE A accepted, but the bytes stored as sent instead of turned into
   // local line ends, as many servers do by default.
   bool asciiAsSent = false;
+  // Above 0: the bytes the user may store in all; a transfer past it ends
+  // with "552" and the server removes the file, as on a full disk.
+  long uploadQuotaBytes = 0;
 };
 
 class FtpServer {

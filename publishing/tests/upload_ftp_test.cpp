@@ -220,6 +220,48 @@ TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
   EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
 }
 
+// A full disk and a server gone: no retry, no file tried after it, every file
+// left counted as not sent, and the user told why.
+TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
+  struct Case {
+    const char* name;
+    long quota;
+    bool serverDies;
+    const char* said;
+  } cases[] = {{"disk full", 25000, false, "Disk quota exceeded"},
+               {"server gone", 0, true, "the connection to the server was lost"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FtpServerOptions options;
+    options.uploadQuotaBytes = c.quota;
+    VLM_START_FTP_SERVER(server, options);
+    PublishSite site;
+    ASSERT_EQ(site.opened, kOpenOk);
+    AimAt(*server, 0);
+    for (int i = 0; i < 8; ++i) site.WriteWeb("pages/p" + std::to_string(i) + ".bin", std::string(10000, 'p'));
+    const std::string www = server->Root() + "site/www/";
+    RecordingUploadView view;
+    if (c.serverDies) view.onUploaded = [&](int sent) {
+      if (sent == 6) server.reset();
+    };
+    UploadSession session(view);
+    const int listed = Publish(session);
+    const std::string log = Joined(session.log());
+    EXPECT_EQ(session.counters().filesSent + session.counters().filesFailed, listed) << log;
+    EXPECT_GT(session.counters().filesFailed, 2) << log;
+    EXPECT_EQ(view.panels[kPanelFailed], "Failed:" + std::string(4, ' ') + std::to_string(session.counters().filesFailed));
+    EXPECT_TRUE(site.box.messages.Contains(c.said)) << log;
+    if (c.serverDies) continue;
+    EXPECT_EQ(log.find("Retrying..."), std::string::npos) << log;
+    const std::string commands = server->CommandLog();
+    size_t stores = 0;
+    for (size_t at = 0; (at = commands.find("STOR ", at)) != std::string::npos; ++at) ++stores;
+    EXPECT_EQ(stores, static_cast<size_t>(session.counters().filesSent) + 1) << commands;
+    EXPECT_NE(commands.find("DELE p2.bin.vlm-part"), std::string::npos) << commands;
+    for (const std::string& file : FilesBelow(www)) EXPECT_FALSE(file.ends_with(".vlm-part")) << file;
+  }
+}
+
 TEST(UploadFtpTest, TheAccountTestTellsWhatIsWrong) {
   VLM_START_FTP_SERVER(server);
   const auto check = [&](const std::string& password, const std::string& folder, int sslType, bool trust) {

@@ -135,6 +135,23 @@ TEST(FtpClientTest, TextGoesOutWithNetworkLineEndsAcrossPieces) {
   }
 }
 
+TEST(FtpClientTest, TellsAFullServerFromAnUnwelcomeFile) {
+  struct Case {
+    long code;
+    const char* text;
+    bool noSpace;
+  } cases[] = {
+      {452, "452 Transfer aborted. No space left on device", true},
+      {552, "552 Transfer aborted. Disk quota exceeded", true},
+      {552, "552 Exceeded storage allocation", true},
+      {451, "451 Disk full", true},
+      {552, "552 Transfer aborted. File too large", false},
+      {451, "451 Failure writing to local file.", false},
+      {550, "550 No space for names like this", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SaysNoSpace(c.code, c.text), c.noSpace) << c.text;
+}
+
 // Text as sent in TYPE A, and as a server that turns CRLF into LF keeps it;
 // a binary file after it must still arrive untouched.
 TEST(FtpClientTest, TextArrivesWholeOnServersThatKeepOrTranslateIt) {

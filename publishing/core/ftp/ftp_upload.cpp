@@ -207,6 +207,14 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
       Log("Cannot read " + localFile);
       return kFtpLocalFailed;
     }
+    if (reply.failure == net::FtpFailure::kNoSpace) {
+      // Every further file would meet the same full disk: the account's
+      // upload ends here, and the partial copy does not stay behind.
+      Log(reply.serverText);
+      if (ftp_.Connected()) ftp_.Commands(folder, {"DELE " + partial});
+      serverStop_ = "the server has no space left. It said: " + reply.serverText;
+      return kFtpFailed;
+    }
     if (reply.code == 553 && reply.failure == net::FtpFailure::kRefused) refused553_ += path + "|";
     if (offset > 0) resumeAllowed_ = false;
     return offset > 0 ? kFtpResumeFailed : kFtpFailed;
@@ -224,6 +232,7 @@ bool UploadSession::RetryTransfer(size_t row, bool resume) {
   if (!ConnectFtp()) {
     ShowMessage("Login Failed!");
     cancelled_ = true;
+    serverStop_ = "the connection to the server was lost";
     return false;
   }
   if (InBarList(refused553_.substr(1), entries_[row].path)) return false;
@@ -244,12 +253,18 @@ void UploadSession::RecordSent(size_t row) {
   view_.ShowRowState(static_cast<int>(row), entry.state);
 }
 
+void UploadSession::MarkFailed(size_t row) {
+  ++counters_.filesFailed;
+  entries_[row].state = "failed";
+  view_.ShowRowState(static_cast<int>(row), "failed");
+}
+
 bool UploadSession::SendWithRetries(size_t row) {
   const FUploadEntry& entry = entries_[row];
   FtpStatus status = TransferFile(row, false);
   if (status == kFtpSent) return true;
   // A failed ".htaccess" is not retried: the next upload offers it again.
-  if (status == kFtpSkipped || status == kFtpLocalFailed || status == kFtpFolderFailed ||
+  if (status == kFtpSkipped || status == kFtpLocalFailed || status == kFtpFolderFailed || !serverStop_.empty() ||
       FileNameOf(entry.path) == ".htaccess" || InBarList(refused553_.substr(1), entry.path) || cancelled_)
     return false;
   const auto resumeNow = [&] { return status != kFtpResumeFailed && resumeAllowed_ && entry.size > kRetryResumeAbove; };
@@ -273,6 +288,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
   chmodErrors_.clear();
   chmodErrorCount_ = 0;
   refused553_ = "|";
+  serverStop_.clear();
   sentLines_.clear();
   if (!ConnectFtp()) return false;
   counters_.filesFailed = counters_.filesSent = 0;
@@ -282,23 +298,28 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
   inProgress_ = FileInProgress(historyFile_);
   journal_.emplace(historyFile_);
   view_.ShowProgress(0, static_cast<int>(counters_.totalKb));
-  for (size_t row = 0; row < uploadList_.size() && !cancelled_; ++row) {
+  size_t row = 0;
+  for (; row < uploadList_.size() && !cancelled_ && serverStop_.empty(); ++row) {
     view_.ShowCurrentRow(static_cast<int>(row));
     if (!ftp_.Connected() && !cancelled_) ConnectFtp();
-    if (SendWithRetries(row)) {
+    if (SendWithRetries(row))
       RecordSent(row);
-    } else if (!(settings().MYSQL_ENABLED && IsFtpDataFile(entries_[row].path))) {
-      ++counters_.filesFailed;
-      entries_[row].state = "failed";
-      view_.ShowRowState(static_cast<int>(row), "failed");
-    }
+    else if (!(settings().MYSQL_ENABLED && IsFtpDataFile(entries_[row].path)))
+      MarkFailed(row);
+    ShowUploadCounters();
+  }
+  // Files the server never got the chance to take are not sent either.
+  if (!serverStop_.empty()) {
+    for (; row < uploadList_.size(); ++row) MarkFailed(row);
     ShowUploadCounters();
   }
   journal_.reset();
   for (const std::string& line : sentLines_) UpdateHistoryLine(line);
   if (SaveHistory()) DiscardUploadJournal(historyFile_);
   SaveServerList();
-  if (counters_.filesFailed > 0)
+  if (!serverStop_.empty())
+    ShowMessage("Not all files were uploaded [" + mirrorName + "]: " + serverStop_, kIconWarning);
+  else if (counters_.filesFailed > 0)
     ShowMessage("Not all files were uploaded, try again [" + mirrorName + "]", kIconWarning);
   ReportFtpProblems();
   DisconnectFtp();

@@ -108,6 +108,7 @@ class UploadSession {
   bool RetryTransfer(size_t row, bool resume);
   bool SendWithRetries(size_t row);
   void RecordSent(size_t row);
+  void MarkFailed(size_t row);
   void RemoteChmod(const std::string& folder, const std::string& name, const std::string& path,
                    const std::string& mode);
   void OnProtocolLine(const std::string& line);
@@ -124,6 +125,7 @@ class UploadSession {
   std::string chmodErrors_;
   int chmodErrorCount_ = 0;
   bool resumeAllowed_ = true;
+  std::string serverStop_;               // why the server ended this account's upload early
   std::string inProgress_;               // the file a crashed run was sending
   std::int64_t earlierBytes_ = 0;
 
