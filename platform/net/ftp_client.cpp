@@ -2,10 +2,12 @@
 #include "platform/net/curl_global.h"
 
 #include <curl/curl.h>
+#include <sys/select.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace vlm::net {
@@ -122,22 +124,59 @@ std::string LastReplyText(const std::vector<std::string>& lines) {
   return text;
 }
 
+// The size a "213" reply to SIZE gives; -1 for any other reply.
+std::int64_t SizeFromReply(const std::string& text) {
+  if (text.rfind("213 ", 0) != 0) return -1;
+  char* end = nullptr;
+  const long long value = std::strtoll(text.c_str() + 4, &end, 10);
+  return end != text.c_str() + 4 && value >= 0 ? value : -1;
+}
+
 bool StartsNoCase(const std::string& text, size_t at, const char* prefix) {
   for (size_t i = 0; prefix[i]; ++i)
     if (at + i >= text.size() || std::toupper(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
   return true;
 }
 
+// The size fact of an MLST answer (" type=file;size=6;modify=…; name"); -1 without one.
+std::int64_t SizeFromFacts(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (line.empty() || line[0] != ' ') continue;
+    const std::string facts = line.substr(1, line.find("; ") == std::string::npos ? 0 : line.find("; "));
+    size_t start = 0;
+    while (start < facts.size()) {
+      size_t end = facts.find(';', start);
+      if (end == std::string::npos) end = facts.size();
+      const std::string fact = facts.substr(start, end - start);
+      if (fact.size() > 5 && StartsNoCase(fact, 0, "SIZE=")) return SizeFromReply("213 " + fact.substr(5));
+      start = end + 1;
+    }
+  }
+  return -1;
+}
+
 // Drives one operation to its end. libcurl's own blocking loop misses some
 // FTP state changes in the versions Debian ships (the data connection
 // becoming ready, the reply to TYPE) and then sleeps out its whole poll
 // interval: 0.2 s and 1 s for every small file. Waking at least every 5 ms
-// costs little and keeps a site of many small files moving.
+// costs little; and where libcurl has moved on without a socket to wait on
+// (between the passive reply and connecting the data connection) it is
+// driven again at once instead of after a wait for nothing.
 CURLcode RunTransfer(CURLM* multi) {
   int running = 1;
+  int socketlessRounds = 0;
   while (running) {
     if (curl_multi_perform(multi, &running) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
-    if (running) curl_multi_poll(multi, nullptr, 0, 5, nullptr);
+    if (!running) break;
+    fd_set reading, writing, failing;
+    FD_ZERO(&reading);
+    FD_ZERO(&writing);
+    FD_ZERO(&failing);
+    int highest = -1;
+    curl_multi_fdset(multi, &reading, &writing, &failing, &highest);
+    if (highest < 0 && ++socketlessRounds <= 3) continue;
+    socketlessRounds = 0;
+    curl_multi_poll(multi, nullptr, 0, highest < 0 ? 1 : 5, nullptr);
   }
   CURLcode code = CURLE_OK;
   int left = 0;
@@ -218,6 +257,12 @@ void FtpClient::OnLine(bool sent, const char* data, std::size_t size) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     start = end == std::string::npos ? text.size() : end + 1;
     if (!sent) handle_->replies.push_back(line);
+    // Whoever sends TYPE (libcurl or this client) sets the server's type; a
+    // greeting means a new session, in the server's own type.
+    if (sent && StartsNoCase(line, 0, "TYPE ") && line.size() > 5)
+      serverType_ = static_cast<char>(std::toupper(static_cast<unsigned char>(line[5])));
+    if (sent && (StartsNoCase(line, 0, "STOR ") || StartsNoCase(line, 0, "APPE "))) typeAtStore_ = serverType_;
+    if (!sent && line.rfind("220 ", 0) == 0) serverType_ = 0;
     if (sink_) sink_((sent ? "> " : "< ") + (sent ? MaskPasswordLine(line) : line));
   }
 }
@@ -315,11 +360,14 @@ FtpReply FtpClient::Connect() {
   curl_easy_getinfo(handle_->easy, CURLINFO_FTP_ENTRY_PATH, &entry);
   entryPath_ = entry ? entry : "/";
   features_.clear();
+  offersMlst_ = false;
   if (Commands("", {"FEAT"}).ok()) {
     for (const std::string& line : handle_->replies)
       if (line.size() > 1 && line[0] == ' ') features_.push_back(TrimmedCopy(line));
-    for (const std::string& feature : features_)
+    for (const std::string& feature : features_) {
       if (StartsNoCase(feature, 0, "UTF8")) Commands("", {"OPTS UTF8 ON"});
+      if (StartsNoCase(feature, 0, "MLST")) offersMlst_ = true;
+    }
   }
   return Connected() ? FtpReply{} : FtpReply{FtpFailure::kDisconnected, 0, "disconnected after the login"};
 }
@@ -349,10 +397,9 @@ FtpReply FtpClient::Size(const std::string& folder, const std::string& name, std
   // the bytes a download would give.
   ResetOptions();
   curl_easy_setopt(handle_->easy, CURLOPT_NOBODY, 1L);
-  SList binary(serverInAscii_ ? std::vector<std::string>{"TYPE I"} : std::vector<std::string>{});
+  SList binary(serverType_ != 'I' ? std::vector<std::string>{"TYPE I"} : std::vector<std::string>{});
   curl_easy_setopt(handle_->easy, CURLOPT_QUOTE, binary.list);
   FtpReply reply = Perform(Url(folder, name));
-  if (reply.ok()) serverInAscii_ = false;
   if (!reply.ok()) {
     if (reply.code == 550 || reply.failure == FtpFailure::kRefused) reply.failure = FtpFailure::kRefused;
     return reply;
@@ -391,32 +438,41 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   // lines going out as CR CR LF): the type is set here and libcurl sends
   // the bytes ReadSource gives.
   curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
-  const bool setType = put.ascii || serverInAscii_;
+  const char wantedType = put.ascii ? 'A' : 'I';
+  const bool setType = serverType_ != wantedType;
+  typeAtStore_ = 0;
   SList type(setType ? std::vector<std::string>{put.ascii ? "TYPE A" : "TYPE I"} : std::vector<std::string>{});
   curl_easy_setopt(h, CURLOPT_PREQUOTE, type.list);
+  // A "226" does not prove the server holds every byte: some servers lose
+  // the end of a TLS data connection and still confirm it. The size does,
+  // asked on the same round: by MLST in either type, else by SIZE in binary
+  // mode, which servers want for SIZE. A server that answers neither is
+  // taken at its word.
+  std::vector<std::string> check;
+  if (!offersMlst_ && put.ascii) check.push_back("TYPE I");
+  check.push_back((offersMlst_ ? "*MLST " : "*SIZE ") + put.name);
+  SList sizeCheck(check);
+  curl_easy_setopt(h, CURLOPT_POSTQUOTE, sizeCheck.list);
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &source);
   if (put.createFolders) curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
   FtpReply reply = Perform(Url(put.folder, put.name));
   std::fclose(source.file);
-  serverInAscii_ = put.ascii || (serverInAscii_ && !reply.ok());
   if (source.readFailed) return {FtpFailure::kLocalFile, reply.code, "cannot read " + put.localFile};
   if (!reply.ok() && SaysNoSpace(reply.code, reply.serverText)) reply.failure = FtpFailure::kNoSpace;
   if (!reply.ok()) return reply;
-  // A "226" does not prove the server holds every byte: some servers lose
-  // the end of a TLS data connection and still confirm it. The size does.
-  // An ASCII file may be stored as sent, with LF line ends, or as the local
-  // file was.
-  std::int64_t stored = -1;
-  reply = Size(put.folder, put.name, stored);
+  // libcurl sets binary mode itself on a connection it had to open anew.
+  if (typeAtStore_ != wantedType)
+    return {FtpFailure::kDisconnected, 0, std::string("the file went in TYPE ") + (typeAtStore_ ? typeAtStore_ : '?')};
+  // An ASCII file may be stored as sent, with LF line ends, or as the local file was.
+  const std::int64_t stored = offersMlst_ ? SizeFromFacts(handle_->replies) : SizeFromReply(reply.serverText);
   const bool whole = put.ascii ? stored == source.sent || stored == source.sent - source.lineEnds || stored == size
                                : stored == size;
-  if (reply.ok() && !whole)
+  if (stored >= 0 && !whole)
     return {FtpFailure::kDisconnected, reply.code,
             "the server holds " + std::to_string(stored) + " of " + std::to_string(put.ascii ? source.sent : size) +
                 " bytes"};
-  if (!reply.ok() && reply.failure != FtpFailure::kRefused) return reply;
   return put.afterwards.empty() ? FtpReply{} : Commands(put.folder, put.afterwards);
 }
 
@@ -434,7 +490,7 @@ void FtpClient::Disconnect() {
   curl_easy_cleanup(handle_->easy);
   handle_->easy = nullptr;
   handle_->connected = false;
-  serverInAscii_ = false;
+  serverType_ = 0;
   entryPath_.clear();
 }
 

@@ -115,9 +115,12 @@ class FtpClient {
   std::string entryPath_;
   std::vector<std::string> features_;
   std::string pendingIn_;  // a reply line that arrived in pieces
-  // TYPE A was sent behind libcurl's back, which still believes the server in
-  // binary mode: the next operation that cares sends TYPE I itself.
-  bool serverInAscii_ = false;
+  // The transfer type the server is in ('A', 'I', or 0 when not known), kept
+  // here because TYPE A goes out behind libcurl's back: libcurl believes the
+  // server in binary mode. A file in the type the server is in sends no TYPE.
+  char serverType_ = 0;
+  char typeAtStore_ = 0;     // the type the server was in when the last STOR or APPE went out
+  bool offersMlst_ = false;  // sizes are asked by MLST, which servers answer in either type
 };
 
 // The line as a log may show it: a PASS command's argument becomes one "*"

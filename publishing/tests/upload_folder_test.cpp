@@ -92,6 +92,28 @@ TEST(UploadToFolderTest, AnInterruptedRunResumesWithTheFilesNotSent) {
   EXPECT_EQ(SplitTextLines(site.Read("onserver_dir.txt")).size(), 10u);
 }
 
+TEST(UploadToFolderTest, ACopyACrashOfTheSystemTookIsSentAgain) {
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  site.WriteWeb("a.html", "page a");
+  site.WriteWeb("b.html", "page b");
+  RecordingUploadView view;
+  UploadSession first(view);
+  EXPECT_EQ(Upload(first), 6);
+  // What a power loss can leave: the run's lines still in its journal, one
+  // copy emptied, one gone.
+  const std::string history = site.Folder() + "webupload_dir.txt";
+  fs::rename(history, UploadJournalName(history));
+  site.target.Write("site/a.html", "");
+  fs::remove(site.TargetDir() + "b.html");
+
+  UploadSession session(view);
+  session.PrepareTarget("", "", false);
+  std::vector<std::string> listed;
+  for (const FUploadEntry& entry : session.entries()) listed.push_back(entry.path);
+  EXPECT_EQ(listed, (std::vector<std::string>{"b.html", "a.html"}));
+}
+
 TEST(UploadToFolderTest, CleanUpRemovesOrphansOnly) {
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);

@@ -35,8 +35,8 @@ std::string InProgressName(const std::string& historyFile) { return historyFile 
 
 std::string UploadJournalName(const std::string& historyFile) { return historyFile + ".journal"; }
 
-UploadJournal::UploadJournal(const std::string& historyFile, std::function<void()> beforeSync)
-    : name_(UploadJournalName(historyFile)), beforeSync_(std::move(beforeSync)), lastSync_(std::chrono::steady_clock::now()) {}
+UploadJournal::UploadJournal(const std::string& historyFile)
+    : name_(UploadJournalName(historyFile)), lastSync_(std::chrono::steady_clock::now()) {}
 
 UploadJournal::~UploadJournal() {
   Sync();
@@ -57,20 +57,21 @@ bool UploadJournal::Append(const std::string& line) {
 bool UploadJournal::Sync() {
   lastSync_ = std::chrono::steady_clock::now();
   if (fd_ < 0 || unsynced_ == 0) return true;
-  if (beforeSync_) beforeSync_();
   unsynced_ = 0;
   return ::fdatasync(fd_) == 0;
 }
 
-bool MergeUploadJournal(const std::string& historyFile, const std::string& serverListFile) {
+bool MergeUploadJournal(const std::string& historyFile, const std::string& serverListFile,
+                        const std::function<bool(const std::string& path)>& stillHeld) {
   const std::string journal = UploadJournalName(historyFile);
   if (!IsFile(journal)) return true;
   try {
     HistoryList history(ReadUploadHistoryLines(LoadTextFile(historyFile)));
     std::vector<std::string> onServer = ReadUploadHistoryLines(LoadTextFile(serverListFile));
     for (const std::string& line : WholeJournalLines(LoadBinaryFile(journal))) {
-      history.Put(line);
       const std::string path = UploadHistoryPath(line);
+      if (stillHeld && !stillHeld(path)) continue;
+      history.Put(line);
       if (std::find(onServer.begin(), onServer.end(), path) == onServer.end()) onServer.push_back(path);
     }
     SaveTextFile(historyFile, history.Text());

@@ -63,8 +63,11 @@ void UploadSession::DetermineFiles(const std::string& webFolder, const std::stri
   const std::string historyName = local ? kLocalUploadHistoryFile : mirrorName + kUploadHistoryFile;
   historyFile_ = projectFolder_ + historyName;
   serverListFile_ = projectFolder_ + (local ? kLocalOnServerFile : mirrorName + kOnServerFile);
-  // Files a crashed run sent are recorded before they are compared.
-  MergeUploadJournal(historyFile_, serverListFile_);
+  // Files a crashed run sent are recorded before they are compared; a copy
+  // that a crash of the whole system took with it is sent again.
+  std::function<bool(const std::string&)> stillHeld;
+  if (local) stillHeld = [this](const std::string& path) { return FolderHoldsCopy(path); };
+  MergeUploadJournal(historyFile_, serverListFile_, stillHeld);
   history_.Assign(ReadUploadHistoryLines(FilterUploadList(projectFolder_, historyName, false, uploadKind)));
 
   const BannedLists banned = ReadBannedLists(projectFolder_, settings().EDITOR_TYPE);

@@ -55,6 +55,8 @@ class UploadSession {
   // Local folder.
   bool UploadToFolder(const std::string& folder);
   bool CopyFileToFolder(const std::string& line, const std::string& folder);
+  // Whether the local folder holds the file whole (a data file: at all).
+  bool FolderHoldsCopy(const std::string& path) const;
   void CleanUpFolderOrphans();
 
   // FTP: the account PrepareTarget loaded (publishing/core/ftp/).

@@ -44,14 +44,16 @@ bool IsPlainFile(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Makes the copies made so far durable, before the journal lines that name
-// them are: one call for the whole file system instead of one per file.
+// Makes the copies durable before the history names them: one call for the
+// whole file system instead of one per file.
 void SyncFileSystemOfFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::syncfs(fd);
   ::close(fd);
 }
+
+bool IsLocalDataFile(const std::string& path) { return FindAsciiNoCase(path, ".vlm.php") != std::string::npos; }
 
 bool WebFolderHoldsFiles(const std::string& webFolder) {
   std::error_code error;
@@ -68,7 +70,7 @@ bool UploadSession::CopyFileToFolder(const std::string& line, const std::string&
   const std::string dest = folder + path;
   Log("Store: " + path + " to: " + dest);
   // The site itself writes its data files; the local copy is the live one.
-  if (FindAsciiNoCase(path, ".vlm.php") != std::string::npos && IsFile(dest)) return true;
+  if (IsLocalDataFile(path) && IsFile(dest)) return true;
   std::error_code error;
   fs::create_directories(FileFolderOf(dest), error);
   if (error || !CopyWhole(webFolder_ + path, dest)) {
@@ -91,7 +93,7 @@ bool UploadSession::UploadToFolder(const std::string& folder) {
     ShowMessage("Upload Directory is not accessible");
   } else {
     cancelled_ = false;
-    journal_.emplace(historyFile_, [folder] { SyncFileSystemOfFolder(folder); });
+    journal_.emplace(historyFile_);
     view_.ShowProgress(0, static_cast<int>(uploadList_.size()));
     if (counters_.filesToUpload == 0) view_.ShowStatus(kPanelStep, "No Files To Upload");
     for (size_t row = 0; row < uploadList_.size() && !cancelled_; ++row) {
@@ -118,11 +120,19 @@ bool UploadSession::UploadToFolder(const std::string& folder) {
       ShowUploadCounters();
     }
   }
+  if (!sent.empty()) SyncFileSystemOfFolder(folder);
   journal_.reset();
   for (const std::string& line : sent) UpdateHistoryLine(line);
   SaveServerList();
   if (counters_.filesFailed > 0) ShowMessage("Not all files were uploaded, try again");
   return accessible && counters_.filesFailed == 0 && counters_.filesSent == static_cast<int>(uploadList_.size());
+}
+
+bool UploadSession::FolderHoldsCopy(const std::string& path) const {
+  const std::string safe = SafeEntryPath(path);
+  const std::string copy = settings().UPLOADTODIR_DIR + safe;
+  if (safe.empty() || !IsPlainFile(copy)) return false;
+  return IsLocalDataFile(path) || FileSizeOf(copy) == FileSizeOf(webFolder_ + safe);
 }
 
 bool UploadSession::KeptOnTarget(const std::string& path) const {
