@@ -89,7 +89,8 @@ TEST(WebText, HtmlQuotesAndEntities) {
                        Row{"&#39;&#39;", "''"}})
     EXPECT_EQ(CharRefsToQuotes(r.in), r.out) << r.in;
   EXPECT_EQ(QuotesToEntities("It's \"x\""), "It&rsquo;s &quot;x&quot;");
-  EXPECT_EQ(HtmlEncode("<a href=\"x\">&'</a>"), "&lt;a href=&quot;x&quot;&gt;&amp;'&lt;/a&gt;");
+  EXPECT_EQ(HtmlAttributeText("It's \"x\" <?php caf&#233;"), "It&rsquo;s &quot;x&quot; &lt;?php caf&#233;");
+  EXPECT_EQ(HtmlEncode("<a href=\"x\">&'</a><?php"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;&lt;?php");
   for (const Row& r : {Row{"\"%macro%\"", "%macro%"}, Row{"\"%a%\"b\"", "\"%a%\"b\""}, Row{"\"macro\"", "\"macro\""},
                        Row{"\"%", "\"%"}, Row{"", ""}})
     EXPECT_EQ(UnquotePlaceholder(r.in), r.out) << r.in;
@@ -169,6 +170,24 @@ TEST(WebText, GetCssValue) {
       {"", "margin", false, false, ""},
   };
   for (const CssRow& r : rows) EXPECT_EQ(GetCssValue(r.css, r.name, r.cutAtPx, r.removePx), r.value) << r.css;
+}
+
+TEST(WebText, AddressesAndTargetsFromPageData) {
+  for (const Row& r : {Row{"https://example.com/a?b=1&c=2", "https://example.com/a?b=1&c=2"},
+                       Row{"HTTP://x", "HTTP://x"}, Row{"mailto:a@b.de", "mailto:a@b.de"},
+                       Row{"tel:+49 30 1", "tel:+49 30 1"}, Row{"ftp://x/y", "ftp://x/y"},
+                       Row{"../en/page.html#top", "../en/page.html#top"}, Row{"#top", "#top"}, Row{"", ""},
+                       Row{"page.html?x=a:b", "page.html?x=a:b"}, Row{"%HOMEPAGE:English%", "%HOMEPAGE:English%"},
+                       Row{"//cdn.example/x.js", "//cdn.example/x.js"}, Row{"a b:c", "a b:c"},
+                       Row{"javascript:alert(1)", "#"}, Row{" JavaScript:alert(1)", "#"},
+                       Row{"\x01java\tscr\nipt:alert(1)", "#"}, Row{"javascript&#58;alert(1)", "#"},
+                       Row{"&#106;avascript:alert(1)", "#"}, Row{"data:text/html,<script>", "#"},
+                       Row{"vbscript:x", "#"}, Row{"C:\\site\\a.html", "#"}})
+    EXPECT_EQ(SafeLinkAddress(r.in), r.out) << r.in;
+  for (const Row& r : {Row{"_blank", "_blank"}, Row{"_top", "_top"}, Row{"main-frame_2", "main-frame_2"},
+                       Row{"", ""}, Row{"\"_blank\" onmouseover=\"x\"", ""}, Row{"\">", ""}, Row{"a b", ""},
+                       Row{"_blank'", ""}})
+    EXPECT_EQ(SafeLinkTarget(r.in), r.out) << r.in;
 }
 
 TEST(WebText, NormalizeFolderUrl) {

@@ -69,7 +69,7 @@ TEST_F(PageFooter, CategoryTextSectionsScriptsAndStyles) {
   EXPECT_EQ(CountText("$(document).ready(function()", news), 1);
   EXPECT_LT(news.find("$(document).ready"), news.find("</head>"));
   EXPECT_EQ(CountText("/* ]]> */", news), 1) << news;  // the footer's own end mark went
-  EXPECT_NE(news.find("<p>Bob\\'s</p>"), std::string::npos);
+  EXPECT_NE(news.find("<p>Bob\\&#39;s</p>"), std::string::npos) << news;
 
   const std::string mine = Insert(25);
   EXPECT_EQ(mine.find("News text"), std::string::npos);

@@ -23,6 +23,7 @@
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
 #include "foundation/core/text/text_search.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm {
 namespace {
@@ -170,6 +171,12 @@ TEST_F(PagePipelineTest, ExternalLinksRedirectSafely) {
   const std::string page = Render(42, true).html;
   EXPECT_TRUE(Contains(page, "src=\"https://example.com/?a=1&amp;b=&quot;&gt;&lt;script&gt;\"")) << page;
   EXPECT_TRUE(Contains(page, "height:1200px;width:99%;")) << page;
+
+  // An address that would run a script stays as a frame that shows nothing.
+  SetFields(42, {{"W_EXTERNLINK", " JavaScript:alert(1)"}});
+  const std::string scripted = Render(42, true).html;
+  EXPECT_TRUE(Contains(scripted, "<iframe name=\"extern\" src=\"#\"")) << scripted;
+  EXPECT_FALSE(Contains(scripted, "alert(1)")) << scripted;
 }
 
 
@@ -216,6 +223,35 @@ TEST_F(PagePipelineTest, HeaderPictureAndSubSubLayout) {
   const std::string kept = Render(26, true).html;
   EXPECT_FALSE(Contains(kept, "<!--subpage-->")) << kept;
   EXPECT_TRUE(Contains(kept, "<p>Sub</p>")) << kept;
+}
+
+// A page header is text whatever the name holds: no tag, no script and, in a
+// PHP page, no code of the name runs; a name longer than a file name may be
+// still gets its picture.
+TEST_F(PagePipelineTest, HeaderTextIsNeverMarkupOrCode) {
+  Settings().PAGEHEADERSON = true;
+  Settings().PAGEHEADERALT = true;
+  const std::string name = "Tips <b>new</b> \"><script>alert(1)</script> <?php echo \"PHP\".\"RAN\"; ?> 'x'";
+  SetFields(24, {{"W_NAME", name}});
+  const std::string page = ExpandPageHeaderImage(Settings(), "<?php echo 'ok'; ?><div>%PAGEHEADER%</div>", Page(24),
+                                                 "<h1 class=\"pageheader\" title=\"%PAGEHEADER%\">%PageHeaderText%</h1>");
+  const std::string shown =
+      "Tips &lt;b&gt;new&lt;/b&gt; &quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt; &lt;?php echo "
+      "&quot;PHP&quot;.&quot;RAN&quot;; ?&gt; &#39;x&#39;";
+  EXPECT_EQ(page, "<?php echo 'ok'; ?><div><h1 class=\"pageheader\" title=\"" + shown + "\">" + shown + "</h1></div>");
+  testing::TempFolder scratch;
+  const testing::CommandResult run = testing::RunCommand("php -n '" + scratch.Write("p.php", page) + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(Contains(run.output, "PHPRAN")) << run.output;
+
+  HeaderImageOptions options;
+  options.imageSettings =
+      "FONTNAME DejaVu Sans\r\nFONTSIZE 12\r\nFONTCOLOR 255\r\nBACKIMAGEPATH head.PNG\r\nIMAGEWIDTH 40\r\n"
+      "IMAGEHEIGHT 30\r\nRECTTOP 0\r\nRECTBOTTOM 30\r\n";
+  SetFields(24, {{"W_NAME", std::string(300, 'n')}});
+  ExpandPageHeaderImage(Settings(), "%PAGEHEADER%", Page(24), "<img src=\"%PageHeaderImage%\">", options);
+  EXPECT_TRUE(fs::exists(Web() + "documents/H_" + std::string(200, 'n') + "_24.png"))
+      << (sink.messages.empty() ? "" : sink.messages.back().text);
 }
 
 TEST_F(PagePipelineTest, LayoutPagesTakeThePageBackground) {

@@ -95,7 +95,7 @@ void BodyWriter::WriteLinkRun(const Item& item) {
   std::string target = item.tag;
   if (UpperAscii(target).find("&TARGET=") == std::string::npos) {
     if (target.find("LINK_TO_ADMIN") != std::string::npos) target = "%LINK_TO_ADMIN%";
-    const std::string href = " href=\"" + SafeHrefText(UrlDecode(target)) + "\">";
+    const std::string href = " href=\"" + SafeHrefText(SafeLinkAddress(UrlDecode(target))) + "\">";
     if (style.standard)
       out_ += "<a class=\"" + linkClass + "\"" + href;
     else

@@ -65,7 +65,7 @@ std::string BulletAttributes(const richdoc::Item& bullet, bool useCss) {
   std::vector<std::string> parts;
   if (std::string shifted = ShiftedAlignCss(bullet); useCss && !shifted.empty())
     parts.push_back("style=\"" + shifted + "\"");
-  if (useCss || !bullet.text.empty()) parts.push_back("alt=\"" + QuotesToEntities(bullet.text) + "\"");
+  if (useCss || !bullet.text.empty()) parts.push_back("alt=\"" + HtmlAttributeText(bullet.text) + "\"");
   if (!bullet.hint.empty()) parts.push_back("title=\"" + ReplaceAll(bullet.hint, "\"", "'") + "\"");
   if (!bullet.tag.empty()) {
     int align = StrToIntNone(BareParamValue(bullet.tag, "align=", "5"), 5);

@@ -87,9 +87,9 @@ struct PictureWriter {
     std::string title = Trim(TagValue(tag, "&title="));
     std::string id = TagValue(tag, "&id=");
     std::string actions = UrlDecode(TagValue(tag, "&actions="));
-    out += "<input type=\"button\" value=\"" + QuotesToEntities(TagValue(tag, "&caption=")) + "\"" +
-           (title.empty() ? "" : " title=\"" + QuotesToEntities(title) + "\"") +
-           (id.empty() ? "" : " id=\"" + QuotesToEntities(id) + "\"") + (actions.empty() ? "" : " " + actions) + ">";
+    out += "<input type=\"button\" value=\"" + HtmlAttributeText(TagValue(tag, "&caption=")) + "\"" +
+           (title.empty() ? "" : " title=\"" + HtmlAttributeText(title) + "\"") +
+           (id.empty() ? "" : " id=\"" + HtmlAttributeText(id) + "\"") + (actions.empty() ? "" : " " + actions) + ">";
   }
 
   void LinkedHtml(std::string& out) const {
@@ -111,7 +111,7 @@ struct PictureWriter {
     std::string map = UrlDecode(TagValue(tag, "&map="));
     map = ExtractBetweenWithMarkersCS(map, "<map", "</map>", true);
     std::string name = ExtractBetweenCS(map, "<map name=\"", "\"");
-    out += map + "<img " + attrs + extra + " src=\"" + Src() + "\" usemap=\"#" + QuotesToEntities(name) + "\"" +
+    out += map + "<img " + attrs + extra + " src=\"" + Src() + "\" usemap=\"#" + HtmlAttributeText(name) + "\"" +
            context.project.tagEnd;
   }
 
@@ -167,7 +167,8 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
   const bool relativeLink = target.empty() && tag.starts_with("%2E%2E%2F");
   if (tag.find("%3Cmap") != std::string::npos) target.clear();
   if (external && target.find('"') != std::string::npos) target = ExtractBetweenCS(target, "\"", "\"");
-  if (!target.empty()) w.target = " target=\"" + QuotesToEntities(ReplaceAll(target, "\"", "")) + "\"";
+  if (const std::string name = SafeLinkTarget(ReplaceAll(target, "\"", "")); !name.empty())
+    w.target = " target=\"" + name + "\"";
   std::string kind = TagValue(tag, "&type=");
   if (kind.empty()) kind = TagValue(tag, "?type=");
 

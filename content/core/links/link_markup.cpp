@@ -32,6 +32,12 @@ std::string TakePart(std::string& s, std::string_view start, std::string_view en
   return part;
 }
 
+// A stored target is written with its double quotes ("\"_blank\"") or without them.
+std::string UnquotedLinkTarget(const std::string& target) {
+  if (target.size() >= 2 && target.front() == '"' && target.back() == '"') return target.substr(1, target.size() - 2);
+  return target;
+}
+
 std::string WithoutBackslashes(std::string text) { return ReplaceAll(text, "\\", ""); }
 
 std::string Decoded(std::string_view params, std::string_view key) { return UrlDecode(LinkParam(params, key)); }
@@ -125,17 +131,19 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
   }
   int closeSeconds = StrToIntNone(LinkParam(params, "POPCTIME"), 0);
   std::string popParams = LinkParam(params, "POPPARAMS");
-  std::string caption = QuotesToEntities(Decoded(params, "CAPTION"));
+  // The caption goes into script strings inside attributes, where a stored
+  // reference would turn back into a quote: its "&" are encoded too.
+  std::string caption = HtmlAttributeText(ReplaceAll(Decoded(params, "CAPTION"), "&", "&amp;"));
 
   std::string titleAttr;
   if (events.find("return overlib") == std::string::npos) {
-    std::string title = QuotesToEntities(Decoded(params, "urltitle"));
+    std::string title = HtmlAttributeText(Decoded(params, "urltitle"));
     if (!title.empty()) titleAttr = " title=\"" + title + "\"";
   } else {
     TakeOverlibTooltip(events, out.classNames, titleAttr);
   }
   std::string idAttr;
-  if (std::string id = QuotesToEntities(Decoded(params, "urlid")); !id.empty()) idAttr = " id=\"" + id + "\"";
+  if (std::string id = HtmlAttributeText(Decoded(params, "urlid")); !id.empty()) idAttr = " id=\"" + id + "\"";
 
   std::string target = LowerAscii(LinkParam(params, "TARGET"));
   if (target == "\"%20\"") target = "\"\"";
@@ -153,6 +161,7 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
   if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == std::string::npos && url.find("centraladmin") == std::string::npos &&
       !url.starts_with("%") && !StartsTextAscii(url, "javascript"))
     ResolvePageLink(context, params, url);
+  url = SafeLinkAddress(url);
   if (StartsTextAscii(url, "mailto:")) url = ObfuscateEmailLink(url);
   if (url.empty()) url = "javascript:void(0);";
 
@@ -169,14 +178,16 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
   if (LinkParam(params, "SLIDESHOW") != "TRUE") {
     if (!LinkParam(params, "CUSTOMLIB").empty()) {
       out.attrs = "href=\"" + href + "\" id=\"mbox" + std::to_string(context.run.lightboxCounter) +
-                  "\" class=\"mbox\" rel=\"lightbox[" + QuotesToEntities(LinkParam(params, "LID")) +
-                  "],noDesc\" title=\"" + QuotesToEntities(Decoded(params, "caption")) + "\"";
+                  "\" class=\"mbox\" rel=\"lightbox[" + HtmlAttributeText(LinkParam(params, "LID")) +
+                  "],noDesc\" title=\"" + HtmlAttributeText(Decoded(params, "caption")) + "\"";
       ++context.run.lightboxCounter;
     } else if (target != "\"_pop\"") {
       out.attrs = Trim("href=\"" + href + "\" " + Trim(events + titleAttr + idAttr));
       if (target == "\"main\"") target = "\"_self\"";
-      // An empty target writes none rather than a bare "target=".
-      if (target != "main" && target != "\"\"" && !target.empty()) out.attrs += " target=" + target;
+      // An empty target writes none rather than a bare "target=", and a
+      // stored target is one attribute value, never further attributes.
+      const std::string name = target == "main" ? std::string() : SafeLinkTarget(UnquotedLinkTarget(target));
+      if (!name.empty()) out.attrs += " target=\"" + name + "\"";
     } else {
       out.attrs = Trim("href=\"#\" " + Trim(events + titleAttr + idAttr));
       out.attrs += " onclick=\"javascript:openhtml('" + SafeScriptArgument(caption) + "','" + SafeScriptArgument(url) +

@@ -66,7 +66,7 @@ std::string SafeLocationText(std::string_view location) { return SafeHrefText(lo
 void BuildLinkedPictureHtml(ExportContext& context, LinkedPicture picture, std::string& html) {
   const std::string_view params = picture.params;
   std::string idValue = ParamValue(params, "id");
-  std::string idAttr = idValue.empty() ? std::string() : " id=\"" + QuotesToEntities(idValue) + "\"";
+  std::string idAttr = idValue.empty() ? std::string() : " id=\"" + HtmlAttributeText(idValue) + "\"";
   std::string ownClass = DecodedParamValue(params, "class");
   if (!ownClass.empty()) ownClass = " " + ownClass;
 

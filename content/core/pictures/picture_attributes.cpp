@@ -160,15 +160,15 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
     attrs = ReplaceFirst(attrs, "style=\"", "style=\"position:relative;top:0;left:0;");
   if (!Trim(events).empty()) attrs += " " + Trim(events);
 
-  attrs += " alt=\"" + QuotesToEntities(DecodedParamValue(params, "alt")) + "\"";
+  attrs += " alt=\"" + HtmlAttributeText(DecodedParamValue(params, "alt")) + "\"";
   if (std::string title = DecodedParamValue(params, "title"); !title.empty())
-    attrs += " title=\"" + QuotesToEntities(title) + "\"";
+    attrs += " title=\"" + HtmlAttributeText(title) + "\"";
   std::string id = context.project.utf8Output ? IdWithCharRefs(ParamValue(params, "id")) : DecodedParamValue(params, "id");
-  id = QuotesToEntities(id);
+  id = HtmlAttributeText(id);
   if (std::string name = DecodedParamValue(params, "name"); !name.empty()) {
-    attrs += " name=\"" + QuotesToEntities(name) + "\"";
+    attrs += " name=\"" + HtmlAttributeText(name) + "\"";
     if (name.find("mainview") != std::string::npos) {
-      if (id.empty()) id = QuotesToEntities(name);
+      if (id.empty()) id = HtmlAttributeText(name);
       classes += " slideshow2_old_imgs";
     }
   }
@@ -178,7 +178,7 @@ std::string BuildPictureAttributes(ExportContext& context, std::string_view para
     if (!classes.empty()) context.AddPageRule("." + classes + ":hover{" + hoverCss + "}");
     else if (!id.empty()) context.AddPageRule("#" + id + ":hover{" + hoverCss + "}");
   }
-  if (!classes.empty()) attrs += " class=\"" + QuotesToEntities(Trim(classes)) + "\"";
+  if (!classes.empty()) attrs += " class=\"" + HtmlAttributeText(Trim(classes)) + "\"";
   return attrs;
 }
 

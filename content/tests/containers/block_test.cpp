@@ -181,7 +181,7 @@ TEST(ContainersBlock, HostileIdsAndClassesStayInsideTheirAttributeAndScript) {
   testing::UseContainerFixtures(context);
   const std::string html =
       Block(context, "%type=div&id=a'b\"c&retr=TRUE&retr_min=50&retr_acolor=ff0000&tabletag=class%3D%22k'x\"y%22&");
-  EXPECT_NE(html.find("\t<div id=\"a'b&quot;c\""), std::string::npos) << html;
+  EXPECT_NE(html.find("\t<div id=\"a&#39;b&quot;c\""), std::string::npos) << html;
   EXPECT_NE(html.find("$(document).ready(function(){$(\".k\\'x\\\"y\").rtable({min:50,max:0,acolor:'#ff0000'});});"),
             std::string::npos)
       << html;

@@ -85,7 +85,7 @@ TEST(ContainersScroller, ParametersShapeRulesAndScript) {
        {}},
       {"quotes in the id stay inside",
        "%type=scr&id=a'b\"c&",
-       {"$('#a\\'b\\\"c').scrollbar(", "cont:'a\\'b\\\"c'", "<div id=\"a'b&quot;c\"><div id=\"a'b&quot;c_t\">"},
+       {"$('#a\\'b\\\"c').scrollbar(", "cont:'a\\'b\\\"c'", "<div id=\"a&#39;b&quot;c\"><div id=\"a&#39;b&quot;c_t\">"},
        {}},
   };
   for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST(ContainersTabs, ParametersShapeRulesElementsAndScript) {
       {"hostile id",
        "%type=tab&id=a'b\"c;x&",
        {"setTimeout('tab_a_b_c_x=$(\".a\\\\\\'b\\\\\\\"c;x\").x_tabs(",
-        "<div id=\"a'b&quot;c;x\" class=\"a'b&quot;c;x\">"},
+        "<div id=\"a&#39;b&quot;c;x\" class=\"a&#39;b&quot;c;x\">"},
        {}},
   };
   for (const Case& c : cases) {

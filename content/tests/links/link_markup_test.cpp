@@ -88,7 +88,7 @@ TEST_F(LinkMarkupTest, EventsRolloversTooltipsAndHoverHtml) {
   LinkMarkup tooltip = BuildLinkAttributes(
       context, "p.html&EVENTS=onmouseover=%22return overlib('It\\'s %26#34;fine%26#34;', CAPTION,'Tip', STYLE,'hhint2');%22&");
   EXPECT_EQ(tooltip.classNames, "tooltip:hhint2:");
-  EXPECT_EQ(tooltip.attrs, "href=\"p.html\" title=\"Tip::It's &quot;fine&quot;\"");
+  EXPECT_EQ(tooltip.attrs, "href=\"p.html\" title=\"Tip::It&#39;s &quot;fine&quot;\"");
 
   LinkMarkup hover = BuildLinkAttributes(context, "p.html&HTML=%3Cb%3Ehi%3C/b%3E&offset=5&");
   EXPECT_EQ(hover.extraHtml,

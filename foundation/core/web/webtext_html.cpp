@@ -55,6 +55,7 @@ std::string HtmlEncode(std::string_view s) {
       case '&': return "&amp;";
       case '<': return "&lt;";
       case '>': return "&gt;";
+      case '\'': return "&#39;";
       default: return nullptr;
     }
   });
@@ -62,6 +63,26 @@ std::string HtmlEncode(std::string_view s) {
 
 std::u16string HtmlEncodeAttrW(std::u16string_view s) {
   return EncodeChars(s, [](char16_t c) -> const char* { return c == u'"' ? "&quot;" : c == u'&' ? "&amp;" : nullptr; });
+}
+
+std::string HtmlAttributeText(std::string_view s) {
+  return EncodeChars(s, [](char c) -> const char* {
+    switch (c) {
+      case '\'': return "&rsquo;";
+      case '"': return "&quot;";
+      case '<': return "&lt;";
+      case '>': return "&gt;";
+      default: return nullptr;
+    }
+  });
+}
+
+std::string SafeLinkTarget(std::string_view target) {
+  if (target.empty()) return {};
+  for (char c : target)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '_'))
+      return {};
+  return std::string(target);
 }
 
 std::string UnquotePlaceholder(std::string_view s) {

@@ -11,10 +11,21 @@ std::string QuotesToCharRefs(std::string_view s);
 std::string CharRefsToQuotes(std::string_view s);
 // "'" becomes "&rsquo;" and a double quote "&quot;".
 std::string QuotesToEntities(std::string_view s);
-// The double quote, "&", "<" and ">" as entities.
+// Text as HTML element text or attribute value in either quote: "&", "<",
+// ">", the double quote and "'" as references, so no markup and no "<?" of a
+// PHP page can come from it.
 std::string HtmlEncode(std::string_view s);
 // The double quote and "&" as entities.
 std::u16string HtmlEncodeAttrW(std::u16string_view s);
+// Text for an attribute value that may hold character references: the
+// quotes as QuotesToEntities writes them and "<", ">" as references, so it
+// ends no attribute and brings no markup and no "<?" of a PHP page; "&"
+// stays, keeping the references the value was stored with.
+std::string HtmlAttributeText(std::string_view s);
+// A link target from page data ("_blank", "_top", a frame name) when it holds
+// only ASCII letters, digits, "-" and "_"; anything else gives "", so no
+// target is written and nothing spills into further attributes.
+std::string SafeLinkTarget(std::string_view target);
 // "\"%name%\"" loses its outer quotes (a macro written in quotes); any
 // other text is returned unchanged.
 std::string UnquotePlaceholder(std::string_view s);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/core/text/hex_digits.h"
+#include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_trim.h"
 #include "foundation/core/web/webtext_js.h"
@@ -99,6 +100,29 @@ std::u16string DecodeEscapesW(std::string_view s, char escape) {
     out += static_cast<char16_t>(static_cast<unsigned char>(s[i]));
   }
   return out;
+}
+
+std::string SafeLinkAddress(std::string_view url) {
+  std::string seen;
+  for (char c : url)
+    if (c != '\t' && c != '\r' && c != '\n') seen += c;
+  size_t start = 0;
+  while (start < seen.size() && static_cast<unsigned char>(seen[start]) <= ' ') ++start;
+  const std::string_view address = std::string_view(seen).substr(start);
+  const std::string_view head = address.substr(0, address.find_first_of("/?#"));
+  if (head.find('&') != std::string_view::npos) return "#";
+  // A scheme is a letter, then letters, digits, "+", "-" or ".", then ":".
+  const auto isAlpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (head.empty() || !isAlpha(head[0])) return std::string(url);
+  size_t end = 1;
+  while (end < head.size() && (isAlpha(head[end]) || (head[end] >= '0' && head[end] <= '9') ||
+                               head[end] == '+' || head[end] == '-' || head[end] == '.'))
+    ++end;
+  if (end == head.size() || head[end] != ':') return std::string(url);
+  const std::string scheme = LowerAscii(head.substr(0, end));
+  for (const char* allowed : {"http", "https", "mailto", "tel", "ftp"})
+    if (scheme == allowed) return std::string(url);
+  return "#";
 }
 
 std::string NormalizeFolderUrl(std::string_view s, bool useSlashes) {

@@ -24,6 +24,15 @@ std::string UrlDecodeForJs(std::string_view s, bool hashesToNewLines);
 // give code 0 and incomplete escapes stay as they are.
 std::u16string DecodeEscapesW(std::string_view s, char escape = '%');
 
+// An address taken from page data, as an href, src or frame address: kept
+// when it is relative, a fragment, or of the schemes http, https, mailto,
+// tel or ftp; any other scheme ("javascript:", "data:") gives "#", so the
+// link stays and runs nothing. The scheme is read as a browser reads it:
+// leading blanks and control characters skipped, tabs and line breaks
+// ignored; a character reference before the first "/", "?" or "#" could
+// spell a colon and gives "#" too.
+std::string SafeLinkAddress(std::string_view url);
+
 // A folder path or URL ending with its separator ("\" when it holds one, else
 // "/"); UseSlashes makes it a URL: "http://" in front of a text without ":"
 // and every "\" turned into "/".

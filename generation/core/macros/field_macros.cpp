@@ -9,6 +9,7 @@
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
+#include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"
 
@@ -73,7 +74,8 @@ std::string ExpandFieldMacro(const std::string& html, const std::string& columnN
     std::string value = MacroValue(macroText, field);
     std::string next = text;
     if (name == "W_WAPPAGE" && !value.empty()) next = ReplaceAll(next, "=" + macroText, "=" + UrlEncode(value));
-    next = ReplaceAll(next, macroText, value);
+    // A column's value is text in the page, never markup or PHP.
+    next = ReplaceAll(next, macroText, HtmlEncode(value));
     if (next == text) break;
     text = std::move(next);
   }

@@ -28,7 +28,7 @@ std::string ItemLink(const TWebIni& settings, const std::string& given) {
 
 std::string WithMenuHtml(const TWebIni& settings, const std::string& item, const MenuItem& data) {
   if (settings.TEMPLATEMENUHTML_WIDTH <= 0 || Trim(data.menuHtml).empty()) return item;
-  const std::string html = ReplaceFirst(data.menuHtml, "%title%", data.text);
+  const std::string html = ReplaceFirst(data.menuHtml, "%title%", HtmlEncode(data.text));
   if (settings.WEBTEMPLATE_ART || !Contains(item, "%MenuItemText%</a>")) {
     return ReplaceAll(item, "%MenuItemText%", html + "<div class=\"clear\"></div>");
   }
@@ -96,16 +96,17 @@ std::string FillMenuItem(const TWebIni& settings, const MenuItem& data) {
   std::string item = ReplaceAll(data.block, "%MenuItemUrl%", ItemLink(settings, data.link));
   item = ReplaceAll(item, "%MenuItemId%", std::to_string(data.pageId));
   item = WithMenuHtml(settings, item, data);
-  std::string target = LowerAscii(data.target);
   item = WithTitleAttribute(item, data.title);
   const std::string text = Contains(data.text, "|") ? GetField(data.text, 1) : data.text;
+  // A frame name from the page table is one attribute value or none.
+  std::string target = SafeLinkTarget(LowerAscii(Trim(data.target)));
   if (target.empty() || target == "main") target = "_self";
   item = ReplaceAllCases(item, "%MenuItemTarget%", target);
   // Page and menu names are text: "&", "<" and quotes in them stay text.
   item = ReplaceAll(item, "%MenuItemText%", HtmlEncode(text));
-  item = ReplaceAll(item, "%TitleText%", ReplaceAll(data.title, "\"", "&quot;"));
+  item = ReplaceAll(item, "%TitleText%", HtmlEncode(data.title));
   // The category id stands in attributes: a quote in a menu name cannot end one.
-  item = ReplaceAll(item, "%Category_Id%", "ca_" + ReplaceAll(text, "\"", "&quot;"));
+  item = ReplaceAll(item, "%Category_Id%", "ca_" + HtmlEncode(text));
   item = WithItemId(settings, item, data);
   if (data.counter != -1) item = ReplaceAll(item, "%MenuItemCounter%", std::to_string(data.counter));
   item = WithEntryMarker(settings, item, data);

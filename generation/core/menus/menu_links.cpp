@@ -2,6 +2,7 @@
 
 #include "foundation/core/text/text_case.h"
 #include "foundation/core/text/text_replace.h"
+#include "foundation/core/web/webtext_url.h"
 #include "generation/core/menus/menu_record.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
@@ -59,7 +60,7 @@ std::string GetMenuLinkUrl(Dataset& pages, std::string& altName, const TWebIni* 
   } else {
     const std::string external = FieldTextOrEmpty(pages, "W_EXTERNLINK");
     const std::string frame = LowerAscii(FieldTextOrEmpty(pages, "W_FRAME"));
-    if (!external.empty() && !frame.empty() && frame != "_main") link = AttributeSafeLink(external);
+    if (!external.empty() && !frame.empty() && frame != "_main") link = AttributeSafeLink(SafeLinkAddress(external));
   }
   if (settings != nullptr && settings->HIDEINDEXURL && (link == "../index.html" || link == "../index.php") &&
       !settings->COMPANYURL.empty()) {

@@ -90,6 +90,7 @@ void TMobileMenu::ReadPageTexts() {
 std::string TMobileMenu::RecordLink(bool withExternal) {
   if (withExternal) {
     const std::string external = Trim(FieldTextOrEmpty(pages_, "W_EXTERNLINK"));
+    if (SafeLinkAddress(external) == "#") return "#";
     if (external.starts_with("../")) return settings_.COMPANYURL + external.substr(3);
     if (!external.empty()) return PosText("http", external) == 0 ? "http://" + external : external;
   }

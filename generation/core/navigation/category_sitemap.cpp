@@ -81,9 +81,9 @@ std::string BuildCategorySitemap(bool allMenus, const std::string& html, const s
     const std::string name = Trim(lineCategory);
     if (name != category)
       entries += "<a class=\"rvts" + std::to_string(place.style + 4) + "\" href=\"" + AttributeText(link) + "\"" +
-                 targetAttribute + ">" + name + "</a>" + lineEnd;
+                 targetAttribute + ">" + LineHtml(name) + "</a>" + lineEnd;
     else
-      entries += "<span class=\"rvts" + std::to_string(place.style) + "\">" + name + "</span>" + lineEnd;
+      entries += "<span class=\"rvts" + std::to_string(place.style) + "\">" + LineHtml(name) + "</span>" + lineEnd;
   }
   const std::string block = "<!--" + std::string(horizontal ? "SM-CT-HOR" : "SM-CT-VER") + "-->" + entries +
                             "<!--/SM-END-->";

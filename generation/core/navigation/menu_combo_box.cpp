@@ -9,7 +9,7 @@ namespace vlm {
 namespace {
 
 std::string BareCategoryOption(const std::string& link, const std::string& category) {
-  return "<option value=\"" + AttributeText(link) + "\">" + category + "</option>";
+  return "<option value=\"" + AttributeText(link) + "\">" + LineHtml(category) + "</option>";
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::string BuildMenuComboBox(bool allMenus, bool withSubPages, int pageId, int 
     if (subPage && !withSubPages) continue;
     const bool selected = pageId > 0 && ParseInt(GetField(line, 12), 0) == pageId;
     pending += std::string("<option ") + (selected ? "selected=\"selected\" " : "") + "value=\"" +
-               AttributeText(link) + "\">" + (subPage ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "&nbsp;&nbsp;") + name +
+               AttributeText(link) + "\">" + (subPage ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "&nbsp;&nbsp;") + LineHtml(name) +
                "</option>";
   }
   flush();

@@ -1,3 +1,4 @@
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/navigation/sitemap_lines.h"
 
 #include "foundation/core/files/program_folder.h"
@@ -60,7 +61,11 @@ std::string SitemapLink(const std::string& link, const std::string& pageFolder) 
 std::string AttributeText(const std::string& text) { return ReplaceAll(text, "\"", "&quot;"); }
 
 std::string SitemapItem(const std::string& block, const std::string& link, const std::string& name) {
-  return ReplaceAllNoCase(ReplaceAllNoCase(block, "%URL%", AttributeText(link)), "%ITEM%", Trim(name));
+  return ReplaceAllNoCase(ReplaceAllNoCase(block, "%URL%", AttributeText(link)), "%ITEM%", LineHtml(Trim(name)));
+}
+
+std::string LineHtml(const std::string& indexText) {
+  return HtmlEncode(ReplaceAll(ReplaceAll(indexText, "&#124;", "|"), "*&#47;", "*/"));
 }
 
 }  // namespace vlm

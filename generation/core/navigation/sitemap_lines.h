@@ -39,6 +39,10 @@ std::string SitemapLink(const std::string& link, const std::string& pageFolder);
 // The item block with every %URL% and %ITEM% (any case) filled in; the link
 // has its double quotes written as "&quot;" since it goes into an attribute.
 std::string SitemapItem(const std::string& block, const std::string& link, const std::string& name);
+// An index line's name or menu as HTML text: the index's own references
+// read back, then "&", "<", ">" and quotes encoded, so a page name never
+// becomes markup in a sitemap.
+std::string LineHtml(const std::string& indexText);
 // A double quote as "&quot;", for texts put into attribute values.
 std::string AttributeText(const std::string& text);
 

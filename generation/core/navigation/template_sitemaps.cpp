@@ -56,7 +56,7 @@ std::vector<std::string> VisibleLines(const std::string& projectFolder, const Si
 // The letter heading: the block's first "%s" is the letter group's first
 // name; the block is page text, so it is never used as a format.
 std::string LetterHeading(const std::string& block, const std::string& name) {
-  return ReplaceAll(ReplaceFirst(block, "%s", UpperAscii(name)), "%%", "%");
+  return ReplaceAll(ReplaceFirst(block, "%s", LineHtml(UpperAscii(name))), "%%", "%");
 }
 
 // Columns of a fixed number of entries, each wrapped in the column block.
@@ -109,14 +109,14 @@ std::string BuildSitemap(const std::string& html, const SitemapRequest& request)
   Columns columns(columnCount > 1 ? TemplateBlock(settings, "ABSITEMAP_COL") : "", perColumn);
 
   std::string output, pending, category;
-  auto headingOf = [&](const std::string& menu) { return ReplaceAllNoCase(heading, "%CAT%", menu); };
+  auto headingOf = [&](const std::string& menu) { return ReplaceAllNoCase(heading, "%CAT%", LineHtml(menu)); };
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     const std::string lineCategory = GetField(line, 3);
     if (lineCategory != category) {
       columns.Add(headingOf(lineCategory));
       if (pending != headingOf(category)) output += pending;
-      pending = ReplaceAllNoCase(headingOf(lineCategory), "%ITEM%", GetField(line, 1));
+      pending = ReplaceAllNoCase(headingOf(lineCategory), "%ITEM%", LineHtml(GetField(line, 1)));
       category = lineCategory;
     } else {
       const bool subPage = IsSubPageLine(line);
@@ -219,7 +219,7 @@ std::string BuildColumnSitemap(const std::string& html, const SitemapRequest& re
         SitemapItem(subPage ? subItem : item, SitemapLink(GetField(line, 2), request.pageFolder), GetField(line, 1));
     if (last) column += entry;
     if (GetField(line, 3) != category || last) {
-      columns += ReplaceAllNoCase(ReplaceAllNoCase(columnBlock, "%CAT%", category), "%COLUMN%", column);
+      columns += ReplaceAllNoCase(ReplaceAllNoCase(columnBlock, "%CAT%", LineHtml(category)), "%COLUMN%", column);
       column.clear();
       category = GetField(line, 3);
       ++columnCount;

@@ -8,6 +8,7 @@
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/navigation/sitemap_lines.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/parser/page_parser.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
@@ -52,8 +53,8 @@ TPageParser::NeighbourPage TPageParser::FindShownPage(int index, int step) {
     if (!lookup.Locate("W_INDEX", Value(at))) return {};
     if (OptionalTrue(lookup, "W_NOTINMENU")) continue;
     std::string altName;
-    return {GetMenuLinkUrl(lookup, altName, settings), FieldTextOrEmpty(lookup, "W_WAPPAGE"),
-            FieldTextOrEmpty(lookup, "W_METADESCRIPTION")};
+    return {GetMenuLinkUrl(lookup, altName, settings), HtmlEncode(FieldTextOrEmpty(lookup, "W_WAPPAGE")),
+            HtmlEncode(FieldTextOrEmpty(lookup, "W_METADESCRIPTION"))};
   }
   return {};
 }
@@ -99,10 +100,10 @@ void TPageParser::ExpandSecondLevelCrumb() {
     if (GetField(line, 3) != category || SeparatorCount(line) <= 10 || ParseBoolExpr(GetField(line, 7)) ||
         GetField(line, 4) != "0")
       continue;
-    const std::string name = GetField(line, 1), url = GetField(line, 2);
+    const std::string name = LineHtml(GetField(line, 1)), url = AttributeText(GetField(line, 2));
     if (GetField(line, 10) == "<id>" + parentId) {
       active = "<li class=\"smenuhead\"><a class=\"tmenu\" href=\"" + url + "\" alt=\"" + name + "\">" +
-               GetField(line, 3) + "   &gt;   " + name + "</a></li>";
+               LineHtml(GetField(line, 3)) + "   &gt;   " + name + "</a></li>";
     } else if (i + 1 < lines.size() && GetField(lines[i + 1], 12) == GetField(line, 12)) {
       list += "<li><a class=\"tmenu\" href=\"" + url + "\" alt=\"" + name + "\">" + name + "</a></li>\r\n";
     }

@@ -48,12 +48,12 @@ std::string PlaceHeader(std::string html, std::string header) {
   return ReplaceAll(html, "%PAGEHEADER%", "<!--header-->" + Trim(header) + "<!--/header-->");
 }
 
-// The record's title for "%W_WAPPAGE%", its apostrophes escaped with a
-// backslash.
+// The record's title for "%W_WAPPAGE%", its backslashes and apostrophes
+// escaped with a backslash for the single-quoted script strings footers put
+// it in, then HTML-encoded: text wherever the footer places it.
 std::string PageTitle(const std::string& stored, bool utf8) {
-  std::string title = stored;
-  if (!utf8) title = HtmlEncode(ReplaceAll(title, "&nbsp;", " "));
-  return ReplaceAll(title, "'", "\\'");
+  const std::string title = utf8 ? stored : ReplaceAll(stored, "&nbsp;", " ");
+  return HtmlEncode(ReplaceAll(ReplaceAll(title, "\\", "\\\\"), "'", "\\'"));
 }
 
 std::string ExpandFooterPageMacros(std::string html, const PageFooterRequest& r, const TWebIni& settings) {

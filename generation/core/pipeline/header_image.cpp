@@ -9,6 +9,7 @@
 #include "foundation/core/text/text_replace.h"
 #include "foundation/core/text/text_search.h"
 #include "foundation/core/text/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_record.h"
 #include "imaging/core/pictures/picture_error.h"
@@ -25,10 +26,13 @@ namespace vlm {
 namespace {
 
 
-// One "_" for every character (not byte) other than 0-9, A-Z, a-z and "_".
+// One "_" for every character (not byte) other than 0-9, A-Z, a-z and "_",
+// cut so that the picture's whole name stays within what a file system takes.
 std::string HeaderFileStem(const std::string& text) {
+  constexpr size_t kLongestStem = 200;
   std::string stem;
   for (char c : text) {
+    if (stem.size() == kLongestStem) break;
     const auto u = static_cast<unsigned char>(c);
     if ((u & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte belongs to the character before
     const bool word = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -94,7 +98,10 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
   const std::string stored = FieldTextOrEmpty(pages, "W_NAME");
   const std::string text = given ? options.headerText
                                  : settings.PAGEHEADERSON ? DecodePageText(stored, charset) : std::string();
-  const std::string alt = settings.PAGEHEADERALT ? ReplaceAll(text, "\"", "&quot;") : std::string();
+  // The header is text from the page table, never markup: in a PHP page a
+  // "<?" from it would run on the server.
+  const std::string shown = HtmlEncode(text);
+  const std::string alt = settings.PAGEHEADERALT ? shown : std::string();
   const std::string folder = GetPageFolder(pages, true);
   std::string relativeFolder = folder.empty() ? "" : "../" + folder;
 
@@ -123,8 +130,8 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
     relativeFile = relativeFolder + fileName;
     html = ReplaceAllNoCase(html, "%PageHeaderImage%", relativeFile);
   }
-  html = ReplaceAll(html, "%PageHeaderText%", text);
-  html = ReplaceAll(html, "%PAGEHEADER%", text);
+  html = ReplaceAll(html, "%PageHeaderText%", shown);
+  html = ReplaceAll(html, "%PAGEHEADER%", shown);
   html = FillWidth(settings, html, relativeFile);
   return ReplaceAll(html, altChunk, "alt=\"" + alt + "\"");
 }

@@ -102,11 +102,11 @@ std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::s
   const bool xhtml = settings.IsXhtml();
   if (xhtml) meta = CloseMetaTags(meta);
 
-  meta = ReplaceAll(meta, "%DESCRIPTION%", QuotesToEntities(Description(pages, mobile)));
-  meta = ReplaceAll(meta, "%KEYWORDS%", QuotesToEntities(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
+  meta = ReplaceAll(meta, "%DESCRIPTION%", HtmlAttributeText(Description(pages, mobile)));
+  meta = ReplaceAll(meta, "%KEYWORDS%", HtmlAttributeText(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
   const std::string robots = FieldTextOrEmpty(pages, "W_ROBOTSMETA");
   if (!robots.empty() && FindAsciiNoCase(meta, "name=\"ROBOTS\"") == std::string::npos) {
-    meta = "<meta name=\"robots\" content=\"" + QuotesToEntities(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" +
+    meta = "<meta name=\"robots\" content=\"" + HtmlAttributeText(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" +
            meta;
   }
   meta = ApplyFavicon(settings, meta);

@@ -106,19 +106,28 @@ void WriteRedirectScript(const TWebIni& settings, const PageFacts& page, const s
   SaveTextFileIfChanged(file, script, false);
 }
 
-// The page text of an external-link page that is not a PHP script.
-std::string ExternalLinkPage(const TWebIni& settings, Dataset& pages, const std::string& link) {
-  const std::string address = HtmlEncode(link);
+// The page text of an external-link page that is not a PHP script: the frame
+// of its address in the body of the page's own export, so it has the head
+// every page has (language, title, metas); without one, the frame alone.
+std::string ExternalLinkPage(const TWebIni& settings, Dataset& pages, const std::string& link,
+                             const std::string& exportedPage) {
+  const std::string address = HtmlEncode(SafeLinkAddress(link));
   if (Contains(settings.ProjectName(), "Tallowmere"))
     return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n<meta http-equiv=\"refresh\" "
            "content=\"0; url=" +
            address +
            "\" />\r\n<link type=\"text/css\" href=\"../documents/textstyles_nf.css\" rel=\"stylesheet\">\r\n"
            "</head><body></body></html>\r\n";
-  return ExpandPageHeaderImage(settings,
-                               "%PAGEHEADER%<iframe name=\"extern\" src=\"" + address +
-                                   "\" style=\"border:0;height:1200px;width:99%;\" scrolling=\"auto\"></iframe>",
-                               pages, HeaderTemplate(settings));
+  const std::string frame = ExpandPageHeaderImage(
+      settings,
+      "%PAGEHEADER%<iframe name=\"extern\" src=\"" + address +
+          "\" style=\"border:0;height:1200px;width:99%;\" scrolling=\"auto\"></iframe>",
+      pages, HeaderTemplate(settings));
+  size_t tagLength = 0;
+  const size_t tagAt = FindBodyTag(exportedPage, tagLength);
+  const size_t end = exportedPage.rfind("</body>");
+  if (tagAt == std::string::npos || end == std::string::npos || end < tagAt + tagLength) return frame;
+  return exportedPage.substr(0, tagAt + tagLength) + frame + exportedPage.substr(end);
 }
 
 std::vector<std::string> ReadButtonStyles(const std::string& file) {
@@ -300,7 +309,8 @@ std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refre
       WriteRedirectScript(settings, page, link, name);
       return {};
     }
-    html = ExternalLinkPage(settings, pages, link);
+    if (!Contains(settings.ProjectName(), "Tallowmere")) exported = ExportContent(settings, pages, page);
+    html = ExternalLinkPage(settings, pages, link, exported.ok ? exported.html : std::string());
   } else if (page.type != kMenuSplitter) {
     exported = ExportContent(settings, pages, page);
     if (!exported.ok) return {};
