@@ -41,5 +41,20 @@ TEST(SafePath, InsideAFolderWithLinksResolved) {
   EXPECT_FALSE(IsInsideFolder("", project));
 }
 
+TEST(SafePath, LongNamesAreCutBeforeTheirExtension) {
+  const std::string umlauts = std::string(14, 'a') + "\xC3\xBC\xC3\xBC" + ".html";  // 14 + 4 bytes + 5
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(251, 'p') + ".html", std::string(15, 'p') + ".html"},
+      {"short.html", "short.html"},
+      {std::string(30, 'x'), std::string(20, 'x')},
+      {"a." + std::string(40, 'e'), "a." + std::string(18, 'e')},
+      {umlauts, std::string(14, 'a') + ".html"},
+  };
+  for (const auto& [name, fitted] : cases) {
+    EXPECT_EQ(FitFileNameLength(name, 20), fitted) << name;
+    EXPECT_LE(FitFileNameLength(name, 20).size(), 20u);
+  }
+}
+
 }  // namespace
 }  // namespace vlm

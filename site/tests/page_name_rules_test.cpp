@@ -37,6 +37,7 @@ TEST(PageNameRules, SanitizeFileName) {
       {"\xC3\x9C" "ber", false, ".html", "ber.html"},
       {"\xC3\x9C" "ber", true, ".html", "C39Cber.html"},
       {"\x80x", true, "", "x"},                        // 128 itself is dropped
+      {"a\"b\".\"c\"; ?>\r\n", false, ".html", ""},  // no extension of quotes and line breaks
   };
   for (const auto& c : cases) EXPECT_EQ(SanitizeFileName(c.name, c.hex, c.ext), c.expected) << c.name;
 }
@@ -60,6 +61,8 @@ TEST(PageNameRules, NamesFromPageDataStayOneFileName) {
       {"../../evil.html", kNormal, &loose, "7.html", "7.html"},
       {"sub/page.html", kNormal, &loose, "subpage.html", "subpage.html"},
       {"\xC3\x9C\xC3\x9C.htm", kNormal, &loose, "7.html", "7.html"},
+      {"a\r\nb.html", kNormal, &strict, "7.html", "7.html"},
+      {"x\"y.\"php\"; ?>", kNormal, &loose, "7.html", "7.html"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName);

@@ -219,5 +219,64 @@ TEST(VlmBuildTool, ARelativeBackupFolderNeverLeadsOutOfTheProgramFolders) {
   }
 }
 
+// Sets one column of the row with W_ID Id in a table file.
+void SetPageColumn(const std::string& table, int id, const std::string& column, const Value& value) {
+  TableContents contents = ReadDataSetFile(table);
+  size_t idAt = 0, columnAt = 0;
+  for (size_t i = 0; i < contents.fields.size(); ++i) {
+    if (contents.fields[i].name == "W_ID") idAt = i;
+    if (contents.fields[i].name == column) columnAt = i;
+  }
+  for (RowValues& row : contents.rows) {
+    if ((*row)[idAt] != Value(id)) continue;
+    auto values = std::make_shared<std::vector<Value>>(*row);
+    (*values)[columnAt] = value;
+    row = values;
+  }
+  WriteDataSetFile(contents, table);
+}
+
+// A file name longer than a file system takes is shortened, and the menus
+// link to the shortened file; a page that cannot be written fails the build.
+TEST(VlmBuildTool, PagesThatCannotBeWrittenFailTheBuild) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
+  SetPageColumn(work.path() + "demo/Web.xml", 27, "W_SPECIALPAGEID", Value(std::string(251, 'p')));
+  const ToolRun built = RunBuild(home, work.path() + "demo");
+  ASSERT_EQ(built.exitCode, 0) << built.output;
+  std::string shortened;
+  for (const auto& entry : std::filesystem::directory_iterator(work.path() + "demo/web/en/"))
+    if (entry.path().filename().string().starts_with("ppp")) shortened = entry.path().filename().string();
+  ASSERT_FALSE(shortened.empty());
+  EXPECT_LE(shortened.size(), 255u);
+  EXPECT_TRUE(shortened.ends_with(".html")) << shortened;
+  EXPECT_NE(ReadText(work.path() + "demo/web/en/home.html").find("href=\"../en/" + shortened + "\""), std::string::npos);
+  EXPECT_NE(ReadText(work.path() + "demo/web/sitemap.xml").find("/en/" + shortened), std::string::npos);
+
+  // A folder where the page's file belongs cannot be written over.
+  std::filesystem::remove(work.path() + "demo/web/en/about.html");
+  std::filesystem::create_directories(work.path() + "demo/web/en/about.html/x");
+  SetPageColumn(work.path() + "demo/Web.xml", 28, "W_CHANGED", Value(true));
+  const ToolRun failed = RunBuild(home, work.path() + "demo");
+  EXPECT_EQ(failed.exitCode, 1) << failed.output;
+  EXPECT_NE(failed.output.find("could not be written"), std::string::npos) << failed.output;
+}
+
+// A page document stored with vlm-table is taken by the next plain build.
+TEST(VlmBuildTool, APageStoredWithTheTableToolIsBuiltAgain) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
+  ASSERT_EQ(RunBuild(home, work.path() + "demo").exitCode, 0);
+  const std::string page = work.Write("28.vdoc",
+                                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
+                                      "<text para=\"1\" style=\"0\">Freshly stored</text>\n</vdoc>\n");
+  const ToolRun set = testing::RunTool(VLM_TABLE_TOOL, home.path(), work.path() + "demo/Web.xml --set-page 28 " + page);
+  ASSERT_EQ(set.exitCode, 0) << set.output;
+  ASSERT_EQ(RunBuild(home, work.path() + "demo").exitCode, 0);
+  EXPECT_NE(ReadText(work.path() + "demo/web/en/about.html").find("Freshly stored"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vlm

@@ -3,8 +3,8 @@
 // opens the project, builds it (with --full the Full Build), finishes it as a
 // publish does (XML sitemaps, mobile index) without the upload, prints the
 // build summary and closes the project (the page table saved). Exit 0 when
-// built, 1 when the build was refused, cancelled or failed, 2 when the
-// project did not open.
+// built, 1 when the build was refused, cancelled or failed or left a page
+// unwritten, 2 when the project did not open.
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -48,6 +48,10 @@ int Build(bool full) {
   vlm::FinishBuild(false, false);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
   std::printf("Last Build Time : %.2f sec  Pages Processed : %d\n", seconds.count(), vlm::PagesProcessed());
+  if (const int missing = vlm::PagesNotWritten(); missing > 0) {
+    std::cerr << "vlm-build: " << missing << " page(s) could not be written\n";
+    return 1;
+  }
   return 0;
 }
 

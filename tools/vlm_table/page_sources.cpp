@@ -9,10 +9,16 @@
 namespace vlm {
 namespace {
 
-int ColumnOf(const TableContents& table, const std::string& name) {
+int OptionalColumnOf(const TableContents& table, const std::string& name) {
   for (std::size_t i = 0; i < table.fields.size(); ++i)
     if (table.fields[i].name == name) return static_cast<int>(i);
-  throw std::runtime_error("the table has no column " + name);
+  return -1;
+}
+
+int ColumnOf(const TableContents& table, const std::string& name) {
+  const int column = OptionalColumnOf(table, name);
+  if (column < 0) throw std::runtime_error("the table has no column " + name);
+  return column;
 }
 
 }  // namespace
@@ -20,6 +26,7 @@ int ColumnOf(const TableContents& table, const std::string& name) {
 void StorePageSources(TableContents& table, const std::vector<PageSource>& sources) {
   const int idColumn = ColumnOf(table, "W_ID");
   const int pageColumn = ColumnOf(table, "W_PAGE");
+  const int changedColumn = OptionalColumnOf(table, "W_CHANGED");
   std::vector<RowValues> rows = table.rows;
   for (const PageSource& source : sources) {
     const int id = ParseInt(source.id, -1);
@@ -29,6 +36,8 @@ void StorePageSources(TableContents& table, const std::vector<PageSource>& sourc
       if ((*row)[idColumn] != Value(id)) continue;
       auto values = std::make_shared<std::vector<Value>>(*row);
       (*values)[pageColumn] = Value(LoadBinaryFile(source.path));
+      // A stored page is an edited page: the next plain build takes it.
+      if (changedColumn >= 0) (*values)[changedColumn] = Value(true);
       row = values;
       stored = true;
     }

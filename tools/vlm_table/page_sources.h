@@ -13,7 +13,8 @@ struct PageSource {
   std::string path;  // the page document file
 };
 
-// Puts each file's bytes into W_PAGE of the row with that W_ID. Throws
+// Puts each file's bytes into W_PAGE of the row with that W_ID and marks the
+// row changed (W_CHANGED, when the table has it). Throws
 // std::runtime_error naming the source when the table has no such column or
 // row, or the file cannot be read; the table is then left unchanged.
 void StorePageSources(TableContents& table, const std::vector<PageSource>& sources);

@@ -1,5 +1,6 @@
 #include "foundation/core/files/safe_path.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -40,6 +41,16 @@ bool IsInsideFolder(const std::string& path, const std::string& folder) {
   const std::string root = ExcludeTrailingSlash(std::filesystem::weakly_canonical(folder, error).string());
   if (error) return false;
   return resolved.size() > root.size() + 1 && resolved.starts_with(root + "/");
+}
+
+std::string FitFileNameLength(std::string_view name, size_t longest) {
+  if (name.size() <= longest) return std::string(name);
+  const size_t dot = name.rfind('.');
+  const bool keepsExtension = dot != std::string_view::npos && name.size() - dot < longest;
+  const std::string_view ext = keepsExtension ? name.substr(dot) : "";
+  size_t keep = keepsExtension ? std::min(dot, longest - ext.size()) : longest;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return std::string(name.substr(0, keep)) + std::string(ext);
 }
 
 }  // namespace vlm

@@ -14,6 +14,10 @@ std::string SafeEntryPath(const std::string& entryName);
 // True for one file or folder name: not empty, not "." or "..", and no "/" or
 // "\" (hidden names pass). Joined to a folder it names an entry of that folder.
 bool IsSingleEntryName(std::string_view name);
+// Name cut before its extension so that the whole holds at most Longest
+// bytes (a file system takes 255), never inside a UTF-8 character; shorter
+// names come back unchanged.
+std::string FitFileNameLength(std::string_view name, size_t longest);
 // True when Path, with "..", "." and symbolic links resolved, lies inside
 // Folder (resolved the same way). Parts that do not exist yet are taken as
 // written. False for an empty text.

@@ -7,6 +7,7 @@
 #include "generation/core/menus/menu_record.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/build/build_statistics.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/table/page_cursor.h"
 
@@ -24,6 +25,7 @@ void NoteFailedPageWrite(int pageId) {
 
 void KeepFailedPagesChanged(Dataset& pages) {
   std::vector<int>& ids = FailedPageWrites();
+  CountPagesNotWritten(static_cast<int>(ids.size()));
   if (ids.empty() || !pages.Active()) {
     ids.clear();
     return;

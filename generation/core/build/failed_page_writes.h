@@ -13,8 +13,9 @@ std::vector<int>& FailedPageWrites();
 void NoteFailedPageWrite(int pageId);
 
 // W_CHANGED set again on the noted pages of Pages (the live table, unfiltered
-// cursor), one message naming them (their menu names and ids), and the list
-// emptied. Nothing when no page failed.
+// cursor), one message naming them (their menu names and ids), the build's
+// count of unwritten pages raised, and the list emptied. Nothing when no
+// page failed.
 void KeepFailedPagesChanged(Dataset& pages);
 
 }  // namespace vlm

@@ -3,15 +3,22 @@
 namespace vlm {
 namespace {
 
-int& Counter() {
-  static int pages = 0;
-  return pages;
+struct BuildCounts {
+  int processed = 0;
+  int notWritten = 0;
+};
+
+BuildCounts& Counts() {
+  static BuildCounts counts;
+  return counts;
 }
 
 }  // namespace
 
-int PagesProcessed() { return Counter(); }
-void ResetPagesProcessed() { Counter() = 0; }
-void CountPageProcessed() { ++Counter(); }
+int PagesProcessed() { return Counts().processed; }
+void ResetPagesProcessed() { Counts() = {}; }
+void CountPageProcessed() { ++Counts().processed; }
+int PagesNotWritten() { return Counts().notWritten; }
+void CountPagesNotWritten(int count) { Counts().notWritten += count; }
 
 }  // namespace vlm

@@ -19,12 +19,17 @@ constexpr std::string_view kPermalink = "%permalinkurl%";
 
 bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// One file name in the web folder, or Fallback when page data would make it
-// anything else.
+// Longest own page file name: a file system takes 255 bytes, and the build
+// puts prefixes such as "i_" and "innova_" before the name for its copies.
+constexpr size_t kLongestPageFileName = 240;
+
+// One file name in the web folder, short enough to be written, or Fallback
+// when page data would make it anything else.
 std::string OneFileName(std::string name, const std::string& fallback) {
   std::erase_if(name, [](char c) { return c == '/' || c == '\\'; });
-  if (name.empty() || name.front() == '.') return fallback;
-  return name;
+  const bool control = std::any_of(name.begin(), name.end(), [](char c) { return (c >= 0 && c < ' ') || c == 127; });
+  if (name.empty() || name.front() == '.' || control) return fallback;
+  return FitFileNameLength(name, kLongestPageFileName);
 }
 
 bool IsPhpWhenProtected(int type) {
@@ -49,20 +54,29 @@ std::string IdLinkName(const PageNameRecord& page) {
   return std::to_string(page.id) + (page.isProtected ? ".php" : ".html");
 }
 
+// An extension a page file may keep: "." and up to 15 ASCII letters, digits
+// and single dots ("htm", "tar.gz"); anything else is part of the name.
+bool IsPlainPageFileExtension(std::string_view ext) {
+  if (ext.size() < 2 || ext.size() > 16 || ext.front() != '.' || ext.find("..") != std::string_view::npos)
+    return false;
+  return std::all_of(ext.begin() + 1, ext.end(), [](char c) { return c == '.' || IsAsciiAlnum(c); });
+}
+
 // The own file name of a page made safe; an own extension wins over the one
 // that the page's state asks for.
 std::string SafeOwnName(const std::string& value, bool php) {
   const std::string ext = ExtractFileExt(value);
-  if (!ext.empty()) return SanitizeFileName(RemoveFileExt(value), false, ext);
+  if (IsPlainPageFileExtension(ext)) return SanitizeFileName(RemoveFileExt(value), false, ext);
   return SanitizeFileName(value, false, php ? ".php" : ".html");
 }
 
 }  // namespace
 
 std::string SanitizeFileName(std::string_view name, bool hexHigh, std::string_view extension) {
-  std::string ext(extension);
+  std::string ext(IsPlainPageFileExtension(extension) ? extension : "");
   std::string_view base = name;
   if (const size_t dot = name.find('.'); dot != std::string_view::npos) {
+    if (!IsPlainPageFileExtension(name.substr(dot))) return {};
     ext = std::string(name.substr(dot));
     base = name.substr(0, dot);
   }

@@ -29,7 +29,9 @@ struct PageNamingSettings {
 // A name made safe for the web: an own extension (from the first ".") takes
 // the place of Extension; the rest is lower-cased, blanks become "_", and only
 // "-", "_", digits and ASCII letters stay (with HexHigh, bytes above 128 become
-// two upper-case hex digits).
+// two upper-case hex digits). Extensions are plain: letters, digits and
+// single dots; a name whose own extension is anything else gives "" (so its
+// page falls back to its W_ID name), and Extension is dropped when it is not.
 std::string SanitizeFileName(std::string_view name, bool hexHigh, std::string_view extension);
 
 // Base name of a special page's script: its own file name, else W_ID + Suffix.
