@@ -91,6 +91,10 @@ TEST_F(ProjectCssTest, SettingsShapeTheSheet) {
   Settings().BACKGROUNDTAG = "style=\"background:#123456;\"";
   Settings().EDITOR_TYPE = "LIVE";
   Settings().TEMPLATEXM3 = true;
+  // The online editor's sheet is imported once its package is in the site.
+  TProjectCss(Settings()).WriteSiteCss(templateFolder, false, "BODY {margin:5px;}\r\n");
+  EXPECT_TRUE(Read("web/documents/textstyles_nf.css").starts_with("BODY {\r\noverflow-y:scroll;"));
+  Write("web/innovaeditor/scripts/style/innova.css", "/* editor */");
   TProjectCss(Settings()).WriteSiteCss(templateFolder, false, "BODY {margin:5px;}\r\n");
   const std::string css = Read("web/documents/textstyles_nf.css");
   EXPECT_TRUE(css.starts_with("@import url(../innovaeditor/scripts/style/innova.css);\r\nBODY {\r\noverflow-y:scroll;"))

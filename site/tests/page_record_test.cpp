@@ -64,7 +64,7 @@ TEST(PageRecord, CharsetDirectionAndLanguage) {
       {23, 238, true, 0, "en"},    // no own charset in a UTF-8 project: its language's
       {121, 204, false, 1, "en"},  // own charset and direction
       {122, 238, true, 0, "en"},   // -1 means the language's
-      {22, 177, true, 0, "en"},    // a footer: the language at its FOOTERS position
+      {22, 177, true, 0, "he"},    // a footer: the language at its FOOTERS position
       {131, 177, true, 1, "he"},
   };
   for (const auto& c : cases) {

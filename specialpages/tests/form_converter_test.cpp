@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/ports/port_slot.h"
+#include "foundation/core/text/text_replace.h"
 #include "generation/core/passes/page_objects.h"
 #include "site/core/pages/page_types.h"
 #include "specialpages/core/generators/generator_services.h"
@@ -84,6 +85,21 @@ TEST(FormConverter, RequestPageWithoutBlockIsOneFormAndKeepsItsSettingsInTheStor
   EXPECT_TRUE(Contains(out, "%PAGEHEADER%\r\n<form action=\"vlmmail_30.php\"")) << out;
   EXPECT_TRUE(Contains(out, "</form>\r\n<!--footer-->"));
   EXPECT_TRUE(Contains(site.Read("vlmmail_30.php"), "'submit_url' => '31.html'"));
+}
+
+// A template that puts its footer marker inside an element of its own: the
+// form still ends with the page content, outside that element.
+TEST(FormConverter, RequestPageFormClosesBeforeTheTemplatesFooterElement) {
+  FormSite site;
+  site.AddPage(30, page_type::kRequest, "ask");
+  const std::string out = Convert(
+      site, 30,
+      PageAround("<article>%PAGEHEADER%\r\n<div class=\"page-content\"><p><a href=\"%q&type=edit&%\">q</a></p></div>\r\n"
+                 "<footer class=\"page-footer\">\r\n  <div><!--footer--><p>Shop hours</p><!--/footer--></div></footer>\r\n"
+                 "</article>"));
+  EXPECT_TRUE(Contains(out, "</form>\r\n<footer class=\"page-footer\">")) << out;
+  const testing::CommandResult tidy = site.Tidy("ask.html", ReplaceAll(out, "%PAGEHEADER%", ""));
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output << out;
 }
 
 TEST(FormConverter, NewsletterLoginAndCheckoutForms) {

@@ -193,9 +193,13 @@ void BodyWriter::WriteCheckpoint(const std::string& name) {
 }
 
 void BodyWriter::WriteNonTextItem(const Item& item) {
-  const bool link = item.hot && !item.tag.empty() && !item.text.empty();
+  // A picture whose tag holds parameters or a macro writes its own link or
+  // object, which must not end up inside a second link.
+  const bool ownMarkup =
+      item.kind == ItemKind::Picture && (item.tag.find('&') != std::string::npos || item.tag.starts_with('%'));
+  const bool link = item.hot && !item.tag.empty() && !item.text.empty() && !ownMarkup;
   if (link) {
-    out_ += "<a href=\"" + SafeHrefText(item.tag) + "\"";
+    out_ += "<a href=\"" + SafeHrefText(SafeLinkAddress(item.tag)) + "\"";
     if (!item.hint.empty()) out_ += " title=\"" + HtmlEncode(item.hint) + "\"";
     out_ += ">";
   }

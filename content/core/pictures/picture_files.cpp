@@ -103,6 +103,20 @@ std::string LocationOf(const PictureFileRequest& request, const Target& target) 
   return location + target.itemFolder + FileNameOf(target.file);
 }
 
+// A picture that is not there shows the program's placeholder ("missing"
+// with the picture's extension, "missing.jpg" for ".jpeg"), copied beside
+// the page; "" when none is shipped for that extension.
+std::string PlaceholderLocation(const ExportContext& context, const PictureFileRequest& request,
+                                const std::string& ext) {
+  const std::string name = "missing" + std::string(ext == ".jpeg" ? ".jpg" : ext);
+  const std::string shipped = context.project.programFolder + "webtemplates/___shared/images/" + name;
+  if (context.project.programFolder.empty() || !Exists(shipped)) return {};
+  Target placeholder;
+  placeholder.file = request.folder + name;
+  if (!Exists(placeholder.file)) CopyIfPresent(shipped, placeholder.file);
+  return LocationOf(request, placeholder);
+}
+
 }  // namespace
 
 std::string SavePictureFile(ExportContext& context, const PictureFileRequest& request) {
@@ -118,11 +132,15 @@ std::string SavePictureFile(ExportContext& context, const PictureFileRequest& re
     if (!Exists(file)) WriteBulletPicture(context, target.bulletNo, file, cache);
     return location;
   }
+  // Buttons whose pictures the build writes itself are never placeholders.
+  const bool buildsOwnPicture =
+      itemName == "css_button.png" || (templateButton && FileNameOf(file).starts_with("btn_"));
   if (request.missing || !request.graphic) {
     RecordMissingFile(context, file);
-    return location;
+    const std::string placeholder = buildsOwnPicture ? std::string() : PlaceholderLocation(context, request, ext);
+    return placeholder.empty() ? location : placeholder;
   }
-  if (itemName == "css_button.png" || (templateButton && FileNameOf(file).starts_with("btn_"))) return location;
+  if (buildsOwnPicture) return location;
   if (Exists(file)) return location;
 
   const richdoc::Graphic& graphic = *request.graphic;

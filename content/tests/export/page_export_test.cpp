@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <utility>
 
 #include "content/tests/export/export_test_support.h"
 #include "platform/testing/temp_folder.h"
@@ -96,6 +97,7 @@ TEST(PageExport, TextRunsAndLinks) {
       {"admin link", Text("go", 12, true, "x/LINK_TO_ADMIN/y"), "href=\"%LINK_TO_ADMIN%\">"},
       {"quote in a target", Text("go", 12, true, "a\"onmouseover=\"alert(1)"),
        "href=\"a%22onmouseover=%22alert(1)\">go</a>"},
+      {"script address", Text("go", 12, true, "javascript:alert(1)"), "<a class=\"rvts12\" href=\"#\">go</a>"},
       {"styles below 7 have no span", Text("x", 3), "<div class=\"rvps0\"><b><i>x</i></b></div>"},
       {"blanks and markup", Text("a  b <c> & d", 0), "a &nbsp;b &lt;c&gt; &amp; d"},
       {"blanks of 8-bit text", [] {
@@ -118,6 +120,20 @@ TEST(PageExport, TextRunsAndLinks) {
     if (std::string(c.name) == "macro without paragraph") {
       EXPECT_EQ(body, "%IF(x)%y") << body;
     }
+  }
+  // A hot picture whose tag is a widget writes the widget, never inside a
+  // second link; one whose tag is an address links to it.
+  for (const auto& [tag, link] : {std::pair{"%HTMLCODE&type=PLUGIN&<CODE>x</CODE>&%", ""},
+                                  {"https://example.com/", "<a href=\"https://example.com/\">"}}) {
+    ExportContext context;
+    testing::UseHtml5(context);
+    richdoc::Document document(testing::ExportTestSheet());
+    richdoc::Item picture = richdoc::PictureItem("widget.gif", true);
+    picture.tag = tag;
+    document.Append(picture);
+    const std::string body = BodyHtml(document, context);
+    EXPECT_EQ(body.find("<a href=\"%"), std::string::npos) << body;
+    EXPECT_NE(body.find(link), std::string::npos) << body;
   }
 }
 

@@ -85,6 +85,18 @@ TEST_F(PictureFilesTest, CachedAndMissingPictures) {
   EXPECT_TRUE(project.Exists("images/drawn.jpg"));
 }
 
+// With the program's placeholder shipped, a missing picture shows it.
+TEST_F(PictureFilesTest, MissingPicturesShowTheShippedPlaceholder) {
+  project.Write("program/webtemplates/___shared/images/missing.jpg", "placeholder");
+  for (const char* name : {"images\\gone.jpg|", "gone.jpeg"}) {
+    EXPECT_EQ(Save(name, &jpeg, "", true), "missing.jpg") << name;
+    EXPECT_EQ(project.Read("web/documents/missing.jpg"), "placeholder");
+  }
+  EXPECT_NE(context.MissingFiles().find("documents/images/gone.jpg"), std::string::npos);
+  // No placeholder of the kind: the name stays, as before.
+  EXPECT_EQ(Save("gone.png", &png, "", true), "gone.png");
+}
+
 TEST_F(PictureFilesTest, FailedWriteNamesTheFile) {
   project.Write("web/documents", "a file where the folder should be");
   try {

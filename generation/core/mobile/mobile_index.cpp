@@ -55,7 +55,9 @@ void TMobileMenu::LoadTemplates() {
   menuBlock_ = block("MOBILE_SITEMAP_MMENU");
   pageBlock_ = block("MOBILE_SITEMAP_SMENU");
   menuEndBlock_ = block("MOBILE_SITEMAP_MMENU_END");
-  page_ = block("MOBILE_SITEMAP");
+  // The page starts with its doctype, and names the site's first language.
+  page_ = TrimLeft(block("MOBILE_SITEMAP"));
+  page_ = ReplaceFirstNoCase(page_, "<html>", "<html lang=\"" + HtmlEncode(settings_.GetHtmlLanguageCode(1)) + "\">");
   for (int field : {1, 2, 3, 4, 5, 6, 11, 12})
     page_ = ReplaceAll(page_, "%COLOR" + std::to_string(field) + "%", GetField(colours_, field));
   // The site names are typed by the user: they go into the page as text.

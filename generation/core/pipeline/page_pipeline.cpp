@@ -137,6 +137,14 @@ std::vector<std::string> ReadButtonStyles(const std::string& file) {
   return entries;
 }
 
+// The page's title; a record without one (a footer) takes its name, as an
+// empty <title> is not valid.
+std::string PageTitleText(Dataset& pages) {
+  for (const char* column : {"W_WAPPAGE", "W_NAME", "W_MENUNAME"})
+    if (std::string title = FieldTextOrEmpty(pages, column); !Trim(title).empty()) return title;
+  return {};
+}
+
 struct ExportedPage {
   bool ok = false;
   std::string html;
@@ -168,7 +176,7 @@ ExportedPage ExportContent(const TWebIni& settings, Dataset& pages, const PageFa
   values.randomizerExport = footer;
   values.globalBlockIds = footer;
   const std::string stylesFile = settings.ProjectFolder() + "randomizer/button_styles.css";
-  PageExportRequest request{.title = FieldTextOrEmpty(pages, "W_WAPPAGE"),
+  PageExportRequest request{.title = PageTitleText(pages),
                             .imagesPrefix = footer ? documentsPrefix : std::to_string(page.id) + "-",
                             .externalCss = documentsPrefix + "textstyles.css",
                             .outputFolder = webFolder};

@@ -1,5 +1,8 @@
 #include "generation/core/styles/project_css.h"
 
+#include <utility>
+
+#include "foundation/core/files/folder_entries.h"
 #include "foundation/core/files/paths.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/files/text_file.h"
@@ -116,8 +119,13 @@ void TProjectCss::WriteNormalMode() {
     SiteCss += "img{border-collapse:separate;}";
   }
   if (settings_.EDITOR_TYPE == "LIVE") {
-    std::string imports = std::string("@import url(../innovaeditor/scripts/style/innova.css);") + kCrLf;
-    if (settings_.INNOVA_BOOTSTRAP) imports += std::string("@import url(../innovaeditor/bootstrap/css/bootstrap.css);") + kCrLf;
+    // The online editor's sheets are imported only when its package is in the
+    // site; an import of a missing sheet costs every page view a failed request.
+    const std::string web = settings_.ProjectFolder() + "web/";
+    std::string imports;
+    for (const auto& [sheet, wanted] : {std::pair{"innovaeditor/scripts/style/innova.css", true},
+                                        {"innovaeditor/bootstrap/css/bootstrap.css", settings_.INNOVA_BOOTSTRAP}})
+      if (wanted && PathExists(web + sheet)) imports += "@import url(../" + std::string(sheet) + ");" + kCrLf;
     SiteCss = imports + SiteCss;
   }
   SiteCss = ReplaceFirst(SiteCss, "a.mmenu#ma", "a.mmenu.active");

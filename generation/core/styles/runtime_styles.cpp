@@ -156,7 +156,11 @@ class RuntimeStylesWriter {
     Line(".search_heading{font-weight:bold;}");
     if (colour != "none") Line(".search_highlight{background: #" + colour + ";}");
     Line(".search_odd,.search_even{clear:left;margin: 12px 0;}");
-    if (settings_.SEARCH_ZEBRA) Line(".search_even{background:url(../images/t3m.gif);}");
+    // Every other result shaded: with the template's stripe picture when the
+    // site has it, else with a faint shade of its own.
+    if (settings_.SEARCH_ZEBRA)
+      Line(PathExists(settings_.ProjectFolder() + "web/images/t3m.gif") ? ".search_even{background:url(../images/t3m.gif);}"
+                                                                         : ".search_even{background:rgba(0,0,0,0.05);}");
     for (const char* rule :
          {".search_content,.search_info{margin-left:17px;}", ".search_info{font-style:italic;line-height:200%}",
           ".search_container{margin: 10px 3px 0 0;width:99%;text-align:left;}",

@@ -78,7 +78,11 @@ int GetPageBidiMode(Dataset& page) {
 std::string GetPageHtmlLanguage(Dataset& page) {
   const TWebIni* settings = WebIni();
   if (settings == nullptr) return "en";
-  return settings->GetHtmlLanguageCode(settings->GetLanguageIndex(LanguageOf(page)));
+  std::u16string language = LanguageOf(page);
+  // A footer carries no language of its own: it is the one whose footer it is.
+  if (language.empty() && page.FieldByName("W_PAGETYPE").AsInteger() == page_type::kFooter)
+    language = settings->GetFooterLanguageName(std::to_string(page.FieldByName("W_ID").AsInteger()));
+  return settings->GetHtmlLanguageCode(settings->GetLanguageIndex(language));
 }
 
 std::string EncodePageText(std::string_view text, int charset) {

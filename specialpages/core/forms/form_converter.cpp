@@ -31,8 +31,27 @@ bool IsFormPage(int pageType) {
          pageType == page_type::kNewsletter || pageType == page_type::kShopCheckout;
 }
 
-// A form page without a block is one form from its header (or body) to its
-// footer (or the end of the body).
+// Where the page content ends before the footer marker at FooterAt: before
+// the marker and before the elements the template opens right around it
+// ("<footer class=\"page-footer\"><!--footer-->"), so the form never closes
+// inside the footer.
+size_t FormEndBeforeFooter(const std::string& html, size_t footerAt) {
+  size_t at = footerAt;
+  for (;;) {
+    size_t end = at;
+    while (end > 0 && (html[end - 1] == ' ' || html[end - 1] == '\r' || html[end - 1] == '\n' || html[end - 1] == '\t'))
+      --end;
+    if (end == 0 || html[end - 1] != '>') return at;
+    const size_t open = html.rfind('<', end - 1);
+    if (open == std::string::npos || end - open < 3) return at;
+    const char kind = html[open + 1];
+    if (kind == '/' || kind == '!' || kind == '?' || html[end - 2] == '/') return at;
+    at = open;
+  }
+}
+
+// A form page without a block is one form from its header (or body) to the
+// end of its content before the footer (or the end of the body).
 std::string WrapPageBody(std::string html) {
   if (const size_t at = FindAsciiNoCase(html, "%PAGEHEADER%"); at != std::string::npos)
     html.insert(at + 12, kOpen);
@@ -42,8 +61,10 @@ std::string WrapPageBody(std::string html) {
     html = ReplaceFirstAnyCase(html, "<SHOP>", "<SHOP><FORM_BODY>");
   else
     html = ReplaceFirst(html, "<body>", "<body><FORM_BODY>");
-  if (Contains(html, "<!--footer-->"))
-    return ReplaceFirst(html, "<!--footer-->", "</FORM_BODY>\r\n<!--footer-->");
+  if (const size_t footer = html.find("<!--footer-->"); footer != std::string::npos) {
+    html.insert(FormEndBeforeFooter(html, footer), std::string(kClose) + "\r\n");
+    return html;
+  }
   return ReplaceFirst(html, "</body>", "</FORM_BODY>\r\n</body>");
 }
 
