@@ -1,0 +1,87 @@
+// The sample built with page data as a hostile user would write it
+// (site/testing/hostile_page_data.h). The build succeeds, writes nothing
+// outside web/, and no generated page carries the payload as markup or
+// code, nor runs its PHP when served.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/testing/program_home.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/temp_folder.h"
+#include "site/testing/hostile_page_data.h"
+#include "tools/tests/tool_run.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> GeneratedPages(const std::string& web) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(web)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file() && (ext == ".html" || ext == ".php" || ext == ".xml" || ext == ".txt"))
+      files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class HostileSite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+    testing::MakeSamplePagesHostile(work.path() + "demo/Web.xml");
+    run = testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo");
+    web = work.path() + "demo/web/";
+  }
+
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  testing::ToolRun run{};
+  std::string web;
+};
+TEST_F(HostileSite, BuildsWithThePayloadAsTextOnly) {
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> pages = GeneratedPages(web);
+  ASSERT_FALSE(pages.empty());
+  bool payloadShown = false;
+  for (const std::string& page : pages) {
+    // The site index keeps the names as data inside a PHP comment; its guard is run below.
+    if (page.ends_with("/sitemap.php")) continue;
+    const std::string text = testing::ReadFileBytes(page);
+    for (const char* forbidden : testing::kHostileMarkup)
+      EXPECT_EQ(text.find(forbidden), std::string::npos) << fs::relative(page, web).string() << ": " << forbidden;
+    payloadShown = payloadShown || text.find("&lt;script&gt;alert(1)") != std::string::npos;
+  }
+  EXPECT_TRUE(payloadShown) << "the payload shows as text somewhere";
+
+  // Nothing outside web/ but the project's own folders.
+  for (const auto& entry : fs::recursive_directory_iterator(work.path()))
+    EXPECT_EQ(entry.path().filename().string().find("outside"), std::string::npos) << entry.path();
+  for (const std::string& page : pages) {
+    if (!page.ends_with(".php")) continue;
+    const testing::CommandResult lint = testing::RunCommand("php -n -l '" + page + "'");
+    EXPECT_EQ(lint.exitCode, 0) << page << lint.output;
+  }
+  EXPECT_EQ(testing::RunCommand("php -n '" + web + "sitemap.php'").output, "hi");
+}
+
+TEST_F(HostileSite, TheProtectedPageAnswersWithoutRunningThePayload) {
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(fs::is_regular_file(web + "en/prices.php"));
+  EXPECT_EQ(testing::ReadFileBytes(web + "en/prices.php").find("<?php echo \"PHP\""), std::string::npos);
+  testing::PhpServer server(web);
+  const testing::CommandResult answer =
+      testing::RunCommand("curl -s -i '" + server.Url("/en/prices.php") + "'");
+  EXPECT_EQ(answer.exitCode, 0) << answer.output;
+  EXPECT_EQ(answer.output.find("PHPRAN"), std::string::npos) << answer.output;
+}
+
+}  // namespace
+}  // namespace vlm
