@@ -67,8 +67,6 @@ TEST(BackgroundRules, StopPresetsAndOlderParameters) {
   EXPECT_EQ(PositionFromParameter("10px 20px"), "10px 20px");
   EXPECT_EQ(RepeatFromParameter(" repeat-x"), "repeat-x");
   EXPECT_EQ(RepeatFromParameter("tile"), "no-repeat");
-  EXPECT_EQ(BackgroundPanelHeight(true), 190);
-  EXPECT_EQ(BackgroundPanelHeight(false), 150);
 }
 
 TEST(GradientMarkers, PositionsAndPercents) {

@@ -70,6 +70,4 @@ std::string RepeatFromParameter(const std::string& value) {
   return IsItem(RepeatItems(), text) ? text : "no-repeat";
 }
 
-int BackgroundPanelHeight(bool hoverShown) { return hoverShown ? 190 : 150; }
-
 }  // namespace vlm::props

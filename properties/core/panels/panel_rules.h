@@ -6,8 +6,6 @@
 
 namespace vlm::props {
 
-inline constexpr int kFoldedPanelHeight = 16;
-
 enum class FoldAfterLoad { kExpand, kCollapse, kKeep };
 
 // What a panel does at the end of a load: open when its declarations were

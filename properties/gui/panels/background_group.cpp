@@ -1,8 +1,10 @@
 #include "properties/gui/panels/background_group.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QVBoxLayout>
 
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/css/css_background_build.h"
@@ -11,14 +13,12 @@
 #include "foundation/core/text/text_trim.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/text/qt_strings.h"
 #include "properties/core/gradient/gradient_markers.h"
 #include "properties/core/panels/panel_rules.h"
-#include "properties/gui/panels/panel_font.h"
-#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm::props {
 namespace {
-
 
 std::string ColourText(const QLineEdit* edit) { return LowerAscii(S(GetColorEditValue(edit))); }
 
@@ -35,72 +35,84 @@ TCssGradientStep EditGradientStepColor(const TCssGradientStep& step) {
 
 }  // namespace
 
-TBackgroundGroup::TBackgroundGroup(QWidget* parent) : TSettingsGroup("BACKGROUND", 150, parent) {
-  setAlignment(Qt::AlignTop);
-  SetRestoreHeight(0);
+TBackgroundGroup::TBackgroundGroup(QWidget* parent) : TSettingsGroup("BACKGROUND", parent) {
   BuildControls();
   WireControls();
   SetCssSource([this] { return GetCss(false, false); });
   ResetGradient();
+  SetHover_on(false);
 }
 
 void TBackgroundGroup::BuildControls() {
-  auto label = [this](const char* text, int left, int top) {
-    auto* l = new QLabel(text, this);
-    l->setFont(PanelFont());
-    l->move(left, top);
-  };
-  auto edit = [this](int left, int top, int width, const char* hint) {
-    auto* e = new QLineEdit(this);
-    e->setGeometry(left, top, width, 21);
-    e->setFont(PanelFont());
-    e->setToolTip(hint);
-    return e;
-  };
-  auto combo = [this](int left, int top, int width, bool editable) {
-    auto* c = new ClosingCombo(this);
-    c->setGeometry(left, top, width, 21);
-    c->setFont(PanelFont());
-    c->setEditable(editable);
-    return c;
-  };
-  BgColor = edit(4, 18, 60, "Background Color");
-  ColorButton = GlyphButton(kImagePickColor, "Select Color", 65, 18);
-  BgImage = edit(90, 18, 100, "Background Image");
-  ImageButton = GlyphButton(kImageChooseImage, "Select Background Image", 191, 18);
-  RemoveImageButton = GlyphButton(kImageRemoveImage, "Remove Background Image", 213, 18);
-  GeneratorButton = GlyphButton(kImageGenerator, "Create Background image with Background Generator", 235, 18);
-  bgRepeat = combo(4, 44, 84, false);
-  bgPosition = combo(92, 44, 110, true);
-  BgFixed = new QCheckBox("Fixed", this);
-  BgFixed->setGeometry(206, 44, 52, 21);
+  BgColor = NewEdit(6);
+  BgColor->setToolTip("Background Color");
+  ColorButton = GlyphButton(kImagePickColor, "Select Color");
+  BgImage = NewEdit(10, true);
+  BgImage->setToolTip("Background Image");
+  ImageButton = GlyphButton(kImageChooseImage, "Select Background Image");
+  RemoveImageButton = GlyphButton(kImageRemoveImage, "Remove Background Image");
+  GeneratorButton = GlyphButton(kImageGenerator, "Create Background image with Background Generator");
+  QHBoxLayout* colourRow = AddRow(0);
+  for (QWidget* w : {static_cast<QWidget*>(BgColor), static_cast<QWidget*>(ColorButton), static_cast<QWidget*>(BgImage),
+                     static_cast<QWidget*>(ImageButton), static_cast<QWidget*>(RemoveImageButton),
+                     static_cast<QWidget*>(GeneratorButton)})
+    colourRow->addWidget(w);
+
+  bgRepeat = NewCombo(false, 9);
+  bgPosition = NewCombo(true, 12);
+  BgFixed = new QCheckBox("Fixed");
   BgFixed->setToolTip("Make Background Fixed");
-  label("Origin", 4, 68);
-  label("Size", 90, 68);
-  label("Gradient", 176, 68);
-  BgOrigin = combo(4, 81, 82, true);
-  BgSize = combo(90, 81, 82, true);
-  BgGradient = combo(176, 81, 82, true);
-  GradientEditor = new TGradientEdit(this);
-  GradientEditor->move(4, 108);
+  QHBoxLayout* repeatRow = AddRow(1);
+  repeatRow->addWidget(bgRepeat);
+  repeatRow->addWidget(bgPosition);
+  repeatRow->addWidget(BgFixed);
+  repeatRow->addStretch();
+
+  BgOrigin = NewCombo(true, 9);
+  BgSize = NewCombo(true, 9);
+  BgGradient = NewCombo(true, 9);
+  QHBoxLayout* gradientRow = AddRow(2);
+  gradientRow->addLayout(Captioned("Origin", BgOrigin));
+  gradientRow->addLayout(Captioned("Size", BgSize));
+  gradientRow->addLayout(Captioned("Gradient", BgGradient));
+  gradientRow->addStretch();
+
+  GradientEditor = new TGradientEdit;
+  GradientEditor->setFixedHeight(GradientEditor->height());
   GradientMenu = new QMenu(GradientEditor);
   GradientMenu->addAction("2 stops")->setData(0);
   GradientMenu->addAction("4 steps")->setData(1);
   GradientEditor->setContextMenuPolicy(Qt::CustomContextMenu);
-  StopColorButton = GlyphButton(kImagePickColor, "Select Color", 214, 106);
-  label("Hover Color", 4, 136);
-  label("Hover Position", 92, 136);
-  HoverColor = edit(4, 150, 60, "");
-  HoverColorButton = GlyphButton(kImagePickColor, "Select Hover Color", 65, 150);
-  HoverPosition = combo(92, 150, 110, true);
+  StopColorButton = GlyphButton(kImagePickColor, "Select Color");
+  QHBoxLayout* stopRow = AddRow(3);
+  stopRow->addWidget(GradientEditor);
+  stopRow->addWidget(StopColorButton);
+  stopRow->addStretch();
+
+  HoverColor = NewEdit(6);
+  HoverColorButton = GlyphButton(kImagePickColor, "Select Hover Color");
+  HoverPosition = NewCombo(true, 12);
+  QLabel *colourCaption, *positionCaption;
+  auto* hoverColour = new QHBoxLayout;
+  hoverColour->addWidget(HoverColor);
+  hoverColour->addWidget(HoverColorButton);
+  auto* hoverColourColumn = new QVBoxLayout;
+  hoverColourColumn->setSpacing(0);
+  hoverColourColumn->addWidget(colourCaption = new QLabel("Hover Color"));
+  hoverColourColumn->addLayout(hoverColour);
+  QHBoxLayout* hoverRow = AddRow(4);
+  hoverRow->addLayout(hoverColourColumn);
+  hoverRow->addLayout(Captioned("Hover Position", HoverPosition, &positionCaption));
+  hoverRow->addStretch();
+  hoverPart_ = {colourCaption, positionCaption, HoverColor, HoverColorButton, HoverPosition};
 }
 
 void TBackgroundGroup::WireControls() {
   WatchColourEdit(BgColor);
   WatchColourEdit(HoverColor);
   for (QWidget* w : {static_cast<QWidget*>(BgImage), static_cast<QWidget*>(bgRepeat), static_cast<QWidget*>(bgPosition),
-                     static_cast<QWidget*>(BgOrigin), static_cast<QWidget*>(BgSize),
-                     static_cast<QWidget*>(BgGradient), static_cast<QWidget*>(HoverPosition)})
+                     static_cast<QWidget*>(BgOrigin), static_cast<QWidget*>(BgSize), static_cast<QWidget*>(BgGradient),
+                     static_cast<QWidget*>(HoverPosition)})
     WatchControl(w, kCheckOnLeave);
   connect(ColorButton, &QToolButton::clicked, this, [this] { PickInto(BgColor, BgAlpha); });
   connect(HoverColorButton, &QToolButton::clicked, this, [this] { PickInto(HoverColor, HoverAlpha); });
@@ -128,7 +140,8 @@ void TBackgroundGroup::WireControls() {
   });
   connect(GradientEditor, &TGradientEdit::posChange, this, [this] { OnStopMoved(); });
   connect(GradientEditor, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (QAction* chosen = GradientMenu->exec(GradientEditor->mapToGlobal(at))) OnStopPreset(chosen->data().toInt() == 1);
+    if (QAction* chosen = GradientMenu->exec(GradientEditor->mapToGlobal(at)))
+      OnStopPreset(chosen->data().toInt() == 1);
   });
   connect(StopColorButton, &QToolButton::clicked, this, [this] { OnStopColor(); });
 }
@@ -146,9 +159,8 @@ void TBackgroundGroup::SetIl(const PanelImages* images) {
 
 void TBackgroundGroup::SetHover_on(bool value) {
   hoverOn_ = value;
-  const int full = BackgroundPanelHeight(value);
-  setFixedHeight(minimized() ? kFoldedPanelHeight : full);
-  SetRestoreHeight(full);
+  for (QWidget* w : hoverPart_) w->setVisible(value);
+  FitHeight();
 }
 
 void TBackgroundGroup::EnableGradient(bool on) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <vector>
 
 #include "properties/core/panels/background_rules.h"
 #include "properties/gui/gradient/gradient_edit.h"
@@ -20,42 +21,42 @@ class TBackgroundGroup : public TSettingsGroup {
   Q_OBJECT
 
  public:
-  explicit TBackgroundGroup(QWidget* parent = nullptr);
+  explicit TBackgroundGroup(QWidget *parent = nullptr);
 
   // Also fills the lists (a panel without images has empty lists).
-  void SetIl(const PanelImages* images) override;
+  void SetIl(const PanelImages *images) override;
   bool hover_on() const { return hoverOn_; }
   void SetHover_on(bool value);
 
-  void LoadFromCss(const std::string& css);
+  void LoadFromCss(const std::string &css);
   // Longhand and Second as owners pass them (both false as a rule).
   std::string GetCss(bool longhand = false, bool second = false) const;
-  void LoadHoverFromCss(const std::string& css);
+  void LoadHoverFromCss(const std::string &css);
   std::string GetHoverCss(bool longhand = false) const;
   void ResetAlpha();
   void ResetGradient();
   // Older separate repeat and position parameters.
-  void SetRepeatText(const std::string& value);
-  void SetPositionText(const std::string& value);
+  void SetRepeatText(const std::string &value);
+  void SetPositionText(const std::string &value);
 
-  QLineEdit* BgColor;
-  QLineEdit* BgImage;
-  ClosingCombo* bgRepeat;
-  ClosingCombo* bgPosition;
-  QCheckBox* BgFixed;
-  ClosingCombo* BgOrigin;
-  ClosingCombo* BgSize;
-  ClosingCombo* BgGradient;
-  TGradientEdit* GradientEditor;
-  QMenu* GradientMenu;  // "2 stops", "4 steps"
-  QToolButton* StopColorButton;
-  QLineEdit* HoverColor;
-  ClosingCombo* HoverPosition;
-  QToolButton* ColorButton;
-  QToolButton* HoverColorButton;
-  QToolButton* ImageButton;
-  QToolButton* RemoveImageButton;
-  QToolButton* GeneratorButton;
+  QLineEdit *BgColor;
+  QLineEdit *BgImage;
+  ClosingCombo *bgRepeat;
+  ClosingCombo *bgPosition;
+  QCheckBox *BgFixed;
+  ClosingCombo *BgOrigin;
+  ClosingCombo *BgSize;
+  ClosingCombo *BgGradient;
+  TGradientEdit *GradientEditor;
+  QMenu *GradientMenu;  // "2 stops", "4 steps"
+  QToolButton *StopColorButton;
+  QLineEdit *HoverColor;
+  ClosingCombo *HoverPosition;
+  QToolButton *ColorButton;
+  QToolButton *HoverColorButton;
+  QToolButton *ImageButton;
+  QToolButton *RemoveImageButton;
+  QToolButton *GeneratorButton;
 
   int BgAlpha = 100;
   int HoverAlpha = 100;
@@ -64,8 +65,8 @@ class TBackgroundGroup : public TSettingsGroup {
   std::string customcolors;  // kept for the owner
 
  signals:
-  void bgImageClick(QObject* panel);
-  void bGeneratorClick(QObject* panel);
+  void bgImageClick(QObject *panel);
+  void bGeneratorClick(QObject *panel);
 
  private:
   void BuildControls();
@@ -77,6 +78,7 @@ class TBackgroundGroup : public TSettingsGroup {
   void OnStopColor();
 
   bool hoverOn_ = false;
+  std::vector<QWidget *> hoverPart_;  // shown with hover_on
 };
 
 }  // namespace vlm::props

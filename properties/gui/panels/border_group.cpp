@@ -1,27 +1,17 @@
 #include "properties/gui/panels/border_group.h"
 
-#include <QLabel>
+#include <QGridLayout>
 
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_box_parse.h"
 #include "foundation/gui/colours/color_edit.h"
-#include "properties/core/panels/panel_rules.h"
-#include "properties/gui/panels/panel_font.h"
 #include "foundation/gui/text/qt_strings.h"
+#include "properties/core/panels/panel_rules.h"
 
 namespace vlm::props {
-namespace {
-
-constexpr int kCheckTops[] = {24, 49, 72, 95, 120};
-constexpr int kWidthLeft = 56, kStyleLeft = 96, kColourLeft = 172, kColourButtonLeft = 230;
-
-
-}  // namespace
-
-TBorderGroup::TBorderGroup(QWidget* parent) : TSettingsGroup("BORDER", 48, parent) {
-  setAlignment(Qt::AlignTop);
+TBorderGroup::TBorderGroup(QWidget* parent) : TSettingsGroup("BORDER", parent) {
   const char* captions[] = {"All", "T", "R", "B", "L"};
-  for (int i = 0; i < 5; ++i) BuildRow(i, captions[i], kCheckTops[i]);
+  for (int i = 0; i < 5; ++i) BuildRow(i, captions[i], i + 1);
   BorderAll = rows_[kRowAll].check;
   BorderSideT = rows_[kRowTop].check;
   BorderSideR = rows_[kRowRight].check;
@@ -46,34 +36,28 @@ TBorderGroup::TBorderGroup(QWidget* parent) : TSettingsGroup("BORDER", 48, paren
   for (int i = 0; i < 5; ++i) rows_[i].alpha = alphas[i];
   for (int i = 0; i < 5; ++i) WireRow(i);
 
-  for (const auto& [text, left] : {std::pair{"Size", kWidthLeft}, std::pair{"Style", kStyleLeft}}) {
-    auto* label = new QLabel(text, this);
-    label->setFont(PanelFont());
-    label->setGeometry(left, 10, 40, 13);
-  }
+  AddLabel("Size", 0, 1);
+  AddLabel("Style", 0, 2);
+  Grid()->setColumnStretch(5, 1);
   connect(BorderAll, &QCheckBox::clicked, this, [this] { ShowSides(!BorderAll->isChecked()); });
   BorderAll->setChecked(true);
   ShowSides(false);
   SetCssSource([this] { return GetCss(false); });
 }
 
-void TBorderGroup::BuildRow(int index, const char* caption, int top) {
+void TBorderGroup::BuildRow(int index, const char* caption, int gridRow) {
   RowControls& row = rows_[index];
-  row.check = new QCheckBox(caption, this);
-  row.check->setGeometry(4, top, 49, 14);
-  row.check->setFont(PanelFont());
-  row.width = new QLineEdit(this);
-  row.width->setGeometry(kWidthLeft, top - 1, 36, 21);
-  row.width->setFont(PanelFont());
-  row.style = new ClosingCombo(this);
-  row.style->setGeometry(kStyleLeft, top - 1, 72, 21);
-  row.style->setFont(PanelFont());
-  row.style->setEditable(true);
-  row.colour = new QLineEdit(this);
-  row.colour->setGeometry(kColourLeft, top - 1, 56, 21);
-  row.colour->setFont(PanelFont());
+  row.check = new QCheckBox(caption);
+  row.width = NewEdit(4);
+  row.style = NewCombo(true);
+  row.colour = NewEdit(6);
   ClearColorEdit(row.colour);
-  row.colourButton = GlyphButton(kImagePickColor, "Select Color", kColourButtonLeft, top - 1);
+  row.colourButton = GlyphButton(kImagePickColor, "Select Color");
+  int column = 0;
+  for (QWidget* w :
+       {static_cast<QWidget*>(row.check), static_cast<QWidget*>(row.width), static_cast<QWidget*>(row.style),
+        static_cast<QWidget*>(row.colour), static_cast<QWidget*>(row.colourButton)})
+    Grid()->addWidget(w, gridRow, column++);
 }
 
 void TBorderGroup::WireRow(int index) {
@@ -138,9 +122,9 @@ void TBorderGroup::LoadFromCss(const std::string& css) {
   ShowSides(!BorderAll->isChecked());
   LastCss = GetCss(false);
   // This panel judges its fold by its height, not by the flag.
-  if (found && height() == kFoldedPanelHeight)
+  if (found && height() == FoldedHeight())
     Maximize();
-  else if (autoHeight() && !found && height() > kFoldedPanelHeight)
+  else if (autoHeight() && !found && height() > FoldedHeight())
     Minimize();
 }
 
@@ -159,15 +143,12 @@ void TBorderGroup::UpdateAllSidesCheck() {
 void TBorderGroup::ShowSides(bool show) {
   for (int i = kRowTop; i <= kRowLeft; ++i) {
     const RowControls& c = rows_[i];
-    for (QWidget* w : {static_cast<QWidget*>(c.check), static_cast<QWidget*>(c.width),
-                       static_cast<QWidget*>(c.style), static_cast<QWidget*>(c.colour),
-                       static_cast<QWidget*>(c.colourButton)})
+    for (QWidget* w : {static_cast<QWidget*>(c.check), static_cast<QWidget*>(c.width), static_cast<QWidget*>(c.style),
+                       static_cast<QWidget*>(c.colour), static_cast<QWidget*>(c.colourButton)})
       w->setVisible(show);
     if (!show) c.check->setChecked(false);
   }
-  const int full = show ? BorderSizeL->geometry().bottom() + 1 + 10 : BorderSize->geometry().bottom() + 1 + 4;
-  SetRestoreHeight(full);
-  if (!minimized()) setFixedHeight(full);
+  FitHeight();
 }
 
 }  // namespace vlm::props

@@ -17,12 +17,12 @@ class TBorderGroup : public TSettingsGroup {
   Q_OBJECT
 
  public:
-  explicit TBorderGroup(QWidget* parent = nullptr);
+  explicit TBorderGroup(QWidget *parent = nullptr);
 
   // Also fills the style lists.
-  void SetIl(const PanelImages* images) override;
+  void SetIl(const PanelImages *images) override;
 
-  void LoadFromCss(const std::string& css);
+  void LoadFromCss(const std::string &css);
   // ColorFirst writes colour, style, width (the live preview's order).
   std::string GetCss(bool colorFirst = false) const;
   void ResetAlpha();
@@ -41,14 +41,14 @@ class TBorderGroup : public TSettingsGroup {
  private:
   // The controls of one row, by BorderRowIndex.
   struct RowControls {
-    QCheckBox* check;
-    QLineEdit* width;
-    ClosingCombo* style;
-    QLineEdit* colour;
-    QToolButton* colourButton;
-    int* alpha;
+    QCheckBox *check;
+    QLineEdit *width;
+    ClosingCombo *style;
+    QLineEdit *colour;
+    QToolButton *colourButton;
+    int *alpha;
   };
-  void BuildRow(int index, const char* caption, int top);
+  void BuildRow(int index, const char *caption, int gridRow);
   void WireRow(int index);
   void OnWidthTyped(int index);
   BorderRows Rows() const;

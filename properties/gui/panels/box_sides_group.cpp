@@ -1,36 +1,32 @@
 #include "properties/gui/panels/box_sides_group.h"
 
-#include <QLabel>
+#include <QGridLayout>
 
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_box_parse.h"
-#include "properties/gui/panels/panel_font.h"
 
 namespace vlm::props {
 
 BoxSidesGroup::BoxSidesGroup(Kind kind, QWidget* parent)
-    : TSettingsGroup(kind == Kind::kMargin ? "MARGINS" : "PADDING", 50, parent), kind_(kind) {
-  setAlignment(Qt::AlignTop);
-  auto edit = [this](int left) {
-    auto* e = new QLineEdit(this);
-    e->setGeometry(left, 23, 35, 21);
-    e->setFont(PanelFont());
+    : TSettingsGroup(kind == Kind::kMargin ? "MARGINS" : "PADDING", parent), kind_(kind) {
+  auto edit = [this](int column) {
+    QLineEdit* e = NewEdit(5);
+    Grid()->addWidget(e, 1, column);
     WatchControl(e, kChangeOnPress | kCheckOnLeave | (kind_ == Kind::kPadding ? kLengthKeys : 0));
     return e;
   };
-  all_ = edit(4);
-  top_ = edit(59);
-  right_ = edit(95);
-  bottom_ = edit(131);
-  left_ = edit(167);
+  all_ = edit(0);
+  // A gap between the all-sides edit and the sides.
+  Grid()->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 2);
+  top_ = edit(2);
+  right_ = edit(3);
+  bottom_ = edit(4);
+  left_ = edit(5);
+  Grid()->setColumnStretch(6, 1);
   const char* names[] = {"T", "R", "B", "L"};
-  const int lefts[] = {59, 95, 131, 167};
-  for (int i = 0; i < 4; ++i) {
-    auto* label = new QLabel(names[i], this);
-    label->setFont(PanelFont());
-    label->setGeometry(lefts[i], 10, 35, 13);
-  }
+  for (int i = 0; i < 4; ++i) AddLabel(names[i], 0, 2 + i);
   SetCssSource([this] { return GetCss(); });
+  FitHeight();
 }
 
 BoxSideTexts BoxSidesGroup::Texts() const {

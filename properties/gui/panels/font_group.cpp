@@ -1,6 +1,7 @@
 #include "properties/gui/panels/font_group.h"
 
-#include <QLabel>
+#include <QGridLayout>
+#include <QHBoxLayout>
 
 #include "foundation/core/css/css_font_build.h"
 #include "foundation/core/css/css_font_parse.h"
@@ -8,66 +9,60 @@
 #include "foundation/core/text/number_text.h"
 #include "foundation/core/web/css_value.h"
 #include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/text/qt_strings.h"
 #include "properties/core/panels/font_rules.h"
 #include "properties/core/panels/panel_rules.h"
-#include "properties/gui/panels/panel_font.h"
-#include "foundation/gui/text/qt_strings.h"
 
 namespace vlm::props {
-namespace {
-
-
-}  // namespace
-
-TFontGroup::TFontGroup(QWidget* parent) : TSettingsGroup("FONT", 143, parent) {
-  // The first fold records the height to open to.
-  SetRestoreHeight(0);
+TFontGroup::TFontGroup(QWidget* parent) : TSettingsGroup("FONT", parent) {
   BuildControls();
   WireControls();
   SetCssSource([this] { return GetCss(true); });
+  FitHeight();
 }
 
 void TFontGroup::BuildControls() {
-  auto combo = [this](int left, int top, int width) {
-    auto* c = new ClosingCombo(this);
-    c->setGeometry(left, top, width, 21);
-    c->setFont(PanelFont());
-    c->setEditable(true);
-    return c;
-  };
-  auto labelled = [this, &combo](const char* caption, int left, int top) {
-    auto* label = new QLabel(caption, this);
-    label->setFont(PanelFont());
-    label->setGeometry(left, top, 62, 13);
-    return combo(left, top + 13, 60);
-  };
-  FontFamily = combo(4, 18, 130);
-  FontSize = combo(138, 18, 54);
+  FontFamily = NewCombo(true, 14);
+  FontSize = NewCombo(true, 5);
   FontSize->setToolTip("Font Size");
-  FontBold = GlyphButton(3, "Bold", 196, 18);
-  FontItalic = GlyphButton(4, "Italic", 218, 18);
+  FontBold = GlyphButton(3, "Bold");
+  FontItalic = GlyphButton(4, "Italic");
   for (QToolButton* b : {FontBold, FontItalic}) b->setCheckable(true);
   FontBold->setText("B");  // shown while no image list gives the glyphs
   FontItalic->setText("I");
-  FontColor = new QLineEdit(this);
-  FontColor->setGeometry(4, 43, 60, 21);
-  FontColor->setFont(PanelFont());
+  QHBoxLayout* familyRow = AddRow(0);
+  familyRow->addWidget(FontFamily, 1);
+  for (QWidget* w :
+       {static_cast<QWidget*>(FontSize), static_cast<QWidget*>(FontBold), static_cast<QWidget*>(FontItalic)})
+    familyRow->addWidget(w);
+
+  FontColor = NewEdit(6);
   FontColor->setToolTip("Color (Hexadecimal value) Click + Ctrl to use color picker");
   ClearColorEdit(FontColor);
-  ColorButton = GlyphButton(kImagePickColor, "Select Color", 65, 43);
-  LineHeight = labelled("Line-height", 4, 66);
-  LetterSpacing = labelled("Spacing", 68, 66);
-  TextIndent = labelled("Indent", 132, 66);
-  TextDecoration = labelled("Decoration", 196, 66);
-  FontVariant = labelled("Variant", 4, 102);
-  TextTransform = labelled("Text-transform", 68, 102);
-  TextAlign = labelled("Text-align", 132, 102);
-  auto* weightLabel = new QLabel("Weight", this);
-  weightLabel->setFont(PanelFont());
-  weightLabel->setGeometry(196, 102, 62, 13);
-  FontWeight = new QLineEdit(this);
-  FontWeight->setGeometry(196, 115, 60, 21);
-  FontWeight->setFont(PanelFont());
+  ColorButton = GlyphButton(kImagePickColor, "Select Color");
+  QHBoxLayout* colourRow = AddRow(1);
+  colourRow->addWidget(FontColor);
+  colourRow->addWidget(ColorButton);
+  colourRow->addStretch();
+
+  // Two rows of captioned lists in four columns.
+  auto labelled = [this](const char* caption, int row, int column) {
+    AddLabel(caption, row, column);
+    ClosingCombo* combo = NewCombo(true, 6);
+    Grid()->addWidget(combo, row + 1, column);
+    return combo;
+  };
+  LineHeight = labelled("Line-height", 2, 0);
+  LetterSpacing = labelled("Spacing", 2, 1);
+  TextIndent = labelled("Indent", 2, 2);
+  TextDecoration = labelled("Decoration", 2, 3);
+  FontVariant = labelled("Variant", 4, 0);
+  TextTransform = labelled("Text-transform", 4, 1);
+  TextAlign = labelled("Text-align", 4, 2);
+  AddLabel("Weight", 4, 3);
+  FontWeight = NewEdit(6);
+  Grid()->addWidget(FontWeight, 5, 3);
+  Grid()->setColumnStretch(4, 1);
 }
 
 void TFontGroup::WireControls() {
@@ -133,13 +128,12 @@ void TFontGroup::LoadFromCss(const std::string& css) {
 }
 
 std::string TFontGroup::GetCss(bool shorthand) const {
-  const std::string css = BuildFontCss(FontItalic->isChecked() ? "italic" : "", S(FontVariant->currentText()),
-                                       FontBold->isChecked() ? "bold" : "", S(FontSize->currentText()),
-                                       S(LineHeight->currentText()), S(FontFamily->currentText()),
-                                       EditColour(FontColor), FontAlpha, shorthand, false, 13, 0);
-  return css + FontTextCss({S(LetterSpacing->currentText()), S(TextIndent->currentText()),
-                            S(TextAlign->currentText()), S(TextTransform->currentText()),
-                            S(TextDecoration->currentText())});
+  const std::string css =
+      BuildFontCss(FontItalic->isChecked() ? "italic" : "", S(FontVariant->currentText()),
+                   FontBold->isChecked() ? "bold" : "", S(FontSize->currentText()), S(LineHeight->currentText()),
+                   S(FontFamily->currentText()), EditColour(FontColor), FontAlpha, shorthand, false, 13, 0);
+  return css + FontTextCss({S(LetterSpacing->currentText()), S(TextIndent->currentText()), S(TextAlign->currentText()),
+                            S(TextTransform->currentText()), S(TextDecoration->currentText())});
 }
 
 }  // namespace vlm::props

@@ -1,12 +1,16 @@
 #include "properties/gui/panels/settings_group.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/core/colours/colours.h"
 #include "foundation/gui/colours/color_edit.h"
@@ -15,16 +19,105 @@
 
 namespace vlm::props {
 
-TSettingsGroup::TSettingsGroup(const QString& caption, int height, QWidget* parent)
-    : QGroupBox(caption, parent), restoreHeight_(height) {
-  setFixedHeight(height);
-  setMinimumWidth(260);
+TSettingsGroup::TSettingsGroup(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {
+  setAlignment(Qt::AlignLeft);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(4, 2, 4, 4);
+  body_ = new QWidget(this);
+  grid_ = new QGridLayout(body_);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setHorizontalSpacing(4);
+  grid_->setVerticalSpacing(2);
+  outer->addWidget(body_);
   CaptionButton = new QToolButton(this);
-  CaptionButton->setGeometry(240, 1, 16, 14);
   CaptionButton->setAutoRaise(true);
   CaptionButton->setFocusPolicy(Qt::NoFocus);
   CaptionButton->setToolTip("Minimize/Maximize Panel");
   connect(CaptionButton, &QToolButton::clicked, this, &TSettingsGroup::ToggleClick);
+  PlaceCaptionButton();
+}
+
+QLabel* TSettingsGroup::AddLabel(const QString& text, int row, int column, int columnSpan) {
+  auto* label = new QLabel(text, body_);
+  grid_->addWidget(label, row, column, 1, columnSpan, Qt::AlignLeft | Qt::AlignBottom);
+  return label;
+}
+
+QHBoxLayout* TSettingsGroup::AddRow(int row) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(grid_->horizontalSpacing());
+  grid_->addLayout(line, row, 0, 1, -1);
+  return line;
+}
+
+QVBoxLayout* TSettingsGroup::Captioned(const QString& caption, QWidget* control, QLabel** label) {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(0);
+  auto* made = new QLabel(caption, body_);
+  column->addWidget(made);
+  column->addWidget(control);
+  if (label) *label = made;
+  return column;
+}
+
+ClosingCombo* TSettingsGroup::NewCombo(bool editable, int characters) {
+  auto* combo = new ClosingCombo(body_);
+  combo->setEditable(editable);
+  // The width follows the font, not the items an owner fills in later.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(characters);
+  return combo;
+}
+
+QLineEdit* TSettingsGroup::NewEdit(int characters, bool stretches) {
+  auto* edit = new QLineEdit(body_);
+  const QFontMetrics metrics(edit->font());
+  // Room for the text plus the frame and the text margins on both sides.
+  const int width = metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + metrics.averageCharWidth() + 10;
+  if (stretches)
+    edit->setMinimumWidth(width);
+  else
+    edit->setFixedWidth(width);
+  return edit;
+}
+
+int TSettingsGroup::FoldedHeight() const {
+  // The caption's own band: the group box's top margin holds the title.
+  return std::max(contentsMargins().top(), CaptionButton->sizeHint().height()) + 2;
+}
+
+void TSettingsGroup::FitHeight() {
+  body_->layout()->activate();
+  const QMargins frame = contentsMargins();
+  const QMargins inner = layout()->contentsMargins();
+  restoreHeight_ = frame.top() + frame.bottom() + inner.top() + inner.bottom() + body_->sizeHint().height();
+  // The caption with its button must fit as well as the controls.
+  const int captionWidth = fontMetrics().horizontalAdvance(title()) + CaptionButton->sizeHint().width() + 24;
+  setMinimumWidth(std::max(
+      captionWidth, frame.left() + frame.right() + inner.left() + inner.right() + body_->minimumSizeHint().width()));
+  setFixedHeight(minimized_ ? FoldedHeight() : restoreHeight_);
+}
+
+void TSettingsGroup::PlaceCaptionButton() {
+  const int side = std::max(16, fontMetrics().height());
+  CaptionButton->setIconSize(QSize(side - 4, side - 4));
+  CaptionButton->setGeometry(width() - side - 6, 0, side, side);
+  CaptionButton->raise();
+}
+
+void TSettingsGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  PlaceCaptionButton();
+}
+
+void TSettingsGroup::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  // Another font gives other heights.
+  if (event->type() == QEvent::FontChange && restoreHeight_ > 0) {
+    PlaceCaptionButton();
+    FitHeight();
+  }
 }
 
 void TSettingsGroup::SetIl(const PanelImages* images) {
@@ -48,18 +141,15 @@ void TSettingsGroup::SetMinimized(bool value) {
 }
 
 void TSettingsGroup::Minimize() {
-  // Plain labels go; the other controls are clipped by the height.
-  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (label->metaObject() == &QLabel::staticMetaObject) label->hide();
+  // The controls go with their captions, so none is left half cut.
+  body_->hide();
   SetCaptionImage(kImagePanelClosed);
-  if (height() > kFoldedPanelHeight) restoreHeight_ = height();
-  setFixedHeight(kFoldedPanelHeight);
+  setFixedHeight(FoldedHeight());
   minimized_ = true;
 }
 
 void TSettingsGroup::Maximize() {
-  for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    if (label->metaObject() == &QLabel::staticMetaObject) label->show();
+  body_->show();
   SetCaptionImage(kImagePanelOpen);
   setFixedHeight(restoreHeight_);
   minimized_ = false;
@@ -82,9 +172,14 @@ void TSettingsGroup::CheckCssChanged() {
 
 void TSettingsGroup::ApplyLoadFold(bool found) {
   switch (FoldAfterLoading(found, minimized_, autoHeight_)) {
-    case FoldAfterLoad::kExpand: Maximize(); break;
-    case FoldAfterLoad::kCollapse: Minimize(); break;
-    case FoldAfterLoad::kKeep: break;
+    case FoldAfterLoad::kExpand:
+      Maximize();
+      break;
+    case FoldAfterLoad::kCollapse:
+      Minimize();
+      break;
+    case FoldAfterLoad::kKeep:
+      break;
   }
 }
 
@@ -95,10 +190,12 @@ void TSettingsGroup::WatchControl(QWidget* control, int watches) {
 
 void TSettingsGroup::WatchColourEdit(QLineEdit* edit, bool emptyAllowed) {
   WatchControl(edit, kCheckOnLeave | kReportMouseUp);
+  colourEdits_.append(edit);
   connect(edit, &QLineEdit::textChanged, this, [this, edit, emptyAllowed](const QString& text) {
     if (!edit->hasFocus() || !IsCompleteColourText(text.toStdString(), emptyAllowed)) return;
     {
-      // The swatch rewrites the text in its own form: that is no new edit.
+      // The swatch rewrites the text in its own form: that is no new
+      // edit.
       const QSignalBlocker quiet(edit);
       SetColorEdit(edit, HtmlToColor(text.toStdString()), false);
     }
@@ -112,9 +209,8 @@ void TSettingsGroup::PickInto(QLineEdit* edit, int& alpha) {
   CheckCssChanged();
 }
 
-QToolButton* TSettingsGroup::GlyphButton(int image, const QString& hint, int left, int top) {
-  auto* button = new QToolButton(this);
-  button->setGeometry(left, top, 21, 21);
+QToolButton* TSettingsGroup::GlyphButton(int image, const QString& hint) {
+  auto* button = new QToolButton(body_);
   button->setToolTip(hint);
   button->setAutoRaise(true);
   glyphs_[button] = image;
@@ -155,7 +251,8 @@ bool TSettingsGroup::eventFilter(QObject* watched, QEvent* event) {
       if (watches & kChangeOnPress) emit cssChange(this);
       break;
     case QEvent::MouseButtonRelease:
-      if (watches & kReportMouseUp) emit editMouseUp(qobject_cast<QLineEdit*>(watched), static_cast<QMouseEvent*>(event));
+      if (watches & kReportMouseUp)
+        emit editMouseUp(qobject_cast<QLineEdit*>(watched), static_cast<QMouseEvent*>(event));
       break;
     case QEvent::FocusOut:
       if (watches & kCheckOnLeave) CheckCssChanged();

@@ -1,67 +1,51 @@
 #include "properties/gui/panels/shadow_groups.h"
 
-#include <QLabel>
+#include <QGridLayout>
 
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_effects_parse.h"
 #include "foundation/gui/colours/color_edit.h"
-#include "properties/gui/panels/panel_font.h"
 #include "foundation/gui/text/widget_text.h"
 
 namespace vlm::props {
-namespace {
-
-constexpr int kLabelTop = 10, kEditTop = 23, kEditWidth = 34;
-
-
-}  // namespace
-
-ShadowGroup::ShadowGroup(const QString& caption, int height, QWidget* parent)
-    : TSettingsGroup(caption, height, parent) {
-  setAlignment(Qt::AlignTop);
-  hor_ = LengthEdit("Hor", 4);
-  ver_ = LengthEdit("Ver", 40);
-  blur_ = LengthEdit("Blur", 76);
+// Captions in row 0, controls in row 1, one column each.
+ShadowGroup::ShadowGroup(const QString& caption, QWidget* parent) : TSettingsGroup(caption, parent) {
+  hor_ = LengthEdit("Hor", 0);
+  ver_ = LengthEdit("Ver", 1);
+  blur_ = LengthEdit("Blur", 2);
 }
 
-QLineEdit* ShadowGroup::LengthEdit(const char* label, int left) {
-  auto* caption = new QLabel(label, this);
-  caption->setFont(PanelFont());
-  caption->setGeometry(left, kLabelTop, kEditWidth, 13);
-  auto* edit = new QLineEdit(this);
-  edit->setGeometry(left, kEditTop, kEditWidth, 21);
-  edit->setFont(PanelFont());
+QLineEdit* ShadowGroup::LengthEdit(const char* label, int column) {
+  AddLabel(label, 0, column);
+  QLineEdit* edit = NewEdit(4);
+  Grid()->addWidget(edit, 1, column);
   WatchControl(edit, kChangeOnPress | kCheckOnLeave);
   return edit;
 }
 
-void ShadowGroup::BuildColour(const char* label, int left) {
-  if (label) {
-    auto* caption = new QLabel(label, this);
-    caption->setFont(PanelFont());
-    caption->setGeometry(left, kLabelTop, 56, 13);
-  }
-  colour_ = new QLineEdit(this);
-  colour_->setGeometry(left, kEditTop, 56, 21);
-  colour_->setFont(PanelFont());
+void ShadowGroup::BuildColour(const char* label, int column) {
+  if (label) AddLabel(label, 0, column);
+  colour_ = NewEdit(6);
+  Grid()->addWidget(colour_, 1, column);
   ClearColorEdit(colour_);
   WatchColourEdit(colour_);
   KeepLowerCase(colour_);
-  colourButton_ = GlyphButton(kImagePickColor, "Select Color", left + 57, kEditTop);
+  colourButton_ = GlyphButton(kImagePickColor, "Select Color");
+  Grid()->addWidget(colourButton_, 1, column + 1);
   connect(colourButton_, &QToolButton::clicked, this, [this] { PickInto(colour_, ShadowAlpha); });
 }
 
-TBoxShadowGroup::TBoxShadowGroup(QWidget* parent) : ShadowGroup("BOX SHADOW", 50, parent) {
-  spread_ = LengthEdit("Spread", 112);
-  BuildColour(nullptr, 150);
-  auto* label = new QLabel("Inset", this);
-  label->setFont(PanelFont());
-  label->setGeometry(230, kLabelTop + 2, 28, 13);
-  inset_ = new QCheckBox(this);
-  inset_->setGeometry(236, kEditTop + 3, 16, 16);
+TBoxShadowGroup::TBoxShadowGroup(QWidget* parent) : ShadowGroup("BOX SHADOW", parent) {
+  spread_ = LengthEdit("Spread", 3);
+  BuildColour(nullptr, 4);
+  AddLabel("Inset", 0, 6);
+  inset_ = new QCheckBox;
   inset_->setToolTip("Changes the shadow from an outer shadow (outset) to an inner shadow");
+  Grid()->addWidget(inset_, 1, 6);
+  Grid()->setColumnStretch(7, 1);
   WatchControl(inset_, kCheckOnLeave);
   SetCssSource([this] { return GetCss(false); });
+  FitHeight();
 }
 
 void TBoxShadowGroup::LoadFromCss(const std::string& css) {
@@ -90,10 +74,11 @@ std::string TBoxShadowGroup::GetCss(bool) const {
   return BuildCssBoxShadow(shadow);
 }
 
-TTextShadowGroup::TTextShadowGroup(QWidget* parent)
-    : ShadowGroup("TEXT SHADOW (not supported by IE)", 48, parent) {
-  BuildColour("Color", 114);
+TTextShadowGroup::TTextShadowGroup(QWidget* parent) : ShadowGroup("TEXT SHADOW (not supported by IE)", parent) {
+  BuildColour("Color", 3);
+  Grid()->setColumnStretch(5, 1);
   SetCssSource([this] { return GetCss(); });
+  FitHeight();
 }
 
 void TTextShadowGroup::LoadFromCss(const std::string& css) {

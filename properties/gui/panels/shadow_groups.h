@@ -18,51 +18,51 @@ class ShadowGroup : public TSettingsGroup {
   std::string customcolors;  // kept for the owner
 
  protected:
-  ShadowGroup(const QString& caption, int height, QWidget* parent);
-  QLineEdit* LengthEdit(const char* label, int left);
-  // The colour edit and its button, at `left`.
-  void BuildColour(const char* label, int left);
+  ShadowGroup(const QString &caption, QWidget *parent);
+  QLineEdit *LengthEdit(const char *label, int column);
+  // The colour edit and its button, from `column` on.
+  void BuildColour(const char *label, int column);
 
   QLineEdit *hor_ = nullptr, *ver_ = nullptr, *blur_ = nullptr, *colour_ = nullptr;
-  QToolButton* colourButton_ = nullptr;
+  QToolButton *colourButton_ = nullptr;
 };
 
 class TBoxShadowGroup : public ShadowGroup {
   Q_OBJECT
 
  public:
-  explicit TBoxShadowGroup(QWidget* parent = nullptr);
+  explicit TBoxShadowGroup(QWidget *parent = nullptr);
 
-  void LoadFromCss(const std::string& css);
+  void LoadFromCss(const std::string &css);
   // The flag has no effect; owners pass what they always passed.
   std::string GetCss(bool flag = false) const;
   void ResetAlpha() { ShadowAlpha = 100; }
 
-  QLineEdit* BoxShadowHor() const { return hor_; }
-  QLineEdit* BoxShadowVer() const { return ver_; }
-  QLineEdit* BoxShadowBlur() const { return blur_; }
-  QLineEdit* BoxShadowSpread() const { return spread_; }
-  QLineEdit* BoxShadowColor() const { return colour_; }
-  QCheckBox* BoxShadowInset() const { return inset_; }
+  QLineEdit *BoxShadowHor() const { return hor_; }
+  QLineEdit *BoxShadowVer() const { return ver_; }
+  QLineEdit *BoxShadowBlur() const { return blur_; }
+  QLineEdit *BoxShadowSpread() const { return spread_; }
+  QLineEdit *BoxShadowColor() const { return colour_; }
+  QCheckBox *BoxShadowInset() const { return inset_; }
 
  private:
-  QLineEdit* spread_;
-  QCheckBox* inset_;
+  QLineEdit *spread_;
+  QCheckBox *inset_;
 };
 
 class TTextShadowGroup : public ShadowGroup {
   Q_OBJECT
 
  public:
-  explicit TTextShadowGroup(QWidget* parent = nullptr);
+  explicit TTextShadowGroup(QWidget *parent = nullptr);
 
-  void LoadFromCss(const std::string& css);
+  void LoadFromCss(const std::string &css);
   std::string GetCss() const;
 
-  QLineEdit* TextShadowHor() const { return hor_; }
-  QLineEdit* TextShadowVer() const { return ver_; }
-  QLineEdit* TextShadowBlur() const { return blur_; }
-  QLineEdit* TextShadowColor() const { return colour_; }
+  QLineEdit *TextShadowHor() const { return hor_; }
+  QLineEdit *TextShadowVer() const { return ver_; }
+  QLineEdit *TextShadowBlur() const { return blur_; }
+  QLineEdit *TextShadowColor() const { return colour_; }
 };
 
 }  // namespace vlm::props

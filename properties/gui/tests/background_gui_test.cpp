@@ -12,7 +12,7 @@
 namespace vlm::props {
 namespace {
 
-TCssGradientStep Step(const char* colour, int position) { return {colour, 100, position}; }
+TCssGradientStep Step(const char *colour, int position) { return {colour, 100, position}; }
 
 TEST(BackgroundGroup, LoadsAShorthandAndWritesItBack) {
   testing::GuiApplication();
@@ -27,7 +27,9 @@ TEST(BackgroundGroup, LoadsAShorthandAndWritesItBack) {
   EXPECT_EQ(panel.GetCss(), "background: #ff0000 url(images/a.png) no-repeat fixed top left;");
   EXPECT_EQ(panel.LastCss, panel.GetCss());
 
-  panel.LoadFromCss("background-image: url(b.png); background-repeat: round; background-position: 10px 20px;");
+  panel.LoadFromCss(
+      "background-image: url(b.png); background-repeat: round; "
+      "background-position: 10px 20px;");
   EXPECT_EQ(panel.bgRepeat->currentText(), "") << "a repeat not in the list";
   EXPECT_EQ(panel.bgPosition->currentText(), "10px 20px") << "a position not in the list, as typed";
 
@@ -53,13 +55,15 @@ TEST(BackgroundGroup, HoverPartAndHeights) {
   testing::GuiApplication();
   TBackgroundGroup panel;
   panel.SetIl(&DefaultPanelImages());
-  EXPECT_EQ(panel.height(), 150);
+  const int withoutHover = panel.height();
+  EXPECT_TRUE(panel.HoverColor->isHidden());
   panel.Minimize();
   panel.SetHover_on(true);
-  EXPECT_EQ(panel.height(), 16);
-  EXPECT_EQ(panel.RestoreHeight(), 190);
+  EXPECT_EQ(panel.height(), panel.FoldedHeight());
+  EXPECT_GT(panel.RestoreHeight(), withoutHover);
   panel.Maximize();
-  EXPECT_EQ(panel.height(), 190);
+  EXPECT_EQ(panel.height(), panel.RestoreHeight());
+  EXPECT_FALSE(panel.HoverColor->isHidden());
 
   panel.LoadHoverFromCss("background: #00ff00; background-position: top;");
   EXPECT_EQ(panel.HoverColor->text().toLower(), "00ff00");
@@ -114,7 +118,7 @@ TEST(GradientEdit, ShowsTheStopsAndKeepsMarkersInOrder) {
 
   // Drag stop 1: it cannot pass stop 2, its next stop, then goes a bit right.
   QSignalSpy moved(&editor, &TGradientEdit::posChange);
-  QLabel* marker = editor.Marker(1);
+  QLabel *marker = editor.Marker(1);
   auto send = [&](QEvent::Type type, int x) {
     QMouseEvent event(type, QPointF(x, 4), marker->mapToGlobal(QPointF(x, 4)), Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);

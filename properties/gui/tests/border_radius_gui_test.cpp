@@ -15,6 +15,7 @@ namespace {
 TEST(BorderRadiusGroup, ShapesFillTheEditsAndAreReported) {
   testing::GuiApplication();
   TBorderRadiusGroup panel;
+  const int oneRow = panel.height();
   QSignalSpy exits(&panel, &TSettingsGroup::editExit);
   EXPECT_EQ(panel.title(), "BORDER RADIUS");
   panel.ChooseShape(kAllCorners);
@@ -30,14 +31,14 @@ TEST(BorderRadiusGroup, ShapesFillTheEditsAndAreReported) {
   panel.ChooseShape(kElliptical);
   EXPECT_EQ(panel.GetCss(), "border-radius: 40px / 10px;");
   EXPECT_FALSE(panel.BorderRadiusV->isHidden());
-  EXPECT_EQ(panel.height(), 76);
+  EXPECT_GT(panel.height(), oneRow);
 
   panel.ChooseShape(kNoRadius);
   EXPECT_EQ(panel.GetCss(), "");
   EXPECT_EQ(panel.BorderRadiusTL->text() + panel.BorderRadiusV->text(), "");
   EXPECT_EQ(exits.count(), 4) << "even an empty result is reported";
   EXPECT_TRUE(panel.BorderRadiusV->isHidden()) << "back to one row";
-  EXPECT_EQ(panel.height(), 50);
+  EXPECT_EQ(panel.height(), oneRow);
 }
 
 TEST(BorderRadiusGroup, MarksTheCurrentShape) {
@@ -46,7 +47,7 @@ TEST(BorderRadiusGroup, MarksTheCurrentShape) {
   panel.LoadFromCss("border-radius: 0px 6px 0px 6px;");
   panel.MarkShape();
   QStringList checked;
-  for (QAction* item : panel.ShapeMenu->actions())
+  for (QAction *item : panel.ShapeMenu->actions())
     if (item->isChecked()) checked << item->text();
   EXPECT_EQ(checked, QStringList{"Diagonal Corners 1"});
   panel.BorderRadiusTL->clear();

@@ -26,7 +26,7 @@ TEST(BorderGroup, LoadsSidesOrOneBorderForAll) {
   TBorderGroup panel;
   panel.SetIl(&DefaultPanelImages());
   EXPECT_EQ(panel.title(), "BORDER");
-  EXPECT_EQ(panel.height(), 48);
+  const int allSides = panel.height();
   EXPECT_EQ(panel.BorderStyleT->itemText(0), "solid");
   EXPECT_EQ(panel.BorderStyleT->count(), 7);
 
@@ -36,7 +36,7 @@ TEST(BorderGroup, LoadsSidesOrOneBorderForAll) {
   EXPECT_FALSE(panel.BorderSideT->isChecked());
   EXPECT_FALSE(panel.BorderSideL->isHidden());
   EXPECT_EQ(panel.BorderStyleL->currentText(), "dotted");
-  EXPECT_GT(panel.height(), 140);
+  EXPECT_GT(panel.height(), 2 * allSides);
   EXPECT_EQ(panel.RestoreHeight(), panel.height());
   EXPECT_EQ(panel.GetCss(false), "border-left: 1px dotted #000000;");
 
@@ -44,7 +44,7 @@ TEST(BorderGroup, LoadsSidesOrOneBorderForAll) {
   EXPECT_TRUE(panel.BorderAll->isChecked());
   EXPECT_TRUE(panel.BorderSideL->isHidden());
   EXPECT_FALSE(panel.BorderSideL->isChecked()) << "hiding the sides clears their checks";
-  EXPECT_EQ(panel.height(), 48);
+  EXPECT_EQ(panel.height(), allSides);
   EXPECT_EQ(panel.BorderColor->text(), "cccccc") << "colour edits show lower case";
   EXPECT_EQ(panel.GetCss(false), "border: 1px solid #cccccc;");
   EXPECT_EQ(panel.GetCss(true), "border: #cccccc solid 1px;");
@@ -60,14 +60,15 @@ TEST(BorderGroup, LoadsSidesOrOneBorderForAll) {
 TEST(BorderGroup, FoldsByItsHeight) {
   testing::GuiApplication();
   TBorderGroup panel;
+  const int allSides = panel.height();
   panel.Minimize();
   panel.LoadFromCss("border-top: 1px solid #000000;");
   EXPECT_FALSE(panel.minimized());
-  EXPECT_GT(panel.height(), 140) << "opens to the side rows";
+  EXPECT_GT(panel.height(), 2 * allSides) << "opens to the side rows";
   panel.SetAutoHeight(true);
   panel.LoadFromCss("");
-  EXPECT_EQ(panel.height(), 16);
-  EXPECT_EQ(panel.RestoreHeight(), 48) << "no sides: opens to the all-sides row";
+  EXPECT_EQ(panel.height(), panel.FoldedHeight());
+  EXPECT_EQ(panel.RestoreHeight(), allSides) << "no sides: opens to the all-sides row";
 }
 
 TEST(BorderGroup, TypingWidthsAndTheAllCheck) {
@@ -76,7 +77,7 @@ TEST(BorderGroup, TypingWidthsAndTheAllCheck) {
   panel.SetIl(&DefaultPanelImages());
   panel.LoadFromCss("");
   panel.show();
-  QTest::mouseClick(panel.BorderAll, Qt::LeftButton, {}, QPoint(6, 7));
+  QTest::mouseClick(panel.BorderAll, Qt::LeftButton, {}, QPoint(6, panel.BorderAll->height() / 2));
   EXPECT_FALSE(panel.BorderAll->isChecked());
   EXPECT_FALSE(panel.BorderSizeT->isHidden()) << "clearing All shows the side rows";
 
@@ -128,7 +129,7 @@ TEST(ShadowGroups, WriteWhatTheEditsHold) {
   testing::GuiApplication();
   TBoxShadowGroup box;
   EXPECT_EQ(box.title(), "BOX SHADOW");
-  EXPECT_EQ(box.height(), 50);
+  EXPECT_EQ(box.height(), box.RestoreHeight());
   struct Case { const char* hor; const char* blur; const char* spread; const char* colour; int alpha; bool inset;
                 const char* css; };
   for (const Case& c :

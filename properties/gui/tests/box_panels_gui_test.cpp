@@ -20,24 +20,26 @@ TEST(SettingsGroup, FoldsToItsCaptionAndOpensOnLoad) {
   TMarginGroup panel;
   panel.SetIl(&DefaultPanelImages());
   EXPECT_EQ(panel.title(), "MARGINS");
-  EXPECT_EQ(panel.height(), 50);
+  const int open = panel.height();
+  EXPECT_EQ(panel.RestoreHeight(), open);
+  EXPECT_GT(open, panel.FoldedHeight());
   panel.show();
   panel.CaptionButton->click();
   EXPECT_TRUE(panel.minimized());
-  EXPECT_EQ(panel.height(), 16);
-  for (QLabel* label : panel.findChildren<QLabel*>()) EXPECT_TRUE(label->isHidden());
+  EXPECT_EQ(panel.height(), panel.FoldedHeight());
+  for (QLabel* label : panel.findChildren<QLabel*>()) EXPECT_FALSE(label->isVisible());
   panel.Minimize();
-  EXPECT_EQ(panel.RestoreHeight(), 50) << "folding a folded panel keeps its restore height";
+  EXPECT_EQ(panel.RestoreHeight(), open) << "folding a folded panel keeps its restore height";
 
   panel.LoadFromCss("color: red;");
   EXPECT_TRUE(panel.minimized()) << "nothing of its own found";
   panel.LoadFromCss("margin: 4px;");
   EXPECT_FALSE(panel.minimized());
-  EXPECT_EQ(panel.height(), 50);
-  for (QLabel* label : panel.findChildren<QLabel*>()) EXPECT_FALSE(label->isHidden());
+  EXPECT_EQ(panel.height(), open);
+  for (QLabel* label : panel.findChildren<QLabel*>()) EXPECT_TRUE(label->isVisible());
 
   panel.LoadFromCss("color: red;");
-  EXPECT_EQ(panel.height(), 50) << "an open panel stays open";
+  EXPECT_EQ(panel.height(), open) << "an open panel stays open";
   panel.SetAutoHeight(true);
   panel.LoadFromCss("color: red;");
   EXPECT_TRUE(panel.minimized());

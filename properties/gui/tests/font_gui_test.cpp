@@ -19,7 +19,6 @@ TEST(FontGroup, ReadsAndWritesTheFont) {
   panel.SetIl(&DefaultPanelImages());
   panel.FontFamily->addItem("Arial");
   EXPECT_EQ(panel.title(), "FONT");
-  EXPECT_EQ(panel.height(), 143);
   EXPECT_EQ(panel.FontSize->count(), 17);
 
   panel.LoadFromCss("font-family:Arial; font-size:14px; font-weight:600; color:#333333; letter-spacing:2px;"
@@ -70,11 +69,10 @@ TEST(FontGroup, FirstCheckAfterALoadReports) {
   panel.SetAutoHeight(true);
   panel.LoadFromCss("margin:0;");
   EXPECT_TRUE(panel.minimized());
-  EXPECT_EQ(panel.RestoreHeight(), 143) << "the first fold records the height";
   panel.LoadFromCss("font-style:italic;");
   EXPECT_FALSE(panel.minimized());
   EXPECT_TRUE(panel.FontItalic->isChecked());
-  EXPECT_EQ(panel.height(), 143);
+  EXPECT_EQ(panel.height(), panel.RestoreHeight());
 }
 
 }  // namespace
