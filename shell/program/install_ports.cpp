@@ -12,6 +12,7 @@
 #include "imaging/gui/factory/factory_dialog_services.h"
 #include "plugins/core/install/plugin_ports.h"
 #include "plugins/gui/widgets/widget_editors.h"
+#include "properties/gui/html_editors/mini_html_entry.h"
 #include "publishing/gui/publishing_ui.h"
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
@@ -61,6 +62,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallDialogPageLookups();
   InstallGenerationServices();
   InstallImageFactoryDialogs();
+  props::InstallMiniHtmlEditor();
   InstallSpecialPageGenerators();
   InstallCentralAdmin();
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before

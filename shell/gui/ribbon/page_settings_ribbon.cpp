@@ -18,6 +18,7 @@
 #include "shell/core/ribbon/project_url.h"
 #include "shell/core/ribbon/ribbon_context.h"
 #include "shell/core/ribbon/ribbon_services.h"
+#include "shell/gui/ribbon/page_menu_html_group.h"
 #include "shell/gui/ribbon/page_tree_actions.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
@@ -73,6 +74,7 @@ PageSettingsRibbon::PageSettingsRibbon(MainWindow& window) : QObject(&window), w
   BuildKeywordsGroup(page);
   BuildMoreGroup(page);
   BuildVisibilityGroup(page);
+  menuHtml_ = new PageMenuHtmlGroup(Group(page, "Page Menu HTML"));
   BuildProjectUrlGroup(window.Ribbon().Page("Project Settings"));
 }
 
@@ -409,8 +411,11 @@ void PageSettingsRibbon::ShowPageTexts() {
   for (auto& [box, column] : texts_)
     box->setText(pages.HasField(column) ? Q(DecodePageText(pages.FieldByName(column).AsString(), -1)) : QString());
   showing_ = false;
+  menuHtml_->Show();
   ShowSpecialPageSettings(PageTypeOf(pages));
 }
+
+void PageSettingsRibbon::EnablePageMenuHtml(bool enabled) { menuHtml_->Enable(enabled); }
 
 void PageSettingsRibbon::ShowSpecialPageSettings(int pageType) {
   const PageSettingsBoxes boxes = BoxesForPageType(pageType);

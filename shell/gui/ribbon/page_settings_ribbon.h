@@ -19,6 +19,7 @@ class QWidget;
 namespace vlm {
 
 class MainWindow;
+class PageMenuHtmlGroup;
 
 class PageSettingsRibbon : public QObject {
   Q_OBJECT
@@ -37,6 +38,8 @@ class PageSettingsRibbon : public QObject {
   void EnablePageSettings(bool enabled);
   // Refills the folder box from the project's web folders.
   void FillFolders();
+  // The template shows menu HTML beside its menu items.
+  void EnablePageMenuHtml(bool enabled);
   // The site address box of the Project Settings page, as the project shows it.
   void ShowProjectUrl(const std::string& url);
 
@@ -58,6 +61,7 @@ class PageSettingsRibbon : public QObject {
   void StoreSitemapChoices();
 
   MainWindow& window_;
+  PageMenuHtmlGroup* menuHtml_ = nullptr;
   bool showing_ = false;  // controls are being filled, not edited
   QLineEdit* fileName_ = nullptr;
   QPushButton* applyFileName_ = nullptr;

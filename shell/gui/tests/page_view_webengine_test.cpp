@@ -134,39 +134,10 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
   EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
-// The program on a copy of the sample built by vlm-build, in this process.
-class BuiltSample {
- public:
-  BuiltSample() {
-    namespace fs = std::filesystem;
-    fs::copy(VLM_SAMPLE_PROJECT, Project(), fs::copy_options::recursive);
-    SaveTextFile(home.path() + "data/vlm.ini", testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
-    const std::string build = std::string("VELLOMAR_HOME='") + home.path() + "' " + VLM_BUILD_TOOL + " '" +
-                              Project() + "' >/dev/null 2>&1";
-    built = std::system(build.c_str()) == 0;
-    fs::create_directories(runtime.path() + "run");
-    fs::permissions(runtime.path() + "run", fs::perms::owner_all);
-    setenv("VELLOMAR_HOME", home.path().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (runtime.path() + "run").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (runtime.path() + "config").c_str(), 1);
-    ResetProgramFolder();
-  }
-  ~BuiltSample() {
-    unsetenv("VELLOMAR_HOME");
-    unsetenv("XDG_CONFIG_HOME");
-    ResetProgramFolder();
-  }
-  std::string Project() const { return home.path() + "data/demo/"; }
-
-  testing::StagedProgramHome home;
-  testing::TempFolder runtime;
-  bool built = false;
-};
-
 TEST(PageViewWebEngineProgram, BrowseModeAndTheIntroPageOnTheBuiltSample) {
   browser::PrepareBrowserEngine();
   testing::GuiApplication();
-  BuiltSample sample;
+  testing::BuiltSample sample;
   ASSERT_TRUE(sample.built);
   std::string browseUrl, browseCopy, introUrl, introCopy;
   ProgramOptions options;

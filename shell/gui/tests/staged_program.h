@@ -3,6 +3,8 @@
 // writes it. The environment points the program at them while it lives.
 // With the shipped data, the built program folder's webtemplates/, install/
 // and presets/ are linked in, so a build installs the site's back-end.
+// BuiltSample does the same with the whole shipped program folder and the
+// sample built once by vlm-build (its template installed).
 #pragma once
 #include <sys/stat.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 
@@ -72,5 +75,33 @@ class StagedProgram {
 inline std::string SampleSettings(const std::string& more = "") {
   return "DEFADMIN demo\r\nSELECT_PROJECT_ONSTART FALSE\r\nAUTOUPDATE FALSE\r\n" + more;
 }
+
+class BuiltSample {
+ public:
+  BuiltSample() {
+    namespace fs = std::filesystem;
+    fs::copy(VLM_SAMPLE_PROJECT, Project(), fs::copy_options::recursive);
+    SaveTextFile(home.path() + "data/vlm.ini", SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+    const std::string build = std::string("VELLOMAR_HOME='") + home.path() + "' " + VLM_BUILD_TOOL + " '" +
+                              Project() + "' >/dev/null 2>&1";
+    built = std::system(build.c_str()) == 0;
+    fs::create_directories(runtime.path() + "run");
+    fs::permissions(runtime.path() + "run", fs::perms::owner_all);
+    setenv("VELLOMAR_HOME", home.path().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (runtime.path() + "run").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (runtime.path() + "config").c_str(), 1);
+    ResetProgramFolder();
+  }
+  ~BuiltSample() {
+    unsetenv("VELLOMAR_HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    ResetProgramFolder();
+  }
+  std::string Project() const { return home.path() + "data/demo/"; }
+
+  StagedProgramHome home;
+  TempFolder runtime;
+  bool built = false;
+};
 
 }  // namespace vlm::testing

@@ -135,6 +135,10 @@ void ShellWindowPort::EnablePageSettings(bool enabled) {
   if (pageSettings_) pageSettings_->EnablePageSettings(enabled);
 }
 
+void ShellWindowPort::EnablePageMenuHtml(bool enabled) {
+  if (pageSettings_) pageSettings_->EnablePageMenuHtml(enabled);
+}
+
 void ShellWindowPort::ShowPageTexts() {
   if (pageSettings_) pageSettings_->ShowPageTexts();
 }

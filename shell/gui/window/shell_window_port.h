@@ -52,6 +52,7 @@ class ShellWindowPort : public MainWindowPort {
   bool SaveSpecialPageSettings() override;
   void EnablePageSettings(bool enabled) override;
   void ShowPageTexts() override;
+  void EnablePageMenuHtml(bool enabled) override;
   void ShowProjectUrl(const std::string& url) override;
   // The language the Language Settings page writes (-1: none).
   void SetLanguagePageTag(int tag) override;
