@@ -1,8 +1,10 @@
 // Reading audio tags built byte by byte here: text frames in every encoding,
-// unsynchronised and compressed frames, and damaged tags that must fail cleanly.
+// unsynchronised and compressed frames, and damaged tags that must fail
+// cleanly; and removing a tag from its file.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -191,6 +193,57 @@ TEST(Id3v2Tag, FrameIdsAreFourCapitalsOrDigits) {
   EXPECT_FALSE(index.Frame(2).Changed);
   index.SetGroupId(2, 7);
   EXPECT_TRUE(index.Frame(2).Changed);
+}
+
+TEST(Id3v2Tag, RemoveTagTakesOutExactlyTheTagBytes) {
+  testing::TempFolder folder;
+  const std::string tag = Tag(3, 0, Frame(3, "TIT2", std::string("\0Song", 5)) + std::string(20, '\0'));
+  const std::string audio = Bytes({0xFF, 0xFB, 0x90, 0x00}) + std::string(40000, 'a') + "end";
+  const std::string file = folder.Write("song.mp3", "pre" + tag + audio);
+  Tid3v2tag reader;
+  ASSERT_EQ(reader.LoadFromFile(file, 3), 0);
+  EXPECT_EQ(reader.RemoveTag(), 0);
+  EXPECT_EQ(folder.Read("song.mp3"), "pre" + audio) << "the audio moved forward over the tag, whole";
+  EXPECT_EQ(reader.Progress, 100);
+  EXPECT_EQ(reader.StatusText, "Re-positioning audio data");
+  EXPECT_EQ(reader.RemoveTag(), 16) << "no tag left at the offset";
+
+  // A 2.4 tag's footer goes with it.
+  const std::string body = Frame(4, "TALB", std::string("\0Album", 6));
+  const std::string withFooter = Tag(4, 0x10, body) + "3DI" + Bytes({4, 0, 0x10}) +
+                                 Syncsafe(static_cast<std::uint32_t>(body.size()));
+  const std::string footed = folder.Write("footed.mp3", withFooter + audio);
+  ASSERT_LT(reader.LoadFromFile(footed, 0), 255);
+  EXPECT_EQ(reader.RemoveTag(), 0);
+  EXPECT_EQ(folder.Read("footed.mp3"), audio);
+}
+
+TEST(Id3v2Tag, RemoveTagLeavesAFileItMayNotChange) {
+  testing::TempFolder folder;
+  const std::string bytes = Tag(3, 0, Frame(3, "TIT2", std::string("\0Song", 5))) + "audio";
+  const std::string locked = folder.Write("locked.mp3", bytes);
+  Tid3v2tag reader;
+  ASSERT_EQ(reader.LoadFromFile(locked, 0), 0);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+  EXPECT_EQ(reader.RemoveTag(), 2);
+  EXPECT_EQ(folder.Read("locked.mp3"), bytes) << "byte-identical";
+
+  const std::string gone = folder.Write("gone.mp3", bytes);
+  ASSERT_EQ(reader.LoadFromFile(gone, 0), 0);
+  std::filesystem::remove(gone);
+  EXPECT_EQ(reader.RemoveTag(), 1);
+
+  const std::string shortened = folder.Write("short.mp3", "0123456789" + bytes);
+  ASSERT_EQ(reader.LoadFromFile(shortened, 10), 0);
+  folder.Write("short.mp3", "01234");
+  EXPECT_EQ(reader.RemoveTag(), 0) << "a file shorter than the offset holds no tag to remove";
+  EXPECT_EQ(folder.Read("short.mp3"), "01234");
+
+  const std::string cut = folder.Write("cut.mp3", bytes.substr(0, 14));
+  EXPECT_EQ(reader.LoadFromFile(cut, 0), id3status::kTagLargerThanFile);
+  EXPECT_EQ(reader.RemoveTag(), 254) << "the load failed";
+  EXPECT_EQ(folder.Read("cut.mp3"), bytes.substr(0, 14));
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "properties/core/media/id3v2_tag.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
+
+#include "foundation/core/files/atomic_file.h"
 
 #include "properties/core/media/id3_text.h"
 
@@ -59,6 +65,22 @@ bool ReadFrameExtras(std::string_view body, int version, Id3Frame& frame, std::s
   }
   return true;
 }
+
+// The tag's length at the start of `header` (header, body and a 2.4
+// footer); 0 when the bytes hold no tag header.
+std::int64_t TagLengthAt(std::string_view header) {
+  if (!IsTagHeader(header)) return 0;
+  const bool footer = TagByte(header, 3) == 4 && (TagByte(header, 5) & 0x10);
+  return static_cast<std::int64_t>(kHeaderBytes + Syncsafe(header, 6, 4)) + (footer ? kHeaderBytes : 0);
+}
+
+// Closes the descriptor when the removal ends, however it ends.
+struct Id3FileCloser {
+  int fd;
+  ~Id3FileCloser() {
+    if (fd >= 0) close(fd);
+  }
+};
 
 }  // namespace
 
@@ -216,6 +238,42 @@ int Tid3v2tag::GetFrameText(const std::string& frameId, std::string& text) {
   if (frame.Data.empty()) return 2;
   std::size_t length = 0;
   return DecodeText(frame.Data, 1, false, static_cast<unsigned char>(frame.Data[0]), length, text);
+}
+
+int Tid3v2tag::RemoveTag() {
+  if (LastStatus > 255) return 254;
+  if (!Loaded) return 252;
+  Progress = 0;
+  StatusText = "Re-positioning audio data";
+  struct stat info {};
+  if (stat(FileName.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 1;
+  // No write permission bit at all is the read-only mark; it holds for root too.
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return 2;
+  const Id3FileCloser in{open(FileName.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (in.fd < 0) return 1;
+  const std::int64_t fileSize = info.st_size;
+  if (fileSize < TagOffset) return 0;
+  std::string header(kHeaderBytes, '\0');
+  const ssize_t got = pread(in.fd, header.data(), header.size(), TagOffset);
+  if (got < 0) return 5;
+  header.resize(static_cast<std::size_t>(got));
+  const std::int64_t tagLength = std::min(TagLengthAt(header), fileSize - TagOffset);
+  if (tagLength <= 0) return 16;
+
+  AtomicFileWriter out(FileName);
+  if (!out.AppendFromFile(in.fd, 0, static_cast<std::uint64_t>(TagOffset))) return 5;
+  constexpr std::int64_t kBlock = 16 * 1024;
+  const std::int64_t rest = fileSize - TagOffset - tagLength;
+  for (std::int64_t moved = 0; moved < rest; moved += kBlock) {
+    const std::int64_t length = std::min(kBlock, rest - moved);
+    if (!out.AppendFromFile(in.fd, static_cast<std::uint64_t>(TagOffset + tagLength + moved),
+                            static_cast<std::uint64_t>(length)))
+      return 5;
+    Progress = static_cast<int>((moved + length) * 100 / rest);
+  }
+  if (out.Commit() != AtomicWriteResult::kWritten) return 5;
+  Progress = 100;
+  return 0;
 }
 
 }  // namespace vlm::props

@@ -1,5 +1,5 @@
 // Reads the tag at the start of an audio file, so a play list can show the
-// title, artist and album of each file the user adds.
+// title, artist and album of each file the user adds, and removes it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,6 +35,13 @@ class Tid3v2tag {
   // 0 found; 1 no such frame; 2 frame empty; 3 not a text frame id; 4, 5, 8
   // decoding failures; 9 encrypted; 4 also for a frame that does not inflate.
   int GetFrameText(const std::string& frameId, std::string& text);
+  // Removes the tag at TagOffset from FileName: the file is written anew
+  // without the tag's bytes beside the old one and renamed over it, so a
+  // failure half-way leaves the file as it was. 0 removed (also when the
+  // file is shorter than TagOffset), 1 file missing or cannot be opened, 2
+  // file read-only, 5 input/output error, 16 no tag header at TagOffset, 252
+  // no tag loaded, 254 the last load ended with an error.
+  int RemoveTag();
 
   TFrameIndex FrameIndex;
   std::uint8_t Version = 3;
