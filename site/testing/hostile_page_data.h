@@ -21,9 +21,10 @@ inline constexpr const char* kHostilePayload =
     " $x ../ %00 \r\n\x01 \xC3( javascript:alert(3)";
 
 // What the payload must never become in a generated page: markup, an event
-// handler, PHP code or a script address.
+// handler, PHP code or the payload as a script address (the shipped engines
+// have back links of their own that are not page data).
 inline constexpr const char* kHostileMarkup[] = {"<script>alert", "<img src=x onerror", "<?php echo \"PHP\"",
-                                                 "href=\"javascript:", "src=\"javascript:", " onmouseover=\"alert",
+                                                 "href=\"javascript:alert", "src=\"javascript:alert", " onmouseover=\"alert",
                                                  "target=\"_blank\" onmouseover"};
 
 // The sample's pages the data goes into.
