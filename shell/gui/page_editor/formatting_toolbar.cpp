@@ -71,8 +71,12 @@ constexpr int kFixedListEntries = 6;
 
 }  // namespace
 
-FormattingToolbar::FormattingToolbar(editor::IEditor& editor, Host host, QWidget* parent)
-    : QWidget(parent), editor_(editor), host_(std::move(host)), binding_(std::make_unique<editor::TRVE>(editor)) {
+FormattingToolbar::FormattingToolbar(editor::IEditor& editor, Host host, QWidget* parent, Flavour flavour)
+    : QWidget(parent),
+      editor_(editor),
+      host_(std::move(host)),
+      flavour_(flavour),
+      binding_(std::make_unique<editor::TRVE>(editor)) {
   setObjectName("formattingToolbar");
   Build();
   Connect();
@@ -89,7 +93,8 @@ FormattingToolbar::~FormattingToolbar() {
 }
 
 void FormattingToolbar::Build() {
-  auto* grid = new QGridLayout(this);
+  const bool mini = flavour_ == Flavour::kMiniEditor;
+  auto* grid = grid_ = new QGridLayout(this);
   grid->setContentsMargins(2, 2, 2, 2);
   grid->setSpacing(2);
   styleCombo_ = Combo(this, "cmb_textstyle", false, 95);
@@ -97,10 +102,24 @@ void FormattingToolbar::Build() {
   fontCombo_ = Combo(this, "cmb_font", true, 110);
   fontCount_ = FillFontFamilyCombo(*fontCombo_, false, SharedFolder());
   sizeCombo_ = Combo(this, "cmb_fontsize", true, 50);
-  for (int size : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72}) sizeCombo_->addItem(QString::number(size));
   lineHeightCombo_ = Combo(this, "cmb_lineheight", true, 60);
-  lineHeightCombo_->addItems({"", "100%", "120%", "150%", "200%", "16px", "20px", "24px"});
-  lineHeightCombo_->setToolTip("Line height");
+  if (mini) {
+    for (int size = 8; size <= 42; size += size < 12 ? 1 : 2) sizeCombo_->addItem(QString::number(size));
+    sizeCombo_->setCurrentText("10");
+    for (int px : {10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 48, 56, 64, 72}) lineHeightCombo_->addItem(QString("%1px").arg(px));
+    for (int percent : {80, 90, 100, 110, 120, 130, 140, 150, 175, 200, 250, 300})
+      lineHeightCombo_->addItem(QString("%1%").arg(percent));
+    lineHeightCombo_->setCurrentText("10px");
+    sizeCombo_->setToolTip("Font-Size");
+    lineHeightCombo_->setToolTip("Line Height");
+    fontCombo_->setToolTip("Font. Select one of the Web Safe Fonts.");
+    styleCombo_->setToolTip("Font style");
+    paragraphCombo_->setToolTip("Headings And Paragraphs");
+  } else {
+    for (int size : {8, 9, 10, 11, 12, 13, 14, 16, 18, 20, 24, 28, 32, 36, 48, 72}) sizeCombo_->addItem(QString::number(size));
+    lineHeightCombo_->addItems({"", "100%", "120%", "150%", "200%", "16px", "20px", "24px"});
+    lineHeightCombo_->setToolTip("Line height");
+  }
   SetStyleEntries(editor::TextStyleComboEntries({}), editor::ParagraphComboEntries({}));
 
   bold_ = Button(this, "tb_bold", "B", "Bold (Ctrl+B)", true);
@@ -123,27 +142,6 @@ void FormattingToolbar::Build() {
   link_->setEnabled(false);  // shows the caret's style; links are made in their dialog
   colour_ = Button(this, "tb_fontcolor", "A", "Text colour (Shift over a link: hover colour)", false);
 
-  auto* lists = Button(this, "tb_lists", "Lists", "Lists", false);
-  listsMenu_ = new QMenu(lists);
-  listsMenu_->setObjectName("pop_lists");
-  lists->setMenu(listsMenu_);
-  lists->setPopupMode(QToolButton::InstantPopup);
-  SetListStyles({});
-  connect(listsMenu_, &QMenu::aboutToShow, this, &FormattingToolbar::ShowListState);
-  auto* bullets = Button(this, "tb_bullets", "Bullets", "Bullet pictures", false);
-  bulletsMenu_ = new QMenu(bullets);
-  bulletsMenu_->setObjectName("pop_bullets");
-  bullets->setMenu(bulletsMenu_);
-  bullets->setPopupMode(QToolButton::InstantPopup);
-  auto* qr = Button(this, "tb_texttoqr", "QR", "Text To QR", false);
-  connect(qr, &QToolButton::clicked, this, [this] { TextToQr(); });
-  auto* buttons = Button(this, "tb_texttobutton", "Button", "Text To Button", false);
-  auto* buttonMenu = new QMenu(buttons);
-  connect(buttonMenu->addAction("Text To Button"), &QAction::triggered, this, [this] { TextToButton(false); });
-  connect(buttonMenu->addAction("Text to Html Button"), &QAction::triggered, this, [this] { TextToButton(true); });
-  buttons->setMenu(buttonMenu);
-  buttons->setPopupMode(QToolButton::InstantPopup);
-
   grid->addWidget(styleCombo_, 0, 0);
   grid->addWidget(paragraphCombo_, 1, 0);
   grid->addWidget(fontCombo_, 0, 1, 1, 3);
@@ -153,16 +151,37 @@ void FormattingToolbar::Build() {
   for (QToolButton* button : {bold_, italic_, link_, colour_}) grid->addWidget(button, 0, column++);
   column = 4;
   for (QToolButton* button : align_) grid->addWidget(button, 1, column++);
-  grid->addWidget(lists, 0, column);
-  grid->addWidget(bullets, 1, column);
-  auto* styles = Button(this, "tb_styles", "Styles", "Font and paragraph styles of the template", false);
-  stylesMenu_ = new QMenu(styles);
-  styles->setMenu(stylesMenu_);
-  styles->setPopupMode(QToolButton::InstantPopup);
-  grid->addWidget(qr, 0, column + 1);
-  grid->addWidget(buttons, 1, column + 1);
-  grid->addWidget(styles, 0, column + 2);
+  // The lists, bullets and styles menus belong to the main window's tool
+  // bar; the mini editor's owner adds its own buttons to the grid.
+  listsMenu_ = new QMenu(this);
+  listsMenu_->setObjectName("pop_lists");
+  bulletsMenu_ = new QMenu(this);
+  bulletsMenu_->setObjectName("pop_bullets");
+  stylesMenu_ = new QMenu(this);
+  SetListStyles({});
+  connect(listsMenu_, &QMenu::aboutToShow, this, &FormattingToolbar::ShowListState);
+  if (!mini) BuildMenuButtons(column);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void FormattingToolbar::BuildMenuButtons(int column) {
+  const auto menuButton = [this](const char* name, const QString& text, const QString& tip, QMenu* menu) {
+    QToolButton* button = Button(this, name, text, tip, false);
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::InstantPopup);
+    return button;
+  };
+  grid_->addWidget(menuButton("tb_lists", "Lists", "Lists", listsMenu_), 0, column);
+  grid_->addWidget(menuButton("tb_bullets", "Bullets", "Bullet pictures", bulletsMenu_), 1, column);
+  auto* qr = Button(this, "tb_texttoqr", "QR", "Text To QR", false);
+  connect(qr, &QToolButton::clicked, this, [this] { TextToQr(); });
+  auto* buttonMenu = new QMenu(this);
+  connect(buttonMenu->addAction("Text To Button"), &QAction::triggered, this, [this] { TextToButton(false); });
+  connect(buttonMenu->addAction("Text to Html Button"), &QAction::triggered, this, [this] { TextToButton(true); });
+  grid_->addWidget(qr, 0, column + 1);
+  grid_->addWidget(menuButton("tb_texttobutton", "Button", "Text To Button", buttonMenu), 1, column + 1);
+  grid_->addWidget(menuButton("tb_styles", "Styles", "Font and paragraph styles of the template", stylesMenu_), 0,
+                   column + 2);
 }
 
 void FormattingToolbar::Connect() {
@@ -198,12 +217,31 @@ void FormattingToolbar::Connect() {
     ShowCaretStyle();
   };
   connect(fontCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertFont); });
-  connect(sizeCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertSize); });
-  connect(sizeCombo_->lineEdit(), &QLineEdit::returnPressed, this, [convert] { convert(editor::kConvertSize); });
-  connect(lineHeightCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertLook); });
-  connect(lineHeightCombo_->lineEdit(), &QLineEdit::returnPressed, this,
-          [convert] { convert(editor::kConvertLook); });
+  if (flavour_ == Flavour::kMiniEditor) {
+    ApplyWhenLeftChanged(sizeCombo_, editor::kConvertSize);
+    ApplyWhenLeftChanged(lineHeightCombo_, editor::kConvertLook);
+  } else {
+    connect(sizeCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertSize); });
+    connect(sizeCombo_->lineEdit(), &QLineEdit::returnPressed, this, [convert] { convert(editor::kConvertSize); });
+    connect(lineHeightCombo_, &QComboBox::activated, this, [convert] { convert(editor::kConvertLook); });
+    connect(lineHeightCombo_->lineEdit(), &QLineEdit::returnPressed, this,
+            [convert] { convert(editor::kConvertLook); });
+  }
   connect(colour_, &QToolButton::clicked, this, [this] { PickTextColour(); });
+}
+
+void FormattingToolbar::ApplyWhenLeftChanged(QComboBox* combo, int conversion) {
+  // The text the combo showed last is the one it had when the user entered it.
+  const auto apply = [this, combo, conversion] {
+    if (showing_ || !Editing() || combo->currentText() == combo->property("shownText").toString()) return;
+    ReadControls();
+    editor_.ApplyStyleConversion(conversion);
+    ShowCaretStyle();
+    combo->setProperty("shownText", combo->currentText());
+  };
+  combo->setProperty("shownText", combo->currentText());
+  connect(combo, &QComboBox::activated, this, apply);
+  connect(combo->lineEdit(), &QLineEdit::editingFinished, this, apply);
 }
 
 bool FormattingToolbar::Editing() const { return host_.editing && host_.editing() && !editor_.readOnly(); }
@@ -308,6 +346,8 @@ void FormattingToolbar::ShowState() {
   else
     sizeCombo_->setEditText(Q(state.sizeText));
   lineHeightCombo_->setEditText(Q(state.lineHeightText));
+  sizeCombo_->setProperty("shownText", sizeCombo_->currentText());
+  lineHeightCombo_->setProperty("shownText", lineHeightCombo_->currentText());
   bold_->setChecked(state.bold);
   italic_->setChecked(state.italic);
   link_->setChecked(state.link);
@@ -342,11 +382,13 @@ void FormattingToolbar::PickTextColour() {
 
 void FormattingToolbar::TextToQr() {
   if (!Editing() || !host_.pageWebFolder || !host_.imagesFolder) return;
+  const editor::QrPicturePlace place{.imagesFolder = host_.imagesFolder(), .pageWebFolder = host_.pageWebFolder()};
+  if (place.imagesFolder.empty() || place.pageWebFolder.empty()) return;  // no page open
   std::string text = editor_.SelectedText();
   if (text.empty())
     text = QInputDialog::getText(this, "Text To QR", "Button caption").toStdString();
   if (text.empty()) return;
-  editor::NewQrCode(editor_, text, {.imagesFolder = host_.imagesFolder(), .pageWebFolder = host_.pageWebFolder()});
+  editor::NewQrCode(editor_, text, place);
 }
 
 void FormattingToolbar::TextToButton(bool asFormButton) {

@@ -2,7 +2,8 @@
 // group: text-style, paragraph, font, size and line-height combos, bold,
 // italic, alignment and link buttons, the text colour, the list and bullet
 // menus and "Text To QR". TRVE turns its choices into the site's styles and
-// shows the style at the caret in it.
+// shows the style at the caret in it. The mini editor's tool bar is the
+// same binding without the main window's menus.
 #pragma once
 #include <QList>
 #include <QWidget>
@@ -17,6 +18,7 @@
 
 class QAction;
 class QComboBox;
+class QGridLayout;
 class QImage;
 class QKeyEvent;
 class QMenu;
@@ -34,7 +36,8 @@ class FormattingToolbar : public QWidget {
     std::function<std::string()> imagesFolder;     // the project's images/
     std::function<editor::ButtonPlace()> buttonPlace;  // where text buttons are drawn
   };
-  FormattingToolbar(editor::IEditor& editor, Host host, QWidget* parent);
+  enum class Flavour { kPageEditor, kMiniEditor };
+  FormattingToolbar(editor::IEditor& editor, Host host, QWidget* parent, Flavour flavour = Flavour::kPageEditor);
   ~FormattingToolbar() override;
 
   editor::TRVE& binding() { return *binding_; }
@@ -52,10 +55,24 @@ class FormattingToolbar : public QWidget {
   bool KeyDown(QKeyEvent& event);
   // Shows the caret's text and paragraph style.
   void ShowCaretStyle();
+  // The link button: it only shows the caret's style unless its owner
+  // connects and enables it.
+  QToolButton* LinkButton() { return link_; }
+  // "Text To QR" and "Text To Button" on the selection or an asked caption.
+  void TextToQr();
+  void TextToButton(bool asFormButton);
+  // The bullets menu, for an owner's context menu.
+  QMenu* BulletsMenu() { return bulletsMenu_; }
+  // Controls for the owner's own tool bar row.
+  QGridLayout* Grid() { return grid_; }
 
  private:
   void Build();
+  void BuildMenuButtons(int column);
   void Connect();
+  // A typed size or line height applies when the combo is left with a text
+  // other than the one it had on entering.
+  void ApplyWhenLeftChanged(QComboBox* combo, int conversion);
   void ShowListState();
   // Controls into the binding's state and back.
   void ReadControls();
@@ -63,11 +80,11 @@ class FormattingToolbar : public QWidget {
   bool Editing() const;
   void ChooseParagraph(int index);
   void PickTextColour();
-  void TextToQr();
-  void TextToButton(bool asFormButton);
 
   editor::IEditor& editor_;
   Host host_;
+  Flavour flavour_;
+  QGridLayout* grid_ = nullptr;
   std::unique_ptr<editor::TRVE> binding_;
   QComboBox* styleCombo_;
   QComboBox* paragraphCombo_;

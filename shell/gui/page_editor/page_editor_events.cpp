@@ -9,6 +9,7 @@
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/text/search_options.h"
+#include "shell/core/page_editor/caret_subject.h"
 #include "shell/core/page_editor/double_click_action.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/editor_page_search.h"
@@ -138,33 +139,7 @@ void PageEditorHost::OnDoubleClick(int itemCode) {
 }
 
 EditorMenuSubject PageEditorHost::MenuSubject() const {
-  EditorMenuSubject subject;
-  const int code = editor_->CurrentItemCode();
-  subject.object = code >= 0                       ? CaretObject::kText
-                   : code == editor::kCodePicture  ? CaretObject::kPicture
-                   : code == editor::kCodeBreak    ? CaretObject::kLine
-                   : code == editor::kCodeBullet   ? CaretObject::kBullet
-                   : editor_->currentDocument().count() == 0 ? CaretObject::kNone
-                                                             : CaretObject::kOther;
-  subject.textStyle = code;
-  if (auto picture = editor_->CurrentPictureInfo()) {
-    subject.pictureTag = picture->tag;
-    subject.pictureName = picture->name;
-    subject.pictureAlign = picture->align;
-  }
-  subject.hasSelection = editor_->HasSelection();
-  subject.paragraphInList = editor_->IsInList();
-  if (auto table = editor_->CommandTable()) {
-    subject.tableTag = editor_->ItemTag(*table).value_or("");
-    subject.currentItemIsTable = code == editor::kCodeTable;
-    if (auto cells = editor_->SelectedCells()) subject.cellsSpanLines = cells->bottom > cells->top || cells->right > cells->left;
-    const auto edited = editor_->EditedCell();
-    subject.firstColumnCellOnly = edited && edited->left == 0;
-    // A block's set width: pixels above 0, a percentage below.
-    const richdoc::Document* holder = editor::ResolvePath(editor_->document(), table->path);
-    if (holder && table->item < holder->count() && holder->item(table->item).table)
-      subject.blockWidth = holder->item(table->item).table->bestWidth;
-  }
+  EditorMenuSubject subject = DescribeCaret(*editor_);
   subject.canPaste = view_->actions().clipboard().CanPaste();
   subject.clipboardHasText = view_->actions().clipboard().HasText();
   subject.clipboardHasUnicode = subject.clipboardHasText;

@@ -68,6 +68,10 @@ class PageEditorHost : public QObject {
   // formatting tool bar's combos and menus.
   void LoadTemplateStyles();
   FormattingToolbar* Toolbar();
+  // web/ + the current page's folder; "" without an open page.
+  std::string PageWebFolder() const;
+  // Where the formatting tool bars draw text buttons.
+  editor::ButtonPlace ButtonPlace() const;
 
   // Picture files dropped onto the page; those taken leave the list.
   // True when one was inserted.
@@ -84,9 +88,6 @@ class PageEditorHost : public QObject {
   void AddRibbonCommands();
   void SearchInPage();
   EditorMenuSubject MenuSubject() const;
-  std::string PageWebFolder() const;
-  // Where the formatting tool bar draws text buttons.
-  editor::ButtonPlace ButtonPlace() const;
 
   MainWindow& window_;
   std::unique_ptr<editor::EditorCore> editor_;

@@ -13,10 +13,7 @@
 
 namespace vlm {
 
-void InstallWidgetMenu(MainWindow& window) {
-  QWidget* page = window.Ribbon().Page("Editing Tools");
-  auto* group = page ? page->findChild<RibbonGroup*>("group_Page content") : nullptr;
-  if (!group) return;
+void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
   static constexpr std::pair<const char*, const char*> kWidgets[] = {
       {"sitemap", "Sitemap"},         {"dropdown", "Drop-Down Menu"},   {"inlineframe", "Inline Frame"},
       {"marquee", "Marquee"},         {"htmlcode", "HTML Code"},        {"pollhtml", "Poll"},
@@ -24,15 +21,25 @@ void InstallWidgetMenu(MainWindow& window) {
       {"rss", "RSS Reader"},          {"googlemaps", "Map"},            {"bookmarks", "Social Bookmarks"},
       {"hiddendiv", "Hidden Layer"},  {"randomizer", "Randomizer"},     {"visualforms", "Form"},
   };
-  auto* menu = new QMenu(&window);
   for (const auto& [kind, caption] : kWidgets) {
-    QAction* entry = menu->addAction(caption);
+    QAction* entry = menu.addAction(caption);
     entry->setObjectName(QString("actWidget_") + kind);
-    QObject::connect(entry, &QAction::triggered, &window, [kind = std::string(kind)] {
+    QObject::connect(entry, &QAction::triggered, &menu, [kind = std::string(kind), target] {
       if (AppState() != kProjectBound) return;
-      if (PageEditorHost* host = MainPageEditor()) InsertPlugin(host->Editor(), kind);
+      if (editor::IEditor* editor = target()) InsertPlugin(*editor, kind);
     });
   }
+}
+
+void InstallWidgetMenu(MainWindow& window) {
+  QWidget* page = window.Ribbon().Page("Editing Tools");
+  auto* group = page ? page->findChild<RibbonGroup*>("group_Page content") : nullptr;
+  if (!group) return;
+  auto* menu = new QMenu(&window);
+  AddWidgetEntries(*menu, []() -> editor::IEditor* {
+    PageEditorHost* host = MainPageEditor();
+    return host ? &host->Editor() : nullptr;
+  });
   auto* widgets = new QAction("Widgets", &window);
   widgets->setObjectName("actInsertWidget");
   widgets->setMenu(menu);
