@@ -131,8 +131,11 @@ std::vector<std::string> SiteFaults(const std::string& web, const std::vector<st
       const std::string tag = html.substr(at, html.find('>', at) - at);
       if (tag.find(" alt=\"") == std::string::npos) faults.push_back(name + ": picture without alt: " + tag);
     }
-    for (const auto& [folder, lang] : {std::pair{"en/", "en"}, {"de/", "de"}}) {
-      if (name.starts_with(folder) && html.find("<html lang=\"" + std::string(lang) + "\"") == std::string::npos)
+    // Pages in a language folder, the footers (documents/<id>.html) and the
+    // mobile index each name their own language.
+    for (const auto& [prefix, lang] : {std::pair{"en/", "en"}, {"de/", "de"}, {"documents/22.", "en"},
+                                       {"documents/30.", "de"}, {"index_mobile.", "en"}}) {
+      if (name.starts_with(prefix) && html.find("<html lang=\"" + std::string(lang) + "\"") == std::string::npos)
         faults.push_back(name + ": <html> without lang=\"" + lang + "\"");
     }
   }
@@ -159,6 +162,8 @@ void ExpectAGoodSite(const std::string& style) {
   std::vector<std::string> pending;
   if (sample.run.output.find(kMissingAdminScripts) != std::string::npos) pending.push_back(kPrintStylesheet);
   for (const std::string& fault : SiteFaults(sample.web, pending)) ADD_FAILURE() << style << " " << fault;
+  for (const std::string& page : FilesWithExtension(sample.web, ".html"))
+    EXPECT_EQ(testing::ReadFileBytes(page).find("<title></title>"), std::string::npos) << page << ": empty title";
 }
 
 // A page record of the sample and where its page goes in web/.

@@ -49,5 +49,34 @@ TEST(VlmBuildTool, SpecialPagesGetTheirScripts) {
   EXPECT_TRUE(work.Exists("demo/web/vlm_data/92_db_guestbook.vlm.php"));
 }
 
+// The form pages' forms close with the page content, so each page is valid
+// whatever the template does with its footer, and says its language.
+TEST(VlmBuildTool, FormPagesAreValidPages) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
+  std::string table = work.Read("demo/Web.xml");
+  const size_t end = table.rfind("/>");
+  const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
+  table.insert(end + 2, "\n" + SpecialRow(last, 93, 18, "Ask") + "\n" + SpecialRow(last, 94, 133, "Letters") + "\n" +
+                            SpecialRow(last, 95, 22, "Members"));
+  work.Write("demo/Web.xml", table);
+
+  const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const char* id : {"93", "94", "95"}) {
+    std::string page;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work.path() + "demo/web/"))
+      if (entry.path().stem() == id && entry.path().parent_path().filename() != "vlm_data") page = entry.path().string();
+    ASSERT_FALSE(page.empty()) << id;
+    const std::string html = testing::ReadFileBytes(page);
+    EXPECT_NE(html.find("<form"), std::string::npos) << page;
+    EXPECT_LT(html.find("</form>"), html.find("<footer class=\"page-footer\">")) << page;
+    EXPECT_NE(html.find("<html lang=\"de\">"), std::string::npos) << page;
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + page + "'");
+    EXPECT_LT(tidy.exitCode, 2) << page << tidy.output;
+  }
+}
+
 }  // namespace
 }  // namespace vlm
