@@ -1,0 +1,126 @@
+// The sample site, built as shipped and with hostile page data, served by
+// PHP's built-in server and opened page by page in the browser engine: no
+// page raises a dialog or logs an error (no script fails, no file it refers
+// to is missing).
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QWebEnginePage>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/core/text/text_replace.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/program_home.h"
+#include "platform/browser/browser_profile.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/temp_folder.h"
+#include "site/testing/hostile_page_data.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A page that keeps what it would have shown or logged.
+class WatchedPage : public QWebEnginePage {
+ public:
+  explicit WatchedPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {}
+  std::vector<std::string> dialogs, errors;
+
+ protected:
+  void javaScriptAlert(const QUrl&, const QString& text) override { dialogs.push_back(text.toStdString()); }
+  bool javaScriptConfirm(const QUrl&, const QString& text) override {
+    dialogs.push_back(text.toStdString());
+    return false;
+  }
+  bool javaScriptPrompt(const QUrl&, const QString& text, const QString&, QString*) override {
+    dialogs.push_back(text.toStdString());
+    return false;
+  }
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                const QString& source) override {
+    if (level == ErrorMessageLevel)
+      errors.push_back(source.toStdString() + ":" + std::to_string(line) + ": " + message.toStdString());
+  }
+};
+
+bool WaitForLoad(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
+  return done();
+}
+
+std::vector<std::string> SitePagePaths(const std::string& web) {
+  std::vector<std::string> pages;
+  for (const auto& entry : fs::recursive_directory_iterator(web)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file() && (ext == ".html" || ext == ".php") && entry.path().parent_path() != web + "documents")
+      pages.push_back("/" + fs::relative(entry.path(), web).string());
+  }
+  std::sort(pages.begin(), pages.end());
+  return pages;
+}
+
+// Builds a copy of the sample, hostile or not, and opens every page.
+void ExpectQuietPages(bool hostile) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  if (hostile) testing::MakeSamplePagesHostile(work.path() + "demo/Web.xml");
+  const std::string build = "VELLOMAR_HOME='" + home.path() + "' " + VLM_BUILD_TOOL + " '" + work.path() +
+                            "demo' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  const std::string web = work.path() + "demo/web/";
+  // A missing file is a 404 the page's console does not report: the server
+  // writes down every path it has no file for.
+  testing::TempFolder serverFiles;
+  const std::string missingLog = serverFiles.path() + "missing.txt";
+  const std::string router = serverFiles.Write(
+      "router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
+                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
+                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
+                    "http_response_code(404);\n");
+  testing::PhpServer server(web, router);
+  WatchedPage page(&browser::BrowserProfile());
+  const std::vector<std::string> pages = SitePagePaths(web);
+  ASSERT_FALSE(pages.empty());
+  for (const std::string& path : pages) {
+    page.dialogs.clear();
+    page.errors.clear();
+    bool loaded = false;
+    const auto connection = QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+    page.load(QUrl(QString::fromStdString(server.Url(path))));
+    EXPECT_TRUE(WaitForLoad([&] { return loaded; })) << path;
+    QObject::disconnect(connection);
+    QTest::qWait(200);  // scripts run on ready and on load
+    for (const std::string& dialog : page.dialogs) ADD_FAILURE() << path << ": dialog " << dialog;
+    for (const std::string& error : page.errors) ADD_FAILURE() << path << ": " << error;
+    std::string missing = fs::exists(missingLog) ? testing::ReadFileBytes(missingLog) : "";
+    fs::remove(missingLog);
+    // The browser asks for the site's icon on its own; a site need not have one.
+    missing = ReplaceAll(missing, "/favicon.ico\n", "");
+    EXPECT_EQ(missing, "") << path << " refers to files the site does not have";
+  }
+}
+
+class BuiltSiteInTheBrowser : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    browser::PrepareBrowserEngine();
+    testing::GuiApplication();
+  }
+};
+
+TEST_F(BuiltSiteInTheBrowser, TheSamplesPagesRaiseNoDialogAndLogNoError) { ExpectQuietPages(false); }
+
+TEST_F(BuiltSiteInTheBrowser, HostilePageDataRaisesNoDialogAndLogsNoError) { ExpectQuietPages(true); }
+
+}  // namespace
+}  // namespace vlm
