@@ -66,8 +66,10 @@ bool KeyInput::Edit(const QKeyEvent& event) {
     default:
       break;
   }
-  // Ctrl with Alt is AltGr on some keyboards, which types.
-  if (ctrl && !(mods & Qt::AltModifier)) return false;
+  // Ctrl with Alt is AltGr on some keyboards, which types; Alt alone or Ctrl
+  // alone belongs to the window's shortcuts and menus.
+  const bool alt = mods & Qt::AltModifier;
+  if (ctrl != alt) return false;
   const std::string typed = Typed(event.text());
   if (typed.empty()) return false;
   editor_.InsertText(typed);

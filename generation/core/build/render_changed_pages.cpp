@@ -86,6 +86,10 @@ void RenderChangedPages() {
 
     const int startId = pages.Active() && !pages.IsEmpty() ? PageIdOf(pages) : 0;
     while (pages.ControlsDisabled()) pages.EnableControls();
+    // Pages export from their stored documents, so the controls bound to the
+    // table (the page editor with its undo steps) stay on the page the user
+    // is on instead of following the walk.
+    const ControlsDisabledScope quiet(pages);
     ShowBuildProgress("Processing Page", true);
     std::string changedFooters;
     for (pages.First(); !pages.Eof(); pages.Next()) {

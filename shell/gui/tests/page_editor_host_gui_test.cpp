@@ -1,10 +1,14 @@
 // The page editor in the main window on the sample project: the index page
 // shown with its text and picture, a dropped bitmap becoming a JPEG under a
 // free name, and typed text reaching the page table, the page's backup copy
-// and the generated page through a build.
+// and the generated page through a build, which keeps the page's undo steps;
+// Alt keys belong to the window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTimer>
 #include <QScrollBar>
 #include <QImage>
 #include <QTest>
@@ -154,6 +158,52 @@ TEST(PageEditorHostGui, TheIndexPageIsEditedThroughABuild) {
     EXPECT_TRUE(ShowsPicture(host->Editor().document(), "x_1.jpg"));
     EXPECT_TRUE(std::filesystem::exists(project + "web/documents/x_1.jpg"));
     EXPECT_TRUE(std::filesystem::exists(project + "images/x_1.jpg"));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// What the editor keeps through a build, and which keys it leaves to the window.
+TEST(PageEditorHostGui, APasteSurvivesABuildForUndoAndAltKeysGoToTheWindow) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  ProgramOptions options = WithoutDesktop();
+  options.afterFirstShowing = [&](MainWindow& window) {
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    editor::PageEditorView& view = host->View();
+    SelectPage(kHomePage);
+    view.setFocus();
+    QApplication::clipboard()->setText("Pasted by mistake");
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(ShowsText(host->Editor().document(), "Pasted by mistake"));
+    QTest::keyClick(&view, Qt::Key_F8);
+    QApplication::processEvents();
+    // The build stores the page and leaves its undo steps.
+    EXPECT_NE(dm().tabWeb.FieldByName("W_PAGE").AsString().find("Pasted by mistake"), std::string::npos);
+    EXPECT_FALSE(dm().tabWeb.FieldByName("W_CHANGED").AsBoolean());
+    EXPECT_TRUE(host->Editor().CanUndo());
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(ShowsText(host->Editor().document(), "Pasted by mistake"));
+
+    // Alt+F opens the File menu and types nothing; the menu runs its own loop.
+    auto* menu = window.findChild<QMenu*>("ApplicationMenu");
+    ASSERT_NE(menu, nullptr);
+    bool opened = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!menu->isVisible()) return;
+      opened = true;
+      menu->close();
+    });
+    poll.start(10);
+    host->Editor().SetModified(false);
+    QTest::keyClick(&view, Qt::Key_F, Qt::AltModifier);
+    QTest::qWait(50);
+    poll.stop();
+    QTest::keyClick(&view, Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(host->Editor().modified());
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);

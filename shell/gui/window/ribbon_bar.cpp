@@ -57,7 +57,7 @@ RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent) {
   auto* top = new QHBoxLayout();
   auto* menuButton = new QToolButton(this);
   menuButton->setObjectName("ApplicationMenuButton");
-  menuButton->setText("File");
+  menuButton->setText("&File");  // Alt+F opens it
   menuButton->setPopupMode(QToolButton::InstantPopup);
   menuButton->setStyleSheet("QToolButton { background: #2B6CB0; color: white; padding: 4px 14px; font-weight: 600; }");
   applicationMenu_ = new QMenu(menuButton);

@@ -8,6 +8,7 @@
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"
+#include "platform/dataset/busy_mark.h"
 #include "site/core/build/build_marking.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/ports/build_services.h"
@@ -79,8 +80,14 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
     PostIfEditing(table);
     data.SavePageTable();
   }
-  if (settings) MarkSpecialPagesOnce(data, *settings);
-  RepairIntroAndFooterLanguage(data);
+  {
+    // The marking walks the table; the page editor stays on its page, with
+    // its undo steps, instead of following.
+    const ControlsDisabledScope quiet(table);
+    if (settings) MarkSpecialPagesOnce(data, *settings);
+    RepairIntroAndFooterLanguage(data);
+    if (startPageId != 0 && table.Active()) table.Locate("W_ID", Value(startPageId));
+  }
   if (!project || !settings || busyState != kIdle) return false;
 
   currentPageId = startPageId;
