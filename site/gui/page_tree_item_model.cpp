@@ -85,7 +85,7 @@ QModelIndex PageTreeItemModel::IndexOf(const PageTreeNode* node) const {
 }
 
 QIcon PlaceholderTreeIcon(int image) {
-  QPixmap square(16, 16);
+  QPixmap square(kTreeIconSize, kTreeIconSize);
   square.fill(QColor::fromHsv((image * 37) % 360, 160, 210));
   return QIcon(square);
 }

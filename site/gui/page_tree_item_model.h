@@ -47,5 +47,7 @@ class PageTreeItemModel : public QAbstractItemModel {
 
 // A small square in a colour of its own for each image index.
 QIcon PlaceholderTreeIcon(int image);
+// The size the tree's icons are drawn at; a drag starts on the icon.
+inline constexpr int kTreeIconSize = 16;
 
 }  // namespace vlm

@@ -5,6 +5,7 @@ namespace vlm {
 PageTreeView::PageTreeView(PageTree& tree, QWidget* parent) : QTreeView(parent), tree_(tree), model_(tree) {
   setModel(&model_);
   setHeaderHidden(true);
+  setIconSize(QSize(kTreeIconSize, kTreeIconSize));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDrag>
 #include <QDragMoveEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "foundation/testing/fakes.h"
@@ -67,6 +69,23 @@ TEST_F(PageTreeEditView, APageDroppedOnAnotherWithCtrlBecomesItsSubpage) {
   // The view shows the new tree.
   const QModelIndex moved = view.Model().IndexOf(site.tree->FindNodeById(23));
   EXPECT_EQ(view.Model().NodeOf(moved.parent())->tag, 24);
+}
+
+// A press on a page's icon and a move start the drag, as a user starts it;
+// the drop is the one the other cases make.
+TEST_F(PageTreeEditView, APressOnAPagesIconAndAMoveStartTheDrag) {
+  const QRect row = view.visualRect(view.Model().IndexOf(site.tree->FindNodeById(23)));
+  // The middle of the icon as the style draws it, a few pixels into the row.
+  const QPoint icon(row.left() + 3 + kTreeIconSize / 2, row.center().y());
+  QTest::mousePress(view.viewport(), Qt::LeftButton, {}, icon);
+  for (int step = 1; step <= 3; ++step) {
+    const QPoint to = icon + QPoint(0, step * QApplication::startDragDistance());
+    QMouseEvent move(QEvent::MouseMove, to, view.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+  }
+  EXPECT_NE(view.findChild<QDrag*>(), nullptr) << "no drag started";
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, icon);
 }
 
 TEST_F(PageTreeEditView, RefusedTargetsAndUndraggableNodes) {
