@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
@@ -37,6 +38,14 @@ TEST(ProductLinks, HelpEntriesOpenTheHelpPage) {
   EXPECT_TRUE(OpenHelpEntry(5, 0));
   EXPECT_EQ(opener.opened,
             (std::vector<std::string>{help + "?entry_id=1362138733", help, help}));
+}
+
+// Without a browser the help says so instead of doing nothing.
+TEST(ProductLinks, HelpWithoutABrowserSaysSo) {
+  testing::RecordingSink messages;
+  OpenHelpEntry(0, 0);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.Contains("No web browser could be started to show http")) << messages.messages[0].text;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/build/browser_preview.h"
@@ -154,6 +155,18 @@ TEST_F(PreviewProject, StartsTheChosenBrowserWithThePageAddress) {
   settings->LOCALHOSTURL = "http://localhost/site/";
   PreviewInBrowser("/usr/bin/fox");
   EXPECT_EQ(starter.started[1].arguments, std::vector<std::string>{"http://localhost/site/docs/page.html"});
+}
+
+// A browser that does not start, the chosen one or the desktop's, is said.
+TEST_F(PreviewProject, ABrowserThatDoesNotStartIsSaid) {
+  testing::RecordingBuildServices services;
+  EditorWindow window;
+  for (const std::string browser : {"/usr/bin/fox", ""}) {
+    testing::RecordingSink messages;
+    PreviewInBrowser(browser);
+    ASSERT_EQ(messages.messages.size(), 1u) << browser;
+    EXPECT_TRUE(messages.Contains("No web browser could be started to show file://")) << messages.messages[0].text;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "foundation/core/files/paths.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
@@ -26,6 +27,16 @@ UrlOpener& urlOpener() { return OpenerSlot().get(); }
 UrlOpener* setUrlOpener(UrlOpener* opener) { return OpenerSlot().set(opener); }
 ProcessStarter& processStarter() { return StarterSlot().get(); }
 ProcessStarter* setProcessStarter(ProcessStarter* starter) { return StarterSlot().set(starter); }
+
+bool OpenUrlOrSay(const std::string& url) {
+  if (urlOpener().OpenUrl(url)) return true;
+  SayBrowserDidNotStart(url);
+  return false;
+}
+
+void SayBrowserDidNotStart(const std::string& url) {
+  ShowMessage("No web browser could be started to show " + url + ".", kIconError);
+}
 
 std::string LocalFileUrl(const std::string& path) {
   return "file://" + PercentEncode(ToSlashPath(path), "/-._~!$&'()*+,;=:@");

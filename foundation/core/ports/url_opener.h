@@ -15,6 +15,11 @@ class UrlOpener {
 UrlOpener& urlOpener();
 UrlOpener* setUrlOpener(UrlOpener* opener);  // nullptr: back to "opens nothing"
 
+// Opens the address; when no browser starts, says so in a message box
+// instead of leaving the user waiting for a window that never comes.
+bool OpenUrlOrSay(const std::string& url);
+void SayBrowserDidNotStart(const std::string& url);
+
 // A local path as a file:// URL ("/a b/c.html" → "file:///a%20b/c.html").
 std::string LocalFileUrl(const std::string& path);
 

@@ -43,7 +43,7 @@ bool IsWebAddress(const std::string& address) {
 bool OpenWebAddress(const std::string& address) { return IsWebAddress(address) && urlOpener().OpenUrl(address); }
 
 bool OpenHelpEntry(int command, long long data) {
-  OpenWebAddress(HelpPageUrl(command != 0 || data != 0 ? data : 0));
+  OpenUrlOrSay(HelpPageUrl(command != 0 || data != 0 ? data : 0));
   return true;
 }
 

@@ -34,9 +34,9 @@ void PreviewInBrowser(const std::string& browserPath) {
       PreviewTargetFor(settings->ProjectFolder(), table.FieldByName("W_PAGETYPE").AsInteger(), folder, fileName,
                        settings->INDEX_DISABLED, settings->DEFAULINDEXNAME, settings->LOCALHOSTURL);
   if (browserPath.empty())
-    urlOpener().OpenUrl(target.address);
-  else
-    OpenInBrowser(browserPath, target.address);
+    OpenUrlOrSay(target.address);
+  else if (!OpenInBrowser(browserPath, target.address))
+    SayBrowserDidNotStart(target.address);
   services.ShowCurrentBrowsePage();
   table.Edit();
 }

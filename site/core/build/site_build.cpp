@@ -55,7 +55,7 @@ class BuildGuard {
 void OpenIndexPage(const TWebIni& settings) {
   const std::string web = settings.ProjectFolder() + "web/";
   if (PathExists(web + settings.DEFAULINDEXNAME))
-    urlOpener().OpenUrl(LocalFileUrl(web + settings.DEFAULINDEXNAME));
+    OpenUrlOrSay(LocalFileUrl(web + settings.DEFAULINDEXNAME));
   else if (PathExists(web + "index.php"))
     ShowMessage("Offline preview is not possible if index page is PHP page!");
 }
