@@ -187,6 +187,14 @@ TEST(ShellWindowRules, EditingGateRaisesTheUploadWindowOrSwitchesToEditMode) {
   EXPECT_FALSE(IsReadyForEditing());
   EXPECT_EQ(window.modes, std::vector<int>{0});
   EXPECT_TRUE(IsReadyForEditing());
+
+  // A project command switches and goes on at once.
+  window.mode = 3;
+  EXPECT_TRUE(IsReadyForProjectCommand());
+  EXPECT_EQ(window.modes, (std::vector<int>{0, 0}));
+  upload.visible = true;
+  EXPECT_FALSE(IsReadyForProjectCommand());
+  EXPECT_EQ(upload.raised, 2);
   SetAppState(kNoProjectBound);
 }
 

@@ -1,5 +1,7 @@
 #include "publishing/gui/settings/settings_layout.h"
 
+#include "shell/core/ribbon/project_url.h"
+
 namespace vlm {
 namespace {
 
@@ -7,7 +9,7 @@ using K = RowKind;
 
 constexpr SettingsRow kRows[] = {
     {1, K::kEdit, "projectUrl", "Project URL"},
-    {1, K::kNote, "urlWarning", "PROJECT URL must begin with http://  prefix"},
+    {1, K::kNote, "urlWarning", kProjectUrlWarning},
     {1, K::kEdit, "altProjectUrl", "Alternative Project Url "},
     {1, K::kNote, "", "Set Alternative Url if you use upload to local folder to upload test version of site to localhost."},
     {1, K::kBoolChoice, "uploadToFolder", "", "FTP ACCOUNT|UPLOAD TO LOCAL FOLDER"},

@@ -9,6 +9,8 @@ namespace vlm {
 
 // The address the site is published at begins with a web prefix.
 bool HasWebPrefix(std::string_view url);
+// What a red address box says.
+inline constexpr const char* kProjectUrlWarning = "PROJECT URL must begin with http:// or https://";
 
 struct SitemapControls {
   bool warningVisible = false;

@@ -5,6 +5,17 @@
 #include "site/core/project/program_state.h"
 
 namespace vlm {
+namespace {
+
+// Switches a bound project's page view to edit mode; true when it had to.
+bool SwitchedToEditMode() {
+  MainWindowPort& window = mainWindowPort();
+  if (AppState() != kProjectBound || window.EditingMode() == 0) return false;
+  window.SetEditingMode(0, true);
+  return true;
+}
+
+}  // namespace
 
 bool IsUploadFormClosed() {
   PublishingWindows& windows = publishingWindows();
@@ -13,13 +24,11 @@ bool IsUploadFormClosed() {
   return false;
 }
 
-bool IsReadyForEditing() {
+bool IsReadyForEditing() { return IsUploadFormClosed() && !SwitchedToEditMode(); }
+
+bool IsReadyForProjectCommand() {
   if (!IsUploadFormClosed()) return false;
-  MainWindowPort& window = mainWindowPort();
-  if (AppState() == kProjectBound && window.EditingMode() != 0) {
-    window.SetEditingMode(0, true);
-    return false;
-  }
+  SwitchedToEditMode();
   return true;
 }
 

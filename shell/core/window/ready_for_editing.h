@@ -8,6 +8,11 @@ namespace vlm {
 // in edit mode (the view switches to it, so the command's second use acts).
 bool IsReadyForEditing();
 
+// The gate of the commands that replace the project (New Project, Save
+// As): as IsReadyForEditing, but after switching to edit mode the command
+// goes on, as it needs nothing of the page shown.
+bool IsReadyForProjectCommand();
+
 // True when no upload window is visible; a visible one is brought forward.
 bool IsUploadFormClosed();
 

@@ -298,7 +298,7 @@ void PageSettingsRibbon::BuildProjectUrlGroup(QWidget* page) {
     sitemapButton_ = button;
   }
   sitemapButton_->setText("Generate Google XML Sitemap");
-  urlWarning_ = new QLabel("PROJECT URL must begin with http://  prefix", group);
+  urlWarning_ = new QLabel(kProjectUrlWarning, group);
   urlWarning_->setObjectName("lbl_urlwarning");
   urlWarning_->setStyleSheet("color: #B00020;");
   urlWarning_->hide();

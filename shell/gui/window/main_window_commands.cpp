@@ -269,7 +269,7 @@ void MainWindow::RunOnlineUpdate() {
 
 void MainWindow::RunSaveAs() {
   TProject* project = Project();
-  if (!project || !IsReadyForEditing()) return;
+  if (!project || !IsReadyForProjectCommand()) return;
   Tfrm_selectdir dialog(this);
   dialog.SelectFolder(QString::fromStdString(ExcludeTrailingSlash(ProjectsFolder())));
   dialog.ed_projectName->setText(QString::fromStdString(project->name));
@@ -279,7 +279,7 @@ void MainWindow::RunSaveAs() {
 }
 
 void MainWindow::RunNewProject() {
-  if (!IsReadyForEditing()) return;
+  if (!IsReadyForProjectCommand()) return;
   if (!newProjectCommand().RunNewProject()) return;
   TProject* project = Project();
   if (!project || !project->webModule) return;
