@@ -162,6 +162,35 @@ TEST(EditorCoreStyles, ParagraphStylesAndListMarkers) {
   EXPECT_EQ(CheckConsistency(editor), "");
 }
 
+// Enter in a list item starts the next item; Enter on an empty item ends the list.
+TEST(EditorCoreStyles, EnterContinuesAListAndEndsItOnAnEmptyItem) {
+  auto sheet = SmallSheet();
+  EditorCore editor(sheet);
+  editor.SetDocument(Runs(sheet, {"one"}));
+  editor.SetCaret(At(0, 3));
+  ASSERT_TRUE(editor.ApplyList(0, 1));
+  editor.SetCaret(At(1, 3));
+  ASSERT_TRUE(editor.InsertParagraphBreak(0));
+  ASSERT_TRUE(editor.InsertText("two"));
+  ASSERT_EQ(editor.document().count(), 4);
+  EXPECT_EQ(editor.document().item(2).kind, ItemKind::ListMarker);
+  EXPECT_EQ(editor.document().item(2).listLevel, 1);
+  EXPECT_FALSE(editor.document().item(2).continuesPara);
+  EXPECT_EQ(editor.document().item(3).text, "two");
+  EXPECT_TRUE(editor.document().item(3).continuesPara);
+  EXPECT_TRUE(editor.IsInList());
+
+  ASSERT_TRUE(editor.InsertParagraphBreak(0));
+  ASSERT_TRUE(editor.InsertParagraphBreak(0));  // on the new, empty item
+  EXPECT_FALSE(editor.IsInList());
+  EXPECT_EQ(editor.document().items().back().kind, ItemKind::Text);
+  EXPECT_EQ(editor.document().item(4).kind, ItemKind::Text);
+  EXPECT_EQ(CheckConsistency(editor), "");
+  while (editor.Undo()) {
+  }
+  EXPECT_EQ(Texts(editor.document()), (std::vector<std::string>{"one:0"}));
+}
+
 TEST(EditorCoreTyping, RunsExtendOrStartAndEachWordIsAStep) {
   auto sheet = SmallSheet();
   EditorCore editor(sheet);

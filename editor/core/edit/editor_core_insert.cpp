@@ -1,5 +1,8 @@
 // Typing, breaks and inserted items.
 #include "editor/core/edit/editor_core.h"
+
+#include <optional>
+
 #include "document/core/vdoc.h"
 #include "document/core/vdoc_names.h"
 #include "editor/core/fragment/fragment_styles.h"
@@ -21,6 +24,14 @@ char32_t CharBeforeCaret(const Document& doc, const Position& caret) {
   const Item& item = doc.item(caret.item);
   if (!HoldsText(item)) return 0;
   return CodePointAt(item.text, ByteOffset(item.text, caret.offset - 1));
+}
+
+// A list item holding nothing but its marker (and empty runs).
+bool IsEmptyListItem(const Document& doc, int start) {
+  if (doc.item(start).kind != ItemKind::ListMarker) return false;
+  for (int i = start + 1; i < doc.count() && doc.item(i).continuesPara; ++i)
+    if (doc.item(i).kind != ItemKind::Text || !doc.item(i).text.empty()) return false;
+  return true;
 }
 
 }  // namespace
@@ -105,6 +116,10 @@ bool EditorCore::InsertPageBreak() { return InsertBreak(BreakKind::Page, Current
 
 bool EditorCore::InsertParagraphBreak(int newParaStyle) {
   if (newParaStyle < 0 || newParaStyle >= static_cast<int>(styles_->paraStyles.size())) return false;
+  // Enter on an empty list item ends the list there.
+  const Document& doc = currentDocument();
+  if (!HasSelection() && doc.count() > 0 && IsEmptyListItem(doc, ParagraphStart(doc, sel_.caret.item)))
+    return RemoveList();
   return InsertBreak(BreakKind::Paragraph, newParaStyle);
 }
 
@@ -126,6 +141,15 @@ bool EditorCore::InsertBreak(BreakKind kind, int newParaStyle) {
     ReplaceItems(caret.path, 0, 0, std::move(items));
     SetCaret(Position{caret.path, 1, 0});
     return true;
+  }
+  // A paragraph break after a list item's marker starts the list's next item.
+  const int paraStart = ParagraphStart(doc, caret.item);
+  std::optional<Item> nextMarker;
+  if (kind == BreakKind::Paragraph && doc.item(paraStart).kind == ItemKind::ListMarker &&
+      (caret.item > paraStart || caret.offset > 0)) {
+    nextMarker.emplace(ItemKind::ListMarker);
+    nextMarker->listNo = doc.item(paraStart).listNo;
+    nextMarker->listLevel = doc.item(paraStart).listLevel;
   }
   Stretch stretch = Take(caret.path, caret.item - 1, ParagraphEnd(doc, caret.item) + 1);
   auto& items = stretch.items;
@@ -154,6 +178,13 @@ bool EditorCore::InsertBreak(BreakKind kind, int newParaStyle) {
     items.insert(items.begin() + r, std::move(empty));
   } else {
     startOfRight(items[static_cast<size_t>(r)]);
+  }
+  if (nextMarker) {
+    Item& first = items[static_cast<size_t>(caretItem)];
+    TakeParagraphStart(*nextMarker, first);
+    MakeContinuation(first, first.paraStyle);
+    items.insert(items.begin() + caretItem, std::move(*nextMarker));
+    ++caretItem;  // typing goes after the marker
   }
   if (kind != BreakKind::Line)
     for (int i = caretItem; i < static_cast<int>(items.size()) && (i == caretItem || items[static_cast<size_t>(i)].continuesPara); ++i)

@@ -151,6 +151,8 @@ bool EditorCore::RemoveList() {
       TakeParagraphStart(empty, first);
       empty.textStyle = CurrentTextStyle();
       first = std::move(empty);
+      for (Place* place : tracked)
+        if (place->item == start) place->offset = 0;  // the marker's far side is gone
       return true;
     }
     TakeParagraphStart(items[static_cast<size_t>(start + 1)], first);
