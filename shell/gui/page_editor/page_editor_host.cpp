@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QTimer>
 
 #include "content/core/export/export_context.h"
 #include "content/core/styles/style_files.h"
@@ -147,6 +148,14 @@ void PageEditorHost::OnChange() {
   }
   binding_->EditorChanged();
   view_->actions().Update();
+  // Whatever changed the page (a ribbon drop-down, a dialog's OK) shows at
+  // once; laid out after the change is complete, once for a burst of them.
+  if (repaintQueued_) return;
+  repaintQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    repaintQueued_ = false;
+    view_->Repaint();
+  });
 }
 
 FormattingToolbar* PageEditorHost::Toolbar() { return toolbar_.data(); }

@@ -102,6 +102,7 @@ class PageEditorHost : public QObject {
   bool cellSizeShown_ = false;
   std::optional<EditorMargins> margins_;  // the template's; none: each page's own
   bool focusAsked_ = false;
+  bool repaintQueued_ = false;
   int charset_ = 1;
   std::string pastedPrefix_, importedPrefix_;
 };

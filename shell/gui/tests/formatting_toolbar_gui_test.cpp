@@ -1,6 +1,6 @@
 // The formatting tool bar in the ribbon over the page editor on the sample
-// project: the template's styles in its combos, a heading chosen, Ctrl+B on
-// a heading, and a QR-code picture made of the selected text.
+// project: the template's styles in its combos, a heading chosen (shown at
+// once), Ctrl+B on a heading, and a QR-code picture made of the selected text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,6 +43,16 @@ bool HasPicture(const richdoc::Document& page, const std::string& name) {
   return found;
 }
 
+// Counts the paints a widget gets.
+struct ToolbarTestPaints : QObject {
+  explicit ToolbarTestPaints(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+  int count = 0;
+};
+
 TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
@@ -73,11 +83,15 @@ TEST(FormattingToolbarGui, TheToolBarStylesTheEditedPage) {
     // heading's text style.
     ASSERT_TRUE(editor.SetCaret({{}, 1, 1}));
     QApplication::processEvents();
+    ToolbarTestPaints paints(host->View().viewport());
     paragraphs->setCurrentIndex(1);
     emit paragraphs->activated(1);
     EXPECT_EQ(editor.CurrentParaStyle(), 12);
     EXPECT_EQ(editor.document().item(1).textStyle, 40);
     EXPECT_EQ(dm().tabWeb.State(), DatasetState::Edit);
+    // The page shows the heading at once, without a click into it.
+    QApplication::processEvents();
+    EXPECT_GT(paints.count, 0);
 
     // Ctrl+B on a heading style makes an ad-hoc bold style of it.
     host->View().setFocus();
