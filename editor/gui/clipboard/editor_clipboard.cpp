@@ -38,7 +38,9 @@ bool EditorClipboard::Cut() {
 
 bool EditorClipboard::CanPaste() const {
   const QMimeData* data = Offered();
-  return !editor_.readOnly() && data && (data->hasFormat(kFragmentMimeType) || data->hasHtml() || data->hasText());
+  // A picture is pasted by the host (pasteRequested), which saves it beside the page.
+  return !editor_.readOnly() && data &&
+         (data->hasFormat(kFragmentMimeType) || data->hasHtml() || data->hasText() || data->hasImage());
 }
 
 bool EditorClipboard::HasText() const {

@@ -1,7 +1,8 @@
 // The page editor's side of the system clipboard: our own fragment (styles
 // and pictures inside) for pasting into another page, plain text for other
 // programs (selected cells by tabs and lines). Pasting prefers the fragment,
-// then HTML from other programs, then plain text.
+// then HTML from other programs, then plain text; a picture is left to the
+// host's paste (pasteRequested).
 #pragma once
 #include <QString>
 #include <functional>

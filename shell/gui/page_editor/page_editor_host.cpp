@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QTimer>
 
@@ -12,6 +16,7 @@
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/input/dropped_files.h"
 #include "editor/core/styles/template_styles.h"
+#include "editor/gui/clipboard/editor_clipboard.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/web/charsets.h"
@@ -65,6 +70,7 @@ PageEditorHost::PageEditorHost(MainWindow& window)
   view_->drops().filesDropped = [this](std::vector<std::string>& files) { DropFiles(files); };
   // Pastes go to the editor commands first, with the page's charset.
   view_->actions().clipboard().pasteRequested = [this] {
+    if (PasteClipboardPicture()) return true;
     return editorCommandPort().PasteFromClipboard(*editor_, false, PasteCharset());
   };
   editor_->events().onReadHyperlink = [this](editor::LinkReading& link) {
@@ -288,6 +294,21 @@ std::string PageEditorHost::PageWebFolder() const {
   Dataset& pages = dm().tabWeb;
   if (!project_ || !pages.Active() || pages.IsEmpty()) return "";
   return project_->settings->ProjectFolder() + "web/" + GetPageFolder(pages, false);
+}
+
+// A picture on the clipboard (a screenshot, an image copied in a browser) is
+// saved as a dropped picture file would be: beside the page and into the
+// project's pictures under a free name. Our own fragments and plain text go
+// first, as they carry what the user copied in a page.
+bool PageEditorHost::PasteClipboardPicture() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (!data || !data->hasImage() || data->hasText() || data->hasFormat(editor::kFragmentMimeType)) return false;
+  const QImage picture = qvariant_cast<QImage>(data->imageData());
+  QTemporaryDir scratch;
+  const QString file = scratch.filePath("clipboard.png");
+  if (picture.isNull() || !scratch.isValid() || !picture.save(file, "PNG")) return false;
+  std::vector<std::string> files{file.toStdString()};
+  return DropFiles(files);
 }
 
 bool PageEditorHost::DropFiles(std::vector<std::string>& files) {

@@ -1,8 +1,9 @@
 // The page editor in the main window on the sample project: the index page
 // shown with its text and picture, a dropped bitmap becoming a JPEG under a
-// free name, and typed text reaching the page table, the page's backup copy
-// and the generated page through a build, which keeps the page's undo steps;
-// Alt keys belong to the window.
+// free name, a pasted picture becoming a file of the site, and typed text
+// reaching the page table, the page's backup copy and the generated page
+// through a build, which keeps the page's undo steps; Alt keys belong to the
+// window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -204,6 +205,35 @@ TEST(PageEditorHostGui, APasteSurvivesABuildForUndoAndAltKeysGoToTheWindow) {
     QTest::keyClick(&view, Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(host->Editor().modified());
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A picture on the clipboard is pasted as a picture of the project, and the
+// built page shows it from a file of the site.
+TEST(PageEditorHostGui, AClipboardPictureBuildsIntoThePage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options = WithoutDesktop();
+  options.afterFirstShowing = [&](MainWindow& window) {
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    editor::PageEditorView& view = host->View();
+    SelectPage(testing::kSampleIndexPageId);
+    view.setFocus();
+    QImage shot(40, 30, QImage::Format_RGB32);
+    shot.fill(Qt::darkGreen);
+    QApplication::clipboard()->setImage(shot);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(ShowsPicture(host->Editor().document(), "clipboard.png"));
+    EXPECT_TRUE(std::filesystem::exists(project + "images/clipboard.png"));
+    QTest::keyClick(&view, Qt::Key_F8);
+    QApplication::processEvents();
+    const std::string index = testing::ReadFileBytes(project + "web/index.html");
+    EXPECT_NE(index.find("src=\"clipboard.png\""), std::string::npos) << index;
+    EXPECT_EQ(QImage(QString::fromStdString(project + "web/clipboard.png")).size(), QSize(40, 30));
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
