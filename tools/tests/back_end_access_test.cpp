@@ -1,7 +1,7 @@
 // Who sees what on a built site: protected pages let in the administrator and
 // the users created for their login page, the site search reads every page
 // folder in the visitor's language. Run with Debian's PHP extensions and with
-// php -n.
+// php -n on flat files, and on a MySQL database.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,11 +23,11 @@ size_t Occurrences(const std::string& text, const std::string& part) {
   return n;
 }
 
-class BackEndAccess : public ::testing::TestWithParam<bool> {
+class BackEndAccess : public ::testing::TestWithParam<testing::SiteStore> {
  protected:
   void SetUp() override {
     ASSERT_EQ(site_.Build(), "");
-    site_.Serve(GetParam());
+    site_.Serve(GetParam() == testing::SiteStore::kFilesWithoutExtensions);
   }
   BackEndSite site_{{
       {.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
@@ -37,7 +37,7 @@ class BackEndAccess : public ::testing::TestWithParam<bool> {
        .text = {"Secret timetable"},
        .isProtected = true,
        .loginPage = 95},
-  }};
+  }, "", testing::DatabaseFor(GetParam())};
 };
 
 TEST_P(BackEndAccess, ProtectedPageLetsInTheUsersOfItsLoginPageOnly) {
@@ -87,8 +87,7 @@ TEST_P(BackEndAccess, SearchFindsPagesOfEveryFolderInTheirLanguage) {
   EXPECT_EQ(visitor.Get("/documents/search.php?q[]=x").status, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Php, BackEndAccess, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "WithoutExtensions" : "WithExtensions"; });
+INSTANTIATE_TEST_SUITE_P(Php, BackEndAccess, testing::kEverySiteStore, testing::SiteStoreName);
 
 }  // namespace
 }  // namespace vlm

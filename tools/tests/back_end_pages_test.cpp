@@ -2,7 +2,8 @@
 // them over PHP's built-in server: each page answers inside the site's
 // template, takes its posts with a CSRF token only, keeps them, and lets the
 // administration approve and delete them. Every case runs with Debian's PHP
-// extensions and with php -n (no mbstring, no gd).
+// extensions and with php -n (no mbstring, no gd) on flat files, and on a
+// project that keeps its data in a MySQL database of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,13 +37,13 @@ constexpr const char* kApprovalSettings =
     "<ID:90>\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:90>\r\n<ID:91>\r\nREQUIRE_APPROVAL=TRUE\r\n</ID:91>\r\n";
 
 // Each case on a fresh build of the site, served with or without PHP's extensions.
-class BackEndPages : public ::testing::TestWithParam<bool> {
+class BackEndPages : public ::testing::TestWithParam<testing::SiteStore> {
  protected:
   void SetUp() override {
     ASSERT_EQ(site_.Build(), "");
-    site_.Serve(GetParam());
+    site_.Serve(GetParam() == testing::SiteStore::kFilesWithoutExtensions);
   }
-  BackEndSite site_{OneOfEachSpecialPage(), kApprovalSettings};
+  BackEndSite site_{OneOfEachSpecialPage(), kApprovalSettings, testing::DatabaseFor(GetParam())};
 };
 
 // The tidy errors of a page the site answered ("" when it has none).
@@ -78,6 +79,25 @@ TEST_P(BackEndPages, GuestbookEntriesStandInThePageAndNeedTheFormsToken) {
                       {{"name", ""}, {"email", "bob@example.com"}, {"content", "See http://spam.example"}});
   EXPECT_TRUE(Contains(refused.body, "This field is required")) << refused.body;
   EXPECT_FALSE(Contains(site_.Visitor().Get(page).body, "spam.example"));
+  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n");
+}
+
+// Quotes, SQL, markup, a long text and bytes that are no UTF-8 are kept as
+// text: shown escaped, and every table keeps its rows.
+TEST_P(BackEndPages, HostileGuestbookValuesStayText) {
+  const std::string page = "/en/90_guestbook.php";
+  const std::string hostile[] = {"O'Brien\"; DROP TABLE vlm_90_db_guestbook; --", "<script>alert(1)</script>",
+                                 std::string(10000, 'w'), "bad \xC3\x28 bytes"};
+  auto visitor = site_.Visitor();
+  for (const std::string& value : hostile)
+    site_.PostForm(visitor, page, page + "?action=post", {{"name", value}, {"email", "x@example.com"}, {"content", value}});
+  const std::string shown = visitor.Get(page).body;
+  EXPECT_TRUE(Contains(shown, "O&#039;Brien&quot;; DROP TABLE")) << shown.substr(0, 3000);
+  EXPECT_TRUE(Contains(shown, "&lt;script&gt;alert(1)&lt;/script&gt;"));
+  EXPECT_FALSE(Contains(shown, "<script>alert(1)"));
+  EXPECT_TRUE(Contains(shown, std::string(10000, 'w')));
+  EXPECT_TRUE(Contains(shown, "bad ")) << "an entry with broken bytes is kept";
+  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "4\n");
 }
 
 TEST_P(BackEndPages, BlogCommentsWaitForApprovalAndDecideThePagesConditions) {
@@ -106,6 +126,10 @@ TEST_P(BackEndPages, BlogCommentsWaitForApprovalAndDecideThePagesConditions) {
   site_.PostForm(admin, "/documents/centraladmin.php", "/documents/centraladmin.php",
                   {{"ca_do", "delete"}, {"table", "91_db_blog_comments"}, {"id", "1"}});
   EXPECT_TRUE(Contains(visitor.Get(page).body, "Talk: none"));
+  if (site_.UsesDatabase()) {
+    EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_entries"), "1\n");
+    EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_comments"), "0\n");
+  }
 }
 
 TEST_P(BackEndPages, CalendarEventsAndRequestValuesOfAnyForm) {
@@ -171,8 +195,7 @@ TEST(BackEndBuild, EveryPhpFileOfTheSitePassesTheLinter) {
       << site.BuildReport();
 }
 
-INSTANTIATE_TEST_SUITE_P(Php, BackEndPages, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "WithoutExtensions" : "WithExtensions"; });
+INSTANTIATE_TEST_SUITE_P(Php, BackEndPages, testing::kEverySiteStore, testing::SiteStoreName);
 
 }  // namespace
 }  // namespace vlm

@@ -4,20 +4,42 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/core/files/base64.h"
 #include "foundation/core/text/scramble.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
+#include "platform/testing/mariadb_server.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/site_browser.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/tool_run.h"
 
 namespace vlm::testing {
+
+// Where a test's site keeps its data, and with which PHP it is served.
+enum class SiteStore { kFiles, kFilesWithoutExtensions, kDatabase };
+inline const auto kEverySiteStore =
+    ::testing::Values(SiteStore::kFiles, SiteStore::kFilesWithoutExtensions, SiteStore::kDatabase);
+inline std::string SiteStoreName(const ::testing::TestParamInfo<SiteStore>& info) {
+  switch (info.param) {
+    case SiteStore::kFiles: return "WithExtensions";
+    case SiteStore::kFilesWithoutExtensions: return "WithoutExtensions";
+    case SiteStore::kDatabase: return "InMySql";
+  }
+  return "";
+}
+// A database of its own for a case that runs on MySQL.
+inline std::optional<MariaDbDatabase> DatabaseFor(SiteStore store) {
+  if (store != SiteStore::kDatabase) return std::nullopt;
+  return MariaDbServer::Shared().CreateDatabase();
+}
 
 struct AddedPage {
   int id = 0;
@@ -34,9 +56,13 @@ class BackEndSite {
  public:
   static constexpr const char* kAdminName = "admin";
   static constexpr const char* kAdminPassword = "harbour admin";
+  static constexpr const char* kTablePrefix = "vlm_";
 
-  // Pages: rows added after the sample's own; PageSettings: the sp2.ini text.
-  BackEndSite(const std::vector<AddedPage>& pages, const std::string& pageSettings = "") {
+  // Pages: rows added after the sample's own; PageSettings: the sp2.ini text;
+  // Database: the MySQL database the project keeps its data in, if any.
+  BackEndSite(const std::vector<AddedPage>& pages, const std::string& pageSettings = "",
+              std::optional<MariaDbDatabase> database = std::nullopt)
+      : database_(std::move(database)) {
     std::filesystem::copy(VLM_SAMPLE_PROJECT, Project(), std::filesystem::copy_options::recursive);
     std::string table = work_.Read("demo/Web.xml");
     const size_t end = table.rfind("/>");
@@ -51,6 +77,10 @@ class BackEndSite {
     // The German pages speak German to their visitors too.
     ini += "LANG_INTERFACE=0|5|\r\n";
     ini += "CA_USERNAME=" + std::string(kAdminName) + "\r\nCA_PASSWORD=" + ScrambleText(kAdminPassword) + "\r\n";
+    if (database_)
+      ini += "MYSQL_ENABLED=TRUE\r\nMYSQLHOST=" + database_->host + ":" + std::to_string(database_->port) +
+             "\r\nMYSQLDBNAME=" + database_->name + "\r\nMYSQLUSERNAME=" + database_->user +
+             "\r\nMYSQLPWD=" + ScrambleText(database_->password) + "\r\nMYSQLPROJECTID=" + kTablePrefix + "\r\n";
     work_.Write("demo/web.ini", ini);
   }
 
@@ -88,6 +118,12 @@ class BackEndSite {
     fields.push_back({"csrf", CsrfTokenIn(browser.Get(page).body)});
     return browser.Post(action, fields);
   }
+
+  // The rows Sql finds in the project's database, one a line ("" without one).
+  std::string DatabaseRows(const std::string& sql) const {
+    return database_ ? MariaDbServer::Shared().Query(sql, database_->name) : std::string();
+  }
+  bool UsesDatabase() const { return database_.has_value(); }
 
   // The site's PHP files that php -l refuses, with what it said, and those
   // the build left empty.
@@ -127,6 +163,7 @@ class BackEndSite {
     return row.substr(0, row.size() - 2) + extra + "/>";
   }
 
+  std::optional<MariaDbDatabase> database_;
   StagedProgramHome home_;
   TempFolder work_;
   std::unique_ptr<PhpServer> server_;

@@ -29,8 +29,7 @@ function ca_button($label, $action, $values)
 function ca_tables($suffix)
 {
   $tables = array();
-  foreach (glob(vlm_data_folder() . '*' . $suffix . '.vlm.php') ?: array() as $file) {
-    $table = basename($file, '.vlm.php');
+  foreach (vlm_store()->tables($suffix) as $table) {
     if (preg_match('/^([A-Za-z0-9]+)' . preg_quote($suffix, '/') . '$/', $table, $m)) $tables[$table] = $m[1];
   }
   ksort($tables, SORT_NATURAL);

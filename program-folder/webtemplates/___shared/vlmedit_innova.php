@@ -10,7 +10,7 @@ $rtl=false;
 $oep_settings = array(
   'page_id' => %ID%,
   'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
-  'storage' => 'files',
+  'storage' => '%STORAGE%',
   'script' => %PAGENAMESCRIPT%,
   'encoding' => '%PAGE_ENCODING%',
   'user_dependent' => %USER_DEP%,
@@ -23,4 +23,4 @@ $oep_settings = array(
   'rtl' => $rtl,
 );
 $oep_labels = array(%LANGUAGE_LABELS%);
-include __DIR__ . '/%RELPATH%vlm_data/vlmedit_innova.php';
+include __DIR__ . '/%RELPATH%vlm_data/%ENGINE%.php';

@@ -2,6 +2,7 @@
 
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/text/number_text.h"
+#include "foundation/core/text/text_replace.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
@@ -59,7 +60,10 @@ void GenerateOepPage(Dataset& page, TWebIni& settings, int mobile) {
   settings.USEEDITOR = true;
   const std::string engine = settings.MYSQL_ENABLED ? "vlmedit_mysql" : "vlmedit_innova";
   const std::string shared = SharedTemplatesFolder();
-  const std::string templateText = LoadTextFile(shared + engine + ".php");
+  // One page template serves both stores; it names the engine it includes.
+  std::string templateText = LoadTextFile(shared + "vlmedit_innova.php");
+  templateText = ReplaceAll(templateText, "%ENGINE%", engine);
+  templateText = ReplaceAll(templateText, "%STORAGE%", settings.MYSQL_ENABLED ? "mysql" : "files");
   TOepPage oep(page, settings, mobile);
   InstallEngineScript(shared, engine + "_src.php", oep.DataFolder(), engine + ".php", "vlmedit_innova_src.php");
   const std::string script = oep.FillTemplate(templateText, false, false);
