@@ -200,7 +200,12 @@ class VlmPdoStore implements VlmStore
       $column = self::name($field);
       if ($column === null) return false;
       if (isset($columns[$field])) continue;
-      $pdo->exec('ALTER TABLE ' . $table . ' ADD COLUMN ' . $column . ' MEDIUMTEXT NULL');
+      try {
+        $pdo->exec('ALTER TABLE ' . $table . ' ADD COLUMN ' . $column . ' MEDIUMTEXT NULL');
+      } catch (PDOException $e) {
+        // A request posting at the same moment may have added it first.
+        if ((int)$e->errorInfo[1] !== 1060) throw $e;
+      }
       $this->columns[$table][$field] = true;
     }
     return true;
@@ -226,12 +231,17 @@ class VlmPdoStore implements VlmStore
     $pdo = $this->pdo();
     $name = $this->table($table);
     if ($pdo === null || $name === null) return $failed;
-    try {
-      return $work($pdo, $name);
-    } catch (Exception $e) {
-      if ($pdo->inTransaction()) $pdo->rollBack();
-      error_log('site store: ' . $e->getMessage());
-      return $failed;
+    // A transaction the database chose to break off in a deadlock is tried again.
+    for ($try = 1; ; ++$try) {
+      try {
+        return $work($pdo, $name);
+      } catch (Exception $e) {
+        if ($pdo->inTransaction()) $pdo->rollBack();
+        $deadlock = $e instanceof PDOException && in_array((int)$e->errorInfo[1], array(1205, 1213), true);
+        if ($deadlock && $try < 5) continue;
+        error_log('site store: ' . $e->getMessage());
+        return $failed;
+      }
     }
   }
 
