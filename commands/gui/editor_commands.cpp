@@ -1,10 +1,18 @@
 #include "commands/gui/editor_commands.h"
 
+#include "commands/core/links/edit_bookmark.h"
 #include "commands/core/pictures/button_to_text.h"
 #include "commands/core/pictures/float_and_clear.h"
 #include "commands/core/tables/table_commands.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "foundation/core/ports/key_state.h"
+#include "foundation/gui/text/qt_strings.h"
+#include "properties/gui/prompts/bookmark_dialog.h"
+#include "site/core/table/tdm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace vlm {
 
@@ -35,5 +43,23 @@ void EditorCommands::SetPictureFloat(editor::IEditor& editor, int floatCode) { v
 void EditorCommands::SetClearSides(editor::IEditor& editor, int clearCode) { vlm::SetClearSides(editor, clearCode); }
 
 void EditorCommands::ButtonToText(editor::IEditor& editor) { vlm::ButtonToText(editor); }
+
+void EditorCommands::EditBookmark(editor::IEditor& editor, int charset, bool mobile) {
+  Dataset& pages = dm().tabWeb;
+  if (!pages.Active() || pages.IsEmpty()) return;
+  const BookmarkPlace place{.pageId = pages.FieldByName("W_ID").AsString(), .charset = charset, .mobile = mobile};
+  vlm::EditBookmark(editor, place, [](bool existing, std::string& name) {
+    props::Tfrm_Bookmark dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(existing ? "Bookmark properties" : "New Bookmark");
+    dialog.btnOk->setText(existing ? "OK" : "Add");
+    dialog.btnDelete->setEnabled(existing);
+    dialog.edit_txtName_uni->setText(Q(name));
+    const int result = dialog.exec();
+    name = dialog.edit_txtName_uni->text().toStdString();
+    return result == props::Tfrm_Bookmark::kOk       ? BookmarkAnswer::kOk
+           : result == props::Tfrm_Bookmark::kDelete ? BookmarkAnswer::kDelete
+                                                      : BookmarkAnswer::kCancel;
+  });
+}
 
 }  // namespace vlm

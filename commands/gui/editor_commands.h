@@ -17,6 +17,8 @@ class EditorCommands : public EditorCommandPort {
   void SetPictureFloat(editor::IEditor& editor, int floatCode) override;
   void SetClearSides(editor::IEditor& editor, int clearCode) override;
   void ButtonToText(editor::IEditor& editor) override;
+  // Asks in "Bookmark" for the current page; nothing without one.
+  void EditBookmark(editor::IEditor& editor, int charset, bool mobile) override;
 };
 
 }  // namespace vlm

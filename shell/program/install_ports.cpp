@@ -19,6 +19,7 @@
 #include "shell/gui/binding/shell_tree.h"
 #include "shell/gui/page_editor/editor_window_ports.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/page_editor/link_commands.h"
 #include "shell/gui/page_editor/widget_menu.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
@@ -107,6 +108,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   new SettingsPanelBinder(window);
   new TemplateRibbon(window);
   InstallWidgetMenu(window);
+  InstallLinkCommands(window);
   window.SetCommandHandler("actBatchTemplates", [] {
     if (AppState() == kProjectBound) BuildTemplateSampleSites();
   });

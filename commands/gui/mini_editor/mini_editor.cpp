@@ -132,10 +132,12 @@ void Tfrm_minieditor::AddToolButtons() {
   // The pickers and menus of later commands say that they are not here yet.
   const std::pair<const char*, const char*> later[] = {
       {"tb_table", "Table"}, {"tb_divblock", "Div Block"}, {"tb_picture", "Picture"}, {"tb_tableblock", "Table Block"},
-      {"tb_slideshow", "Slideshow"}, {"tb_slidebar", "Slide Bar"}, {"tb_bookmark", "Bookmark"}};
+      {"tb_slideshow", "Slideshow"}, {"tb_slidebar", "Slide Bar"}};
   for (const auto& [name, caption] : later)
     run(place(ToolButton(name, caption, caption)), [what = std::string(caption)] { SayNotInThisVersion(what); });
 
+  run(place(ToolButton("tb_bookmark", "Bookmark", "Bookmark")),
+      [this] { editorCommandPort().EditBookmark(*editor_, 0, MobileHost); });
   QToolButton* button = place(ToolButton("tb_button", "Button", "Text To Button"));
   auto* buttonMenu = new QMenu(button);
   connect(buttonMenu->addAction("Text To Button"), &QAction::triggered, this, [this] { toolbar_->TextToButton(false); });

@@ -49,6 +49,9 @@ class EditorCommandPort {
   virtual void EditCssButton(editor::IEditor& editor);
   // "Save Page Layout Preset": the page as a layout preset of its page type.
   virtual void SavePageAsPreset(editor::IEditor& editor);
+  // Creates, renames or deletes the bookmark at the caret; Mobile keeps the
+  // mobile page's bookmark list.
+  virtual void EditBookmark(editor::IEditor& editor, int charset, bool mobile);
   // A field of a template without a page frame ("LEVEL2MENU" ...).
   virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };

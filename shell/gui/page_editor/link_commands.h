@@ -1,0 +1,11 @@
+// The Links group of the Editing Tools page: Bookmark makes, renames or
+// deletes the anchor at the page editor's caret.
+#pragma once
+
+namespace vlm {
+
+class MainWindow;
+
+void InstallLinkCommands(MainWindow& window);
+
+}  // namespace vlm
