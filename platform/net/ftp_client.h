@@ -22,7 +22,10 @@ struct FtpAccount {
   std::string user, password;
   bool passive = true;
   FtpSecurity security = FtpSecurity::kPlain;
-  bool protectData = false;  // PBSZ and PROT P: the data connections are encrypted too
+  // PROT P: the data connections are encrypted too. Off, libcurl still sends
+  // "PBSZ 0" and "PROT C" after a TLS login (it has no way to leave them out);
+  // PROT C is the level a session without them has anyway.
+  bool protectData = false;
   std::string caFile;        // PEM certificates this account trusts, besides the system's
 };
 
