@@ -1,5 +1,6 @@
 // The inline frame dialog: a tag shown in the controls, the controls written
-// back as a tag, and the editor entry keeping the tag on Cancel.
+// back as a tag, fields as wide as the dialog allows, and the editor entry
+// keeping the tag on Cancel.
 #include "plugins/gui/widgets/inline_frame_dialog.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,11 @@ TEST(InlineFrameDialog, ShowsATagAndWritesItBack) {
   EXPECT_EQ(dialog.cmb_halign->currentText(), "right");
   EXPECT_EQ(dialog.ed_css->text(), "margin:4px 0px;");
   EXPECT_TRUE(dialog.chb_settings->isChecked());
+  // The fields take the dialog's width, not what long captions leave.
+  dialog.show();
+  for (const QLineEdit* field : {dialog.ed_iframe_url, dialog.ed_iframe_name, dialog.ed_iframetag})
+    EXPECT_GE(field->width(), dialog.width() / 2) << field->objectName().toStdString();
+  dialog.hide();
 
   dialog.ed_iframeHeight->setText("120px");
   dialog.chb_autoWidth->setChecked(false);

@@ -1,6 +1,7 @@
 #include "plugins/gui/widgets/html_code_dialog.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +17,10 @@ TfrmHtmlCode::TfrmHtmlCode(QWidget* parent) : TfrmDefaultDialog(parent) {
   setWindowTitle("HTML Code");
   memo_code = Named(new QPlainTextEdit(panelMain), "memo_code");
   memo_code->setToolTip("HTML put into the page as it is; <file>name</file> includes a file of the project");
+  auto* label = new QLabel("&HTML Code", panelMain);
+  label->setBuddy(memo_code);
   auto* layout = new QVBoxLayout(panelMain);
+  layout->addWidget(label);
   layout->addWidget(memo_code);
   resize(QSize(600, 400).expandedTo(minimumSizeHint()));
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);

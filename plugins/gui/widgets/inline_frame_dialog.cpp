@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -54,18 +55,26 @@ TfrmIFrame::TfrmIFrame(QWidget* parent) : TfrmDefaultDialog(parent) {
   presets = new PresetBar(
       "iframe.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, panelMain);
   form->addRow(presets);
-  form->addRow("Source URL (url of page you want to display inside Iframe)", ed_iframe_url);
+  // Long captions stand on a line of their own, so the fields keep the dialog's width.
+  const auto note = [this](const char* text) {
+    auto* label = new QLabel(text, panelMain);
+    label->setWordWrap(true);
+    return label;
+  };
+  form->addRow(note("Source URL (url of page you want to display inside Iframe)"));
+  form->addRow(ed_iframe_url);
   form->addRow("Name", ed_iframe_name);
   form->addRow("ID", ed_iframe_id);
   form->addRow("Height", ed_iframeHeight);
   form->addRow("", chb_autoHeight);
   form->addRow("Width", ed_IframeWidth);
   form->addRow("", chb_autoWidth);
-  form->addRow("NOTICE: autowidth/heigh works only for internal pages (pages from same domain)", new QWidget(panelMain));
+  form->addRow(note("NOTICE: autowidth/heigh works only for internal pages (pages from same domain)"));
   form->addRow("Scrolling", chb_iframeScrolling);
   form->addRow("Vertical Align", cmb_valign);
   form->addRow("Horizontal Align", cmb_halign);
-  form->addRow("Tag Attributes (Advanced Users Only)", ed_iframetag);
+  form->addRow(note("Tag Attributes (Advanced Users Only)"));
+  form->addRow(ed_iframetag);
   form->addRow("Class", ed_iframeclass);
   form->addRow("Title", ed_iframetitle);
   form->addRow("Border", ed_border);

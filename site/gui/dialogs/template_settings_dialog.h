@@ -81,7 +81,8 @@ class Tweb_templatesettings_frm : public TfrmDefaultDialog {
 
  private:
   QWidget* AddPage(const char* sideName, const char* caption, const char* panelName);
-  QLineEdit* ColourBox(QWidget* page, const char* boxName, const char* buttonName, TemplateColour colour);
+  QLineEdit* ColourBox(QWidget* page, const char* caption, const char* boxName, const char* buttonName,
+                       TemplateColour colour);
   void PickBoxColour(QPushButton* button);
   void ShowPreview(QLabel* picture, const std::string& file);
   void ReadControls();
