@@ -49,6 +49,7 @@ void ShellBinder::BindProject(TProject& project) {
 
 void ShellBinder::UnbindProject(TProject& project) {
   window_.ShowStatus(3, "");
+  window_.ShowStatus(4, "");  // the last build's figures are the project's
   // The panel's width is the project's, kept for its next opening.
   if (!window_.Starting() && window_.TreeWidth() > 0) project.settings->SPLITTER_WEB = window_.TreeWidth();
   ProjectBinder::UnbindProject(project);

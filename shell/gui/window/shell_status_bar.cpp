@@ -1,9 +1,15 @@
 #include "shell/gui/window/shell_status_bar.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QProgressBar>
 
 namespace vlm {
+namespace {
+
+constexpr int kProgressWidth = 200;
+
+}  // namespace
 
 ShellStatusBar::ShellStatusBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName("StatusBar");
@@ -16,7 +22,7 @@ ShellStatusBar::ShellStatusBar(QWidget* parent) : QStatusBar(parent) {
   }
   bar_ = new QProgressBar(this);
   bar_->setObjectName("statusProgress");
-  bar_->setFixedWidth(200);
+  bar_->setFixedWidth(kProgressWidth);
   bar_->setTextVisible(true);
   addPermanentWidget(bar_);
   ShowProgress();
@@ -58,6 +64,8 @@ void ShellStatusBar::ShowProgress() {
   bar_->setValue(progress_.position);
   // The timing text of the last full build, else nothing: the bar itself shows the progress.
   bar_->setFormat(barText_.isEmpty() ? QString() : barText_);
+  // The box grows to show the whole timing text.
+  bar_->setFixedWidth(std::max(kProgressWidth, fontMetrics().horizontalAdvance(barText_) + 4 * fontMetrics().averageCharWidth()));
   bar_->setToolTip(barText_);
 }
 
