@@ -40,6 +40,7 @@
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
+#include "templates/core/template_ribbon_services.h"
 
 namespace vlm {
 
@@ -91,12 +92,14 @@ struct WindowPorts::Installed {
   EditorProjectBinder binder;
   EditorBuildServices buildServices;
   PublishingUi publishingUi;
+  TemplateRibbonServices ribbonServices;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};
   ScopedPort<ProjectBinder> binderSlot{setProjectBinder, binder};
   ScopedPort<BuildServices> buildSlot{setBuildServices, buildServices};
   ScopedPort<PublishingWindows> publishingSlot{setPublishingWindows, publishingUi};
+  ScopedPort<RibbonServices> ribbonSlot{setRibbonServices, ribbonServices};
   std::unique_ptr<ProjectDialogPorts> projectDialogs;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/fieldlist.h"
+#include "foundation/testing/fakes.h"
 #include "foundation/core/files/folder_entries.h"
 #include "shell/core/ribbon/floating_site_name.h"
 #include "shell/core/ribbon/label_sets.h"
@@ -112,6 +113,19 @@ TEST_F(LanguageRibbon, FloatingEditorRestylesATextHeadlineInTheTemplateSheet) {
   ApplyFloatingSiteName(edit, 2, "Old", "Slogan");
   EXPECT_EQ(DecodeLanguageText(Settings(), 2, GetField(Settings().LANG_SITENAMES, 2)), "New name");
   EXPECT_EQ(DecodeLanguageText(Settings(), 2, GetField(Settings().LANG_SITENAMES2, 2)), "Slogan");
+}
+
+TEST_F(LanguageRibbon, FloatingEditorLeavesAPictureHeadlineAloneWithoutItsPictureSettings) {
+  testing::ScriptedPrompter questions({}, mrOk);
+  Settings().TEMPLATETEXTSITENAME = false;
+  Settings().WEBTEMPLATE_ART = false;
+  box.root.Write(folder.substr(box.root.path().size()) + "template_user/user.ini", "[COMPANYTITLEIMAGE]\r\nfont=mine\r\n[END]\r\n");
+  FloatingSiteNameEdit edit;
+  edit.fontFamily = "Georgia";
+  EXPECT_EQ(StoreFloatingSiteNameStyle(edit, Settings()), edit.elementCss);
+  EXPECT_EQ(ReadProjectFile("template_user/user.ini"), "[COMPANYTITLEIMAGE]\r\nfont=mine\r\n[END]\r\n");
+  ASSERT_EQ(questions.asked.size(), 1u) << "the user is told why, in a message box";
+  EXPECT_NE(questions.asked[0].text.find("not in this version yet"), std::string::npos);
 }
 
 // The label editor of the special pages, answering from a script.

@@ -23,4 +23,9 @@ void SayNotInThisVersion(const std::string& what) {
   Ask(NotInThisVersionText(what), kButtonOk, kIconInformation);
 }
 
+void SayNotInThisVersionOnce(const std::string& what) {
+  static std::set<std::string> told;
+  if (told.insert(what).second) SayNotInThisVersion(what);
+}
+
 }  // namespace vlm

@@ -1,6 +1,7 @@
-// Stand-ins of parts that are not built yet. Services the program calls on
-// its own say so once per service name on stderr and do nothing; commands a
-// user gives say so in a message box, each time, and do nothing else.
+// Stand-ins of parts that are not built yet. Services of the build say so
+// once per service name on stderr and do nothing; commands a user gives say
+// so in a message box, each time, and do nothing else; services the window
+// calls by itself say so in a message box once per session.
 #pragma once
 #include <string>
 
@@ -12,5 +13,7 @@ void SayNotBuiltOnce(const char* service);
 std::string NotInThisVersionText(const std::string& what);
 // Shows that text through the prompter (an OK box with the information icon).
 void SayNotInThisVersion(const std::string& what);
+// The same, once per session for each text.
+void SayNotInThisVersionOnce(const std::string& what);
 
 }  // namespace vlm

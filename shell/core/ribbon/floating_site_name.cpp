@@ -55,8 +55,11 @@ std::string StoreFloatingSiteNameStyle(const FloatingSiteNameEdit& edit, TWebIni
     if (IsFile(runtime)) ReplaceInFile(runtime, edit.elementCss, css);
     return css;
   }
+  const std::string stored = ribbonServices().GetSiteTitleImage(edit.elementCode);
+  // Without the picture's settings a write would put defaults over the user's.
+  if (stored.empty()) return edit.elementCss;
   TWebImageIni picture(settings.CHARSET);
-  picture.LoadFromText(ribbonServices().GetSiteTitleImage(edit.elementCode));
+  picture.LoadFromText(stored);
   picture.font.name = edit.fontFamily;
   picture.font.size = edit.fontSize;
   picture.font.color = edit.colour;

@@ -5,7 +5,7 @@
 
 namespace vlm {
 
-void RibbonServices::NotBuilt(const char* service) { SayNotBuiltOnce(service); }
+void RibbonServices::NotBuilt(const char* service) { SayNotInThisVersionOnce(service); }
 
 void RibbonServices::ShowSiteSearch() { SayNotInThisVersion("Search Current Project"); }
 void RibbonServices::ShowReplaceDialog() { SayNotInThisVersion("Replace"); }
@@ -22,7 +22,7 @@ std::optional<std::string> RibbonServices::EditPageBackground(const PageBackgrou
 void RibbonServices::OpenMobilePageEditor() { SayNotInThisVersion("The mobile page editor"); }
 void RibbonServices::ShowPageBackgroundInEditor() {}
 void RibbonServices::LoadSpecialPageSettings(int, int, const std::string&, const std::string&, int, int) {
-  NotBuilt("Special page settings");
+  NotBuilt("The special page settings panel");
 }
 void RibbonServices::SaveSpecialPageSettings() {}
 void RibbonServices::CloseSpecialPageSettings() {}
@@ -40,9 +40,9 @@ bool RibbonServices::SelectWebTemplate() {
   SayNotInThisVersion("The template gallery");
   return false;
 }
-void RibbonServices::RegenerateBannerImages() { NotBuilt("Banner images"); }
+void RibbonServices::RegenerateBannerImages() { NotBuilt("Drawing the banner headlines"); }
 std::string RibbonServices::GetSiteTitleImage(int) {
-  NotBuilt("Site title image settings");
+  NotBuilt("Changing the site title picture");
   return {};
 }
 

@@ -4,7 +4,7 @@
 // template editing. Each owner installs its implementation; until then a
 // command the user gave says in a message box that it is not in this
 // version, and answers "cancelled"; services the program calls by itself
-// say so once on stderr.
+// say so in a message box once per session.
 #pragma once
 #include <optional>
 #include <string>
@@ -81,7 +81,7 @@ class RibbonServices {
   virtual std::string GetSiteTitleImage(int elementCode);
 
  protected:
-  // Says once per service name, on stderr, that the service is not built.
+  // Says in a message box, once per session and service, that it is not built.
   static void NotBuilt(const char* service);
 };
 

@@ -87,6 +87,7 @@ struct SweepContext {
   int page = kSweepHomePage;
   std::function<void(editor::IEditor&)> place;
   bool noProject = false;  // pressed with the project closed
+  bool noPage = false;     // pressed with no page selected in the tree
 };
 
 struct Pressed {
@@ -126,10 +127,15 @@ class ControlSweep {
     for (SweptControl& c : testing::ToolBarControls(*window_.findChild<QToolBar*>("CommandBar")))
       controls.push_back(c);
     for (const SweptControl& control : controls) PressIn(ribbon, control, [] {});
-    for (const SweptControl& control : testing::KeyControls(window_)) PressKey(ribbon, control);
-    // Without a project a ribbon control is disabled, or does its work, or says why not.
-    const SweepContext noProject{"no project", 0, nullptr, true};
-    for (const SweptControl& control : testing::RibbonControls(window_.Ribbon())) PressIn(noProject, control, [] {});
+    const std::vector<SweptControl> keys = testing::KeyControls(window_);
+    for (const SweptControl& control : keys) PressKey(ribbon, control);
+    // Without a project, or with no page selected, a control is disabled, or
+    // does its work, or says why not.
+    const SweepContext unusual[] = {{"no project", 0, nullptr, true}, {"no page", ribbon.page, ribbon.place, false, true}};
+    for (const SweepContext& context : unusual) {
+      for (const SweptControl& control : controls) PressIn(context, control, [] {});
+      for (const SweptControl& control : keys) PressKey(context, control);
+    }
   }
 
   void SweepPageTree() {
@@ -295,6 +301,8 @@ class ControlSweep {
     } else {
       SelectPage(context.page);
       if (context.place) context.place(Editor());
+      // The page stays in the editor while the tree loses its selection.
+      if (TWeb_Tree* tree = MainWebTree(); tree && context.noPage) tree->View().Select(nullptr);
     }
     Settle();
   }
@@ -354,7 +362,7 @@ class ControlSweep {
     QApplication::setActiveWindow(&window_);
     if (!control.Usable()) return;
     bool pressedBefore = false;
-    for (const Pressed& p : pressed_) pressedBefore = pressedBefore || (p.name == control.name && p.ok);
+    for (const Pressed& p : pressed_) pressedBefore = pressedBefore || (p.name == control.name && p.context == context.name && p.ok);
     if (!pressedBefore) {
       Pressed row{control.name, control.text, control.path, context.name, "", true};
       const testing::SweepState before = watch_.Take();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QActionEvent>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -25,9 +27,25 @@
 #include "site/core/project/program_state.h"
 
 namespace vlm {
+namespace {
+
+// The window's commands that work with no project open: help, program
+// settings, projects, the ribbon's size and the end of the program.
+bool MainWindowCommandWorksWithoutProject(const QString& objectName) {
+  static const std::set<QString> kWithoutProject = {
+      "actHelp",          "actAbout",       "actOnlineUpdate",   "actVersionInfo",
+      "actSupportForum",  "actWebsite",     "actExit",           "actNewProject",
+      "actManageProjects", "actOptions",    "actMinimizeRibbon"};
+  return kWithoutProject.count(objectName) > 0;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("frmMain");
+  projectCommands_ = new QActionGroup(this);
+  projectCommands_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+  projectCommands_->setEnabled(false);
   setWindowTitle(QApplication::applicationName());
   ribbon_ = new RibbonBar(this);
   setMenuWidget(ribbon_);
@@ -119,6 +137,9 @@ void MainWindow::SetTreeWidth(int width) {
 int MainWindow::TreeWidth() const { return treeHost_->width(); }
 
 void MainWindow::SetBound(bool bound) {
+  bound_ = bound;
+  projectCommands_->setEnabled(bound);
+  for (QActionGroup* group : projectGroups_) group->setEnabled(bound);
   pageArea_->setVisible(true);
   treeHost_->setVisible(bound);
   // Every ribbon page works on the open project; the application menu stays.
@@ -149,6 +170,21 @@ void MainWindow::SetProgressMax(int maximum) { status_->SetProgressMax(maximum);
 void MainWindow::SetProgress(int position) { status_->SetProgress(position, false, false); }
 
 void MainWindow::RemovePopupWatch() { PopupWatch::Instance().Remove(); }
+
+void MainWindow::actionEvent(QActionEvent* event) {
+  QMainWindow::actionEvent(event);
+  QAction* action = event->action();
+  if (event->type() != QEvent::ActionAdded || !action || action->isSeparator() ||
+      MainWindowCommandWorksWithoutProject(action->objectName()))
+    return;
+  if (QActionGroup* own = action->actionGroup()) {
+    if (own == projectCommands_) return;
+    projectGroups_.insert(own);
+    own->setEnabled(bound_);
+  } else {
+    projectCommands_->addAction(action);
+  }
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!RunCloseSteps(*this)) {

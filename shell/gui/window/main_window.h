@@ -7,12 +7,15 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "shell/core/commands/build_commands.h"
 #include "shell/core/update/update_status_message.h"
 #include "shell/core/window/close_steps.h"
 
 class QAction;
+class QActionEvent;
+class QActionGroup;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -79,6 +82,8 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A command added to the window waits for a project unless it works without one.
+  void actionEvent(QActionEvent* event) override;
 
  private:
   QAction* MakeAction(const char* objectName, const QString& caption, const QString& shortcut = {});
@@ -102,6 +107,11 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   QMenu* previewMenu_ = nullptr;
   std::map<QString, QAction*> actions_;
   std::map<QAction*, long long> stateItems_;  // program-state menu items and their help contexts
+  // The window's commands that need an open project: disabled together while
+  // none is open, each keeping its own enabled state for when one opens.
+  QActionGroup* projectCommands_;
+  std::set<QActionGroup*> projectGroups_;  // groups of their own (the editing modes)
+  bool bound_ = false;
   bool starting_ = true;
 };
 
