@@ -50,13 +50,7 @@ void SetMiniTableItems(const EditorMenuSubject& subject, MiniMenuState& state) {
     state.slidebar = true;
   } else {
     state.table = state.cellProperties = true;
-    if (!state.properties && subject.currentItemIsTable) {
-      state.properties = true;
-      state.propertiesCaption = "Table Properties";
-    }
-    const char* which = subject.cellsSpanLines ? "Selected" : "All";
-    state.clearWidthsCaption = std::string("Clear ") + which + " Cells Widths";
-    state.clearHeightsCaption = std::string("Clear ") + which + " Cells Heights";
+    SetPlainTableCaptions(subject, state);
   }
 }
 

@@ -61,13 +61,7 @@ void SetTableItems(const EditorMenuSubject& subject, EditorMenuState& state) {
     state.slidebarCaption = "Accordion properties";
   } else {
     state.table = state.insertRow = state.insertColumn = state.cellProperties = true;
-    if (!state.properties && subject.currentItemIsTable) {
-      state.properties = true;
-      state.propertiesCaption = "Table Properties";
-    }
-    const char* which = subject.cellsSpanLines ? "Selected" : "All";
-    state.clearWidthsCaption = std::string("Clear ") + which + " Cells Widths";
-    state.clearHeightsCaption = std::string("Clear ") + which + " Cells Heights";
+    SetPlainTableCaptions(subject, state);
   }
 }
 

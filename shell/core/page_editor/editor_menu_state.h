@@ -58,6 +58,20 @@ struct EditorMenuState {
 
 EditorMenuState ComputeEditorMenuState(const EditorMenuSubject& subject);
 
+// A plain table at the caret, in either editor's menu: Properties becomes
+// "Table Properties" when the table itself is the caret's item and nothing
+// else claimed it, and the cell-size entries name the selected cells or all.
+template <class MenuState>
+void SetPlainTableCaptions(const EditorMenuSubject& subject, MenuState& state) {
+  if (!state.properties && subject.currentItemIsTable) {
+    state.properties = true;
+    state.propertiesCaption = "Table Properties";
+  }
+  const std::string which = subject.cellsSpanLines ? "Selected" : "All";
+  state.clearWidthsCaption = "Clear " + which + " Cells Widths";
+  state.clearHeightsCaption = "Clear " + which + " Cells Heights";
+}
+
 // The Properties item's caption for a picture by its parameters; "" hides it.
 std::string PicturePropertiesCaption(const std::string& tag);
 
