@@ -120,10 +120,14 @@ TEST_F(BuildCommandTest, FullBuildShowsItsTimeAndPagesAndLimitsStyles) {
   EXPECT_EQ(services.templatesApplied, (std::vector<bool>{false, true}));
 }
 
-TEST_F(BuildCommandTest, OfflinePreviewWritesAnEmptyUtilsScript) {
+TEST_F(BuildCommandTest, OfflinePreviewWritesAnEmptyUtilsScriptButKeepsTheBackEndsLibrary) {
+  const std::string utils = project.substr(box.root.path().size()) + "web/documents/utils.php";
   EXPECT_TRUE(RunBuildCommand(BuildCommand::kOfflinePreview, host));
-  EXPECT_EQ(box.root.Read(project.substr(box.root.path().size()) + "web/documents/utils.php"),
-            "document.write(\"\");\r\n");
+  EXPECT_EQ(box.root.Read(utils), "document.write(\"\");\r\n");
+
+  box.root.Write(utils, "<?php function vlm_request() {}\n");
+  EXPECT_TRUE(RunBuildCommand(BuildCommand::kOfflinePreview, host));
+  EXPECT_EQ(box.root.Read(utils), "<?php function vlm_request() {}\n");
 }
 
 TEST_F(BuildCommandTest, QuickSaveAndSaveAsKeepTheProjectAndOpenItsCopy) {

@@ -152,8 +152,11 @@ TEST_F(PreviewProject, StartsTheChosenBrowserWithThePageAddress) {
             std::vector<std::string>{LocalFileUrl(sandbox.Project() + "web/docs/page.html")});
   EXPECT_EQ(sandbox.root.Read("app/data/Site/web/documents/utils.php"), "document.write(\"\");\r\n");
 
+  // The back-end's own library, once installed, is not replaced by the stand-in.
+  sandbox.root.Write("app/data/Site/web/documents/utils.php", "<?php function vlm_request() {}\n");
   settings->LOCALHOSTURL = "http://localhost/site/";
   PreviewInBrowser("/usr/bin/fox");
+  EXPECT_EQ(sandbox.root.Read("app/data/Site/web/documents/utils.php"), "<?php function vlm_request() {}\n");
   EXPECT_EQ(starter.started[1].arguments, std::vector<std::string>{"http://localhost/site/docs/page.html"});
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
+#include "site/core/build/browser_preview.h"
 #include "site/core/build/build_statistics.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/ports/main_window_port.h"
@@ -41,12 +42,9 @@ bool Build(TWeb_Module& module, const BuildSiteFlags& f) {
   return module.BuildSite(f.upload, f.preview, f.optimize, f.mobile, f.autoStart);
 }
 
-// The preview's pages include documents/utils.php, which only the server
-// fills; the offline copy writes nothing.
 void WriteOfflineUtils(const std::string& projectFolder) {
   try {
-    EnsureFolder(projectFolder + "web/documents/");
-    SaveTextFile(projectFolder + "web/documents/utils.php", "document.write(\"\");\r\n");
+    WritePreviewUtilsStandIn(projectFolder + "web/");
   } catch (const std::exception& e) {
     ShowMessage(std::string("The offline preview could not write utils.php: ") + e.what(), kIconWarning);
   }

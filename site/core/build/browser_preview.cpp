@@ -6,6 +6,7 @@
 
 #include "foundation/core/text/fieldlist.h"
 #include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders.h"
 #include "foundation/core/files/paths.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
@@ -52,6 +53,13 @@ std::vector<BrowserEntry> ListBrowsers(const std::string& dataFolder) {
     if (!listed) browsers.push_back({caption, program, BrowserImageIndex(caption)});
   }
   return browsers;
+}
+
+void WritePreviewUtilsStandIn(const std::string& webFolder) {
+  const std::string utils = webFolder + "documents/utils.php";
+  if (PathExists(utils)) return;
+  EnsureFolder(webFolder + "documents/");
+  SaveTextFile(utils, "document.write(\"\");");
 }
 
 bool OpenInBrowser(const std::string& browserPath, const std::string& address) {

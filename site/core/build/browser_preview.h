@@ -24,6 +24,11 @@ std::string FindProgramInPath(const std::string& name);
 // without a browser the desktop's default handler opens it. True when started.
 bool OpenInBrowser(const std::string& browserPath, const std::string& address);
 
+// Pages viewed off-line may include documents/utils.php, which only a server
+// fills: an empty script stands in for it. A site whose back-end installed
+// its own utils.php keeps it, as a later publish would send the stand-in.
+void WritePreviewUtilsStandIn(const std::string& webFolder);
+
 // What the preview opens for a page: the file relative to web/, and the
 // address (LOCALHOSTURL + that path when set, else the file's URL).
 struct PreviewTarget {

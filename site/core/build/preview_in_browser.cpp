@@ -19,8 +19,7 @@ void PreviewInBrowser(const std::string& browserPath) {
   auto& services = buildServices();
   PostIfEditing(table);
   const std::string web = settings->ProjectFolder() + "web/";
-  EnsureFolder(web + "documents/");
-  SaveTextFile(web + "documents/utils.php", "document.write(\"\");");
+  WritePreviewUtilsStandIn(web);
 
   MainWindowPort& window = mainWindowPort();
   if (!window.EditorExists()) return;
