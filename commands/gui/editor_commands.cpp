@@ -8,11 +8,14 @@
 #include "foundation/core/ports/key_state.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "properties/gui/prompts/bookmark_dialog.h"
+#include "properties/gui/tables/insert_rows_columns_dialog.h"
 #include "site/core/table/tdm.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace vlm {
 
@@ -29,13 +32,17 @@ bool EditorCommands::PasteAsPlainText(editor::IEditor& editor, int) {
 }
 
 void EditorCommands::ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) {
-  // Div box columns with their settings and the insert dialog come with the
-  // block commands.
-  if (keepBlockParams || code == kInsertRowsOrColumns) {
+  // Div box columns with their settings come with the block commands.
+  if (keepBlockParams) {
     EditorCommandPort::ExecuteTableCommand(editor, code, keepBlockParams);
     return;
   }
-  vlm::ExecuteTableCommand(editor, code);
+  vlm::ExecuteTableCommand(editor, code, [](bool listMode) -> std::optional<RowsOrColumnsChoice> {
+    props::Tweb_insertcolsrows_frm dialog(QApplication::activeWindow());
+    dialog.TableMode = !listMode;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return RowsOrColumnsChoice{dialog.rb_rows->isChecked(), dialog.rb_before->isChecked(), dialog.ud_count->value()};
+  });
 }
 
 void EditorCommands::SetPictureFloat(editor::IEditor& editor, int floatCode) { vlm::SetPictureFloat(editor, floatCode); }

@@ -108,7 +108,7 @@ TEST(TableCommands, SplitsAskForTheNumberOfParts) {
     int code;
     int rows, cols;
   } cases[] = {{"3", kSplitIntoColumns, 2, 5}, {"2", kSplitIntoRows, 3, 3}, {"x", kSplitIntoColumns, 2, 3},
-               {"", kSplitIntoRows, 2, 3}};  // "" is a cancelled prompt
+               {"1", kSplitIntoRows, 2, 3}, {"", kSplitIntoRows, 2, 3}};  // "" is a cancelled prompt
   for (const SplitCommandCase& c : cases) {
     SCOPED_TRACE(c.answer);
     CommandPage page;
@@ -121,6 +121,44 @@ TEST(TableCommands, SplitsAskForTheNumberOfParts) {
     EXPECT_EQ(prompts.defaults[0], "2");
     EXPECT_EQ(page.Table().rowCount(), c.rows);
     EXPECT_EQ(page.Table().colCount(), c.cols);
+  }
+}
+
+TEST(TableCommands, InsertRowsOrColumnsTakesTheDialogsChoice) {
+  const struct {
+    const char* name;
+    std::optional<RowsOrColumnsChoice> choice;
+    const char* tag;
+    int rows, cols;
+    const char* movedCell;  // what stands at (0, 1) afterwards
+  } cases[] = {
+      {"two rows below", RowsOrColumnsChoice{true, false, 2}, "", 4, 3, "b1"},
+      {"one row above", RowsOrColumnsChoice{true, true, 1}, "", 3, 3, ""},
+      {"two columns left", RowsOrColumnsChoice{false, true, 2}, "", 2, 5, ""},
+      {"a column right in a list", RowsOrColumnsChoice{false, false, 1}, "%type=ul&", 2, 4, "b1"},
+      {"cancelled", std::nullopt, "", 2, 3, "b1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandPage page;
+    ASSERT_TRUE(page.editor->SetItemTag(page.TablePosition(), c.tag));
+    page.stored = page.Bytes();
+    ASSERT_TRUE(page.CaretInCell(0, 1));
+    std::vector<bool> listModes;
+    const bool changed = ExecuteTableCommand(*page.editor, kInsertRowsOrColumns, [&](bool listMode) {
+      listModes.push_back(listMode);
+      return c.choice;
+    });
+    ASSERT_EQ(listModes.size(), 1u);
+    EXPECT_EQ(listModes[0], std::string(c.tag) == "%type=ul&");
+    EXPECT_EQ(changed, c.choice.has_value());
+    EXPECT_EQ(page.Table().rowCount(), c.rows);
+    EXPECT_EQ(page.Table().colCount(), c.cols);
+    EXPECT_EQ(TableCellText(page.Table(), 0, 1), c.movedCell);
+    if (changed) {
+      page.editor->Undo();
+      EXPECT_EQ(page.Bytes(), page.stored) << "one undo step";
+    }
   }
 }
 

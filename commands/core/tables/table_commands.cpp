@@ -21,8 +21,10 @@ int TableCommandOfBlock(int code, const std::string& tag) {
 bool SplitSelectedCellsAsked(editor::IEditor& editor, bool vertical) {
   const std::string answer =
       namePrompter().AskName(vertical ? "Columns (in each selected cell):" : "Rows (in each selected cell):", "", "2");
-  if (answer.empty()) return false;
-  return editor.SplitSelected(vertical, std::atoi(answer.c_str()));
+  // Fewer than two parts is no split: the cells stay as they are.
+  const int parts = std::atoi(answer.c_str());
+  if (parts < 2) return false;
+  return editor.SplitSelected(vertical, parts);
 }
 
 bool SayNoCellsToMerge() {
@@ -60,6 +62,14 @@ bool WorksOnCells(int code) {
   return true;
 }
 
+bool InsertRowsOrColumnsAsked(editor::IEditor& editor, const std::string& tag, const RowsOrColumnsAsker& ask) {
+  if (!ask) return false;
+  const std::optional<RowsOrColumnsChoice> choice = ask(tag.find("type=ul") != std::string::npos);
+  if (!choice || choice->count < 1) return false;
+  return choice->rows ? editor.InsertRows(choice->count, !choice->before)
+                      : editor.InsertColumns(choice->count, !choice->before);
+}
+
 bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
   // A selection over more than one row or column resets only its cells.
   const std::optional<editor::CellRange> cells = editor.SelectedCells();
@@ -69,14 +79,15 @@ bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
 
 }  // namespace
 
-bool ExecuteTableCommand(editor::IEditor& editor, int code) {
+bool ExecuteTableCommand(editor::IEditor& editor, int code, const RowsOrColumnsAsker& ask) {
   const std::optional<editor::Position> table = editor.CommandTable();
   if (!table) return false;
   if (WorksOnCells(code) && !editor.SelectedCells() && !editor.EditedCell()) {
     ShowMessage("Please click into a cell of the table first.", kIconInformation);
     return false;
   }
-  switch (TableCommandOfBlock(code, editor.ItemTag(*table).value_or(""))) {
+  const std::string tag = editor.ItemTag(*table).value_or("");
+  switch (TableCommandOfBlock(code, tag)) {
     case kRowAbove: return editor.InsertRows(1, false);
     case kRowBelow: return editor.InsertRows(1, true);
     case kColumnLeft: return editor.InsertColumns(1, false);
@@ -89,6 +100,7 @@ bool ExecuteTableCommand(editor::IEditor& editor, int code) {
     case kUnmergeBoth: return editor.UnmergeSelected(true, true);
     case kSplitIntoColumns: return SplitSelectedCellsAsked(editor, true);
     case kSplitIntoRows: return SplitSelectedCellsAsked(editor, false);
+    case kInsertRowsOrColumns: return InsertRowsOrColumnsAsked(editor, tag, ask);
     case kSelectTable: return editor.SelectAllCells(*table);
     case kMergeInRows: return MergeSelectedCellsRowByRow(editor);
     case kDuplicateRows: return editor.DuplicateSelectedRows();

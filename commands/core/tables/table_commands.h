@@ -1,6 +1,8 @@
 // The numbered table commands of the editors' table menus: rows, columns,
 // merging, splitting, selecting and sizes. Each change is one undo step.
 #pragma once
+#include <functional>
+#include <optional>
 
 namespace vlm {
 
@@ -30,9 +32,19 @@ enum TableCommand : int {
   kFullWidth = 20,
 };
 
+// What the "Insert rows or columns" dialog answers.
+struct RowsOrColumnsChoice {
+  bool rows = true;
+  bool before = true;  // above the selection, or left of it
+  int count = 1;
+};
+// Shows the dialog; listMode offers list items (rows) only. Nothing when cancelled.
+using RowsOrColumnsAsker = std::function<std::optional<RowsOrColumnsChoice>(bool listMode)>;
+
 // Runs the command on the table at the caret (or the table holding the
 // caret's table item). Splits ask for the number of parts; a merge without
-// cells to merge says so. False when the page did not change.
-bool ExecuteTableCommand(editor::IEditor& editor, int code);
+// cells to merge says so; inserting rows or columns asks `ask` (without one
+// it does nothing). False when the page did not change.
+bool ExecuteTableCommand(editor::IEditor& editor, int code, const RowsOrColumnsAsker& ask = {});
 
 }  // namespace vlm
