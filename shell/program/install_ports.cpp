@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "foundation/core/files/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
@@ -51,6 +52,8 @@ struct BasePorts::Installed {
   std::optional<ScopedPort<TrashPort>> trashSlot;
   DesktopPictureChooser pictureChooser;  // a file dialog, as real as the program's other dialogs
   ScopedPort<PictureChooser> pictureChooserSlot{setPictureChooser, pictureChooser};
+  std::optional<CommandOutsideServices> commandServices;
+  std::optional<ScopedPort<OutsideServices>> commandServicesSlot;
   std::optional<PluginPorts> plugins;
   std::optional<TemplatePorts> templates;
   EditorCommands editorCommands;
@@ -67,6 +70,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   props::InstallMiniHtmlEditor();
   InstallSpecialPageGenerators();
   InstallCentralAdmin();
+  installed_->commandServices.emplace(outsideServices());
+  installed_->commandServicesSlot.emplace(setOutsideServices, *installed_->commandServices);
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before
   AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
   installed_->templates.emplace();  // after the plugins: it passes other questions on to them

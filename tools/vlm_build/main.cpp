@@ -10,6 +10,8 @@
 #include <iostream>
 #include <string>
 
+#include "commands/core/links/tooltip_scripts.h"
+#include "foundation/core/ports/port_slot.h"
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
 #include "plugins/core/install/plugin_ports.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
   vlm::InstallImageFactoryServices();
   vlm::InstallSpecialPageGenerators();
   vlm::InstallCentralAdmin();
+  vlm::CommandOutsideServices commandServices{vlm::outsideServices()};
+  vlm::ScopedPort<vlm::OutsideServices> commandServicesSlot{vlm::setOutsideServices, commandServices};
   vlm::PluginPorts plugins;
   vlm::TemplatePorts templates;
 
