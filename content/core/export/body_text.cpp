@@ -61,10 +61,12 @@ void BodyWriter::WriteTextItem(int index) {
   const int outline = styles_.Para(item.paraStyle).outlineLevel;
   const bool heading = outline >= 1 && outline <= 6;
   const bool linkRun = IsLinkRun(item);
-  // Inside a heading every run sits in a "rvts0" span, which ends with the run
-  // so the markup stays well formed.
+  // Inside a heading a run of an ordinary text style sits in a "rvts0" span,
+  // so it shows its own size rather than the heading's; a heading style's run
+  // keeps what its h1-h6 rule gives. The span ends with the run so the markup
+  // stays well formed.
   const bool continuesRun = !linkRun && currentStyle_ == TextStyleOf(item);
-  if (heading && !continuesRun && !headingSpanOpen_) {
+  if (heading && !IsHeadingStyle(TextStyleOf(item)) && !continuesRun && !headingSpanOpen_) {
     out_ += "<span class=\"rvts0\">";
     headingSpanOpen_ = true;
   }

@@ -22,9 +22,6 @@ using richdoc::TextStyle;
 
 namespace {
 
-
-bool IsHeadingStyle(int n) { return n >= 40 && n <= 45; }
-
 bool Holds(std::string_view text, std::string_view part) { return FindAsciiNoCase(text, part) != std::string_view::npos; }
 
 bool IsHiddenGroupStart(const TextStyle& style) { return Holds(style.extraSettings, "hidden=TRUE"); }

@@ -13,6 +13,9 @@ namespace vlm {
 
 class ExportContext;
 
+// Text styles 40 to 45 are written as the rules of h1 to h6, not as classes.
+inline bool IsHeadingStyle(int n) { return n >= 40 && n <= 45; }
+
 // SaveCssToStream options.
 inline constexpr int kCssNoDefaultStyle = 4;  // style 0 is no base; paragraph 0 gets only its class
 inline constexpr int kCssUtf8 = 8;            // font names are UTF-8 (nothing to convert here)

@@ -158,6 +158,33 @@ TEST(PageExport, BookmarksRawHtmlAndHeadings) {
             "<h1 class=\"rvps3\"><span class=\"rvts0\"><span class=\"rvts8\"><b>Title</b></span></span></h1>\r\n");
 }
 
+// The "rvts0" wrapper gives a heading's ordinary runs the body text size; a
+// run in a heading style must not get it, or the site shows the heading at
+// the body size while the editor shows the heading's own size.
+TEST(PageExport, HeadingStyleRunsKeepTheHeadingsSize) {
+  ExportContext context;
+  testing::UseHtml5(context);
+  struct Case {
+    int textStyle;
+    const char* expected;
+  } cases[] = {
+      {40, "<h1 class=\"rvps3\"><span class=\"rvts40\">Title</span>"},
+      {45, "<h1 class=\"rvps3\"><span class=\"rvts40\">Title</span>"},
+      {0, "<h1 class=\"rvps3\"><span class=\"rvts0\">Title</span></h1>"},
+  };
+  for (const Case& c : cases) {
+    richdoc::Document document(testing::ExportTestSheet());
+    richdoc::Item first = Text("Title", c.textStyle);
+    first.paraStyle = 3;
+    document.Append(first);
+    const std::string body = BodyHtml(document, context);
+    EXPECT_NE(body.find(c.expected), std::string::npos) << c.textStyle << ": " << body;
+    if (c.textStyle != 0) {
+      EXPECT_EQ(body.find("rvts0"), std::string::npos) << body;
+    }
+  }
+}
+
 TEST(PageExport, ParagraphForms) {
   struct Case {
     const char* name;
