@@ -32,12 +32,7 @@ bool EditorCommands::PasteAsPlainText(editor::IEditor& editor, int) {
 }
 
 void EditorCommands::ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) {
-  // Div box columns with their settings come with the block commands.
-  if (keepBlockParams) {
-    EditorCommandPort::ExecuteTableCommand(editor, code, keepBlockParams);
-    return;
-  }
-  vlm::ExecuteTableCommand(editor, code, [](bool listMode) -> std::optional<RowsOrColumnsChoice> {
+  vlm::ExecuteTableCommand(editor, code, keepBlockParams, [](bool listMode) -> std::optional<RowsOrColumnsChoice> {
     props::Tweb_insertcolsrows_frm dialog(QApplication::activeWindow());
     dialog.TableMode = !listMode;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

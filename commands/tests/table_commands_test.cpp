@@ -145,7 +145,7 @@ TEST(TableCommands, InsertRowsOrColumnsTakesTheDialogsChoice) {
     page.stored = page.Bytes();
     ASSERT_TRUE(page.CaretInCell(0, 1));
     std::vector<bool> listModes;
-    const bool changed = ExecuteTableCommand(*page.editor, kInsertRowsOrColumns, [&](bool listMode) {
+    const bool changed = ExecuteTableCommand(*page.editor, kInsertRowsOrColumns, false, [&](bool listMode) {
       listModes.push_back(listMode);
       return c.choice;
     });

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "commands/core/tables/div_box_columns.h"
 #include "editor/core/api/editor.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
@@ -70,6 +71,53 @@ bool InsertRowsOrColumnsAsked(editor::IEditor& editor, const std::string& tag, c
                       : editor.InsertColumns(choice->count, !choice->before);
 }
 
+std::optional<editor::CellRange> CellsToWorkOn(const editor::IEditor& editor) {
+  if (auto cells = editor.SelectedCells()) return cells;
+  return editor.EditedCell();
+}
+
+// A div box's column goes with its settings; its width goes to the column on its left.
+bool DeleteDivBoxColumns(editor::IEditor& editor, const editor::Position& table, const std::string& tag) {
+  const std::optional<editor::CellRange> cells = CellsToWorkOn(editor);
+  if (!cells) return false;
+  editor::UndoGroupGuard group(editor, "delete columns");
+  int columns = 0, keptWidth = 0;
+  editor.ModifyTable(table, [&](richdoc::Table& t) {
+    columns = t.colCount();
+    keptWidth = t.cell(0, cells->left).bestWidth;
+  });
+  if (!editor.DeleteSelectedColumns()) return false;
+  if (cells->right - cells->left + 1 >= columns) return true;  // the whole box went
+  const int receiver = cells->left > 0 ? cells->left - 1 : 0;
+  editor.ModifyTable(table, [&](richdoc::Table& t) {
+    for (auto& row : t.rows)
+      if (receiver < static_cast<int>(row.cells.size())) row.cells[static_cast<size_t>(receiver)].bestWidth += keptWidth;
+  });
+  editor.SetItemTag(table, DeleteDivColumnParts(tag, cells->left + 1, cells->right - cells->left + 1, columns));
+  return true;
+}
+
+// The new column shares the width of the column on its left and takes its settings.
+bool InsertDivBoxColumn(editor::IEditor& editor, const editor::Position& table, const std::string& tag) {
+  const std::optional<editor::CellRange> cells = CellsToWorkOn(editor);
+  if (!cells) return false;
+  editor::UndoGroupGuard group(editor, "insert column");
+  if (!editor.InsertColumns(1, true)) return false;
+  const int added = cells->right + 1;  // counted from 0
+  int columns = 0;
+  editor.ModifyTable(table, [&](richdoc::Table& t) {
+    columns = t.colCount();
+    for (auto& row : t.rows) {
+      if (added >= static_cast<int>(row.cells.size())) continue;
+      const int half = row.cells[static_cast<size_t>(added - 1)].bestWidth / 2;
+      row.cells[static_cast<size_t>(added - 1)].bestWidth = half;
+      row.cells[static_cast<size_t>(added)].bestWidth = half;
+    }
+  });
+  editor.SetItemTag(table, InsertDivColumnPart(tag, added + 1, columns));
+  return true;
+}
+
 bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
   // A selection over more than one row or column resets only its cells.
   const std::optional<editor::CellRange> cells = editor.SelectedCells();
@@ -79,7 +127,7 @@ bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
 
 }  // namespace
 
-bool ExecuteTableCommand(editor::IEditor& editor, int code, const RowsOrColumnsAsker& ask) {
+bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams, const RowsOrColumnsAsker& ask) {
   const std::optional<editor::Position> table = editor.CommandTable();
   if (!table) return false;
   if (WorksOnCells(code) && !editor.SelectedCells() && !editor.EditedCell()) {
@@ -87,6 +135,8 @@ bool ExecuteTableCommand(editor::IEditor& editor, int code, const RowsOrColumnsA
     return false;
   }
   const std::string tag = editor.ItemTag(*table).value_or("");
+  if (keepBlockParams && code == kColumnRight) return InsertDivBoxColumn(editor, *table, tag);
+  if (keepBlockParams && code == kDeleteColumns) return DeleteDivBoxColumns(editor, *table, tag);
   switch (TableCommandOfBlock(code, tag)) {
     case kRowAbove: return editor.InsertRows(1, false);
     case kRowBelow: return editor.InsertRows(1, true);

@@ -44,7 +44,10 @@ using RowsOrColumnsAsker = std::function<std::optional<RowsOrColumnsChoice>(bool
 // Runs the command on the table at the caret (or the table holding the
 // caret's table item). Splits ask for the number of parts; a merge without
 // cells to merge says so; inserting rows or columns asks `ask` (without one
-// it does nothing). False when the page did not change.
-bool ExecuteTableCommand(editor::IEditor& editor, int code, const RowsOrColumnsAsker& ask = {});
+// it does nothing). With keepBlockParams (a div box's own menu) the box's
+// per-column settings and widths follow an inserted or deleted column.
+// False when the page did not change.
+bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams = false,
+                         const RowsOrColumnsAsker& ask = {});
 
 }  // namespace vlm
