@@ -124,5 +124,26 @@ TEST(VlmBuildSample, EveryPageOfTheSampleMarksItsOwnMenusFirstPageAndARebuildWri
   EXPECT_EQ(WebFiles(web), before);
 }
 
+// The sample's headings are runs in heading styles: on the site they must
+// take the h2 rule's size, not sit in the body text's class.
+TEST(VlmBuildSample, HeadingsTakeTheSizeOfTheirHeadingRule) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  ASSERT_EQ(testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo").exitCode, 0);
+  const std::string page = work.Read("demo/web/en/home.html");
+  const size_t text = page.find("Welcome to Harbour Lane Cycles");
+  ASSERT_NE(text, std::string::npos);
+  const size_t open = page.rfind("<h2", text);
+  ASSERT_NE(open, std::string::npos);
+  const std::string heading = page.substr(open, text - open);
+  EXPECT_EQ(heading.find("rvts0"), std::string::npos) << heading;
+  const std::string css = work.Read("demo/web/documents/textstyles.css");
+  const size_t rule = css.find("h2,h2 a{");
+  ASSERT_NE(rule, std::string::npos);
+  // The size the editor shows for the sample's h2 style.
+  EXPECT_NE(css.substr(rule, css.find('}', rule) - rule).find(" 26px "), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vlm
