@@ -110,6 +110,17 @@ TEST(EditorText, DocumentTextMarksNonBlankRuns) {
   EXPECT_EQ(EditorDocumentText(Document(sheet)), "");
 }
 
+TEST(EditorText, PlainTextPutsParagraphsLineBreaksAndCellsOnLines) {
+  auto sheet = SmallSheet();
+  EXPECT_EQ(DocumentPlainText(TeaDocument(sheet)), "Morning Tea with teapot\ngreen tea,\nTEA!\nÜBER tea time");
+  Document lines = Runs(sheet, {"first"});
+  Item broken = richdoc::TextItem("second", 0, 0, true);
+  broken.lineBreak = true;
+  lines.Append(broken);
+  EXPECT_EQ(DocumentPlainText(lines), "first\nsecond");
+  EXPECT_EQ(DocumentPlainText(Document(sheet)), "");
+}
+
 TEST(EditorText, StoredContentGivesTextTagsAndNames) {
   std::string text;
   ASSERT_TRUE(PageContentToText(EveryKindBytes(), text));

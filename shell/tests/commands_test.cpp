@@ -189,6 +189,19 @@ TEST(ShellCommands, WordStatisticsCountLongWordsWithCase) {
             "001|home\r\n001|page\r\n001|\u00e9t\u00e9s\r\n002|Home\r\n002|pages\r\n");
 }
 
+TEST(ShellCommands, PageWordStatisticsWrapTheTextAndCountIt) {
+  testing::TempFolder project;
+  std::string paragraph;
+  for (int i = 0; i < 30; ++i) paragraph += "word ";
+  const std::string longWord(90, 'x');
+  WritePageWordStatistics(project.path(), paragraph + "\n" + longWord + " tail");
+  const std::string text = project.Read("temp/page.txt");
+  EXPECT_EQ(text, "word word word word word word word word word word word word word word word word\r\n"
+                  "word word word word word word word word word word word word word word\r\n" +
+                      longWord + "\r\ntail\r\n");
+  EXPECT_EQ(project.Read("temp/page_parser.txt"), "001|tail\r\n001|" + longWord + "\r\n030|word\r\n");
+}
+
 TEST(ShellCommands, SaveAsRefusesTheProjectItselfAndExistingFolders) {
   testing::TempFolder root;
   root.Write("sites/Shop/web.ini", "");

@@ -20,6 +20,16 @@ std::string EditorDocumentText(const richdoc::Document& doc) {
   return text;
 }
 
+std::string DocumentPlainText(const richdoc::Document& doc) {
+  std::string text;
+  WalkItems(doc, [&](const Position&, const richdoc::Document&, const Item& item) {
+    if ((!item.continuesPara || item.lineBreak) && !text.empty() && text.back() != '\n') text += "\n";
+    if (item.kind == ItemKind::Text) text += item.text;
+    if (item.kind == ItemKind::Tab) text += " ";
+  });
+  return text;
+}
+
 bool PageContentToText(std::string_view stored, std::string& text) {
   text.clear();
   if (TrimView(stored).empty()) return true;

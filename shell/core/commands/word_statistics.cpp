@@ -18,6 +18,28 @@ std::size_t CharacterCount(const std::string& word) {
       std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// Each line of the text cut at blanks into lines of at most 80 characters;
+// a longer word keeps a line of its own. CR LF after each line.
+std::string WrapStatisticsText(const std::string& plainText) {
+  constexpr std::size_t kWidth = 80;
+  std::string wrapped;
+  std::istringstream lines(plainText);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string word, current;
+    while (words >> word) {
+      if (!current.empty() && CharacterCount(current) + 1 + CharacterCount(word) > kWidth) {
+        wrapped += current + "\r\n";
+        current.clear();
+      }
+      current += (current.empty() ? "" : " ") + word;
+    }
+    wrapped += current + "\r\n";
+  }
+  return wrapped;
+}
+
 }  // namespace
 
 std::string WordStatistics(const std::string& plainText) {
@@ -41,7 +63,7 @@ std::string WordStatistics(const std::string& plainText) {
 void WritePageWordStatistics(const std::string& projectFolder, const std::string& plainText) {
   const std::string temp = projectFolder + "temp/";
   EnsureFolder(temp);
-  SaveTextFile(temp + "page.txt", plainText);
+  SaveTextFile(temp + "page.txt", WrapStatisticsText(plainText));
   SaveTextFile(temp + "page_parser.txt", WordStatistics(plainText));
 }
 

@@ -11,7 +11,12 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "editor/core/edit/editor_core.h"
+#include "editor/core/text/plain_text.h"
+#include "foundation/core/files/file_error.h"
+#include "foundation/core/ports/message_sink.h"
 #include "platform/dataset/dataset.h"
+#include "shell/core/commands/word_statistics.h"
 #include "shell/core/ribbon/page_commands.h"
 #include "shell/core/ribbon/page_file_box.h"
 #include "shell/core/ribbon/page_settings_rules.h"
@@ -19,12 +24,14 @@
 #include "shell/core/ribbon/ribbon_context.h"
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/gui/ribbon/page_menu_html_group.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/ribbon/page_tree_actions.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/operations/page_folder_move.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/project/project.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
@@ -163,6 +170,8 @@ void PageSettingsRibbon::BuildKeywordsGroup(QWidget* page) {
   QVBoxLayout* column = Column(group);
   QLineEdit* description = TextBox(group, "ed_description", "W_METADESCRIPTION", "Description");
   QLineEdit* keywords = TextBox(group, "ed_keywords", "W_METAKEYWORDS", "Keywords");
+  keywords_ = keywords;
+  keywords->installEventFilter(this);  // a double click writes the page's word statistics
   auto* fromPage = new QPushButton("Get keywords from page.", group);
   fromPage->setObjectName("btn_getkeywords");
   connect(fromPage, &QPushButton::clicked, this, [] { ribbonServices().ShowKeywordsDialog(); });
@@ -311,6 +320,10 @@ void PageSettingsRibbon::BuildProjectUrlGroup(QWidget* page) {
 }
 
 bool PageSettingsRibbon::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == keywords_ && event->type() == QEvent::MouseButtonDblClick) {
+    WriteWordStatistics();
+    return QObject::eventFilter(watched, event);
+  }
   if (watched != fileName_ || event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const QString text = key->text();
@@ -322,6 +335,17 @@ bool PageSettingsRibbon::eventFilter(QObject* watched, QEvent* event) {
     applyFileName_->show();
   }
   return true;
+}
+
+void PageSettingsRibbon::WriteWordStatistics() {
+  PageEditorHost* host = MainPageEditor();
+  if (!RibbonProjectBound() || Project() == nullptr || host == nullptr) return;
+  try {
+    WritePageWordStatistics(Project()->folder, editor::DocumentPlainText(host->Editor().document()));
+    window_.ShowStatus(3, "Word statistics written to " + Project()->folder + "temp/page_parser.txt");
+  } catch (const FileError& e) {
+    ShowMessage(std::string("The word statistics could not be written: ") + e.what(), kIconError);
+  }
 }
 
 void PageSettingsRibbon::StoreText(const char* column, const QString& text) {

@@ -59,11 +59,14 @@ class PageSettingsRibbon : public QObject {
   void ApplyFileName();
   void ProjectUrlEdited();
   void StoreSitemapChoices();
+  // The current page's text and its word counts into the project's temp/ folder.
+  void WriteWordStatistics();
 
   MainWindow& window_;
   PageMenuHtmlGroup* menuHtml_ = nullptr;
   bool showing_ = false;  // controls are being filled, not edited
   QLineEdit* fileName_ = nullptr;
+  QLineEdit* keywords_ = nullptr;
   QPushButton* applyFileName_ = nullptr;
   QComboBox* folder_ = nullptr;
   QComboBox* frequency_ = nullptr;

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
@@ -27,7 +29,9 @@
 #include "shell/gui/ribbon/settings_panel_binder.h"
 #include "site/core/ports/main_window_port.h"
 #include "foundation/core/text/fieldlist.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
+#include "shell/gui/window/shell_status_bar.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/project/project.h"
@@ -120,6 +124,36 @@ TEST(ShellRibbonGui, PageSettingsProjectUrlAndTreePopup) {
     testing::SaveTestScreen(editor, "floating-site-name");
     EXPECT_TRUE(testing::LooksDrawn(editor));
     floating->close();
+    window.close();
+  });
+}
+
+// A double click on the keywords box counts the words of the page in the
+// editor, with case, and names the file in the status bar.
+TEST(ShellRibbonGui, KeywordsDoubleClickWritesThePageWordStatistics) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1300|800|\r\n"));
+  RunOnSample(program, [&](MainWindow& window) {
+    ASSERT_NE(Project(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    editor::EditorCore& editor = host->Editor();
+    ASSERT_TRUE(editor.SetCaret(editor::Position{}));
+    ASSERT_TRUE(editor.InsertText("Zyxwv zyxwv Zyxwv "));
+
+    ASSERT_TRUE(window.Ribbon().ShowPage("Page Settings"));
+    auto* keywords = window.findChild<QLineEdit*>("ed_keywords");
+    ASSERT_NE(keywords, nullptr);
+    QTest::mouseDClick(keywords, Qt::LeftButton);
+    const std::string written = Project()->folder + "temp/page_parser.txt";
+    ASSERT_TRUE(PathExists(written));
+    const std::string counts = LoadTextFile(written);
+    EXPECT_NE(counts.find("002|Zyxwv\r\n"), std::string::npos) << counts;
+    EXPECT_NE(counts.find("001|zyxwv\r\n"), std::string::npos) << counts;
+    EXPECT_NE(LoadTextFile(Project()->folder + "temp/page.txt").find("Zyxwv zyxwv"), std::string::npos);
+    EXPECT_NE(window.Status().PanelText(3).toStdString().find("page_parser.txt"), std::string::npos);
     window.close();
   });
 }
