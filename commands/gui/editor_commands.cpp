@@ -3,15 +3,27 @@
 #include "commands/core/links/edit_bookmark.h"
 #include "commands/core/pictures/button_to_text.h"
 #include "commands/core/pictures/float_and_clear.h"
+#include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "properties/gui/prompts/bookmark_dialog.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/tables/cell_properties_dialog.h"
 #include "properties/gui/tables/insert_rows_columns_dialog.h"
+#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/folders.h"
+#include "foundation/core/files/paths.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/not_built.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +49,51 @@ void EditorCommands::ExecuteTableCommand(editor::IEditor& editor, int code, bool
     dialog.TableMode = !listMode;
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return RowsOrColumnsChoice{dialog.rb_rows->isChecked(), dialog.rb_before->isChecked(), dialog.ud_count->value()};
+  });
+}
+
+namespace {
+
+// A picture chosen for a cell's background goes into the site's extimages
+// folder under its own name; the panel names it bare, as the cell keeps it.
+void ChooseCellBackgroundPicture(props::TBackgroundGroup& panel) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
+  if (chosen.empty()) return;
+  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
+  const std::string folder = settings->ProjectFolder() + "web/extimages/";
+  EnsureFolder(folder);
+  if (!CopyFileTo(chosen, folder + FileNameOf(chosen))) {
+    ShowMessage("The picture could not be copied into " + folder, kIconError);
+    return;
+  }
+  panel.BgImage->setText(Q(FileNameOf(chosen)));
+}
+
+}  // namespace
+
+void EditorCommands::EditCellProperties(editor::IEditor& editor) {
+  vlm::EditCellProperties(editor, [](const richdoc::CellProperties& first,
+                                     bool several) -> std::optional<CellPropertiesChoice> {
+    props::Tweb_cellProperties_frm dialog(QApplication::activeWindow());
+    dialog.panels->SetBackgroundHooks(ChooseCellBackgroundPicture, [](props::TBackgroundGroup&) {
+      SayNotInThisVersion("The background generator");
+    });
+    QObject::connect(dialog.btn_tooltip, &QPushButton::clicked, &dialog,
+                     [] { SayNotInThisVersion("The cell's tooltip editor"); });
+    dialog.LoadCell(first, several);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    CellPropertiesChoice choice;
+    choice.css = dialog.CellCss();
+    choice.colour = dialog.backgroundGroup->BgColor->text().toStdString();
+    choice.vAlign = dialog.cb_valign->currentIndex();
+    choice.image = dialog.backgroundGroup->BgImage->text().toStdString();
+    choice.repeat = dialog.backgroundGroup->bgRepeat->currentText().toStdString();
+    choice.position = dialog.backgroundGroup->bgPosition->currentText().toStdString();
+    choice.bestWidth = dialog.BestWidth();
+    choice.bestHeight = dialog.BestHeight();
+    return choice;
   });
 }
 

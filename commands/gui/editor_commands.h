@@ -14,6 +14,8 @@ class EditorCommands : public EditorCommandPort {
   // Nothing when the clipboard holds no text.
   bool PasteAsPlainText(editor::IEditor& editor, int charset) override;
   void ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) override;
+  // The selected cells, or the cell holding the caret, in "Cell Properties".
+  void EditCellProperties(editor::IEditor& editor) override;
   void SetPictureFloat(editor::IEditor& editor, int floatCode) override;
   void SetClearSides(editor::IEditor& editor, int clearCode) override;
   void ButtonToText(editor::IEditor& editor) override;

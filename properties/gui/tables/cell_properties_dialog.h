@@ -1,0 +1,55 @@
+// "Cell Properties": the look of the selected cells of a table: vertical
+// alignment, width and height, background, border, border radius and
+// padding. The dialog changes no cell itself; its caller reads it after OK.
+#pragma once
+#include "document/core/document.h"
+#include "foundation/gui/dialogs/default_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+
+namespace vlm::props {
+
+class PanelStack;
+class TBackgroundGroup;
+class TBorderGroup;
+class TBorderRadiusGroup;
+class TpaddingGroup;
+
+class Tweb_cellProperties_frm : public TfrmDefaultDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tweb_cellProperties_frm(QWidget* parent = nullptr);
+
+  // The first selected cell; with several selected the sizes start empty and
+  // nothing is read from the cell.
+  void LoadCell(const richdoc::CellProperties& cell, bool several);
+
+  // The panels' CSS in the order background, border, border radius, padding.
+  std::string CellCss() const;
+  // The size as the editor keeps it (negative for percent); nothing when not specified.
+  std::optional<int> BestWidth() const;
+  std::optional<int> BestHeight() const;
+
+  QComboBox* cb_valign;
+  QCheckBox* chb_width;
+  QSpinBox* ed_width;
+  QComboBox* cb_widthunit;
+  QCheckBox* chb_height;
+  QSpinBox* ed_height;
+  QComboBox* cb_heightunit;
+  QPushButton* btn_tooltip;
+  PanelStack* panels;
+  TBackgroundGroup* backgroundGroup;
+  TBorderGroup* borderGroup;
+  TBorderRadiusGroup* radiusGroup;
+  TpaddingGroup* paddingGroup;
+
+ private:
+  void FollowSizeChecks();
+};
+
+}  // namespace vlm::props
