@@ -21,6 +21,8 @@ class EditorCommands : public EditorCommandPort {
   void ButtonToText(editor::IEditor& editor) override;
   // Asks in "Bookmark" for the current page; nothing without one.
   void EditBookmark(editor::IEditor& editor, int charset, bool mobile) override;
+  // Nothing without selected text; Cancel or an empty address changes nothing.
+  void EditTextLink(editor::IEditor& editor) override;
 };
 
 }  // namespace vlm

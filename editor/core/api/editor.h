@@ -59,6 +59,9 @@ class IEditor {
   virtual bool ApplyTextStyle(int styleNo) = 0;
   virtual bool ApplyParaStyle(int styleNo) = 0;
   virtual bool ApplyStyleConversion(int code) = 0;
+  // The selected text (not selected cells) becomes one link: its items take
+  // their link style and the link's tag, in one step.
+  virtual bool LinkSelectedText(const std::string& tag) = 0;
   // Each selected text item (in selected tables and cells too) takes the
   // style `styleOf` answers for its own; without a selection the typing
   // style does. Answers outside the sheet leave an item as it is.

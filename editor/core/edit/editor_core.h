@@ -53,6 +53,7 @@ class EditorCore final : public IEditor {
   bool ApplyTextStyle(int styleNo) override;
   bool ApplyParaStyle(int styleNo) override;
   bool ApplyStyleConversion(int code) override;
+  bool LinkSelectedText(const std::string& tag) override;
   bool RestyleText(const std::function<int(int)>& styleOf) override;
   bool RestyleParagraphs(const std::function<int(int)>& styleOf) override;
   int CurrentTextStyle() const override;
@@ -188,7 +189,8 @@ class EditorCore final : public IEditor {
   bool FitsLimits(const std::vector<richdoc::Item>& items) const;
   // Splits the runs at both selection ends; gives the first and last whole item.
   std::pair<int, int> SplitAtSelection(Stretch& stretch, Place& start, Place& end);
-  bool RestyleSelection(const std::function<int(int)>& newStyle);
+  // Also changes each selected item of the page's own run (not inside tables).
+  bool RestyleSelection(const std::function<int(int)>& newStyle, const std::function<void(richdoc::Item&)>& alsoChange = {});
   bool ForParagraphs(const std::function<bool(std::vector<richdoc::Item>&, int start, int end, Tracked&)>& change);
   bool IsLink(const richdoc::Item& item) const;
   // Hands an arriving link to the host's reader and applies its answer.

@@ -3,6 +3,7 @@
 
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/model/doc_path.h"
+#include "editor/core/toolbar/toolbar_binding.h"
 
 namespace vlm::editor {
 
@@ -19,14 +20,18 @@ std::pair<int, int> EditorCore::SplitAtSelection(Stretch& stretch, Place& start,
   return {first, last};
 }
 
-bool EditorCore::RestyleSelection(const std::function<int(int)>& newStyle) {
+bool EditorCore::RestyleSelection(const std::function<int(int)>& newStyle,
+                                  const std::function<void(Item&)>& alsoChange) {
   const bool backward = Before(sel_.caret, sel_.anchor);
   const auto [start, end] = Ordered();
   Stretch stretch = Take(start.path, start.item - 1, end.item + 1);
   Place a{start.item - stretch.first, start.offset}, b{end.item - stretch.first, end.offset};
   const auto [first, last] = SplitAtSelection(stretch, a, b);
   // Whole tables in the selection take the style in all their cells.
-  for (int i = first; i <= last; ++i) RestyleItem(stretch.items[static_cast<size_t>(i)], newStyle);
+  for (int i = first; i <= last; ++i) {
+    RestyleItem(stretch.items[static_cast<size_t>(i)], newStyle);
+    if (alsoChange) alsoChange(stretch.items[static_cast<size_t>(i)]);
+  }
   Put(stretch, {&a, &b});
   Position from{start.path, a.item, a.offset}, to{start.path, b.item, b.offset};
   SetSelectionInternal(backward ? Selection{to, from} : Selection{from, to});
@@ -48,6 +53,15 @@ bool EditorCore::RestyleText(const std::function<int(int)>& styleOf) {
 bool EditorCore::ApplyStyleConversion(int code) {
   if (!events_.onStyleConversion) return false;
   return RestyleText([this, code](int style) { return events_.onStyleConversion(style, code); });
+}
+
+bool EditorCore::LinkSelectedText(const std::string& tag) {
+  if (readOnly_ || sel_.empty() || sel_.cells || !events_.onStyleConversion) return false;
+  Operation op(*this, "link");
+  return RestyleSelection([this](int style) { return events_.onStyleConversion(style, kConvertMakeLink); },
+                          [&tag](Item& item) {
+                            if (item.kind == richdoc::ItemKind::Text) item.tag = tag;
+                          });
 }
 
 // Runs `change` over a stretch holding every paragraph the selection touches;

@@ -31,6 +31,7 @@ void EditorCommandPort::HandleActionLink(editor::IEditor&, const std::string&) {
 }
 void EditorCommandPort::CheckSpelling(editor::IEditor&) { SayNotInThisVersion("Spelling"); }
 void EditorCommandPort::EditBookmark(editor::IEditor&, int, bool) { SayNotInThisVersion("Bookmark"); }
+void EditorCommandPort::EditTextLink(editor::IEditor&) { SayNotInThisVersion("Hyperlink"); }
 void EditorCommandPort::RestorePageBackup(editor::IEditor&) { SayNotInThisVersion("Restore page from back-up"); }
 void EditorCommandPort::InsertPaletteField(editor::IEditor&, int) { SayNotInThisVersion("The Macros/Fields palette"); }
 void EditorCommandPort::ExecuteTableCommand(editor::IEditor&, int, bool) { SayNotInThisVersion("This table command"); }

@@ -52,6 +52,9 @@ class EditorCommandPort {
   // Creates, renames or deletes the bookmark at the caret; Mobile keeps the
   // mobile page's bookmark list.
   virtual void EditBookmark(editor::IEditor& editor, int charset, bool mobile);
+  // "Hyperlink": the selected text becomes a link through the item
+  // properties dialog.
+  virtual void EditTextLink(editor::IEditor& editor);
   // A field of a template without a page frame ("LEVEL2MENU" ...).
   virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };

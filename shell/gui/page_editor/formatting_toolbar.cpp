@@ -139,7 +139,7 @@ void FormattingToolbar::Build() {
   }
   align_[0]->setChecked(true);
   link_ = Button(this, "tb_link", "Link", "The text is a link", true);
-  link_->setEnabled(false);  // shows the caret's style; links are made in their dialog
+  link_->setEnabled(false);  // its owner enables it with the link dialog; it also shows the caret's style
   colour_ = Button(this, "tb_fontcolor", "A", "Text colour (Shift over a link: hover colour)", false);
 
   grid->addWidget(styleCombo_, 0, 0);

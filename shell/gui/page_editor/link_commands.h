@@ -1,4 +1,5 @@
-// The Links group of the Editing Tools page: Bookmark makes, renames or
+// The Links group of the Editing Tools page: Hyperlink (and the tool bar's
+// link button) makes the selected text a link; Bookmark makes, renames or
 // deletes the anchor at the page editor's caret.
 #pragma once
 
