@@ -1,6 +1,7 @@
 #include "shell/program/run_vellomar.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -64,6 +65,8 @@ void FirstShowing(MainWindow& window, std::unique_ptr<SplashScreen>& splash, con
 
 int RunVellomar(const ProgramOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
+  // The buttons' icons come from the desktop theme; breeze fills in what it lacks.
+  QIcon::setFallbackThemeName("breeze");
   // While the unpacker replaces the program's files nothing may touch them.
   if (ipc::UnpackerRunning(ipc::RuntimeFolder())) return 0;
 

@@ -4,13 +4,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
 #include "shell/core/commands/help_entry.h"
 #include "shell/gui/update/update_alert.h"
+#include "shell/gui/window/action_icons.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/settings/vlm_ini.h"
@@ -81,6 +88,42 @@ TEST(MainWindowCommands, AlertLinksOpenOnlyWebAddresses) {
     EXPECT_FALSE(UpdateAlert::OpenLink(refused)) << refused;
   EXPECT_TRUE(UpdateAlert::OpenLink("https://example.org/news"));
   EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.org/news"});
+}
+
+TEST(MainWindowCommands, RibbonAndCommandBarButtonsShowThemeIcons) {
+  testing::GuiApplication();
+  // A small theme of our own, so the test does not depend on the desktop's.
+  QTemporaryDir themes;
+  const QString folder = themes.filePath("plain/32x32/actions");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile index(themes.filePath("plain/index.theme"));
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("[Icon Theme]\nName=plain\nDirectories=32x32/actions\n\n[32x32/actions]\nSize=32\nType=Fixed\n");
+  index.close();
+  QImage square(32, 32, QImage::Format_ARGB32);
+  square.fill(Qt::darkBlue);
+  for (const QString& icon : ActionIconNames()) ASSERT_TRUE(square.save(folder + "/" + icon + ".png"));
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString themeName = QIcon::themeName();
+  QIcon::setThemeSearchPaths({themes.path()});
+  QIcon::setThemeName("plain");
+
+  MainWindow window;
+  window.show();
+  for (const char* name : {"actNewProject", "actQuickSave", "actSaveAs", "actPreview", "actOptions", "actBuild"}) {
+    SCOPED_TRACE(name);
+    const QAction* action = window.Action(name);
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->icon().pixmap(32, 32).isNull());
+    EXPECT_FALSE(action->toolTip().isEmpty());
+  }
+  for (const QToolButton* button : window.Ribbon().findChildren<QToolButton*>()) {
+    const QAction* action = button->defaultAction();
+    if (action && ActionIconNames().contains(action->objectName()))
+      EXPECT_FALSE(button->icon().isNull()) << action->objectName().toStdString();
+  }
+  QIcon::setThemeSearchPaths(searchPaths);
+  QIcon::setThemeName(themeName);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "shell/gui/window/action_icons.h"
 #include "foundation/core/files/paths.h"
 #include "foundation/core/files/program_folder.h"
 #include "foundation/core/ports/key_state.h"
@@ -61,6 +62,7 @@ QAction* MainWindow::MakeAction(const char* objectName, const QString& caption, 
     action->setShortcut(QKeySequence(shortcut));
     action->setShortcutContext(Qt::ApplicationShortcut);
   }
+  ApplyThemeIcon(action);
   addAction(action);
   actions_[objectName] = action;
   return action;

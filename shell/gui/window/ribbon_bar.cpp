@@ -7,6 +7,8 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+
+#include "shell/gui/window/action_icons.h"
 #include <QVBoxLayout>
 
 #include "shell/core/window/screen_layout.h"
@@ -29,6 +31,7 @@ RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(pare
 
 QToolButton* RibbonGroup::AddAction(QAction* action) {
   auto* button = new QToolButton(this);
+  ApplyThemeIcon(action);
   button->setDefaultAction(action);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setAutoRaise(true);
