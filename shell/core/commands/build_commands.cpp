@@ -5,8 +5,6 @@
 #include <iterator>
 
 #include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/build/browser_preview.h"

@@ -1,5 +1,3 @@
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
 #include "foundation/core/ports/url_opener.h"
 #include "site/core/build/browser_preview.h"
 #include "site/core/ports/build_services.h"
