@@ -1,6 +1,7 @@
 // vlm_measure PROGRAM ARGS...
 // Runs PROGRAM without a shell, its output passed through, then prints
-// "wall_seconds=S peak_rss_kb=K exit=E" on standard error. Exits with the
+// "wall_seconds=S cpu_seconds=C peak_rss_kb=K exit=E" on standard error
+// (C: user and system time of the program and its children). Exits with the
 // program's status.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  std::fprintf(stderr, "wall_seconds=%.3f peak_rss_kb=%ld exit=%d\n", wall.count(), usage.ru_maxrss, code);
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  std::fprintf(stderr, "wall_seconds=%.3f cpu_seconds=%.3f peak_rss_kb=%ld exit=%d\n", wall.count(), cpu,
+               usage.ru_maxrss, code);
   return code;
 }

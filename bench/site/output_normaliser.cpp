@@ -66,6 +66,18 @@ std::string WithoutLastmod(std::string_view line) {
   return out;
 }
 
+// The value of `$f->project_id='…'`: every new project draws its own id, so
+// two builds of the same synthetic site differ only there.
+std::string WithoutProjectId(std::string_view line) {
+  constexpr std::string_view kKey = "$f->project_id='";
+  const std::size_t at = line.find(kKey);
+  if (at == std::string_view::npos) return std::string(line);
+  const std::size_t value = at + kKey.size();
+  const std::size_t close = line.find('\'', value);
+  if (close == std::string_view::npos) return std::string(line);
+  return std::string(line.substr(0, value)) + std::string(line.substr(close));
+}
+
 class Sha256 {
  public:
   Sha256() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
@@ -95,7 +107,7 @@ std::string NormaliseOutput(std::string_view text) {
   while (!text.empty()) {
     const std::size_t newline = text.find('\n');
     const std::size_t length = newline == std::string_view::npos ? text.size() : newline;
-    out += WithoutLastmod(WithoutDateTags(WithoutStamps(text.substr(0, length))));
+    out += WithoutProjectId(WithoutLastmod(WithoutDateTags(WithoutStamps(text.substr(0, length)))));
     if (newline != std::string_view::npos) out += '\n';
     text.remove_prefix(std::min(text.size(), length + 1));
   }

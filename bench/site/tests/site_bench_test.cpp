@@ -138,7 +138,7 @@ TEST(SiteGenerator, WritesTheSameBytesEveryTimeAndAChangeTouchesOnePage) {
   EXPECT_THROW(ChangeVellomarPage(size, first / "vellomar/site/", size.pagesPerLanguage), std::exception);
 }
 
-TEST(OutputNormaliser, RemovesStampsDateTagsAndLastmodOnly) {
+TEST(OutputNormaliser, RemovesStampsDateTagsLastmodAndProjectIdOnly) {
   const struct {
     const char* in;
     const char* out;
@@ -153,6 +153,9 @@ TEST(OutputNormaliser, RemovesStampsDateTagsAndLastmodOnly) {
       {"<lastmod>a<b></lastmod>", "<lastmod>a<b></lastmod>"},
       {"<lastmod>\n</lastmod>", "<lastmod>\n</lastmod>"},  // within one line only
       {"a\r\nb?d=9\n\nc", "a\r\nb\n\nc"},
+      {"$f->project_id='463716561591551';", "$f->project_id='';"},
+      {"$f->project_id='12", "$f->project_id='12"},
+      {"$f->internal_id=1;", "$f->internal_id=1;"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(NormaliseOutput(c.in), c.out) << c.in;
