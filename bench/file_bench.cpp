@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 
 namespace fs = std::filesystem;
 

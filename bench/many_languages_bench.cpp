@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/testing/rename_watch.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
 
 namespace {
 

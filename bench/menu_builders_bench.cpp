@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench_timing.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
 #include "generation/core/menus/combined_menus.h"
 #include "generation/core/menus/dropdown_menu.h"

@@ -18,10 +18,10 @@
 
 #include "document/core/document.h"
 #include "document/core/vdoc.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "platform/dataset/dataset.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/vlm_ini.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
 #include "platform/dataset/dataset.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace {
 

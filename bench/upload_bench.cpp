@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "platform/testing/ftp_server.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include <fstream>
 #include <string>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "publishing/core/upload/upload_session.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/settings/web_ini.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 
 namespace vlm::bench {
 namespace {

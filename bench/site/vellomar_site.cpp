@@ -7,7 +7,7 @@
 #include "document/core/document.h"
 #include "document/core/vdoc.h"
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "platform/dataset/dataset.h"
 
 namespace vlm::bench {

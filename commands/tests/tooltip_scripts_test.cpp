@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/core/links/tooltip_scripts.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

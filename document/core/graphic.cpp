@@ -1,6 +1,6 @@
 #include "document/core/graphic.h"
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm::richdoc {
 

@@ -1,7 +1,7 @@
 #include "document/core/item_tag.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm::richdoc {
 

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
 
 namespace vlm::richdoc {
 namespace {

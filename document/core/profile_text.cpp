@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm::richdoc {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_search.h"
 #include "document/core/picture_resolver.h"
 #include "foundation/core/web/webtext_url.h"
 

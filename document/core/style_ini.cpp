@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "foundation/core/text/hex_digits.h"
+#include "foundation/core/text/numbers/hex_digits.h"
 #include "document/core/style_properties.h"
 
 namespace vlm::richdoc {

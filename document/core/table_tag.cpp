@@ -1,7 +1,7 @@
 #include "document/core/vdoc.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm::richdoc {

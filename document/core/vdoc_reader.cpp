@@ -4,9 +4,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "foundation/core/files/base64.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "document/core/style_properties.h"
 #include "document/core/vdoc.h"
 #include "document/core/vdoc_names.h"

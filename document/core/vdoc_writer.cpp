@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/base64.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/web/xml_safe.h"
 #include "document/core/style_properties.h"
 #include "document/core/vdoc.h"

@@ -1,6 +1,6 @@
 #include "document/core/xml_text.h"
 
-#include "foundation/core/files/base64.h"
+#include "foundation/core/text/encoding/base64.h"
 #include "foundation/core/web/xml_safe.h"
 #include "document/core/style_properties.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 
 namespace fs = std::filesystem;
 

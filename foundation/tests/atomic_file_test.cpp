@@ -5,8 +5,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;

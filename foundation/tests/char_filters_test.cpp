@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/shaping/char_filters.h"
 
 namespace vlm {
 namespace {

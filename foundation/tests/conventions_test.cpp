@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <tuple>
 
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/files/folder_writable.h"
-#include "foundation/core/text/numbers.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/version_info.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/files/folders/folder_writable.h"
+#include "foundation/core/text/numbers/numbers.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/identity/version_info.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "vlm_version.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/files/copy_if_changed.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {

@@ -13,8 +13,8 @@
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/search_options.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/search/search_options.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/core/text/date_format.h"
+#include "foundation/core/text/dates/date_format.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/settings/dialog_page.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/core/text/extract.h"
+#include "foundation/core/text/search/extract.h"
 
 namespace vlm {
 namespace {

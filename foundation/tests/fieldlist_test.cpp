@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 
 namespace vlm {
 namespace {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/shell_places.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/folders/shell_places.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/limited_child.h"
 #include "platform/testing/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "foundation/core/files/folder_name.h"
+#include "foundation/core/files/folders/folder_name.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/core/text/md5_hex.h"
+#include "foundation/core/text/encoding/md5_hex.h"
 
 #include <gtest/gtest.h>
 

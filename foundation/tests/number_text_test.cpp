@@ -3,7 +3,7 @@
 #include <clocale>
 #include <string>
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/paths/safe_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Section blocks in files and texts, key/value lines, Base64 and the CSS body rule.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/base64.h"
+#include "foundation/core/text/encoding/base64.h"
 #include "foundation/core/web/css_body_rule.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/settings/line_value_file.h"
 #include "foundation/core/settings/section_block.h"
 #include "platform/testing/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/stored_folder.h"
+#include "foundation/core/files/folders/stored_folder.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {

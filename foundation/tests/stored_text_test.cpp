@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/scramble.h"
-#include "foundation/core/text/timestamp_name.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/encoding/scramble.h"
+#include "foundation/core/text/dates/timestamp_name.h"
 #include "foundation/testing/fakes.h"
 
 namespace vlm {

@@ -6,8 +6,8 @@
 #include <set>
 #include <sstream>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 

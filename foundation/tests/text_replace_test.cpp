@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/placeholder_fill.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/placeholder_fill.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/text/wide_string_list.h"
-#include "foundation/core/text/wide_text.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/text/lists/wide_string_list.h"
+#include "foundation/core/text/shaping/wide_text.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/codepage/codepage.h"
 

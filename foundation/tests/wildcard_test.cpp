@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/wildcard.h"
+#include "foundation/core/files/paths/wildcard.h"
 
 namespace vlm {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/core/archives/zip_verify.h"
-#include "foundation/core/files/file_digest.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/identity/file_digest.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/testing/test_archives.h"
 #include "platform/testing/temp_folder.h"
 

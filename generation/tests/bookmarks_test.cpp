@@ -9,7 +9,7 @@
 #include "generation/core/bookmarks/page_bookmarks.h"
 #include "generation/core/generation_services.h"
 #include "site/core/ports/main_window_port.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm {

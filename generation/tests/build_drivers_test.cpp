@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "build_site.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
 #include "generation/core/build/build_all_pages.h"
 #include "generation/core/build/render_current_page.h"

@@ -4,15 +4,15 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/test_archives.h"
 #include "generation/core/pipeline/captcha.h"
 #include "generation/core/pipeline/lightbox.h"
 #include "generation/tests/pipeline_site.h"
 #include "platform/testing/command_output.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

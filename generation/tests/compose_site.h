@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/compose/language_frame.h"
 #include "generation/core/compose/page_composition.h"
@@ -13,7 +13,7 @@
 #include "generation_site.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/pages/page_file_names.h"
-#include "site/core/project/site_paths.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 

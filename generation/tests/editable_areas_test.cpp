@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/support/editable_areas.h"
 #include "platform/testing/command_output.h"

@@ -2,7 +2,7 @@
 // button blocks, page splitting, the page header and folder links.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "generation/core/engine/folder_links.h"
 #include "generation/core/engine/page_header.h"
 #include "generation/core/engine/page_split.h"

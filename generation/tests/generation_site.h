@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/dataset/dataset.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"

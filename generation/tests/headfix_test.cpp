@@ -3,8 +3,8 @@
 // editor tag styles.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/test_archives.h"
 #include "generation/core/headfix/editor_tag_styles.h"

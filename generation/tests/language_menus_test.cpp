@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "compose_site.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/settings/site_ini.h"
 #include "generation/core/compose/page_frame.h"

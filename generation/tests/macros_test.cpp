@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 #include "foundation/testing/fakes.h"
 #include "generation/core/macros/button_css.h"
 #include "generation/core/macros/conditions.h"
@@ -16,7 +16,7 @@
 #include "platform/testing/command_output.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/project_values.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/menus/combined_menus.h"
 #include "generation/core/menus/dropdown_menu.h"
 #include "generation/core/menus/split_menus.h"

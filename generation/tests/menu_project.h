@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/settings/web_ini.h"
 #include "site/testing/settings_sandbox.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/menus/dropdown_menu.h"
 #include "generation/core/menus/split_menus.h"
 #include "generation/core/menus/template_menu.h"

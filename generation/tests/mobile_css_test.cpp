@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "foundation/core/files/base64.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
+#include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
 #include "generation/core/mobile/mobile_css.h"
 #include "generation_site.h"
 

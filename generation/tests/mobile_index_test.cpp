@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/mobile/mobile_index.h"
 #include "generation_site.h"
 #include "platform/dataset/dataset.h"

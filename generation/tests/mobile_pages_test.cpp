@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/mobile/mobile_pages.h"

@@ -1,7 +1,7 @@
 // Navigation macros and template sitemaps over a small site index.
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation_site.h"
 #include "site/core/project/project_values.h"

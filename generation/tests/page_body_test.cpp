@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/fakes.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/passes/editable_area_tags.h"

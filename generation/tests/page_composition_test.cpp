@@ -5,7 +5,7 @@
 
 #include "compose_site.h"
 #include "generation/core/compose/frame_sections.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "platform/testing/command_output.h"
 #include "site/core/settings/web_ini.h"
 

@@ -3,7 +3,7 @@
 // that get an empty footer, and footer names that would leave the folder.
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/passes/page_footer.h"
 #include "generation_site.h"
 #include "site/core/table/tdm.h"

@@ -9,10 +9,10 @@
 #include "generation/core/engine/frame_parts.h"
 #include "generation/core/pipeline/page_head.h"
 #include "generation/core/pipeline/page_scripts.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/tests/pipeline_site.h"
 #include "site/core/ports/page_settings_store.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

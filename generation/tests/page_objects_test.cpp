@@ -3,7 +3,7 @@
 // what the pass hands to the subsystems that come later.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/testing/program_home.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/passes/page_objects.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compose_site.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"

@@ -9,10 +9,10 @@
 #include "content/core/export/export_context.h"
 #include "document/core/document.h"
 #include "document/core/vdoc.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/testing/fakes.h"
 #include "generation/core/pipeline/header_image.h"
 #include "generation/core/pipeline/page_exporter.h"
@@ -22,7 +22,7 @@
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {

@@ -4,7 +4,7 @@
 
 #include <regex>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/styles/google_fonts.h"
 #include "generation/core/styles/project_css.h"
 #include "generation/core/styles/text_styles_css.h"

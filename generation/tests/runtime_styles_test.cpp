@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "content/core/styles/style_files.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/styles/runtime_styles.h"
 #include "generation_site.h"
 

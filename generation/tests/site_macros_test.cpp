@@ -19,7 +19,7 @@
 #include "site/core/ports/page_services.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/table/tdm.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

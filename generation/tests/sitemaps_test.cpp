@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "generation/core/sitemaps/site_index.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
 #include "platform/testing/command_output.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/support/framed_table_templates.h"
 #include "generation/core/support/page_files.h"
 #include "generation/core/support/template_support_files.h"

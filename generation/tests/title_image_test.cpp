@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/styles/title_image.h"
 #include "generation_site.h"
 #include "platform/dataset/dataset.h"

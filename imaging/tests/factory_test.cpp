@@ -1,7 +1,7 @@
 // Pictures scaled into files, watermarks, reflections and placed logos.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "imaging/core/factory/scale_to_file.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"

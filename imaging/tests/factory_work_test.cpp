@@ -2,7 +2,7 @@
 // effects with Undo, crops and the result file Finish leaves.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/base64.h"
+#include "foundation/core/text/encoding/base64.h"
 #include "imaging/core/effects/bitmap_rotate.h"
 #include "imaging/core/factory/factory_output.h"
 #include "imaging/core/factory/factory_work.h"

@@ -4,8 +4,8 @@
 
 #include <QImageReader>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/ports/port_slot.h"
 #include "imaging/core/factory/image_factory_port.h"
 #include "imaging/core/favicon/icon_file.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/text_images/font_images.h"
 #include "imaging/core/text_images/text_drawing.h"

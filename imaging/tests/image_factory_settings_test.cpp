@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "imaging/core/factory/image_factory_settings.h"
 #include "platform/testing/temp_folder.h"

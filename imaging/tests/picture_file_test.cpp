@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "picture_samples.h"

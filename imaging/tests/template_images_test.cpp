@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/template_images/button_split.h"

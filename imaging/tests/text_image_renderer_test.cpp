@@ -2,7 +2,7 @@
 // backgrounds and their overrides, unsafe names and oversized canvases.
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/text_images/key_lines.h"

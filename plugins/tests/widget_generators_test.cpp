@@ -8,7 +8,7 @@
 #include "plugins/core/widgets/marquee_widget.h"
 #include "plugins/core/widgets/sitemap_widget.h"
 #include "plugins/tests/hub_site.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -3,7 +3,7 @@
 // save post and picture call, and where its pictures go.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/testing/temp_folder.h"
 #include "properties/core/html_editors/editor_page.h"

@@ -1,7 +1,7 @@
 #include "publishing/gui/publishing_ui.h"
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/upload/upload_window.h"
 #include "site/core/operations/web_module.h"

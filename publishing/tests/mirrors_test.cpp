@@ -1,7 +1,7 @@
 // The mirror list, the check list's edit and switching the main account with a mirror.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "publishing/core/mirrors/mirror_switch.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "site/core/settings/stored_passwords.h"

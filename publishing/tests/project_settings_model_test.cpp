@@ -2,7 +2,7 @@
 // what OK sets off.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/settings/mirror_editor.h"
 #include "publishing/core/settings/project_settings_model.h"

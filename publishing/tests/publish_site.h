@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "platform/testing/ftp_server.h"
 #include "platform/testing/temp_folder.h"
 #include "publishing/core/upload/upload_session.h"
 #include "publishing/core/upload/upload_view.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/settings/stored_passwords.h"
 #include "site/core/settings/web_ini.h"
 #include "site/testing/project_sandbox.h"

@@ -2,8 +2,8 @@
 // history resets and the page scripts and headers.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/settings/history_reset.h"

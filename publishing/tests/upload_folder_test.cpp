@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "publishing/core/upload/upload_journal.h"
 #include "publishing/core/upload/upload_session.h"
 #include "publishing/tests/publish_site.h"

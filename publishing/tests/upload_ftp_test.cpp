@@ -15,8 +15,8 @@
 #include <fstream>
 #include <memory>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "platform/testing/ftp_server.h"
 #include "publishing/core/ftp/ftp_account_check.h"
 #include "publishing/core/upload/upload_session.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 #include "foundation/testing/fakes.h"
 #include "generation/core/upload/upload_filter.h"

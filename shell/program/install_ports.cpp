@@ -4,7 +4,7 @@
 
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
 #include "foundation/gui/ports/gui_ports.h"
@@ -31,7 +31,7 @@
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
-#include "site/core/project/dialog_page_lookups.h"
+#include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/project/program_state.h"
 #include "site/gui/desktop_picture_chooser.h"
 #include "site/gui/desktop_trash.h"

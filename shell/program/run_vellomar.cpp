@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
 #include "platform/ipc/instance_lock.h"
@@ -20,9 +20,9 @@
 #include "shell/gui/startup/splash_screen.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/close_signals.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/program_state.h"
-#include "site/core/project/projects_folder.h"
+#include "site/core/project/manage/projects_folder.h"
 #include "site/core/settings/vlm_ini.h"
 
 namespace vlm {

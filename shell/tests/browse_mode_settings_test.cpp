@@ -2,8 +2,8 @@
 // its 15 numbers and flag, and the template's TEMPLATE-TYPE.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "shell/core/pageview/browse_mode_settings.h"
 #include "foundation/core/settings/site_ini.h"
 #include "site/core/settings/web_ini.h"

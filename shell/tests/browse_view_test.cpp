@@ -10,7 +10,7 @@
 #include "platform/dataset/dataset.h"
 #include "shell/core/pageview/browse_view.h"
 #include "site/core/ports/page_view_port.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/testing/project_sandbox.h"
 

@@ -8,7 +8,7 @@
 
 #include "content/core/export/export_context.h"
 #include "editor/core/edit/editor_core.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/page_editor/double_click_action.h"

@@ -4,8 +4,8 @@
 
 #include "document/core/document.h"
 #include "document/core/vdoc.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/codepage/codepage.h"

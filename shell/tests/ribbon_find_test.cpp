@@ -2,8 +2,8 @@
 // replacing the matching selection first, and counting Replace All.
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/search_options.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/search/search_options.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/testing/fakes.h"
 #include "shell/core/ribbon/find_in_page.h"
 #include "editor/core/edit/editor_core.h"

@@ -3,9 +3,9 @@
 // interface label editors, and nothing written while no language is shown.
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "shell/core/ribbon/floating_site_name.h"
 #include "shell/core/ribbon/label_sets.h"
 #include "shell/core/ribbon/language_settings_writer.h"

@@ -3,7 +3,7 @@
 // enables, and the record the tree's pop-up acts on.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/testing/fakes.h"
 #include "platform/dataset/busy_mark.h"
 #include "shell/core/ribbon/page_commands.h"

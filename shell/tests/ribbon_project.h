@@ -7,7 +7,7 @@
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "platform/dataset/dataset.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"

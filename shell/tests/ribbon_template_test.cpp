@@ -3,8 +3,8 @@
 // favicon removal and the pending menu updates.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "shell/core/ribbon/pending_menu_updates.h"
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/core/ribbon/template_commands.h"

@@ -2,7 +2,7 @@
 // status messages, without a window.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "shell/core/startup/splash_layout.h"
 #include "shell/core/startup/startup_decision.h"
 #include "shell/core/update/update_status_message.h"

@@ -5,9 +5,9 @@
 
 #include <deque>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/testing/launch_fakes.h"
 #include "shell/core/update/online_update.h"
 #include "shell/core/window/close_steps.h"
@@ -22,7 +22,7 @@
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/ports/publishing_windows.h"
-#include "site/core/project/project_paths.h"
+#include "site/core/project/addresses/project_paths.h"
 #include "site/testing/project_sandbox.h"
 #include "vlm_version.h"
 

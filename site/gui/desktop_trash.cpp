@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QString>
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 
 namespace vlm {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/folders/folders.h"
 #include "site/testing/settings_sandbox.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
 #include "site/core/project/project_values.h"

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/settings/output_values.h"
-#include "site/core/project/projects_folder.h"
+#include "site/core/project/manage/projects_folder.h"
 #include "site/core/settings/stored_passwords.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/settings/web_ini_services.h"

@@ -2,8 +2,8 @@
 // project's backups to a new folder.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "site/core/backup/backup.h"
 #include "site/core/dialogs/app_options_model.h"
 #include "site/testing/project_sandbox.h"

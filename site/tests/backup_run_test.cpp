@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <map>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/test_archives.h"
 #include "platform/zip/archive_reader.h"
 #include "site/testing/project_sandbox.h"
 #include "site/core/backup/backup.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/ports/project_ports.h"
 
 namespace vlm {

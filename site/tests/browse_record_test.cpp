@@ -6,7 +6,7 @@
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/browse_record.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/testing/project_sandbox.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/build/build_progress.h"

@@ -2,7 +2,7 @@
 // blocks narrowed to the editor.
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/shaping/char_filters.h"
 #include "document/core/document.h"
 #include "site/core/pages/content_ids.h"
 #include "site/core/pages/layout_fit.h"

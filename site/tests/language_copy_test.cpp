@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/shaping/char_filters.h"
 #include "document/core/vdoc.h"
 #include "site/core/operations/language_copy.h"
 #include "site/tests/page_operations_site.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "site/core/dialogs/new_page_model.h"
 #include "site/core/dialogs/page_layouts.h"
 #include "site/core/settings/vlm_ini.h"

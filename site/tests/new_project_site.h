@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/files/folder_copy.h"
+#include "foundation/core/files/folders/folder_copy.h"
 #include "foundation/testing/program_home.h"
-#include "site/core/project/new_project.h"
+#include "site/core/project/create/new_project.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm::testing {

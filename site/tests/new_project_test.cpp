@@ -2,15 +2,15 @@
 // creation from the wizard's answers over the shipped template and recipe.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/line_value_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/dataset/dataset.h"
-#include "site/core/project/new_project.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/create/new_project.h"
+#include "site/core/project/open/open_result.h"
 #include "site/tests/new_project_site.h"
 
 namespace vlm {

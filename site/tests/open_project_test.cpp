@@ -6,14 +6,14 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folder_writable.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folder_writable.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/testing/project_sandbox.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/tree/web_tree.h"
 

@@ -2,7 +2,7 @@
 // looked for, and what a new page takes from it and its companions.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "site/core/pages/page_from_template.h"
 #include "site/core/pages/page_types.h"
 #include "site/tests/page_operations_site.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/tests/page_tree_site.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/testing/rename_watch.h"

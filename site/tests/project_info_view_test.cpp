@@ -1,13 +1,13 @@
 // What Manage Projects shows of a project: which template screenshot, with
 // broken shipped ones replaced, and the addresses its labels open.
-#include "site/core/project/project_info_view.h"
+#include "site/core/project/manage/project_info_view.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm {

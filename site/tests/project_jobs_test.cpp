@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
-#include "site/core/project/open_result.h"
-#include "site/core/project/project_jobs.h"
-#include "site/core/project/project_list.h"
-#include "site/core/project/project_paths.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "site/core/project/open/open_result.h"
+#include "site/core/project/manage/project_jobs.h"
+#include "site/core/project/manage/project_list.h"
+#include "site/core/project/addresses/project_paths.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm {

@@ -1,14 +1,14 @@
 // The project list file, project references and the open-result messages.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/testing/project_sandbox.h"
-#include "site/core/project/open_result.h"
-#include "site/core/project/project_history.h"
-#include "site/core/project/project_list.h"
-#include "site/core/project/project_paths.h"
+#include "site/core/project/open/open_result.h"
+#include "site/core/project/manage/project_history.h"
+#include "site/core/project/manage/project_list.h"
+#include "site/core/project/addresses/project_paths.h"
 
 namespace vlm {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/optimizer/file_reference_pattern.h"
 #include "site/core/optimizer/optimization_cache.h"

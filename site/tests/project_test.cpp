@@ -2,10 +2,10 @@
 // folder list, program-wide values, and the button geometry of the template.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/launch_fakes.h"
 #include "site/testing/project_sandbox.h"
@@ -14,7 +14,7 @@
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_services.h"
 #include "site/core/pages/button_metrics.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

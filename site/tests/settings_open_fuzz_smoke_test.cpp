@@ -13,7 +13,7 @@
 #include "foundation/testing/program_home.h"
 #include "platform/testing/mutants.h"
 #include "platform/testing/temp_folder.h"
-#include "site/core/project/open_fuzz_entry.h"
+#include "site/core/project/open/open_fuzz_entry.h"
 #include "site/core/settings/settings_fuzz_entry.h"
 
 namespace vlm {

@@ -5,8 +5,8 @@
 
 #include "foundation/core/settings/dialog_page.h"
 #include "foundation/testing/fakes.h"
-#include "site/core/project/admin_urls.h"
-#include "site/core/project/dialog_page_lookups.h"
+#include "site/core/project/addresses/admin_urls.h"
+#include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/pages/drop_down_position.h"
 #include "site/core/operations/language_start_page.h"
 #include "site/core/ports/main_window_port.h"
@@ -15,7 +15,7 @@
 #include "site/core/pages/page_data_files.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/pages/page_types.h"
-#include "site/core/project/site_paths.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/tests/shop_site.h"
 
 namespace vlm {

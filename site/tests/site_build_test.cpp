@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/launch_fakes.h"
 #include "site/testing/project_sandbox.h"
 #include "site/testing/recording_build_services.h"

@@ -1,7 +1,7 @@
 // The start dialog's content and answers, without its widgets.
 #include <gtest/gtest.h>
 
-#include "site/core/project/start_choice.h"
+#include "site/core/project/open/start_choice.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm {

@@ -10,7 +10,7 @@
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "platform/dataset/dataset_error.h"

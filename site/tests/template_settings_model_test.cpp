@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "site/core/dialogs/template_settings_model.h"
 #include "site/testing/settings_sandbox.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/table/update_applier.h"

@@ -3,7 +3,7 @@
 
 #include "site/testing/recording_build_services.h"
 #include "site/core/ports/page_view_port.h"
-#include "site/core/project/server_address.h"
+#include "site/core/project/addresses/server_address.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "site/testing/settings_sandbox.h"
 
 namespace vlm {

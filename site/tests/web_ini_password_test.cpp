@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "site/testing/settings_sandbox.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "platform/zip/archive_writer.h"
 #include "site/testing/settings_sandbox.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/testing/settings_sandbox.h"
 
 namespace vlm {

@@ -1,18 +1,18 @@
 // The new-site wizard's files: the archive unpacked by its size marker, the
 // preferences the page is given, the shipped data and the page's answer
 // turned into a project.
-#include "site/core/project/wizard_files.h"
+#include "site/core/project/create/wizard_files.h"
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/testing/command_output.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/tests/new_project_site.h"
 
 namespace vlm {

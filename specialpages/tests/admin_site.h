@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/settings/web_ini.h"

@@ -4,7 +4,7 @@
 
 #include "site/core/pages/page_types.h"
 #include "specialpages/tests/special_site.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

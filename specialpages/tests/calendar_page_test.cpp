@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "specialpages/tests/special_site.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <map>
 
-#include "foundation/core/text/md5_hex.h"
+#include "foundation/core/text/encoding/md5_hex.h"
 #include "platform/testing/php_server.h"
 #include "specialpages/core/admin/admin_css.h"
 #include "specialpages/core/admin/admin_password.h"

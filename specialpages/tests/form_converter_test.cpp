@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/passes/page_objects.h"
 #include "site/core/pages/page_types.h"
 #include "specialpages/core/generators/generator_services.h"
 #include "specialpages/core/forms/form_request.h"
 #include "specialpages/tests/form_site.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/shaping/char_filters.h"
 #include "platform/testing/php_server.h"
 #include "site/core/pages/page_types.h"
 #include "specialpages/core/handlers/newsletter_page.h"
 #include "specialpages/core/handlers/request_page.h"
 #include "specialpages/tests/form_site.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/char_filters.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "site/core/ports/page_settings_store.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "site/core/ports/page_services.h"
 #include "site/testing/settings_sandbox.h"
 #include "specialpages/core/languages/lang_arrays.h"

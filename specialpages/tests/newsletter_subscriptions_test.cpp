@@ -11,7 +11,7 @@
 #include <regex>
 #include <string>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/web/php_literal.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/mariadb_server.h"

@@ -2,7 +2,7 @@
 // added back after the template's styles.css was restored.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/testing/temp_folder.h"
 #include "templates/core/install/project_styles.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "templates/core/store/server_list.h"
 
 namespace vlm {

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/testing/project_sandbox.h"
 #include "templates/core/store/template_lists.h"
 

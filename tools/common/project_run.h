@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
 
 namespace vlm::tools {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 #include "tools/tests/back_end_site.h"
 

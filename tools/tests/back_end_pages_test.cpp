@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 #include "platform/testing/command_output.h"
 #include "tools/tests/back_end_site.h"

@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/base64.h"
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/mariadb_server.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/testing/program_home.h"

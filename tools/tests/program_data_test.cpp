@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/files/folder_writable.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/folders/folder_writable.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/line_value_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"

@@ -2,7 +2,7 @@
 // into pages that pass tidy in the language asked for.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "tools/tests/tool_run.h"

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/ftp_server.h"
 #include "platform/testing/temp_folder.h"

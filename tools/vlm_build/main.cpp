@@ -17,7 +17,7 @@
 #include "plugins/core/install/plugin_ports.h"
 #include "site/core/build/build_statistics.h"
 #include "site/core/build/site_build.h"
-#include "site/core/project/dialog_page_lookups.h"
+#include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/project/project.h"
 #include "specialpages/core/generators/install_generators.h"

@@ -8,12 +8,12 @@
 
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
-#include "site/core/project/dialog_page_lookups.h"
-#include "site/core/project/install_template.h"
-#include "site/core/project/new_project.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
-#include "site/core/project/projects_folder.h"
+#include "site/core/project/open/dialog_page_lookups.h"
+#include "site/core/project/create/install_template.h"
+#include "site/core/project/create/new_project.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
+#include "site/core/project/manage/projects_folder.h"
 #include "templates/core/template_port.h"
 
 int main(int argc, char** argv) {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 namespace {

@@ -1,7 +1,7 @@
 #include "commands/core/links/edit_bookmark.h"
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/bookmarks/bookmarks_file.h"
 #include "site/core/pages/page_charset.h"

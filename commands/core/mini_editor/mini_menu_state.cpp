@@ -1,9 +1,9 @@
 #include "commands/core/mini_editor/mini_menu_state.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

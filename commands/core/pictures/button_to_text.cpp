@@ -1,7 +1,7 @@
 #include "commands/core/pictures/button_to_text.h"
 
 #include "editor/core/api/editor.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

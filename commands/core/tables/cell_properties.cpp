@@ -3,7 +3,7 @@
 #include "editor/core/api/editor.h"
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

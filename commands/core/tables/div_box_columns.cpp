@@ -1,6 +1,6 @@
 #include "commands/core/tables/div_box_columns.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

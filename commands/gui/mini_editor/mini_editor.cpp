@@ -10,7 +10,7 @@
 #include "commands/gui/mini_editor/mini_editor_menu.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/not_built.h"
 #include "shell/core/page_editor/caret_subject.h"
 #include "shell/core/page_editor/editor_command_port.h"

@@ -1,8 +1,8 @@
 #include "content/core/backgrounds/background_css.h"
 
 #include "document/core/document.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "content/core/backgrounds/background_css.h"
 #include "document/core/document.h"
-#include "foundation/core/text/extract.h"
+#include "foundation/core/text/search/extract.h"
 
 namespace vlm {
 namespace {

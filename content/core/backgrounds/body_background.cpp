@@ -5,9 +5,9 @@
 #include "document/core/document.h"
 #include "foundation/core/css/css_background_build.h"
 #include "foundation/core/css/css_background_parse.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "content/core/backgrounds/paragraph_background.h"
 
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/extract.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/search/extract.h"
 
 namespace vlm {
 

@@ -4,7 +4,7 @@
 #include "content/core/export/export_context.h"
 #include "content/core/params/object_params.h"
 #include "content/core/writer/writer_utils.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

@@ -2,8 +2,8 @@
 
 #include "foundation/core/css/css_box_parse.h"
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

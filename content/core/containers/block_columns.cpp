@@ -3,8 +3,8 @@
 #include "content/core/layout/container_attributes.h"
 #include "content/core/params/object_params.h"
 #include "content/core/tables/table_css.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 
 namespace vlm {

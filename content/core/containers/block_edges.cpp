@@ -2,7 +2,7 @@
 #include "content/core/export/export_context.h"
 #include "content/core/markup/attribute_text.h"
 #include "content/core/params/object_params.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 
 namespace vlm {

@@ -6,8 +6,8 @@
 #include "content/core/markup/attribute_text.h"
 #include "content/core/params/object_params.h"
 #include "content/core/tables/table_css.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_js.h"
 

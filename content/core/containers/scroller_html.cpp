@@ -4,8 +4,8 @@
 
 #include "content/core/export/export_context.h"
 #include "content/core/layout/container_attributes.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_js.h"
 

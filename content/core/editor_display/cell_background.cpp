@@ -4,9 +4,9 @@
 
 #include "content/core/backgrounds/background_css.h"
 #include "content/core/layout/row_styles.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

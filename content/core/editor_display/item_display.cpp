@@ -2,10 +2,10 @@
 
 #include "content/core/params/object_params.h"
 #include "foundation/core/colours/colours.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/webtext_url.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

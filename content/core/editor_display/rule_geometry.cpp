@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "content/core/params/object_params.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 

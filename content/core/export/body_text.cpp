@@ -9,8 +9,8 @@
 #include "content/core/links/link_markup.h"
 #include "content/core/markup/attribute_text.h"
 #include "content/core/styles/site_text_css.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

@@ -6,9 +6,9 @@
 #include "content/core/items/simple_items.h"
 #include "content/core/links/link_markup.h"
 #include "content/core/tables/table_item.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 

@@ -13,7 +13,7 @@
 #include "content/core/links/link_markup.h"
 #include "content/core/styles/site_text_css.h"
 #include "document/core/document.h"
-#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/webtext_html.h"
 

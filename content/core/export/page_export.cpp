@@ -5,8 +5,8 @@
 #include "content/core/export/page_encoding.h"
 #include "content/core/export/page_head.h"
 #include "document/core/document.h"
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
 
 namespace vlm {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

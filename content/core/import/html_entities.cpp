@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "foundation/core/text/hex_digits.h"
+#include "foundation/core/text/numbers/hex_digits.h"
 #include "platform/codepage/codepage.h"
 
 namespace vlm {

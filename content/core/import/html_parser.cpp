@@ -1,7 +1,7 @@
 #include "content/core/import/html_parser.h"
 
 #include "content/core/import/html_entities.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/codepage/codepage.h"
 
 namespace vlm {

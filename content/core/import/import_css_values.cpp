@@ -2,9 +2,9 @@
 #include <array>
 
 #include "content/core/import/import_style_sheet.h"
-#include "foundation/core/text/hex_digits.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/hex_digits.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

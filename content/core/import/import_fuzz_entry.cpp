@@ -4,7 +4,7 @@
 #include "content/core/import/html_importer.h"
 #include "content/core/import/html_parser.h"
 #include "content/core/import/import_style_sheet.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "document/core/vdoc.h"
 #include "platform/codepage/codepage.h"
 

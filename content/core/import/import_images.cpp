@@ -3,11 +3,11 @@
 #include "content/core/import/import_images.h"
 
 #include "content/core/import/import_run.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 

@@ -1,6 +1,6 @@
 // Links, named anchors and the completion of addresses by the base address.
 #include "content/core/import/import_run.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/page_assets.h"
 
 namespace vlm {

@@ -2,9 +2,9 @@
 #include <array>
 
 #include "content/core/import/import_run.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 

@@ -1,6 +1,6 @@
 // Writing the pending text out as text items and paragraphs.
 #include "content/core/import/import_run.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

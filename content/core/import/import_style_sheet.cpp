@@ -3,10 +3,10 @@
 #include <array>
 
 #include "content/core/import/html_parser.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

@@ -5,9 +5,9 @@
 #include "content/core/import/import_run.h"
 #include "document/core/table_ops.h"
 #include "document/core/vdoc_names.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 

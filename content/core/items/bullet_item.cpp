@@ -8,7 +8,7 @@
 #include "content/core/pictures/picture_files.h"
 #include "content/core/params/object_params.h"
 #include "content/core/writer/writer_utils.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 
 namespace vlm {

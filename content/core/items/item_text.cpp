@@ -1,7 +1,7 @@
 #include "content/core/items/item_text.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

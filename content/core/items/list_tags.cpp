@@ -3,7 +3,7 @@
 #include "content/core/export/export_context.h"
 #include "content/core/pictures/linked_picture.h"
 #include "content/core/pictures/picture_files.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

@@ -8,8 +8,8 @@
 #include "content/core/params/object_params.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/colours/colours.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

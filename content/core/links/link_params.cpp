@@ -1,6 +1,6 @@
 #include "content/core/links/link_params.h"
 
-#include "foundation/core/text/extract.h"
+#include "foundation/core/text/search/extract.h"
 
 namespace vlm {
 

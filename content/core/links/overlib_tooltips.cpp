@@ -1,7 +1,7 @@
 #include "content/core/links/overlib_tooltips.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "content/core/links/link_params.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
-#include "foundation/core/text/wide_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 

@@ -1,6 +1,6 @@
 #include "content/core/markup/attribute_text.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

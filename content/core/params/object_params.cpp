@@ -1,7 +1,7 @@
 #include "content/core/params/object_params.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

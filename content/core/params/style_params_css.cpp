@@ -5,8 +5,8 @@
 #include "content/core/params/object_params.h"
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

@@ -6,9 +6,9 @@
 #include "content/core/params/object_params.h"
 #include "content/core/pictures/picture_attributes.h"
 #include "content/core/writer/writer_utils.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 

@@ -6,8 +6,8 @@
 #include "document/core/document.h"
 #include "document/core/profile_text.h"
 #include "document/core/style_ini.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 

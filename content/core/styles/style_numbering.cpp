@@ -2,13 +2,13 @@
 
 #include "document/core/profile_text.h"
 #include "document/core/style_ini.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/numbers.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/numbers.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 

@@ -2,8 +2,8 @@
 
 #include "content/core/export/export_context.h"
 #include "content/core/styles/site_text_css.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "site/core/pages/page_types.h"
 
 namespace vlm {

@@ -4,14 +4,14 @@
 #include <array>
 
 #include "content/core/export/export_context.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/hex_digits.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/hex_digits.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

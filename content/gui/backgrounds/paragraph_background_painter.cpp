@@ -3,7 +3,7 @@
 #include "content/core/backgrounds/paragraph_background.h"
 #include "content/gui/backgrounds/background_painting.h"
 #include "foundation/core/colours/qt_color.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
 

@@ -8,9 +8,9 @@
 #include "foundation/core/css/css_box_parse.h"
 #include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "imaging/core/canvas/gradients.h"
 

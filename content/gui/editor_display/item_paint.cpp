@@ -3,8 +3,8 @@
 #include "content/core/editor_display/item_display.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/colours/qt_color.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

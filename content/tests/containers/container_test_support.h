@@ -9,7 +9,7 @@
 #include "content/core/containers/container_kinds.h"
 #include "content/core/export/export_context.h"
 #include "document/core/document.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm::testing {
 

@@ -9,7 +9,7 @@
 #include "content/tests/export/export_test_support.h"
 #include "document/core/picture_resolver.h"
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/files/folder_copy.h"
+#include "foundation/core/files/folders/folder_copy.h"
 #include "platform/dataset/row_store.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include "content/core/export/export_context.h"
 #include "content/core/styles/site_text_css.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editor/core/api/editor.h"
-#include "foundation/core/text/search_options.h"
+#include "foundation/core/text/search/search_options.h"
 
 namespace vlm::editor {
 

@@ -4,10 +4,10 @@
 
 #include "content/core/writer/writer_utils.h"
 #include "editor/core/input/outside_content.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 
 namespace vlm::editor {
 namespace {

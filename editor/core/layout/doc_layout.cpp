@@ -5,7 +5,7 @@
 
 #include "content/core/editor_display/item_display.h"
 #include "editor/core/layout/line_filler.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/webtext_url.h"
 #include "editor/core/layout/pieces.h"
 

@@ -1,6 +1,6 @@
 #include "editor/core/layout/list_markers.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm::editor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "document/core/vdoc.h"
 #include "editor/core/find/item_walk.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm::editor {

@@ -4,10 +4,10 @@
 #include <QImage>
 
 #include "editor/core/input/dropped_files.h"
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
 #include "platform/qrcode/qr_matrix.h"
 
 namespace vlm::editor {

@@ -5,12 +5,12 @@
 #include "editor/core/styles/style_commands.h"
 #include "editor/core/styles/style_groups.h"
 #include "editor/core/text/code_points.h"
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/numbers.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/numbers/numbers.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm::editor {
 

@@ -6,7 +6,7 @@
 #include "content/gui/editor_display/item_paint.h"
 #include "content/gui/editor_display/paragraph_border_paint.h"
 #include "content/gui/editor_display/placeholder_paint.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/webtext_url.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/list_markers.h"

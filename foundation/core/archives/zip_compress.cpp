@@ -6,11 +6,11 @@
 #include <set>
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/files/wildcard.h"
+#include "foundation/core/files/paths/wildcard.h"
 #include "foundation/core/archives/zip_progress.h"
 #include "platform/zip/archive_writer.h"
 

@@ -7,13 +7,13 @@
 #include <new>
 #include <vector>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/wildcard.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/paths/wildcard.h"
 #include "foundation/core/archives/zip_progress.h"
 #include "foundation/core/archives/zip_verify.h"
 #include "platform/zip/archive_reader.h"

@@ -1,7 +1,7 @@
 #include "foundation/core/ports/cleanup_step.h"
 #include "foundation/core/archives/zip_progress.h"
 
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/numbers/numbers.h"
 #include "foundation/core/ports/event_pump.h"
 #include "foundation/core/ports/progress.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/paths/safe_path.h"
 
 namespace vlm {
 namespace {

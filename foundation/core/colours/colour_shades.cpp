@@ -1,6 +1,6 @@
 #include "foundation/core/colours/colour_shades.h"
 
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/numbers/numbers.h"
 
 namespace vlm {
 

@@ -1,8 +1,8 @@
 #include "foundation/core/colours/colours.h"
 
-#include "foundation/core/text/hex_digits.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/hex_digits.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "foundation/core/css/css_colour.h"
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

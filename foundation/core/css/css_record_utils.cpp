@@ -6,9 +6,9 @@
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_declarations.h"
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

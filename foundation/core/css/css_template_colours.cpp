@@ -2,8 +2,8 @@
 
 #include "foundation/core/css/css_background_parse.h"
 #include "foundation/core/css/css_font_parse.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
 
 namespace vlm {
 namespace {

@@ -12,8 +12,8 @@
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/packet_deflater.h"
 #include "foundation/core/dataset/packet_sink.h"
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {

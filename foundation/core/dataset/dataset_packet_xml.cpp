@@ -16,7 +16,7 @@
 #include "foundation/core/dataset/stored_rows.h"
 #include "foundation/core/dataset/xml_packet_rows.h"
 #include "foundation/core/dataset/xml_row_reader.h"
-#include "foundation/core/files/base64.h"
+#include "foundation/core/text/encoding/base64.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/dataset/value_text.h"
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/file_identity.h"
+#include "foundation/core/files/identity/file_identity.h"
 #include "platform/dataset/row_store.h"
 
 namespace vlm {

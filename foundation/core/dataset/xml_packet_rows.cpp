@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 #include "platform/dataset/dataset_error.h"
 #include "platform/dataset/value_text.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/core/dataset/dataset_packet.h"
-#include "foundation/core/files/base64.h"
+#include "foundation/core/text/encoding/base64.h"
 #include "foundation/core/web/xml_safe.h"
 #include "foundation/core/dataset/dataset_packet_types.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/core/ports/process_starter.h"

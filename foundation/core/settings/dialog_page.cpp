@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

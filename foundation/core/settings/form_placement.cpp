@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/files/paths/program_folder.h"
 
 namespace vlm {
 

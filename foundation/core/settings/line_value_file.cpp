@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 std::string ReadFileLineValue(const std::string& fileName, const std::string& key, const std::string& separator) {

@@ -2,11 +2,11 @@
 
 #include <unordered_map>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 

@@ -2,18 +2,18 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace fs = std::filesystem;
 
 namespace vlm {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSchemeLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Where the referenced file lies: a reference starting ".." loses its first
 // part and is looked for in the page's folder and then in each folder above
@@ -34,11 +34,11 @@ fs::path ResolveAsset(const std::string& path, const std::string& sourceFile) {
 
 bool HasUrlScheme(const std::string& ref) {
   if (ref.starts_with("//")) return true;
-  if (ref.empty() || !IsLetter(ref[0])) return false;
+  if (ref.empty() || !IsSchemeLetter(ref[0])) return false;
   for (size_t i = 1; i < ref.size(); ++i) {
     const char c = ref[i];
     if (c == ':') return i >= 2;
-    if (!IsLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+    if (!IsSchemeLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
   }
   return false;
 }

@@ -1,12 +1,12 @@
 #include "foundation/core/web/page_copy.h"
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -1,6 +1,6 @@
 #include "foundation/core/web/page_field_names.h"
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 namespace {

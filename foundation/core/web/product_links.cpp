@@ -1,9 +1,9 @@
 #include "foundation/core/web/product_links.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "vlm_version.h"
 
 namespace vlm {

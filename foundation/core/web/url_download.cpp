@@ -3,8 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/text/search/text_search.h"
 #include "platform/net/http_client.h"
 
 namespace vlm {

@@ -1,8 +1,8 @@
 #include "foundation/core/web/webtext_js.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/codepage/codepage.h"
 
 namespace vlm {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/hex_digits.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/hex_digits.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_js.h"
 
 namespace vlm {

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "foundation/core/colours/colour_presets.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/files/open_project_link.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/files/paths/open_project_link.h"
 #include "foundation/gui/colours/color_preview.h"
 #include "foundation/gui/colours/hue_picker.h"
 #include "foundation/core/colours/qt_color.h"

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/presets.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/gui/dialogs/prompts.h"
 
 namespace vlm {

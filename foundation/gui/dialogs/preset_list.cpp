@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/presets.h"
 
 namespace vlm {

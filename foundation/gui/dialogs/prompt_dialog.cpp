@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "foundation/core/web/charsets.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/folder_name.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/open_project_link.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/folders/folder_name.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/open_project_link.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/gui/dialogs/prompts.h"

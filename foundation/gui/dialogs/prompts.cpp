@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
-#include "foundation/core/files/open_project_link.h"
+#include "foundation/core/files/paths/open_project_link.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/gui/dialogs/prompt_dialog.h"
 #include "foundation/gui/dialogs/task_dialogs.h"

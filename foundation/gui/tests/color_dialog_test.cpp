@@ -11,7 +11,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "foundation/core/files/open_project_link.h"
+#include "foundation/core/files/paths/open_project_link.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/hue_picker.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/text_fit.h"

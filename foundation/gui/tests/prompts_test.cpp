@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "foundation/core/files/open_project_link.h"
+#include "foundation/core/files/paths/open_project_link.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/dialogs/prompt_dialog.h"
 #include "foundation/testing/gui/gui_app.h"

@@ -4,8 +4,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 

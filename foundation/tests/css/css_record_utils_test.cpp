@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/core/css/css_record_utils.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 
 namespace vlm {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/project/project.h"
 

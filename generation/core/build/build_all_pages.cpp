@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/message_sink.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/render_pages.h"
@@ -15,7 +15,7 @@
 #include "generation/core/support/template_support_files.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/build/build_progress.h"
-#include "site/core/project/site_paths.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"

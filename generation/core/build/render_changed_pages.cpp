@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/menus/menu_record.h"

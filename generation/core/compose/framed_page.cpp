@@ -1,12 +1,12 @@
 // The framed composition: the page's head, the language's frame body with
 // its menus, the page's content at "%PAGE%", the template's sections, the
 // page parser, and the web file.
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/compose/composed_page.h"
@@ -30,7 +30,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 #include "generation/core/compose/language_frame.h"
 
 namespace vlm {

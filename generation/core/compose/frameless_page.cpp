@@ -1,8 +1,8 @@
 // The frameless finish: a page shown without the template frame (hidden and
 // detail pages) keeps its own body and gets the head, body-tag and section
 // treatment only.
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/compose/composed_page.h"

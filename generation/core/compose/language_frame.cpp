@@ -1,7 +1,7 @@
 #include "generation/core/compose/language_frame.h"
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/template_menus.h"

@@ -1,8 +1,8 @@
 #include "generation/core/compose/page_background.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/engine/web_template.h"
 #include "site/core/settings/web_ini.h"
 

@@ -1,9 +1,9 @@
 #include "generation/core/compose/page_frame.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/engine/page_split.h"
@@ -12,10 +12,10 @@
 #include "generation/core/passes/page_body.h"
 #include "generation/core/pipeline/page_head.h"
 #include "platform/dataset/dataset.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/settings/web_ini.h"
 #include "vlm_version.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 namespace {

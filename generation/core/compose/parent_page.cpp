@@ -1,6 +1,6 @@
 #include "generation/core/compose/parent_page.h"
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "generation/core/menus/menu_record.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/page_cursor.h"

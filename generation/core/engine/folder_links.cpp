@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

@@ -1,8 +1,8 @@
 #include "generation/core/engine/frame_parts.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/menus/menu_record.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/settings/web_ini.h"

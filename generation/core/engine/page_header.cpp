@@ -1,10 +1,10 @@
 #include "generation/core/engine/page_header.h"
 
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "site/core/table/changed_sub_pages.h"
 
 namespace vlm {

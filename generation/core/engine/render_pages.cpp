@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "generation/core/compose/language_frame.h"
 #include "generation/core/compose/page_composition.h"
 #include "generation/core/engine/page_split.h"
@@ -12,7 +12,7 @@
 #include "generation/core/styles/project_css.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
-#include "site/core/project/site_paths.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/changed_sub_pages.h"
 #include "site/core/table/page_cursor.h"

@@ -1,6 +1,6 @@
 #include "generation/core/headfix/editor_tag_styles.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 namespace {

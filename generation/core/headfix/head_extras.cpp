@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/engine/template_files.h"
 #include "site/core/settings/vlm_ini.h"
 

@@ -1,8 +1,8 @@
 #include "generation/core/headfix/head_insert.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_js.h"
 #include "site/core/settings/output_values.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/html_charset.h"
 #include "site/core/settings/output_values.h"
 

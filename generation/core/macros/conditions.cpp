@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

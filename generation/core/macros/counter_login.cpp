@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
 

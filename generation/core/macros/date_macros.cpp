@@ -1,8 +1,8 @@
 #include "generation/core/macros/date_macros.h"
 
-#include "foundation/core/text/date_format.h"
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/dates/date_format.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/date_format.h"
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/dates/date_format.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"

@@ -1,10 +1,10 @@
 #include "generation/core/macros/page_scripts.h"
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/headfix/head_insert.h"
 #include "site/core/settings/output_values.h"
 

@@ -1,8 +1,8 @@
 #include "generation/core/macros/page_urls.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"

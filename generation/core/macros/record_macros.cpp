@@ -1,7 +1,7 @@
 #include "generation/core/macros/record_macros.h"
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/html_charset.h"
 #include "generation/core/macros/page_macros.h"
 #include "generation/core/macros/page_urls.h"

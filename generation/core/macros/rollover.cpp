@@ -1,6 +1,6 @@
 #include "generation/core/macros/rollover.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
 #include "generation/core/headfix/head_insert.h"
 #include "site/core/settings/web_ini.h"

@@ -1,7 +1,7 @@
 #include "generation/core/menus/combined_menus.h"
 
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/outside_services.h"
 #include "platform/dataset/busy_mark.h"

@@ -1,9 +1,9 @@
 #include "generation/core/menus/dropdown_menu.h"
 
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/outside_services.h"

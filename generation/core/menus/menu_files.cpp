@@ -1,7 +1,7 @@
 #include "generation/core/menus/menu_files.h"
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/engine/web_template.h"
 
 namespace vlm {

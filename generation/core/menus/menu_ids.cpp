@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/wide_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/wide_text.h"
 #include "platform/dataset/dataset.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "generation/core/menus/menu_links.h"
 
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/menus/menu_record.h"
 #include "platform/dataset/dataset.h"

@@ -1,7 +1,7 @@
 #include "generation/core/menus/menu_record.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "platform/dataset/dataset.h"
 
 namespace vlm {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <memory>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/clock.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/template_menus.h"
@@ -12,7 +12,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/ports/page_view_port.h"
-#include "site/core/project/site_paths.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 

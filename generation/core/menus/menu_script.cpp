@@ -1,11 +1,11 @@
 #include "generation/core/menus/menu_script.h"
 
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/engine/web_template.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 namespace {

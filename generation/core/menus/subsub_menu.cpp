@@ -1,7 +1,7 @@
 #include "generation/core/menus/subsub_menu.h"
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/menus/menu_item.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"

@@ -1,13 +1,13 @@
 #include "generation/core/menus/template_menus.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/compose/page_frame.h"
 #include "generation/core/menus/template_page_file.h"
 #include "generation/core/engine/web_template.h"
@@ -21,7 +21,7 @@
 #include "platform/codepage/codepage.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 namespace {

@@ -3,15 +3,15 @@
 #include <set>
 #include <vector>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "foundation/core/files/base64.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/pipeline/template_section.h"
 #include "generation/core/styles/google_fonts.h"

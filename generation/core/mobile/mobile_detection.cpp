@@ -1,15 +1,15 @@
 #include "generation/core/mobile/mobile_detection.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/pipeline/template_section.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

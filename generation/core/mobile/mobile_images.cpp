@@ -1,7 +1,7 @@
 #include "generation/core/mobile/mobile_images.h"
 
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/engine/template_files.h"
 
 namespace vlm {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/compose/frame_sections.h"
 #include "generation/core/engine/folder_links.h"
@@ -40,7 +40,7 @@
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/save_outcome.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/save_outcome.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/web/webtext_url.h"

@@ -1,4 +1,4 @@
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/navigation/sitemap_lines.h"
 #include "site/core/settings/web_ini.h"

@@ -1,9 +1,9 @@
 #include "generation/core/parser/page_parser.h"
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/engine/folder_links.h"
 #include "generation/core/headfix/head_blocks.h"
 #include "generation/core/headfix/head_insert.h"
@@ -25,7 +25,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

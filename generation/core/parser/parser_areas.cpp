@@ -1,14 +1,14 @@
 // The parser's template areas: each "<!--%area(name,…)%-->" of the page is
 // filled with the output of the project's randomizer of that name for the
 // page's category, page or language, and stays marked as "<!--%areap(".
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/headfix/head_extras.h"
@@ -21,7 +21,7 @@
 #include "generation/core/pipeline/lightbox.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -1,10 +1,10 @@
 // The parser's finishing steps: banner texts, the editor's empty paragraphs
 // and the html element's extra attributes, and the link to the site's
 // administration.
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/macros/field_macros.h"
 #include "generation/core/navigation/sitemap_lines.h"

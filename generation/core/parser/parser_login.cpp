@@ -1,9 +1,9 @@
 // The parser's floating login box: the template's login script in the head
 // and the box, in the page's language, right after the page's anchor tag.
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/parser/page_parser.h"

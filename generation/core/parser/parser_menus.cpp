@@ -1,8 +1,8 @@
 // The parser's menu steps: the current page's items marked active in the
 // template's menus, and the hidden sub-menu blocks of protected pages taken out.
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/menus/category_first_page.h"
 #include "generation/core/parser/page_parser.h"
 #include "platform/dataset/dataset.h"

@@ -2,9 +2,9 @@
 // crumb, and the menu addresses of the page and of its parent.
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/menus/menu_links.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/navigation/sitemap_lines.h"

@@ -1,8 +1,8 @@
 #include "generation/core/passes/editable_area_tags.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/passes/marked_parts.h"
 #include "generation/core/support/editable_areas.h"
 

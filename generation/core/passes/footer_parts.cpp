@@ -1,11 +1,11 @@
 #include "generation/core/passes/footer_parts.h"
 
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "generation/core/passes/heading_paragraphs.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/output_values.h"
 

@@ -1,6 +1,6 @@
 #include "generation/core/passes/marked_parts.h"
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 

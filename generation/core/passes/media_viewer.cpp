@@ -1,8 +1,8 @@
 #include "generation/core/passes/media_viewer.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

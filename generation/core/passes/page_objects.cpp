@@ -9,7 +9,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

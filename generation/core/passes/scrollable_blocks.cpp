@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/passes/marked_parts.h"
 
 namespace vlm {

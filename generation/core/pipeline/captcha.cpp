@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_js.h"
-#include "foundation/core/text/wide_text.h"
+#include "foundation/core/text/shaping/wide_text.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/template_section.h"
@@ -19,7 +19,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

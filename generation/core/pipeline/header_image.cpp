@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_record.h"

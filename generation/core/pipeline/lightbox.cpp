@@ -3,16 +3,16 @@
 #include <filesystem>
 
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/pipeline/template_section.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

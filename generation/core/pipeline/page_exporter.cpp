@@ -11,7 +11,7 @@
 #include "content/core/styles/page_text_styles.h"
 #include "document/core/document.h"
 #include "document/core/picture_resolver.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/port_slot.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_record.h"

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/engine/frame_parts.h"
 #include "generation/core/headfix/head_insert.h"

@@ -2,15 +2,15 @@
 // page's own head.
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/save_outcome.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/save_outcome.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/headfix/head_blocks.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pages/visible_subpages.h"

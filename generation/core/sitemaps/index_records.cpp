@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/html_charset.h"
 #include "platform/dataset/dataset.h"

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "platform/codepage/codepage.h"
 #include "generation/core/sitemaps/index_records.h"
 #include "site/core/project/project.h"

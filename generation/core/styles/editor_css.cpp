@@ -6,16 +6,16 @@
 #include "foundation/core/css/css_font_build.h"
 #include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/css/css_records.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/core/styles/project_css.h"
 #include "site/core/pages/page_backgrounds.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/styles/google_fonts.h"
 
 namespace vlm {

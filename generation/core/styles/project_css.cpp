@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/styles/google_fonts.h"
 #include "generation/core/styles/text_styles_css.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 

@@ -1,7 +1,7 @@
 #include "generation/core/styles/site_sheet.h"
 
 #include "content/core/styles/style_files.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

@@ -4,13 +4,13 @@
 #include <cctype>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/timestamp_name.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/dates/timestamp_name.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 

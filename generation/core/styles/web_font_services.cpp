@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "content/core/export/export_context.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/engine/template_files.h"
 #include "imaging/core/canvas/private_fonts.h"
 #include "site/core/settings/web_ini.h"

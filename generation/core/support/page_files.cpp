@@ -1,9 +1,9 @@
 #include "generation/core/support/page_files.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "site/core/pages/page_file_names.h"
 
 namespace vlm {

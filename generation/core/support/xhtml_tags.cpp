@@ -1,6 +1,6 @@
 #include "generation/core/support/xhtml_tags.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "site/core/settings/output_values.h"
 
 namespace vlm {

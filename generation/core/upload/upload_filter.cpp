@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/upload/upload_history.h"
 
 namespace vlm {

@@ -1,8 +1,8 @@
 #include "generation/core/upload/upload_history.h"
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

@@ -1,6 +1,6 @@
 #include "generation/core/wrappers/relative_paths.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "site/core/settings/output_values.h"
 
 namespace vlm {

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"

@@ -1,6 +1,6 @@
 #include "imaging/core/factory/factory_box.h"
 
-#include "foundation/core/text/fit_size.h"
+#include "foundation/core/text/numbers/fit_size.h"
 
 namespace vlm {
 

@@ -1,7 +1,7 @@
 #include "imaging/core/factory/factory_effects.h"
 
 #include "foundation/core/colours/colour_tint.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "imaging/core/effects/blur_effects.h"
 #include "imaging/core/effects/pattern_effects.h"
 #include "imaging/core/effects/scaling.h"

@@ -1,6 +1,6 @@
 #include "imaging/core/factory/factory_image_file.h"
 
-#include "foundation/core/files/base64.h"
+#include "foundation/core/text/encoding/base64.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/factory/factory_output.h"
 #include "imaging/core/pictures/picture_file.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/fit_size.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/numbers/fit_size.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/effects/bitmap_rotate.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/effects/tone_effects.h"

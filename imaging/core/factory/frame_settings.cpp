@@ -1,7 +1,7 @@
 #include "imaging/core/factory/frame_settings.h"
 
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "imaging/core/effects/frames.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/factory/image_factory_settings.h"

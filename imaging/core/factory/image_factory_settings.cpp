@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 namespace {

@@ -1,9 +1,9 @@
 #include "imaging/core/factory/photo_download.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/product_links.h"
 #include "foundation/core/web/url_download.h"
 

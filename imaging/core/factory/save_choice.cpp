@@ -1,7 +1,7 @@
 #include "imaging/core/factory/save_choice.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/factory/factory_output.h"
 
 namespace vlm {

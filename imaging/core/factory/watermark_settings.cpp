@@ -2,10 +2,10 @@
 
 #include <QFont>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/webtext_url.h"
 #include "imaging/core/factory/image_factory_settings.h"
 #include "imaging/core/pictures/picture_error.h"

@@ -5,11 +5,11 @@
 #include <QImageWriter>
 #include <algorithm>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/pictures/gif_encoder.h"
 #include "imaging/core/pictures/picture_error.h"
 

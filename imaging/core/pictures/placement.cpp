@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/numbers/numbers.h"
 #include "imaging/core/pictures/picture_file.h"
 
 namespace vlm {

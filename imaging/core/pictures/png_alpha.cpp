@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/numbers/numbers.h"
 
 namespace vlm {
 namespace {

@@ -1,6 +1,6 @@
 #include "imaging/core/template_images/button_split.h"
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/pictures/png_crop.h"
 

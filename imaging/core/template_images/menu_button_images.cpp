@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_search.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/pictures/png_crop.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "imaging/core/pictures/picture_file.h"
 
 namespace vlm {

@@ -1,9 +1,9 @@
 #include "imaging/core/text_images/font_images.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/pictures/png_alpha.h"

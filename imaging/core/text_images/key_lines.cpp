@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTransform>
 #include <algorithm>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "imaging/core/canvas/font_system.h"
 #include "imaging/core/effects/blur_effects.h"
 #include "imaging/core/text_images/draw_text_flags.h"

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/pictures/picture_file.h"
 
 namespace vlm {

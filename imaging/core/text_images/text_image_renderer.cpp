@@ -4,8 +4,8 @@
 #include <mutex>
 #include <optional>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/effects/blur_effects.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/pictures/picture_error.h"

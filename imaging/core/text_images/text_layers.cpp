@@ -1,6 +1,6 @@
 #include "imaging/core/text_images/text_layers.h"
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/pictures/png_alpha.h"
 #include "imaging/core/pictures/png_composite.h"

@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <random>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/factory/factory_effects.h"
 #include "imaging/core/factory/factory_output.h"
 #include "imaging/core/factory/factory_work.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/core/settings/presets.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/dialogs/preset_list.h"
 #include "foundation/gui/dialogs/widget_place.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

@@ -1,11 +1,11 @@
 #include "plugins/core/hub/html_code_plugin.h"
 
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

@@ -1,8 +1,8 @@
 #include "plugins/core/hub/kind_placements.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/hub/page_placements.h"
 #include "site/core/settings/web_ini.h"

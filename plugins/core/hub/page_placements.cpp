@@ -1,7 +1,7 @@
 #include "plugins/core/hub/page_placements.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/headfix/head_insert.h"
 
 namespace vlm {

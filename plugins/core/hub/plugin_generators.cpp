@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 

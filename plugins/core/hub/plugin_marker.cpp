@@ -1,8 +1,8 @@
 #include "plugins/core/hub/plugin_marker.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/widgets/marker_params.h"
 

@@ -1,10 +1,10 @@
 #include "plugins/core/widgets/sitemap_widget.h"
 
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/wide_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/navigation/navigation_builders.h"
@@ -12,7 +12,7 @@
 #include "plugins/core/settings/tagged_settings.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

@@ -1,6 +1,6 @@
 #include "plugins/core/widgets/widget_generators.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
 #include "plugins/core/widgets/marquee_widget.h"

@@ -11,9 +11,9 @@
 #include <QTableWidget>
 
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/settings/tagged_settings.h"

@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/presets/preset_bar.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/numbers/numbers.h"
 
 namespace vlm::props {
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/numbers/numbers.h"
 
 namespace vlm::props {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/placeholder_fill.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/placeholder_fill.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
 

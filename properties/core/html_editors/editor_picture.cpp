@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/fit_size.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/numbers/fit_size.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 
 #include "properties/core/media/id3_text.h"
 

@@ -1,7 +1,7 @@
 #include "properties/core/panels/border_rows.h"
 
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm::props {
 namespace {

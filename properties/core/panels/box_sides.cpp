@@ -1,6 +1,6 @@
 #include "properties/core/panels/box_sides.h"
 
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm::props {
 

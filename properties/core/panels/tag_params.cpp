@@ -1,7 +1,7 @@
 #include "properties/core/panels/tag_params.h"
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/extract.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/extract.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 

@@ -1,9 +1,9 @@
 #include "properties/core/preview/preview_scripts.h"
 
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_js.h"
 
 namespace vlm::props {

@@ -8,9 +8,9 @@
 #include <QWebEnginePage>
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/browser/browser_view.h"
 #include "properties/core/html_editors/editor_page.h"

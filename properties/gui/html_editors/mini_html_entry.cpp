@@ -2,10 +2,10 @@
 
 #include <QApplication>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/headfix/editor_tag_styles.h"

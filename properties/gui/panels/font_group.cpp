@@ -6,7 +6,7 @@
 #include "foundation/core/css/css_font_build.h"
 #include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/css_value.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/text/qt_strings.h"

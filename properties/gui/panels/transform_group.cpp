@@ -6,8 +6,8 @@
 
 #include "foundation/core/css/css_effects_build.h"
 #include "foundation/core/css/css_effects_parse.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/numbers.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/numbers/numbers.h"
 
 namespace vlm::props {
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/core/css/css_colour.h"
 #include "foundation/core/css/css_effects_build.h"
 #include "foundation/core/css/css_effects_parse.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "properties/core/panels/transition_rules.h"

@@ -11,7 +11,7 @@
 #include <QWebEnginePage>
 #include <filesystem>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/browser_view.h"

@@ -1,8 +1,8 @@
 #include "publishing/core/ftp/ftp_account_check.h"
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/net/ftp_client.h"
 #include "publishing/core/ftp/ftp_target.h"
 

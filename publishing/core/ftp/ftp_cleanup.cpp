@@ -3,8 +3,8 @@
 // relative paths without line breaks ever reach a DELE.
 #include <algorithm>
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/ports/message_sink.h"
 #include "publishing/core/upload/upload_session.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {

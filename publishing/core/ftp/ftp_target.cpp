@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "site/core/settings/stored_passwords.h"
 #include "site/core/settings/web_ini.h"

@@ -5,14 +5,14 @@
 #include <chrono>
 #include <ctime>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/upload/upload_history.h"
 #include "publishing/core/ftp/ftp_names.h"
 #include "publishing/core/upload/upload_journal.h"

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/upload/upload_history.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "site/core/settings/stored_passwords.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/scramble.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/encoding/scramble.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/settings/stored_passwords.h"
 
 namespace vlm {

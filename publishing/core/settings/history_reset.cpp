@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/upload/upload_history.h"
 
 namespace vlm {

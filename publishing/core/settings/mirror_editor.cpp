@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 
 namespace vlm {

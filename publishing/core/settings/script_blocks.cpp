@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "publishing/core/settings/test_pages.h"
 
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_html.h"
 

@@ -1,7 +1,7 @@
 #include "publishing/core/upload/history_list.h"
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "generation/core/upload/upload_history.h"
 
 namespace vlm {

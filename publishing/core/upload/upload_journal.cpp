@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "generation/core/upload/upload_history.h"
 #include "publishing/core/upload/history_list.h"

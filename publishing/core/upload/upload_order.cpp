@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "generation/core/upload/upload_history.h"
 
 namespace vlm {

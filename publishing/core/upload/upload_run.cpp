@@ -1,9 +1,9 @@
 // One upload run: the steps around sending the list, as the Upload button
 // takes them.
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/upload/upload_journal.h"
 #include "publishing/core/upload/upload_session.h"

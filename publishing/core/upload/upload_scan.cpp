@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "generation/core/upload/upload_history.h"
 #include "publishing/core/upload/upload_session.h"
 

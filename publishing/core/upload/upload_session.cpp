@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "generation/core/upload/upload_filter.h"

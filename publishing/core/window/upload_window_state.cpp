@@ -1,6 +1,6 @@
 #include "publishing/core/window/upload_window_state.h"
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "shell/core/commands/site_address.h"
 #include "site/core/settings/web_ini.h"

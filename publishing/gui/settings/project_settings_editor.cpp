@@ -8,11 +8,11 @@
 #include <QStandardPaths>
 
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"

@@ -10,8 +10,8 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "publishing/core/settings/project_settings_model.h"
 #include "publishing/core/settings/settings_controls.h"
 #include "publishing/gui/settings/settings_layout.h"

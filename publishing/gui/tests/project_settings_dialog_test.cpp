@@ -13,7 +13,7 @@
 #include <QTest>
 #include <fstream>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
@@ -27,7 +27,7 @@
 #include "site/core/backup/backup.h"
 #include "site/testing/recording_build_services.h"
 #include "site/core/table/tdm.h"
-#include "site/core/project/project_paths.h"
+#include "site/core/project/addresses/project_paths.h"
 
 namespace vlm {
 namespace {

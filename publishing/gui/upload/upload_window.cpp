@@ -16,10 +16,10 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/folders/folder_lists.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/ports/url_opener.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/window/upload_both.h"
 #include "publishing/gui/upload/upload_list_model.h"

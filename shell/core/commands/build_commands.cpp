@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/build/browser_preview.h"

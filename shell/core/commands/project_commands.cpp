@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
-#include "site/core/project/project_list.h"
+#include "site/core/project/manage/project_list.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <vector>
 
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 
 namespace vlm {
 namespace {

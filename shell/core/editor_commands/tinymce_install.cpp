@@ -1,9 +1,9 @@
 #include "shell/core/editor_commands/tinymce_install.h"
 
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "generation/core/upload/upload_filter.h"
 
 namespace vlm {

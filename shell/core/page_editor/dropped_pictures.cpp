@@ -1,9 +1,9 @@
 #include "shell/core/page_editor/dropped_pictures.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/pictures/picture_file.h"
 
 namespace vlm {

@@ -1,10 +1,10 @@
 #include "shell/core/page_editor/editor_menu_state.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 namespace {

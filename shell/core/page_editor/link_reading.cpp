@@ -1,6 +1,6 @@
 #include "shell/core/page_editor/link_reading.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

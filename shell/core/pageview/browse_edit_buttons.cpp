@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "foundation/core/ports/url_opener.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "shell/core/pageview/browse_page_elements.h"
 
 namespace vlm {

@@ -1,9 +1,9 @@
 #include "shell/core/pageview/browse_mode_settings.h"
 
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/pipeline/browse_layout.h"
 #include "site/core/settings/web_ini.h"
 

@@ -1,6 +1,6 @@
 #include "shell/core/pageview/browse_page_elements.h"
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 

@@ -3,9 +3,9 @@
 #include <exception>
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 

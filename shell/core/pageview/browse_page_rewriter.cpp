@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 #include "shell/core/pageview/browse_edit_buttons.h"
 #include "shell/core/pageview/browse_outside_services.h"

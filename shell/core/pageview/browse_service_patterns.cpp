@@ -1,6 +1,6 @@
 #include "shell/core/pageview/browse_service_patterns.h"
 
-#include "foundation/core/text/name_value.h"
+#include "foundation/core/text/lists/name_value.h"
 
 namespace vlm {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/outside_services.h"

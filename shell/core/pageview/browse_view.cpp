@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/timestamp_name.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/dates/timestamp_name.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/pageview/browse_page_files.h"
 #include "shell/core/pageview/page_view_services.h"

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/pages/page_types.h"
 
 namespace vlm {

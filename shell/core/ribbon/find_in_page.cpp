@@ -2,8 +2,8 @@
 
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
-#include "foundation/core/text/search_options.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/search/search_options.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 namespace {

@@ -1,7 +1,7 @@
 #include "shell/core/ribbon/label_sets.h"
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/charsets.h"
 #include "platform/codepage/codepage.h"
 #include "shell/core/ribbon/ribbon_services.h"

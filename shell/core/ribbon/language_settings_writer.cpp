@@ -1,7 +1,7 @@
 #include "shell/core/ribbon/language_settings_writer.h"
 
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/dialogs/html_languages.h"
 #include "site/core/pages/page_charset.h"

@@ -1,7 +1,7 @@
 // The commands that write flags and sitemap values of the current page.
 #include "shell/core/ribbon/page_commands.h"
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/ribbon/page_settings_rules.h"
 #include "shell/core/ribbon/ribbon_context.h"

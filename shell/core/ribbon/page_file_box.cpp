@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_name.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_name.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/ribbon/page_settings_rules.h"

@@ -1,6 +1,6 @@
 // The page tree's commands that create, duplicate and delete pages, menus
 // and languages, and the record the tree's pop-up menu acts on.
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/name_prompter.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "generation/core/menus/menu_refresh.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/settings/web_ini.h"

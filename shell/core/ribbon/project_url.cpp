@@ -1,7 +1,7 @@
 #include "shell/core/ribbon/project_url.h"
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/settings/web_ini.h"
 

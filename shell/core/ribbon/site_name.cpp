@@ -1,6 +1,6 @@
 #include "shell/core/ribbon/site_name.h"
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "generation/core/styles/title_image.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/core/ribbon/site_name.h"
 #include "site/core/settings/web_ini.h"

@@ -1,8 +1,8 @@
 #include "shell/core/update/online_update.h"
 
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "shell/core/update/update_status_message.h"
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/settings/vlm_ini.h"
 
 namespace vlm {

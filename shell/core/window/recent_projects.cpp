@@ -1,13 +1,13 @@
 #include "shell/core/window/recent_projects.h"
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "site/core/ports/main_window_port.h"
-#include "site/core/project/open_project.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
-#include "site/core/project/projects_folder.h"
+#include "site/core/project/manage/projects_folder.h"
 #include "site/core/settings/vlm_ini.h"
 
 namespace vlm {

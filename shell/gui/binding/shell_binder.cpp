@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "platform/dataset/dataset.h"
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/settings_panel_binder.h"
@@ -11,7 +11,7 @@
 #include "site/core/ports/build_services.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_view_port.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"

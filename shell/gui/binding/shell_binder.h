@@ -3,7 +3,7 @@
 // tree panel laid out, the neutral page, the first language's first page
 // selected, the menus shown for the bound state. Unbinding reverses them.
 #pragma once
-#include "site/core/project/project_binder.h"
+#include "site/core/project/open/project_binder.h"
 
 namespace vlm {
 

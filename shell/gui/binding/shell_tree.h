@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "site/core/project/project_binder.h"
+#include "site/core/project/open/project_binder.h"
 #include "site/core/tree/page_tree.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_view.h"

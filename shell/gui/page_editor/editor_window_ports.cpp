@@ -2,7 +2,7 @@
 
 #include "editor/gui/view/page_editor_view.h"
 #include "shell/gui/page_editor/page_editor_host.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
 
 namespace vlm {

@@ -18,7 +18,7 @@
 #include "editor/core/styles/style_groups.h"
 #include "editor/core/toolbar/bullet_insert.h"
 #include "editor/core/toolbar/qr_picture.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "generation/gui/font_family_combo.h"
 #include "foundation/gui/text/qt_strings.h"

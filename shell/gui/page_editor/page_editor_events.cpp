@@ -8,7 +8,7 @@
 #include "editor/core/model/doc_path.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "editor/gui/view/page_editor_view.h"
-#include "foundation/core/text/search_options.h"
+#include "foundation/core/text/search/search_options.h"
 #include "shell/core/page_editor/caret_subject.h"
 #include "shell/core/page_editor/double_click_action.h"
 #include "shell/core/page_editor/editor_command_port.h"

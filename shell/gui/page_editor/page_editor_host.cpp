@@ -18,7 +18,7 @@
 #include "editor/core/styles/template_styles.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "editor/gui/view/page_editor_view.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/web/charsets.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "imaging/core/template_images/button_split.h"

@@ -4,11 +4,11 @@
 #include <QCursor>
 #include <filesystem>
 
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_search.h"
 #include "platform/browser/browser_view.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/pageview/page_view_services.h"

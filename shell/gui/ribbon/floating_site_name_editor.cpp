@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/core/colours/qt_color.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "platform/codepage/codepage.h"
 #include "shell/core/ribbon/floating_site_name.h"

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/ribbon/menu_html_editor_port.h"
 #include "shell/core/ribbon/ribbon_context.h"

@@ -13,7 +13,7 @@
 
 #include "editor/core/edit/editor_core.h"
 #include "editor/core/text/plain_text.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/commands/word_statistics.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/web/product_links.h"
 #include "shell/core/startup/splash_layout.h"
 #include "shell/core/window/close_steps.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/program_home.h"
 #include "platform/browser/browser_profile.h"

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "platform/browser/browser_profile.h"

@@ -11,7 +11,7 @@
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/window/main_window.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/program_state.h"
 #include "site/testing/project_sandbox.h"
 

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
@@ -30,7 +30,7 @@
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "staged_program.h"
-#include "site/core/project/open_project.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/project/program_state.h"
 #include "site/core/settings/web_ini.h"
 #include "site/testing/project_sandbox.h"

@@ -18,8 +18,8 @@
 #include <QToolButton>
 
 #include "editor/core/edit/editor_core.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
@@ -28,7 +28,7 @@
 #include "shell/gui/ribbon/page_tree_popup.h"
 #include "shell/gui/ribbon/settings_panel_binder.h"
 #include "site/core/ports/main_window_port.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/shell_status_bar.h"

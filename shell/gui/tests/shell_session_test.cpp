@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QThread>
 
-#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/folders/folder_lists.h"
 #include "platform/ipc/status_channel.h"
 #include "staged_program.h"
 #include "vlm_version.h"

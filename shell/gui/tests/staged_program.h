@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
 

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "shell/gui/window/action_icons.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/web/product_links.h"
 #include "platform/dataset/dataset.h"
@@ -28,10 +28,10 @@
 #include "site/core/ports/build_services.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/ports/publishing_windows.h"
-#include "site/core/project/open_result.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
-#include "site/core/project/projects_folder.h"
+#include "site/core/project/manage/projects_folder.h"
 #include "site/core/settings/vlm_ini.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
-#include "site/core/project/projects_folder.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
+#include "site/core/project/manage/projects_folder.h"
 
 namespace vlm {
 

@@ -1,12 +1,12 @@
 // Page copies: the last five different versions of each page's document.
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/core/backup/backup.h"
 
 namespace vlm {

@@ -1,15 +1,15 @@
 // Restoring a project from one of its backup zips.
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/archives/zip_extract.h"
 #include "site/core/backup/backup.h"
 #include "site/core/ports/project_ports.h"
-#include "site/core/project/projects_folder.h"
+#include "site/core/project/manage/projects_folder.h"
 
 namespace vlm {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/process_starter.h"
 #include "foundation/core/ports/url_opener.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/event_pump.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"

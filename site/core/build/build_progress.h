@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 
 namespace vlm {
 

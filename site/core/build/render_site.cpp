@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/table/tdm.h"

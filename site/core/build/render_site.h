@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 
 namespace vlm {
 

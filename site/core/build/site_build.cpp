@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"

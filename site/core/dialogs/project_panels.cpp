@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folder_lists.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"

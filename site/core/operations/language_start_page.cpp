@@ -1,7 +1,7 @@
 #include "site/core/operations/language_start_page.h"
 
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/pages/page_types.h"

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/ports/prompter.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/backup/backup.h"
@@ -19,7 +19,7 @@
 #include "site/core/ports/page_services.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/pages/page_types.h"
-#include "site/core/project/project_paths.h"
+#include "site/core/project/addresses/project_paths.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/operations/web_module.h"

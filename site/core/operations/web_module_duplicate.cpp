@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
 #include "platform/dataset/busy_mark.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "platform/codepage/codepage.h"

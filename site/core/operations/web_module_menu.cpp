@@ -1,6 +1,6 @@
 // Hiding a page in the menu and refreshing what shows a page's menu state.
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/tree/menu_update.h"

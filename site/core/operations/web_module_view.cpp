@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/ports/main_window_port.h"
@@ -18,7 +18,7 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/project/project.h"
-#include "site/core/project/server_address.h"
+#include "site/core/project/addresses/server_address.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/operations/web_module.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 
 namespace vlm {
 

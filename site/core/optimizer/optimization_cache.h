@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 
 namespace vlm {
 

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
-#include "foundation/core/files/wildcard.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/files/paths/wildcard.h"
 #include "site/core/optimizer/optimizer_ports.h"
 #include "site/core/optimizer/project_optimizer.h"
 

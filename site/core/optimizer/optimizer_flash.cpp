@@ -1,13 +1,13 @@
 // The files that embedded Flash objects use: movies, slideshow and play list
 // files named in their variables, and the folders they load from.
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/optimizer/optimizer_ports.h"
 #include "site/core/optimizer/project_optimizer.h"
 

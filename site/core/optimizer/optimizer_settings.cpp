@@ -1,4 +1,4 @@
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "site/core/optimizer/project_optimizer.h"
 #include "site/core/settings/vlm_ini.h"
 #include "site/core/settings/web_ini.h"

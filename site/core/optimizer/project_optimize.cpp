@@ -1,4 +1,4 @@
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/core/project/project.h"
 #include "site/core/optimizer/project_optimizer.h"
 #include "site/core/settings/web_ini.h"

@@ -1,8 +1,8 @@
 #include "site/core/optimizer/used_names.h"
 
-#include "foundation/core/files/paths.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

@@ -1,8 +1,8 @@
 #include "site/core/pages/browse_record.h"
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/text_search.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_record_flags.h"

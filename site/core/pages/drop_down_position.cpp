@@ -1,6 +1,6 @@
 #include "site/core/pages/drop_down_position.h"
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 

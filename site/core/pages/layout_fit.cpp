@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/text_search.h"
 #include "document/core/document.h"
 
 namespace vlm {

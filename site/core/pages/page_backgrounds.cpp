@@ -1,6 +1,6 @@
 #include "site/core/pages/page_backgrounds.h"
 
-#include "foundation/core/text/extract.h"
+#include "foundation/core/text/search/extract.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/settings/web_ini.h"
 

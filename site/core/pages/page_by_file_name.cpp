@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 

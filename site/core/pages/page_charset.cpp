@@ -2,8 +2,8 @@
 
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/charsets.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/dataset.h"
 
 namespace vlm {

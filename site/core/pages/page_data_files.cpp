@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "site/core/pages/page_types.h"
 
 namespace vlm {

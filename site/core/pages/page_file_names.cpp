@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/pages/page_types.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/settings/web_ini.h"

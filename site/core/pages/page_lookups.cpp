@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/pages/page_file_names.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/text/hex_digits.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/numbers/hex_digits.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/pages/page_types.h"
 
 namespace vlm {

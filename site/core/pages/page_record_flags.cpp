@@ -1,6 +1,6 @@
 #include "site/core/pages/page_record_flags.h"
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/pages/page_types.h"

@@ -1,9 +1,9 @@
 #include "site/core/ports/page_settings_store.h"
 
-#include "foundation/core/text/name_value.h"
+#include "foundation/core/text/lists/name_value.h"
 #include "foundation/core/ports/port_slot.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
 
 namespace vlm {
 

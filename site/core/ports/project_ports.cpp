@@ -1,7 +1,7 @@
 #include "site/core/ports/project_ports.h"
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/ports/port_slot.h"
 
 namespace vlm {

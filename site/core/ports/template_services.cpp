@@ -2,7 +2,7 @@
 
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
-#include "site/core/project/install_template.h"
+#include "site/core/project/create/install_template.h"
 
 namespace vlm {
 

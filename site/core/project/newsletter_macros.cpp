@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/files/wildcard.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/files/paths/wildcard.h"
 
 namespace vlm {
 

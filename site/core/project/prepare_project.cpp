@@ -4,7 +4,7 @@
 
 #include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"
-#include "site/core/project/project_cleanup.h"
+#include "site/core/project/manage/project_cleanup.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/operations/web_module.h"

@@ -1,9 +1,9 @@
 #include "site/core/settings/php_key_value_array.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/ports/page_services.h"

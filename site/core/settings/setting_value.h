@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 

@@ -1,8 +1,8 @@
 #include "site/core/settings/settings_folders.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "site/core/backup/backup.h"
-#include "foundation/core/files/stored_folder.h"
+#include "foundation/core/files/folders/stored_folder.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/settings/vlm_ini.h"
 #include "site/core/settings/web_ini_keys.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/port_slot.h"
 #include "site/core/settings/vlm_ini.h"

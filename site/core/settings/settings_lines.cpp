@@ -1,6 +1,6 @@
 #include "site/core/settings/settings_lines.h"
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 
 namespace vlm {
 namespace {

@@ -1,7 +1,7 @@
 #include "site/core/settings/stored_passwords.h"
 
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/scramble.h"
+#include "foundation/core/text/encoding/scramble.h"
 #include "platform/secrets/secrets.h"
 
 namespace vlm {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 
 namespace vlm {
 

@@ -1,8 +1,8 @@
 #include "site/core/settings/web_ini.h"
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/paths.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/settings/stored_passwords.h"
 

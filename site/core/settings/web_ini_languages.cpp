@@ -3,11 +3,11 @@
 #include <array>
 
 #include "foundation/core/web/charsets.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_build.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_build.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/settings/settings_lines.h"

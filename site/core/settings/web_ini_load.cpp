@@ -2,14 +2,14 @@
 // corrections that depend on other keys or on the project's files.
 #include <cmath>
 
-#include "foundation/core/text/datetime.h"
+#include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/files/paths.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/scramble.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/encoding/scramble.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/settings/settings_folders.h"
 #include "site/core/settings/output_values.h"

@@ -3,16 +3,16 @@
 // folder, the newest zip backup that holds one, and finally two default lines.
 #include <filesystem>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_error.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/archives/zip_extract.h"
 #include "site/core/backup/backup.h"
-#include "site/core/project/project_paths.h"
+#include "site/core/project/addresses/project_paths.h"
 #include "site/core/settings/settings_lines.h"
 #include "site/core/settings/web_ini.h"
 

@@ -1,8 +1,8 @@
 // Writing web.ini: "DUMMY=A", then every key of the key list in its order,
 // one blank line between the groups.
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/files/file_error.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "site/core/backup/backup.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "foundation/core/text/datetime.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/dates/datetime.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/table/changed_sub_pages.h"

@@ -3,8 +3,8 @@
 // table is busy-marked.
 #include <filesystem>
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/backup/backup.h"
 #include "site/core/ports/main_window_port.h"

@@ -1,6 +1,6 @@
 // Captions and display formats of the page table's columns.
 #include "foundation/core/web/page_field_names.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/table/tdm.h"
 

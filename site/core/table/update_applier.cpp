@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "foundation/core/dataset/dataset_file.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/progress.h"
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 namespace {

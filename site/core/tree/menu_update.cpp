@@ -1,7 +1,7 @@
 #include "site/core/tree/menu_update.h"
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/prompter.h"
 #include "site/core/ports/page_services.h"

@@ -1,9 +1,9 @@
 #include "site/core/tree/web_tree.h"
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
-#include "foundation/core/text/text_build.h"
+#include "foundation/core/text/shaping/text_build.h"
 
 namespace vlm {
 namespace {

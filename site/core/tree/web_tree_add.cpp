@@ -1,7 +1,7 @@
 // Adding a language or a menu from the page tree.
-#include "foundation/core/text/char_filters.h"
+#include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/charsets.h"
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
 #include "platform/codepage/codepage.h"

@@ -1,6 +1,6 @@
 #include "site/core/tree/web_tree_edit_steps.h"
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/tree/page_tree.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "foundation/core/ports/cleanup_step.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/pages/page_from_template.h"

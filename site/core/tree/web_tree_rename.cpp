@@ -1,8 +1,8 @@
 // In-place rename of menus, pages and languages in the page tree.
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
@@ -13,7 +13,7 @@
 #include "site/core/table/page_cursor.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/project/program_state.h"
-#include "site/core/project/site_paths.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"

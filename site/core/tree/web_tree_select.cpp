@@ -1,6 +1,6 @@
 // The selection handler: the selected node's record becomes current and the
 // window's language settings and browse view follow it.
-#include "foundation/core/text/fieldlist.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/ports/main_window_port.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/widget_place.h"

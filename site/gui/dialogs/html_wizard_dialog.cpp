@@ -10,7 +10,7 @@
 #include "foundation/core/web/product_links.h"
 #include "platform/browser/browser_page.h"
 #include "platform/browser/web_channel.h"
-#include "site/core/project/wizard_files.h"
+#include "site/core/project/create/wizard_files.h"
 #include "site/core/settings/language_table.h"
 
 namespace vlm {

@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_lists.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_lists.h"
 #include "foundation/core/ports/name_prompter.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/dialogs/window_placement.h"
 #include "platform/dataset/dataset.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "foundation/core/ports/message_sink.h"
-#include "site/core/project/new_project.h"
+#include "site/core/project/create/new_project.h"
 #include "site/gui/dialogs/dialog_parts.h"
 
 namespace vlm {

@@ -10,10 +10,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "foundation/core/files/paths.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
-#include "site/core/project/new_project.h"
-#include "site/core/project/project_jobs.h"
+#include "site/core/project/create/new_project.h"
+#include "site/core/project/manage/project_jobs.h"
 #include "site/gui/dialogs/dialog_parts.h"
 
 namespace vlm {

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/core/backup/backup.h"
 #include "site/core/settings/vlm_ini.h"
 #include "site/gui/dialogs/dialog_parts.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "site/core/ports/project_ports.h"
-#include "site/core/project/start_choice.h"
+#include "site/core/project/open/start_choice.h"
 
 class QComboBox;
 class QLabel;

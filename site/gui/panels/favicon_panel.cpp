@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "site/core/dialogs/project_panels.h"
 #include "site/gui/panels/panel_controls.h"
 

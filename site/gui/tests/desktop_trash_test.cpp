@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm {

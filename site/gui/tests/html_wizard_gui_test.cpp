@@ -8,9 +8,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
@@ -19,8 +19,8 @@
 #include "foundation/testing/program_home.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/testing/php_server.h"
-#include "site/core/project/open_result.h"
-#include "site/core/project/wizard_files.h"
+#include "site/core/project/open/open_result.h"
+#include "site/core/project/create/wizard_files.h"
 #include "site/gui/dialogs/html_wizard_dialog.h"
 #include "site/gui/dialogs/project_dialogs.h"
 #include "site/testing/project_sandbox.h"

@@ -14,7 +14,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"

@@ -1,9 +1,9 @@
 #include "specialpages/core/admin/admin_css.h"
 
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/admin/admin_folders.h"
 

@@ -1,9 +1,9 @@
 #include "specialpages/core/admin/admin_folders.h"
 
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

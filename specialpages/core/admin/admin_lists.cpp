@@ -1,7 +1,7 @@
 #include "specialpages/core/admin/admin_lists.h"
 
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/html_charset.h"
 #include "foundation/core/web/php_literal.h"
 #include "site/core/settings/web_ini.h"

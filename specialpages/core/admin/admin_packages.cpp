@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "generation/core/upload/upload_filter.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/admin/admin_folders.h"

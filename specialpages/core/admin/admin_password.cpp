@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

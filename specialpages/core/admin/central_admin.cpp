@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/php_literal.h"
 #include "generation/core/headfix/head_extras.h"
 #include "generation/core/pipeline/captcha.h"

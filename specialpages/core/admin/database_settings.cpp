@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/core/files/file_ops.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/web/php_literal.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/admin/admin_folders.h"

@@ -1,13 +1,13 @@
 // The larger steps of the functions script: editor texts, mail, template
 // markup and ranking.
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_js.h"
 #include "generation/core/upload/upload_filter.h"

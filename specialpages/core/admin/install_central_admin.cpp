@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/styles/site_sheet.h"
 #include "site/core/ports/site_back_end.h"
 #include "site/core/table/tdm.h"

@@ -1,6 +1,6 @@
 #include "specialpages/core/admin/site_library.h"
 
-#include "foundation/core/files/copy_if_changed.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
 
 namespace vlm {
 

@@ -1,9 +1,9 @@
 // Form buttons (submit, reset, subscribe, unsubscribe) and image buttons from
 // the template's button sections.
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/support/xhtml_tags.h"
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "site/core/pages/page_types.h"

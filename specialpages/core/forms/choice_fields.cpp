@@ -1,5 +1,5 @@
 // Check boxes, radio buttons and hidden fields.
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "specialpages/core/forms/field_links.h"
 #include "specialpages/core/forms/form_request.h"
 

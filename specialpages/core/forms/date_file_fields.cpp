@@ -1,8 +1,8 @@
 // Date pickers, file fields and the date-picker and multi-upload extras of
 // visual forms.
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "generation/core/headfix/head_extras.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"

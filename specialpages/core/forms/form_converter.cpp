@@ -1,14 +1,14 @@
 // The form blocks of a page: each becomes a form element with its fields,
 // error area and opening tag; the kind steps (form_kinds.cpp) add scripts,
 // the captcha and the handler.
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/safe_path.h"
-#include "foundation/core/text/char_filters.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/wrappers/marker_wrappers.h"

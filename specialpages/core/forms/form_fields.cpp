@@ -1,9 +1,9 @@
 // The field lists of a form and the order in which its fields convert.
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_html.h"
 #include "site/core/settings/web_ini.h"

@@ -1,7 +1,7 @@
 // Edit, password and memo fields.
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "specialpages/core/forms/field_links.h"
 #include "specialpages/core/forms/form_request.h"
 

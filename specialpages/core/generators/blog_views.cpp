@@ -1,7 +1,7 @@
 // The view sub-pages of a blog or photoblog as the body of a PHP array, one
 // entry per view: "menu name"=>array("id"=>…, "view"=>…, limits and order).
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/pages/page_data_files.h"
 #include "site/core/pages/page_types.h"

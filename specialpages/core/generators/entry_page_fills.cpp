@@ -1,6 +1,6 @@
 #include "specialpages/core/generators/entry_page_fills.h"
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "specialpages/core/generators/script_literals.h"
 #include "specialpages/core/generators/special_page_script.h"
 

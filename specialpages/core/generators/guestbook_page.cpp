@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "foundation/core/css/css_units.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "specialpages/core/editor/editor_config.h"

@@ -1,8 +1,8 @@
 #include "specialpages/core/generators/oep_page.h"
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"

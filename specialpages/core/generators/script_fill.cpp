@@ -1,6 +1,6 @@
 #include "specialpages/core/generators/script_fill.h"
 
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

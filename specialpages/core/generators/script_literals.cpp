@@ -1,8 +1,8 @@
 #include "specialpages/core/generators/script_literals.h"
 
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

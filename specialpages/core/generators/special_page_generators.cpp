@@ -1,6 +1,6 @@
 #include "specialpages/core/generators/special_page_generators.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"

@@ -1,9 +1,9 @@
 #include "specialpages/core/handlers/handler_support.h"
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/php_literal.h"
 
 namespace vlm {

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "foundation/core/text/placeholder_fill.h"
+#include "foundation/core/text/search/placeholder_fill.h"
 
 namespace vlm {
 

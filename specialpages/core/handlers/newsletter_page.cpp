@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"

@@ -1,8 +1,8 @@
 #include "specialpages/core/handlers/php_values.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_url.h"
 

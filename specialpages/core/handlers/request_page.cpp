@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/pages/page_types.h"

@@ -1,10 +1,10 @@
 #include "specialpages/core/languages/lang_set_file.h"
 
-#include "foundation/core/files/copy_if_changed.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/name_value.h"
+#include "foundation/core/text/lists/name_value.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

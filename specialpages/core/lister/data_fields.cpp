@@ -1,9 +1,9 @@
 #include "specialpages/core/lister/data_fields.h"
 
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/php_literal.h"
 
 namespace vlm {

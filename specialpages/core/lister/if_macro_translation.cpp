@@ -1,7 +1,7 @@
 #include "specialpages/core/lister/if_macro_translation.h"
 
-#include "foundation/core/text/text_search.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm {
 

@@ -1,7 +1,7 @@
 // The special pages' answers to page generation for shop and lister pages,
 // for the conditions their scripts decide and for the form themes of pages
 // with forms.
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "specialpages/core/editor/editor_config.h"
 #include "specialpages/core/generators/generator_services.h"
 #include "specialpages/core/lister/if_macro_translation.h"

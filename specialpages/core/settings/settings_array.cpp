@@ -1,9 +1,9 @@
 #include "specialpages/core/settings/settings_array.h"
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/section_block.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 

@@ -8,8 +8,8 @@
 #include <regex>
 #include <vector>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "specialpages/core/settings/sp_ini_store.h"
 
 namespace vlm {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
 #include "site/core/project/project.h"
 
 namespace vlm {

@@ -1,7 +1,7 @@
 #include "specialpages/core/styles/calendar_style.h"
 
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "plugins/core/settings/tagged_settings.h"
 #include "specialpages/core/styles/css_chunks.h"
 

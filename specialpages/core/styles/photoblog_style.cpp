@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "foundation/core/text/name_value.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "plugins/core/settings/tagged_settings.h"
 #include "specialpages/core/styles/css_chunks.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/net/http_client.h"
 
 namespace vlm {

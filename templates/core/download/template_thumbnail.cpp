@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/pictures/picture_file.h"
-#include "site/core/project/project_info_view.h"
+#include "site/core/project/manage/project_info_view.h"
 #include "templates/core/store/template_store.h"
 
 namespace vlm {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 
 namespace vlm {
 namespace {

@@ -1,11 +1,11 @@
 #include "templates/core/install/template_folders.h"
 
-#include "foundation/core/files/atomic_file.h"
-#include "foundation/core/files/file_ops.h"
-#include "foundation/core/files/folder_copy.h"
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/folders.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_copy.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

@@ -1,9 +1,9 @@
 #include "templates/core/install/template_switches.h"
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/number_text.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/core/files/folder_entries.h"
-#include "foundation/core/files/text_file.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/extract.h"
-#include "foundation/core/text/fieldlist.h"
-#include "foundation/core/text/number_text.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_replace.h"
-#include "foundation/core/text/text_search.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "templates/core/store/server_list.h"
 #include "templates/core/store/template_store.h"
 

@@ -1,7 +1,7 @@
 #include "templates/core/store/template_store.h"
 
-#include "foundation/core/files/program_folder.h"
-#include "foundation/core/files/safe_path.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
 
 namespace vlm {
 

@@ -1,8 +1,8 @@
 #include "updater/vlmutils/core/downloader_settings.h"
 
 #include "foundation/core/settings/line_value_file.h"
-#include "foundation/core/text/text_case.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "platform/secrets/secrets.h"
 #include "vlm_version.h"
 

@@ -1,6 +1,6 @@
 #include "updater/vlmutils/core/service_transfer.h"
 
-#include "foundation/core/text/text_case.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/url_download.h"
 
 namespace vlm::update {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_replace.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
 
 namespace vlm::update {
 

@@ -1,7 +1,7 @@
 #include "updater/vlmutils/core/update_list_fuzz_entry.h"
 
-#include "foundation/core/files/text_file.h"
-#include "foundation/core/text/text_trim.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "updater/vlmutils/core/update_list.h"
 
 namespace vlm::update {

@@ -3,7 +3,7 @@
 // reports to the main window over the status channel.
 #include <QCoreApplication>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "platform/ipc/runtime_folder.h"
 #include "platform/ipc/status_channel.h"
 #include "updater/vlmutils/core/downloader_settings.h"

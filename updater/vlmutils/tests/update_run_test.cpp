@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/files/file_digest.h"
+#include "foundation/core/files/identity/file_digest.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/test_archives.h"
 #include "platform/testing/php_server.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/folders.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/ports/message_sink.h"
 
 namespace vlm::update {

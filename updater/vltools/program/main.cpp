@@ -4,7 +4,7 @@
 // main program's next start. It never starts the main program itself.
 #include <QApplication>
 
-#include "foundation/core/files/program_folder.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/ports/gui_ports.h"
 #include "platform/ipc/instance_lock.h"
 #include "platform/ipc/runtime_folder.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "foundation/core/files/file_digest.h"
+#include "foundation/core/files/identity/file_digest.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/test_archives.h"
 #include "platform/testing/temp_folder.h"

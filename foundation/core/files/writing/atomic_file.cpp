@@ -1,0 +1,207 @@
+#include "foundation/core/files/writing/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "foundation/core/files/writing/file_error.h"
+
+namespace fs = std::filesystem;
+
+namespace vlm {
+namespace {
+
+// The file a write to `path` really replaces: the end of a chain of links.
+std::string ResolveLinks(const std::string& path) {
+  std::error_code ec;
+  fs::path current = path;
+  for (int hops = 0; hops < 40 && fs::is_symlink(current, ec); ++hops) {
+    fs::path next = fs::read_symlink(current, ec);
+    if (ec) break;
+    current = next.is_absolute() ? next : current.parent_path() / next;
+  }
+  return current.string();
+}
+
+mode_t ModeForNewFile() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The old file's permission bits, so a replaced file keeps them.
+mode_t ModeFor(const std::string& target) {
+  struct stat old {};
+  return ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : ModeForNewFile();
+}
+
+// When this process began; a temporary older than that was left by a run
+// that ended before it could rename or remove it (a kill, a power cut).
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+// "." + name + "." + six letters or digits: the names mkstemp gives our temporaries.
+bool IsTemporaryName(const std::string& name) {
+  if (name.size() < 9 || name.front() != '.' || name[name.size() - 7] != '.') return false;
+  return std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+// Removes stale temporaries from a folder the first time this process writes
+// there, so crashed saves do not pile up hidden files in a project.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> cleaned;
+  {
+    const std::lock_guard lock(mutex);
+    if (!cleaned.insert(folder.string()).second) return;
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryName(name) || !it->is_regular_file(ec)) continue;
+    if (it->last_write_time(ec) < kProcessStart && !ec) fs::remove(it->path(), ec);
+    ec.clear();
+  }
+}
+
+// The file a rename is about to replace, held open when it is large: freeing
+// tens of megabytes of pages and blocks takes longer than writing them, and
+// held, the old file is freed when it is closed instead of inside the rename.
+int OpenLargeFile(const std::string& path) {
+  constexpr off_t kLarge = off_t{8} << 20;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < kLarge) return -1;
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+// Closes on a worker thread, so the caller does not wait for the freeing.
+void CloseElsewhere(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(ResolveLinks(path)), mode_(ModeFor(target_)) {
+  fs::path folder = fs::path(target_).parent_path();
+  if (folder.empty()) folder = ".";
+  RemoveStaleTemporaries(folder);
+  temp_ = (folder / ("." + fs::path(target_).filename().string() + ".XXXXXX")).string();
+  fd_ = mkstemp(temp_.data());
+  if (fd_ < 0) {
+    error_ = errno;
+    temp_.clear();
+  }
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+void AtomicFileWriter::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+bool AtomicFileWriter::Append(std::string_view bytes) {
+  if (fd_ < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error_ = errno;
+      Discard();
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool AtomicFileWriter::AppendFromFile(int fd, std::uint64_t offset, std::uint64_t length) {
+  if (fd_ < 0) return false;
+  auto inputOffset = static_cast<off_t>(offset);
+  bool kernelCopy = true;
+  std::string piece;
+  while (length > 0) {
+    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(length, std::uint64_t{1} << 30));
+    ssize_t n = -1;
+    if (kernelCopy) {
+      n = ::copy_file_range(fd, &inputOffset, fd_, nullptr, want, 0);
+      // Across file systems, or where the system cannot: through a buffer.
+      if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+        kernelCopy = false;
+        continue;
+      }
+    } else {
+      piece.resize(std::min<std::size_t>(want, std::size_t{1} << 20));
+      n = ::pread(fd, piece.data(), piece.size(), inputOffset);
+      if (n > 0 && !Append(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
+      if (n > 0) inputOffset += n;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error_ = n < 0 ? errno : EIO;
+      Discard();
+      return false;
+    }
+    length -= static_cast<std::uint64_t>(n);
+  }
+  return true;
+}
+
+std::optional<FileIdentity> AtomicFileWriter::Identity() const {
+  return fd_ < 0 || error_ ? std::nullopt : IdentityOf(fd_);
+}
+
+AtomicWriteResult AtomicFileWriter::Commit() {
+  if (fd_ < 0) return AtomicWriteResult::kWriteFailed;
+  if (::fchmod(fd_, mode_) != 0) error_ = errno;
+  if (::close(fd_) != 0 && !error_) error_ = errno;
+  fd_ = -1;
+  if (error_) {
+    Discard();
+    return AtomicWriteResult::kWriteFailed;
+  }
+  const int replaced = OpenLargeFile(target_);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    error_ = errno;
+    if (replaced >= 0) ::close(replaced);
+    Discard();
+    return AtomicWriteResult::kReplaceFailed;
+  }
+  temp_.clear();
+  if (replaced >= 0) CloseElsewhere(replaced);
+  return AtomicWriteResult::kWritten;
+}
+
+AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber) {
+  AtomicFileWriter writer(path);
+  writer.Append(bytes);
+  const AtomicWriteResult result = writer.Commit();
+  if (errorNumber && result != AtomicWriteResult::kWritten) *errorNumber = writer.ErrorNumber();
+  return result;
+}
+
+void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  int error = 0;
+  switch (TryWriteFileAtomic(path, bytes, &error)) {
+    case AtomicWriteResult::kWritten: return;
+    case AtomicWriteResult::kWriteFailed: ThrowFileError("cannot write file", path, error);
+    case AtomicWriteResult::kReplaceFailed: ThrowFileError("cannot replace file", path, error);
+  }
+}
+
+}  // namespace vlm

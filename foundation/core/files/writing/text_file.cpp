@@ -1,0 +1,254 @@
+#include "foundation/core/files/writing/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <random>
+
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/save_outcome.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
+
+namespace vlm {
+namespace {
+
+enum class ReadOutcome { kRead, kMissing, kFailed };
+
+ReadOutcome ReadWholeFile(const std::string& fileName, std::string& bytes, int& error) {
+  bytes.clear();
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return error == ENOENT || error == ENOTDIR ? ReadOutcome::kMissing : ReadOutcome::kFailed;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      bytes.clear();
+      return ReadOutcome::kFailed;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return ReadOutcome::kRead;
+}
+
+// The date meta tags a page carries; a page that differs only in them is unchanged.
+constexpr std::string_view kDateTagStarts[] = {R"(<meta name="date")", R"(<meta http-equiv="last-modified")"};
+
+// Cuts the first tag that starts with tagStart (ignoring case) up to its ">".
+void CutTag(std::string& text, std::string_view tagStart) {
+  const size_t start = FindAsciiNoCase(text, tagStart);
+  if (start == std::string::npos) return;
+  const size_t close = FindAsciiNoCase(text, ">", start + tagStart.size());
+  text.erase(start, close == std::string::npos ? std::string::npos : close + 1 - start);
+}
+
+// The next CR or LF at or after pos; npos when none.
+size_t NextBreak(std::string_view text, size_t pos) {
+  const char* data = text.data();
+  for (size_t i = pos; i < text.size(); ++i)
+    if (data[i] == '\n' || data[i] == '\r') return i;
+  return std::string_view::npos;
+}
+
+// Past the break at pos: CR LF counts as one.
+size_t AfterBreak(std::string_view text, size_t pos) {
+  return pos + ((text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1);
+}
+
+// Calls take(line) for every line of text: split at CR, LF or CRLF, and a
+// final break adds no empty line.
+template <class Take>
+void ForEachLine(std::string_view text, Take take) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = NextBreak(text, pos);
+    if (end == std::string_view::npos) {
+      take(text.substr(pos));
+      break;
+    }
+    take(text.substr(pos, end - pos));
+    pos = AfterBreak(text, end);
+  }
+}
+
+// True when every line already ends with CRLF (the common case of files this
+// program wrote), checked with fast whole-buffer scans.
+bool HasCrLfLines(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.size() < 2 || text[text.size() - 2] != '\r' || text.back() != '\n') return false;
+  size_t lineFeeds = 0;
+  for (size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1)) {
+    if (pos == 0 || text[pos - 1] != '\r') return false;
+    ++lineFeeds;
+  }
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) == lineFeeds;
+}
+
+std::mt19937& RandomLinesEngine() {
+  static std::mt19937 engine(static_cast<unsigned>(std::random_device{}() ^
+                                                   std::chrono::steady_clock::now().time_since_epoch().count()));
+  return engine;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
+  std::vector<std::string> lines;
+  ForEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string WithCrLfLines(std::string_view text) {
+  if (HasCrLfLines(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + text.size() / 32 + 2);
+  ForEachLine(text, [&](std::string_view line) {
+    out.append(line);
+    out += "\r\n";
+  });
+  return out;
+}
+
+std::string TryLoadTextFile(const std::string& fileName, bool& failed) {
+  std::string bytes;
+  int error = 0;
+  const ReadOutcome outcome = ReadWholeFile(fileName, bytes, error);
+  failed = outcome == ReadOutcome::kFailed;
+  return outcome == ReadOutcome::kRead ? WithCrLfLines(bytes) : std::string();
+}
+
+std::string LoadTextFileNoCase(const std::string& fileName) {
+  const std::string found = FindPathNoCase(fileName);
+  bool failed = false;
+  return found.empty() ? std::string() : TryLoadTextFile(found, failed);
+}
+
+std::string LoadTextFile(const std::string& fileName) {
+  std::string bytes;
+  int error = 0;
+  switch (ReadWholeFile(fileName, bytes, error)) {
+    case ReadOutcome::kRead: return WithCrLfLines(bytes);
+    case ReadOutcome::kMissing: return {};
+    case ReadOutcome::kFailed: break;
+  }
+  ThrowFileError("cannot read file", fileName, error);
+}
+
+void SaveTextFile(const std::string& fileName, std::string_view text) {
+  EnsureFileFolder(fileName);
+  WriteFileAtomic(fileName, WithCrLfLines(text));
+}
+
+SaveOutcome SaveTextFileWhenChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
+  const std::string wanted = WithCrLfLines(text);
+  std::string old;
+  int error = 0;
+  const ReadOutcome outcome = ReadWholeFile(fileName, old, error);
+  if (outcome == ReadOutcome::kRead) {
+    // Compared in the form the file would be written in, so a text with LF
+    // breaks is not taken for a change of a file written with CRLF.
+    std::string oldLines = WithCrLfLines(old);
+    std::string newLines = wanted;
+    if (ignoreDate) {
+      for (std::string_view tag : kDateTagStarts) {
+        if (text.find(tag) == std::string_view::npos) continue;
+        CutTag(newLines, tag);
+        CutTag(oldLines, tag);
+      }
+    }
+    if (TrimView(oldLines) == TrimView(newLines)) return SaveOutcome::kUnchanged;
+  }
+
+  try {
+    if (outcome == ReadOutcome::kMissing) EnsureFileFolder(fileName);
+  } catch (const FileError&) {
+    ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
+    return SaveOutcome::kFailed;
+  }
+  switch (TryWriteFileAtomic(fileName, wanted)) {
+    case AtomicWriteResult::kWritten: return SaveOutcome::kWritten;
+    case AtomicWriteResult::kWriteFailed:
+      ShowMessage("Cannot save, file (" + fileName + ") is locked!", kIconError);
+      return SaveOutcome::kFailed;
+    case AtomicWriteResult::kReplaceFailed:
+      ShowMessage("Cannot delete, file (" + fileName + ") is locked!", kIconError);
+      return SaveOutcome::kFailed;
+  }
+  return SaveOutcome::kFailed;
+}
+
+bool SaveTextFileIfChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
+  return SaveTextFileWhenChanged(fileName, text, ignoreDate) == SaveOutcome::kWritten;
+}
+
+bool SaveBinaryFileIfChanged(const std::string& fileName, std::string_view bytes) {
+  std::string old;
+  int error = 0;
+  if (ReadWholeFile(fileName, old, error) == ReadOutcome::kRead && old == bytes) return false;
+  WriteFileAtomic(fileName, bytes);
+  return true;
+}
+
+std::string LoadBinaryFile(const std::string& fileName) {
+  std::string bytes;
+  int error = 0;
+  if (ReadWholeFile(fileName, bytes, error) != ReadOutcome::kRead) ThrowFileError("cannot read file", fileName, error);
+  return bytes;
+}
+
+void WriteStringToStream(std::ostream& stream, std::string_view s) {
+  if (!s.empty()) stream.write(s.data(), static_cast<std::streamsize>(s.size()));
+}
+
+bool FileContainsText(const std::string& subStr, const std::string& fileName) {
+  return PosText(subStr, LoadTextFile(fileName)) > 0;
+}
+
+void SeedRandomLines(unsigned seed) { RandomLinesEngine().seed(seed); }
+
+std::string GetRandomLines(const std::string& fileName, int count, bool onOwnLines) {
+  const std::vector<std::string> lines = SplitTextLines(LoadBinaryFile(fileName));
+  std::string result;
+  if (lines.empty()) return result;
+  // The last line is left out of the draw unless it is the only one.
+  std::uniform_int_distribution<size_t> pick(0, lines.size() > 1 ? lines.size() - 2 : 0);
+  for (int i = 0; i < count; ++i) {
+    const std::string& line = lines[pick(RandomLinesEngine())];
+    if (onOwnLines) result += "\r\n";
+    result += line;
+    if (onOwnLines) result += "\r\n";
+  }
+  return result;
+}
+
+}  // namespace vlm
