@@ -221,7 +221,7 @@ TEST(SampleSite, PagesExportIntoValidPagesWhoseLinksResolve) {
   const PageStylesFile pageStyles(project.path() + "cfonts.ini");
   richdoc::DefaultPictureResolver resolver(project.path(), "", {});
   PageLoadContext load{.siteSheet = &sheet, .pageStyles = &pageStyles, .resolver = &resolver,
-                       .projectFolder = project.path()};
+                       .projectFolder = project.path(), .programFolder = {}};
 
   for (const SamplePage& page : pages) {
     ExportPage values;

@@ -41,7 +41,7 @@ TEST(VlmBuildTool, SpecialPagesGetTheirScripts) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string calendar = work.path() + "demo/web/documents/90_calendar.php";
   EXPECT_NE(work.Read("demo/web/documents/90_calendar.php").find("\"Nothing yet\""), std::string::npos);
-  for (const std::string script :
+  for (const std::string& script :
        {calendar, work.path() + "demo/web/documents/91_blog.php", work.path() + "demo/web/documents/92_guestbook.php"})
     EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
   EXPECT_TRUE(work.Exists("demo/web/vlm_data/90_cal_events.vlm.php"));

@@ -119,8 +119,9 @@ TEST(MainWindowCommands, RibbonAndCommandBarButtonsShowThemeIcons) {
   }
   for (const QToolButton* button : window.Ribbon().findChildren<QToolButton*>()) {
     const QAction* action = button->defaultAction();
-    if (action && ActionIconNames().contains(action->objectName()))
+    if (action && ActionIconNames().contains(action->objectName())) {
       EXPECT_FALSE(button->icon().isNull()) << action->objectName().toStdString();
+    }
   }
   QIcon::setThemeSearchPaths(searchPaths);
   QIcon::setThemeName(themeName);

@@ -84,7 +84,7 @@ TEST(PageMenuHtmlGui, EditedInTheMiniEditorAndBuiltIntoTheMenus) {
   testing::RecordingSink messages;
   const std::string project = sample.Project();
   // Its template shows menu HTML beside the menu items.
-  for (const std::string file : {project + "template/site.ini", project + "web.ini"}) {
+  for (const std::string& file : {project + "template/site.ini", project + "web.ini"}) {
     std::string text = "TEMPLATEMENUHTML_WIDTH=200\r\n";
     for (const std::string& line : SplitTextLines(LoadTextFile(file)))
       if (!line.starts_with("TEMPLATEMENUHTML_WIDTH=")) text += line + "\r\n";
