@@ -4,6 +4,7 @@
 
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/search/site_search_window.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
@@ -79,6 +80,20 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
 
 BasePorts::~BasePorts() = default;
 
+namespace {
+
+// The ribbon's answers: the site tools of the command layer and template editing's own.
+class ProgramRibbonServices : public TemplateRibbonServices {
+ public:
+  explicit ProgramRibbonServices(MainWindow& window) : window_(window) {}
+  void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
+
+ private:
+  MainWindow& window_;
+};
+
+}  // namespace
+
 struct WindowPorts::Installed {
   explicit Installed(MainWindow& window)
       : editorHost(window),
@@ -87,7 +102,8 @@ struct WindowPorts::Installed {
         tree(window.TreeHost()),
         binder(window, pageView, editorHost),
         buildServices(window, pageView, editorHost),
-        publishingUi(&window) {
+        publishingUi(&window),
+        ribbonServices(window) {
     pageView.View().SetEditor(&editorHost.View());  // the editor lies over the shown page
   }
   PageEditorHost editorHost;
@@ -97,7 +113,7 @@ struct WindowPorts::Installed {
   EditorProjectBinder binder;
   EditorBuildServices buildServices;
   PublishingUi publishingUi;
-  TemplateRibbonServices ribbonServices;
+  ProgramRibbonServices ribbonServices;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};
