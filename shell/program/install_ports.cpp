@@ -4,6 +4,7 @@
 
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
@@ -87,6 +88,7 @@ class ProgramRibbonServices : public TemplateRibbonServices {
  public:
   explicit ProgramRibbonServices(MainWindow& window) : window_(window) {}
   void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
+  void ShowReplaceDialog() override { vlm::ShowSiteReplace(&window_); }
 
  private:
   MainWindow& window_;
