@@ -4,6 +4,8 @@
 #include "commands/core/links/link_params_builder.h"
 #include "commands/core/pictures/button_to_text.h"
 #include "commands/core/pictures/float_and_clear.h"
+#include "commands/core/spelling/spell_language.h"
+#include "commands/gui/spelling/spell_dialog.h"
 #include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
@@ -23,6 +25,7 @@
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -137,6 +140,17 @@ void EditorCommands::EditTextLink(editor::IEditor& editor) {
   values.title = dialog.ed_urltitleW->text().toStdString();
   values.id = dialog.ed_urI_id->text().toStdString();
   editor.LinkSelectedText(BuildLinkParams(values, {}).params);
+}
+
+void EditorCommands::CheckSpelling(editor::IEditor& editor) {
+  const std::string language = MainWebTree() != nullptr ? MainWebTree()->GetSelectedLanguageName() : std::string();
+  const std::unique_ptr<SpellChecker> checker = OpenSpellChecker(language);
+  if (!checker) {
+    ShowMessage(kNoDictionaryMessage, kIconWarning);
+    return;
+  }
+  if (editor.EditedCell()) editor.LeaveCell();  // the walk starts at the top of the page
+  RunSpellCheck(editor, *checker, QApplication::activeWindow());
 }
 
 }  // namespace vlm

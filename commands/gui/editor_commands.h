@@ -23,6 +23,9 @@ class EditorCommands : public EditorCommandPort {
   void EditBookmark(editor::IEditor& editor, int charset, bool mobile) override;
   // Nothing without selected text; Cancel or an empty address changes nothing.
   void EditTextLink(editor::IEditor& editor) override;
+  // In the dictionary of the selected page's language; says so when it is
+  // not installed.
+  void CheckSpelling(editor::IEditor& editor) override;
 };
 
 }  // namespace vlm
