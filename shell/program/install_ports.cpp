@@ -4,6 +4,7 @@
 
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/links/broken_links_window.h"
 #include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
 #include "foundation/core/files/folders/folder_entries.h"
@@ -35,6 +36,8 @@
 #include "shell/gui/window/site_dialogs_host.h"
 #include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/project/program_state.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 #include "site/gui/desktop_picture_chooser.h"
 #include "site/gui/desktop_trash.h"
 #include "site/gui/dialogs/project_dialogs.h"
@@ -135,6 +138,11 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   new TemplateRibbon(window);
   InstallWidgetMenu(window);
   InstallLinkCommands(window);
+  window.SetCommandHandler("actBrokenLinks", [&window] {
+    if (AppState() != kProjectBound) return;
+    PostIfEditing(dm().tabWeb);
+    ShowBrokenLinks(&window);
+  });
   window.SetCommandHandler("actBatchTemplates", [] {
     if (AppState() == kProjectBound) BuildTemplateSampleSites();
   });
