@@ -26,6 +26,10 @@ class SiteBrowser {
 
   HttpAnswer Get(const std::string& path) const { return Request(path, nullptr); }
   HttpAnswer Post(const std::string& path, const FormFields& fields) const { return Request(path, &fields); }
+  // A multipart form: Fields as texts, Files as field name and file path.
+  HttpAnswer PostFiles(const std::string& path, const FormFields& fields, const FormFields& files) const {
+    return Request(path, &fields, &files);
+  }
 
  private:
   static std::string Quoted(const std::string& text) {
@@ -34,9 +38,12 @@ class SiteBrowser {
     return quoted + "'";
   }
 
-  HttpAnswer Request(const std::string& path, const FormFields* fields) const {
+  HttpAnswer Request(const std::string& path, const FormFields* fields, const FormFields* files = nullptr) const {
     std::string command = "curl -s -i --max-time 30 -c " + Quoted(jar_) + " -b " + Quoted(jar_);
-    if (fields != nullptr) {
+    if (files != nullptr) {
+      for (const auto& [name, value] : *fields) command += " --form-string " + Quoted(name + "=" + value);
+      for (const auto& [name, file] : *files) command += " -F " + Quoted(name + "=@" + file);
+    } else if (fields != nullptr) {
       command += " -X POST --data ''";
       for (const auto& [name, value] : *fields) command += " --data-urlencode " + Quoted(name + "=" + value);
     }

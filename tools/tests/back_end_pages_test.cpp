@@ -17,6 +17,7 @@ namespace vlm {
 namespace {
 
 using testing::AddedPage;
+using testing::AnswerTidyErrors;
 using testing::BackEndSite;
 using testing::CsrfTokenIn;
 using testing::FormFields;
@@ -45,14 +46,6 @@ class BackEndPages : public ::testing::TestWithParam<testing::SiteStore> {
   }
   BackEndSite site_{OneOfEachSpecialPage(), kApprovalSettings, testing::DatabaseFor(GetParam())};
 };
-
-// The tidy errors of a page the site answered ("" when it has none).
-std::string AnswerTidyErrors(const std::string& html) {
-  testing::TempFolder folder;
-  const std::string file = folder.Write("page.html", html);
-  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + file + "'");
-  return tidy.exitCode < 2 ? std::string() : tidy.output;
-}
 
 TEST_P(BackEndPages, GuestbookEntriesStandInThePageAndNeedTheFormsToken) {
   const std::string page = "/en/90_guestbook.php";

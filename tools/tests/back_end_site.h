@@ -41,6 +41,14 @@ inline std::optional<MariaDbDatabase> DatabaseFor(SiteStore store) {
   return MariaDbServer::Shared().CreateDatabase();
 }
 
+// The tidy errors of a page the site answered ("" when it has none).
+inline std::string AnswerTidyErrors(const std::string& html) {
+  TempFolder folder;
+  const std::string file = folder.Write("page.html", html);
+  const CommandResult tidy = RunCommand("tidy -e -q '" + file + "'");
+  return tidy.exitCode < 2 ? std::string() : tidy.output;
+}
+
 struct AddedPage {
   int id = 0;
   int type = 0;
@@ -98,10 +106,16 @@ class BackEndSite {
   std::string Read(const std::string& webPath) const { return work_.Read("demo/web/" + webPath); }
 
   // Serves the built site; WithoutIni runs PHP without Debian's extensions.
+  // The site's mails are kept in a file (Mails).
   void Serve(bool withoutIni = false, int workers = 1) {
     server_.reset();
-    server_ = std::make_unique<PhpServer>(Web(), "", PhpServerOptions{.withoutIni = withoutIni, .workers = workers});
+    server_ = std::make_unique<PhpServer>(
+        Web(), "",
+        PhpServerOptions{.withoutIni = withoutIni, .workers = workers,
+                         .settings = {"sendmail_path=cat >> '" + work_.path() + "mails.txt'"}});
   }
+  // The mails the site sent, one after the other ("" when none).
+  std::string Mails() const { return work_.Read("mails.txt"); }
   // A visitor with a session of its own.
   SiteBrowser Visitor() { return SiteBrowser(server_->Url(""), work_.path() + "jar" + std::to_string(++jars_)); }
   // A visitor logged in as the site's administrator.

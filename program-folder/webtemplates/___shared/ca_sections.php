@@ -1,13 +1,15 @@
 <?php
 // The sections of the central administration and what its buttons do:
 // visits and polls; the entries, comments, events, survey votes and
-// subscribers of the special pages (approve, delete); the editable areas;
+// subscribers of the special pages (approve, delete); the items and orders
+// of the shop and catalog pages; the editable areas;
 // the registered users with the login pages each may pass. Every button is a
 // form that posts the session's CSRF token; tables are only those of the
 // site's special pages.
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_store.php';
 require_once dirname(__FILE__) . '/vlm_users.php';
+require_once dirname(__FILE__) . '/vlm_lister_admin.php';
 
 function ca_page($title, $body)
 {
@@ -93,6 +95,9 @@ function ca_act($action)
       return $store->add(VLM_USERS_TABLE, $user) !== false ? 'The user is created.' : 'The user could not be stored.';
     case 'deleteuser':
       return $store->remove(VLM_USERS_TABLE, $id) ? 'The user is deleted.' : 'The change could not be stored.';
+    case 'lister_save':
+    case 'lister_delete':
+      return vlm_lister_admin_act($action);
     default:
       return '';
   }
@@ -212,7 +217,7 @@ function ca_sections()
       $body .= '</ul>';
     }
   }
-  $body .= ca_special_sections();
+  $body .= ca_special_sections() . vlm_lister_admin_section();
   if (count($ca_editable_areas) > 0) {
     $body .= '<h2>Editable areas</h2><ul>';
     foreach ($ca_editable_areas as $area)

@@ -126,4 +126,5 @@ if (vlm_is_post()) {
   $message = vlm_csrf_ok() ? ca_act(vlm_request('ca_do')) : 'The form has expired. Please try again.';
 }
 ca_page('Administration', '<h1>Administration</h1><p><a href="centraladmin.php?action=logout">Logout</a></p>'
-  . ($message !== '' ? '<p class="a_message">' . vlm_html($message) . '</p>' : '') . ca_sections());
+  . ($message !== '' ? '<p class="a_message">' . vlm_html($message) . '</p>' : '')
+  . (vlm_request('lister') !== '' ? vlm_lister_admin_page(vlm_request('lister')) : ca_sections()));

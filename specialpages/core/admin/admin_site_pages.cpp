@@ -23,7 +23,7 @@ struct SitePage {
 
 bool HasPageEngine(int type) {
   using namespace page_type;
-  for (int kind : {kOnlineEditable, kCalendar, kBlog, kPhotoblog, kPodcast, kGuestbook, kSurvey})
+  for (int kind : {kOnlineEditable, kCalendar, kBlog, kPhotoblog, kPodcast, kGuestbook, kSurvey, kShop, kCatalog})
     if (type == kind) return true;
   return false;
 }

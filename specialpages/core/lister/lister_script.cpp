@@ -1,6 +1,8 @@
 // The script of a shop or lister group, written when its main page is
 // generated: the shared mysql_lister.php with the page's settings, its
 // database fields and its language texts.
+#include <vector>
+
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -23,6 +25,7 @@
 #include "site/core/project/project.h"
 #include "site/core/settings/php_key_value_array.h"
 #include "site/core/settings/web_ini.h"
+#include "specialpages/core/generators/script_literals.h"
 #include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/lister/lister_page.h"
 #include "specialpages/core/lister/lister_script.h"
@@ -53,6 +56,36 @@ std::string UpgradeFields(std::string fields) {
     insert("<field name=\"posted_by\" display=\"posted_by\" type=\"bigint (20)\" opt=\"unsigned NOT NULL default 0\" "
            "it=\"hidden\" system=\"1\">");
   return fields;
+}
+
+// The quoted texts of a stored PHP list ('a','b', or "k"=>"v",), unescaped.
+std::vector<std::string> StoredQuotedTexts(const std::string& text) {
+  std::vector<std::string> texts;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char quote = text[at];
+    if (quote != '\'' && quote != '"') continue;
+    std::string item;
+    for (++at; at < text.size() && text[at] != quote; ++at) {
+      if (text[at] == '\\' && at + 1 < text.size()) ++at;
+      item += text[at];
+    }
+    texts.push_back(item);
+  }
+  return texts;
+}
+
+// A list or pair list stored in the settings, written again as literals of
+// the script's own, so a hand-edited setting stays data.
+std::string PhpListOf(const std::string& stored, bool pairs) {
+  const std::vector<std::string> texts = StoredQuotedTexts(stored);
+  std::string php;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (pairs && i + 1 >= texts.size()) break;
+    if (!php.empty()) php += ",";
+    php += PhpText(texts[i]);
+    if (pairs) php += "=>" + PhpText(texts[++i]);
+  }
+  return php;
 }
 
 }  // namespace
@@ -96,12 +129,12 @@ void ListerScriptSettings::Setting(std::string& script, const std::string& name,
   std::string value = Value(name, defaultValue);
   if (lower) value = LowerAscii(value);
   value = jsDecode ? UrlDecodeForJs(value, false) : UrlDecode(value);
-  script = ReplaceAllNoCase(script, "%" + name + "%", value);
+  script = ReplaceAllNoCase(script, "%" + name + "%", PhpTextContent(value));
 }
 
 void ListerScriptSettings::FirstField(std::string& script, const std::string& name,
                                       const std::string& defaultValue) const {
-  script = ReplaceAllNoCase(script, "%" + name + "%", UrlDecode(GetField(Value(name, defaultValue), 1)));
+  script = ReplaceAllNoCase(script, "%" + name + "%", PhpTextContent(UrlDecode(GetField(Value(name, defaultValue), 1))));
 }
 
 void ListerScriptSettings::Checkout(std::string& script, const std::string& name) const {
@@ -110,7 +143,7 @@ void ListerScriptSettings::Checkout(std::string& script, const std::string& name
     const std::string provider = ExtractBetweenCS(Value("PROVIDER", ""), "_", "_");
     value = "\"" + provider + "\"=>\"" + value + "\"";
   }
-  script = ReplaceAllNoCase(script, "%" + name + "%", value);
+  script = ReplaceAllNoCase(script, "%" + name + "%", PhpListOf(value, true));
 }
 
 std::string ListerFieldsOf(const std::string& pageSettings, int pageType) {
@@ -140,16 +173,19 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   if (linked >= 1) {
     t = ReplaceAll(t, "%DATA_ID%", std::to_string(linked));
     if (const std::string price = Trim(s.Value("LINKEDPRICE", "")); !price.empty())
-      t = ReplaceAll(t, "$g_pricefield = \"price\";", "$g_pricefield = \"" + price + "\";");
+      t = ReplaceAll(t, "$g_pricefield = \"price\";", "$g_pricefield = \"" + PhpTextContent(price) + "\";");
   } else {
     t = ReplaceAll(t, "%DATA_ID%", id);
   }
-  t = ReplaceAll(t, "%LIMITBY%", s.Value("LIMITBY", ""));
-  t = ReplaceAllNoCase(t, "%MAX_ITEMS_INRSS%", s.Value("MAX_ITEMS_INRSS", "30"));
-  t = ReplaceAllNoCase(t, "$rss_image_width=120", "$rss_image_width=" + s.Value("RSS_SCALEWIDTH", "120"));
-  t = ReplaceAll(t, "%SHOP_PGNAME%", in.pageName);
-  t = ReplaceAll(t, "%DOWNLOADS_EXPIRE%", s.Value("DOWNLOADS_EXPIRE", "5"));
-  t = ReplaceAll(t, "%DOWNLOADS_METHOD%", s.Value("DOWNLOADS_METHOD", "0"));
+  // Setting values go into the script only as the content of its string
+  // literals, or as plain numbers.
+  const auto text = [&s](const char* name, const char* fallback) { return PhpTextContent(s.Value(name, fallback)); };
+  t = ReplaceAll(t, "%LIMITBY%", text("LIMITBY", ""));
+  t = ReplaceAllNoCase(t, "%MAX_ITEMS_INRSS%", text("MAX_ITEMS_INRSS", "30"));
+  t = ReplaceAllNoCase(t, "$rss_image_width=120", "$rss_image_width=" + PhpNumber(s.Value("RSS_SCALEWIDTH", "120"), "120"));
+  t = ReplaceAll(t, "%SHOP_PGNAME%", PhpTextContent(in.pageName));
+  t = ReplaceAll(t, "%DOWNLOADS_EXPIRE%", text("DOWNLOADS_EXPIRE", "5"));
+  t = ReplaceAll(t, "%DOWNLOADS_METHOD%", text("DOWNLOADS_METHOD", "0"));
   std::string rss = BuildPhpKeyValueArray("rss.ini", in.pageSettings, "RSSSETTINGS");
   if (rss.ends_with(",")) rss.pop_back();
   rss = ReplaceAll(ReplaceAll(rss, "\\39", "\\'"), "\\34", "\\\"");
@@ -172,14 +208,14 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   sw(s.Flag("VATEXC", "FALSE"), "$g_excmode = false;", "$g_excmode = true;");
   sw(s.Flag("SSL", "FALSE"), "$g_ssl_checkout = false;", "$g_ssl_checkout = true;");
   sw(s.Flag("TAXES", "FALSE"), "$g_tax_handling = false;", "$g_tax_handling = true;");
-  t = ReplaceAllNoCase(t, "%SHOP_REALNAME%", in.ownLink);
-  t = ReplaceAllNoCase(t, "%SHOP_NAME%", UrlDecode(s.Value("SHOP_NAME", "")));
+  t = ReplaceAllNoCase(t, "%SHOP_REALNAME%", PhpTextContent(in.ownLink));
+  t = ReplaceAllNoCase(t, "%SHOP_NAME%", PhpTextContent(UrlDecode(s.Value("SHOP_NAME", ""))));
   sw(!s.Flag("COUPONS_ONLYCHECKOUT", "TRUE"), "$g_coupon_onlycheck=true;", "$g_coupon_onlycheck=false;");
   for (const auto& [name, fallback] : {std::pair{"ENABLE_COMMENTS", "TRUE"}, {"REQUIRE_APPROVAL", "FALSE"},
                                        {"RATING", "FALSE"}, {"FORBID_URLS", "TRUE"}, {"EMAIL_ENABLED", "TRUE"},
                                        {"REQUIRE_EMAIL", "TRUE"}, {"MUST_BE_LOGGED", "FALSE"},
                                        {"HIDE_NOT_LOGGED", "FALSE"}})
-    t = ReplaceFirst(t, "%" + std::string(name) + "%", s.Value(name, fallback));
+    t = ReplaceFirst(t, "%" + std::string(name) + "%", text(name, fallback));
   s.Setting(t, "CURRENCY", "USD");
   s.Setting(t, "SHIPPING_TYPE", "0");
   s.Setting(t, "SHIPPING_AMOUNT", "0");
@@ -187,25 +223,27 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   s.Setting(t, "SHIPPING_ABOVE_ON", "FALSE", true);
   s.Setting(t, "SHIPPING_ABOVE_LIMIT", "0");
   s.Setting(t, "SHIPPING_SETTINGS", "");
-  t = ReplaceFirst(t, "%NOTIFY_COMMENT%", s.Value("NOTIFY_COMMENT", "TRUE"));
-  const auto text = [&](const char* placeholder, const char* name, const char* fallback, bool message) {
-    const std::string value = UrlDecodeForJs(s.Value(name, fallback), message);
+  t = ReplaceFirst(t, "%NOTIFY_COMMENT%", text("NOTIFY_COMMENT", "TRUE"));
+  const auto mailText = [&](const char* placeholder, const char* name, const char* fallback, bool message) {
+    const std::string value = PhpTextContent(UrlDecodeForJs(s.Value(name, fallback), message));
     t = message ? ReplaceFirst(t, placeholder, value) : ReplaceFirstNoCase(t, placeholder, value);
   };
-  text("%NOTIFICATION_SUBJECT%", "NOTIFICATION_SUBJECT", "", false);
-  text("%NOTIFICATION_MESSAGE%", "NOTIFICATION_MESSAGE", "", true);
-  text("%CALLBACK_NOTIFICATION_SUBJECT%", "CALLBACK_NOTIFICATION_SUBJECT", "%TYPE%", false);
-  text("%CALLBACK_NOTIFICATION_MESSAGE%", "CALLBACK_NOTIFICATION_MESSAGE", "", true);
-  text("%ADMIN_NOTIFICATION_SUBJECT%", "COMMENT_NOTIFICATION_SUBJECT", "", false);
-  text("%ADMIN_NOTIFICATION_MESSAGE%", "COMMENT_NOTIFICATION_MESSAGE", "", true);
+  mailText("%NOTIFICATION_SUBJECT%", "NOTIFICATION_SUBJECT", "", false);
+  mailText("%NOTIFICATION_MESSAGE%", "NOTIFICATION_MESSAGE", "", true);
+  mailText("%CALLBACK_NOTIFICATION_SUBJECT%", "CALLBACK_NOTIFICATION_SUBJECT", "%TYPE%", false);
+  mailText("%CALLBACK_NOTIFICATION_MESSAGE%", "CALLBACK_NOTIFICATION_MESSAGE", "", true);
+  mailText("%ADMIN_NOTIFICATION_SUBJECT%", "COMMENT_NOTIFICATION_SUBJECT", "", false);
+  mailText("%ADMIN_NOTIFICATION_MESSAGE%", "COMMENT_NOTIFICATION_MESSAGE", "", true);
   if (s.Flag("SHIPPING_USE_PERC", "FALSE"))
     s.Setting(t, "SHIPPING_PERC_VALUE", "0");
   else
     t = ReplaceAllNoCase(t, "%SHIPPING_PERC_VALUE%", "0");
   for (const char* name : {"REQUPLOADFIELDS", "CHECK_COUNTRY", "MAILFIELDS", "REQUIREDFIELDS", "FIELDLABELS"}) {
-    std::string value = s.Value(name, std::string(name) == "FIELDLABELS" ? "\"P_Name\"=>\"Name\"," : "");
-    if (std::string(name) != "CHECK_COUNTRY" && !value.empty()) value.pop_back();
-    t = ReplaceAllNoCase(t, "%" + std::string(name) + "%", value);
+    // Lists the form converter stored, each item written again as a literal.
+    const std::string value = s.Value(name, std::string(name) == "FIELDLABELS" ? "\"P_Name\"=>\"Name\"," : "");
+    const std::string php = std::string(name) == "CHECK_COUNTRY" ? PhpTextContent(value)
+                                                                   : PhpListOf(value, std::string(name) == "FIELDLABELS");
+    t = ReplaceAllNoCase(t, "%" + std::string(name) + "%", php);
   }
   const CurrencySeparators separators = GetCurrencySeparators(in.pageSettings);
   t = ReplaceAllNoCase(t, "$g_thousands_sep=\",\";", "$g_thousands_sep=\"" + separators.thousands + "\";");
@@ -213,7 +251,7 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   s.Setting(t, "COLUMNS", "1");
   s.Setting(t, "CATCOLUMNS", "1");
   sw(s.Flag("CATCOLUMNS_AUTO", "FALSE"), "$g_catcolsauto = false;", "$g_catcolsauto = true;");
-  t = ReplaceAllNoCase(t, "%CAT_PAGEMAX%", s.Value("MAXRECORDS", "0"));
+  t = ReplaceAllNoCase(t, "%CAT_PAGEMAX%", text("MAXRECORDS", "0"));
   sw(s.Flag("DIS_NP_FIX", "FALSE"), "$g_npfix = true;", "$g_npfix = false;");
   for (const char* name : {"CHECKOUT_CONTROL_STRING", "CHECKOUT_CALLBACK_STRING", "CHECKOUT_CALLBACK_ON"})
     s.Checkout(t, name);
@@ -223,7 +261,7 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   const std::string callback = s.Value("CHECKOUT_CALLBACK_STRING", "");
   for (const char* x : {"ORDERID", "DATE", "NAME", "FEE", "GROSS", "CURRENCY", "PAYMENTSTATUS", "RECEIVER_EMAIL"})
     t = ReplaceAllNoCase(t, "%SHOP_RET_" + std::string(x) + "%",
-                         ExtractBetweenCS(callback, "SHOP_RET_" + std::string(x) + "=", "&"));
+                         PhpTextContent(ExtractBetweenCS(callback, "SHOP_RET_" + std::string(x) + "=", "&")));
   return t;
 }
 

@@ -1,0 +1,41 @@
+<?php
+// A shop or catalog page of the site. The site builder writes the values
+// below from the page's settings (every text as a complete literal); the
+// engine in vlm_data/ lists the items, keeps the basket and takes the orders.
+$g_id=%SHOP_ID%;
+$g_data_id=%DATA_ID%;
+$g_shop_on=%SHOP_ON%;
+$g_pages=array('categories'=>$g_id+6,'detail'=>$g_id+5,'basket'=>$g_id+4,'checkout'=>$g_id+3,'return'=>$g_id+2,'error'=>$g_id+1);
+$g_script="%SHOP_REALNAME%";
+$g_main_template="%SHOP_PGNAME%";
+$g_root="%RELPATH%";
+$g_shop_name="%SHOP_NAME%";
+$g_currency="%CURRENCY%";
+$g_price_decimals="%PRICE_DECIMALS%";
+$g_thousands_sep=",";
+$g_decimal_sign=".";
+$g_pricefield = "price";
+$g_excmode = false;
+$g_tax_handling = false;
+$g_rtl=false;
+$g_columns="%COLUMNS%";
+$g_catcolumns="%CATCOLUMNS%";
+$g_page_max="%CAT_PAGEMAX%";
+$g_limitby="%LIMITBY%";
+$g_orderby=array(array("%ORDERBY%","%DESCENDING%"),array("%ORDERBY2%","%DESCENDING2%"));
+$g_shipping=array('type'=>"%SHIPPING_TYPE%",'amount'=>"%SHIPPING_AMOUNT%",'vat'=>"%SHIPPING_VAT%",
+  'above_on'=>"%SHIPPING_ABOVE_ON%",'above_limit'=>"%SHIPPING_ABOVE_LIMIT%",'percent'=>"%SHIPPING_PERC_VALUE%");
+$send_admin_notification = true;
+$g_admin_mail="%SHOP_ADMIN_MAIL%";
+$g_from_mail="%SHOP_FROM_MAIL%";
+$g_notification_subject="%NOTIFICATION_SUBJECT%";
+$g_notification_message="%NOTIFICATION_MESSAGE%";
+$g_buyer_subject="%RET_EMAILSUBJECT%";
+$g_payment_methods=array(%CHECKOUT_CONTROL_STRING%);
+$g_required_fields=array(%REQUIREDFIELDS%);
+$g_field_labels=array(%FIELDLABELS%);
+$g_mail_fields=array(%MAILFIELDS%);
+$g_fields=array(%LISTER_FIELDS%);
+$g_labels=array(%LANGUAGE%);
+$g_user_labels=array(%LANGUAGE_USER%);
+include __DIR__ . '/%RELPATH%vlm_data/lister.php';
