@@ -1,10 +1,13 @@
 # The program folder: what program-folder/ holds, plus jQuery from Debian's
-# libjs-jquery, beside the programs in the build tree's bin/ and under
-# <prefix>/lib/vellomar/ when installed.
+# libjs-jquery and the sample project, beside the programs in the build
+# tree's bin/ and under <prefix>/lib/vellomar/ when installed.
 
 set(VLM_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 set(VLM_PROGRAM_DATA ${PROJECT_SOURCE_DIR}/program-folder)
 set(VLM_INSTALL_DIR lib/vellomar)
+# The start dialog offers the sample by this folder name in the projects folder.
+set(VLM_SAMPLE_SOURCE ${PROJECT_SOURCE_DIR}/samples/demo)
+set(VLM_SAMPLE_FOLDER "data/Demo Personal Site")
 
 find_file(VLM_JQUERY jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH)
 if(NOT VLM_JQUERY)
@@ -38,12 +41,20 @@ add_custom_command(
   COMMENT "Program folder: zipping the wizard into ${vlm_wizard_zip}"
   VERBATIM)
 
+add_custom_target(vlm_sample_project ALL
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${VLM_SAMPLE_SOURCE} "-DTARGET=${VLM_PROGRAM_DIR}/${VLM_SAMPLE_FOLDER}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/VlmSeedSample.cmake
+  VERBATIM)
 add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp} ${vlm_wizard_zip})
+add_dependencies(vlm_program_folder vlm_sample_project)
 
 set(vlm_read_only_file OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(vlm_read_only_folder OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(DIRECTORY ${VLM_PROGRAM_DATA}/ DESTINATION ${VLM_INSTALL_DIR}
         FILE_PERMISSIONS ${vlm_read_only_file}
-        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                              WORLD_READ WORLD_EXECUTE)
+        DIRECTORY_PERMISSIONS ${vlm_read_only_folder})
+install(DIRECTORY ${VLM_SAMPLE_SOURCE}/ DESTINATION "${VLM_INSTALL_DIR}/${VLM_SAMPLE_FOLDER}"
+        FILE_PERMISSIONS ${vlm_read_only_file}
+        DIRECTORY_PERMISSIONS ${vlm_read_only_folder})
 install(FILES ${VLM_JQUERY} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
 install(FILES ${vlm_wizard_zip} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})

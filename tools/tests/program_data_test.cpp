@@ -23,7 +23,7 @@ TEST(ProgramData, TheBuildTreeHoldsTheProgramFolder) {
   const std::string bin = testing::BuiltProgramFolder();
   for (const char* file : {"webtemplates/vandel21/v4/site.ini", "webtemplates/vandel21/v5/noframes.html",
                            "webtemplates/___shared/site.ini", "install/web.xml", "install/index.rvf",
-                           "presets/mobile.def", "data/browsers.ini"})
+                           "presets/mobile.def", "data/browsers.ini", "data/Demo Personal Site/Web.xml"})
     EXPECT_TRUE(fs::is_regular_file(bin + file)) << file;
   // jQuery comes from the system's package, not from the repository.
   EXPECT_NE(testing::ReadFileBytes(bin + "webtemplates/___shared/jquery.js").find("jQuery"), std::string::npos);
@@ -55,6 +55,7 @@ TEST_F(ProgramDataSeed, AReadOnlyInstallSeedsTheUserFolderWithTheTemplate) {
             testing::ReadFileBytes(testing::BuiltProgramFolder() + "webtemplates/vandel21/v4/noframes.html"));
   EXPECT_TRUE(fs::is_regular_file(ProgramFolder() + "webtemplates/___shared/jquery.js"));
   EXPECT_TRUE(fs::is_directory(ProgramFolder() + "temp"));
+  EXPECT_TRUE(fs::is_regular_file(ProgramFolder() + "data/Demo Personal Site/Web.xml"));
 }
 
 TEST(ProgramData, InstallPutsTheProgramFolderUnderLibReadableByAll) {
@@ -64,7 +65,8 @@ TEST(ProgramData, InstallPutsTheProgramFolderUnderLibReadableByAll) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string folder = prefix.path() + "lib/vellomar/";
   for (const char* file : {"webtemplates/vandel21/v5/noframes.html", "webtemplates/___shared/jquery.js",
-                           "install/wizard/Default.r00", "presets/boxstyles.def", "data/browsers.ini"}) {
+                           "install/wizard/Default.r00", "presets/boxstyles.def", "data/browsers.ini",
+                           "data/Demo Personal Site/Web.xml"}) {
     struct stat info {};
     ASSERT_EQ(stat((folder + file).c_str(), &info), 0) << file;
     EXPECT_EQ(info.st_mode & 07777, 0644) << file;

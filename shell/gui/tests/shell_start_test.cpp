@@ -5,17 +5,25 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
+#include <QPushButton>
+#include <filesystem>
 
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/ipc/instance_lock.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/project/project.h"
+#include "site/core/project/open/start_choice.h"
+#include "site/core/table/tdm.h"
+#include "site/gui/dialogs/start_dialog.h"
 #include "staged_program.h"
 
 namespace vlm {
@@ -92,6 +100,40 @@ TEST(ShellStart, ADeadCopysLockAsksNothing) {
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_FALSE(shown);  // the start dialog was closed: the program ended
   EXPECT_TRUE(starter.started.empty());
+}
+
+// A first start on the program folder as the build and the install leave
+// it: the start dialog offers the sample project placed there, preselected
+// among the others, and Ok opens it.
+TEST(ShellStart, AFirstStartOpensTheSamplePlacedWithTheProgram) {
+  testing::GuiApplication();
+  testing::StagedProgram program;  // empty settings: nothing was opened before
+  const std::string sample = std::string("data/") + kSampleProjectName;
+  std::filesystem::copy(testing::BuiltProgramFolder() + sample, program.App() + sample,
+                        std::filesystem::copy_options::recursive);
+  testing::RecordingProcessStarter starter;
+  testing::ModalResponder responder;
+  std::string offered, opened;
+  int pages = 0;
+  responder.Then([&](QWidget* dialog) {
+    auto* start = qobject_cast<Tweb_vl_welcome_frm*>(dialog);
+    ASSERT_NE(start, nullptr);
+    offered = start->cmb_examples->currentText().toStdString();
+    start->btn_Ok->click();
+  });
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    if (Project()) opened = Project()->name;
+    pages = dm().tabWeb.RecordCount();
+    window.close();
+  };
+
+  EXPECT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(offered, kSampleProjectName);
+  EXPECT_EQ(opened, kSampleProjectName);
+  EXPECT_GT(pages, 1);
+  EXPECT_TRUE(responder.unanswered.empty()) << responder.unanswered.front().text.toStdString();
 }
 
 }  // namespace
