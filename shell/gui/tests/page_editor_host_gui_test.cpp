@@ -284,5 +284,34 @@ TEST(PageEditorHostGui, ABulletShowsTheTemplatesPictureAtItsMargins) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
+// The colour most of the editor's window shows.
+QColor BackgroundOf(editor::PageEditorView& view) {
+  const QImage shot = view.viewport()->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+// The page shows on the template's background as soon as the project is
+// bound, whichever way it was opened: here at the program's start.
+TEST(PageEditorHostGui, TheFirstPageShowsOnTheTemplatesBackground) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string settings = program.root.Read("app/data/demo/web.ini");
+  program.root.Write("app/data/demo/web.ini", settings + "WEBDEFTEMPLATESTYLE=v5\r\n");
+  QColor shown;
+  ProgramOptions options = WithoutDesktop();
+  options.afterFirstShowing = [&](MainWindow& window) {
+    QApplication::processEvents();
+    shown = BackgroundOf(MainPageEditor()->View());
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(shown.name().toStdString(), "#1b2230");
+}
+
 }  // namespace
 }  // namespace vlm

@@ -29,4 +29,9 @@ void tabWebBeforeScroll(Dataset& pages);
 void tabWebAfterScroll(Dataset& pages);
 void dsWebDataChange(Dataset& pages);
 
+// Shows the current page's background (the template's where the page has
+// none) behind the page editor; a scroll does it, and so does binding a
+// project, whose first page scrolled in before the editor was bound.
+void ShowCurrentPageBackground(Dataset& pages);
+
 }  // namespace vlm

@@ -107,19 +107,28 @@ void tabWebAfterScroll(Dataset& pages) {
   }
   window.ShowHiddenInMenuCaption(type == page_type::kIntro ? "Disable Intro Page" : "Hidden In Menu",
                                  pages.HasField("W_SHOWMENU") && (IsPageHiddenInMenu(pages) || IsSubRecordType(type)));
-  if (type == page_type::kHtmlEditor) {
-    window.ShowPageBackground("", "", true);
-  } else {
-    const std::string folder = type == page_type::kIntro ? std::string() : GetPageFolder(pages, false);
-    const std::string look = !footer   ? pages.FieldByName("W_PAGEBODYTAG").AsString()
-                             : settings ? FooterStyle(*settings)
-                                        : std::string();
-    window.ShowPageBackground(look, folder, false);
-  }
+  ShowCurrentPageBackground(pages);
   window.DisableUndoRedo();
   window.FocusEditorWhenAsked();
   window.ApplyRemappedPageStyles();
   window.ShowPageTexts();
+}
+
+void ShowCurrentPageBackground(Dataset& pages) {
+  if (!Active(pages)) return;
+  MainWindowPort& window = mainWindowPort();
+  const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
+  if (type == page_type::kHtmlEditor) {
+    window.ShowPageBackground("", "", true);
+    return;
+  }
+  TWebIni* settings = WebIni();
+  const bool footer = type == page_type::kFooter;
+  const std::string folder = type == page_type::kIntro ? std::string() : GetPageFolder(pages, false);
+  const std::string look = !footer   ? pages.FieldByName("W_PAGEBODYTAG").AsString()
+                           : settings ? FooterStyle(*settings)
+                                      : std::string();
+  window.ShowPageBackground(look, folder, false);
 }
 
 void dsWebDataChange(Dataset& pages) {
