@@ -24,6 +24,11 @@ QString BrowserMimeText(const QByteArray& bytes) {
   return QString(text).remove(QChar(0));
 }
 
+bool CopiedFromWebPage(const QMimeData& data) {
+  const std::string source = SourceUrl(data);
+  return !source.empty() && !ClipboardBaseAddress(source).local;
+}
+
 ImportResult ImportFromClipboard(TRvHtmlImporter& importer, const QMimeData& data) {
   if (!data.hasHtml()) return {};
   const QString html = data.html();

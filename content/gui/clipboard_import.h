@@ -16,6 +16,10 @@ ImportResult ImportFromClipboard(TRvHtmlImporter& importer, const QMimeData& dat
 // The same for what the system clipboard holds.
 ImportResult ImportFromClipboard(TRvHtmlImporter& importer);
 
+// Whether the browser says the data was copied from a page on the web
+// (not from a local file).
+bool CopiedFromWebPage(const QMimeData& data);
+
 // The text of a browser's own clipboard and drag formats ("text/x-moz-url"
 // and the like): UTF-16 from the browser, UTF-8 from others.
 QString BrowserMimeText(const QByteArray& bytes);

@@ -89,6 +89,14 @@ std::optional<richdoc::Graphic> ImportPictureReader::Load(std::string_view addre
   return graphic;
 }
 
+std::string LocalPicturePath(std::string_view address) {
+  const std::string text = ToSlashPath(Trim(address));
+  std::string path;
+  if (StartsTextAscii(text, "file:")) path = FileUrlPath(text);
+  else if (!PictureHasScheme(text) && !text.starts_with("//")) path = UrlDecode(text);
+  return path.starts_with('/') ? path : "";
+}
+
 std::optional<std::string> ReadRegularFile(const std::string& path, std::uintmax_t maxBytes) {
   std::error_code error;
   if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > maxBytes || error) return std::nullopt;

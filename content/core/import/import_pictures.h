@@ -46,6 +46,10 @@ class ImportPictureReader {
   FileReader reader_;
 };
 
+// The local file a "file:" URL of this machine or an absolute path names,
+// URL-decoded; "" for relative addresses, other hosts and other schemes.
+std::string LocalPicturePath(std::string_view address);
+
 // The FileReader of a real import: regular files only, up to maxBytes.
 std::optional<std::string> ReadRegularFile(const std::string& path, std::uintmax_t maxBytes);
 

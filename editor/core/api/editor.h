@@ -15,6 +15,12 @@
 
 namespace vlm::editor {
 
+// A picture file taken into the site: the name the page keeps and its data.
+struct TakenPicture {
+  std::string name;
+  richdoc::Graphic graphic;
+};
+
 struct EditorEvents {
   std::function<void()> onChange;
   std::function<void(int textStyle)> onCurrentTextStyleChanged;
@@ -24,6 +30,10 @@ struct EditorEvents {
   std::function<int(int styleNo, int code)> onStyleConversion;
   // Reads each link that pasted, dropped or shipped content brings.
   std::function<void(LinkReading& link)> onReadHyperlink;
+  // Takes a local picture file that pasted HTML shows into the site; nothing
+  // when it is not taken. Unset, a paste reads pictures only from the folder
+  // of a local page it was copied from.
+  std::function<std::optional<TakenPicture>(const std::string& path)> onLocalPicture;
 };
 
 class IEditor {

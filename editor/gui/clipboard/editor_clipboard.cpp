@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include "content/core/import/import_pictures.h"
 #include "content/gui/clipboard_import.h"
 #include "document/core/vdoc.h"
 #include "editor/core/input/outside_content.h"
@@ -78,6 +79,18 @@ bool EditorClipboard::PasteHtml(const QMimeData& data) {
   TRvHtmlImporter importer;
   importer.encoding = HtmlEncoding::Utf8;
   importer.SetDocument(&imported);
+  // Pictures on this machine that HTML from a local program or page shows
+  // become files of the site; a web page's HTML names no file of ours.
+  if (editor_.events().onLocalPicture && !CopiedFromWebPage(data)) {
+    importer.OnImageRequired2 = [this, &importer](const std::string& src, int, int) -> std::optional<ImportPictureAnswer> {
+      std::string path = importer.pictures().LocalFileOf(src);
+      if (path.empty()) path = LocalPicturePath(src);
+      if (path.empty()) return std::nullopt;
+      std::optional<TakenPicture> taken = editor_.events().onLocalPicture(path);
+      if (!taken) return std::nullopt;
+      return ImportPictureAnswer{std::move(taken->graphic), taken->name};
+    };
+  }
   if (!ImportFromClipboard(importer, data).ok || imported.count() == 0) return false;
   const std::optional<FragmentRange> range = importer.GetFragmentRange();
   if (!range) return editor_.InsertFragment(imported, LinkOrigin::Pasted);

@@ -73,6 +73,7 @@ PageEditorHost::PageEditorHost(MainWindow& window)
     if (PasteClipboardPicture()) return true;
     return editorCommandPort().PasteFromClipboard(*editor_, false, PasteCharset());
   };
+  editor_->events().onLocalPicture = [this](const std::string& path) { return TakePicture(path); };
   editor_->events().onReadHyperlink = [this](editor::LinkReading& link) {
     ReadArrivingLink(link, [this](const std::string& target) { editorCommandPort().HandleActionLink(*editor_, target); });
   };
@@ -311,19 +312,30 @@ bool PageEditorHost::PasteClipboardPicture() {
   return DropFiles(files);
 }
 
-bool PageEditorHost::DropFiles(std::vector<std::string>& files) {
+// A picture file the page takes (dropped, pasted, or shown by pasted HTML)
+// is copied beside the page and into the project's pictures under a free
+// name, and shown as the page shows its pictures.
+std::optional<editor::TakenPicture> PageEditorHost::TakePicture(const std::string& file) {
   const std::string webFolder = PageWebFolder();
-  if (webFolder.empty() || editor_->readOnly()) return false;
+  if (webFolder.empty() || !pictures_) return std::nullopt;
+  const std::string name = TakeDroppedPicture(file, webFolder, project_->settings->ProjectFolder() + "images/");
+  if (name.empty()) return std::nullopt;
+  richdoc::PictureAnswer answer = pictures_->Resolve(name, "");
+  if (!answer.graphic) return std::nullopt;
+  return editor::TakenPicture{name, std::move(*answer.graphic)};
+}
+
+bool PageEditorHost::DropFiles(std::vector<std::string>& files) {
+  if (PageWebFolder().empty() || editor_->readOnly()) return false;
   bool inserted = false;
   std::vector<std::string> others;
   for (const std::string& file : files) {
-    const std::string name = TakeDroppedPicture(file, webFolder, project_->settings->ProjectFolder() + "images/");
-    if (name.empty()) {
+    std::optional<editor::TakenPicture> taken = TakePicture(file);
+    if (!taken) {
       others.push_back(file);  // left to the view's own drop: documents and text files
       continue;
     }
-    const richdoc::PictureAnswer answer = pictures_->Resolve(name, "");
-    if (answer.graphic) inserted = editor::InsertNamedPicture(*editor_, name, *answer.graphic, 7, 0, 0) || inserted;
+    inserted = editor::InsertNamedPicture(*editor_, taken->name, taken->graphic, 7, 0, 0) || inserted;
   }
   files = std::move(others);
   if (inserted) view_->CaretMoved();

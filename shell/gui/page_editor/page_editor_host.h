@@ -76,6 +76,7 @@ class PageEditorHost : public QObject {
   // Picture files dropped onto the page; those taken leave the list.
   // True when one was inserted.
   bool DropFiles(std::vector<std::string>& files);
+  std::optional<editor::TakenPicture> TakePicture(const std::string& file);
   bool PasteClipboardPicture();
 
  private:

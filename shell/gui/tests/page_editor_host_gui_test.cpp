@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 #include <QScrollBar>
 #include <QImage>
@@ -234,6 +235,53 @@ TEST(PageEditorHostGui, AClipboardPictureBuildsIntoThePage) {
     const std::string index = testing::ReadFileBytes(project + "web/index.html");
     EXPECT_NE(index.find("src=\"clipboard.png\""), std::string::npos) << index;
     EXPECT_EQ(QImage(QString::fromStdString(project + "web/clipboard.png")).size(), QSize(40, 30));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A picture shown by pasted HTML from this machine becomes a file of the
+// site; one in HTML copied from a web page is not read.
+TEST(PageEditorHostGui, ALocalPictureInPastedHtmlBuildsIntoThePage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  const std::string project = program.App() + "data/demo/";
+  testing::TempFolder desktop;
+  QImage photo(24, 16, QImage::Format_RGB32);
+  photo.fill(Qt::darkRed);
+  ASSERT_TRUE(photo.save(QString::fromStdString(desktop.path() + "my photo.png")));
+  const QString html = QString::fromStdString("<p>Shop <img src=\"file://" + desktop.path() + "my%20photo.png\"></p>");
+  ProgramOptions options = WithoutDesktop();
+  options.afterFirstShowing = [&](MainWindow& window) {
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    editor::PageEditorView& view = host->View();
+    SelectPage(testing::kSampleIndexPageId);
+    view.setFocus();
+    auto* fromWeb = new QMimeData;
+    fromWeb->setHtml(html);
+    fromWeb->setData("text/x-moz-url-priv", "https://example.org/shop.html");
+    QApplication::clipboard()->setMimeData(fromWeb);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(std::filesystem::exists(project + "images/my_photo.png"));
+    EXPECT_FALSE(std::filesystem::exists(project + "images/my photo.png"));
+
+    auto* local = new QMimeData;
+    local->setHtml(html);
+    QApplication::clipboard()->setMimeData(local);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    std::string name;
+    host->Editor().document().Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+      if (item.kind == richdoc::ItemKind::Picture && item.graphic && item.text.find("photo") != std::string::npos)
+        name = item.text;
+    });
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(std::filesystem::exists(project + "images/" + name));
+    QTest::keyClick(&view, Qt::Key_F8);
+    QApplication::processEvents();
+    const std::string index = testing::ReadFileBytes(project + "web/index.html");
+    EXPECT_NE(index.find("src=\"" + name + "\""), std::string::npos) << index;
+    EXPECT_EQ(QImage(QString::fromStdString(project + "web/" + name)).size(), QSize(24, 16));
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
