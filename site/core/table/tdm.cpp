@@ -9,6 +9,7 @@
 #include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "platform/dataset/busy_mark.h"
@@ -56,6 +57,8 @@ void Tdm::OpenPageTable(const std::string& fileName) {
   tabWeb.Open(std::move(contents));
   tableFileName_ = path;
   savedStamp_ = tabWeb.ChangeStamp();
+  savedSinceOpen_ = false;
+  fileHoldsRows_ = true;
   tabWeb_clone.CloneCursor(tabWeb);
   if (tabWeb_clone.HasField("W_INDEX")) tabWeb_clone.SetIndexFieldNames("W_INDEX");
 }
@@ -77,6 +80,12 @@ void Tdm::WriteTableBackup() {
 
 bool Tdm::SavePageTable() {
   if (!tabWeb.Active() || tableFileName_.empty()) return false;
+  // Nothing changed since the table was read or last saved: its files keep
+  // their bytes and times, so the next upload and backup see no change.
+  if (!HasUnsavedChanges() && fileHoldsRows_ && IsFile(tableFileName_)) {
+    if (!IsFile(ProjectFolder() + "web.bup")) WriteTableBackup();
+    return true;
+  }
   WriteTableBackup();
   std::string reason;
   const TableContents contents = tabWeb.Contents();
@@ -94,6 +103,7 @@ bool Tdm::SavePageTable() {
       sink.Commit();
       if (std::shared_ptr<const StoredRows> written = sink.WrittenRows()) tabWeb.RememberStoredRows(std::move(written));
       savedStamp_ = tabWeb.ChangeStamp();
+      savedSinceOpen_ = fileHoldsRows_ = true;
       return true;
     } catch (const FileError& e) {
       reason = e.what();
@@ -118,7 +128,7 @@ void Tdm::ClosePageTable() {
     std::string compactName = tableFileName_;
     const std::size_t xml = compactName.find(".xml");
     if (xml != std::string::npos) compactName.replace(xml, 4, ".cds");
-    if (compactName != tableFileName_) {
+    if (compactName != tableFileName_ && CompactCopyStale(compactName)) {
       try {
         SaveDataSetFile(tabWeb, compactName);
       } catch (const std::exception& e) {
@@ -128,6 +138,15 @@ void Tdm::ClosePageTable() {
   }
   tabWeb_clone.Close();
   tabWeb.Close();
+}
+
+bool Tdm::CompactCopyStale(const std::string& compactName) const {
+  if (savedSinceOpen_ || !IsFile(compactName)) return true;
+  // A copy older than the table missed a save of a run that did not close.
+  std::error_code older, newer;
+  const auto copyTime = fs::last_write_time(compactName, older);
+  const auto tableTime = fs::last_write_time(tableFileName_, newer);
+  return older || newer || copyTime < tableTime;
 }
 
 void Tdm::ResetDataSet(Dataset& dataset) {

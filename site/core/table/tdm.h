@@ -40,13 +40,20 @@ class Tdm {
   // (page_columns.h); tabWeb is then left as it was.
   void OpenPageTable(const std::string& fileName);
   const std::string& TableFileName() const { return tableFileName_; }
-  void SetTableFileName(std::string fileName) { tableFileName_ = std::move(fileName); }
+  // The rows in memory go to this file at the next save, changed or not.
+  void SetTableFileName(std::string fileName) {
+    tableFileName_ = std::move(fileName);
+    fileHoldsRows_ = false;
+  }
 
   // Refreshes "web.bup", then writes the table over its file, retrying after
   // 6 s and 10 s. A third failure is reported and the table stays unsaved.
+  // A table unchanged since it was read or saved is not written again (only
+  // a missing "web.bup" is); true then.
   bool SavePageTable();
   void WriteTableBackup();
-  // Saves the table, writes its compact copy (".xml" → ".cds"), then closes it.
+  // Saves the table, writes its compact copy (".xml" → ".cds") when the table
+  // was saved in this run or the copy is missing or older, then closes it.
   void ClosePageTable();
   // True when posts or deletes happened since the table was loaded or saved.
   bool HasUnsavedChanges() const;
@@ -63,10 +70,13 @@ class Tdm {
 
  private:
   std::string ProjectFolder() const;
+  bool CompactCopyStale(const std::string& compactName) const;
 
   const PageIdSettings* settings_ = nullptr;
   std::string tableFileName_;
   std::uint64_t savedStamp_ = 0;
+  bool savedSinceOpen_ = false;
+  bool fileHoldsRows_ = false;  // the table file holds the rows last read or saved
 };
 
 // The one data module of the run; tests may install their own.
