@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/ports/build_services.h"
@@ -16,26 +15,15 @@ namespace {
 
 std::unique_ptr<BuildProgress> openProgress;
 
-// A copy of the table taken from its own file, so the live table stays free
-// for the user while the site is composed; the rows in memory when the file
-// cannot serve.
-std::unique_ptr<Dataset> TakeSnapshot(Tdm& data, const std::string& snapshotFile) {
-  try {
-    if (data.SavePageTable()) {
-      const std::string source = FindPathNoCase(data.TableFileName());
-      if (!source.empty() && CopyFileTo(source, snapshotFile)) {
-        auto snapshot = std::make_unique<Dataset>();
-        LoadDataSetFile(*snapshot, snapshotFile);
-        return snapshot;
-      }
-    }
-  } catch (const std::exception&) {
-    // Falls back to the rows in memory below.
-  }
+// A copy of the table's rows, so the live table stays free for the user while
+// the site is composed. Taken in memory: the table was just saved from these
+// rows, and reading its file back would read the whole table a second time.
+std::unique_ptr<Dataset> TakeSnapshot(Tdm& data) {
+  data.SavePageTable();
   return data.tabWeb.Snapshot();
 }
 
-// Removes the snapshot files however stage two ends.
+// Removes snapshot files that earlier versions left, however stage two ends.
 struct SnapshotFiles {
   std::string folder;
   ~SnapshotFiles() {
@@ -68,9 +56,8 @@ bool RenderSite(TWebIni& settings, int& processedCount, TDateTime& elapsed) {
   auto& services = buildServices();
   const std::string folder = settings.ProjectFolder();
   const TDateTime started = buildProgress() ? buildProgress()->StartTime() : NowDateTime();
-  DeleteFiles(folder + "temp_web.xml");
   SnapshotFiles cleanup{folder};
-  std::unique_ptr<Dataset> snapshot = TakeSnapshot(dm(), folder + "temp_web.xml");
+  std::unique_ptr<Dataset> snapshot = TakeSnapshot(dm());
   if (snapshot->HasField("W_INDEX")) snapshot->SetIndexFieldNames("W_INDEX");
 
   services.SetMainProgressMax(3 * snapshot->RecordCount());
