@@ -1,16 +1,18 @@
 #include "generation/core/engine/template_files.h"
 
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/read_only_folders.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {
 
-// A stored name may differ in case from the one asked for.
+// A stored name may differ in case from the one asked for. Pages ask for
+// many blocks: during a build the file is read once (read_only_folders.h).
 std::string SectionOfFile(const std::string& path, const std::string& name) {
   const std::string found = FindPathNoCase(path);
-  return found.empty() ? std::string() : ReadFileSection(found, name, false);
+  return found.empty() ? std::string() : GetTextSection(*ReadOnlyFileText(found), name, false);
 }
 
 }  // namespace

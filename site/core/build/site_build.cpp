@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/read_only_folders.h"
 #include "foundation/core/ports/clock.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"
@@ -18,6 +20,7 @@
 #include "site/core/build/render_site.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/operations/language_start_page.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/tree/web_tree.h"
 
@@ -98,6 +101,11 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
   guard.started = true;
   MarkListedChangedPages(data, project->folder);
   OpenBuildProgress("Building " + project->name);
+  // Nothing edits the template folders or moves pages while the site is
+  // built, so their look-ups are made once per build instead of per page.
+  const ReadOnlyFoldersScope templateFolders({settings->projectTemplateFolder, settings->userTemplateFolder,
+                                               ProgramFolder() + "webtemplates/", project->folder + "site.ini"});
+  const LanguageStartPagesScope startPages;
 
   // Pages are exported from their stored documents, so stage one needs no
   // editor; an editor that shows a page is refreshed afterwards.

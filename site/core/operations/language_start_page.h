@@ -19,4 +19,17 @@ struct LanguageStartPage {
 LanguageStartPage FindLanguageStartPage(Dataset& page, bool useBannerLink, Dataset& cursor,
                                         const std::string& language);
 
+// While one is open (a build), each language's start page is looked up once
+// per cursor: a build moves no page. Scopes do not nest; an inner one is inert.
+class LanguageStartPagesScope {
+ public:
+  LanguageStartPagesScope();
+  ~LanguageStartPagesScope();
+  LanguageStartPagesScope(const LanguageStartPagesScope&) = delete;
+  LanguageStartPagesScope& operator=(const LanguageStartPagesScope&) = delete;
+
+ private:
+  bool owner_ = false;
+};
+
 }  // namespace vlm

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/paths/read_only_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -184,6 +185,7 @@ AtomicWriteResult AtomicFileWriter::Commit() {
   }
   temp_.clear();
   if (replaced >= 0) CloseElsewhere(replaced);
+  NoteFolderWrite(target_);
   return AtomicWriteResult::kWritten;
 }
 
@@ -191,6 +193,7 @@ AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view b
   AtomicFileWriter writer(path);
   writer.Append(bytes);
   const AtomicWriteResult result = writer.Commit();
+  if (result == AtomicWriteResult::kWritten) NoteFolderWrite(path);  // as named, links unresolved
   if (errorNumber && result != AtomicWriteResult::kWritten) *errorNumber = writer.ErrorNumber();
   return result;
 }

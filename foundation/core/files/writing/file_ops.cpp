@@ -18,6 +18,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/files/paths/read_only_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -143,7 +144,11 @@ std::string GetUniqueFileName(const std::string& folder, const std::string& file
   }
 }
 
-std::string FindPathNoCase(const std::string& path) {
+namespace {
+
+// Walks the path from its root, listing a folder wherever a name is not
+// found as written.
+std::string LookUpPathNoCase(const std::string& path) {
   if (PathExists(path)) return path;
   if (path.empty()) return {};
   const fs::path wanted(path);
@@ -170,5 +175,10 @@ std::string FindPathNoCase(const std::string& path) {
   if (path.back() == '/') found += '/';
   return found;
 }
+
+}  // namespace
+
+// A build's template folders are walked once per path (read_only_folders.h).
+std::string FindPathNoCase(const std::string& path) { return RememberedPathNoCase(path, LookUpPathNoCase); }
 
 }  // namespace vlm
