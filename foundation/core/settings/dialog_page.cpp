@@ -22,6 +22,15 @@ std::string SharedFolder() { return ProgramFolder() + "webtemplates/___shared/";
 
 void SetDialogPageLookups(DialogPageLookups lookups) { Lookups() = std::move(lookups); }
 
+std::string DialogChromeBlock(std::string_view blockId) {
+  return GetTextSection(LoadTextFile(SharedFolder() + "dialogs_chrome.ini"), blockId, false);
+}
+
+std::string DialogPageBackgroundCss() {
+  const DialogPageLookups& lookups = Lookups();
+  return lookups.editorBackgroundCss ? lookups.editorBackgroundCss() : "";
+}
+
 std::string DialogImagesUrl() {
   const std::string folder = std::filesystem::absolute(SharedFolder() + "images/").lexically_normal().string();
   return "file://" + IncludeTrailingSlash(ToSlashPath(folder));
@@ -39,7 +48,7 @@ std::string BuildDialogPage(int charsetId, const std::string& pageBlockId, const
 
   const DialogPageLookups& lookups = Lookups();
   page = ReplaceFirst(page, "%CHARSET%", lookups.charsetName ? lookups.charsetName(charsetId) : "");
-  page = ReplaceAll(page, "%PAGEBG%", lookups.editorBackgroundCss ? lookups.editorBackgroundCss() : "");
+  page = ReplaceAll(page, "%PAGEBG%", DialogPageBackgroundCss());
   page = ReplaceFirst(page, "%CAPTION%", caption);
   page = ReplaceFirst(page, "%EDIT_SECTION%", editSection);
   page = ReplaceFirst(page, "%SCRIPT%", script);

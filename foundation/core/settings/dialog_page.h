@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -25,6 +26,13 @@ void SetDialogPageLookups(DialogPageLookups lookups);
 std::string BuildDialogPage(int charsetId, const std::string& pageBlockId, const std::string& caption,
                             const std::string& editBlockId, const std::string& editCaption, const std::string& script,
                             const std::string& inlineScript, const std::string& htmlBlockId);
+
+// The block of dialogs_chrome.ini (found without regard to case); "" when
+// the file or the block is missing.
+std::string DialogChromeBlock(std::string_view blockId);
+
+// The page background of the open site as CSS declarations ("" without one).
+std::string DialogPageBackgroundCss();
 
 // "file://" + the absolute folder of the shared dialog pictures, ending "/".
 std::string DialogImagesUrl();

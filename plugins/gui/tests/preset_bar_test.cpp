@@ -1,6 +1,6 @@
 // Widget presets: a dialog's current settings saved under a name and loaded
 // into another dialog; the drop-down's presets keep its look, not its items.
-#include "plugins/gui/presets/preset_bar.h"
+#include "properties/gui/presets/preset_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/settings/tagged_settings.h"
-#include "plugins/gui/presets/preset_bar.h"
+#include "properties/gui/presets/preset_bar.h"
 #include "plugins/core/widgets/dropdown_settings.h"
 #include "foundation/gui/text/qt_strings.h"
 

@@ -11,7 +11,7 @@
 
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
-#include "plugins/gui/presets/preset_bar.h"
+#include "properties/gui/presets/preset_bar.h"
 #include "foundation/gui/text/widget_text.h"
 
 namespace vlm {

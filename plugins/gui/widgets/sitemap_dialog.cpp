@@ -14,7 +14,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
-#include "plugins/gui/presets/preset_bar.h"
+#include "properties/gui/presets/preset_bar.h"
 #include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {

@@ -1,4 +1,4 @@
-// The presets list and "Save As Preset" button of a widget dialog: the list
+// The presets list and "Save As Preset" button of a dialog: the list
 // of a preset file ("select preset..." first, "... Manage Presets" last);
 // choosing a preset hands its text to the dialog, the button stores the
 // dialog's current text under a name the user gives.
@@ -17,8 +17,10 @@ class PresetBar : public QWidget {
 
  public:
   // PresetFile: the file name in the program's presets folder ("iframe.ini").
+  // Pictures a preset names travel through mediaFolder, by default the open
+  // project's web/extimages/.
   PresetBar(std::string presetFile, std::function<std::string()> current,
-            std::function<void(const std::string&)> load, QWidget* parent);
+            std::function<void(const std::string&)> load, QWidget* parent, std::string mediaFolder = "");
 
   void Reload();
 
@@ -29,7 +31,10 @@ class PresetBar : public QWidget {
   void Choose(int index);
   void SaveAs();
 
+  std::string MediaFolder() const;
+
   std::string presetFile_;
+  std::string mediaFolder_;
   std::function<std::string()> current_;
   std::function<void(const std::string&)> load_;
 };

@@ -1,4 +1,4 @@
-#include "plugins/gui/presets/preset_bar.h"
+#include "properties/gui/presets/preset_bar.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -10,19 +10,14 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
-namespace {
-
-// Pictures that presets name go to and come from the project's extimages folder.
-std::string MediaFolder() {
-  const TWebIni* settings = WebIni();
-  return settings ? settings->ProjectFolder() + "web/extimages/" : std::string();
-}
-
-}  // namespace
 
 PresetBar::PresetBar(std::string presetFile, std::function<std::string()> current,
-                     std::function<void(const std::string&)> load, QWidget* parent)
-    : QWidget(parent), presetFile_(std::move(presetFile)), current_(std::move(current)), load_(std::move(load)) {
+                     std::function<void(const std::string&)> load, QWidget* parent, std::string mediaFolder)
+    : QWidget(parent),
+      presetFile_(std::move(presetFile)),
+      mediaFolder_(std::move(mediaFolder)),
+      current_(std::move(current)),
+      load_(std::move(load)) {
   cmb_presets = Named(new QComboBox(this), "cmb_presets");
   btn_saveAsPreset = Named(new QPushButton("Save As Preset", this), "btn_saveAsPreset");
   auto* layout = new QHBoxLayout(this);
@@ -32,6 +27,12 @@ PresetBar::PresetBar(std::string presetFile, std::function<std::string()> curren
   connect(cmb_presets, &QComboBox::activated, this, &PresetBar::Choose);
   connect(btn_saveAsPreset, &QPushButton::clicked, this, &PresetBar::SaveAs);
   Reload();
+}
+
+std::string PresetBar::MediaFolder() const {
+  if (!mediaFolder_.empty()) return mediaFolder_;
+  const TWebIni* settings = WebIni();
+  return settings ? settings->ProjectFolder() + "web/extimages/" : std::string();
 }
 
 void PresetBar::Reload() { FillPresetList(*cmb_presets, presetFile_); }
