@@ -46,7 +46,7 @@
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
-#include "templates/core/template_ribbon_services.h"
+#include "templates/gui/gallery/gallery_ribbon_services.h"
 
 namespace vlm {
 
@@ -87,9 +87,9 @@ BasePorts::~BasePorts() = default;
 namespace {
 
 // The ribbon's answers: the site tools of the command layer and template editing's own.
-class ProgramRibbonServices : public TemplateRibbonServices {
+class ProgramRibbonServices : public GalleryRibbonServices {
  public:
-  explicit ProgramRibbonServices(MainWindow& window) : window_(window) {}
+  explicit ProgramRibbonServices(MainWindow& window) : GalleryRibbonServices(&window), window_(window) {}
   void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
   void ShowReplaceDialog() override { vlm::ShowSiteReplace(&window_); }
 

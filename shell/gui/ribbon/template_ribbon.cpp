@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QToolButton>
 
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/core/ribbon/template_commands.h"
@@ -33,7 +34,17 @@ TemplateRibbon::TemplateRibbon(MainWindow& window) : QObject(&window), window_(w
   setObjectName("TemplateRibbon");
   QAction* select = NewAction(window, "action_extra_webtemplate", "Select Template");
   connect(select, &QAction::triggered, this, &TemplateRibbon::SelectTemplate);
-  if (RibbonGroup* group = Group(window, "Template")) group->AddAction(select);
+  // The picture of the project's template style chooses another style too.
+  auto* picture = new QToolButton(&window);
+  picture->setObjectName("ima_TemplateImage");
+  picture->setToolTip("Select Template");
+  picture->setIconSize(QSize(135, 80));
+  picture->setAutoRaise(true);
+  connect(picture, &QToolButton::clicked, select, &QAction::trigger);
+  if (RibbonGroup* group = Group(window, "Template")) {
+    group->AddWidget(picture);
+    group->AddAction(select);
+  }
 
   RibbonGroup* edit = Group(window, "Edit Template");
   for (const TemplateEditorAction& row : TemplateEditorActions()) {

@@ -16,6 +16,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/program_home.h"
+#include "platform/testing/php_server.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm::testing {
@@ -28,6 +29,9 @@ class StagedProgram {
   explicit StagedProgram(const std::string& vlmIni = "", bool withShippedData = false) {
     namespace fs = std::filesystem;
     root.Write("app/data/vlm.ini", vlmIni);
+    // No template server is reached: its address is a port where nothing listens.
+    root.Write("app/data/paths.ini",
+               "vlm_templateserver=http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/\r\n");
     fs::copy(VLM_SAMPLE_PROJECT, App() + "data/demo", fs::copy_options::recursive);
     if (withShippedData) {
       for (const char* shipped : {"webtemplates", "install", "presets"})

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
 #include <tuple>
 
 #include "platform/dataset/busy_mark.h"
@@ -79,6 +82,14 @@ void ShellWindowPort::ShowProjectOptions(const ProjectOptionsState& state) {
 }
 void ShellWindowPort::ShowFavicon(const std::string& pictureFile) {
   if (auto* panel = window_.findChild<FaviconPanel*>("panel_favicon")) panel->ShowPicture(pictureFile);
+}
+
+void ShellWindowPort::ShowTemplatePicture(const std::string& pictureFile) {
+  auto* picture = window_.findChild<QToolButton*>("ima_TemplateImage");
+  if (!picture) return;
+  const QPixmap shown(QString::fromStdString(pictureFile));
+  picture->setIcon(shown.isNull() ? QIcon() : QIcon(shown.scaled(picture->iconSize(), Qt::KeepAspectRatio,
+                                                                  Qt::SmoothTransformation)));
 }
 
 int ShellWindowPort::FaviconSize() const {

@@ -37,6 +37,8 @@ class ShellWindowPort : public MainWindowPort {
   void ShowMenuOptions(const MenuOptionsState& state) override;
   void ShowProjectOptions(const ProjectOptionsState& state) override;
   void ShowFavicon(const std::string& pictureFile) override;
+  // The "Project Template" page's picture of the template style.
+  void ShowTemplatePicture(const std::string& pictureFile) override;
   // 32 when the project's size choice is "32x32px", else 16.
   int FaviconSize() const override;
   // The page settings controls this port forwards the current page to.

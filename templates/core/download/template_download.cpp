@@ -1,10 +1,15 @@
 #include "templates/core/download/template_download.h"
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "foundation/core/archives/zip_extract.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_copy.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
@@ -24,12 +29,6 @@ namespace vlm {
 namespace {
 
 constexpr const char* kLoginPageText = "Please enter a valid login ID and password";
-
-std::string ServerBase() {
-  std::string base = ProductLink(kTemplateServerLink);
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return base;
-}
 
 std::string TempFile(const char* name) { return ProgramFolder() + "temp/" + name; }
 
@@ -71,11 +70,25 @@ bool TakenFromLocalCopy(std::string& templateName, std::string& styleName, std::
   return IsFile(folder + "textstyles.ini");
 }
 
+// Removes the folders made for a download that brought nothing, innermost first.
+void RemoveFoldersMadeFor(const std::vector<std::string>& made) {
+  for (auto folder = made.rbegin(); folder != made.rend(); ++folder) {
+    std::error_code ignored;  // a folder that is not empty stays
+    std::filesystem::remove(*folder, ignored);
+  }
+}
+
 }  // namespace
+
+std::string TemplateServerBase() {
+  std::string base = ProductLink(kTemplateServerLink);
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base;
+}
 
 std::string TemplateServerUrl(const std::string& templateName, const std::string& styleName,
                               const std::string& file) {
-  return ServerBase() + "/templates5/" + UrlEncode(templateName) + "/" + UrlEncode(styleName) + "/" + file;
+  return TemplateServerBase() + "/templates5/" + UrlEncode(templateName) + "/" + UrlEncode(styleName) + "/" + file;
 }
 
 void DownloadTemplate(const std::string& templateName, const std::string& styleName,
@@ -119,6 +132,9 @@ bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string&
                    : std::string("Template Download"),
            100);
   std::string status = kDownloadUnknown;
+  std::vector<std::string> made;
+  for (const std::string& level : {FileFolderOf(ExcludeTrailingSlash(folder)), folder})
+    if (!IsFolder(level)) made.push_back(level);
   try {
     EnsureFolder(folder);
     DownloadTemplate(
@@ -135,7 +151,10 @@ bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string&
   bar.Close();
   if (code == 3) ShowMessage("Template not available!", kIconWarning);
   if (code != 0 && code != 3) ShowMessage("Template could not be downloaded [" + std::to_string(code) + "]", kIconWarning);
-  if (code != 0) return false;
+  if (code != 0) {
+    RemoveFoldersMadeFor(made);
+    return false;
+  }
   Unpack(folder);
   UpdateUserTemplateList(templateName, styleName);
   return true;

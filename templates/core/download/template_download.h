@@ -15,6 +15,9 @@ inline constexpr const char* kDownloadMissing = "missing";
 inline constexpr const char* kDownloadAuth = "auth";
 inline constexpr const char* kDownloadUnknown = "unknown";
 
+// The template server's address without a final "/" (a setting of data/paths.ini).
+std::string TemplateServerBase();
+
 // <server>/templates5/<template>/<style>/<file>
 std::string TemplateServerUrl(const std::string& templateName, const std::string& styleName,
                               const std::string& file);
@@ -32,8 +35,9 @@ void DownloadTemplate(const std::string& templateName, const std::string& styleN
 // style the server does not list is taken from the store, else from the
 // open project's template copy, else the default template is used (and the
 // three texts say so). Progress shows in `gallery` when given, else in the
-// progress window. Failures are told to the user and leave the style folder
-// as it was.
+// progress window, whose cancel flag stops the transfer. Failures are told
+// to the user and leave the style folder as it was (a folder made for the
+// download goes again).
 bool EnsureTemplateDownloaded(Progress* gallery, bool useLocalCopy, std::string& templateName,
                               std::string& styleName, std::string& folder);
 
