@@ -15,6 +15,7 @@
 #include "imaging/core/factory/image_factory_port.h"
 #include "imaging/gui/factory/factory_dialog_services.h"
 #include "plugins/core/install/plugin_ports.h"
+#include "plugins/gui/notes/project_notes_window.h"
 #include "plugins/gui/widgets/widget_editors.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
 #include "publishing/gui/publishing_ui.h"
@@ -36,6 +37,7 @@
 #include "shell/gui/window/site_dialogs_host.h"
 #include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/project/program_state.h"
+#include "site/core/project/project.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/gui/desktop_picture_chooser.h"
@@ -86,6 +88,14 @@ BasePorts::~BasePorts() = default;
 
 namespace {
 
+// The main window's answers, with the project notes offered for saving
+// before a project closes.
+class ProgramWindowPort : public EditorWindowPort {
+ public:
+  using EditorWindowPort::EditorWindowPort;
+  void CheckProjectNotes() override { ConfirmProjectNotesSaved(); }
+};
+
 // The ribbon's answers: the site tools of the command layer and template editing's own.
 class ProgramRibbonServices : public GalleryRibbonServices {
  public:
@@ -113,7 +123,7 @@ struct WindowPorts::Installed {
   }
   PageEditorHost editorHost;
   ShellPageView pageView;
-  EditorWindowPort windowPort;
+  ProgramWindowPort windowPort;
   ShellProjectTree tree;
   EditorProjectBinder binder;
   EditorBuildServices buildServices;
@@ -142,6 +152,10 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     if (AppState() != kProjectBound) return;
     PostIfEditing(dm().tabWeb);
     ShowBrokenLinks(&window);
+  });
+  window.SetCommandHandler("actProjectNotes", [&window] {
+    if (AppState() != kProjectBound || Project() == nullptr) return;
+    ShowProjectNotes(&window, Project()->name, Project()->folder);
   });
   window.SetCommandHandler("actBatchTemplates", [] {
     if (AppState() == kProjectBound) BuildTemplateSampleSites();
