@@ -60,6 +60,17 @@ int AlignmentOfParaStyle(int paraStyle) {
   return paraStyle >= 0 && paraStyle <= 3 ? paraStyle : 0;
 }
 
+int ToolbarAlignmentOfParaStyle(int paraStyle) {
+  constexpr int kNoAlignmentParaStyle = 5;
+  if (paraStyle == kNoAlignmentParaStyle) return -1;
+  if (paraStyle == 4) return (paraStyle + 2) % 4;  // counted as the custom styles are
+  return AlignmentOfParaStyle(paraStyle);
+}
+
+bool ParaStyleTakesTextStyles(int paraStyle) {
+  return paraStyle < kFirstHeadingParaStyle || paraStyle >= kFirstCustomParaStyle;
+}
+
 std::vector<std::string> TextStyleComboEntries(const std::vector<std::string>& customGroups) {
   std::vector<std::string> entries{"normal", "sub", "L", "XL", "XXL"};
   entries.insert(entries.end(), customGroups.begin(), customGroups.end());

@@ -51,6 +51,12 @@ bool IsHeadingParaStyle(int paraStyle);
 // index a paragraph style stands for.
 int ParagraphComboIndexOf(int paraStyle);
 int AlignmentOfParaStyle(int paraStyle);
+// The alignment button the tool bar shows down for a paragraph style: 0 left,
+// 1 center, 2 right, 3 justify; -1 for style 5, which shows none.
+int ToolbarAlignmentOfParaStyle(int paraStyle);
+// Whether the text style controls (bold, italic, style combo) apply: plain
+// and custom paragraphs; a heading carries its own text style.
+bool ParaStyleTakesTextStyles(int paraStyle);
 
 // The entries of the text-style and paragraph combos.
 std::vector<std::string> TextStyleComboEntries(const std::vector<std::string>& customGroups);

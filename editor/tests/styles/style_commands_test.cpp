@@ -62,6 +62,15 @@ TEST(EditorStyleNumbers, ToolBarChoicesGiveTheSheetsNumbers) {
     const int combo = ParagraphComboIndexOf(para), alignment = AlignmentOfParaStyle(para);
     EXPECT_EQ(ParaStyleForCombo(combo, alignment), para) << para;
   }
+  const struct {
+    int para, alignment;
+    bool textStyles;
+  } toolbarRows[] = {{0, 0, true},  {1, 1, true},  {2, 2, true},  {3, 3, true},   {4, 2, true},  {5, -1, true},
+                     {6, 0, false}, {26, 3, false}, {29, 3, false}, {30, 0, true}, {33, 3, true}};
+  for (const auto& row : toolbarRows) {
+    EXPECT_EQ(ToolbarAlignmentOfParaStyle(row.para), row.alignment) << row.para;
+    EXPECT_EQ(ParaStyleTakesTextStyles(row.para), row.textStyles) << row.para;
+  }
   EXPECT_EQ(FindCustomParaStyle(*shown, "box"), 30);
   EXPECT_EQ(FindCustomParaStyle(*shown, "nothing"), 0);
 }

@@ -326,11 +326,22 @@ void FormattingToolbar::ShowCaretStyle() {
   editor::ToolbarState& state = binding_->state();
   const int para = editor_.CurrentParaStyle();
   state.paragraphIndex = editor::ParagraphComboIndexOf(para);
-  const int alignment = editor::AlignmentOfParaStyle(para);
+  const int alignment = editor::ToolbarAlignmentOfParaStyle(para);
   state.center = alignment == 1;
   state.right = alignment == 2;
   state.justify = alignment == 3;
   ShowState();
+  if (alignment < 0) {
+    // No button down: the group lets go of its last one only while not exclusive.
+    align_[0]->group()->setExclusive(false);
+    for (QToolButton* button : align_) button->setChecked(false);
+    align_[0]->group()->setExclusive(true);
+  }
+  const bool textStyles = editor::ParaStyleTakesTextStyles(para);
+  bold_->setEnabled(textStyles);
+  italic_->setEnabled(textStyles);
+  styleCombo_->setEnabled(textStyles);
+  paragraphCombo_->setEnabled(para > 5 || editor_.CurrentItemCode() >= 0);
 }
 
 void FormattingToolbar::ShowState() {
