@@ -1,0 +1,115 @@
+// Editing the object at the caret without widgets: which kind a picture's
+// tag names, and the parameters a picture gets back from the dialog.
+#include <gtest/gtest.h>
+
+#include "commands/core/objects/object_type.h"
+#include "commands/core/objects/object_writebacks.h"
+#include "commands/core/objects/picture_params_builder.h"
+
+namespace vlm {
+namespace {
+
+TEST(ObjectDispatch, TypeFromTheTag) {
+  struct Row {
+    const char* tag;
+    const char* type;
+    bool decoded;
+  };
+  const Row rows[] = {
+      {"%name&type=edit&", "EDIT", false},
+      {"%25x%26type%3Dhidden%26value%3D1", "HIDDEN", true},
+      {"%b&type=SUBMIT&", "FORMBUTTON", false},
+      {"%b&type=reset&", "FORMBUTTON", false},
+      {"%26type%3DSubmit%26", "FORMBUTTON", true},
+      {"index.php?type=shop&x=1", "SHOP", false},
+      {"&alt=Logo&", "NONE", false},
+      {"", "NONE", false},
+  };
+  for (const Row& row : rows) {
+    const ObjectType resolved = ResolveObjectType(row.tag);
+    EXPECT_EQ(resolved.type, row.type) << row.tag;
+    EXPECT_EQ(resolved.tag != row.tag, row.decoded) << row.tag;
+  }
+  EXPECT_EQ(ResolveObjectType("%25x%26type%3Dhidden%26").tag, "%x&type=hidden&");
+}
+
+TEST(ObjectDispatch, PictureParamsOverTheLink) {
+  PictureDialogValues values;
+  values.alt = "Logo";
+  values.id = "a b";
+  values.imageEvents = "onclick=\"x()\"\r\n";
+  values.borderCss = "border: 2px solid #000000;";
+  values.marginCss = "margin:4px;";
+  values.floatCode = 2;
+  const BuiltPictureParams built = BuildPictureParams("&urltitle=&urlid=&", values, "");
+  EXPECT_EQ(built.floatValue, "right");
+  const std::string& p = built.params;
+  EXPECT_NE(p.find("&alt=Logo&"), std::string::npos) << p;
+  EXPECT_NE(p.find("&id=a%20b&"), std::string::npos) << p;
+  EXPECT_EQ(p.find("&title="), std::string::npos) << "an empty title adds no key: " << p;
+  EXPECT_NE(p.find("&IMAEVE=onclick%3D%22x%28%29%22&"), std::string::npos) << p;
+  EXPECT_NE(p.find("&EVENTS=&"), std::string::npos) << p;
+  EXPECT_NE(p.find("&bordercss=border%3A%202px%20solid%20%23000000%3B"), std::string::npos) << p;
+  EXPECT_NE(p.find("&margincss=margin%3A4px%3B&"), std::string::npos) << p;
+  EXPECT_NE(p.find("&transitions=&"), std::string::npos) << "every panel is written, even empty: " << p;
+}
+
+TEST(ObjectDispatch, PictureParamsReplaceOldValues) {
+  PictureDialogValues values;
+  values.linkEvents = "class=\"imghover\"";
+  const std::string link = "&title=Old&EVENTS=x&more_thumbs=a&IMAEVE=old&events=y&";
+  const BuiltPictureParams built = BuildPictureParams(link, values, "&more_thumbs=kept%0D&");
+  const std::string& p = built.params;
+  EXPECT_NE(p.find("&title=&"), std::string::npos) << "an emptied title clears: " << p;
+  EXPECT_EQ(p.find("EVENTS=x"), std::string::npos) << p;
+  EXPECT_EQ(p.find("events=y"), std::string::npos) << "every chunk of the key, any case: " << p;
+  EXPECT_NE(p.find("&EVENTS=class%3D%22imghover%22&"), std::string::npos) << p;
+  EXPECT_NE(p.find("&IMAEVE=&"), std::string::npos) << p;
+  EXPECT_NE(p.find("more_thumbs=kept%0D&"), std::string::npos) << "the old list stays: " << p;
+}
+
+}  // namespace
+}  // namespace vlm
+
+namespace vlm {
+namespace {
+
+TEST(ObjectDispatch, BulletAndRuleTags) {
+  EXPECT_EQ(BulletTag({.align = 5, .hspace = 2, .vspace = 3}), "align=5&hspace=2&vspace=3&");
+  const BulletValues read = ReadBulletTag("align=5&hspace=2&vspace=3&");
+  EXPECT_EQ(read.align, 5);
+  EXPECT_EQ(read.hspace, 2);
+  EXPECT_EQ(read.vspace, 3);
+  EXPECT_EQ(ReadBulletTag("").align, 5) << "a new bullet stands in the middle";
+  EXPECT_EQ(ReadBulletTag("hspace=1&").align, 0);
+
+  const std::string rule = "%&width=-50&align=2&%&style=dashed&%";
+  EXPECT_EQ(RuleTag({.width = 50, .percent = true, .align = 2, .style = "dashed"}), rule);
+  const RuleValues values = ReadRuleTag(rule);
+  EXPECT_EQ(values.width, 50);
+  EXPECT_TRUE(values.percent);
+  EXPECT_EQ(values.style, "dashed");
+  const RuleValues plain = ReadRuleTag("");
+  EXPECT_EQ(plain.width, 100);
+  EXPECT_TRUE(plain.percent);
+  EXPECT_EQ(plain.align, 2);
+  EXPECT_EQ(plain.style, "solid");
+  EXPECT_FALSE(ReadRuleTag("%&width=300&%").percent);
+}
+
+TEST(ObjectDispatch, WriteBacksOfFormObjects) {
+  EXPECT_EQ(HiddenFieldTag("%H&type=HIDDEN&name=old&value=1&", "new name", "a&b"),
+            "%H&type=HIDDEN&name=new%20name&value=a%26b&");
+  EXPECT_EQ(CheckoutButtonTag(), "%SHOP_CHECKOUT_BUTTON%&type=SHOPCHECKOUT");
+  EXPECT_EQ(BookmarkListTag("%BOOKMARKS&type=BOOKMARK&%", true, "Field 1"),
+            "%BOOKMARKS&type=BOOKMARK&combo=TRUE&&combofield=Field%201&&%");
+  EXPECT_EQ(BookmarkListTag("%B&combo=TRUE&combofield=x&%", false, "y"), "%B&combo=FALSE&combofield=y&%");
+  const std::string area = "%EA&type=EDAREA&fname=W_OLD&ea_adminonly=1&ea_singleline=2&ea_gallery=1&";
+  EXPECT_EQ(EditableAreaTag(area, {.fieldName = "W_NEW", .singleLine = 1, .global = true}),
+            "%EA&type=EDAREA&fname=W_NEW&ea_singleline=1&ea_global=1");
+  EXPECT_EQ(EditableAreaTag("%EA&fname=A&", {.fieldName = "A", .adminOnly = true}),
+            "%EA&fname=A&ea_adminonly=1&ea_singleline=0");
+}
+
+}  // namespace
+}  // namespace vlm
