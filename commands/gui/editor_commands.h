@@ -16,6 +16,15 @@ class EditorCommands : public EditorCommandPort {
   void ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) override;
   // The selected cells, or the cell holding the caret, in "Cell Properties".
   void EditCellProperties(editor::IEditor& editor) override;
+  // A picture opens its properties (object_properties.cpp).
+  void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup, bool bold,
+                         bool italic) override;
+  // Asks for one picture file, which the picture at the caret then shows.
+  void ReplaceCurrentImage(editor::IEditor& editor) override;
+  // Asks for picture files (several at once) and inserts them at the caret.
+  void InsertImages(editor::IEditor& editor) override;
+  void InsertSpecialCharacter(editor::IEditor& editor, int code) override;
+  void InsertLoremIpsum(editor::IEditor& editor) override;
   void SetPictureFloat(editor::IEditor& editor, int floatCode) override;
   void SetClearSides(editor::IEditor& editor, int clearCode) override;
   void ButtonToText(editor::IEditor& editor) override;

@@ -25,6 +25,7 @@
 #include "shell/gui/page_editor/editor_window_ports.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/page_editor/link_commands.h"
+#include "shell/gui/page_editor/page_content_commands.h"
 #include "shell/gui/page_editor/widget_menu.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
@@ -148,6 +149,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   new TemplateRibbon(window);
   InstallWidgetMenu(window);
   InstallLinkCommands(window);
+  InstallPageContentCommands(window);
   window.SetCommandHandler("actBrokenLinks", [&window] {
     if (AppState() != kProjectBound) return;
     PostIfEditing(dm().tabWeb);

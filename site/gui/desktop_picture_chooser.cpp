@@ -10,4 +10,12 @@ std::string DesktopPictureChooser::SelectPictureFile(const std::string& startFol
   return vlm::SelectPictureFile(QApplication::activeWindow(), QString::fromStdString(startFolder)).toStdString();
 }
 
+std::vector<std::string> DesktopPictureChooser::SelectPictureFiles(const std::string& startFolder) {
+  std::vector<std::string> files;
+  for (const QString& file : vlm::SelectPictureFiles(QApplication::activeWindow(), QString::fromStdString(startFolder),
+                                                     "Open [Select multiple images using CTRL,SHIFT buttons]"))
+    files.push_back(file.toStdString());
+  return files;
+}
+
 }  // namespace vlm

@@ -8,6 +8,7 @@ namespace vlm {
 class DesktopPictureChooser final : public PictureChooser {
  public:
   std::string SelectPictureFile(const std::string& startFolder) override;
+  std::vector<std::string> SelectPictureFiles(const std::string& startFolder) override;
 };
 
 }  // namespace vlm

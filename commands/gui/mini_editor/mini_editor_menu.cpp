@@ -1,9 +1,13 @@
 #include "commands/gui/mini_editor/mini_editor_menu.h"
 
+#include "commands/core/inserts/object_inserts.h"
+
 #include "editor/core/api/editor.h"
 #include "editor/gui/input/editor_actions.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/not_built.h"
 #include "shell/core/page_editor/editor_command_port.h"
+#include "shell/core/page_editor/horizontal_rule.h"
 #include "shell/core/page_editor/plugin_commands.h"
 
 namespace vlm {
@@ -45,15 +49,12 @@ QAction* MiniEditorMenu::TableEntry(QMenu* menu, const QString& caption, int cod
 void MiniEditorMenu::BuildEntries() {
   insert = addMenu("Insert");
   Entry(insert, "HTML/Scripts", [this] { InsertPlugin(editor_, "htmlcode"); });
-  Entry(insert, "Horizontal Rule", [this] {
-    richdoc::Item rule(richdoc::ItemKind::Break);
-    rule.lineWidth = 2;
-    editor_.InsertItem(std::move(rule));
-  });
-  Entry(insert, "Lorem Ipsum", [] { SayNotInThisVersion("Lorem Ipsum"); });
+  Entry(insert, "Horizontal Rule", [this] { InsertHorizontalRule(editor_); });
+  Entry(insert, "Lorem Ipsum", [this] { InsertLoremIpsum(editor_, ProgramFolder() + "plugins/ipsum.txt"); });
   specialCharacters = addMenu("Insert Special Characters");
+  int characterCode = 0;
   for (const char* character : {"Copyrigt", "Registered", "Trademark", "Pound", "Yen", "Euro", "Plus/Minus", "Cents"})
-    Entry(specialCharacters, character, [] { SayNotInThisVersion("Insert Special Characters"); });
+    Entry(specialCharacters, character, [this, code = ++characterCode] { InsertSpecialCharacter(editor_, code); });
   bullets_ = addSeparator();
   buttonToText = Entry(this, "Button To Text", [this] { editorCommandPort().ButtonToText(editor_); });
   textToButton = Entry(this, "Text To Button", [this] { hooks_.textTo(false); });

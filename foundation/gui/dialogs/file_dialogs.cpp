@@ -9,9 +9,11 @@
 namespace vlm {
 namespace {
 
-QString AllPicturesFilter() {
+QString AllPicturesFilter(bool withIcons = true) {
   QStringList patterns;
-  for (const QByteArray& format : QImageReader::supportedImageFormats()) patterns << "*." + QString::fromLatin1(format);
+  for (const QByteArray& format : QImageReader::supportedImageFormats())
+    if (withIcons || (format != "ico" && format != "cur" && format != "icns"))
+      patterns << "*." + QString::fromLatin1(format);
   return "All pictures|" + patterns.join(';') + "|";
 }
 
@@ -69,6 +71,14 @@ QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QS
   request.mustExist = true;
   QString fileName;
   return ExecuteFileDialog(owner, request, fileName) ? fileName : QString();
+}
+
+QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, const QString& title) {
+  if (!CanShowDialogs()) return {};
+  QFileDialog dialog(owner, title, !initialFolder.isEmpty() && QDir(initialFolder).exists() ? initialFolder : QString());
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setNameFilter(FileDialogFilter(AllPicturesFilter(false)));
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 QString SelectFolder(QWidget* owner, const QString& title, const QString& start) {

@@ -3,6 +3,7 @@
 // e.g. "Pictures|*.png;*.jpg|All files|*.*|".
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ QString SelectFile(const QString& initialFolder, QWidget* owner, const QString& 
 // A picture file, titled "Select Picture."; without a filter every picture
 // format Qt reads is offered. The initial folder is used only when it exists.
 QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QString& filter = {});
+
+// Picture files, several at once, titled Title; the formats Qt reads except
+// icons. Empty when cancelled.
+QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, const QString& title);
 
 // An existing folder chosen in the folder chooser (Start is used when it
 // exists); empty when cancelled or no dialog can be shown.

@@ -1,8 +1,11 @@
-// The item properties dialog. Today it edits a text's link: the text tab
-// shows the link text and carries the URL group (address, target, link
-// type, title and id). The caller fills the controls and reads them after OK.
+// The item properties dialog. It edits a text's link (the text tab shows
+// the link text and carries the URL group: address, target, link type,
+// title and id) or a picture with its link (the picture tab, which takes
+// the URL group under its left column). The caller fills the controls and
+// reads them after OK.
 #pragma once
 #include <QDialog>
+#include <cstdint>
 
 class QComboBox;
 class QLineEdit;
@@ -11,6 +14,11 @@ class QTabWidget;
 class QWidget;
 
 namespace vlm::props {
+
+class BulletTab;
+class PictureTab;
+class RuleTab;
+struct PictureLoad;
 
 class Tweb_properties_frm : public QDialog {
   Q_OBJECT
@@ -22,7 +30,21 @@ class Tweb_properties_frm : public QDialog {
   void LoadTextLink(const QString& text, const QString& url, int targetIndex, int linkTypeIndex, const QString& title,
                     const QString& id);
 
+  // Shows the picture tab for a picture item and fills it and the URL
+  // group from the item (web_properties_picture.cpp).
+  void LoadPicture(const PictureLoad& load);
+
+  // A bullet's alignment entry and spacing; a rule's colour (a colour
+  // number), thickness, width and line style (web_properties_bullet_rule.cpp).
+  void LoadBullet(int align, int hspace, int vspace);
+  void LoadHorizontalRule(std::uint32_t colour, int lineWidth, int width, bool percent, int align,
+                          const QString& style);
+
   QTabWidget* pageControl_main;
+  // Made by their loaders.
+  PictureTab* tab_Picture = nullptr;
+  BulletTab* tab_bullet = nullptr;
+  RuleTab* tab_break = nullptr;
   QLineEdit* ed_urltext;
   QWidget* panel_url;
   QLineEdit* ed_properties_url_uni;
@@ -34,6 +56,8 @@ class Tweb_properties_frm : public QDialog {
   QPushButton* btnCancel;
 
  private:
+  // The mode's tab takes the text tab's place, without a tab bar.
+  void ShowOnly(QWidget* tab, const QString& caption);
   // A link type whose address is fixed writes it into the URL edit.
   void LinkTypeChosen(int index);
 };

@@ -38,6 +38,9 @@ void EditorCommandPort::ExecuteTableCommand(editor::IEditor&, int, bool) { SayNo
 void EditorCommandPort::SetPictureFloat(editor::IEditor&, int) { SayNotInThisVersion("Picture alignment"); }
 void EditorCommandPort::SetClearSides(editor::IEditor&, int) { SayNotInThisVersion("Clear"); }
 void EditorCommandPort::ReplaceCurrentImage(editor::IEditor&) { SayNotInThisVersion("Replace Image"); }
+void EditorCommandPort::InsertImages(editor::IEditor&) { SayNotInThisVersion("Insert Pictures"); }
+void EditorCommandPort::InsertSpecialCharacter(editor::IEditor&, int) { SayNotInThisVersion("Special Characters"); }
+void EditorCommandPort::InsertLoremIpsum(editor::IEditor&) { SayNotInThisVersion("Lorem Ipsum"); }
 void EditorCommandPort::EditRolloverHtml(editor::IEditor&) { SayNotInThisVersion("Edit Roll-Over Html"); }
 void EditorCommandPort::ButtonToText(editor::IEditor&) { SayNotInThisVersion("Button To Text"); }
 void EditorCommandPort::EditFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }

@@ -42,6 +42,11 @@ class EditorCommandPort {
   virtual void SetClearSides(editor::IEditor& editor, int clearCode);
   // The picture commands of the context menu, for the picture at the caret.
   virtual void ReplaceCurrentImage(editor::IEditor& editor);
+  // "Insert Pictures": picture files chosen by the user go in at the caret.
+  virtual void InsertImages(editor::IEditor& editor);
+  // The special characters by their menu code (1 © ... 11 line break, 12 "&").
+  virtual void InsertSpecialCharacter(editor::IEditor& editor, int code);
+  virtual void InsertLoremIpsum(editor::IEditor& editor);
   virtual void EditRolloverHtml(editor::IEditor& editor);
   virtual void ButtonToText(editor::IEditor& editor);
   virtual void EditFontImage(editor::IEditor& editor);

@@ -4,6 +4,7 @@
 // the shell installs its own.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -34,6 +35,8 @@ class PictureChooser {
  public:
   virtual ~PictureChooser() = default;
   virtual std::string SelectPictureFile(const std::string& startFolder) = 0;
+  // Several pictures at once; none when cancelled.
+  virtual std::vector<std::string> SelectPictureFiles(const std::string& startFolder) { return {}; }
 };
 PictureChooser& pictureChooser();
 PictureChooser* setPictureChooser(PictureChooser* port);

@@ -1,0 +1,31 @@
+// The page content inserts of the command layer: pictures chosen from
+// files, special characters and placeholder paragraphs.
+#include "commands/core/inserts/object_inserts.h"
+#include "commands/core/pictures/images_plugin_port.h"
+#include "commands/gui/editor_commands.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+void EditorCommands::InsertImages(editor::IEditor& editor) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::string project = settings->ProjectFolder();
+  const std::vector<std::string> files = pictureChooser().SelectPictureFiles(settings->LAST_SINGLEIMAGESFOLDER);
+  if (files.empty()) return;
+  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(files.front());
+  imagesPlugin().InsertFiles(editor, files, project + "images/");
+}
+
+void EditorCommands::InsertSpecialCharacter(editor::IEditor& editor, int code) {
+  vlm::InsertSpecialCharacter(editor, code);
+}
+
+void EditorCommands::InsertLoremIpsum(editor::IEditor& editor) {
+  vlm::InsertLoremIpsum(editor, ProgramFolder() + "plugins/ipsum.txt");
+}
+
+}  // namespace vlm

@@ -1,0 +1,246 @@
+// Editing the object at the caret: a picture opens the item properties
+// dialog on its picture tab and gets its name, picture, alignment and tag
+// back after OK in one undo step. Objects whose own editors are not in this
+// version, and text links, say so.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "commands/core/links/link_params_builder.h"
+#include "commands/core/objects/object_type.h"
+#include "commands/core/objects/object_writebacks.h"
+#include "commands/core/objects/picture_params_builder.h"
+#include "commands/core/pictures/images_plugin_port.h"
+#include "commands/gui/editor_commands.h"
+#include "document/core/item_tag.h"
+#include "editor/core/api/editor.h"
+#include "editor/core/input/dropped_files.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/not_built.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/web/webtext_html.h"
+#include "properties/gui/item_properties/bullet_rule_tabs.h"
+#include "properties/gui/item_properties/picture_tab.h"
+#include "properties/gui/item_properties/web_properties_dialog.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/border_radius_group.h"
+#include "properties/gui/panels/box_sides_group.h"
+#include "properties/gui/panels/shadow_groups.h"
+#include "properties/gui/panels/transform_group.h"
+#include "properties/gui/panels/transitions_group.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+namespace {
+
+std::string ObjectPageText(const QLineEdit* edit) { return EncodePageText(edit->text().toStdString(), -1); }
+
+// The current page's folder under the site's web folder ("" for the intro
+// page or without a page).
+std::string ObjectPageFolder() {
+  Dataset& pages = dm().tabWeb;
+  if (!pages.Active() || pages.IsEmpty()) return {};
+  return pages.FieldByName("W_PAGETYPE").AsInteger() == 110 ? std::string() : GetPageFolder(pages, false);
+}
+
+// A margin side in whole pixels: the side's own text, else the all-sides one.
+int MarginPixels(const QLineEdit* side, const QLineEdit* all) {
+  std::string text = (side->text().trimmed().isEmpty() ? all : side)->text().trimmed().toStdString();
+  return ParseInt(ReplaceAll(text, "px", ""), 0);
+}
+
+std::optional<props::ChosenPicture> ChooseReplacementPicture() {
+  TWebIni* settings = WebIni();
+  if (!settings) return std::nullopt;
+  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
+  if (chosen.empty()) return std::nullopt;
+  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
+  std::optional<richdoc::Graphic> graphic;
+  try {
+    graphic = editor::LoadDroppedPicture(chosen);
+  } catch (const std::exception&) {
+  }
+  if (!graphic) return std::nullopt;
+  return props::ChosenPicture{chosen, std::move(*graphic)};
+}
+
+// The dialog's values after OK as the new picture item.
+void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm& dialog, const std::string& tag) {
+  const props::PictureTab& tab = *dialog.tab_Picture;
+  std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
+  if (!info) return;
+  editor::UndoGroupGuard step(editor, "picture properties");
+  if (tab.replacement) {
+    // The chosen picture goes into the images folder under a free name.
+    if (TWebIni* settings = WebIni();
+        settings && imagesPlugin().ReplaceWithFile(editor, tab.replacement->path, settings->ProjectFolder() + "images/"))
+      info = editor.CurrentPictureInfo();
+  }
+  const std::string kind = GetFieldBy(info->name, 3, '|');
+  if (kind == "CSS_BUTTON") {
+    info->name = SetField(info->name, 2, ObjectPageText(tab.ed_source_properties));
+  } else if (tab.SourceEnabled() && tab.ed_source_properties->text() != tab.LoadedSource && kind != "BUTTONIMAGE" &&
+             tab.ObjectKind != "EXTIMAGE" && !ContainsNoCase(tag, "&btext=")) {
+    info->name = ObjectPageText(tab.ed_source_properties);
+  }
+  info->align = tab.AlignCode();
+  info->fixedSize = tab.chb_imasizelock->isChecked();
+  if (tab.sizeRestored) info->width = info->height = 0;
+
+  LinkDialogValues link;
+  link.url = ObjectPageText(dialog.ed_properties_url_uni);
+  if (link.url.empty() && ContainsNoCase(tab.LinkEvents, "return overlib")) link.url = "javascript:void(0);";
+  link.targetIndex = dialog.cmb_url_target->currentIndex();
+  link.targetText = dialog.cmb_url_target->currentText().toStdString();
+  link.linkTypeIndex = dialog.cb_linktype->currentIndex();
+  link.title = ObjectPageText(dialog.ed_urltitleW);
+  link.id = ObjectPageText(dialog.ed_urI_id);
+  link.pictureSource = ObjectPageText(tab.ed_source_properties);
+  PictureDialogValues picture;
+  picture.imageMap = tab.ImageMap;
+  picture.alt = ObjectPageText(tab.ed_image_altW);
+  picture.title = ObjectPageText(tab.ed_image_titleW);
+  picture.cssClass = tab.ed_image_class->text().toStdString();
+  picture.id = ObjectPageText(tab.ed_image_idW);
+  picture.linkEvents = tab.LinkEvents;
+  picture.imageEvents = tab.ImageEvents;
+  picture.radiusCss = tab.group_borderradius->GetCss();
+  picture.marginCss = tab.group_margin->GetCss();
+  picture.shadowCss = tab.group_shadow->GetCss();
+  picture.transformCss = tab.group_transform->GetCss();
+  picture.transitionsCss = tab.group_transitions->GetCss();
+  picture.borderCss = tab.group_border->GetCss();
+  picture.floatCode = tab.FloatCode();
+
+  std::string params = BuildPictureParams(BuildLinkParams(link, tag).params, picture, tag).params;
+  if (tab.LinkMode == 1) {
+    params = tag.substr(0, tag.find('&')) + "&TARGET=\"\"";
+  } else if (tab.LinkMode != 0) {
+    if (const size_t slideshow = tag.find("&SLIDESHOW="); slideshow != std::string::npos)
+      params += tag.substr(slideshow);
+  }
+  info->tag = richdoc::ParamsToItemTag(params, "&");
+  if (tab.LinkMode == 0) {
+    const props::TMarginGroup& margins = *tab.group_margin;
+    info->marginLeft = MarginPixels(margins.marginL(), margins.margin());
+    info->marginTop = MarginPixels(margins.marginT(), margins.margin());
+    info->marginRight = MarginPixels(margins.marginR(), margins.margin());
+    info->marginBottom = MarginPixels(margins.marginB(), margins.margin());
+    info->spacing = 0;
+  }
+  editor.SetCurrentPictureInfo(*info);
+  editor.Deselect();
+}
+
+void EditPictureProperties(editor::IEditor& editor, const editor::PictureInfo& info, const ObjectType& object) {
+  TWebIni* settings = WebIni();
+  props::PictureLoad load;
+  load.graphic = info.graphic;
+  load.params = object.tag;
+  load.name = info.name;
+  load.kind = object.type;
+  load.alignCode = info.align;
+  load.sizeLocked = info.fixedSize;
+  load.projectFolder = settings ? settings->ProjectFolder() : std::string();
+  load.pageFolder = ObjectPageFolder();
+  if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty()) load.encoding.charset = GetPageCharset(pages);
+  load.encoding.utf8 = !settings || settings->UNICODE2;
+  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  dialog.LoadPicture(load);
+  dialog.tab_Picture->chooseReplacement = ChooseReplacementPicture;
+  if (dialog.exec() != QDialog::Accepted) return;
+  WritePictureBack(editor, dialog, object.tag);
+}
+
+void EditBulletProperties(editor::IEditor& editor) {
+  std::optional<editor::BulletInfo> info = editor.CurrentBulletInfo();
+  if (!info) return;
+  const BulletValues old = ReadBulletTag(info->tag);
+  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  dialog.LoadBullet(old.align, old.hspace, old.vspace);
+  if (dialog.exec() != QDialog::Accepted) return;
+  info->tag = BulletTag({dialog.tab_bullet->cmb_bulletalignment->currentIndex(),
+                         dialog.tab_bullet->ud_hspaceBUllet->value(), dialog.tab_bullet->ud_vspaceBUllet->value()});
+  editor::UndoGroupGuard step(editor, "bullet properties");
+  editor.SetCurrentBulletInfo(*info);
+}
+
+void EditRuleProperties(editor::IEditor& editor) {
+  std::optional<editor::BreakInfo> info = editor.CurrentBreakInfo();
+  if (!info) return;
+  const RuleValues old = ReadRuleTag(info->tag);
+  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  dialog.LoadHorizontalRule(info->color, info->width, old.width, old.percent, old.align,
+                            QString::fromStdString(old.style));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const props::RuleTab& tab = *dialog.tab_break;
+  info->tag = RuleTag({tab.ed_hrWidth->value(), tab.rb_hrpercent->isChecked(), tab.cmb_hr_alignment->currentIndex(),
+                       tab.chb_hr_style->currentText().toStdString()});
+  info->color = tab.Colour();
+  info->width = tab.ud_hr_linewidth->value();
+  editor::UndoGroupGuard step(editor, "line properties");
+  editor.SetCurrentBreakInfo(*info);
+  editor.Deselect();
+}
+
+}  // namespace
+
+void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
+                                       bool bold, bool italic) {
+  switch (editor.CurrentItemCode()) {
+    case editor::kCodeBullet: EditBulletProperties(editor); return;
+    case editor::kCodeBreak: EditRuleProperties(editor); return;
+    case editor::kCodePicture: break;
+    default: EditorCommandPort::EditCurrentObject(editor, fromDoubleClick, directCode, styleGroup, bold, italic); return;
+  }
+  const std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
+  if (!info) return;
+  const std::string tag = UnquotePlaceholder(info->tag);
+  if (info->name.starts_with("xfi_") && fromDoubleClick) {
+    EditFontImage(editor);
+    return;
+  }
+  const ObjectType object = ResolveObjectType(tag);
+  if (info->name.find('|') == std::string::npos && info->name.find('.') == std::string::npos) {
+    SayNotInThisVersion("Editing a text button");
+    return;
+  }
+  // Flash movies (also those the menu knows only by their ".swf") and media.
+  if (object.type == "FLASH" || object.type == "HTML5AUDIO" || object.type == "HTML5VIDEO" ||
+      ContainsNoCase(tag, ".swf") || directCode == 5555) {
+    SayNotInThisVersion("The media object's properties");
+    return;
+  }
+  if (tag.find("&SLIDEIMAGES=") != std::string::npos) {
+    SayNotInThisVersion("SlideShow Properties");
+    return;
+  }
+  if (object.type != "NONE" && object.type != "IMAGE" && object.type != "EXTIMAGE") {
+    SayNotInThisVersion("Field Properties");
+    return;
+  }
+  EditPictureProperties(editor, *info, object);
+}
+
+void EditorCommands::ReplaceCurrentImage(editor::IEditor& editor) {
+  TWebIni* settings = WebIni();
+  if (!settings || !editor.CurrentPictureInfo()) return;
+  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
+  if (chosen.empty()) return;
+  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
+  if (!imagesPlugin().ReplaceWithFile(editor, chosen, settings->ProjectFolder() + "images/"))
+    ShowMessage("The picture could not be read or copied: " + chosen, kIconError);
+}
+
+}  // namespace vlm
