@@ -22,6 +22,8 @@ class CommandOutsideServices : public ChainedOutsideServices {
   using ChainedOutsideServices::ChainedOutsideServices;
   std::string InsertTooltipScripts(const std::string& html, int pageType, const std::string& pageFolder,
                                    std::string& usedStyles) override;
+  // The open project's list styles (commands/core/lists).
+  std::string ListStylesCss() override;
 };
 
 }  // namespace vlm
