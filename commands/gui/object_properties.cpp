@@ -23,9 +23,11 @@
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_url.h"
 #include "properties/gui/item_properties/bullet_rule_tabs.h"
 #include "properties/gui/item_properties/picture_tab.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
@@ -194,6 +196,21 @@ void EditRuleProperties(editor::IEditor& editor) {
   editor.Deselect();
 }
 
+// A hidden field's text as its tag keeps it: "_-_" stands for a blank.
+QString HiddenFieldText(const std::string& tag, std::string_view key) {
+  const std::string stored = ExtractBetween(tag, key, "&");
+  return QString::fromStdString(DecodePageText(UrlDecode(ReplaceAll(stored, "_-_", " ")), -1));
+}
+
+void EditHiddenField(editor::IEditor& editor, const std::string& tag) {
+  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  dialog.LoadHiddenField(HiddenFieldText(tag, "Name="), HiddenFieldText(tag, "Value="));
+  if (dialog.exec() != QDialog::Accepted) return;
+  editor::UndoGroupGuard step(editor, "hidden field");
+  editor.SetCurrentItemTag(richdoc::ParamsToItemTag(
+      HiddenFieldTag(tag, ObjectPageText(dialog.ed_hiddenname), ObjectPageText(dialog.ed_hiddenvalue)), "&"));
+}
+
 }  // namespace
 
 void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
@@ -224,6 +241,10 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
   }
   if (tag.find("&SLIDEIMAGES=") != std::string::npos) {
     SayNotInThisVersion("SlideShow Properties");
+    return;
+  }
+  if (object.type == "HIDDEN") {
+    EditHiddenField(editor, object.tag);
     return;
   }
   if (object.type != "NONE" && object.type != "IMAGE" && object.type != "EXTIMAGE") {

@@ -40,11 +40,16 @@ class Tweb_properties_frm : public QDialog {
   void LoadHorizontalRule(std::uint32_t colour, int lineWidth, int width, bool percent, int align,
                           const QString& style);
 
+  // A hidden form field's name and value (web_properties_hidden.cpp).
+  void LoadHiddenField(const QString& name, const QString& value);
+
   QTabWidget* pageControl_main;
   // Made by their loaders.
   PictureTab* tab_Picture = nullptr;
   BulletTab* tab_bullet = nullptr;
   RuleTab* tab_break = nullptr;
+  QLineEdit* ed_hiddenname = nullptr;
+  QLineEdit* ed_hiddenvalue = nullptr;
   QLineEdit* ed_urltext;
   QWidget* panel_url;
   QLineEdit* ed_properties_url_uni;
