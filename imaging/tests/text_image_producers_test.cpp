@@ -75,6 +75,36 @@ TEST_F(ButtonImageTest, ThreeStateTemplateButtonsAreAThirdHigh) {
   EXPECT_EQ(LoadPicture(out / "three.gif").height(), 21) << "64 / 3 rounded";
 }
 
+// Whether any pixel of the row (or column) differs from the corner's colour.
+bool LineHoldsText(const Picture& picture, int index, bool row) {
+  const QRgb ground = picture.pixel(0, 0);
+  const int length = row ? picture.width() : picture.height();
+  for (int i = 0; i < length; ++i)
+    if ((row ? picture.pixel(i, index) : picture.pixel(index, i)) != ground) return true;
+  return false;
+}
+
+// A template without a button size: the caption fits with room on every
+// side, instead of a picture 10 pixels high that cuts its letters off.
+TEST_F(ButtonImageTest, WithoutATemplateSizeTheButtonFitsItsCaption) {
+  for (const std::string block : {std::string(), std::string("FONTNAME DejaVu Sans\r\nFONTSIZE 14\r\n")}) {
+    SCOPED_TRACE(block);
+    sections.block = block;
+    ButtonImageRequest request = Button("book");
+    request.text = "Book a repair";
+    const std::string ext = MakeTemplateButtonImage(request);
+    const Picture button = LoadPicture(out / ("book" + ext));
+    ASSERT_GT(button.height(), 16);
+    bool drawn = false;
+    for (int y = 0; y < button.height(); ++y) drawn = drawn || LineHoldsText(button, y, true);
+    EXPECT_TRUE(drawn);
+    for (int edge : {0, 1, button.height() - 2, button.height() - 1})
+      EXPECT_FALSE(LineHoldsText(button, edge, true)) << "row " << edge;
+    for (int edge : {0, 1, button.width() - 2, button.width() - 1})
+      EXPECT_FALSE(LineHoldsText(button, edge, false)) << "column " << edge;
+  }
+}
+
 class TitleImageTest : public ::testing::Test {
  protected:
   TitleImageRequest Title(const std::string& extra) const {

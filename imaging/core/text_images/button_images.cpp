@@ -11,6 +11,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "imaging/core/text_images/key_lines.h"
+#include "imaging/core/text_images/text_drawing.h"
 #include "imaging/core/text_images/text_image_renderer.h"
 #include "imaging/core/text_images/text_image_settings.h"
 #include "site/core/ports/build_services.h"
@@ -49,6 +50,37 @@ std::string ButtonBlock(const ButtonImageRequest& request, const std::string& si
   std::string block = ReadFileSection(siteIni, request.blockName, false);
   if (block.empty()) block = ReadFileSection(request.templateFolder + "site.ini", "BUTTONIMAGE", false);
   return block;
+}
+
+// Room around a caption where the template says nothing of its button.
+constexpr int kCaptionPaddingX = 12;
+constexpr int kCaptionPaddingY = 6;
+
+// A template that gives its button no height leaves the bare defaults: a
+// picture 10 pixels high that cuts the caption's letters off. Such a button
+// is sized from the caption's font: the text's height and width with the
+// template's text offsets (RECTLEFT, RECTTOP) as padding on every side, or
+// padding of our own where it has none.
+std::string FitButtonToCaption(const std::string& block, const std::string& caption) {
+  if (!Trim(GetKeyLineValue(block, "IMAGEHEIGHT")).empty()) return block;
+  TWebImageIni settings;
+  settings.LoadFromText(block);
+  const auto offset = [&](const char* key, int fallback) {
+    const int value = ParseInt(Trim(GetKeyLineValue(block, key)), 0);
+    return value > 0 ? value : fallback;
+  };
+  const int left = offset("RECTLEFT", kCaptionPaddingX), top = offset("RECTTOP", kCaptionPaddingY);
+  settings.rectLeft = settings.rectTop = 0;
+  const QRect text = MeasureText(settings, caption, true);
+  const std::pair<const char*, int> size[] = {{"IMAGEWIDTH", text.width() + 2 * left},
+                                              {"IMAGEHEIGHT", text.height() + 2 * top},
+                                              {"RECTLEFT", left},
+                                              {"RECTTOP", top},
+                                              {"RECTRIGHT", left + text.width()},
+                                              {"RECTBOTTOM", top + text.height()}};
+  std::string fitted = block;
+  for (const auto& [key, value] : size) fitted = SetOrAddKeyLine(fitted, key, std::to_string(value));
+  return fitted;
 }
 
 }  // namespace
@@ -93,7 +125,7 @@ std::string MakeTemplateButtonImage(const ButtonImageRequest& request) {
   const std::string siteIni = request.blockName.find("FIELDBUTTON#") != std::string::npos
                                   ? SharedTemplateFolder() + "site.ini"
                                   : request.templateFolder + "site.ini";
-  std::string block = ButtonBlock(request, siteIni);
+  std::string block = FitButtonToCaption(ButtonBlock(request, siteIni), request.text);
   if (request.width > 0) block = SetKeyLineValue(block, "IMAGEWIDTH", std::to_string(request.width));
   if (request.height > 0) block = SetKeyLineValue(block, "IMAGEHEIGHT", std::to_string(request.height));
   std::string ext = request.ext;
