@@ -24,6 +24,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/codepage/codepage.h"
+#include "shell/core/page_editor/plugin_commands.h"
 
 namespace vlm {
 
@@ -123,8 +124,10 @@ std::optional<Graphic> PagePictureLoader::Load(const std::string& path) const {
 Graphic PagePictureLoader::Placeholder(const std::string& name, const std::string& extension) const {
   const std::string shared = context_.programFolder + "webtemplates/___shared/images/";
   std::string path;
-  if (LowerAscii(name).find(".jpeg") != std::string::npos) path = shared + "missing.jpg";
-  else if (SameTextAscii(FileNameOf(GetField(name, 1)), "forms.gif")) path = context_.programFolder + "plugins/forms.gif";
+  // Widgets and form fields show the program's picture of their kind.
+  const std::string widget = WidgetPictureFile(context_.programFolder, GetField(name, 1));
+  if (!widget.empty()) path = widget;
+  else if (LowerAscii(name).find(".jpeg") != std::string::npos) path = shared + "missing.jpg";
   else path = shared + "missing" + extension;
   if (auto graphic = Load(FindPathNoCase(path))) return *graphic;
   // Kinds without a picture of their own show the PNG one.

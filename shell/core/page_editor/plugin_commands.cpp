@@ -4,6 +4,7 @@
 #include "editor/core/api/position.h"
 #include "editor/core/input/dropped_files.h"
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/shaping/text_case.h"
@@ -23,13 +24,10 @@ std::string KindOfTag(const std::string& tag) {
 }
 
 std::optional<richdoc::Graphic> PlaceholderPicture(const std::string& name) {
-  for (const std::string& path : {ProgramFolder() + "plugins/" + name,
-                                  ProgramFolder() + "webtemplates/___shared/images/missing.png"}) {
-    const std::string found = FindPathNoCase(path);
-    if (!found.empty() && FileSizeOf(found) > 0)
-      if (auto graphic = editor::LoadDroppedPicture(found)) return graphic;
-  }
-  return std::nullopt;
+  std::string file = WidgetPictureFile(ProgramFolder(), name);
+  if (file.empty()) file = FindPathNoCase(ProgramFolder() + "webtemplates/___shared/images/missing.png");
+  if (file.empty() || FileSizeOf(file) == 0) return std::nullopt;
+  return editor::LoadDroppedPicture(file);
 }
 
 }  // namespace
@@ -50,6 +48,18 @@ PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std
 std::string PluginPlaceholderName(const std::string& tag) {
   const std::string name = ExtractBetween(tag, "ImageName=", "&");
   return name.empty() ? LowerAscii(KindOfTag(tag)) + ".gif" : name;
+}
+
+std::string WidgetPictureFile(const std::string& programFolder, const std::string& name) {
+  const std::string file = FileNameOf(name);  // a page's name never leaves the folder
+  if (file.empty()) return "";
+  const std::string folder = programFolder + "plugins/";
+  const std::string extension = ExtractFileExt(file);
+  for (const std::string& candidate : {folder + file, folder + file.substr(0, file.size() - extension.size()) + ".png"}) {
+    const std::string found = FindPathNoCase(candidate);
+    if (!found.empty() && FileSizeOf(found) > 0) return found;
+  }
+  return "";
 }
 
 bool InsertPlugin(editor::IEditor& editor, const std::string& kind, bool flag) {

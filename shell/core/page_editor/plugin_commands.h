@@ -30,4 +30,9 @@ bool EditPluginAtCaret(editor::IEditor& editor, bool flag = false);
 // or the kind in lower case + ".gif" when the tag names none.
 std::string PluginPlaceholderName(const std::string& tag);
 
+// The program's picture of a widget or form field the page names `name`
+// ("youtube.gif"): plugins/ + that name, else plugins/ + its base name +
+// ".png"; "" when the program has none.
+std::string WidgetPictureFile(const std::string& programFolder, const std::string& name);
+
 }  // namespace vlm

@@ -21,6 +21,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "generation/gui/font_family_combo.h"
+#include "shell/gui/window/action_icons.h"
 #include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
@@ -36,6 +37,7 @@ QToolButton* Button(QWidget* parent, const char* name, const QString& text, cons
   button->setToolTip(tip);
   button->setCheckable(checkable);
   button->setAutoRaise(true);
+  ApplyThemeIcon(button);
   return button;
 }
 

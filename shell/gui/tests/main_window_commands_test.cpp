@@ -17,6 +17,8 @@
 #include "foundation/testing/launch_fakes.h"
 #include "shell/core/commands/help_entry.h"
 #include "shell/gui/update/update_alert.h"
+#include "editor/core/edit/editor_core.h"
+#include "shell/gui/page_editor/formatting_toolbar.h"
 #include "shell/gui/window/action_icons.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
@@ -123,6 +125,16 @@ TEST(MainWindowCommands, RibbonAndCommandBarButtonsShowThemeIcons) {
       EXPECT_FALSE(button->icon().isNull()) << action->objectName().toStdString();
     }
   }
+  // The page editor's formatting buttons (B, I, the alignments, ...) too.
+  editor::EditorCore core(std::make_shared<richdoc::StyleSheet>());
+  FormattingToolbar toolbar(core, {}, nullptr);
+  int formatting = 0;
+  for (const QToolButton* button : toolbar.findChildren<QToolButton*>()) {
+    if (!ActionIconNames().contains(button->objectName())) continue;
+    ++formatting;
+    EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+  }
+  EXPECT_GE(formatting, 8);
   QIcon::setThemeSearchPaths(searchPaths);
   QIcon::setThemeName(themeName);
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <filesystem>
 
 #include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
@@ -24,12 +25,27 @@ namespace vlm {
 namespace {
 
 
+constexpr int kHomePageId = 24;
+
+// The bytes of the first picture whose tag names the widget kind.
+std::string PictureBytesOf(const richdoc::Document& page, const std::string& kind) {
+  std::string bytes;
+  page.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    if (bytes.empty() && item.kind == richdoc::ItemKind::Picture && item.graphic &&
+        item.tag.find(kind) != std::string::npos)
+      bytes = item.graphic->bytes;
+  });
+  return bytes;
+}
+
 TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   testing::RecordingSink messages;
   testing::RecordingUrlOpener opener;
   const std::string project = program.App() + "data/demo/";
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins");
+  const std::string kindPicture = testing::ReadFileBytes(program.App() + "plugins/htmlcode.png");
 
   ProgramOptions options;
   options.ports.desktopDialogs = false;  // the widget's dialog is stood in for below
@@ -53,6 +69,8 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
     insert->trigger();
     EXPECT_EQ(askedWith, "</CODE></CODE><CHRSET>-1</CHRSET>");  // a new widget in a UTF-8 project
     EXPECT_EQ(dm().tabWeb.State(), DatasetState::Edit);
+    // The page shows the widget as the program's picture of its kind.
+    EXPECT_EQ(PictureBytesOf(host->Editor().document(), "%HTMLCODE&"), kindPicture);
 
     // A kind without an editor says so and changes nothing.
     window.findChild<QAction*>("actWidget_googlemaps")->trigger();
@@ -60,6 +78,10 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
 
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
+    MainWebTree()->SelectPageById(kHomePageId);  // and again when the page loads anew
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    EXPECT_EQ(PictureBytesOf(host->Editor().document(), "%HTMLCODE&"), kindPicture);
     const std::string index = project + "web/index.html";
     const std::string html = testing::ReadFileBytes(index);
     EXPECT_NE(html.find("<em class=\"w\">Widget here</em>"), std::string::npos) << html;

@@ -1,4 +1,4 @@
-// Which desktop theme icon each main-window command shows. The names are
+// Which desktop theme icon each main-window command and formatting button shows. The names are
 // freedesktop icon names, so any installed theme can supply them; a command
 // without an icon in the theme keeps its caption and tooltip only.
 #pragma once
@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QString>
+#include <QToolButton>
 
 namespace vlm {
 
@@ -31,6 +32,14 @@ inline const QHash<QString, QString>& ActionIconNames() {
       {"actToggleExplorer", "view-list-tree"},  {"actSupportForum", "help-contents"},
       {"actVersionInfo", "help-about"},         {"actWebsite", "internet-web-browser"},
       {"actBatchTemplates", "document-multiple"},
+      // The page editor's formatting buttons.
+      {"tb_bold", "format-text-bold"},          {"tb_italic", "format-text-italic"},
+      {"tb_left", "format-justify-left"},       {"tb_center", "format-justify-center"},
+      {"tb_right", "format-justify-right"},     {"tb_justify", "format-justify-fill"},
+      {"tb_link", "insert-link"},               {"tb_fontcolor", "format-text-color"},
+      {"tb_lists", "format-list-ordered"},      {"tb_bullets", "format-list-unordered"},
+      {"tb_texttoqr", "view-barcode-qr"},       {"tb_texttobutton", "insert-button"},
+      {"tb_styles", "draw-text"},
   };
   return names;
 }
@@ -41,6 +50,14 @@ inline void ApplyThemeIcon(QAction* action) {
   if (name.isEmpty() || !QIcon::hasThemeIcon(name)) return;
   action->setIcon(QIcon::fromTheme(name));
   if (action->toolTip().isEmpty()) action->setToolTip(action->text());
+}
+
+// Gives a button without a command behind it its theme icon; where the
+// theme has none it keeps its caption.
+inline void ApplyThemeIcon(QToolButton* button) {
+  const QString name = ActionIconNames().value(button->objectName());
+  if (name.isEmpty() || !QIcon::hasThemeIcon(name)) return;
+  button->setIcon(QIcon::fromTheme(name));
 }
 
 }  // namespace vlm
