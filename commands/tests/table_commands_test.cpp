@@ -214,5 +214,30 @@ TEST(TableCommands, VerticalTabsGrowAndShrinkByRows) {
   EXPECT_EQ(page.Table().colCount(), 3);
 }
 
+TEST(TableCommands, DeletingEveryRowDeletesTheTable) {
+  CommandPage page;
+  ASSERT_TRUE(page.editor->SelectAllCells(page.TablePosition()));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kDeleteRows));
+  for (int i = 0; i < page.editor->document().count(); ++i)
+    EXPECT_NE(page.editor->document().item(i).kind, richdoc::ItemKind::Table);
+}
+
+TEST(TableCommands, AnAccordionGrowsAndShrinksByATabAndItsSlide) {
+  CommandPage page;
+  ASSERT_TRUE(page.editor->SetItemTag(page.TablePosition(), "%type=hul&"));
+  ASSERT_TRUE(page.CaretInCell(1, 1));
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kColumnRight));
+  EXPECT_EQ(page.Table().colCount(), 5);
+  EXPECT_EQ(TableCellText(page.Table(), 0, 3), "tab(3)");
+  EXPECT_EQ(TableCellText(page.Table(), 0, 4), "slide(3)");
+  EXPECT_EQ(page.Table().cell(0, 4).bestWidth, 100) << "shaped like the first column";
+
+  ASSERT_TRUE(page.CaretInCell(0, 3));  // an odd column: its pair starts one before
+  ASSERT_TRUE(ExecuteTableCommand(*page.editor, kDeleteColumns));
+  EXPECT_EQ(page.Table().colCount(), 3);
+  EXPECT_EQ(TableCellText(page.Table(), 0, 1), "b1");
+  EXPECT_EQ(TableCellText(page.Table(), 0, 2), "slide(3)");
+}
+
 }  // namespace
 }  // namespace vlm

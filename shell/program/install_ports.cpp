@@ -7,6 +7,7 @@
 #include "commands/gui/links/broken_links_window.h"
 #include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
+#include "commands/gui/tables/table_ribbon.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
@@ -150,6 +151,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   InstallWidgetMenu(window);
   InstallLinkCommands(window);
   InstallPageContentCommands(window);
+  InstallTableRibbon(window);
   window.SetCommandHandler("actBrokenLinks", [&window] {
     if (AppState() != kProjectBound) return;
     PostIfEditing(dm().tabWeb);

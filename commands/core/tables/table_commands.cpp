@@ -1,5 +1,7 @@
 #include "commands/core/tables/table_commands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -118,6 +120,37 @@ bool InsertDivBoxColumn(editor::IEditor& editor, const editor::Position& table, 
   return true;
 }
 
+// An accordion grows by a tab and its slide: two columns at the right end,
+// shaped like the first, named in the first row "tab(k)" and "slide(k)".
+bool AddAccordionColumnPair(editor::IEditor& editor, const editor::Position& table) {
+  return editor.ModifyTable(table, [](richdoc::Table& t) {
+    const int pair = static_cast<int>(std::lround(t.colCount() / 2.0)) + 1;
+    for (richdoc::Row& row : t.rows)
+      for (int i = 0; i < 2; ++i) {
+        richdoc::Cell& cell = row.cells.emplace_back(t.NewCell());
+        static_cast<richdoc::CellProperties&>(cell) = row.cells.front();
+        cell.colSpan = cell.rowSpan = 1;
+        cell.covered = false;
+      }
+    if (t.rows.empty()) return;
+    const int last = t.colCount() - 1;
+    t.cell(0, last - 1).document->Append(richdoc::TextItem("tab(" + std::to_string(pair) + ")"));
+    t.cell(0, last).document->Append(richdoc::TextItem("slide(" + std::to_string(pair) + ")"));
+  });
+}
+
+// An accordion loses a tab with its slide: the pair the selected column belongs to.
+bool DeleteAccordionColumnPair(editor::IEditor& editor, const editor::Position& table) {
+  const std::optional<editor::CellRange> cells = CellsToWorkOn(editor);
+  if (!cells) return false;
+  editor::UndoGroupGuard group(editor, "delete columns");
+  int rows = 0, columns = 0;
+  editor.ModifyTable(table, [&](richdoc::Table& t) { rows = t.rowCount(), columns = t.colCount(); });
+  const int first = cells->left % 2 == 0 ? cells->left : cells->left - 1;
+  if (!editor.SelectCells(table, 0, first, rows - 1, std::min(first + 1, columns - 1))) return false;
+  return editor.DeleteSelectedColumns();
+}
+
 bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
   // A selection over more than one row or column resets only its cells.
   const std::optional<editor::CellRange> cells = editor.SelectedCells();
@@ -135,6 +168,11 @@ bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams
     return false;
   }
   const std::string tag = editor.ItemTag(*table).value_or("");
+  // An accordion is known by its own tag, whichever menu or editor asks.
+  if (tag.find("type=hul") != std::string::npos) {
+    if (code == kColumnRight) return AddAccordionColumnPair(editor, *table);
+    if (code == kDeleteColumns) return DeleteAccordionColumnPair(editor, *table);
+  }
   if (keepBlockParams && code == kColumnRight) return InsertDivBoxColumn(editor, *table, tag);
   if (keepBlockParams && code == kDeleteColumns) return DeleteDivBoxColumns(editor, *table, tag);
   switch (TableCommandOfBlock(code, tag)) {

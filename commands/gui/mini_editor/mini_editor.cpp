@@ -7,7 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "commands/core/tables/table_inserts.h"
 #include "commands/gui/mini_editor/mini_editor_menu.h"
+#include "commands/gui/tables/grid_picker.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/paths/program_folder.h"
@@ -129,9 +131,18 @@ void Tfrm_minieditor::AddToolButtons() {
   link->setEnabled(true);
   link->setCheckable(false);
   run(link, [this] { EditCurrentObject(false); });
+  QToolButton* table = place(ToolButton("tb_table", "Table", "Table"));
+  connect(table, &QToolButton::clicked, this, [this, table] {
+    if (!mini_richview->isEnabled()) return;
+    auto* picker = new GridPicker(table, GridPicker::Shape::Grid, [this](int cols, int rows, bool shift) {
+      InsertPickedTable(*editor_, cols, rows, shift);
+      mini_richview->CaretMoved();
+    });
+    picker->Open();
+  });
   // The pickers and menus of later commands say that they are not here yet.
   const std::pair<const char*, const char*> later[] = {
-      {"tb_table", "Table"}, {"tb_divblock", "Div Block"}, {"tb_picture", "Picture"}, {"tb_tableblock", "Table Block"},
+      {"tb_divblock", "Div Block"}, {"tb_picture", "Picture"}, {"tb_tableblock", "Table Block"},
       {"tb_slideshow", "Slideshow"}, {"tb_slidebar", "Slide Bar"}};
   for (const auto& [name, caption] : later)
     run(place(ToolButton(name, caption, caption)), [what = std::string(caption)] { SayNotInThisVersion(what); });
