@@ -4,10 +4,14 @@
 #include "commands/core/links/link_params_builder.h"
 #include "commands/core/pictures/button_to_text.h"
 #include "commands/core/pictures/float_and_clear.h"
+#include "commands/core/framed_boxes/framed_block_insert.h"
+#include "commands/core/framed_boxes/table_block_preset.h"
 #include "commands/core/spelling/spell_language.h"
 #include "commands/gui/spelling/spell_dialog.h"
 #include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
+#include "commands/core/tables/table_properties.h"
+#include "commands/gui/tables/table_properties_dialog.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/gui/text/qt_strings.h"
@@ -20,6 +24,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
 #include "site/core/ports/project_ports.h"
@@ -59,9 +64,10 @@ void EditorCommands::ExecuteTableCommand(editor::IEditor& editor, int code, bool
 
 namespace {
 
-// A picture chosen for a cell's background goes into the site's extimages
-// folder under its own name; the panel names it bare, as the cell keeps it.
-void ChooseCellBackgroundPicture(props::TBackgroundGroup& panel) {
+// A picture chosen for a cell's or a table's background goes into the site's
+// extimages folder under its own name; the panel names it bare, as the
+// cell and the table keep it.
+void ChooseBackgroundPicture(props::TBackgroundGroup& panel) {
   TWebIni* settings = WebIni();
   if (!settings) return;
   const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
@@ -78,11 +84,33 @@ void ChooseCellBackgroundPicture(props::TBackgroundGroup& panel) {
 
 }  // namespace
 
+void EditorCommands::EditTableProperties(editor::IEditor& editor) {
+  TWebIni* settings = WebIni();
+  std::optional<TablePropertiesForm> chosen;
+  const bool changed = vlm::EditTableProperties(
+      editor, [&](const richdoc::Table& copy, const std::string& tag) -> std::optional<TablePropertiesForm> {
+        Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5",
+                                    QApplication::activeWindow());
+        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup&) {
+          SayNotInThisVersion("The background generator");
+        });
+        dialog.LoadTable(tag, copy);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        chosen = dialog.Form();
+        return chosen;
+      });
+  if (changed && settings && chosen->boxPosition > 3) {
+    const std::string project = settings->ProjectFolder();
+    CopyBoxImages(chosen->boxName, LoadTableBlockPreset(chosen->boxName, project + "web/extimages/"),
+                  ProgramFolder() + "webtemplates/", project);
+  }
+}
+
 void EditorCommands::EditCellProperties(editor::IEditor& editor) {
   vlm::EditCellProperties(editor, [](const richdoc::CellProperties& first,
                                      bool several) -> std::optional<CellPropertiesChoice> {
     props::Tweb_cellProperties_frm dialog(QApplication::activeWindow());
-    dialog.panels->SetBackgroundHooks(ChooseCellBackgroundPicture, [](props::TBackgroundGroup&) {
+    dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup&) {
       SayNotInThisVersion("The background generator");
     });
     QObject::connect(dialog.btn_tooltip, &QPushButton::clicked, &dialog,

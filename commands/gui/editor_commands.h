@@ -14,6 +14,9 @@ class EditorCommands : public EditorCommandPort {
   // Nothing when the clipboard holds no text.
   bool PasteAsPlainText(editor::IEditor& editor, int charset) override;
   void ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) override;
+  // The table at the caret in "Table Properties"; a chosen table-block
+  // preset brings its border images into the project.
+  void EditTableProperties(editor::IEditor& editor) override;
   // The selected cells, or the cell holding the caret, in "Cell Properties".
   void EditCellProperties(editor::IEditor& editor) override;
   // A picture opens its properties (object_properties.cpp).

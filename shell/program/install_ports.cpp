@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "commands/core/framed_boxes/box_build_services.h"
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
@@ -63,6 +64,8 @@ struct BasePorts::Installed {
   ScopedPort<PictureChooser> pictureChooserSlot{setPictureChooser, pictureChooser};
   std::optional<CommandOutsideServices> commandServices;
   std::optional<ScopedPort<OutsideServices>> commandServicesSlot;
+  std::optional<FramedBoxServices> boxServices;
+  std::optional<ScopedPort<OutsideServices>> boxServicesSlot;
   std::optional<PluginPorts> plugins;
   std::optional<TemplatePorts> templates;
   EditorCommands editorCommands;
@@ -81,6 +84,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallCentralAdmin();
   installed_->commandServices.emplace(outsideServices());
   installed_->commandServicesSlot.emplace(setOutsideServices, *installed_->commandServices);
+  installed_->boxServices.emplace(outsideServices());
+  installed_->boxServicesSlot.emplace(setOutsideServices, *installed_->boxServices);
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before
   AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
   installed_->templates.emplace();  // after the plugins: it passes other questions on to them

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "commands/core/framed_boxes/box_build_services.h"
 #include "commands/core/links/tooltip_scripts.h"
 #include "foundation/core/ports/port_slot.h"
 #include "generation/core/generation_services.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   vlm::InstallCentralAdmin();
   vlm::CommandOutsideServices commandServices{vlm::outsideServices()};
   vlm::ScopedPort<vlm::OutsideServices> commandServicesSlot{vlm::setOutsideServices, commandServices};
+  vlm::FramedBoxServices boxServices{vlm::outsideServices()};
+  vlm::ScopedPort<vlm::OutsideServices> boxServicesSlot{vlm::setOutsideServices, boxServices};
   vlm::PluginPorts plugins;
   vlm::TemplatePorts templates;
 

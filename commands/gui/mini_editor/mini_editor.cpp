@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "commands/core/framed_boxes/framed_block_insert.h"
 #include "commands/core/tables/table_inserts.h"
 #include "commands/gui/mini_editor/mini_editor_menu.h"
 #include "commands/gui/tables/grid_picker.h"
@@ -140,9 +141,12 @@ void Tfrm_minieditor::AddToolButtons() {
     });
     picker->Open();
   });
+  run(place(ToolButton("tb_tableblock", "Table Block", "Table Block")), [this] {
+    if (InsertFramedBlock(*editor_, 0, "Type I")) editorCommandPort().EditTableProperties(*editor_);
+  });
   // The pickers and menus of later commands say that they are not here yet.
   const std::pair<const char*, const char*> later[] = {
-      {"tb_divblock", "Div Block"}, {"tb_picture", "Picture"}, {"tb_tableblock", "Table Block"},
+      {"tb_divblock", "Div Block"}, {"tb_picture", "Picture"},
       {"tb_slideshow", "Slideshow"}, {"tb_slidebar", "Slide Bar"}};
   for (const auto& [name, caption] : later)
     run(place(ToolButton(name, caption, caption)), [what = std::string(caption)] { SayNotInThisVersion(what); });

@@ -1,6 +1,8 @@
 // Tables in the running program on the sample: the Table button's picker
 // puts a 3 x 2 table at the caret, the context menu adds a row and merges
-// two cells, and the build writes the table into the page (tidy -e clean).
+// two cells, Cell Properties gives a cell a background and a border, Table
+// Properties makes the table 100% wide and a "Type I" box, and the build
+// writes all of it into the page (tidy -e clean).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,14 +10,20 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "commands/gui/tables/grid_picker.h"
+#include "commands/gui/tables/table_properties_dialog.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/testing/command_output.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/tables/cell_properties_dialog.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -25,15 +33,29 @@
 namespace vlm {
 namespace {
 
+// Fills the modal dialog the next command opens, then presses OK.
+template <class Dialog>
+void AnswerNextTableDialog(std::function<void(Dialog&)> fill, bool& answered) {
+  QTimer::singleShot(0, [fill, &answered] {
+    auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    fill(*dialog);
+    answered = true;
+    dialog->accept();
+  });
+}
+
 QAction* TablesMenuEntry(PageEditorHost& host, const QString& submenu, const QString& caption) {
   auto* menu = host.View().findChild<QMenu*>("pop_editor");
   emit host.View().contextMenuRequested(QPoint(10, 10));
   menu->hide();
   const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
-  for (QAction* action : menu->actions())
+  for (QAction* action : menu->actions()) {
+    if (submenu.isEmpty() && shown(action) == caption) return action->isVisible() ? action : nullptr;
     if (action->menu() && shown(action) == submenu && action->isVisible())
       for (QAction* entry : action->menu()->actions())
         if (shown(entry) == caption) return entry;
+  }
   return nullptr;
 }
 
@@ -92,12 +114,49 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     merge->trigger();
     EXPECT_EQ(tableNow().cell(2, 0).colSpan, 2);
 
+    bool cellAnswered = false;
+    AnswerNextTableDialog<props::Tweb_cellProperties_frm>(
+        [](props::Tweb_cellProperties_frm& dialog) {
+          dialog.backgroundGroup->BgColor->setText("ffcc00");
+          dialog.borderGroup->BorderAll->setChecked(true);
+          dialog.borderGroup->BorderSize->setText("1");
+          dialog.borderGroup->BorderStyle->setCurrentText("solid");
+          dialog.borderGroup->BorderColor->setText("336699");
+        },
+        cellAnswered);
+    QAction* cellProperties = TablesMenuEntry(host, "", "Cell Properties");
+    ASSERT_NE(cellProperties, nullptr);
+    cellProperties->trigger();
+    ASSERT_TRUE(cellAnswered);
+    EXPECT_NE(tableNow().cell(2, 0).cellCss.find("solid"), std::string::npos) << tableNow().cell(2, 0).cellCss;
+
+    bool tableAnswered = false;
+    AnswerNextTableDialog<Tfrm_tableProperties>(
+        [](Tfrm_tableProperties& dialog) {
+          dialog.ed_width->setText("100%");
+          dialog.cb_bordertype->setCurrentText("Type I");
+          dialog.ed_caption->setText("Our table");
+        },
+        tableAnswered);
+    QAction* tableProperties = TablesMenuEntry(host, "Table", "Table Properties");
+    ASSERT_NE(tableProperties, nullptr);
+    tableProperties->trigger();
+    ASSERT_TRUE(tableAnswered);
+    EXPECT_EQ(tableNow().bestWidth, -100);
+
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
     const std::string html = testing::ReadFileBytes(index);
     const size_t start = html.find("Cell one");
     ASSERT_NE(start, std::string::npos) << html;
     EXPECT_NE(html.find("colspan=\"2\"", start), std::string::npos) << html;
+    EXPECT_NE(html.find("ffcc00", start), std::string::npos) << html;
+    EXPECT_NE(html.find("1px solid #336699", start), std::string::npos) << html;
+    const size_t box = html.find("class=\"topic_bg\"");
+    ASSERT_NE(box, std::string::npos) << html;
+    EXPECT_LT(box, start);
+    EXPECT_NE(html.find("Our table", box), std::string::npos);
+    EXPECT_NE(html.find("width:100%", box), std::string::npos) << html;
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     window.close();
