@@ -94,6 +94,7 @@ void EditorCommands::EditTableProperties(editor::IEditor& editor) {
         dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup&) {
           SayNotInThisVersion("The background generator");
         });
+        if (settings) dialog.PresetMedia = settings->ProjectFolder() + "web/extimages/";
         dialog.LoadTable(tag, copy);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         chosen = dialog.Form();

@@ -201,6 +201,29 @@ const richdoc::Table* TableAtPosition(const editor::IEditor& editor, const edito
   return at.item < doc->count() ? doc->item(at.item).table.get() : nullptr;
 }
 
+std::string TableLayoutKeys(const richdoc::Table& t) {
+  const auto number = [](auto value) { return std::to_string(static_cast<long long>(value)); };
+  return "&xcolor=" + number(t.color) + "&xborderstyle=" + number(t.borderStyle) + "&xborderwidth=" +
+         number(t.borderWidth) + "&xbordercolor=" + number(t.borderColor) + "&xcellborderwidth=" +
+         number(t.cellBorderWidth) + "&xcellborderstyle=" + number(t.cellBorderStyle) + "&xcellbordercolor=" +
+         number(t.cellBorderColor) + "&xcellborderlightcolor=" + number(t.borderLightColor) + "&xcellpadding=" +
+         number(t.cellPadding) + "&xcellspacing=" + number(t.cellVSpacing);
+}
+
+void ApplyTableLayoutKeys(const std::string& keys, richdoc::Table& t) {
+  const auto number = [&](const char* key) { return ParseInt(ExtractBetween(keys + "&", std::string(key) + "=", "&"), 0); };
+  t.color = static_cast<TColor>(number("xcolor"));
+  t.borderStyle = number("xborderstyle");
+  t.borderWidth = number("xborderwidth");
+  t.borderColor = static_cast<TColor>(number("xbordercolor"));
+  t.cellBorderWidth = number("xcellborderwidth");
+  t.cellBorderStyle = number("xcellborderstyle");
+  t.cellBorderColor = static_cast<TColor>(number("xcellbordercolor"));
+  t.borderLightColor = static_cast<TColor>(number("xcellborderlightcolor"));
+  t.cellPadding = number("xcellpadding");
+  t.cellVSpacing = t.cellHSpacing = number("xcellspacing");
+}
+
 bool EditTableProperties(editor::IEditor& editor, const TablePropertiesAsker& ask) {
   const std::optional<editor::Position> at = editor.CommandTable();
   const richdoc::Table* table = at ? TableAtPosition(editor, *at) : nullptr;

@@ -65,6 +65,12 @@ void ApplyTablePropertiesForm(const TablePropertiesForm& form, richdoc::Table& t
 // The table item at a position (none for another item).
 const richdoc::Table* TableAtPosition(const editor::IEditor& editor, const editor::Position& at);
 
+// A table layout preset's own part: "&xcolor=" … "&xcellspacing=" with the
+// table's colours, border styles, widths, padding and spacing as numbers.
+std::string TableLayoutKeys(const richdoc::Table& table);
+// Those keys (each 0 when missing or no number) onto the table.
+void ApplyTableLayoutKeys(const std::string& keys, richdoc::Table& table);
+
 // The dialog on a copy of the table and its tag; nothing when cancelled.
 using TablePropertiesAsker =
     std::function<std::optional<TablePropertiesForm>(const richdoc::Table& copy, const std::string& tag)>;

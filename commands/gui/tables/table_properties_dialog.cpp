@@ -11,6 +11,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/core/text/search/extract.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
@@ -26,6 +28,8 @@ W* TableDialogNamed(W* widget, const char* name) {
   widget->setObjectName(name);
   return widget;
 }
+
+constexpr const char* kTableLayoutPresets = "table_layouts.ini";
 
 QString TableDialogText(const std::string& s) { return QString::fromStdString(s); }
 std::string TableDialogText(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
@@ -66,6 +70,13 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
   setWindowTitle("Table Properties");
   auto* columns = new QHBoxLayout(panelMain);
   auto* left = new QVBoxLayout;
+
+  auto* presetRow = new QHBoxLayout;
+  cb_presets = TableDialogNamed(new QComboBox(panelMain), "cb_presets");
+  btn_savepreset = TableDialogNamed(new QPushButton("Save As Preset", panelMain), "btn_savepreset");
+  presetRow->addWidget(cb_presets, 1);
+  presetRow->addWidget(btn_savepreset);
+  left->addLayout(presetRow);
 
   auto* form = new QFormLayout;
   ed_width = TableDialogNamed(new QLineEdit(panelMain), "ed_width");
@@ -149,12 +160,49 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
   columns->addWidget(panels, 1);
   resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 40);
 
+  connect(cb_presets, &QComboBox::activated, this, &Tfrm_tableProperties::ChooseLayoutPreset);
+  connect(btn_savepreset, &QPushButton::clicked, this, &Tfrm_tableProperties::SaveLayoutPreset);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  FillLayoutPresets();
+}
+
+void Tfrm_tableProperties::FillLayoutPresets() {
+  cb_presets->clear();
+  int userCount = 0;
+  for (const std::string& line : SplitTextLines(LoadPresetList(kTableLayoutPresets, userCount)))
+    if (!line.empty()) cb_presets->addItem(TableDialogText(line));
+  cb_presets->setCurrentIndex(0);
+}
+
+void Tfrm_tableProperties::ChooseLayoutPreset(int index) {
+  if (index <= 0 || !working_) return;
+  const std::string text =
+      LoadPreset(kTableLayoutPresets, cb_presets->itemText(index).toStdString(), PresetMedia);
+  cb_presets->setCurrentIndex(0);
+  if (text.find("MANAGE:") != std::string::npos) {
+    if (text == kManageReset) FillLayoutPresets();
+    return;
+  }
+  const size_t keys = text.find("##&");
+  if (keys != std::string::npos) ApplyTableLayoutKeys(text.substr(keys + 2), *working_);
+  const std::unique_ptr<richdoc::Table> shown = working_->Clone();
+  LoadTable(text.substr(0, keys), *shown);
+}
+
+void Tfrm_tableProperties::SaveLayoutPreset() {
+  if (!working_) return;
+  const TablePropertiesForm form = Form();
+  const std::unique_ptr<richdoc::Table> table = working_->Clone();
+  ApplyTablePropertiesForm(form, *table);
+  SavePresetAs(kTableLayoutPresets, TableParamsOf(form) + "##" + TableLayoutKeys(*table),
+               PresetMedia, true);
+  FillLayoutPresets();
 }
 
 void Tfrm_tableProperties::LoadTable(const std::string& params, const richdoc::Table& table) {
   const int builtIn = 4;  // "None" and the three kinds come before the presets
+  working_ = table.Clone();
   loaded_ = ReadTablePropertiesForm(params, table, [this](const std::string& name) {
     const int at = cb_bordertype->findText(TableDialogText(name));
     return at >= builtIn ? at : 0;

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace vlm::props {
@@ -34,8 +35,16 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   explicit Tfrm_tableProperties(const std::vector<std::string>& presets, bool html5, QWidget* parent = nullptr);
 
   void LoadTable(const std::string& params, const richdoc::Table& table);
+  // The table layout presets of "table_layouts.ini"; a chosen one fills the
+  // dialog, "Save As Preset" keeps the dialog's values under a name.
+  void FillLayoutPresets();
+  void ChooseLayoutPreset(int index);
+  void SaveLayoutPreset();
   TablePropertiesForm Form() const;
 
+  std::string PresetMedia;  // where pictures a preset names go (the site's extimages)
+  QComboBox* cb_presets;
+  QPushButton* btn_savepreset;
   QLineEdit* ed_width;
   QLineEdit* ed_height;
   QSpinBox* ed_padding;
@@ -69,6 +78,7 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   props::TtagsGroup* group_tags;
 
  private:
+  std::unique_ptr<richdoc::Table> working_;  // presets change it, the dialog shows it
   TablePropertiesForm loaded_;  // what the dialog keeps without controls of its own
   bool html5_;
 };
