@@ -6,10 +6,15 @@
 
 #include "commands/core/framed_boxes/framed_block_insert.h"
 #include "commands/core/framed_boxes/table_block_preset.h"
+#include "commands/core/tables/table_import.h"
 #include "commands/core/tables/table_inserts.h"
 #include "commands/gui/tables/grid_picker.h"
+#include "commands/gui/tables/table_import_wizard.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/window/ready_for_editing.h"
 #include "shell/gui/page_editor/page_editor_host.h"
@@ -58,6 +63,17 @@ void FillBlocksMenu(QMenu& menu) {
                      [i, name = names[i]] { InsertBox(static_cast<int>(i), name); });
 }
 
+// The wizard's rows become a data table at the caret; its file goes again.
+void ImportDataIntoTable(QWidget* owner) {
+  PageEditorHost* host = MainPageEditor();
+  if (AppState() != kProjectBound || !host || !WebIni()) return;
+  const std::string file = WebIni()->ProjectFolder() + "import.txt";
+  if (RunTableImportWizard(file, host->PasteCharset(), owner) < 0 || !IsFile(file)) return;
+  InsertImportedTable(host->Editor(), LoadTextFile(file));
+  DeleteFiles(file);
+  host->View().CaretMoved();
+}
+
 }  // namespace
 
 void InstallTableRibbon(MainWindow& window) {
@@ -78,6 +94,11 @@ void InstallTableRibbon(MainWindow& window) {
   blocks->setMenu(menu);
   QObject::connect(blocks, &QAction::triggered, &window, [] { InsertBox(0, "Type I"); });
   if (QToolButton* button = group->AddAction(blocks)) button->setPopupMode(QToolButton::MenuButtonPopup);
+
+  auto* import = new QAction("Import Data Into Table", &window);
+  import->setObjectName("act_importdata");
+  QObject::connect(import, &QAction::triggered, &window, [&window] { ImportDataIntoTable(&window); });
+  group->AddAction(import);
 }
 
 }  // namespace vlm

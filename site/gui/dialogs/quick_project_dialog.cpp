@@ -27,7 +27,7 @@ Tfrm_quickProject::Tfrm_quickProject(const std::string& projectsFolder, QWidget*
   ed_Lang = new QLineEdit("English", this);
   ed_Lang->setObjectName("ed_Lang");
   chb_restorefromsitemap = new QCheckBox("Restore from sitemap", this);
-  chb_restorefromsitemap->setEnabled(false);  // no sitemap import yet
+  chb_restorefromsitemap->setObjectName("chb_restorefromsitemap");
   layout->addRow("Project Name", ed_projectname);
   layout->addRow("Default Language", ed_Lang);
   layout->addRow(chb_restorefromsitemap);

@@ -1,0 +1,58 @@
+// The table import wizard on a small CSV file: the delimiters are guessed,
+// the fields listed, an unchecked field left out, the order list sets the
+// columns, and Next on the last step writes "import.txt" after the question.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+
+#include "commands/gui/tables/table_import_wizard.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "platform/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+TEST(TableImportWizardGui, TheStepsWriteTheCheckedFieldsInTheirOrder) {
+  testing::GuiApplication();
+  testing::TempFolder folder;
+  testing::RecordingSink messages;
+  testing::ScriptedPrompter prompter({mrYes});
+  const std::string source = folder.Write("people.csv", "\"name\";\"city\";\"age\"\r\n\"Ann\";\"Oslo; NO\";31\r\nBob;Rome;42\r\n");
+  const std::string importFile = folder / "import.txt";
+  TfrmImp wizard(importFile, -1);
+  wizard.SetSource(source);
+  EXPECT_EQ(wizard.cb_textdelimiter->currentText(), "\"");
+  EXPECT_EQ(wizard.cb_fielddelimiter->currentText(), ";");
+
+  wizard.Next();
+  ASSERT_EQ(wizard.Step(), 1);
+  ASSERT_EQ(wizard.lst_fields->count(), 3);
+  wizard.lst_fields->item(1)->setCheckState(Qt::Unchecked);
+  wizard.Next();
+  ASSERT_EQ(wizard.Step(), 2);
+  ASSERT_EQ(wizard.lst_order->count(), 2);
+  wizard.lst_order->insertItem(0, wizard.lst_order->takeItem(1));  // age first
+  wizard.Next();
+  EXPECT_EQ(wizard.result(), QDialog::Accepted);
+  EXPECT_EQ(wizard.ImportedRows(), 2);
+  EXPECT_EQ(testing::ReadFileBytes(importFile), "31|Ann|\r\n42|Bob|\r\n");
+
+  // Going back to the source and on again lists the fields once.
+  TfrmImp again(importFile, -1);
+  again.SetSource(source);
+  again.Next();
+  again.Previous();
+  again.Next();
+  EXPECT_EQ(again.lst_fields->count(), 3);
+  again.lst_fields->item(0)->setCheckState(Qt::Unchecked);
+  again.lst_fields->item(1)->setCheckState(Qt::Unchecked);
+  again.lst_fields->item(2)->setCheckState(Qt::Unchecked);
+  again.Next();
+  EXPECT_EQ(again.Step(), 1);
+  EXPECT_TRUE(messages.Contains("No Fields Selected!"));
+}
+
+}  // namespace
+}  // namespace vlm
