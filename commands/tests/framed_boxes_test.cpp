@@ -7,6 +7,7 @@
 
 #include "commands/core/framed_boxes/box_css.h"
 #include "commands/core/framed_boxes/box_markup.h"
+#include "commands/core/framed_boxes/box_preset_maker.h"
 #include "commands/core/framed_boxes/framed_block_insert.h"
 #include "commands/core/framed_boxes/table_block_preset.h"
 #include "editor_fixture.h"
@@ -86,6 +87,24 @@ TEST(FramedBoxes, TheShippedPresetIsACssBox) {
   EXPECT_TRUE(preset.xm3);
   EXPECT_NE(preset.css.find(".txx{"), std::string::npos);
   EXPECT_NE(preset.css.find(".txx_caption{"), std::string::npos);
+}
+
+TEST(FramedBoxes, PresetsAreMadeFromATemplateStyle) {
+  const std::vector<std::string> three = {"v3", "v1", "v2"};
+  EXPECT_EQ(BoxPresetStyles("blue", three).size(), 10u);
+  EXPECT_EQ(BoxPresetStyles("blue", three)[1], "v10") << "sorted as text";
+  EXPECT_EQ(BoxPresetStyles("zero", three), (std::vector<std::string>{"v1", "v2", "v3"}));
+  EXPECT_EQ(BoxPresetStyles("MyArtisteerSite", three).size(), 3u);
+
+  testing::TempFolder style;
+  style.Write("site.ini", "[TEMPLATEXM3_READY]\r\n[END]\r\n");
+  style.Write("styles.css", "body{}\r\n/*blocks*/\r\n.t1{a:1;}\r\n.t1_caption{b:2;}\r\n.t2{c:3;}\r\n/*endblocks*/\r\n");
+  const TableBlockPreset css = MakeBoxPreset("blue", "v1", 0, "font: 11px Tahoma;", style.path());
+  EXPECT_TRUE(css.xm3);
+  EXPECT_EQ(css.css, ".txx{a:1;}\r\n.txx_caption{b:2;}\r\n");
+  const std::string text = WriteTableBlockPreset(css);
+  EXPECT_EQ(ReadTableBlockPreset(text).css, ".txx{a:1;}\r\n.txx_caption{b:2;}");
+  EXPECT_EQ(ReadTableBlockPreset(text).fontStyle, "font: 11px Tahoma;");
 }
 
 TEST(FramedBoxes, AnUnclosedBoxStaysAndTheRestIsConverted) {

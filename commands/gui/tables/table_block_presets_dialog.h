@@ -1,0 +1,48 @@
+// "Table Blocks Presets": named table-block presets made from an installed
+// template style and one of its three box kinds, with the caption's font;
+// saved in "blocks.ini", they join the Blocks menu and the box kinds of
+// Table Properties. An image preset's border images are copied into the
+// project when it is saved.
+#pragma once
+#include <string>
+
+#include "foundation/gui/dialogs/default_dialog.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace vlm {
+
+namespace props {
+class TFontGroup;
+}
+
+class Tfrm_framedtables : public TfrmDefaultDialog {
+  Q_OBJECT
+
+ public:
+  // ProjectFolder: where an image preset's border images go.
+  Tfrm_framedtables(const std::string& projectFolder, QWidget* parent = nullptr);
+
+  // Lists templates, styles and presets anew (each time it is shown).
+  void Refill();
+  void ChooseTemplate(int index);
+  void ChoosePreset(int index);
+  // Asks for a name and stores the current choice; false when nothing was stored.
+  bool SaveAsPreset();
+
+  QComboBox* cb_templates;
+  QComboBox* cb_styles;
+  QComboBox* cb_type;
+  QComboBox* cb_presets;
+  QPushButton* btn_saveas;
+  props::TFontGroup* group_font;
+
+ private:
+  std::string StyleFolder() const;
+  void FillPresets();
+
+  std::string projectFolder_;
+};
+
+}  // namespace vlm

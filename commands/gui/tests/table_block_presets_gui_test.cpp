@@ -1,0 +1,68 @@
+// Table Blocks Presets on a program folder with one template: its local
+// styles are offered, a saved preset names template, style, kind, caption
+// colour and font and brings its border images into the project, and
+// choosing it again selects what it names.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "commands/core/framed_boxes/box_preset_maker.h"
+#include "commands/gui/tables/table_block_presets_dialog.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/settings/presets.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/program_home.h"
+#include "platform/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
+  testing::GuiApplication();
+  testing::TempFolder program;
+  program.Write("webtemplates/templatesuser.ini", "blue|\r\n");
+  program.Write("webtemplates/templatesxm_v5.ini", "list\r\nversion 5\r\nblue|v1|1|10400101|\r\n");
+  program.Write("webtemplates/blue/v1/site.ini", "[X]\r\n[END]\r\n");
+  program.Write("webtemplates/blue/v1/textstyles.css", "span.newsheader{font-weight:bold;color: #123456;}\r\n");
+  for (const char* part : kBoxSliceSources) program.Write(std::string("webtemplates/blue/v1/images/t2") + part + ".gif", "GIF89a");
+  program.Write("presets/blocks.ini", "[TEMPLATES]\r\n[END]\r\n");
+  testing::ScopedProgramFolder home(program.path());
+  testing::TempFolder project;
+  testing::RecordingSink messages;
+
+  Tfrm_framedtables dialog(project.path());
+  ASSERT_EQ(dialog.cb_templates->currentText(), "blue");
+  EXPECT_EQ(dialog.cb_styles->count(), 10) << "fewer than ten local styles: v1 to v10";
+  EXPECT_EQ(dialog.cb_styles->itemText(1), "v10");
+  dialog.cb_styles->setCurrentIndex(0);
+  dialog.cb_type->setCurrentIndex(1);
+  const PresetDialogs saved = CurrentPresetDialogs();
+  SetPresetDialogs({{}, [](const std::string&, const std::string&) { return std::string("blue news"); }});
+  ASSERT_TRUE(dialog.SaveAsPreset());
+  SetPresetDialogs(saved);
+  const std::string text = LoadPreset("blocks.ini", "blue news", project.path());
+  const TableBlockPreset preset = ReadTableBlockPreset(text);
+  EXPECT_EQ(preset.templateName, "blue");
+  EXPECT_EQ(preset.style, "v1");
+  EXPECT_EQ(preset.type, 1);
+  EXPECT_EQ(preset.captionColor, "#123456");
+  EXPECT_FALSE(preset.xm3);
+  EXPECT_NE(preset.fontStyle.find("11px/18px"), std::string::npos) << text;
+  EXPECT_TRUE(IsFile(project / "framed_tables/blue news_1.gif"));
+  EXPECT_TRUE(IsFile(project / "framed_tables/blue news_9.gif"));
+
+  dialog.cb_type->setCurrentIndex(0);
+  ASSERT_EQ(dialog.cb_presets->itemText(1), "blue news");
+  dialog.ChoosePreset(1);
+  EXPECT_EQ(dialog.cb_type->currentIndex(), 1);
+  EXPECT_EQ(dialog.cb_styles->currentText(), "v1");
+
+  // A style that is not there makes no preset.
+  dialog.cb_styles->setCurrentIndex(dialog.cb_styles->findText("v7"));
+  EXPECT_FALSE(dialog.SaveAsPreset());
+  EXPECT_TRUE(messages.Contains("Template could not be downloaded!"));
+}
+
+}  // namespace
+}  // namespace vlm
