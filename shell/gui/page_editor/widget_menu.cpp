@@ -5,6 +5,8 @@
 #include <QToolButton>
 
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/not_built.h"
 #include "shell/core/page_editor/plugin_commands.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -29,6 +31,21 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
       if (editor::IEditor* editor = target()) InsertPlugin(*editor, kind);
     });
   }
+  // The program's own objects among the widgets: their insert commands come later.
+  static constexpr std::pair<const char*, const char*> kObjects[] = {
+      {"fontimage", "Font Image"},   {"rollover", "Roll-Over"},   {"flash", "Flash Object"},
+      {"audiovideo", "Audio/Video"}, {"embedmedia", "Embed Media"},
+  };
+  menu.addSeparator();
+  for (const auto& [kind, caption] : kObjects) {
+    QAction* entry = menu.addAction(caption);
+    entry->setObjectName(QString("actWidget_") + kind);
+    QObject::connect(entry, &QAction::triggered, &menu, [what = std::string(caption)] { SayNotInThisVersion(what); });
+  }
+  QAction* banner = menu.addAction("ZidiveZivuz");
+  banner->setObjectName("actWidget_zidivezivuz");
+  QObject::connect(banner, &QAction::triggered, &menu,
+                   [] { ShowMessage("The banner maker is not part of this program.", kIconInformation); });
 }
 
 void InstallWidgetMenu(MainWindow& window) {
