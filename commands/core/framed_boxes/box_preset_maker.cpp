@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "commands/core/framed_boxes/blocks_css.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "imaging/core/pictures/picture_error.h"
 
 namespace vlm {
 namespace {
@@ -45,7 +47,14 @@ TableBlockPreset MakeBoxPreset(const std::string& templateName, const std::strin
   }
   p.xm3 = Contains(LoadTextFile(styleFolder + "site.ini"), "TEMPLATEXM3_READY");
   if (p.xm3) {
-    const std::string css = LoadTextFile(styleFolder + "styles.css");
+    // The rules derived from the style's border images; a style without them
+    // keeps the rules its styles.css was given when it was installed.
+    std::string css;
+    try {
+      css = BuildBlocksCss(styleFolder);
+    } catch (const PictureError&) {
+      css = LoadTextFile(styleFolder + "styles.css");
+    }
     const std::string n = std::to_string(p.type + 1);
     for (const std::string selector : {".t" + n + "{", ".t" + n + "_caption{"}) {
       const std::string found = ExtractBetweenWithMarkersCS(css, selector, "}", true);

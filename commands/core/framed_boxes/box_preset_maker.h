@@ -16,8 +16,8 @@ std::vector<std::string> BoxPresetStyles(const std::string& templateName, std::v
 
 // The preset of a style folder (ending with "/") for kind 0-2: its caption
 // colour from the style's caption rule, and for a CSS style ("site.ini"
-// holding "TEMPLATEXM3_READY") the box and caption rules of its "styles.css",
-// the class written ".txx".
+// holding "TEMPLATEXM3_READY") the box and caption rules derived from its
+// border images (else those of its "styles.css"), the class written ".txx".
 TableBlockPreset MakeBoxPreset(const std::string& templateName, const std::string& style, int type,
                                const std::string& fontCss, const std::string& styleFolder);
 
