@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
 
 namespace vlm::testing {
 
@@ -63,6 +64,14 @@ class SiteBrowser {
   std::string base_;
   std::string jar_;
 };
+
+// The tidy errors of a page the site answered ("" when it has none).
+inline std::string AnswerTidyErrors(const std::string& html) {
+  TempFolder folder;
+  const std::string file = folder.Write("page.html", html);
+  const CommandResult tidy = RunCommand("tidy -e -q '" + file + "'");
+  return tidy.exitCode < 2 ? std::string() : tidy.output;
+}
 
 // The value of the first hidden CSRF field of a page ("" when none).
 inline std::string CsrfTokenIn(const std::string& html) {

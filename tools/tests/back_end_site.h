@@ -41,14 +41,6 @@ inline std::optional<MariaDbDatabase> DatabaseFor(SiteStore store) {
   return MariaDbServer::Shared().CreateDatabase();
 }
 
-// The tidy errors of a page the site answered ("" when it has none).
-inline std::string AnswerTidyErrors(const std::string& html) {
-  TempFolder folder;
-  const std::string file = folder.Write("page.html", html);
-  const CommandResult tidy = RunCommand("tidy -e -q '" + file + "'");
-  return tidy.exitCode < 2 ? std::string() : tidy.output;
-}
-
 struct AddedPage {
   int id = 0;
   int type = 0;

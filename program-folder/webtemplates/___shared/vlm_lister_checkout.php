@@ -216,12 +216,13 @@ function vlm_lister_mail_order($config, $orderId, $order, $lines, $sums, $fields
   $message = $config['notification_message'] !== '' ? $config['notification_message']
     : "This is %PAYMENT_TYPE% notification from shop\r\nyou can find more info about orders here: %ORDERS_LINK%\r\n"
       . "Order Id=%ORDER_ID%\r\n%FORM_DATA%\r\n%SHOP_CART%";
-  $owner = $config['admin_mail'];
-  if ($config['notify_owner'] && $owner !== 'your@email.here')
+  // The addresses a shop has before its owner gave one are no one's.
+  $owner = in_array($config['admin_mail'], array('your@email.here', 'name@example.com'), true) ? '' : $config['admin_mail'];
+  if ($config['notify_owner'] && $owner !== '')
     vlm_send_mail($owner, str_replace(array("\r", "\n"), ' ', strtr($subject, $macros)), strtr($message, $macros), $config['from_mail']);
   $buyer = vlm_lister_label($config, 'order mail', "Thank you for your order %ORDER_ID%.\r\n\r\n%SHOP_CART%\r\nPayment: %PAYMENT_TYPE%\r\n");
   vlm_send_mail($order['email'], str_replace(array("\r", "\n"), ' ', strtr($config['buyer_subject'], $macros)),
-                strtr($buyer, $macros), $config['from_mail'] !== '' ? $config['from_mail'] : '', $owner !== 'your@email.here' ? $owner : '');
+                strtr($buyer, $macros), $config['from_mail'], $owner);
 }
 
 // Checks and stores the posted order; the order's id, or 0 with Errors or

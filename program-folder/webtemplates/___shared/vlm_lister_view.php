@@ -127,7 +127,7 @@ function vlm_lister_buttons($text, $config, $item, $quantity)
   $buy = vlm_lister_label($config, 'buy', 'Add to basket');
   $remove = vlm_lister_label($config, 'delete', 'Remove');
   $text = preg_replace_callback('~<QUANTITY>(.*?)</QUANTITY>~is', function ($m) use ($config, $id, $quantity) {
-    $inner = str_replace(array('%QFORMNAME%', '%QUANTITY%'), array('qfrm' . $id, (string)(int)$quantity), $m[1]);
+    $inner = str_replace(array('%QFORMNAME%', '%QUANTITY%'), array('qfrm' . $id, (string)max(1, (int)$quantity)), $m[1]);
     $inner = preg_replace('~<a href="javascript:void\(0\);" onclick="[^"]*">(.*?)</a>~is', '<button type="submit" class="lister_button">$1</button>', $inner);
     return vlm_lister_item_form($config, $quantity > 0 && $config['on_basket'] ? 'update' : 'add', $id, $inner, 'qfrm' . $id);
   }, $text);

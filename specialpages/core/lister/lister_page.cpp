@@ -245,6 +245,8 @@ void TListerPage::WriteScript(int pageType) {
   in.description = text("W_METADESCRIPTION");
   in.fields = ListerFieldsOf(PageSettings, pageType);
   in.rightToLeft = GetPageBidiMode(pages) == 1;
+  in.ownerMail = settings->GetDefaultEmail();
+  in.fromMail = settings->GetDefaultEmailFrom();
   Script = FillListerScript(Script, in);
   // Both kinds use the lister texts, with the form labels.
   FillLanguageMacros(190, kLangArraysForms, in.fields);

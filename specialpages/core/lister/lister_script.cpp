@@ -255,8 +255,8 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   sw(s.Flag("DIS_NP_FIX", "FALSE"), "$g_npfix = true;", "$g_npfix = false;");
   for (const char* name : {"CHECKOUT_CONTROL_STRING", "CHECKOUT_CALLBACK_STRING", "CHECKOUT_CALLBACK_ON"})
     s.Checkout(t, name);
-  s.Setting(t, "SHOP_ADMIN_MAIL", "your@email.here", false, true);
-  s.Setting(t, "SHOP_FROM_MAIL", "", false, true);
+  s.Setting(t, "SHOP_ADMIN_MAIL", in.ownerMail, false, true);
+  s.Setting(t, "SHOP_FROM_MAIL", in.fromMail, false, true);
   t = ReplaceAllNoCase(t, "%LISTER_FIELDS%", DataFieldsToPhpArray(in.fields, false));
   const std::string callback = s.Value("CHECKOUT_CALLBACK_STRING", "");
   for (const char* x : {"ORDERID", "DATE", "NAME", "FEE", "GROSS", "CURRENCY", "PAYMENTSTATUS", "RECEIVER_EMAIL"})

@@ -44,6 +44,7 @@ struct ListerScriptInput {
   std::string templateFolder;
   std::string title, description;  // W_WAPPAGE and W_METADESCRIPTION of the record
   std::string fields;              // ListerFieldsOf
+  std::string ownerMail, fromMail;  // the project's addresses, for a shop that names none
   bool rightToLeft = false;
 };
 
