@@ -1,7 +1,6 @@
 #include "commands/gui/editor_commands.h"
 
 #include "commands/core/links/edit_bookmark.h"
-#include "commands/core/links/link_params_builder.h"
 #include "commands/core/pictures/button_to_text.h"
 #include "commands/core/pictures/float_and_clear.h"
 #include "commands/core/framed_boxes/framed_block_insert.h"
@@ -15,7 +14,6 @@
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/gui/text/qt_strings.h"
-#include "properties/gui/item_properties/web_properties_dialog.h"
 #include "properties/gui/prompts/bookmark_dialog.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/panel_stack.h"
@@ -153,22 +151,6 @@ void EditorCommands::EditBookmark(editor::IEditor& editor, int charset, bool mob
            : result == props::Tfrm_Bookmark::kDelete ? BookmarkAnswer::kDelete
                                                       : BookmarkAnswer::kCancel;
   });
-}
-
-void EditorCommands::EditTextLink(editor::IEditor& editor) {
-  if (!editor.HasSelection() || editor.SelectedText().empty() || editor.SelectedCells()) return;
-  props::Tweb_properties_frm dialog(QApplication::activeWindow());
-  dialog.LoadTextLink(Q(editor.SelectedText()), {}, 0, 0, {}, {});
-  if (dialog.exec() != QDialog::Accepted) return;
-  LinkDialogValues values;
-  values.url = dialog.ed_properties_url_uni->text().trimmed().toStdString();
-  if (values.url.empty()) return;
-  values.targetIndex = dialog.cmb_url_target->currentIndex();
-  values.targetText = dialog.cmb_url_target->currentText().toStdString();
-  values.linkTypeIndex = dialog.cb_linktype->currentIndex();
-  values.title = dialog.ed_urltitleW->text().toStdString();
-  values.id = dialog.ed_urI_id->text().toStdString();
-  editor.LinkSelectedText(BuildLinkParams(values, {}).params);
 }
 
 void EditorCommands::CheckSpelling(editor::IEditor& editor) {

@@ -19,7 +19,7 @@ class EditorCommands : public EditorCommandPort {
   void EditTableProperties(editor::IEditor& editor) override;
   // The selected cells, or the cell holding the caret, in "Cell Properties".
   void EditCellProperties(editor::IEditor& editor) override;
-  // A picture opens its properties (object_properties.cpp).
+  // A picture opens its properties (object_properties.cpp), text its link.
   void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup, bool bold,
                          bool italic) override;
   // Asks for one picture file, which the picture at the caret then shows.
@@ -33,7 +33,9 @@ class EditorCommands : public EditorCommandPort {
   void ButtonToText(editor::IEditor& editor) override;
   // Asks in "Bookmark" for the current page; nothing without one.
   void EditBookmark(editor::IEditor& editor, int charset, bool mobile) override;
-  // Nothing without selected text; Cancel or an empty address changes nothing.
+  // The link under the caret, else the selection or the word at the caret,
+  // in the item properties dialog; an emptied address takes the link away,
+  // Cancel changes nothing (editor_link_commands.cpp).
   void EditTextLink(editor::IEditor& editor) override;
   // In the dictionary of the selected page's language; says so when it is
   // not installed.

@@ -219,7 +219,13 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     case editor::kCodeBullet: EditBulletProperties(editor); return;
     case editor::kCodeBreak: EditRuleProperties(editor); return;
     case editor::kCodePicture: break;
-    default: EditorCommandPort::EditCurrentObject(editor, fromDoubleClick, directCode, styleGroup, bold, italic); return;
+    default:
+      if (editor.CurrentItemCode() >= 0) {
+        EditTextLink(editor);
+        return;
+      }
+      EditorCommandPort::EditCurrentObject(editor, fromDoubleClick, directCode, styleGroup, bold, italic);
+      return;
   }
   const std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
   if (!info) return;

@@ -1,13 +1,20 @@
 // The item properties dialog. It edits a text's link (the text tab shows
 // the link text and carries the URL group: address, target, link type,
 // title and id) or a picture with its link (the picture tab, which takes
-// the URL group under its left column). The caller fills the controls and
-// reads them after OK.
+// the URL group under its left column). The caller loads the item, shows
+// the dialog and, after OK, reads the controls and UrlProps (url_group.cpp
+// keeps the URL group).
 #pragma once
 #include <QDialog>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/core/links/url_properties.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -25,10 +32,35 @@ class Tweb_properties_frm : public QDialog {
 
  public:
   explicit Tweb_properties_frm(QWidget* parent = nullptr);
-  // Fills the text tab and the URL group for a text link; an empty address
-  // starts a new link of type "url" with no target.
-  void LoadTextLink(const QString& text, const QString& url, int targetIndex, int linkTypeIndex, const QString& title,
-                    const QString& id);
+  ~Tweb_properties_frm() override;
+
+  // Fills the text tab and the URL group for a text link. Params is the
+  // link's parameter text, empty for a new link; PageFolder is the edited
+  // page's folder ("" for the root, else "name/").
+  void LoadTextLink(const QString& text, const std::string& params, int pageType, int pageId,
+                    const std::string& pageFolder);
+
+  // The URL group (url_group.cpp).
+  void LoadUrlGroup();
+  // Points an internal-page link at its page's current address and shows
+  // the notice when that changed the URL box.
+  void RefreshInternalLink(int currentPageId, const std::string& params);
+  // Shows the linked page's path after the address; OK takes it away again.
+  void ShowLinkPath(const std::string& path);
+  // Writes the group back into UrlProps.
+  void StoreUrlGroup();
+  // The URL box's address without the page path.
+  QString BareUrl() const;
+
+  std::unique_ptr<TM_Url_properties> UrlProps;
+  std::vector<int> LinkTypeCodes;
+  int PageCharset = 0;
+  int PageType = 0;
+  int PageId = 0;
+  std::string PageFolder;
+  bool RandomizerMode = false;
+  bool LinkPickerOption = false;  // the picker offers the mobile page's bookmarks
+  std::string HiddenLayers;       // "id|name" lines of the edited document, for the picker
 
   // Shows the picture tab for a picture item and fills it and the URL
   // group from the item (web_properties_picture.cpp).
@@ -57,14 +89,17 @@ class Tweb_properties_frm : public QDialog {
   QComboBox* cb_linktype;
   QLineEdit* ed_urltitleW;
   QLineEdit* ed_urI_id;
+  QLabel* lab_intlinkchanged;
   QPushButton* btnOk;
   QPushButton* btnCancel;
 
  private:
   // The mode's tab takes the text tab's place, without a tab bar.
   void ShowOnly(QWidget* tab, const QString& caption);
-  // A link type whose address is fixed writes it into the URL edit.
+  void BuildUrlGroup(QWidget* parent);
+  // Runs the chosen link type's action (url_group.cpp).
   void LinkTypeChosen(int index);
+  void Confirm();
 };
 
 }  // namespace vlm::props

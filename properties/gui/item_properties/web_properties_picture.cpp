@@ -56,6 +56,8 @@ void Tweb_properties_frm::LoadPicture(const PictureLoad& load) {
   tab_Picture->leftColumn->addStretch();
 
   const TM_Url_properties link(load.params, load.encoding.charset, load.encoding.utf8);
+  UrlProps = std::make_unique<TM_Url_properties>(link);  // the link types act on it
+  PageCharset = load.encoding.charset;
   ed_properties_url_uni->setText(QString::fromStdString(link.Url));
   const int target = PictureLinkTargetEntry(link.Target, load.params);
   if (target >= 0) cmb_url_target->setCurrentIndex(target);

@@ -1,0 +1,47 @@
+// The link commands of EditorCommands: a text's link through the item
+// properties dialog.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "commands/core/links/text_link.h"
+#include "commands/gui/editor_commands.h"
+#include "foundation/gui/text/qt_strings.h"
+#include "platform/dataset/dataset.h"
+#include "properties/core/links/hidden_layers.h"
+#include "properties/gui/item_properties/web_properties_dialog.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/table/tdm.h"
+
+namespace vlm {
+
+void EditorCommands::EditTextLink(editor::IEditor& editor) {
+  const std::optional<TextLinkSubject> subject = SelectTextLinkSubject(editor);
+  if (!subject) return;
+  Dataset& pages = dm().tabWeb;
+  const bool onPage = pages.Active() && !pages.IsEmpty();
+  const int pageType = onPage ? pages.FieldByName("W_PAGETYPE").AsInteger() : 0;
+  const int pageId = onPage ? pages.FieldByName("W_ID").AsInteger() : 0;
+  const std::string folder = onPage && pageType != page_type::kIntro ? GetPageFolder(pages, true) : std::string();
+
+  props::Tweb_properties_frm dialog(QApplication::activeWindow());
+  dialog.HiddenLayers = ListHiddenDivs(editor.document());
+  dialog.LoadTextLink(Q(subject->text), subject->params, pageType, pageId, folder);
+  if (dialog.exec() != QDialog::Accepted) return;
+  LinkDialogValues values;
+  values.url = EncodePageText(dialog.ed_properties_url_uni->text().trimmed().toStdString(), dialog.PageCharset);
+  // A typed target is not one of the list's entries.
+  const QComboBox& target = *dialog.cmb_url_target;
+  values.targetIndex = target.itemText(target.currentIndex()) == target.currentText() ? target.currentIndex() : -1;
+  values.targetText = dialog.cmb_url_target->currentText().toStdString();
+  values.linkTypeIndex = dialog.cb_linktype->currentIndex();
+  values.title = EncodePageText(dialog.ed_urltitleW->text().toStdString(), dialog.PageCharset);
+  values.id = dialog.ed_urI_id->text().toStdString();
+  values.linkedPageId = dialog.UrlProps->LinkId;
+  values.popupParams = dialog.UrlProps->GetPopupParams();
+  ApplyTextLink(editor, *subject, values);
+}
+
+}  // namespace vlm

@@ -1,0 +1,51 @@
+#include "properties/core/links/link_types.h"
+
+#include <algorithm>
+
+namespace vlm {
+
+std::vector<LinkTypeEntry> LinkTypeEntries(bool protectedPage, int pageType) {
+  std::vector<LinkTypeEntry> entries = {
+      {"url", 0},
+      {"internal page", 1},
+      {"mailto", 2},
+      {"picture", 3},
+      {"external file", 4},
+      {"file download (PHP required)", 6},
+      {"history:back", 7},
+      {"window.close", 8},
+      {"javascript:void", 9},
+      {"add to favourites:deprecated", 10},
+      {"print page", 13},
+      {"this page url", 14},
+      {"online administration", 15},
+  };
+  if (protectedPage) entries.push_back({"logoff (password protected pages)", link_code::kLogoff});
+  static constexpr int kAdministered[] = {133, 136, 137, 138, 143, 144, 147};
+  if (std::find(std::begin(kAdministered), std::end(kAdministered), pageType) != std::end(kAdministered))
+    entries.push_back({"Administrator page", 12});
+  return entries;
+}
+
+std::string FixedLinkTypeUrl(int code) {
+  switch (code) {
+    case 7: return "javascript:history.back();";
+    case 8: return "javascript:window.close();";
+    case 9: return "javascript:void(0);";
+    case 10: return "javascript:addfav('','')";
+    case 12: return "%LINK_TO_ADMIN%";
+    case 13: return "javascript:window.print();";
+    case 14: return "%PAGE_URL%";
+    case 15: return "../documents/centraladmin.php?process=index";
+    default: return {};
+  }
+}
+
+LogoffLink MakeLogoffLink(bool protectedPage, int loginPage, int pageId) {
+  if (!protectedPage)
+    return {{}, "Current page is not protected! Use Protect checkbox in Open Page Settings panel to use this feature."};
+  if (loginPage < 1) return {{}, "Select login page from page settings panel first!"};
+  return {"../documents/centraladmin.php?process=logout&pageid=" + std::to_string(pageId), {}};
+}
+
+}  // namespace vlm

@@ -1,0 +1,175 @@
+// The item properties dialog's URL group: filled from the link record,
+// each link type's action, and OK writing it back.
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/gui/dialogs/prompts.h"
+#include "foundation/gui/text/qt_strings.h"
+#include "platform/dataset/dataset.h"
+#include "properties/core/links/internal_link_refresh.h"
+#include "properties/core/links/link_types.h"
+#include "properties/gui/item_properties/web_properties_dialog.h"
+#include "properties/gui/link_picker/internal_link_picker.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/project/program_state.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm::props {
+namespace {
+
+bool UrlGroupPageIsProtected(Dataset& pages) {
+  return pages.Active() && !pages.IsEmpty() && pages.HasField("W_PROTECT") &&
+         pages.FieldByName("W_PROTECT").AsBoolean();
+}
+
+int UrlGroupTargetIndex(const TM_Url_properties& props) {
+  if (props.IsViewerLink) return 5;  // "Slide Container"
+  static const char* const kTargets[] = {"_top", "_blank", "_pop", "_self"};
+  for (int i = 0; i < 4; ++i)
+    if (props.Target == kTargets[i]) return i + 1;
+  if (props.Target == "multibox") return 6;
+  return props.Target.empty() ? 0 : -1;
+}
+
+}  // namespace
+
+void Tweb_properties_frm::BuildUrlGroup(QWidget* parent) {
+  panel_url = new QWidget(parent);
+  panel_url->setObjectName("panel_url");
+  auto* panelColumn = new QVBoxLayout(panel_url);
+  panelColumn->setContentsMargins(0, 0, 0, 0);
+  auto* urlGroup = new QGroupBox("URL", panel_url);
+  urlGroup->setObjectName("gb_urlproperties");
+  auto* urlForm = new QFormLayout(urlGroup);
+  ed_properties_url_uni = new QLineEdit(urlGroup);
+  ed_properties_url_uni->setObjectName("ed_properties_url_uni");
+  ed_properties_url_uni->setMinimumWidth(ed_properties_url_uni->fontMetrics().averageCharWidth() * 50);
+  urlForm->addRow("Url", ed_properties_url_uni);
+  cmb_url_target = new QComboBox(urlGroup);
+  cmb_url_target->setObjectName("cmb_url_target");
+  cmb_url_target->setEditable(true);
+  cmb_url_target->addItems({" ", "Whole page", "New Window", "Popup", "Same Frame", "Slide Container", "Multibox"});
+  cmb_url_target->setToolTip("Target for url. Leave it empty if you want replace current page.");
+  urlForm->addRow("Target", cmb_url_target);
+
+  // The entries follow the edited page: logoff on a protected page, the
+  // administrator page on the page kinds that have one.
+  Dataset& pages = dm().tabWeb;
+  const int pageType = pages.Active() && !pages.IsEmpty() ? pages.FieldByName("W_PAGETYPE").AsInteger() : 0;
+  cb_linktype = new QComboBox(urlGroup);
+  cb_linktype->setObjectName("cb_linktype");
+  for (const LinkTypeEntry& type : LinkTypeEntries(UrlGroupPageIsProtected(pages), pageType)) {
+    cb_linktype->addItem(QString::fromStdString(type.entry));
+    LinkTypeCodes.push_back(type.code);
+  }
+  cb_linktype->setMaxVisibleItems(cb_linktype->count());
+  urlForm->addRow("Link Type", cb_linktype);
+  ed_urltitleW = new QLineEdit(urlGroup);
+  ed_urltitleW->setObjectName("ed_urltitleW");
+  urlForm->addRow("Title", ed_urltitleW);
+  ed_urI_id = new QLineEdit(urlGroup);
+  ed_urI_id->setObjectName("ed_urI_id");
+  urlForm->addRow("ID", ed_urI_id);
+  lab_intlinkchanged = new QLabel("Internal link is automatically updated! To save this change, click OK", urlGroup);
+  lab_intlinkchanged->setObjectName("lab_intlinkchanged");
+  lab_intlinkchanged->setWordWrap(true);
+  lab_intlinkchanged->hide();
+  urlForm->addRow(lab_intlinkchanged);
+  panelColumn->addWidget(urlGroup);
+  connect(cb_linktype, &QComboBox::activated, this, &Tweb_properties_frm::LinkTypeChosen);
+}
+
+void Tweb_properties_frm::LoadUrlGroup() {
+  const TM_Url_properties& props = *UrlProps;
+  const int target = UrlGroupTargetIndex(props);
+  if (target >= 0) cmb_url_target->setCurrentIndex(target);
+  else cmb_url_target->setEditText(QString::fromStdString(props.Target));
+  ed_properties_url_uni->setText(Q(DecodePageText(props.Url, PageCharset)));
+  cb_linktype->setCurrentIndex(props.LinkType >= 0 && props.LinkType < cb_linktype->count() ? props.LinkType : 0);
+  ed_urltitleW->setText(Q(props.Title));
+  ed_urI_id->setText(Q(props.Id));
+}
+
+void Tweb_properties_frm::RefreshInternalLink(int currentPageId, const std::string& params) {
+  const std::string folder = RandomizerMode ? "rnd/" : PageFolder;
+  const RefreshedInternalLink link =
+      RefreshInternalLinkText(dm(), currentPageId, folder, params, ed_properties_url_uni->text().toStdString());
+  UrlProps->LinkId = link.pageId;
+  if (link.changed) {
+    ed_properties_url_uni->setText(Q(link.url));
+    lab_intlinkchanged->show();
+  }
+  if (link.pageId != 0 && MainWebTree()) ShowLinkPath(MainWebTree()->GetNodePath(link.pageId, "/"));
+}
+
+void Tweb_properties_frm::ShowLinkPath(const std::string& path) {
+  const QString bare = BareUrl();
+  UrlProps->PagePath = path;
+  if (!path.empty()) ed_properties_url_uni->setText(bare + "  [" + Q(path) + "]");
+}
+
+QString Tweb_properties_frm::BareUrl() const {
+  const std::string text = ed_properties_url_uni->text().toStdString();
+  return Q(UrlProps ? WithoutLinkPath(text, UrlProps->PagePath) : text);
+}
+
+void Tweb_properties_frm::StoreUrlGroup() {
+  TM_Url_properties& props = *UrlProps;
+  ed_properties_url_uni->setText(BareUrl());
+  props.PagePath.clear();
+  props.Url = EncodePageText(ed_properties_url_uni->text().toStdString(), PageCharset);
+  props.Id = ed_urI_id->text().toStdString();
+  props.Title = ed_urltitleW->text().toStdString();
+  // A typed target is one name: a double quote would end the stored value.
+  cmb_url_target->setEditText(cmb_url_target->currentText().remove('"'));
+  props.LinkType = cb_linktype->currentIndex();
+}
+
+void Tweb_properties_frm::LinkTypeChosen(int index) {
+  if (index < 0 || index >= static_cast<int>(LinkTypeCodes.size()) || !UrlProps) return;
+  const int code = LinkTypeCodes[static_cast<size_t>(index)];
+  if (code == link_code::kInternalPage) {
+    if (AppState() != kProjectBound) return;
+    QString link = BareUrl(), caption;
+    if (!SelectInternalLink(this, cb_linktype, LinkPickerOption, RandomizerMode, *UrlProps, HiddenLayers, link,
+                            caption))
+      return;
+    UrlProps->PagePath.clear();
+    ed_properties_url_uni->setText(link);
+    if (cmb_url_target->currentIndex() < 0) cmb_url_target->setCurrentIndex(4);
+    if (!link.contains('%') && MainWebTree())
+      ShowLinkPath(MainWebTree()->GetNodePath(UrlProps->LinkId, "/"));
+    return;
+  }
+  if (code == link_code::kMailto) {
+    const QString address = AskName("Recipient e-mail address:", {}, {});
+    if (address.isEmpty()) return;
+    UrlProps->PagePath.clear();
+    ed_properties_url_uni->setText("mailto:" + address);
+    return;
+  }
+  std::string fixed = FixedLinkTypeUrl(code);
+  if (code == link_code::kLogoff) {
+    Dataset& pages = dm().tabWeb;
+    const bool onPage = pages.Active() && !pages.IsEmpty();
+    const int loginPage = onPage && pages.HasField("ICON") ? pages.FieldByName("ICON").AsInteger() : 0;
+    const LogoffLink logoff =
+        MakeLogoffLink(UrlGroupPageIsProtected(pages), loginPage, onPage ? pages.FieldByName("W_ID").AsInteger() : 0);
+    if (!logoff.message.empty()) ShowMessage(logoff.message);
+    fixed = logoff.url;
+  }
+  if (code < 7) return;
+  if (!fixed.empty()) {
+    UrlProps->PagePath.clear();
+    ed_properties_url_uni->setText(Q(fixed));
+  }
+  cmb_url_target->setCurrentIndex(0);
+}
+
+}  // namespace vlm::props
