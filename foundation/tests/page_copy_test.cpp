@@ -37,6 +37,23 @@ TEST(CopyHtmlWithAssets, WritesTheGoldenPageAndCopiesItsAssets) {
   EXPECT_EQ(text.find("<!--MENUPR--->"), std::string::npos);
 }
 
+TEST(CopyHtmlWithAssets, PageFolderOnlyCopiesNothingFromAbove) {
+  TempFolder out;
+  const std::string text = CopyHtmlWithAssets(kPage, out / "confined/", "page.html", "page/", false, true);
+  EXPECT_EQ(FilesIn(out / "confined/page"), (std::set<std::string>{"a b.jpg", "style.css", "bg.png"}));
+  EXPECT_NE(text.find("'../images/p.gif'"), std::string::npos) << "a reference out of the folder stays as it was";
+  const AssetCopyTarget target{kPage, out / "", "a/", true};
+  struct Row { std::string value, expected; };
+  const Row rows[] = {
+      {"../../../secret.png", "../../../secret.png"},
+      {"images/../../../sub2/img/bg.png", "images/../../../sub2/img/bg.png"},
+      {"/etc/x.png", "a/x.png"},  // read inside the page's folder, where it is missing
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(RewritePageAssets("<img src=\"" + r.value + "\">", target), "<img src=\"" + r.expected + "\">");
+  EXPECT_FALSE(out.Exists("a"));
+}
+
 TEST(CopyHtmlWithAssets, LeavesForeignReferencesAlone) {
   TempFolder out;
   const AssetCopyTarget target{kPage, out / "", "a/"};

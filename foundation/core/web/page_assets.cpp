@@ -30,6 +30,15 @@ fs::path ResolveAsset(const std::string& path, const std::string& sourceFile) {
   }
 }
 
+// The referenced file when it lies in the page's folder or below; else none.
+fs::path InsidePageFolder(const std::string& path, const std::string& sourceFile) {
+  const fs::path folder = fs::path(sourceFile).parent_path().lexically_normal();
+  const fs::path candidate = (folder / fs::path(path).relative_path()).lexically_normal();
+  const fs::path inside = candidate.lexically_relative(folder);
+  if (inside.empty() || *inside.begin() == "..") return {};
+  return candidate;
+}
+
 }  // namespace
 
 bool HasUrlScheme(const std::string& ref) {
@@ -51,7 +60,9 @@ std::string CopyPageAsset(const std::string& reference, const AssetCopyTarget& t
   const std::string name = FileNameOf(path);
   if (!wanted || name.empty() || name == "." || name == "..") return reference;
 
-  const fs::path source = ResolveAsset(path, target.sourceFile);
+  const fs::path source = target.pageFolderOnly ? InsidePageFolder(path, target.sourceFile)
+                                                : ResolveAsset(path, target.sourceFile);
+  if (source.empty()) return reference;
   if (IsFile(source)) {
     const std::string folder = target.destFolder + target.assetFolder;
     const std::string copy = folder + name;

@@ -9,6 +9,9 @@ struct AssetCopyTarget {
   std::string sourceFile;   // the page the references are relative to
   std::string destFolder;   // the copy's folder, ending with "/"
   std::string assetFolder;  // below destFolder, ending with "/" (or empty)
+  // Copies only files inside the page's own folder (a page from outside the
+  // project may name any file of the disk); other references stay as they are.
+  bool pageFolderOnly = false;
 };
 
 // The reference the copied page uses for `reference`: the asset folder and

@@ -96,10 +96,11 @@ std::string RewritePageAssets(std::string_view pageText, const AssetCopyTarget& 
 }
 
 std::string CopyHtmlWithAssets(const std::string& sourceFile, const std::string& destFolder,
-                               const std::string& destName, const std::string& assetFolder, bool noSave) {
+                               const std::string& destName, const std::string& assetFolder, bool noSave,
+                               bool pageFolderOnly) {
   if (!IsFile(sourceFile)) return "";
   AssetCopyTarget target{sourceFile, IncludeTrailingSlash(ToSlashPath(destFolder)),
-                         IncludeTrailingSlash(ToSlashPath(assetFolder))};
+                         IncludeTrailingSlash(ToSlashPath(assetFolder)), pageFolderOnly};
   try {
     const std::string page = ReplaceFirstNoCase(LoadTextFile(sourceFile), "<!--menupr--->", "");
     const std::string text = RewritePageAssets(page, target);

@@ -17,8 +17,10 @@ std::string RewritePageAssets(std::string_view pageText, const AssetCopyTarget& 
 // its assets into destFolder + assetFolder, and returns the rewritten text.
 // With noSave the assets are copied but the page is not written. A missing
 // source page gives "" and writes nothing; a failed write is reported
-// through the message sink and gives "".
+// through the message sink and gives "". With pageFolderOnly only assets
+// inside the page's own folder are copied.
 std::string CopyHtmlWithAssets(const std::string& sourceFile, const std::string& destFolder,
-                               const std::string& destName, const std::string& assetFolder, bool noSave = false);
+                               const std::string& destName, const std::string& assetFolder, bool noSave = false,
+                               bool pageFolderOnly = false);
 
 }  // namespace vlm

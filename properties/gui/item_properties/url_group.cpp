@@ -7,16 +7,21 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/prompter.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/prompts.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "platform/dataset/dataset.h"
 #include "properties/core/links/internal_link_refresh.h"
+#include "properties/core/links/link_files.h"
 #include "properties/core/links/link_types.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
 #include "properties/gui/link_picker/internal_link_picker.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/project/program_state.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 
@@ -154,6 +159,10 @@ void Tweb_properties_frm::LinkTypeChosen(int index) {
     ed_properties_url_uni->setText("mailto:" + address);
     return;
   }
+  if (code == link_code::kPicture || code == link_code::kExternalFile || code == link_code::kFileDownload) {
+    ChooseLinkedFile(code);
+    return;
+  }
   std::string fixed = FixedLinkTypeUrl(code);
   if (code == link_code::kLogoff) {
     Dataset& pages = dm().tabWeb;
@@ -170,6 +179,35 @@ void Tweb_properties_frm::LinkTypeChosen(int index) {
     ed_properties_url_uni->setText(Q(fixed));
   }
   cmb_url_target->setCurrentIndex(0);
+}
+
+void Tweb_properties_frm::ChooseLinkedFile(int code) {
+  TWebIni* settings = WebIni();
+  if (!settings || AppState() != kProjectBound) return;
+  const QString start = Q(settings->LAST_SINGLEIMAGESFOLDER);
+  const QString chosen =
+      code == link_code::kPicture
+          ? SelectPictureFile(this, start, "Graphics(*.jpeg;*.jpg;*.gif)|*.jpeg;*.jpg;*.gif|All(*.*)|*.*")
+          : SelectFile(start, this, "Select File", {}, false);
+  if (chosen.isEmpty()) return;
+  const std::string file = chosen.toStdString();
+  LinkedFile linked;
+  if (code == link_code::kPicture) {
+    linked = CopyLinkedPicture(settings->ProjectFolder(), file);
+  } else {
+    const auto askZip = [] {
+      return AskYesNo(
+          "If you want to make sure a link to a file initiates a download instead of rendering the file, you should "
+          "ZIP the file. Do you want this file is zipped?");
+    };
+    linked = CopyLinkedFile(settings->ProjectFolder(), RandomizerMode ? "rnd/" : PageFolder, file, code,
+                            RandomizerMode && RandomizerCopy, askZip);
+  }
+  if (!linked.message.empty()) ShowMessage(linked.message, kIconWarning);
+  if (linked.url.empty()) return;
+  UrlProps->PagePath.clear();
+  ed_properties_url_uni->setText(Q(linked.url));
+  if (code == link_code::kPicture) cmb_url_target->setCurrentIndex(6);  // "Multibox"
 }
 
 }  // namespace vlm::props

@@ -59,6 +59,7 @@ class Tweb_properties_frm : public QDialog {
   int PageId = 0;
   std::string PageFolder;
   bool RandomizerMode = false;
+  bool RandomizerCopy = false;  // a randomizer block's files go to "documents/"
   bool LinkPickerOption = false;  // the picker offers the mobile page's bookmarks
   std::string HiddenLayers;       // "id|name" lines of the edited document, for the picker
 
@@ -99,6 +100,9 @@ class Tweb_properties_frm : public QDialog {
   void BuildUrlGroup(QWidget* parent);
   // Runs the chosen link type's action (url_group.cpp).
   void LinkTypeChosen(int index);
+  // Picture, external-file and download links: the chosen file goes into
+  // the web folder and its address into the URL box.
+  void ChooseLinkedFile(int code);
   void Confirm();
 };
 
