@@ -1,11 +1,13 @@
 // The link commands of EditorCommands: a text's link through the item
-// properties dialog.
+// properties dialog, and the command links that page content brings.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "commands/core/links/action_links.h"
 #include "commands/core/links/text_link.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/links/broken_links_window.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "platform/dataset/dataset.h"
 #include "properties/core/links/hidden_layers.h"
@@ -14,6 +16,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
+#include "site/gui/dialogs/new_page_dialog.h"
 
 namespace vlm {
 
@@ -42,6 +45,12 @@ void EditorCommands::EditTextLink(editor::IEditor& editor) {
   values.linkedPageId = dialog.UrlProps->LinkId;
   values.popupParams = dialog.UrlProps->GetPopupParams();
   ApplyTextLink(editor, *subject, values);
+}
+
+void EditorCommands::HandleActionLink(editor::IEditor& editor, const std::string& target) {
+  const ActionLinkWindows windows{.newPage = [](int pageType) { ShowNewPageDialog(pageType); },
+                                  .brokenLinks = [] { ShowBrokenLinks(QApplication::activeWindow()); }};
+  vlm::HandleActionLink(editor, target, windows);
 }
 
 }  // namespace vlm
