@@ -44,6 +44,7 @@ void EditorCommands::EditTextLink(editor::IEditor& editor) {
   values.id = dialog.ed_urI_id->text().toStdString();
   values.linkedPageId = dialog.UrlProps->LinkId;
   values.popupParams = dialog.UrlProps->GetPopupParams();
+  values.events = dialog.UrlProps->Events;
   ApplyTextLink(editor, *subject, values);
 }
 

@@ -57,5 +57,11 @@ TEST(LinkParams, AFormButtonsTargetComboGivesTheTarget) {
   EXPECT_EQ(GetComboLinkTarget(3, " frame1 "), "frame1");
 }
 
+TEST(LinkParams, EventsReplaceTheOldOnes) {
+  EXPECT_EQ(SetLinkEvents("a&linktype=0&", "onclick=\"x()\""), "a&linktype=0&EVENTS=onclick%3D%22x%28%29%22&");
+  EXPECT_EQ(SetLinkEvents("a&EVENTS=old&linktype=0&", "b\r\nc"), "a&EVENTS=bc&linktype=0&");
+  EXPECT_EQ(SetLinkEvents("a&linktype=0&", ""), "a&linktype=0&");
+}
+
 }  // namespace
 }  // namespace vlm

@@ -3,6 +3,7 @@
 // start-up; until then the defaults pass the text through and do nothing.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -114,6 +115,9 @@ class OutsideServices {
   // Template editing: the start-up script of one tooltip style, with the
   // project's tooltip settings; "" until installed.
   virtual std::string MakeTooltipScript(const std::string& styleName) { return {}; }
+  // Template editing: the names of the project's tooltip styles; the two
+  // shipped ones until installed.
+  virtual std::vector<std::string> TooltipStyleNames(const std::string& projectFolder) { return {"hhint", "ihint"}; }
 
   // Template editing: the template's customisable title images and banners.
   // Until it is installed the HTML stays as it is and no image is named.

@@ -99,6 +99,10 @@ std::string TemplateOutsideServices::MakeTooltipScript(const std::string& styleN
   return vlm::MakeTooltipScript(styleName, project->webModule->tooltipSettings, project->webModule->tooltipCss);
 }
 
+std::vector<std::string> TemplateOutsideServices::TooltipStyleNames(const std::string& projectFolder) {
+  return ReadTooltipStyleNames(projectFolder + "hintstyles.ini");
+}
+
 std::string TemplateOutsideServices::PrepareCategoryTitleImages(const std::string& category, int index) {
   return vlm::PrepareCategoryTitleImages(category, index);
 }

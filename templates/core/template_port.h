@@ -47,6 +47,7 @@ class TemplateOutsideServices : public ChainedOutsideServices {
   void RenderHeadlineImage(const std::string& category, const std::string& language) override;
   void RegenerateBannerImages(bool force) override;
   std::string MakeTooltipScript(const std::string& styleName) override;
+  std::vector<std::string> TooltipStyleNames(const std::string& projectFolder) override;
   std::string PrepareCategoryTitleImages(const std::string& category, int index) override;
   std::string ApplyCategoryTitleImages(const std::string& html, const std::string& category, int id) override;
   std::string ApplyMenuTitleImages(const std::string& html, const std::string& category, int index,

@@ -3,6 +3,7 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 
@@ -57,6 +58,14 @@ BuiltLinkParams BuildLinkParams(const LinkDialogValues& values, const std::strin
     built.params += oldParams.substr(css);
   }
   return built;
+}
+
+std::string SetLinkEvents(const std::string& params, const std::string& events) {
+  const std::string value = EscapeNonWordChars(ReplaceAll(ReplaceAll(events, "\r", ""), "\n", ""), "%");
+  const std::string old = ExtractBetweenWithMarkers(params, "&EVENTS=", "&", true);
+  if (!old.empty()) return ReplaceAllNoCase(params, old, "&EVENTS=" + value + "&");
+  if (value.empty()) return params;
+  return params + (params.ends_with("&") ? "" : "&") + "EVENTS=" + value + "&";
 }
 
 std::string GetComboLinkTarget(int index, const std::string& text) {

@@ -16,6 +16,7 @@ struct LinkDialogValues {
   int linkedPageId = 0;
   std::string popupParams;    // the link record's pop-up chunks ("&POPPARAMS=...")
   std::string pictureSource;  // a picture's source, for EXTIMAGE links
+  std::string events;         // the link's event handlers (its tooltip call)
 };
 
 struct BuiltLinkParams {
@@ -26,6 +27,10 @@ struct BuiltLinkParams {
 
 // OldParams: the parameter text the dialog was loaded with.
 BuiltLinkParams BuildLinkParams(const LinkDialogValues& values, const std::string& oldParams);
+
+// The events go into the parameters as "&EVENTS=" (escaped, on one line),
+// in place of the old ones; none are added when there are none.
+std::string SetLinkEvents(const std::string& params, const std::string& events);
 
 // A form button's three-entry target list: 1 "_top", 2 "_blank", else the
 // list's trimmed text (the first entry, a blank, gives no target).

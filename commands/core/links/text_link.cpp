@@ -37,7 +37,7 @@ bool ApplyTextLink(editor::IEditor& editor, const TextLinkSubject& subject, cons
   if (IsNoLinkAddress(values.url)) {
     return subject.isLink && editor.ApplyStyleConversion(editor::kConvertRemoveLink);
   }
-  return editor.LinkSelectedText(BuildLinkParams(values, subject.params).params);
+  return editor.LinkSelectedText(SetLinkEvents(BuildLinkParams(values, subject.params).params, values.events));
 }
 
 }  // namespace vlm

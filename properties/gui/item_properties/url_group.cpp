@@ -1,6 +1,9 @@
 // The item properties dialog's URL group: filled from the link record,
 // each link type's action, and OK writing it back.
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPushButton>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +21,11 @@
 #include "properties/core/links/link_files.h"
 #include "properties/core/links/link_types.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
+#include "properties/core/links/popup_settings.h"
+#include "properties/core/links/tooltip_call.h"
 #include "properties/gui/link_picker/internal_link_picker.h"
+#include "properties/gui/links/popup_dialogs.h"
+#include "properties/gui/links/tooltip_dialog.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/project/program_state.h"
 #include "site/core/settings/web_ini.h"
@@ -86,8 +93,51 @@ void Tweb_properties_frm::BuildUrlGroup(QWidget* parent) {
   lab_intlinkchanged->setWordWrap(true);
   lab_intlinkchanged->hide();
   urlForm->addRow(lab_intlinkchanged);
+  auto* options = new QHBoxLayout;
+  btn_popup_properties = new QPushButton("Pop-Up Properties", urlGroup);
+  btn_popup_properties->setObjectName("btn_popup_properties");
+  btn_popup_properties->hide();
+  btn_tooltips = new QPushButton("ToolTip", urlGroup);
+  btn_tooltips->setObjectName("btn_tooltips");
+  btn_tooltips->setToolTip("Add 'on mouse over' tooltip");
+  options->addWidget(btn_popup_properties);
+  options->addWidget(btn_tooltips);
+  options->addStretch();
+  urlForm->addRow(options);
   panelColumn->addWidget(urlGroup);
   connect(cb_linktype, &QComboBox::activated, this, &Tweb_properties_frm::LinkTypeChosen);
+  connect(cmb_url_target, &QComboBox::currentIndexChanged, this, &Tweb_properties_frm::TargetChanged);
+  connect(btn_popup_properties, &QPushButton::clicked, this, [this] {
+    if (UrlProps) EditLinkWindowOptions(this, btn_popup_properties, cmb_url_target->currentIndex() == 6, *UrlProps);
+  });
+  connect(btn_tooltips, &QPushButton::clicked, this, &Tweb_properties_frm::EditLinkTooltip);
+}
+
+void Tweb_properties_frm::TargetChanged(int index) {
+  const bool options = (index == 3 || index == 6) && !(UrlProps && UrlProps->IsViewerLink);
+  btn_popup_properties->setVisible(options);
+  btn_popup_properties->setText(index == 6 ? "MULTIBOX PROPERTIES" : "POPUP PROPERTIES");
+  const QString url = BareUrl();
+  const TWebIni* settings = WebIni();
+  if (!options || !UrlProps || !settings || !url.startsWith("../extimages/")) return;
+  // The window opens at the picture's own size.
+  const QSize size = QImageReader(Q(settings->ProjectFolder() + "web/extimages/") + url.mid(13)).size();
+  if (size.isValid()) UrlProps->PopParams = PopParamsWithSize(UrlProps->PopParams, size.width(), size.height());
+}
+
+void Tweb_properties_frm::EditLinkTooltip() {
+  const TWebIni* settings = WebIni();
+  if (!UrlProps || !settings) return;
+  const TooltipPlace place{.projectFolder = settings->ProjectFolder(),
+                           .pageFolder = PageFolder,
+                           .charset = PageCharset,
+                           .randomizerEditMode = RandomizerMode};
+  std::string call = TooltipCallOf(UrlProps->Events);
+  switch (EditTooltip(this, place, call)) {
+    case TooltipAnswer::kSave: UrlProps->Events = WithTooltipCall(UrlProps->Events, call); break;
+    case TooltipAnswer::kClear: UrlProps->Events = WithTooltipCall(UrlProps->Events, ""); break;
+    case TooltipAnswer::kCancel: break;
+  }
 }
 
 void Tweb_properties_frm::LoadUrlGroup() {
@@ -95,6 +145,7 @@ void Tweb_properties_frm::LoadUrlGroup() {
   const int target = UrlGroupTargetIndex(props);
   if (target >= 0) cmb_url_target->setCurrentIndex(target);
   else cmb_url_target->setEditText(QString::fromStdString(props.Target));
+  TargetChanged(cmb_url_target->currentIndex());
   ed_properties_url_uni->setText(Q(DecodePageText(props.Url, PageCharset)));
   cb_linktype->setCurrentIndex(props.LinkType >= 0 && props.LinkType < cb_linktype->count() ? props.LinkType : 0);
   ed_urltitleW->setText(Q(props.Title));

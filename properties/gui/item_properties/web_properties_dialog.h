@@ -91,6 +91,8 @@ class Tweb_properties_frm : public QDialog {
   QLineEdit* ed_urltitleW;
   QLineEdit* ed_urI_id;
   QLabel* lab_intlinkchanged;
+  QPushButton* btn_popup_properties;  // shown for the pop-up and multibox targets
+  QPushButton* btn_tooltips;
   QPushButton* btnOk;
   QPushButton* btnCancel;
 
@@ -103,6 +105,11 @@ class Tweb_properties_frm : public QDialog {
   // Picture, external-file and download links: the chosen file goes into
   // the web folder and its address into the URL box.
   void ChooseLinkedFile(int code);
+  // The pop-up options follow the target; a picture link's pop-up takes the
+  // picture's size.
+  void TargetChanged(int index);
+  // "ToolTip": the tooltip call kept in the link's events.
+  void EditLinkTooltip();
   void Confirm();
 };
 

@@ -3,7 +3,8 @@
 // an internal link is picked from the page tree, an existing link opens with
 // its page's current address and an emptied address takes the link away,
 // Bookmark adds an anchor; the built index page holds them all (tidy -e
-// clean), and a typed script address is not written as a script link.
+// clean), a link's tooltip takes its style there, and a typed script
+// address is not written as a script link.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -90,8 +92,21 @@ TEST(HyperlinkGui, LinksAndBookmarksReachTheBuiltPage) {
     const auto pressHyperlink = [&] { hyperlink->trigger(); };
 
     {
+      // The link gets a tooltip on the way.
       testing::ModalResponder responder;
-      TypeAddress(responder, "www.example.org");
+      responder
+          .Then([](QWidget* dialog) {
+            auto* url = dialog->findChild<QLineEdit*>("ed_properties_url_uni");
+            url->clear();
+            QTest::keyClicks(url, "www.example.org");
+            testing::ClickButton(dialog, "btn_tooltips");
+          })
+          .Then([](QWidget* tooltip) {
+            EXPECT_EQ(tooltip->objectName(), "Tfrm_tootltips");
+            QTest::keyClicks(tooltip->findChild<QPlainTextEdit*>("memo_tooltip"), "Open every day");
+          })
+          .Click("btn_save")
+          .Click("btnOk");
       HyperlinkThrough(editor, "Bicycle", pressHyperlink, responder);
     }
     // The tag keeps the address escaped; the page writer decodes it.
@@ -170,6 +185,8 @@ TEST(HyperlinkGui, LinksAndBookmarksReachTheBuiltPage) {
     EXPECT_NE(built.find("href=\"http://www.example.org\""), std::string::npos);
     EXPECT_NE(built.find("href=\"en/prices.html\""), std::string::npos);
     EXPECT_NE(built.find("id=\"my_mark\""), std::string::npos);
+    EXPECT_NE(built.find("class=\"hhint"), std::string::npos) << "the tooltip's style";
+    EXPECT_NE(built.find("Open every day"), std::string::npos);
     EXPECT_EQ(built.find("href=\"javascript:alert"), std::string::npos);
     EXPECT_EQ(built.find("alert(1)\""), std::string::npos);
     EXPECT_NE(testing::ReadFileBytes(project + "bookmarks.txt").find("23|my_mark"), std::string::npos);
