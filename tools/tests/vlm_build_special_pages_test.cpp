@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "foundation/core/text/encoding/base64.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
@@ -75,6 +76,42 @@ TEST(VlmBuildTool, FormPagesAreValidPages) {
     EXPECT_NE(html.find("<html lang=\"de\">"), std::string::npos) << page;
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + page + "'");
     EXPECT_LT(tidy.exitCode, 2) << page << tidy.output;
+  }
+}
+
+// The request layouts New Page and the new-site wizard's Contact page use
+// hold a request form: name, e-mail address, message and a send button,
+// which the build makes into a form posting to the page's mail script.
+TEST(VlmBuildTool, TheRequestLayoutsBuildARequestForm) {
+  for (const char* layout : {"Default.r18", "request.r18"}) {
+    SCOPED_TRACE(layout);
+    testing::StagedProgramHome home;
+    testing::TempFolder work;
+    std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
+    std::string table = work.Read("demo/Web.xml");
+    const size_t end = table.rfind("/>");
+    const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
+    const std::string document =
+        testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "program-folder/install/wizard/" + layout);
+    const std::string row = std::regex_replace(SpecialRow(last, 96, 18, "Contact"), std::regex(R"(W_PAGE="[^"]*")"),
+                                               "W_PAGE=\"" + EncodeBase64(document) + "\"");
+    table.insert(end + 2, "\n" + row);
+    work.Write("demo/Web.xml", table);
+
+    const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::string page;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work.path() + "demo/web/"))
+      if (entry.path().filename() == "96.html") page = entry.path().string();
+    ASSERT_FALSE(page.empty());
+    const std::string html = testing::ReadFileBytes(page);
+    for (const char* control : {"<form action=\"vlmmail_96.php\"", "type=\"text\" name=\"name\" required",
+                                "type=\"text\" name=\"email\" required", "name=\"message\"></textarea>",
+                                "<input type=\"submit\""})
+      EXPECT_NE(html.find(control), std::string::npos) << control << "\n" << html;
+    const std::string script = std::filesystem::path(page).parent_path().string() + "/vlmmail_96.php";
+    EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
+    if (work.Exists("demo/missing.txt")) EXPECT_EQ(work.Read("demo/missing.txt").find("forms"), std::string::npos);
   }
 }
 
