@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -65,8 +66,15 @@ void FirstShowing(MainWindow& window, std::unique_ptr<SplashScreen>& splash, con
 
 int RunVellomar(const ProgramOptions& options) {
   QApplication::setApplicationName(kApplicationTitle);
-  // The buttons' icons come from the desktop theme; breeze fills in what it lacks.
+  // The buttons' icons come from the desktop theme; breeze fills in what it
+  // lacks, and stands in for it where the desktop names none (bare X servers).
+  // Platforms without a desktop theme of their own search no system folder.
+  QStringList iconFolders = QIcon::themeSearchPaths();
+  for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    if (!iconFolders.contains(data + "/icons")) iconFolders << data + "/icons";
+  QIcon::setThemeSearchPaths(iconFolders);
   QIcon::setFallbackThemeName("breeze");
+  if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor") QIcon::setThemeName("breeze");
   // While the unpacker replaces the program's files nothing may touch them.
   if (ipc::UnpackerRunning(ipc::RuntimeFolder())) return 0;
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "foundation/testing/fakes.h"
@@ -48,6 +49,7 @@ TEST(MainWindowScreenshot, TheSampleProjectInTheMainWindow) {
   std::vector<std::string> shownTop;
   int selectedId = -1, firstPageId = -2;
   QStringList blankItems;
+  bool boldHasIcon = false;
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -70,6 +72,9 @@ TEST(MainWindowScreenshot, TheSampleProjectInTheMainWindow) {
         blankItems << model->index(row, 0).data().toString();
     }
     shot = window.grab().toImage();
+    // The formatting buttons draw icons even where the desktop names no theme.
+    const auto* bold = window.findChild<QToolButton*>("tb_bold");
+    boldHasIcon = bold && !bold->icon().isNull();
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
@@ -81,6 +86,7 @@ TEST(MainWindowScreenshot, TheSampleProjectInTheMainWindow) {
   EXPECT_EQ(shownTop, expectedTop);
   EXPECT_EQ(selectedId, firstPageId);
   EXPECT_TRUE(blankItems.isEmpty()) << blankItems.join(", ").toStdString();
+  EXPECT_TRUE(boldHasIcon);
 }
 
 TEST(MainWindowScreenshot, SplashAndUpdateAlertAreDrawn) {
