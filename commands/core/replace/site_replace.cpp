@@ -1,6 +1,5 @@
 #include "commands/core/replace/site_replace.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -78,8 +77,6 @@ std::string FirstCharacters(const std::string& text, int count) {
   return text;
 }
 
-double SiteReplaceDay(double dateTime) { return std::trunc(dateTime); }
-
 class FieldReplacer {
  public:
   FieldReplacer(Dataset& pages, const ReplaceRequest& request, bool projectUtf8)
@@ -130,7 +127,7 @@ class FieldReplacer {
       case ValueKind::kCurrency:
         return field.AsFloat() == ParseFloat(request_.searchText, 0);
       case ValueKind::kDate:
-        return request_.searchDate && SiteReplaceDay(field.AsDateTime()) == SiteReplaceDay(*request_.searchDate);
+        return request_.searchDate && DayOfDateTime(field.AsDateTime()) == DayOfDateTime(*request_.searchDate);
       default:
         return false;
     }

@@ -1,5 +1,7 @@
 #include "commands/core/search/search_fields.h"
 
+#include <cmath>
+
 #include "foundation/core/web/page_field_names.h"
 #include "platform/dataset/dataset.h"
 
@@ -75,6 +77,8 @@ bool MatchTextOperator(int op, std::string_view value, std::string_view fieldTex
     default: return false;
   }
 }
+
+double DayOfDateTime(double dateTime) { return std::trunc(dateTime); }
 
 bool MatchNumberOperator(int op, double fieldValue, double value) {
   switch (op) {

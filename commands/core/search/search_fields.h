@@ -46,5 +46,8 @@ int PreselectedOperator(ValueKind kind);
 bool MatchTextOperator(int op, std::string_view value, std::string_view fieldText);
 // The six number comparisons: =, >, <, <=, >=, differs.
 bool MatchNumberOperator(int op, double fieldValue, double value);
+// The day of a stored date-time, which date conditions compare (day counts
+// before 1899 run backwards, so the fraction is cut towards zero).
+double DayOfDateTime(double dateTime);
 
 }  // namespace vlm

@@ -1,7 +1,6 @@
 #include "commands/core/search/site_search.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "editor/core/text/plain_text.h"
 #include "foundation/core/ports/event_pump.h"
@@ -25,9 +24,6 @@ bool SiteSearchContains(std::string_view fieldText, std::string_view text, bool 
 bool TriedByTextSearch(ValueKind kind) {
   return kind != ValueKind::kBoolean && kind != ValueKind::kCurrency && kind != ValueKind::kNone;
 }
-
-// The day of a stored date-time (day counts before 1899 run backwards).
-double SiteSearchDay(double dateTime) { return std::trunc(dateTime); }
 
 bool MatchesCondition(Dataset& record, const FieldCondition& condition, bool projectUtf8) {
   const Field field = record.FieldByName(condition.field.name);
@@ -54,7 +50,7 @@ bool MatchesCondition(Dataset& record, const FieldCondition& condition, bool pro
   }
   if (kind == ValueKind::kDate) {
     if (field.IsNull()) return false;
-    return MatchNumberOperator(condition.op, SiteSearchDay(field.AsDateTime()), SiteSearchDay(condition.date));
+    return MatchNumberOperator(condition.op, DayOfDateTime(field.AsDateTime()), DayOfDateTime(condition.date));
   }
   return false;
 }
