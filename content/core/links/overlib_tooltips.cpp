@@ -26,12 +26,30 @@ std::string GetQuotedArgAfter(std::string_view marker, std::string_view text, st
   return ExtractBetween(text, marker, "'", defaultValue);
 }
 
+namespace {
+constexpr std::string_view kOverlibBackslashedChars = "*?:<>/|'";
+}  // namespace
+
+std::string EscapeOverlibText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (const char c : text) {
+    if (c == '"') out += "&#34;";
+    else if (c == '~') out += "&#126;";
+    else {
+      if (kOverlibBackslashedChars.find(c) != std::string_view::npos) out += '\\';
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string UnescapeOverlibText(std::string_view text) {
   std::string result = ReplaceAll(ReplaceAll(text, "&#34;", "\""), "&#126;", "~");
   std::string out;
   out.reserve(result.size());
   for (size_t i = 0; i < result.size(); ++i) {
-    if (result[i] == '\\' && i + 1 < result.size() && std::string_view("*?:<>/|'").find(result[i + 1]) != std::string_view::npos)
+    if (result[i] == '\\' && i + 1 < result.size() && kOverlibBackslashedChars.find(result[i + 1]) != std::string_view::npos)
       continue;
     out += result[i];
   }

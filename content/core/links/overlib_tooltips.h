@@ -14,8 +14,11 @@ std::string CutAtUnescapedQuote(std::string_view text, char quote);
 std::string GetOverlibArg(std::string_view name, std::string_view text, std::string_view defaultValue);
 // The text between Marker and the next "'".
 std::string GetQuotedArgAfter(std::string_view marker, std::string_view text, std::string_view defaultValue);
-// "&#34;" and "&#126;" back to '"' and '~'; backslashes before any of
-// "*?:<>/|'" dropped.
+// Text made safe for a quoted overlib argument: '"' and '~' as "&#34;" and
+// "&#126;", a backslash before any of "*?:<>/|'".
+std::string EscapeOverlibText(std::string_view text);
+// The reverse: "&#34;" and "&#126;" back to '"' and '~'; backslashes before
+// any of "*?:<>/|'" dropped.
 std::string UnescapeOverlibText(std::string_view text);
 
 }  // namespace vlm

@@ -13,7 +13,7 @@ namespace vlm {
 namespace {
 
 std::string StoredTooltipText(const std::string& text, int charset) {
-  return EscapeNonWordChars(EscapeTooltipText(EncodePageText(text, charset)), "%");
+  return EscapeNonWordChars(EscapeOverlibText(EncodePageText(text, charset)), "%");
 }
 
 std::string ShownTooltipText(const std::string& stored, int charset) {
@@ -41,20 +41,6 @@ std::string TooltipArgument(const std::string& call, std::string_view name, std:
 }
 
 }  // namespace
-
-std::string EscapeTooltipText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  for (const char c : text) {
-    if (c == '"') out += "&#34;";
-    else if (c == '~') out += "&#126;";
-    else {
-      if (std::string_view("*?:<>/|'").find(c) != std::string_view::npos) out += '\\';
-      out += c;
-    }
-  }
-  return out;
-}
 
 std::string BuildTooltipCall(const TooltipFields& fields, int charset) {
   std::string call = "onmouseover=\"return overlib('" +

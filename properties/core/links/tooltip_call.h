@@ -18,9 +18,6 @@ struct TooltipFields {
   std::string style = "hhint";
 };
 
-// "*?:<>/|'" get a backslash, '"' becomes "&#34;" and '~' "&#126;".
-std::string EscapeTooltipText(std::string_view text);
-
 // Charset is the page's (see EncodePageText).
 std::string BuildTooltipCall(const TooltipFields& fields, int charset);
 // An empty call gives the defaults.
