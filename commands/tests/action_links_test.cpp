@@ -73,7 +73,8 @@ TEST(ActionLink, VerbTable) {
   for (const richdoc::Item& item : page.editor->document().items()) line = line || item.kind == richdoc::ItemKind::Break;
   EXPECT_TRUE(line);
   ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_EQ(prompter.asked[0].text, "The page keywords dialog is not in this version yet.");
+  // The keywords verb opens the ribbon's keywords dialog, which this test does not install.
+  EXPECT_EQ(prompter.asked[0].text, "The keywords dialog is not in this version yet.");
   EXPECT_EQ(SiteSearchUrl("site", "http://a.de/"), "https://www.google.com/search?q=site%3Ahttp%3A//a.de/&hl=en");
   SetWebIni(previous);
 }

@@ -6,6 +6,9 @@
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
+#include "commands/gui/pagedialogs/advanced_page_settings_dialog.h"
+#include "commands/gui/pagedialogs/keywords_dialog.h"
+#include "commands/gui/pagedialogs/page_protection_dialog.h"
 #include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
 #include "commands/gui/tables/table_ribbon.h"
@@ -20,6 +23,7 @@
 #include "plugins/gui/notes/project_notes_window.h"
 #include "plugins/gui/widgets/widget_editors.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
+#include "properties/gui/page/page_background_dialog.h"
 #include "publishing/gui/publishing_ui.h"
 #include "shell/gui/binding/shell_binder.h"
 #include "shell/gui/binding/shell_build_services.h"
@@ -109,6 +113,14 @@ class ProgramRibbonServices : public GalleryRibbonServices {
   explicit ProgramRibbonServices(MainWindow& window) : GalleryRibbonServices(&window), window_(window) {}
   void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
   void ShowReplaceDialog() override { vlm::ShowSiteReplace(&window_); }
+  void ShowKeywordsDialog() override { vlm::ShowKeywordsDialog(&window_); }
+  void ShowAdvancedPageSettings() override { vlm::ShowAdvancedPageSettings(&window_); }
+  std::optional<bool> EditPageProtection(const PageProtectionRequest& request) override {
+    return vlm::EditPageProtection(&window_, request.pageType, request.pageId, request.settingsProtected);
+  }
+  std::optional<std::string> EditPageBackground(const PageBackgroundRequest& request) override {
+    return props::EditPageBackground(&window_, request.bodyTag, request.folder, request.pageId);
+  }
 
  private:
   MainWindow& window_;

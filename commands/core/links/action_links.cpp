@@ -91,7 +91,7 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"google", RunGoogleVerb},
     {"media", NotYet("Embedding media")},
     {"psettings", [](const ActionLinkCall& c) { publishingWindows().ShowProjectSettings(ParseInt(c.link.id, 0)); }},
-    {"keywords", NotYet("The page keywords dialog")},
+    {"keywords", [](const ActionLinkCall&) { ribbonServices().ShowKeywordsDialog(); }},
     {"youtube", NotYet("The YouTube object")},
     {"rollover", NotYet("The roll-over image")},
     {"flash", NotYet("The Flash object")},

@@ -20,7 +20,6 @@ std::optional<std::string> RibbonServices::EditPageBackground(const PageBackgrou
   return std::nullopt;
 }
 void RibbonServices::OpenMobilePageEditor() { SayNotInThisVersion("The mobile page editor"); }
-void RibbonServices::ShowPageBackgroundInEditor() {}
 void RibbonServices::LoadSpecialPageSettings(int, int, const std::string&, const std::string&, int, int) {
   NotBuilt("The special page settings panel");
 }

@@ -56,7 +56,6 @@ class RibbonServices {
   virtual std::optional<bool> EditPageProtection(const PageProtectionRequest& request);
   virtual std::optional<std::string> EditPageBackground(const PageBackgroundRequest& request);
   virtual void OpenMobilePageEditor();
-  virtual void ShowPageBackgroundInEditor();
 
   // --- The special-page settings panel of the current page.
   virtual void LoadSpecialPageSettings(int pageType, int pageId, const std::string& fileName,

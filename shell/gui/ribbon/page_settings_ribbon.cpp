@@ -35,6 +35,7 @@
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
+#include "site/core/table/page_table_events.h"
 #include "site/gui/drop_down_form.h"
 #include "foundation/gui/text/qt_strings.h"
 
@@ -208,8 +209,8 @@ void PageSettingsRibbon::BuildMoreGroup(QWidget* page) {
     if (const std::optional<std::string> tag = ribbonServices().EditPageBackground(request)) {
       Dataset* page = EditableCurrentPage();
       page->FieldByName("W_PAGEBODYTAG").SetString(*tag);
+      ShowCurrentPageBackground(*page);
     }
-    ribbonServices().ShowPageBackgroundInEditor();
   }));
   protection_ = button("btn_pageprotection", "Page Protection", [this] {
     if (!RibbonProjectBound()) return;

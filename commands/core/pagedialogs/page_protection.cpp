@@ -1,0 +1,56 @@
+#include "commands/core/pagedialogs/page_protection.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/core/text/search/text_replace.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kAdministrationName = "\"Online Administration\"";
+constexpr std::array<int, 10> kAdminControlledTypes = {20, 133, 136, 137, 138, 143, 144, 147, 181, 190};
+
+}  // namespace
+
+bool IsAdminControlledPageType(int pageType) {
+  return std::find(kAdminControlledTypes.begin(), kAdminControlledTypes.end(), pageType) !=
+         kAdminControlledTypes.end();
+}
+
+ProtectionChoices ProtectionChoicesFor(int pageType) {
+  if (IsAdminControlledPageType(pageType))
+    return {"Unprotected, Admin section Controlled by Online Administration",
+            "Protected, Admin section Controlled by Online Administration"};
+  return {"Unprotected", "Protected"};
+}
+
+std::string ProtectionExplanation(int pageType, bool isProtected) {
+  const std::string name = kAdministrationName;
+  if (!IsAdminControlledPageType(pageType)) {
+    if (!isProtected) return "Page is accessible to everyone.";
+    return "Page is only accessible for registered users.\nAccess to page is controlled by " + name +
+           ".\nAdditional users can be defined online on " + name + " panel";
+  }
+  if (!isProtected)
+    return "Page is accessible to everyone.\nWrite Access (page editing) is controlled by Online Administration.";
+  return "Page is only accessible for registered users.\nBoth read and write(editing) access to page is controlled by " +
+         name + ".";
+}
+
+StaleProtectionFile StaleFileOfProtectionChange(bool nowProtected, const std::string& fileNameBox,
+                                                const std::string& generatedName) {
+  StaleProtectionFile stale;
+  if (nowProtected) {
+    if (fileNameBox.find(".htm") != std::string::npos)
+      stale.needsPhpName = true;
+    else
+      stale.deleteName = ReplaceFirst(generatedName, ".php", ".html");
+  } else if (fileNameBox.find(".php") == std::string::npos) {
+    stale.deleteName = ReplaceFirst(generatedName, ".html", ".php");
+  }
+  if (stale.deleteName == generatedName) stale.deleteName.clear();  // never the page's own file
+  return stale;
+}
+
+}  // namespace vlm
