@@ -40,6 +40,8 @@ class EditorCommands : public EditorCommandPort {
   // In the dictionary of the selected page's language; says so when it is
   // not installed.
   void CheckSpelling(editor::IEditor& editor) override;
+  // The "Embed Media" dialog for a new HTML5 audio or video object.
+  void EmbedMedia(editor::IEditor& editor) override;
   // Runs the command link's verb (editor_link_commands.cpp).
   void HandleActionLink(editor::IEditor& editor, const std::string& target) override;
 };

@@ -3,6 +3,7 @@
 #include "commands/core/inserts/object_inserts.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/media/html5_media_commands.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "site/core/ports/project_ports.h"
@@ -23,6 +24,8 @@ void EditorCommands::InsertImages(editor::IEditor& editor) {
 void EditorCommands::InsertSpecialCharacter(editor::IEditor& editor, int code) {
   vlm::InsertSpecialCharacter(editor, code);
 }
+
+void EditorCommands::EmbedMedia(editor::IEditor& editor) { vlm::EmbedMedia(editor); }
 
 void EditorCommands::InsertLoremIpsum(editor::IEditor& editor) {
   vlm::InsertLoremIpsum(editor, ProgramFolder() + "plugins/ipsum.txt");

@@ -15,6 +15,7 @@
 #include "commands/core/objects/picture_params_builder.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/media/html5_media_commands.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
@@ -239,9 +240,12 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     SayNotInThisVersion("Editing a text button");
     return;
   }
-  // Flash movies (also those the menu knows only by their ".swf") and media.
-  if (object.type == "FLASH" || object.type == "HTML5AUDIO" || object.type == "HTML5VIDEO" ||
-      ContainsNoCase(tag, ".swf") || directCode == 5555) {
+  if (object.type == "HTML5AUDIO" || object.type == "HTML5VIDEO") {
+    EditHtml5Media(editor, tag);
+    return;
+  }
+  // Flash movies (also those the menu knows only by their ".swf").
+  if (object.type == "FLASH" || ContainsNoCase(tag, ".swf") || directCode == 5555) {
     SayNotInThisVersion("The media object's properties");
     return;
   }

@@ -125,6 +125,10 @@ TEST(Html5MediaTest, VideoAudioAndOtherTypes) {
             "<audio preload=\"none\" class=\"c\"><source src=\"a.mp3\" "
             "type=\"audio/mpeg\">"
             "Your browser does not support html5 audio.</audio>");
+  EXPECT_EQ(ExpandHtml5Media("<a href=\"%MEDIA&type=HTML5AUDIO&src=a.mp3&title=Tom%20%26%20Jerry&class=big%20c"
+                             "&tag=data%2Dx%3D%221%22&\">a</a>"),
+            "<audio preload=\"auto\" class=\"big c\" title=\"Tom &amp; Jerry\" data-x=\"1\"><source src=\"a.mp3\" "
+            "type=\"audio/mpeg\">Your browser does not support html5 audio.</audio>");
   EXPECT_EQ(ExpandHtml5Media("x<a href=\"%MEDIA&type=FLASH&src=a&\">f</a>y"), "xy");
   EXPECT_EQ(ExpandHtml5Media("<a href=\"%MEDIA&type=HTML5AUDIO&src=a&\">open"),
             "<a href=\"%MEDIA&type=HTML5AUDIO&src=a&\">open");

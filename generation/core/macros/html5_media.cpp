@@ -15,7 +15,9 @@ std::string Param(const std::string& link, const std::string& key) {
 }
 
 // Values come from page text: their quotes must not end the attribute.
-std::string Attr(const std::string& value) { return ReplaceAll(value, "\"", "&quot;"); }
+std::string Attr(const std::string& value) {
+  return ReplaceAll(ReplaceAll(ReplaceAll(value, "&", "&amp;"), "\"", "&quot;"), "<", "&lt;");
+}
 
 bool IsPositiveNumber(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;
@@ -33,8 +35,9 @@ std::string MediaElement(const std::string& link) {
   std::string preload = Param(link, "preload");
   if (preload.empty()) preload = "auto";
   const std::string width = Param(link, "width"), height = Param(link, "height"), css = Param(link, "css");
-  const std::string cls = Trim(Param(link, "class")), title = Trim(Param(link, "title")),
-                    tag = Trim(Param(link, "tag"));
+  // The editor stores these escaped, so an "&" in them cannot end the value.
+  const std::string cls = Trim(UrlDecode(Param(link, "class"))), title = Trim(UrlDecode(Param(link, "title"))),
+                    tag = Trim(UrlDecode(Param(link, "tag")));
 
   std::string out = "<" + tagName;
   if (Param(link, "controls") == "TRUE") out += " controls";

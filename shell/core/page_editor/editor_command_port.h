@@ -60,6 +60,8 @@ class EditorCommandPort {
   // "Hyperlink": the selected text becomes a link through the item
   // properties dialog.
   virtual void EditTextLink(editor::IEditor& editor);
+  // "Embed Media": a new HTML5 audio or video object at the caret.
+  virtual void EmbedMedia(editor::IEditor& editor);
   // A field of a template without a page frame ("LEVEL2MENU" ...).
   virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };

@@ -7,6 +7,7 @@
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
+#include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/plugin_commands.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -31,10 +32,13 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
       if (editor::IEditor* editor = target()) InsertPlugin(*editor, kind);
     });
   }
-  // The program's own objects among the widgets: their insert commands come later.
+  // The program's own objects among the widgets: the ones whose insert
+  // commands come later say so.
   static constexpr std::pair<const char*, const char*> kObjects[] = {
-      {"fontimage", "Font Image"},   {"rollover", "Roll-Over"},   {"flash", "Flash Object"},
-      {"audiovideo", "Audio/Video"}, {"embedmedia", "Embed Media"},
+      {"fontimage", "Font Image"},
+      {"rollover", "Roll-Over"},
+      {"flash", "Flash Object"},
+      {"audiovideo", "Audio/Video"},
   };
   menu.addSeparator();
   for (const auto& [kind, caption] : kObjects) {
@@ -42,6 +46,12 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
     entry->setObjectName(QString("actWidget_") + kind);
     QObject::connect(entry, &QAction::triggered, &menu, [what = std::string(caption)] { SayNotInThisVersion(what); });
   }
+  QAction* media = menu.addAction("Embed Media");
+  media->setObjectName("actWidget_embedmedia");
+  QObject::connect(media, &QAction::triggered, &menu, [target] {
+    if (AppState() != kProjectBound) return;
+    if (editor::IEditor* editor = target()) editorCommandPort().EmbedMedia(*editor);
+  });
   QAction* banner = menu.addAction("ZidiveZivuz");
   banner->setObjectName("actWidget_zidivezivuz");
   QObject::connect(banner, &QAction::triggered, &menu,
