@@ -15,6 +15,7 @@
 #include "commands/core/objects/picture_params_builder.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/media/audio_list_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
@@ -242,6 +243,10 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
   }
   if (object.type == "HTML5AUDIO" || object.type == "HTML5VIDEO") {
     EditHtml5Media(editor, tag);
+    return;
+  }
+  if (object.type == "FLASH" && ContainsNoCase(tag, "&src=auda.swf")) {
+    EditAudioList(editor, tag);
     return;
   }
   // Flash movies (also those the menu knows only by their ".swf").
