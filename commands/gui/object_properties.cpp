@@ -17,6 +17,7 @@
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/media/audio_list_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
+#include "commands/gui/media/slideshow_commands.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
@@ -255,7 +256,7 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     return;
   }
   if (tag.find("&SLIDEIMAGES=") != std::string::npos) {
-    SayNotInThisVersion("SlideShow Properties");
+    EditSlideshow(editor, tag);
     return;
   }
   if (object.type == "HIDDEN") {
