@@ -19,6 +19,7 @@
 #include "generation/core/generation_services.h"
 #include "imaging/core/factory/image_factory_port.h"
 #include "imaging/gui/factory/factory_dialog_services.h"
+#include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/install/plugin_ports.h"
 #include "plugins/gui/notes/project_notes_window.h"
 #include "plugins/gui/widgets/widget_editors.h"
@@ -52,6 +53,8 @@
 #include "site/gui/dialogs/project_dialogs.h"
 #include "specialpages/core/generators/install_generators.h"
 #include "specialpages/core/admin/install_central_admin.h"
+#include "specialpages/core/forms_plugin/forms_generator.h"
+#include "specialpages/gui/forms/forms_dialog.h"
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
@@ -92,6 +95,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   installed_->boxServicesSlot.emplace(setOutsideServices, *installed_->boxServices);
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before
   AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
+  AddFormsGenerator(installed_->plugins->Generators());
+  installed_->plugins->Editors().Add("forms", EditFormsPlugin);
   installed_->templates.emplace();  // after the plugins: it passes other questions on to them
 }
 

@@ -23,6 +23,7 @@
 #include "site/core/project/project.h"
 #include "specialpages/core/generators/install_generators.h"
 #include "specialpages/core/admin/install_central_admin.h"
+#include "specialpages/core/forms_plugin/forms_generator.h"
 #include "tools/common/project_run.h"
 #include "templates/core/template_port.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   vlm::FramedBoxServices boxServices{vlm::outsideServices()};
   vlm::ScopedPort<vlm::OutsideServices> boxServicesSlot{vlm::setOutsideServices, boxServices};
   vlm::PluginPorts plugins;
+  vlm::AddFormsGenerator(plugins.Generators());
   vlm::TemplatePorts templates;
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {

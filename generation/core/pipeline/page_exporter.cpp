@@ -36,40 +36,43 @@ bool ProbePictureSize(const std::string& bytes, const std::string& format, int& 
   return true;
 }
 
-// The record's stored document, with its page styles and pictures, exported
-// in memory.
+// The record's stored document, exported in memory.
 class DocumentPageExporter : public PageExporter {
  public:
   PageExportResult Export(Dataset& pages, ExportContext& context, const PageExportRequest& request) override {
     const TWebIni* settings = WebIni();
     if (!settings) return {.message = "No project is open."};
-    const int pageId = pages.FieldByName("W_ID").AsInteger();
-    const PageStylesFile pageStyles(settings->ProjectFolder() + "cfonts.ini");
-    richdoc::DefaultPictureResolver resolver(settings->ProjectFolder(),
-                                             SharedTemplateFolder(ProgramFolder()) + "images/", ProbePictureSize);
-    const PageLoadContext load{.siteSheet = &OpenProjectSiteSheet(*settings),
-                               .pageStyles = &pageStyles,
-                               .resolver = &resolver,
-                               .projectFolder = settings->ProjectFolder(),
-                               .programFolder = ProgramFolder(),
-                               .utf8 = settings->UNICODE2};
-    richdoc::Document document;
-    const PageLoadResult loaded = LoadPageDocument(FieldTextOrEmpty(pages, "W_PAGE"), pageId, load, document);
-    if (!loaded.ok) return {.message = loaded.message};
-    HtmlExportRequest export_;
-    export_.title = request.title;
-    export_.imagesPrefix = request.imagesPrefix;
-    export_.externalCss = request.externalCss;
-    export_.checkpointPrefix = "xx";
-    export_.options = GetHtmlSaveOptions(*settings);
-    export_.outputFolder = request.outputFolder;
-    const HtmlExportResult result = ExportPageHtml(document, context, export_);
-    return {.ok = result.ok, .html = result.html, .backgroundStyle = document.backgroundStyle,
-            .message = result.message};
+    return ExportStoredDocument(*settings, FieldTextOrEmpty(pages, "W_PAGE"), pages.FieldByName("W_ID").AsInteger(),
+                                context, request);
   }
 };
 
 }  // namespace
+
+PageExportResult ExportStoredDocument(const TWebIni& settings, const std::string& storedPage, int pageId,
+                                      ExportContext& context, const PageExportRequest& request) {
+  const PageStylesFile pageStyles(settings.ProjectFolder() + "cfonts.ini");
+  richdoc::DefaultPictureResolver resolver(settings.ProjectFolder(), SharedTemplateFolder(ProgramFolder()) + "images/",
+                                           ProbePictureSize);
+  const PageLoadContext load{.siteSheet = &OpenProjectSiteSheet(settings),
+                             .pageStyles = &pageStyles,
+                             .resolver = &resolver,
+                             .projectFolder = settings.ProjectFolder(),
+                             .programFolder = ProgramFolder(),
+                             .utf8 = settings.UNICODE2};
+  richdoc::Document document;
+  const PageLoadResult loaded = LoadPageDocument(storedPage, pageId, load, document);
+  if (!loaded.ok) return {.message = loaded.message};
+  HtmlExportRequest export_;
+  export_.title = request.title;
+  export_.imagesPrefix = request.imagesPrefix;
+  export_.externalCss = request.externalCss;
+  export_.checkpointPrefix = "xx";
+  export_.options = GetHtmlSaveOptions(settings);
+  export_.outputFolder = request.outputFolder;
+  const HtmlExportResult result = ExportPageHtml(document, context, export_);
+  return {.ok = result.ok, .html = result.html, .backgroundStyle = document.backgroundStyle, .message = result.message};
+}
 
 PageExporter& pageExporter() { return SlotWithDefault<PageExporter, DocumentPageExporter>().get(); }
 

@@ -37,6 +37,12 @@ PageExporter& pageExporter();
 // nullptr puts the program's own back; returns the exporter set before.
 PageExporter* setPageExporter(PageExporter* exporter);
 
+// A stored page document (a W_PAGE text, or a layout kept in a file of its
+// own) loaded as a build loads it, with the project's styles and pictures,
+// and exported in memory with Context's page values.
+PageExportResult ExportStoredDocument(const TWebIni& settings, const std::string& storedPage, int pageId,
+                                      ExportContext& context, const PageExportRequest& request);
+
 // The project's output choices as the content writers read them.
 ExportProject ExportProjectOf(const TWebIni& settings);
 

@@ -13,6 +13,8 @@ class PluginOutsideServices : public ChainedOutsideServices {
  public:
   PluginOutsideServices(OutsideServices& next, PluginGenerators generators);
   std::string ExpandPagePlugins(const std::string& html, const PluginRequest& request) override;
+  // Later layers add the generators of the kinds they build.
+  PluginGenerators& Generators() { return generators_; }
 
  private:
   PluginGenerators generators_;

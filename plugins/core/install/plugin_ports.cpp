@@ -17,5 +17,6 @@ PluginPorts::PluginPorts() : installed_(std::make_unique<Installed>()) {}
 PluginPorts::~PluginPorts() = default;
 
 PluginEditors& PluginPorts::Editors() { return installed_->dispatcher.Editors(); }
+PluginGenerators& PluginPorts::Generators() { return installed_->services.Generators(); }
 
 }  // namespace vlm

@@ -1,13 +1,15 @@
 // The plugins' services for as long as this object lives: page generation's
 // plugin pass (chained on the outside services installed before) and the
 // page editor's widget editing dispatcher. The program and the build tool
-// create one; the GUI adds the editors it has.
+// create one; the GUI adds the editors it has, and the layers above the
+// plugins add the generators of their kinds (forms).
 #pragma once
 #include <memory>
 
 namespace vlm {
 
 class PluginEditors;
+class PluginGenerators;
 
 class PluginPorts {
  public:
@@ -17,6 +19,7 @@ class PluginPorts {
   PluginPorts& operator=(const PluginPorts&) = delete;
 
   PluginEditors& Editors();
+  PluginGenerators& Generators();
 
  private:
   struct Installed;

@@ -13,8 +13,22 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/project/program_state.h"
+#include "site/core/pages/page_types.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
+namespace {
+
+// The current page is a form as a whole (request, newsletter, checkout).
+bool OnWholeFormPage() {
+  if (AppState() != kProjectBound || dm().tabWeb.RecordCount() == 0) return false;
+  const int type = PageTypeOf(dm().tabWeb);
+  return type == page_type::kRequest || type == page_type::kRequestAlt || type == page_type::kNewsletter ||
+         type == page_type::kShopCheckout;
+}
+
+}  // namespace
 
 void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
   static constexpr std::pair<const char*, const char*> kWidgets[] = {
@@ -22,7 +36,8 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
       {"marquee", "Marquee"},         {"htmlcode", "HTML Code"},        {"pollhtml", "Poll"},
       {"youtube", "YouTube Video"},   {"facebook", "Social Widgets"},   {"adsense", "Ads"},
       {"rss", "RSS Reader"},          {"googlemaps", "Map"},            {"bookmarks", "Social Bookmarks"},
-      {"hiddendiv", "Hidden Layer"},  {"randomizer", "Randomizer"},     {"visualforms", "Form"},
+      {"hiddendiv", "Hidden Layer"},  {"randomizer", "Randomizer"},     {"forms", "Forms"},
+      {"visualforms", "Form"},
   };
   for (const auto& [kind, caption] : kWidgets) {
     QAction* entry = menu.addAction(caption);
@@ -32,6 +47,11 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
       if (editor::IEditor* editor = target()) InsertPlugin(*editor, kind);
     });
   }
+  // Pages that are a form as a whole take no form widget.
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
+    if (QAction* forms = menu.findChild<QAction*>("actWidget_forms"))
+      forms->setEnabled(!OnWholeFormPage());
+  });
   // The program's own objects among the widgets: the ones whose insert
   // commands come later say so.
   static constexpr std::pair<const char*, const char*> kObjects[] = {

@@ -7,14 +7,14 @@ namespace vlm {
 
 namespace {
 
-struct Row {
+struct DefaultFieldRow {
   const char *name, *display, *type, *opt, *it, *system;
   const char* required = "0";
 };
 
-std::string Text(std::initializer_list<Row> rows) {
+std::string FieldSetText(std::initializer_list<DefaultFieldRow> rows) {
   std::vector<FFieldEntry> fields;
-  for (const Row& r : rows) {
+  for (const DefaultFieldRow& r : rows) {
     FFieldEntry f;
     f.name = r.name, f.display = r.display, f.type = r.type, f.opt = r.opt, f.it = r.it, f.system = r.system;
     f.required = r.required;
@@ -28,15 +28,15 @@ constexpr const char* kCounterOpt = "unsigned NOT NULL default 0";
 
 // The lister set; the shop set adds its fields at the places marked.
 std::string CatalogueFields(bool shop) {
-  std::string text = Text({{"id", "Id", "int(10)", "unsigned NOT NULL auto_increment", "dbid", "1"},
+  std::string text = FieldSetText({{"id", "Id", "int(10)", "unsigned NOT NULL auto_increment", "dbid", "1"},
                            {"pid", "Product Id", "int(10)", "", "pid", "1"},
                            {"cid", "Category Id", "int(10)", "", "cid", "1"},
                            {"created", "Created", "timestamp", "DEFAULT CURRENT_TIMESTAMP", "timestamp", "1"},
                            {"updated", "Last Updated", "timestamp", "DEFAULT 0", "timestamp", "1"}});
   if (shop)
-    text += Text({{"stock", "Stock", "int(10)", "", "stock", "1"},
+    text += FieldSetText({{"stock", "Stock", "int(10)", "", "stock", "1"},
                   {"salescount", "Sales Count", "int(10)", "DEFAULT 0", "hidden", "1"}});
-  text += Text({{"rel", "related", "int(10)", "DEFAULT 0", "rel", "1"},
+  text += FieldSetText({{"rel", "related", "int(10)", "DEFAULT 0", "rel", "1"},
                 {"posted_by", "posted_by", kCounterType, kCounterOpt, "hidden", "1"},
                 {"comment_count", "comment_count", kCounterType, kCounterOpt, "hidden", "1"},
                 {"visits_count", "visits_count", kCounterType, kCounterOpt, "hidden", "1"},
@@ -51,17 +51,17 @@ std::string CatalogueFields(bool shop) {
                 {"category", "Category", "varchar(255)", "", "category", "1"},
                 {"subcategory", "Sub Category", "varchar(255)", "", "subcategory", "1"}});
   if (shop)
-    text += Text({{"price", "Price", "decimal(15,4)", "", "price", "1"},
+    text += FieldSetText({{"price", "Price", "decimal(15,4)", "", "price", "1"},
                   {"vat", "Vat", "decimal(15,4)", "", "", "1"},
                   {"shipping", "Shipping", "decimal(15,4)", "", "price", "1"}});
-  text += Text({{"html_description", "Html Description", "mediumtext", "", "editor", "1"},
+  text += FieldSetText({{"html_description", "Html Description", "mediumtext", "", "editor", "1"},
                 {"short_description", "Short Description", "text", "", "area", "1"},
                 {"image1", "Image1", "varchar(255)", "", "image", "1"},
                 {"image2", "Image2", "varchar(255)", "", "image", "1"},
                 {"image3", "Image3", "varchar(255)", "", "image", "1"},
                 {"mp3", "Mp3", "varchar(255)", "", "mp3", "1"}});
-  if (shop) text += Text({{"download", "Download", "varchar(255)", "", "download", "1"}});
-  text += Text({{"keywords", "Meta Keywords", "varchar(255)", "", "", "1"},
+  if (shop) text += FieldSetText({{"download", "Download", "varchar(255)", "", "download", "1"}});
+  text += FieldSetText({{"keywords", "Meta Keywords", "varchar(255)", "", "", "1"},
                 {"description", "Meta Description", "text", "", "area", "1"},
                 {"friendlyurl", "Friendly Url", "varchar(255)", "", "", "1"},
                 {"brand", "brand", "varchar(255)", "", "", "0"},
@@ -72,7 +72,7 @@ std::string CatalogueFields(bool shop) {
 }  // namespace
 
 const std::string& DefaultRegistrationFields() {
-  static const std::string text = Text({
+  static const std::string text = FieldSetText({
       {"uid", "uid", "bigint(20)", "unsigned NOT NULL auto_increment", "dbid", "1"},
       {"creation_date", "Created", "datetime", "NOT NULL default '0000-00-00 00:00:00'", "timestamp", "1"},
       {"status", "status", "tinyint(1)", "unsigned NOT NULL default 1", "bool", "1"},
@@ -102,7 +102,7 @@ const std::string& DefaultShopFields() {
 const std::string& DefaultGuestbookFields() {
   constexpr const char* kText = "NOT NULL default ''";
   constexpr const char* kCount = "unsigned NOT NULL default 0";
-  static const std::string text = Text({
+  static const std::string text = FieldSetText({
       {"id", "Id", "bigint(20)", "unsigned NOT NULL auto_increment", "dbid", "1"},
       {"entry_id", "Entry Id", "bigint(20)", "unsigned NOT NULL", "cid", "1"},
       {"category", "Category", "bigint(20)", "unsigned NOT NULL default 1", "cid", "1"},

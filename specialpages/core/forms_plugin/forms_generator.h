@@ -1,0 +1,22 @@
+// The forms widget in a build: its marker becomes the form block that the
+// form converter turns into a working form, inside a container division
+// sized by the widget's settings, with the layout the forms dialog stored in
+// the project's forms/ folder.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+class PluginGenerators;
+
+struct FormsWidgetOutput {
+  std::string html;
+  std::string css;  // the "<style>" block of the stored layout's head, "" when none
+};
+
+FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::string& projectFolder);
+
+// Registers the generator for the kind "forms".
+void AddFormsGenerator(PluginGenerators& generators);
+
+}  // namespace vlm
