@@ -58,7 +58,8 @@
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
-#include "templates/gui/gallery/gallery_ribbon_services.h"
+#include "templates/gui/template_editor/template_editor_services.h"
+#include "templates/gui/template_editor/template_editor_window.h"
 
 namespace vlm {
 
@@ -110,12 +111,13 @@ class ProgramWindowPort : public EditorWindowPort {
  public:
   using EditorWindowPort::EditorWindowPort;
   void CheckProjectNotes() override { ConfirmProjectNotesSaved(); }
+  void CloseProjectWindows() override { CloseTemplateEditor(); }
 };
 
 // The ribbon's answers: the site tools of the command layer and template editing's own.
-class ProgramRibbonServices : public GalleryRibbonServices {
+class ProgramRibbonServices : public TemplateEditingRibbonServices {
  public:
-  explicit ProgramRibbonServices(MainWindow& window) : GalleryRibbonServices(&window), window_(window) {}
+  explicit ProgramRibbonServices(MainWindow& window) : TemplateEditingRibbonServices(&window), window_(window) {}
   void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
   void ShowReplaceDialog() override { vlm::ShowSiteReplace(&window_); }
   void ShowKeywordsDialog() override { vlm::ShowKeywordsDialog(&window_); }

@@ -16,6 +16,7 @@
 #include "site/core/project/project.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
+#include "shell/core/ribbon/ribbon_services.h"
 
 namespace vlm {
 namespace {
@@ -76,6 +77,11 @@ bool FullBuild(bool rebuildGraphics, BuildCommandHost& host) {
 }
 
 }  // namespace
+
+void BuildCommandHost::CloseTemplateEditors() {
+  ribbonServices().CloseTemplateEditor();
+  ribbonServices().CloseEditableImages();
+}
 
 const BuildCommandInfo* BuildCommandRows(std::size_t& count) {
   count = std::size(kRows);

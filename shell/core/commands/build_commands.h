@@ -30,7 +30,7 @@ class BuildCommandHost {
  public:
   virtual ~BuildCommandHost() = default;
   // The template editor and the editable-images window.
-  virtual void CloseTemplateEditors() {}
+  virtual void CloseTemplateEditors();
   virtual void ShowStatus(int panel, const std::string& text) {}
   virtual void SetProgressMax(int maximum) {}
   virtual void SetProgress(int position) {}

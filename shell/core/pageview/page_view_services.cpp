@@ -30,7 +30,6 @@ void PageViewServices::EditAreaRandomizer(const std::string&) { SayNotInThisVers
 void PageViewServices::OpenEditableImages(const std::string&, int, int, bool, bool) {
   SayNotInThisVersion("Editable Images");
 }
-void PageViewServices::OpenTemplateEditor(int, int, bool) { SayNotInThisVersion("The template editor"); }
 void PageViewServices::OpenAdvancedPageSettings() { SayNotInThisVersion("Advanced Page Settings"); }
 
 PageViewServices& pageViewServices() { return SlotWithDefault<PageViewServices>().get(); }

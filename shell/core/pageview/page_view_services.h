@@ -41,7 +41,6 @@ class PageViewServices {
   // The editable template images of an image map, at the cursor position.
   virtual void OpenEditableImages(const std::string& mapName, int x, int y, bool settingsMode, bool footer);
   // The template editor on one of its panels.
-  virtual void OpenTemplateEditor(int panel, int page, bool flag);
   // The "Page Settings" ribbon page in front with the advanced page settings.
   virtual void OpenAdvancedPageSettings();
 };

@@ -13,6 +13,7 @@
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/floating_site_name_editor.h"
+#include "shell/core/ribbon/template_commands.h"
 #include "shell/gui/ribbon/template_screenshot.h"
 #include "shell/gui/window/main_window.h"
 #include "site/core/project/program_state.h"
@@ -100,15 +101,18 @@ void ShellPageView::ShowBrowserPopup(const QPoint& position) {
     popup_->addSeparator();
     QMenu* headline = popup_->addMenu("Edit Headline (Site Name)");
     headline->menuAction()->setObjectName("popHeadline");
-    headline->addAction("Headline Font and Position", [] { pageViewServices().OpenTemplateEditor(1, 0, false); });
+    headline->addAction("Headline Font and Position", [] { OpenHeadlineEditor(0); });
     headline->addAction("Headline Text",
                         [this] { EditSiteName(false, QCursor::pos() + QPoint(2, 0)); });
     QMenu* elements = popup_->addMenu("Edit template elements");
     elements->menuAction()->setObjectName("popTemplateElements");
-    const char* panels[] = {"Menu Font", "Page Menu Font", "Page Headers", "Default template button"};
-    for (int panel = 0; panel < 4; ++panel) {
-      elements->addAction(panels[panel], [panel] { pageViewServices().OpenTemplateEditor(panel + 2, 0, false); });
-    }
+    // The ribbon's Edit Template entries of the same names.
+    using Entry = std::pair<const char*, const char*>;
+    for (auto [caption, action] : {Entry{"Menu Font", "action_template_editfont"},
+                                   Entry{"Page Menu Font", "action_template_pagemenufont"},
+                                   Entry{"Page Headers", "action_template_pageheaders"},
+                                   Entry{"Default template button", "action_template_button"}})
+      elements->addAction(caption, [action] { RunTemplateEditorAction(action); });
     popup_->addSeparator();
     popup_
         ->addAction("Back",

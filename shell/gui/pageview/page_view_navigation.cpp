@@ -11,6 +11,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "platform/browser/browser_view.h"
 #include "platform/dataset/dataset.h"
+#include "shell/core/ribbon/template_commands.h"
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
@@ -153,7 +154,7 @@ void ShellPageView::CarryOut(const NavigationDecision& decision) {
       EditSiteName(decision.slogan, QPoint(cursor.x() + 2, cursor.y()));
       break;
     case NavigationAction::kEditPageHeader:
-      pageViewServices().OpenTemplateEditor(2, 4, true);
+      RunTemplateEditorAction("action_template_pageheaders");
       break;
     case NavigationAction::kLoadPage:
       LoadLinkedPage(decision);

@@ -30,6 +30,9 @@ class MainWindowPort {
   virtual void ShowTemplatePicture(const std::string& pictureFile) {}
   // Offers to save unsaved project notes before the project closes.
   virtual void CheckProjectNotes() {}
+  // Closes the windows that work on the project's files (the template
+  // editor), each with its own save question.
+  virtual void CloseProjectWindows() {}
   // Shows a picture file in the favicon preview.
   virtual void ShowFavicon(const std::string& pictureFile) {}
   // The favicon size choice: 16 or 32 pixels.

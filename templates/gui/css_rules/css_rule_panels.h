@@ -1,0 +1,80 @@
+// The CSS property panels beside a code editor that edit the rule under its
+// caret: the POSITION group and the panels, loaded from the rule's body, and
+// the panels the user changed since, written back into the editor's lines.
+// The template editor and the page template form both edit rules this way.
+#pragma once
+#include <QWidget>
+#include <set>
+#include <string>
+
+#include "templates/core/css_rules/rule_panel_edits.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace vlm {
+
+class CodeEditor;
+namespace props {
+class PanelStack;
+class TSettingsGroup;
+class TFontGroup;
+class TBackgroundGroup;
+class TBorderGroup;
+class TBorderRadiusGroup;
+class TMarginGroup;
+class TpaddingGroup;
+class TBoxShadowGroup;
+class TTextShadowGroup;
+class TTransformGroup;
+class TTransitionsGroup;
+class TAdditionalGroup;
+}  // namespace props
+
+class CssRulePanels : public QWidget {
+  Q_OBJECT
+
+ public:
+  // withEffects adds the TRANSFORM and TEXT SHADOW panels.
+  explicit CssRulePanels(bool withEffects, QWidget* parent = nullptr);
+
+  // The panels show the rule; nothing is marked changed.
+  void LoadRule(const std::string& rule);
+  bool Changed() const { return !marked_.empty(); }
+  RulePanelEdits Edits() const;
+  // Writes the changed panels into the rule starting at Line of the editor;
+  // true when something was written. The marks are cleared.
+  bool WriteBack(CodeEditor& editor, int line);
+
+  QLabel* lab_editingcaption;
+  QComboBox *cmb_position, *cmb_styles_float, *cmb_clear;
+  QLineEdit *ed_positionleft, *ed_positiontop, *ed_positionright, *ed_positionbottom, *ed_zindex, *ed_sizewidth,
+      *ed_size_height;
+  props::PanelStack* panels;
+  props::TFontGroup* group_font;
+  props::TBackgroundGroup* group_background;
+  props::TBorderGroup* group_borders;
+  props::TBorderRadiusGroup* group_borderradius;
+  props::TMarginGroup* group_margin;
+  props::TpaddingGroup* group_padding;
+  props::TBoxShadowGroup* group_boxshadow;
+  props::TTextShadowGroup* group_textshadow = nullptr;
+  props::TTransformGroup* group_transform = nullptr;
+  props::TTransitionsGroup* group_transitions;
+  props::TAdditionalGroup* group_addtional;
+
+ signals:
+  // A panel was changed (while editing) or left with a change.
+  void changed(bool leftPanel);
+
+ private:
+  QWidget* BuildPositionGroup();
+  void Mark(const QObject* panel, bool leftPanel);
+
+  std::set<const QObject*> marked_;
+  QWidget* positionGroup_;
+  bool loading_ = false;
+};
+
+}  // namespace vlm

@@ -1,0 +1,347 @@
+#include "templates/gui/template_editor/template_editor_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/not_built.h"
+#include "foundation/core/ports/prompter.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/gui/dialogs/window_placement.h"
+#include "foundation/gui/text/code_editor.h"
+#include "site/core/settings/web_ini.h"
+#include "templates/core/css_rules/css_rule_lines.h"
+#include "templates/core/install/project_styles.h"
+#include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/template_editor/template_editor_services.h"
+
+namespace vlm {
+namespace {
+
+enum EditorTab { kCssTab = 0, kHtmlTab = 1 };
+
+QPointer<Tfrm_templateEditor>& EditorInstance() {
+  static QPointer<Tfrm_templateEditor> instance;
+  return instance;
+}
+
+}  // namespace
+
+Tfrm_templateEditor::Tfrm_templateEditor(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName("frm_templateEditor");
+  setWindowTitle("TEMPLATE EDITOR (Advanced Users Only!)");
+  pc = new QTabWidget(this);
+  pc->setObjectName("pc");
+  pc->addTab(BuildCssPage(), "CSS STYLES");
+  pc->addTab(BuildHtmlPage(), "HTML");
+  btn_saveclose = new QPushButton("Save And Close", this);
+  btn_saveclose->setObjectName("btn_saveclose");
+  connect(btn_saveclose, &QPushButton::clicked, this, &QWidget::close);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pc);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(btn_saveclose);
+  layout->addLayout(bottom);
+  BuildMenu();
+  connect(pc, &QTabWidget::currentChanged, this, [this](int) { TabChanging(); });
+  resize(1100, 700);
+}
+
+Tfrm_templateEditor::~Tfrm_templateEditor() {
+  // Closing removes the work files; a window freed while open (the program
+  // ending) leaves none behind either.
+  if (const TWebIni* settings = WebIni(); open_ && settings) RemoveTemplateEditorWorkFiles(*settings, edits_);
+}
+
+QWidget* Tfrm_templateEditor::BuildCssPage() {
+  auto* page = new QWidget;
+  auto* splitter = new QSplitter(page);
+  auto* left = new QWidget;
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  ed_search = new QLineEdit;
+  ed_search->setObjectName("ed_search");
+  ed_search->setPlaceholderText("Search");
+  syn_css = new CodeEditor(CodeEditor::Language::kCss);
+  syn_css->setObjectName("syn_css");
+  leftLayout->addWidget(ed_search);
+  leftLayout->addWidget(syn_css);
+  connect(syn_css, &CodeEditor::caretLineChosen, this, &Tfrm_templateEditor::CaretLineChosen);
+  connect(syn_css, &CodeEditor::textChanged, this, [this] {
+    if (!loading_) edits_.cssChanged = true;
+  });
+  connect(ed_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!text.isEmpty() && syn_css->FindLine(text.toStdString())) CaretLineChosen(syn_css->CaretLine());
+  });
+
+  rulePanels = new CssRulePanels(true);
+  splitter->addWidget(left);
+  splitter->addWidget(rulePanels);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(splitter);
+  return page;
+}
+
+QWidget* Tfrm_templateEditor::BuildHtmlPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* top = new QHBoxLayout;
+  auto* status = new QLabel("Advanced Users Only!");
+  status->setObjectName("status_html");
+  btn_resetpagelevel = new QPushButton("Reset Page Level Html");
+  btn_resetpagelevel->setObjectName("btn_resetpagelevel");
+  connect(btn_resetpagelevel, &QPushButton::clicked, this, &Tfrm_templateEditor::ResetPageLevelHtml);
+  top->addWidget(status);
+  top->addStretch();
+  top->addWidget(btn_resetpagelevel);
+  syn_html = new CodeEditor(CodeEditor::Language::kHtml);
+  syn_html->setObjectName("syn_html");
+  layout->addLayout(top);
+  layout->addWidget(syn_html);
+  return page;
+}
+
+void Tfrm_templateEditor::BuildMenu() {
+  pop_csseditor = new QMenu(this);
+  pop_csseditor->setObjectName("pop_csseditor");
+  const auto editor = [this] { return pc->currentIndex() == kCssTab ? syn_css : syn_html; };
+  QAction* undo = pop_csseditor->addAction("Undo", [editor] { editor()->undo(); });
+  QAction* redo = pop_csseditor->addAction("Redo", [editor] { editor()->redo(); });
+  pop_csseditor->addSeparator();
+  QAction* cut = pop_csseditor->addAction("Cut", [editor] { editor()->cut(); });
+  QAction* copy = pop_csseditor->addAction("Copy", [editor] { editor()->copy(); });
+  QAction* paste = pop_csseditor->addAction("Paste", [editor] { editor()->paste(); });
+  pop_csseditor->addAction("Select All", [editor] { editor()->selectAll(); });
+  pop_csseditor->addSeparator();
+  QAction* restoreStyle = pop_csseditor->addAction("Restore Current Style", this, &Tfrm_templateEditor::RestoreCurrentStyle);
+  restoreStyle->setObjectName("mi_restorecurrentstyle");
+  QAction* restoreAll = pop_csseditor->addAction("Restore All Styles", this, &Tfrm_templateEditor::RestoreAllStyles);
+  restoreAll->setObjectName("mi_restoreallstyles");
+  QAction* restoreHtml =
+      pop_csseditor->addAction("Restore template html code", this, &Tfrm_templateEditor::RestoreTemplateHtml);
+  restoreHtml->setObjectName("mi_restorehtml");
+  QAction* wrap = pop_csseditor->addAction("Word Wrap");
+  wrap->setCheckable(true);
+  connect(wrap, &QAction::toggled, this,
+          [this](bool on) { syn_html->setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone); });
+  QAction* special = pop_csseditor->addAction("Show Special Characters");
+  special->setCheckable(true);
+  connect(special, &QAction::toggled, this, [this](bool on) {
+    for (CodeEditor* code : {syn_css, syn_html}) {
+      code->setWhitespaceVisibility(on ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+      code->setEolVisibility(on);
+    }
+  });
+  connect(pop_csseditor, &QMenu::aboutToShow, this, [=, this] {
+    CodeEditor* code = editor();
+    undo->setEnabled(code->isUndoAvailable());
+    redo->setEnabled(code->isRedoAvailable());
+    cut->setEnabled(code->hasSelectedText());
+    copy->setEnabled(code->hasSelectedText());
+    paste->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    const bool css = pc->currentIndex() == kCssTab;
+    restoreStyle->setVisible(css);
+    restoreAll->setVisible(css);
+    restoreHtml->setVisible(!css);
+    wrap->setVisible(!css);
+  });
+  for (CodeEditor* code : {syn_css, syn_html}) {
+    code->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(code, &QWidget::customContextMenuRequested, this,
+            [this, code](const QPoint& at) { pop_csseditor->popup(code->mapToGlobal(at)); });
+  }
+}
+
+void Tfrm_templateEditor::Open(int tab, int element, int variant) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  templateFolder_ = settings->projectTemplateFolder;
+  const std::string& folder = templateFolder_;
+  if (!IsFile(folder + "noframes.def")) CopyFileTo(folder + "noframes.html", folder + "noframes.def");
+  if (!open_) {
+    // A new session: the state of the last one is gone.
+    edits_ = {};
+    for (int index = 0; index < kElementBlockCount; ++index)
+      edits_.blocks[index] = ReadElementBlock(index, settings->userTemplateFolder, folder);
+    if (RestoreFormPlacement(this, 400)) setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  loading_ = true;
+  pc->setCurrentIndex(kCssTab);
+  syn_css->SetCode(LoadTextFile(folder + "styles.css"));
+  edits_.defaultStyles = LoadTextFile(folder + "styles.def");
+  syn_html->SetCode(LoadTextFile(folder + "noframes.html"));
+  edits_.loadedHtml = syn_html->Code();
+  loading_ = false;
+  currentRuleLine_ = -1;
+  LoadRule(-1, "");
+  open_ = true;
+  show();
+  raise();
+  activateWindow();
+
+  pc->setCurrentIndex(tab == 1 ? kHtmlTab : kCssTab);
+  if (tab < 2) return;
+  if (element == 1 && Contains(edits_.defaultStyles, "#sitename1")) {
+    // The template writes its site name as text: its rule is what to edit.
+    settings->TEMPLATETEXTSITENAME = true;
+    element = 5;
+  }
+  switch (element) {
+    case 1: SayNotInThisVersion("The website title settings"); break;
+    case 2: SelectRule("body"); break;
+    case 3: SelectRule(Contains(syn_css->Code(), "#page_bg") ? "#page_bg" : "#xm1"); break;
+    case 4:
+      if (variant == 2) SelectRule(".mmenu");
+      if (variant == 3) SelectRule(".smenu");
+      if (variant == 1) {
+        if (settings->USETEXTPHEADERS)
+          SelectRule(".pageheader h1");
+        else
+          SayNotInThisVersion("The template element editor");
+      }
+      break;
+    case 5: SelectRule(variant == 1 ? "#sitename2" : "#sitename1"); break;
+    default: break;
+  }
+}
+
+void Tfrm_templateEditor::SelectRule(const std::string& selector) {
+  CommitPendingEdit();
+  std::vector<std::string> lines = syn_css->CodeLines();
+  const size_t before = lines.size();
+  const int line = FindCssRule(lines, selector);
+  if (line < 0) return;
+  if (lines.size() != before) {
+    loading_ = true;
+    syn_css->SetCodeLines(lines);
+    loading_ = false;
+  }
+  pc->setCurrentIndex(kCssTab);
+  syn_css->GoToLine(line);
+  LoadRule(line, CssRuleFromLine(lines, line));
+}
+
+void Tfrm_templateEditor::CaretLineChosen(int line) {
+  if (line != currentRuleLine_) CommitPendingEdit();
+  const CaretRule found = GetCssRuleAtLine(syn_css->CodeLines(), line, currentRuleLine_);
+  if (found.kind == CaretRule::kOutside) {
+    currentRuleLine_ = -1;
+    LoadRule(-1, "");
+  } else if (found.kind == CaretRule::kRule) {
+    LoadRule(found.line, found.text);
+  }
+}
+
+void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
+  currentRuleLine_ = line;
+  rulePanels->LoadRule(rule);
+}
+
+bool Tfrm_templateEditor::CommitPendingEdit() {
+  loading_ = true;
+  const bool wrote = rulePanels->WriteBack(*syn_css, currentRuleLine_);
+  loading_ = false;
+  if (wrote) edits_.cssChanged = true;
+  return wrote;
+}
+
+void Tfrm_templateEditor::TabChanging() {
+  CommitPendingEdit();
+  if (pc->currentIndex() == kCssTab && currentRuleLine_ >= 0 && syn_css->CaretLine() != currentRuleLine_)
+    syn_css->GoToLine(currentRuleLine_);
+}
+
+void Tfrm_templateEditor::RestoreCurrentStyle() {
+  if (currentRuleLine_ < 0) return;
+  std::vector<std::string> lines = syn_css->CodeLines();
+  const std::string selector = CssRuleSelector(CssRuleFromLine(lines, currentRuleLine_));
+  const std::string chunk = FindCssChunk(edits_.defaultStyles, selector);
+  PutRuleLines(lines, currentRuleLine_, CssRuleSelector(chunk), CssRuleBody(chunk));
+  if (chunk.empty()) lines[currentRuleLine_].clear();
+  syn_css->SetCodeLines(lines);
+  edits_.cssChanged = true;
+  LoadRule(currentRuleLine_, chunk);
+}
+
+void Tfrm_templateEditor::RestoreAllStyles() {
+  const TWebIni* settings = WebIni();
+  if (!settings) return;
+  syn_css->SetCode(edits_.defaultStyles + "\r\n" + LoadProjectStyles(settings->ProjectFolder()));
+  edits_.cssChanged = true;
+  LoadRule(currentRuleLine_, CssRuleFromLine(syn_css->CodeLines(), currentRuleLine_));
+}
+
+void Tfrm_templateEditor::RestoreTemplateHtml() { syn_html->SetCode(LoadTextFile(templateFolder_ + "noframes.def")); }
+
+void Tfrm_templateEditor::ResetPageLevelHtml() {
+  const TWebIni* settings = WebIni();
+  if (!settings ||
+      !AskYesNo("This will reset page level html for all pages in project! Continue?", kIconQuestion))
+    return;
+  CleanFolder(settings->userTemplateFolder, "noframes*.html");
+}
+
+bool Tfrm_templateEditor::FormClose() {
+  TWebIni* settings = WebIni();
+  if (!settings || !open_) return true;
+  settings->footerRuleCache.clear();
+  CommitPendingEdit();
+  edits_.css = syn_css->Code();
+  edits_.html = syn_html->Code();
+  if (TemplateEditsPending(edits_) && AskYesNo("Save Changes?", kIconQuestion)) {
+    ProgramTemplateEditorServices services;
+    const TemplateSaveResult result = SaveTemplateChanges(*settings, edits_, services);
+    if (!result.saved) {
+      ShowMessage("Cannot save, file (" + result.failedFile + ") is locked!", kIconError);
+      return false;
+    }
+  }
+  RemoveTemplateEditorWorkFiles(*settings, edits_);
+  StoreFormPlacement(this, isMaximized() ? "max" : "");
+  open_ = false;
+  return true;
+}
+
+void Tfrm_templateEditor::closeEvent(QCloseEvent* event) {
+  if (!FormClose()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void OpenTemplateEditor(QWidget* mainWindow, int tab, int element, int variant) {
+  if (!WebIni()) return;
+  QPointer<Tfrm_templateEditor>& instance = EditorInstance();
+  if (!instance) instance = new Tfrm_templateEditor(mainWindow);
+  instance->Open(tab, element, variant);
+}
+
+void CloseTemplateEditor() {
+  QPointer<Tfrm_templateEditor>& instance = EditorInstance();
+  if (!instance) return;
+  if (instance->isVisible() && !instance->close()) return;  // kept open: a file could not be saved
+  delete instance.data();
+  instance = nullptr;
+}
+
+Tfrm_templateEditor* TemplateEditorWindow() { return EditorInstance().data(); }
+
+}  // namespace vlm

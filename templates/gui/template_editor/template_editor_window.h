@@ -1,0 +1,81 @@
+// The template editor: the project's own copy of its template, edited as
+// its style sheet (with the CSS property panels on the rule under the
+// caret) and its page frame HTML. One window program-wide, modeless; closing
+// it asks whether to save what changed and then removes its work files.
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "templates/core/template_editor/template_save.h"
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace vlm {
+
+class CodeEditor;
+class CssRulePanels;
+
+class Tfrm_templateEditor : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Tfrm_templateEditor(QWidget* owner);
+  ~Tfrm_templateEditor() override;
+
+  // Loads the template's files and shows the tab; Element and Variant
+  // choose the rule shown first.
+  void Open(int tab, int element, int variant);
+  // Chooses the rule of a selector: its line gets the caret and the panels
+  // show it (a selector without ":" gets an empty rule when the style sheet
+  // lacks it).
+  void SelectRule(const std::string& selector);
+  // Writes the panels' changes into the current rule; true when it did.
+  bool CommitPendingEdit();
+
+  QTabWidget* pc;
+  CodeEditor* syn_css;
+  CodeEditor* syn_html;
+  QLineEdit* ed_search;
+  CssRulePanels* rulePanels;
+  QPushButton* btn_saveclose;
+  QPushButton* btn_resetpagelevel;
+  QMenu* pop_csseditor;
+
+  int CurrentRuleLine() const { return currentRuleLine_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* BuildCssPage();
+  QWidget* BuildHtmlPage();
+  void BuildMenu();
+  void CaretLineChosen(int line);
+  void LoadRule(int line, const std::string& rule);
+  void TabChanging();
+  void RestoreCurrentStyle();
+  void RestoreAllStyles();
+  void RestoreTemplateHtml();
+  void ResetPageLevelHtml();
+  // The close question and the save; false keeps the editor open.
+  bool FormClose();
+
+  TemplateEditorEdits edits_;
+  std::string templateFolder_;
+  int currentRuleLine_ = -1;
+  bool loading_ = false;
+  bool open_ = false;
+};
+
+// The program's one editor: created over the main window when missing,
+// loaded and shown.
+void OpenTemplateEditor(QWidget* mainWindow, int tab, int element, int variant);
+// Closes it (with the save question) and frees it; a save that failed keeps it.
+void CloseTemplateEditor();
+// The open editor, nullptr when none.
+Tfrm_templateEditor* TemplateEditorWindow();
+
+}  // namespace vlm

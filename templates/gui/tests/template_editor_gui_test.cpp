@@ -1,0 +1,93 @@
+// The template editor window on the sample project: a rule chosen by the
+// caret or by a ribbon entry, a panel's change written into it, and the
+// save question on closing.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <filesystem>
+
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/gui/text/code_editor.h"
+#include "properties/gui/panels/background_group.h"
+#include "site/core/settings/web_ini.h"
+#include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/template_editor/template_editor_window.h"
+#include "templates/tests/template_store_sandbox.h"
+
+namespace vlm {
+namespace {
+
+class TemplateEditorGui : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::GuiApplication();
+    project = box.OpenDemo();
+    box.root.Write(box.Rel(project + "template/styles.css"), "body {\r\ncolor:#000;\r\n}\r\n\r\n#xm1{width:900px}\r\n");
+    box.root.Write(box.Rel(project + "template/styles.def"), "body {\r\ncolor:#000;\r\n}\r\n#xm1{width:900px}\r\n");
+    box.root.Write(box.Rel(project + "template/noframes.html"), "<html><body>%PAGE%</body></html>\r\n");
+  }
+  void TearDown() override { CloseTemplateEditor(); }
+  std::string Read(const std::string& path) { return box.root.Read(box.Rel(project + path)); }
+
+  testing::TemplateStoreSandbox box;
+  std::string project;
+};
+
+TEST_F(TemplateEditorGui, BackgroundColourOfTheBodyRuleIsSavedOnYes) {
+  OpenTemplateEditor(nullptr, 2, 2, 0);  // Template Background: the body rule
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->CurrentRuleLine(), 0);
+  EXPECT_EQ(editor->rulePanels->lab_editingcaption->text(), "EDITING CSS STYLE: [body]");
+
+  editor->rulePanels->group_background->BgColor->setText("123456");
+  emit editor->rulePanels->group_background->cssChange(editor->rulePanels->group_background);
+  editor->syn_css->GoToLine(3);  // the blank line: the rule is left and written back
+  emit editor->syn_css->caretLineChosen(3);
+  EXPECT_EQ(editor->CurrentRuleLine(), -1);
+  EXPECT_NE(editor->syn_css->Code().find("#123456"), std::string::npos) << editor->syn_css->Code();
+
+  testing::ScriptedPrompter answers({mrYes});
+  editor->btn_saveclose->click();
+  ASSERT_EQ(answers.asked.size(), 1u);
+  EXPECT_EQ(answers.asked[0].text, "Save Changes?");
+  EXPECT_NE(Read("template/styles.css").find("#123456"), std::string::npos);
+  EXPECT_FALSE(editor->isVisible());
+}
+
+TEST_F(TemplateEditorGui, CaretChoosesRulesAndUntouchedEditsAskNothing) {
+  OpenTemplateEditor(nullptr, 0, 0, 0);
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  editor->syn_css->GoToLine(4);
+  emit editor->syn_css->caretLineChosen(4);
+  EXPECT_EQ(editor->CurrentRuleLine(), 4);
+  EXPECT_EQ(editor->rulePanels->lab_editingcaption->text(), "EDITING CSS STYLE: [#xm1]");
+  EXPECT_EQ(editor->rulePanels->ed_sizewidth->text(), "900px");
+
+  box.root.Write(box.Rel(project + "template/nfx.html"), "preview");
+  testing::ScriptedPrompter answers({mrYes});
+  editor->close();
+  EXPECT_TRUE(answers.asked.empty()) << "nothing changed: no question";
+  EXPECT_EQ(Read("template/styles.css"), "body {\r\ncolor:#000;\r\n}\r\n\r\n#xm1{width:900px}\r\n");
+  EXPECT_FALSE(std::filesystem::exists(project + "template/nfx.html")) << "work files go in any case";
+}
+
+TEST_F(TemplateEditorGui, ReadOnlyStyleSheetKeepsTheEditorOpen) {
+  OpenTemplateEditor(nullptr, 2, 2, 0);
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  std::filesystem::permissions(project + "template/styles.css", std::filesystem::perms::owner_read);
+  editor->syn_css->append("p{}\r\n");
+  testing::ScriptedPrompter answers({mrYes});
+  testing::RecordingSink messages;
+  editor->close();
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(messages.Contains("Cannot save, file (")) ;
+  std::filesystem::permissions(project + "template/styles.css", std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace vlm
