@@ -6,6 +6,7 @@
 #include "commands/core/framed_boxes/framed_block_insert.h"
 #include "commands/core/framed_boxes/table_block_preset.h"
 #include "commands/core/spelling/spell_language.h"
+#include "commands/gui/pagefiles/page_backups_dialog.h"
 #include "commands/gui/spelling/spell_dialog.h"
 #include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
@@ -162,6 +163,10 @@ void EditorCommands::CheckSpelling(editor::IEditor& editor) {
   }
   if (editor.EditedCell()) editor.LeaveCell();  // the walk starts at the top of the page
   RunSpellCheck(editor, *checker, QApplication::activeWindow());
+}
+
+void EditorCommands::RestorePageBackup(editor::IEditor& editor) {
+  vlm::RestorePageBackup(editor, QApplication::activeWindow());
 }
 
 }  // namespace vlm

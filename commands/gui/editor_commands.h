@@ -42,6 +42,8 @@ class EditorCommands : public EditorCommandPort {
   void CheckSpelling(editor::IEditor& editor) override;
   // The "Embed Media" dialog for a new HTML5 audio or video object.
   void EmbedMedia(editor::IEditor& editor) override;
+  // The only backup of the current page at once, else the one chosen in "Page Backups".
+  void RestorePageBackup(editor::IEditor& editor) override;
   // Runs the command link's verb (editor_link_commands.cpp).
   void HandleActionLink(editor::IEditor& editor, const std::string& target) override;
 };

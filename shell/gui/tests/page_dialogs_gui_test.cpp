@@ -6,6 +6,8 @@
 // clean, the picture beside it), and "Reset To Template Default" takes the
 // page's own background away again. "Page Protection" protects a page, whose
 // plain page file goes.
+// "Restore page from back-up" lists a page's backups with their dates and
+// puts the chosen one into the page; the only one comes back at once.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,13 +19,19 @@
 #include <QToolButton>
 #include <filesystem>
 
+#include "commands/core/pagefiles/page_backups.h"
+#include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/core/text/plain_text.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/command_output.h"
 #include "properties/gui/panels/background_group.h"
+#include "shell/gui/page_editor/editor_popup_menu.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
@@ -181,6 +189,79 @@ TEST(PageDialogsGui, PageBackgroundColourAndPictureReachTheBuiltPage) {
     EXPECT_EQ(protect->text(), "Page Protection (on)");
     EXPECT_FALSE(std::filesystem::exists(prices)) << "a protected page is built as a script";
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A page document holding one paragraph of Text.
+std::string BackupDocument(const std::string& text) {
+  richdoc::Document page;
+  richdoc::Item paragraph;
+  paragraph.text = text;
+  page.Append(paragraph);
+  return richdoc::SaveVdoc(page);
+}
+
+TEST(PageDialogsGui, PageBackupsAreListedWithTheirDatesAndRestored) {
+  testing::GuiApplication();
+  testing::BuiltSample sample;
+  ASSERT_TRUE(sample.built);
+  testing::RecordingSink messages;
+  const std::string project = sample.Project();
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::string folder = OpenProjectBackupFolder();
+    ASSERT_FALSE(folder.empty());
+    EnsureFolder(folder);
+    const std::string chosen = BackupDocument("Backup two of the repairs");
+    SaveBinaryFileIfChanged(folder + "25.rvf", BackupDocument("Backup zero"));
+    SaveBinaryFileIfChanged(folder + "25.rvf1", BackupDocument("Backup one"));
+    SaveBinaryFileIfChanged(folder + "25.rvf2", chosen);
+    SaveBinaryFileIfChanged(folder + "27.rvf", "no page document");
+    auto* popup = window.findChild<EditorPopupMenu*>();
+    ASSERT_NE(popup, nullptr);
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+
+    MainWebTree()->SelectPageById(25);
+    QApplication::processEvents();
+    QStringList listed;
+    testing::ModalResponder responder;
+    responder.Then([&](QWidget* dialog) {
+      EXPECT_EQ(dialog->windowTitle(), "Page Backups");
+      auto* list = dialog->findChild<QListWidget*>("lb_pagebackups");
+      for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+      list->setCurrentRow(2);
+      testing::ClickButton(dialog, "btn_Ok");
+    });
+    popup->restoreBackup->trigger();
+    ASSERT_EQ(listed.size(), 3);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(listed[i].startsWith(QString("backup%1 20").arg(i))) << listed[i].toStdString();
+    EXPECT_NE(editor::DocumentPlainText(host->Editor().document()).find("Backup two of the repairs"),
+              std::string::npos);
+    EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), chosen);
+
+    MainWebTree()->SelectPageById(26);  // leaving the page stores it
+    QApplication::processEvents();
+    popup->restoreBackup->trigger();
+    EXPECT_TRUE(messages.Contains("Backup not available for this page!"));
+
+    MainWebTree()->SelectPageById(27);
+    QApplication::processEvents();
+    const std::string before = dm().tabWeb.FieldByName("W_PAGE").AsString();
+    popup->restoreBackup->trigger();  // the only backup comes at once, but it is damaged
+    EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), before);
+    EXPECT_EQ(messages.messages.size(), 2u);
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    EXPECT_NE(testing::ReadFileBytes(project + "web/en/repairs.html").find("Backup two of the repairs"),
+              std::string::npos);
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
