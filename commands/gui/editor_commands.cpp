@@ -7,6 +7,7 @@
 #include "commands/core/framed_boxes/table_block_preset.h"
 #include "commands/core/spelling/spell_language.h"
 #include "commands/gui/pagefiles/page_backups_dialog.h"
+#include "commands/gui/pagefiles/page_presets.h"
 #include "commands/gui/spelling/spell_dialog.h"
 #include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
@@ -167,6 +168,12 @@ void EditorCommands::CheckSpelling(editor::IEditor& editor) {
 
 void EditorCommands::RestorePageBackup(editor::IEditor& editor) {
   vlm::RestorePageBackup(editor, QApplication::activeWindow());
+}
+
+void EditorCommands::SavePageAsPreset(editor::IEditor&) { vlm::SavePageAsPreset(QApplication::activeWindow()); }
+
+void EditorCommands::ApplyPageLayout(editor::IEditor&, const std::string& baseName, int pageType) {
+  vlm::ApplyPageLayout(baseName, pageType);
 }
 
 }  // namespace vlm

@@ -42,6 +42,9 @@ class EditorCommands : public EditorCommandPort {
   void CheckSpelling(editor::IEditor& editor) override;
   // The "Embed Media" dialog for a new HTML5 audio or video object.
   void EmbedMedia(editor::IEditor& editor) override;
+  // Asks for a name and keeps the current page as a layout preset of its kind.
+  void SavePageAsPreset(editor::IEditor& editor) override;
+  void ApplyPageLayout(editor::IEditor& editor, const std::string& baseName, int pageType) override;
   // The only backup of the current page at once, else the one chosen in "Page Backups".
   void RestorePageBackup(editor::IEditor& editor) override;
   // Runs the command link's verb (editor_link_commands.cpp).

@@ -6,6 +6,7 @@
 #include "commands/core/replace/editor_replace.h"
 #include "commands/core/replace/site_replace.h"
 #include "editor/core/find/item_walk.h"
+#include "editor/core/text/plain_text.h"
 #include "site/core/table/page_cursor.h"
 #include "site_table_fixture.h"
 

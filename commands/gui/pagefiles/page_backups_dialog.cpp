@@ -6,14 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "document/core/vdoc.h"
+#include "commands/gui/pagefiles/page_content_swap.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/ribbon/ribbon_context.h"
-#include "shell/gui/page_editor/page_editor_host.h"
-#include "shell/core/page_editor/page_editor_binding.h"
 
 namespace vlm {
 namespace {
@@ -21,26 +19,6 @@ namespace {
 QString PageBackupEntry(const PageBackupFile& backup) {
   const QDateTime written = QFileInfo(QString::fromStdString(backup.path)).lastModified();
   return QString("backup%1 %2").arg(backup.number).arg(written.toString("yyyy-MM-dd HH:mm:ss"));
-}
-
-// The backup's bytes become the page's content and the editor shows them;
-// a copy that is no page document is named and changes nothing.
-void LoadPageBackup(const PageBackupFile& backup) {
-  PageEditorHost* host = MainPageEditor();
-  if (!host) return;
-  const std::string bytes = LoadBinaryFile(backup.path);
-  richdoc::Document check;
-  const richdoc::VdocResult loaded = richdoc::LoadVdoc(bytes, check, backup.path);
-  if (!loaded.ok) {
-    ShowMessage(loaded.message, kIconError);
-    return;
-  }
-  Dataset* page = EditableCurrentPage();
-  if (!page) return;
-  page->FieldByName("W_PAGE").SetString(bytes);
-  host->Binding().Reload();
-  host->Binding().RecordChanged(*page);
-  host->View().setFocus();
 }
 
 }  // namespace
@@ -70,11 +48,13 @@ void RestorePageBackup(editor::IEditor&, QWidget* owner) {
     return;
   }
   if (backups.size() == 1) {
-    LoadPageBackup(backups.front());
+    ReplaceCurrentPageContent(LoadBinaryFile(backups.front().path), backups.front().path);
     return;
   }
   Tfrm_pageBackups dialog(backups, owner);
-  if (dialog.exec() == QDialog::Accepted) LoadPageBackup(backups[static_cast<size_t>(dialog.ChosenBackup())]);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const PageBackupFile& chosen = backups[static_cast<size_t>(dialog.ChosenBackup())];
+  ReplaceCurrentPageContent(LoadBinaryFile(chosen.path), chosen.path);
 }
 
 }  // namespace vlm

@@ -46,6 +46,9 @@ void EditorCommandPort::ButtonToText(editor::IEditor&) { SayNotInThisVersion("Bu
 void EditorCommandPort::EditFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
 void EditorCommandPort::EditCssButton(editor::IEditor&) { SayNotInThisVersion("The Button Factory"); }
 void EditorCommandPort::SavePageAsPreset(editor::IEditor&) { SayNotInThisVersion("Save Page Layout Preset"); }
+void EditorCommandPort::ApplyPageLayout(editor::IEditor&, const std::string&, int) {
+  SayNotInThisVersion("Page layout presets");
+}
 void EditorCommandPort::EmbedMedia(editor::IEditor&) { SayNotInThisVersion("Embed Media"); }
 void EditorCommandPort::InsertTemplateField(editor::IEditor&, const std::string& field) {
   SayNotInThisVersion("The template field " + field);

@@ -54,6 +54,8 @@ class EditorCommandPort {
   virtual void EditCssButton(editor::IEditor& editor);
   // "Save Page Layout Preset": the page as a layout preset of its page type.
   virtual void SavePageAsPreset(editor::IEditor& editor);
+  // The layout preset BaseName of PageType into the current page.
+  virtual void ApplyPageLayout(editor::IEditor& editor, const std::string& baseName, int pageType);
   // Creates, renames or deletes the bookmark at the caret; Mobile keeps the
   // mobile page's bookmark list.
   virtual void EditBookmark(editor::IEditor& editor, int charset, bool mobile);

@@ -1,5 +1,7 @@
 #include "shell/gui/page_editor/editor_popup_menu.h"
 
+#include "shell/core/page_editor/page_layout_menu.h"
+
 namespace vlm {
 
 EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent) : QMenu(parent) {
@@ -87,6 +89,8 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   systemCharacters = addAction("Show System Characters");
   systemCharacters->setCheckable(true);
   savePreset = addAction("Save Page Layout Preset");
+  layoutPresets = addMenu("Page Layout Presets");
+  layoutPresets->menuAction()->setVisible(false);
   NameItems();
 }
 
@@ -97,7 +101,8 @@ void EditorPopupMenu::NameItems() {
       {flashProperties, "mi_webPop_objecteditDirect"}, {alignment, "mi_float"},
       {lists, "mi_ListsRight"}, {tableProperties, "miTableProperties"},
       {search, "mi_popRVE_search"}, {spelling, "Spelling1"},
-      {restoreBackup, "mirRestore"}, {systemCharacters, "ShowSpecialCharacters1"}};
+      {restoreBackup, "mirRestore"}, {systemCharacters, "ShowSpecialCharacters1"},
+      {layoutPresets, "mi_pagelayouts"}};
   for (const auto& [item, name] : names) item->setObjectName(name);
 }
 
@@ -143,6 +148,19 @@ void EditorPopupMenu::Apply(const EditorMenuState& s) {
   levels[0]->setEnabled(s.level2Menu);
   levels[1]->setEnabled(s.level3Menu);
   savePreset->setVisible(s.savePagePreset);
+}
+
+void EditorPopupMenu::FillLayoutPresets(int pageType) {
+  layoutPresets->clear();
+  if (pageType >= 0) {
+    for (const PageLayoutMenuEntry& entry : PageLayoutMenuEntries(pageType)) {
+      QAction* item = layoutPresets->addAction(QString::fromStdString(entry.name));
+      item->setToolTip(item->text());
+      connect(item, &QAction::triggered, this,
+              [this, name = item->text(), type = entry.pageType] { emit layoutPresetChosen(name, type); });
+    }
+  }
+  layoutPresets->menuAction()->setVisible(!layoutPresets->isEmpty());
 }
 
 }  // namespace vlm

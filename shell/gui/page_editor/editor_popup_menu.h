@@ -15,6 +15,9 @@ class EditorPopupMenu : public QMenu {
   EditorPopupMenu(editor::EditorActions& actions, QWidget* parent);
 
   void Apply(const EditorMenuState& state);
+  // The layout presets offered for a page of the kind (none without a
+  // project: pass -1); the submenu shows only with entries.
+  void FillLayoutPresets(int pageType);
 
   QAction *undo, *redo, *cut, *copy, *paste, *pasteUnicode, *pasteAsText, *selectAll;
   QAction *properties, *flashProperties, *tableProperties, *cellProperties;
@@ -24,7 +27,10 @@ class EditorPopupMenu : public QMenu {
   QAction *clearLeft, *clearRight, *clearBoth, *unclear;
   QAction *insertRow, *insertColumn, *divInsertColumn, *clearWidths, *clearHeights;
   QAction *search, *spelling, *restoreBackup, *systemCharacters, *savePreset;
-  QMenu *lists, *alignment, *clear, *table, *zeroMode;
+  QMenu *lists, *alignment, *clear, *table, *zeroMode, *layoutPresets;
+
+ signals:
+  void layoutPresetChosen(const QString& baseName, int pageType);
 
  private:
   void NameItems();

@@ -158,7 +158,10 @@ EditorMenuSubject PageEditorHost::MenuSubject() const {
 }
 
 void PageEditorHost::OnContextMenu(QPoint at) {
-  popup_->Apply(ComputeEditorMenuState(MenuSubject()));
+  const EditorMenuSubject subject = MenuSubject();
+  const EditorMenuState state = ComputeEditorMenuState(subject);
+  popup_->Apply(state);
+  popup_->FillLayoutPresets(state.savePagePreset ? subject.pageType : -1);
   // Lists holds the list styles of the formatting tool bar's Lists menu.
   popup_->lists->clear();
   if (toolbar_) popup_->lists->addActions(toolbar_->ListActions());
@@ -221,6 +224,9 @@ void PageEditorHost::WirePopupMenu() {
   // A div box's new column takes its settings along.
   run(m.divInsertColumn, [this] { editorCommandPort().ExecuteTableCommand(*editor_, 4, true); });
   connect(m.search, &QAction::triggered, this, &PageEditorHost::SearchInPage);
+  connect(popup_, &EditorPopupMenu::layoutPresetChosen, this, [this](const QString& name, int pageType) {
+    editorCommandPort().ApplyPageLayout(*editor_, name.toStdString(), pageType);
+  });
   // The list entries belong to the tool bar's menu; the context menu only shows them.
   connect(popup_, &QMenu::aboutToHide, m.lists, &QMenu::clear);
 }

@@ -8,6 +8,9 @@
 // plain page file goes.
 // "Restore page from back-up" lists a page's backups with their dates and
 // puts the chosen one into the page; the only one comes back at once.
+// "Save Page Layout Preset" keeps a page with its picture as a preset of its
+// kind, which "Page Layout Presets" of another page of that kind puts into
+// that page once the user confirms.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include "editor/core/text/plain_text.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "site/core/dialogs/page_layouts.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -262,6 +266,64 @@ TEST(PageDialogsGui, PageBackupsAreListedWithTheirDatesAndRestored) {
     QApplication::processEvents();
     EXPECT_NE(testing::ReadFileBytes(project + "web/en/repairs.html").find("Backup two of the repairs"),
               std::string::npos);
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+TEST(PageDialogsGui, APageSavedAsLayoutPresetIsOfferedForPagesOfItsKind) {
+  testing::GuiApplication();
+  testing::BuiltSample sample;
+  ASSERT_TRUE(sample.built);
+  testing::RecordingSink messages;
+  testing::ScriptedPrompter questions({mrYes});
+  const std::string project = sample.Project();
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    auto* popup = window.findChild<EditorPopupMenu*>();
+    ASSERT_NE(popup, nullptr);
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+    MainWebTree()->SelectPageById(26);
+    QApplication::processEvents();
+    host->Editor().InsertText("Preset wheels text ");
+
+    testing::ModalResponder naming;
+    naming.Then([](QWidget* dialog) {
+      EXPECT_EQ(dialog->windowTitle(), "Name for preset?");
+      dialog->findChild<QComboBox*>("cmb_presets")->setEditText("Workshop");
+      testing::ClickButton(dialog, "btn_Ok");
+    });
+    popup->savePreset->trigger();
+    const std::string preset = PageLayoutFolder() + "Workshop.r00";
+    ASSERT_TRUE(std::filesystem::exists(preset));
+    const std::string stored = testing::ReadFileBytes(preset);
+    EXPECT_NE(stored.find("Preset wheels text"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(PageLayoutFolder() + "images/"));
+
+    MainWebTree()->SelectPageById(28);
+    QApplication::processEvents();
+    popup->FillLayoutPresets(0);
+    QAction* entry = nullptr;
+    for (QAction* item : popup->layoutPresets->actions())
+      if (item->text() == "Workshop") entry = item;
+    ASSERT_NE(entry, nullptr) << "the preset is offered for pages of its kind";
+    entry->trigger();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].text, "This will replace all data on current page. Continue?");
+    EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), stored);
+    EXPECT_NE(editor::DocumentPlainText(host->Editor().document()).find("Preset wheels text"), std::string::npos);
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string about = project + "web/en/about.html";
+    EXPECT_NE(testing::ReadFileBytes(about).find("Preset wheels text"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + about + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);

@@ -1,0 +1,113 @@
+#include "commands/core/pagefiles/page_package.h"
+
+#include <algorithm>
+
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/atomic_file.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_url.h"
+
+namespace vlm {
+namespace {
+
+void AddPackageName(std::vector<std::string>& names, const std::string& name) {
+  if (IsSingleEntryName(name) && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+}
+
+// Every name that follows "../extimages/" in a tag, up to "&", a quote or a blank.
+void AddExtimagesLinks(std::vector<std::string>& names, const std::string& tag) {
+  static constexpr std::string_view kMarker = "../extimages/";
+  for (size_t at = tag.find(kMarker); at != std::string::npos; at = tag.find(kMarker, at + 1)) {
+    const size_t start = at + kMarker.size();
+    const size_t end = tag.find_first_of("&\"' )", start);
+    AddPackageName(names, tag.substr(start, end == std::string::npos ? std::string::npos : end - start));
+  }
+}
+
+void WriteCompanion(const std::string& file, const std::string& text) {
+  if (!Trim(text).empty()) WriteFileAtomic(file, text);
+}
+
+std::string ReadCompanion(const std::string& file) { return IsFile(file) ? LoadBinaryFile(file) : std::string(); }
+
+void CopyIntoPackage(const std::vector<std::string>& names, const std::string& from, const std::string& to) {
+  EnsureFolder(to);
+  for (const std::string& name : names)
+    if (IsFile(from + name)) CopyFileTo(from + name, to + name);
+}
+
+}  // namespace
+
+PackageResources CollectPackageResources(const richdoc::Document& document) {
+  PackageResources resources;
+  document.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    const std::string tag = UrlDecode(item.tag);
+    if (item.kind == richdoc::ItemKind::Picture) AddPackageName(resources.images, ToSlashPath(GetField(item.text, 1)));
+    if (item.table) AddPackageName(resources.extimages, ExtractBetween(tag, "&background=", "&"));
+    AddExtimagesLinks(resources.extimages, tag);
+  });
+  return resources;
+}
+
+void WritePagePackage(const PagePackage& package, const PackageResources& resources, const std::string& folder,
+                      const std::string& name, const std::string& projectFolder) {
+  EnsureFolder(folder);
+  const std::string file = folder + name;
+  WriteFileAtomic(file, package.document);
+  WriteCompanion(file + ".sc", package.scripts);
+  WriteCompanion(file + ".css", package.css);
+  WriteCompanion(file + ".ini", package.settings);
+  CopyIntoPackage(resources.images, projectFolder + "images/", folder + "images/");
+  CopyIntoPackage(resources.extimages, projectFolder + "web/extimages/", folder + "extimages/");
+  EnsureFolder(folder + "extdocs/");
+}
+
+PagePackage ReadPagePackage(const std::string& file) {
+  PagePackage package;
+  package.document = LoadBinaryFile(file);
+  package.scripts = ReadCompanion(file + ".sc");
+  package.css = ReadCompanion(file + ".css");
+  package.settings = ReadCompanion(file + ".ini");
+  return package;
+}
+
+std::string PackageImagesFolder(const std::string& file) {
+  const std::string named = RemoveFileExt(file) + "_files/";
+  return IsFolder(named) ? named : FileFolderOf(file) + "images/";
+}
+
+std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const PackageResources& resources,
+                                               const std::string& projectFolder) {
+  std::vector<PackageCopy> copies;
+  const auto add = [&copies](const std::vector<std::string>& names, const std::string& from, const std::string& to) {
+    for (const std::string& name : names)
+      if (IsSingleEntryName(name) && IsFile(from + name)) copies.push_back({from + name, to + name});
+  };
+  add(resources.images, PackageImagesFolder(file), projectFolder + "images/");
+  add(resources.extimages, FileFolderOf(file) + "extimages/", projectFolder + "web/extimages/");
+  return copies;
+}
+
+std::vector<PackageCopy> ConflictingCopies(const std::vector<PackageCopy>& copies) {
+  std::vector<PackageCopy> conflicts;
+  for (const PackageCopy& copy : copies)
+    if (IsFile(copy.target) && LoadBinaryFile(copy.target) != LoadBinaryFile(copy.source)) conflicts.push_back(copy);
+  return conflicts;
+}
+
+void CopyPackageResources(const std::vector<PackageCopy>& copies, bool keepExisting) {
+  for (const PackageCopy& copy : copies) {
+    if (keepExisting && IsFile(copy.target)) continue;
+    EnsureFileFolder(copy.target);
+    CopyFileTo(copy.source, copy.target);
+  }
+}
+
+}  // namespace vlm

@@ -1,0 +1,58 @@
+// A page's content as files of its own (page presets, exported pages): the
+// document Folder + Name, its companions Name + ".sc" (scripts), ".css" (the
+// page's own CSS) and ".ini" (its settings block), and the folders images/
+// (its pictures) and extimages/ (table backgrounds and pictures the page
+// links from the site's extimages folder).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "document/core/document.h"
+
+namespace vlm {
+
+struct PagePackage {
+  std::string document;  // the stored document
+  std::string scripts;
+  std::string css;
+  std::string settings;
+};
+
+// The files a document names: picture names (for images/) and extimages
+// names, each a plain file name; names that would lead elsewhere are left out.
+struct PackageResources {
+  std::vector<std::string> images;
+  std::vector<std::string> extimages;
+};
+PackageResources CollectPackageResources(const richdoc::Document& document);
+
+// Writes the package; the companions only when they are not blank, the
+// resources that exist in the project copied into the package's folders.
+// Throws FileError when the document cannot be written.
+void WritePagePackage(const PagePackage& package, const PackageResources& resources, const std::string& folder,
+                      const std::string& name, const std::string& projectFolder);
+
+// The document and the companions that exist. Throws FileError when the
+// document cannot be read.
+PagePackage ReadPagePackage(const std::string& file);
+
+// Where a package keeps its pictures: the folder named after the document
+// with "_files/" when it exists, else images/.
+std::string PackageImagesFolder(const std::string& file);
+
+// One file the package brings and the place it goes.
+struct PackageCopy {
+  std::string source;
+  std::string target;
+};
+// The package's resources that reach the project: pictures into images/,
+// the rest into web/extimages/. Only plain names are taken, and only files
+// the package holds.
+std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const PackageResources& resources,
+                                               const std::string& projectFolder);
+// Copies whose target exists with other content.
+std::vector<PackageCopy> ConflictingCopies(const std::vector<PackageCopy>& copies);
+// Copies the files; with keepExisting a target that exists stays as it is.
+void CopyPackageResources(const std::vector<PackageCopy>& copies, bool keepExisting);
+
+}  // namespace vlm

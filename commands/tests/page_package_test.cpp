@@ -1,0 +1,75 @@
+// Page packages as files: what a document names travels beside it, comes
+// back into the project by plain names only, and asks before it replaces a
+// different file of the project.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "commands/core/pagefiles/page_package.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "platform/testing/temp_folder.h"
+
+namespace vlm {
+namespace {
+
+richdoc::Document PackagedPage() {
+  richdoc::Document page;
+  richdoc::Item picture;
+  picture.kind = richdoc::ItemKind::Picture;
+  picture.text = "bike.png|A bike";
+  page.Append(picture);
+  richdoc::Item outside = picture;
+  outside.text = "../../x.png";
+  page.Append(outside);
+  richdoc::Item linked;
+  linked.text = "More";
+  linked.tag = "x.html&HTML=%3Cimg%20src%3D%22..%2Fextimages%2Fwave.jpg%22%3E&";
+  page.Append(linked);
+  return page;
+}
+
+void WritePackageFixture(const std::string& file, const std::string& bytes) {
+  EnsureFileFolder(file);
+  SaveBinaryFileIfChanged(file, bytes);
+}
+
+TEST(PagePackage, ResourcesTravelBesideTheDocumentAndComeBackByPlainNamesOnly) {
+  testing::TempFolder root;
+  const std::string project = root.path() + "project/";
+  WritePackageFixture(project + "images/bike.png", "bike");
+  WritePackageFixture(project + "web/extimages/wave.jpg", "wave");
+  WritePackageFixture(root.path() + "x.png", "outside");
+
+  const PackageResources resources = CollectPackageResources(PackagedPage());
+  EXPECT_EQ(resources.images, std::vector<std::string>{"bike.png"}) << "a name leading elsewhere is left out";
+  EXPECT_EQ(resources.extimages, std::vector<std::string>{"wave.jpg"});
+
+  const std::string folder = root.path() + "preset/";
+  WritePagePackage({"<vdoc/>", "<script></script>", " ", "KEY=1\r\n"}, resources, folder, "Shop.r00", project);
+  EXPECT_TRUE(std::filesystem::exists(folder + "images/bike.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "extimages/wave.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "Shop.r00.css")) << "a blank companion is not written";
+  const PagePackage read = ReadPagePackage(folder + "Shop.r00");
+  EXPECT_EQ(read.document, "<vdoc/>");
+  EXPECT_EQ(read.scripts, "<script></script>");
+  EXPECT_EQ(read.settings, "KEY=1\r\n");
+
+  // Into another project: the same names arrive; a differing picture there
+  // is a conflict the user decides once.
+  const std::string other = root.path() + "other/";
+  WritePackageFixture(other + "images/bike.png", "my own bike");
+  PackageResources asked = resources;
+  asked.images.push_back("../../x.png");
+  const std::vector<PackageCopy> copies = PackageResourceCopies(folder + "Shop.r00", asked, other);
+  ASSERT_EQ(copies.size(), 2u);
+  ASSERT_EQ(ConflictingCopies(copies).size(), 1u);
+  CopyPackageResources(copies, true);
+  EXPECT_EQ(LoadBinaryFile(other + "images/bike.png"), "my own bike");
+  EXPECT_EQ(LoadBinaryFile(other + "web/extimages/wave.jpg"), "wave");
+  CopyPackageResources(copies, false);
+  EXPECT_EQ(LoadBinaryFile(other + "images/bike.png"), "bike");
+}
+
+}  // namespace
+}  // namespace vlm
