@@ -1,5 +1,6 @@
 // The page content inserts of the command layer: pictures chosen from
 // files, special characters and placeholder paragraphs.
+#include "commands/core/images/images_plugin.h"
 #include "commands/core/inserts/object_inserts.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
@@ -19,6 +20,17 @@ void EditorCommands::InsertImages(editor::IEditor& editor) {
   if (files.empty()) return;
   settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(files.front());
   imagesPlugin().InsertFiles(editor, files, project + "images/");
+}
+
+void EditorCommands::InsertImagesPreset(editor::IEditor& editor, int presetIndex, const std::string& presetName) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  ImagesPluginCall call;
+  call.startFolder = settings->LAST_IMAGESFOLDER.empty() ? "none" : settings->LAST_IMAGESFOLDER;
+  call.rs.UseCaptions = true;
+  call.rs.PresetIndex = presetIndex;
+  call.rs.PresetName = presetName;
+  TImagesPlugin(settings->ProjectFolder(), settings).Execute(editor, call);
 }
 
 void EditorCommands::InsertSpecialCharacter(editor::IEditor& editor, int code) {

@@ -11,6 +11,8 @@
 #include "commands/gui/pagedialogs/page_protection_dialog.h"
 #include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
+#include "commands/gui/images/images_ribbon.h"
+#include "commands/gui/images/images_wizard_dialog.h"
 #include "commands/gui/tables/table_ribbon.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
@@ -78,6 +80,8 @@ struct BasePorts::Installed {
   std::optional<TemplatePorts> templates;
   EditorCommands editorCommands;
   ScopedPort<EditorCommandPort> editorCommandsSlot{setEditorCommandPort, editorCommands};
+  ImagesWizardWindow imagesWizardWindow;
+  ScopedPort<ImagesWizardPort> imagesWizardSlot{setImagesWizard, imagesWizardWindow};
 };
 
 BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<Installed>()) {
@@ -176,6 +180,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   InstallLinkCommands(window);
   InstallPageContentCommands(window);
   InstallTableRibbon(window);
+  InstallImagesRibbon(window);
   window.SetCommandHandler("actBrokenLinks", [&window] {
     if (AppState() != kProjectBound) return;
     PostIfEditing(dm().tabWeb);

@@ -1,6 +1,6 @@
 /* Functions that the generated pages call: the mobile index's menus, the
    mobile page's menu, the back-to-top arrow, the detached menu, smooth
-   scrolling to bookmarks, sticky blocks and fluid videos. Plain JavaScript;
+   scrolling to bookmarks, sticky blocks, fluid videos and pop-up links. Plain JavaScript;
    the jQuery plug-ins are only added when jQuery is there. */
 
 /* Opens or closes the list below a mobile index head: the pages of a menu,
@@ -108,4 +108,29 @@ if (window.jQuery) {
       });
     };
   })(window.jQuery);
+}
+
+/* A pop-up link: a picture (isPage 0) shown alone in a window of the given
+   size with its caption as the window's title, or a page (isPage 1);
+   closeAfter milliseconds above 0 close the window again. Without a window
+   (a pop-up blocker) the link opens in place. */
+function openhtml(caption, url, width, height, closeAfter, isPage) {
+  var features = "width=" + width + ",height=" + height + ",resizable=yes,scrollbars=yes";
+  var address = new URL(url, window.location.href).href;
+  var popup = window.open(isPage ? address : "", "_blank", features);
+  if (!popup) {
+    window.location.href = address;
+    return;
+  }
+  if (!isPage) {
+    var page = popup.document;
+    page.title = caption;
+    page.body.style.margin = "0";
+    var picture = page.createElement("img");
+    picture.src = address;
+    picture.alt = caption;
+    picture.style.maxWidth = "100%";
+    page.body.appendChild(picture);
+  }
+  if (closeAfter > 0) setTimeout(function () { popup.close(); }, closeAfter);
 }

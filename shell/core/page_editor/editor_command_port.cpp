@@ -39,6 +39,9 @@ void EditorCommandPort::SetPictureFloat(editor::IEditor&, int) { SayNotInThisVer
 void EditorCommandPort::SetClearSides(editor::IEditor&, int) { SayNotInThisVersion("Clear"); }
 void EditorCommandPort::ReplaceCurrentImage(editor::IEditor&) { SayNotInThisVersion("Replace Image"); }
 void EditorCommandPort::InsertImages(editor::IEditor&) { SayNotInThisVersion("Insert Pictures"); }
+void EditorCommandPort::InsertImagesPreset(editor::IEditor&, int, const std::string&) {
+  SayNotInThisVersion("Insert Pictures");
+}
 void EditorCommandPort::InsertSpecialCharacter(editor::IEditor&, int) { SayNotInThisVersion("Special Characters"); }
 void EditorCommandPort::InsertLoremIpsum(editor::IEditor&) { SayNotInThisVersion("Lorem Ipsum"); }
 void EditorCommandPort::EditRolloverHtml(editor::IEditor&) { SayNotInThisVersion("Edit Roll-Over Html"); }

@@ -1,0 +1,246 @@
+#include "commands/core/images/images_plugin.h"
+
+#include "commands/core/images/images_wizard_port.h"
+#include "commands/core/images/picture_links.h"
+#include "commands/core/tables/table_inserts.h"
+#include "document/core/item_tag.h"
+#include "editor/core/api/editor.h"
+#include "editor/core/input/dropped_files.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/ports/not_built.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "imaging/core/images/image_selection_list.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+struct PlacedPicture {
+  std::string name;
+  richdoc::Graphic graphic;
+};
+
+bool IsSvgPictureName(const std::string& name) { return LowerAscii(ExtractFileExt(name)) == ".svg"; }
+
+std::optional<richdoc::Graphic> LoadPlacedGraphic(const std::string& file) {
+  if (IsSvgPictureName(file)) return richdoc::Graphic{"svg", LoadBinaryFile(file), 0, 0};
+  return editor::LoadDroppedPicture(file);
+}
+
+// A produced picture (one plain name in the temp images folder) copied into
+// Folder under a free name (Prefix before it); the temporary file goes.
+std::optional<std::string> MoveProducedPicture(const std::string& tempFolder, const std::string& name,
+                                               const std::string& folder, const std::string& prefix) {
+  if (!IsSingleEntryName(name)) return std::nullopt;
+  EnsureFolder(folder);
+  const std::string target = GetUniqueFileName(folder, prefix + name, "_");
+  if (!CopyFileTo(tempFolder + name, target)) return std::nullopt;
+  DeleteFiles(tempFolder + name);
+  return FileNameOf(target);
+}
+
+std::optional<PlacedPicture> PlaceProducedPicture(const std::string& tempFolder, const std::string& name,
+                                                  const std::string& imagesFolder) {
+  const std::optional<std::string> placed = MoveProducedPicture(tempFolder, name, imagesFolder, "");
+  if (!placed) return std::nullopt;
+  std::optional<richdoc::Graphic> graphic = LoadPlacedGraphic(imagesFolder + *placed);
+  if (!graphic) return std::nullopt;
+  return PlacedPicture{*placed, std::move(*graphic)};
+}
+
+richdoc::Item PluginPictureItem(PlacedPicture picture, int vAlign, int width, int height) {
+  richdoc::Item item = richdoc::PictureItem(picture.name);
+  item.graphic = std::move(picture.graphic);
+  item.align = vAlign;
+  if (width > 0) item.width = width;
+  if (height > 0) item.height = height;
+  return item;
+}
+
+// The class of an old tag's "&class=" value exchanged as the wizard chose.
+std::string TagWithMergedClass(const std::string& oldTag, const std::string& chosenClass) {
+  const std::string oldClass = ExtractBetween(oldTag, "&class=", "&");
+  if (oldClass.empty()) return oldTag;
+  const std::string merged = MergeImageboxClass(oldClass, chosenClass);
+  return merged == chosenClass ? oldTag : richdoc::SetObjectParam(oldTag, "class", merged);
+}
+
+}  // namespace
+
+TImagesPlugin::TImagesPlugin(std::string projectFolder, TWebIni* settings)
+    : project_(std::move(projectFolder)), settings_(settings) {}
+
+std::string TImagesPlugin::RunDialog(const ImagesPluginCall& call) {
+  if (call.startFolder.empty() && !call.multiFiles && !call.fileName.empty()) {
+    std::vector<std::string> selection = ReadImageSelectionList(project_);
+    const std::string text = imageFactoryServices().ScaleCropSinglePicture(project_, call.fileName, selection);
+    if (!text.empty()) WriteImageSelectionList(project_, selection);
+    return text;
+  }
+  ImagesWizardRequest request;
+  request.projectFolder = project_;
+  request.startFolder = call.startFolder;
+  request.mode = call.mode;
+  request.rs = call.rs;
+  request.itemTag = call.itemTag;
+  request.slideshowId = call.slideshowId;
+  request.preselected = call.files;
+  return imagesWizard().RunImagesWizard(request);
+}
+
+std::string TImagesPlugin::PageSnapshot(const editor::IEditor& editor) const {
+  // The tags of the page's objects say what the page holds of slideshows
+  // and lightboxes; that is all the snapshot is read for.
+  std::string snapshot;
+  const richdoc::Document& page = editor.document();
+  for (int i = 0; i < page.count(); ++i) snapshot += page.item(i).tag + "\n";
+  return snapshot;
+}
+
+std::string TImagesPlugin::TakeNewSlideId() {
+  return std::to_string(settings_ ? settings_->NextSlideId() : 1);
+}
+
+std::string TImagesPlugin::Execute(editor::IEditor& editor, const ImagesPluginCall& call) {
+  if (editor.readOnly()) return {};
+  if (call.itemTag && ParseBoolExpr(ExtractBetween(*call.itemTag, "SLIDESHOW=", "&"))) {
+    oldSlideshow_ = true;
+    slideshowNumber_ = ExtractBetween(*call.itemTag, "ID=", "&", "0");
+  }
+  const std::string text = RunDialog(call);
+  if (text.empty()) return {};
+  s_ = ReadImagesSettings(text);
+  if (call.rs.ListOnly) s_.thumbLayout = "NOTHUMB";
+  if (s_.mode == kImagesSlideshow1 || s_.mode == kImagesFotorama) s_.controls = false;
+  lines_ = ReadImageSelectionList(project_);
+  std::string result;
+  if (s_.inlineShow || s_.IsImageViewer() || s_.thumbLayout == "NOTHUMB") {
+    SayNotInThisVersion("This slideshow kind");
+  } else {
+    editor::UndoGroupGuard step(editor, "insert pictures");
+    result = PictureLayout(editor, call);
+  }
+  DeleteFiles(project_ + "images/temp.html");
+  DeleteFiles(project_ + kImageSelectionFile);
+  return result;
+}
+
+std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPluginCall& call) {
+  const std::string temp = project_ + "tempimages/";
+  const std::string images = project_ + "images/";
+  const std::string extimages = project_ + "web/extimages/";
+  const bool table = s_.thumbLayout == "TABLE";
+  const bool firstThumb = s_.thumbLayout == "FIRSTTHUMB";
+  const bool shared = s_.HasAdvancedFlag("thumbshare_on=true");
+  const std::string snapshot = PageSnapshot(editor);
+  if (table) {
+    if (!s_.slideshow || s_.inlineShow) {
+      if (!ContainsNoCase(snapshot, "[slide]") && !ContainsNoCase(snapshot, "rel=\"lightbox")) s_.forceNew = false;
+    } else if (!s_.forceNew) {
+      const std::string open = ExtractBetween(snapshot, "[slide_", "]");
+      if (!open.empty()) slideshowNumber_ = open;
+    }
+    if (s_.forceNew && slideshowNumber_ == "0") slideshowNumber_ = TakeNewSlideId();
+  }
+  const int columns = std::max(1, s_.columns);
+  const int count = static_cast<int>(lines_.size());
+  std::optional<richdoc::Item> grid;
+  if (table && (s_.forceNew || !s_.slideshow)) {
+    const int rows = count / columns + (count % columns > 0 ? 1 : 0);
+    grid = MakeGridTable(columns - 1, std::max(rows, 1) - 1, editor.document().styles());
+    grid->table->color = s_.backgroundColour == kNoColourNumber ? clNone : static_cast<TColor>(s_.backgroundColour);
+    grid->table->cellPadding = s_.HasAdvancedFlag("inlineresize_on=true") ? 1 : 0;
+  }
+  std::string result;
+  std::vector<std::string> links;
+  std::optional<richdoc::Item> firstItem;
+  for (int k = 0; k < count; ++k) {
+    const std::string& line = lines_[k];
+    const std::string large = GetFieldBy(line, 1, '|');
+    const std::string thumb = shared ? large : GetFieldBy(line, 2, '|');
+    const bool withPopup = !GetFieldBy(line, 2, '|').empty() && !IsSvgPictureName(large);
+    std::optional<PlacedPicture> shown;
+    std::string popupFile;
+    if (IsSvgPictureName(large) || thumb.empty() || shared) {
+      shown = PlaceProducedPicture(temp, large, images);
+      if (!shown) continue;
+      result = shown->name;
+      popupFile = shown->name;
+    } else {
+      shown = PlaceProducedPicture(temp, thumb, images);
+      const std::optional<std::string> popup = shown ? MoveProducedPicture(temp, large, extimages, "p_") : std::nullopt;
+      if (!shown || !popup) continue;
+      popupFile = *popup;
+      result = shown->name + "|../extimages/" + popupFile + "|";
+    }
+    std::string tag;
+    if (withPopup) {
+      PopupLinkInput in;
+      std::optional<richdoc::Graphic> popupGraphic =
+          LoadPlacedGraphic(shared ? images + popupFile : extimages + popupFile);
+      in.popupWidth = popupGraphic ? popupGraphic->width : 0;
+      in.popupHeight = popupGraphic ? popupGraphic->height : 0;
+      in.caption = PopupCaption(GetFieldBy(line, 5, '|'), s_.useCaptions);
+      in.target = EscapeTagText(shared ? popupFile : "../extimages/" + popupFile);
+      in.slideshow = s_.slideshow || oldSlideshow_;
+      in.boxHeight = s_.popupBoxHeight;
+      in.boxWidth = s_.popupBoxWidth;
+      in.library = s_.customLib;
+      in.advanced = s_.advanced;
+      in.pictureClass = s_.pictureClass;
+      if (!s_.customLib.empty()) {
+        if (!s_.forceNew)
+          slideshowNumber_ = "LB0";
+        else if (slideshowNumber_ == "0")
+          slideshowNumber_ = "LB" + TakeNewSlideId();
+      }
+      in.slideshowNumber = slideshowNumber_;
+      tag = PopupLinkTag(in);
+    } else {
+      const bool captionTag = s_.useCaptions && !s_.slideshow;
+      tag = PlainPictureTag(GetFieldBy(line, 6, '|'), EscapeTagText(GetFieldBy(line, 4, '|')), captionTag,
+                            s_.pictureClass);
+    }
+    if (call.itemTag && !withPopup) tag = TagWithMergedClass(*call.itemTag, s_.pictureClass);
+    int width = 0, height = 0;
+    if (shared) width = s_.thumbMaxWidth, height = s_.thumbMaxHeight;
+    richdoc::Item item = PluginPictureItem(std::move(*shown), call.vAlign, width, height);
+    item.tag = richdoc::ParamsToItemTag(tag);
+    item.hot = withPopup || !GetFieldBy(line, 6, '|').empty();
+    if (firstThumb) {
+      links.push_back(tag);
+      if (!firstItem) firstItem = std::move(item);
+      continue;
+    }
+    if (grid) {
+      item.paraStyle = 0;
+      grid->table->cell(k / columns, k % columns).document->Append(std::move(item));
+    } else {
+      item.paraStyle = editor.CurrentParaStyle();
+      editor.InsertItem(std::move(item));
+    }
+  }
+  if (grid) editor.InsertItem(std::move(*grid));
+  if (firstItem) {
+    std::string more;
+    for (size_t i = 1; i < links.size(); ++i) more += (i > 1 ? "\r\n" : "") + links[i];
+    std::string tag = links.empty() ? std::string() : links.front();
+    if (links.size() > 1) tag += "&more_thumbs=" + EscapeTagText(more) + "&";
+    firstItem->tag = richdoc::ParamsToItemTag(tag);
+    firstItem->hot = !tag.empty();
+    firstItem->paraStyle = editor.CurrentParaStyle();
+    editor.InsertItem(std::move(*firstItem));
+  }
+  return result;
+}
+
+}  // namespace vlm

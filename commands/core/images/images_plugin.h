@@ -1,0 +1,57 @@
+// Turns an images selection into page content (TImagesPlugin): runs the
+// images wizard or the single-picture scale-and-crop dialog, reads the
+// settings string and the selection list they leave, copies the produced
+// pictures into the project and inserts pictures, thumbnails with pop-up
+// links, or a thumbnail table at the caret, as one undo step.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "imaging/core/images/images_settings.h"
+#include "imaging/core/images/resize_settings.h"
+
+namespace vlm {
+
+namespace editor {
+class IEditor;
+}
+class TWebIni;
+
+struct ImagesPluginCall {
+  int vAlign = 0;
+  int mode = 0;  // 0 or less: the chosen preset's mode
+  int slideshowId = 0;
+  bool updateProperties = false;
+  std::optional<std::string> itemTag;  // the picture being replaced
+  bool multiFiles = false;
+  std::string startFolder;  // "none": the folder tree's own start
+  std::string fileName;  // a single picture chosen by the caller
+  std::vector<std::string> files;  // every chosen picture, ticked in the wizard
+  TResizeSettings rs;
+};
+
+class TImagesPlugin {
+ public:
+  // ProjectFolder ends with "/"; Settings gives the slide ids (may be null).
+  TImagesPlugin(std::string projectFolder, TWebIni* settings);
+
+  // The last inserted picture's name (a thumbnail with its pop-up as
+  // "thumb|../extimages/p_large|"); "" when the dialog was cancelled.
+  std::string Execute(editor::IEditor& editor, const ImagesPluginCall& call);
+
+ private:
+  std::string RunDialog(const ImagesPluginCall& call);
+  std::string PageSnapshot(const editor::IEditor& editor) const;
+  std::string TakeNewSlideId();
+  std::string PictureLayout(editor::IEditor& editor, const ImagesPluginCall& call);
+
+  std::string project_;
+  TWebIni* settings_;
+  ImagesSettings s_;
+  std::vector<std::string> lines_;
+  std::string slideshowNumber_ = "0";
+  bool oldSlideshow_ = false;
+};
+
+}  // namespace vlm

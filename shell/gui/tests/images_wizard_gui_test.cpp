@@ -1,0 +1,108 @@
+// The images wizard in the running program on the sample: the Picture
+// button's "Thumbnails/Popups" preset opens it on the last images folder,
+// three ticked pictures become thumbnails with pop-up links in the index
+// page, and the build writes them (tidy -e clean).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "document/core/document.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "platform/testing/command_output.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/tree/web_tree.h"
+#include "staged_program.h"
+
+namespace vlm {
+namespace {
+
+void WriteWizardPhoto(const std::string& path, Qt::GlobalColor colour) {
+  QImage image(640, 480, QImage::Format_RGB32);
+  image.fill(colour);
+  EXPECT_TRUE(image.save(QString::fromStdString(path), "JPG"));
+}
+
+TEST(ImagesWizardGui, ThumbnailsWithPopupsFromThePicturePresetsMenu) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  testing::RecordingSink messages;
+  const std::string project = program.App() + "data/demo/";
+  const std::string photos = program.App() + "photos/";
+  EnsureFolder(photos);
+  WriteWizardPhoto(photos + "beach.jpg", Qt::blue);
+  WriteWizardPhoto(photos + "dunes.jpg", Qt::yellow);
+  WriteWizardPhoto(photos + "sea.jpg", Qt::cyan);
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    editor::IEditor& editor = MainPageEditor()->Editor();
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    WebIni()->LAST_IMAGESFOLDER = photos;
+
+    auto* menu = window.findChild<QMenu*>("pop_picture");
+    ASSERT_NE(menu, nullptr);
+    QAction* preset = nullptr;
+    for (QAction* entry : menu->actions())
+      if (entry->text() == "Thumbnails/Popups") preset = entry;
+    ASSERT_NE(preset, nullptr);
+    testing::ModalResponder responder;
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->objectName(), "TImageFactory_fast");
+          auto* finish = dialog->findChild<QPushButton*>("btnFinish");
+          EXPECT_FALSE(finish->isEnabled()) << "nothing is selected yet";
+          auto* files = dialog->findChild<QListWidget*>("list_files");
+          ASSERT_EQ(files->count(), 3);
+          for (int i = 0; i < files->count(); ++i) files->item(i)->setCheckState(Qt::Checked);
+          EXPECT_EQ(dialog->findChild<QListWidget*>("list_selected")->count(), 3);
+          EXPECT_TRUE(finish->isEnabled());
+        })
+        .Click("btnFinish");
+    preset->trigger();
+    EXPECT_TRUE(responder.Done());
+
+    std::vector<const richdoc::Item*> thumbs;
+    for (int i = 0; i < editor.document().count(); ++i)
+      if (editor.document().item(i).tag.find("extimages%2Fp_") != std::string::npos)
+        thumbs.push_back(&editor.document().item(i));
+    ASSERT_EQ(thumbs.size(), 3u);
+    EXPECT_EQ(thumbs[0]->text, "t_beach.jpg");
+    EXPECT_NE(thumbs[0]->tag.find("&TARGET=\"_pop\"&CAPTION=beach&"), std::string::npos) << thumbs[0]->tag;
+    EXPECT_TRUE(IsFile(project + "images/t_beach.jpg"));
+    EXPECT_TRUE(IsFile(project + "web/extimages/p_beach.jpg"));
+    EXPECT_EQ(testing::EntryCount(project + "tempimages"), 0);
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string index = project + "web/index.html";
+    const std::string built = testing::ReadFileBytes(index);
+    EXPECT_NE(built.find("t_beach.jpg"), std::string::npos);
+    EXPECT_NE(built.find("openhtml('dunes','extimages/p_dunes.jpg','800','600'"), std::string::npos) << built;
+    EXPECT_TRUE(IsFile(project + "web/extimages/p_dunes.jpg")) << "the pop-up link resolves";
+    EXPECT_TRUE(IsFile(project + "web/t_sea.jpg")) << "the page's thumbnail is written beside it";
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm
