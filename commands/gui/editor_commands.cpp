@@ -1,4 +1,6 @@
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/objects/css_button_command.h"
+#include "commands/gui/objects/font_image_commands.h"
 
 #include "commands/core/links/edit_bookmark.h"
 #include "commands/core/pictures/button_to_text.h"
@@ -136,6 +138,12 @@ void EditorCommands::SetPictureFloat(editor::IEditor& editor, int floatCode) { v
 void EditorCommands::SetClearSides(editor::IEditor& editor, int clearCode) { vlm::SetClearSides(editor, clearCode); }
 
 void EditorCommands::ButtonToText(editor::IEditor& editor) { vlm::ButtonToText(editor); }
+
+void EditorCommands::EditCssButton(editor::IEditor& editor) { vlm::EditCssButton(editor, ""); }
+
+void EditorCommands::EditFontImage(editor::IEditor& editor) { EditCurrentFontImage(editor); }
+
+void EditorCommands::InsertFontImage(editor::IEditor& editor) { vlm::InsertFontImage(editor, false); }
 
 void EditorCommands::EditBookmark(editor::IEditor& editor, int charset, bool mobile) {
   Dataset& pages = dm().tabWeb;

@@ -32,6 +32,11 @@ class EditorCommands : public EditorCommandPort {
   void SetPictureFloat(editor::IEditor& editor, int floatCode) override;
   void SetClearSides(editor::IEditor& editor, int clearCode) override;
   void ButtonToText(editor::IEditor& editor) override;
+  // "Button Factory" over the button at the caret or the selected text.
+  void EditCssButton(editor::IEditor& editor) override;
+  // "Font-Image Generator" over the font image at the caret, or a new one.
+  void EditFontImage(editor::IEditor& editor) override;
+  void InsertFontImage(editor::IEditor& editor) override;
   // Asks in "Bookmark" for the current page; nothing without one.
   void EditBookmark(editor::IEditor& editor, int charset, bool mobile) override;
   // The link under the caret, else the selection or the word at the caret,

@@ -10,6 +10,8 @@
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/testing/program_home.h"
+#include "properties/core/buttons/css_button_style.h"
+#include "properties/core/font_image/font_image_preset.h"
 
 namespace vlm {
 namespace {
@@ -29,8 +31,9 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
       {"scrollbar.ini", {"%TABID%", "%SLIDEWIDTH%", "%PREVCSS%", "%NEXTCSS_HOVER%", "%MORE%"}},
       {"haccordeon.ini", {"%ACCORDEON%", "%UL_ID%", "%DIV_CSS%"}},
       {"nivo.ini", {"%CSS%", "%SLIDESHOW%", "%CHARSET%"}},
-      {"plugins.ini", {"%HTML%", "%SCRIPT%", "%INLINE_SCRIPT%"}},
-      {"button_factory.ini", {"%HTML%", "%HTML2%"}},
+      {"plugins.ini", {"%CAPTION%", "%EDIT_SECTION%", "%SCRIPT%", "%INLINE_SCRIPT%"}},
+      {"button_factory.ini",
+       {"%HTML%", "%HTML2%", "%button_css%", "%sign_class%", "name=\"sign_position\"", "send_size", "set_caption"}},
       {"rollover.ini", {"%HTML%", "%ROLL%", "%OVER%", "%ROVER_COLOR%", "img_roolover_offset_start="}},
       {"advplayerhtml5.ini", {"%HTML%", "%PLAYER%", "%WIDTH%", "%HEIGHT%"}},
       {"advplayer2.ini", {"%HTML%", "%FLVSUPPORT%", "%COVERSUPPORT%"}},
@@ -58,6 +61,17 @@ TEST(DialogData, EveryShippedPresetLoadsItsData) {
     EXPECT_NE(LoadPresetList(file, userCount).find(names.front()), std::string::npos) << file;
     // Loading with no media folder copies nothing.
     for (const std::string& name : names) EXPECT_FALSE(LoadPreset(file, name, "").empty()) << file << " " << name;
+  }
+  // The button presets are style texts of the button dialog.
+  for (const std::string& name : PresetNames(LoadTextFile(PresetsFolder() + "bfactory2.ini"))) {
+    const props::CssButtonCss css = props::LoadButtonCss(LoadPreset("bfactory2.ini", name, ""));
+    EXPECT_NE(css.button.find("background"), std::string::npos) << name;
+    EXPECT_NE(css.font.find("font"), std::string::npos) << name;
+  }
+  for (const std::string& name : PresetNames(LoadTextFile(PresetsFolder() + "fifactory.ini"))) {
+    const props::FontImagePresetValues preset = props::ReadFontImagePreset(LoadPreset("fifactory.ini", name, ""));
+    EXPECT_FALSE(preset.fontName.empty()) << name;
+    EXPECT_FALSE(preset.sizeText.empty()) << name;
   }
   const std::string scroller = LoadTextFile(PresetsFolder() + "scroller.def");
   EXPECT_FALSE(GetTextSection(scroller, "SCROLLBARS", true).empty());

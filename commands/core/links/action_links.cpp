@@ -8,6 +8,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 #include "shell/core/editor_commands/style_managers.h"
+#include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/plugin_commands.h"
 #include "shell/core/ribbon/ribbon_services.h"
 #include "site/core/ports/main_window_port.h"
@@ -96,9 +97,9 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"rollover", NotYet("The roll-over image")},
     {"flash", NotYet("The Flash object")},
     {"advflash", NotYet("The advanced player")},
-    {"bf", NotYet("The CSS button")},
+    {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor); }},
     {"hr", RunLineVerb},
-    {"fi", NotYet("The font image")},
+    {"fi", [](const ActionLinkCall& c) { editorCommandPort().InsertFontImage(c.editor); }},
     {"images", NotYet("The images wizard")},
     {"slideshow", NotYet("The slideshow")},
     {"zivuziriv", NotYet("The image viewer")},

@@ -5,6 +5,7 @@
 #include "content/core/params/object_params.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {
@@ -30,14 +31,15 @@ void BuildCssButtonLink(ExportContext& context, std::string_view classAttr, std:
   if (!sign.empty()) {
     if (sign.starts_with("icon-")) sign = IconClassName(sign);
     position = ParamValue(params, "sign_position");
-    sign = "<i class=\"" + sign + "\"> </i>";
+    sign = "<i class=\"" + HtmlEncode(sign) + "\"> </i>";
   }
   int rule = context.AddPageRule(css);
   std::string classes =
       (context.page.randomizerExport ? "css_button bpr_r_" : "css_button bpr_") + std::to_string(rule);
   std::string classText = classAttr.empty() ? " class=\"" + classes + "\""
                                             : std::string(classAttr.substr(0, classAttr.size() - 1)) + " " + classes + "\"";
-  std::string caption = UrlDecode(GetBarField(itemText, 2));
+  // The caption is text the user typed: "a<b & c" shows as such.
+  const std::string caption = HtmlEncode(UrlDecode(GetBarField(itemText, 2)));
   html += "<a " + std::string(linkAttrs) + std::string(extraAttrs) + classText + ">";
   html += sign.empty() || position != "r" ? sign + caption : caption + " " + sign;
   html += "</a>";

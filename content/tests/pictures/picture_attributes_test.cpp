@@ -87,6 +87,12 @@ TEST(CssButtons, ClassesPerStyleAndIconSigns) {
   BuildCssButtonLink(context, "", "&css=A&sign_class=icon-home&", "href=\"a.html\"", "", item, html);
   EXPECT_EQ(html, "<a href=\"a.html\" class=\"css_button bpr_r_0\"><i class=\"fa fa-home\"> </i>Go</a>");
 
+  // The caption is text and the icon class an attribute value.
+  html.clear();
+  BuildCssButtonLink(context, "", "&css=A&sign_class=x\"><b>&", "href=\"a.html\"", "",
+                     "css_button.png|a%3Cb%20%26%20c|CSS_BUTTON", html);
+  EXPECT_EQ(html, "<a href=\"a.html\" class=\"css_button bpr_r_0\"><i class=\"x&quot;&gt;&lt;b&gt;\"> </i>a&lt;b &amp; c</a>");
+
   EXPECT_EQ(IconClassName("icon-home"), "fa fa-home");
   EXPECT_EQ(IconClassName("icon-ban-circle"), "fa fa-ban");
   EXPECT_EQ(IconClassName("icon-zoom-out"), "fa fa-search-minus");

@@ -47,6 +47,7 @@ void EditorCommandPort::InsertLoremIpsum(editor::IEditor&) { SayNotInThisVersion
 void EditorCommandPort::EditRolloverHtml(editor::IEditor&) { SayNotInThisVersion("Edit Roll-Over Html"); }
 void EditorCommandPort::ButtonToText(editor::IEditor&) { SayNotInThisVersion("Button To Text"); }
 void EditorCommandPort::EditFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
+void EditorCommandPort::InsertFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
 void EditorCommandPort::EditCssButton(editor::IEditor&) { SayNotInThisVersion("The Button Factory"); }
 void EditorCommandPort::SavePageAsPreset(editor::IEditor&) { SayNotInThisVersion("Save Page Layout Preset"); }
 void EditorCommandPort::ApplyPageLayout(editor::IEditor&, const std::string&, int) {

@@ -52,7 +52,9 @@ class EditorCommandPort {
   virtual void InsertLoremIpsum(editor::IEditor& editor);
   virtual void EditRolloverHtml(editor::IEditor& editor);
   virtual void ButtonToText(editor::IEditor& editor);
+  // The font image at the caret made again; InsertFontImage makes a new one.
   virtual void EditFontImage(editor::IEditor& editor);
+  virtual void InsertFontImage(editor::IEditor& editor);
   // The "Button Factory" for the CSS button at the caret, or a new one.
   virtual void EditCssButton(editor::IEditor& editor);
   // "Save Page Layout Preset": the page as a layout preset of its page type.

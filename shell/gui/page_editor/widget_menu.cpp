@@ -52,26 +52,33 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
     if (QAction* forms = menu.findChild<QAction*>("actWidget_forms"))
       forms->setEnabled(!OnWholeFormPage());
   });
-  // The program's own objects among the widgets: the ones whose insert
-  // commands come later say so.
-  static constexpr std::pair<const char*, const char*> kObjects[] = {
-      {"fontimage", "Font Image"},
-      {"rollover", "Roll-Over"},
-      {"flash", "Flash Object"},
-      {"audiovideo", "Audio/Video"},
+  // The program's own objects among the widgets, each through its insert
+  // command; the ones whose commands come later say so.
+  struct OwnObject {
+    const char* kind;
+    const char* caption;
+    void (EditorCommandPort::*insert)(editor::IEditor&);
+  };
+  static constexpr OwnObject kObjects[] = {
+      {"fontimage", "Font Image", &EditorCommandPort::InsertFontImage},
+      {"rollover", "Roll-Over", nullptr},
+      {"flash", "Flash Object", nullptr},
+      {"audiovideo", "Audio/Video", nullptr},
+      {"embedmedia", "Embed Media", &EditorCommandPort::EmbedMedia},
   };
   menu.addSeparator();
-  for (const auto& [kind, caption] : kObjects) {
-    QAction* entry = menu.addAction(caption);
-    entry->setObjectName(QString("actWidget_") + kind);
-    QObject::connect(entry, &QAction::triggered, &menu, [what = std::string(caption)] { SayNotInThisVersion(what); });
+  for (const OwnObject& object : kObjects) {
+    QAction* entry = menu.addAction(object.caption);
+    entry->setObjectName(QString("actWidget_") + object.kind);
+    QObject::connect(entry, &QAction::triggered, &menu, [object, target] {
+      if (!object.insert) {
+        SayNotInThisVersion(object.caption);
+        return;
+      }
+      if (AppState() != kProjectBound) return;
+      if (editor::IEditor* editor = target()) (editorCommandPort().*object.insert)(*editor);
+    });
   }
-  QAction* media = menu.addAction("Embed Media");
-  media->setObjectName("actWidget_embedmedia");
-  QObject::connect(media, &QAction::triggered, &menu, [target] {
-    if (AppState() != kProjectBound) return;
-    if (editor::IEditor* editor = target()) editorCommandPort().EmbedMedia(*editor);
-  });
   QAction* banner = menu.addAction("ZidiveZivuz");
   banner->setObjectName("actWidget_zidivezivuz");
   QObject::connect(banner, &QAction::triggered, &menu,
