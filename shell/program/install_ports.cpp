@@ -45,6 +45,7 @@
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_window_port.h"
 #include "shell/gui/window/site_dialogs_host.h"
+#include "shell/program/special_settings_tab.h"
 #include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/project/program_state.h"
 #include "site/core/project/project.h"
@@ -121,7 +122,8 @@ class ProgramWindowPort : public EditorWindowPort {
 // The ribbon's answers: the site tools of the command layer and template editing's own.
 class ProgramRibbonServices : public TemplateEditingRibbonServices {
  public:
-  explicit ProgramRibbonServices(MainWindow& window) : TemplateEditingRibbonServices(&window), window_(window) {}
+  explicit ProgramRibbonServices(MainWindow& window)
+      : TemplateEditingRibbonServices(&window), window_(window), specialSettings_(window) {}
   void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
   void ShowReplaceDialog() override { vlm::ShowSiteReplace(&window_); }
   void ShowKeywordsDialog() override { vlm::ShowKeywordsDialog(&window_); }
@@ -132,9 +134,16 @@ class ProgramRibbonServices : public TemplateEditingRibbonServices {
   std::optional<std::string> EditPageBackground(const PageBackgroundRequest& request) override {
     return props::EditPageBackground(&window_, request.bodyTag, request.folder, request.pageId);
   }
+  void LoadSpecialPageSettings(int pageType, int pageId, const std::string& fileName, const std::string& folder,
+                               int languageIndex, int charset) override {
+    specialSettings_.Load(pageType, pageId, fileName, folder, languageIndex, charset);
+  }
+  bool SaveSpecialPageSettings() override { return specialSettings_.Save(); }
+  void CloseSpecialPageSettings() override { specialSettings_.Close(); }
 
  private:
   MainWindow& window_;
+  SpecialSettingsTab specialSettings_;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ void RibbonServices::OpenMobilePageEditor() { SayNotInThisVersion("The mobile pa
 void RibbonServices::LoadSpecialPageSettings(int, int, const std::string&, const std::string&, int, int) {
   NotBuilt("The special page settings panel");
 }
-void RibbonServices::SaveSpecialPageSettings() {}
+bool RibbonServices::SaveSpecialPageSettings() { return false; }
 void RibbonServices::CloseSpecialPageSettings() {}
 std::string RibbonServices::EditLabelSet(const LabelSetRequest& request) {
   SayNotInThisVersion("The interface label editor");

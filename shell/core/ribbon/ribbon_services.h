@@ -57,10 +57,12 @@ class RibbonServices {
   virtual std::optional<std::string> EditPageBackground(const PageBackgroundRequest& request);
   virtual void OpenMobilePageEditor();
 
-  // --- The special-page settings panel of the current page.
+  // --- The special-page settings panel of the current page; the language
+  // index is the page language's 1-based position (0: not found).
   virtual void LoadSpecialPageSettings(int pageType, int pageId, const std::string& fileName,
                                        const std::string& folder, int languageIndex, int charset);
-  virtual void SaveSpecialPageSettings();
+  // True when changed settings were written.
+  virtual bool SaveSpecialPageSettings();
   virtual void CloseSpecialPageSettings();
 
   // --- Special pages: the label editor answers the new set, or the value it

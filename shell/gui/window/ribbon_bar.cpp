@@ -10,6 +10,7 @@
 
 #include "shell/gui/window/action_icons.h"
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/core/window/screen_layout.h"
 
@@ -107,6 +108,32 @@ QWidget* RibbonBar::Page(const QString& caption) const {
   for (int i = 0; i < tabs_->count(); ++i)
     if (tabs_->tabText(i) == caption) return pages_->widget(i);
   return nullptr;
+}
+
+void RibbonBar::InsertPage(int index, QWidget* page, const QString& caption) {
+  index = std::clamp(index, 0, tabs_->count());
+  pages_->insertWidget(index, page);
+  tabs_->insertTab(index, caption);
+  pages_->setCurrentIndex(tabs_->currentIndex());
+}
+
+bool RibbonBar::TakePage(QWidget* page) {
+  const int index = pages_->indexOf(page);
+  if (index < 0) return false;
+  pages_->removeWidget(page);
+  tabs_->removeTab(index);
+  page->setParent(nullptr);
+  pages_->setCurrentIndex(tabs_->currentIndex());
+  return true;
+}
+
+QString RibbonBar::PageCaption(int index) const { return tabs_->tabText(index); }
+
+int RibbonBar::CurrentIndex() const { return tabs_->currentIndex(); }
+
+void RibbonBar::SetCurrentIndex(int index) {
+  tabs_->setCurrentIndex(std::clamp(index, 0, tabs_->count() - 1));
+  pages_->setCurrentIndex(tabs_->currentIndex());
 }
 
 void RibbonBar::SetPagesEnabled(bool enabled) { pages_->setEnabled(enabled); }

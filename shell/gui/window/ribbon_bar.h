@@ -38,6 +38,11 @@ class RibbonBar : public QWidget {
   QWidget* AddPage(const QString& caption);
   RibbonGroup* AddGroup(QWidget* page, const QString& caption);
   QWidget* Page(const QString& caption) const;
+  // A page another part of the program owns, shown at Index under Caption
+  // until it is taken back (the page goes back to no parent).
+  void InsertPage(int index, QWidget* page, const QString& caption);
+  bool TakePage(QWidget* page);
+  QString PageCaption(int index) const;
   // Groups without a control to show are hidden, so no page shows an empty box.
   void HideEmptyGroups();
   // The pages' controls (not the application menu).
@@ -47,6 +52,8 @@ class RibbonBar : public QWidget {
   bool ShowPage(const QString& caption);
   void ShowFirstPage();
   QString CurrentPage() const;
+  int CurrentIndex() const;
+  void SetCurrentIndex(int index);
   // With the ribbon minimised only the tabs show.
   void SetMinimised(bool minimised);
   // The pages' height, and narrower buttons for narrow screens.

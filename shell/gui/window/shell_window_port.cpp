@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <tuple>
 
+#include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/gui/pageview/shell_page_view.h"
@@ -18,6 +19,7 @@
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/gui/window/shell_status_bar.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
 #include "site/core/dialogs/project_panels.h"
 #include "site/core/project/program_state.h"
 #include "site/core/settings/web_ini.h"
@@ -126,9 +128,13 @@ void ShellWindowPort::ShowSpecialPageSettings(int pageType) {
   Dataset& page = dm().tabWeb;
   if (IsDataSetIdle(page) && page.Active() && !page.IsEmpty() && page.FieldByName("W_ID").AsInteger() != specialPageId_) {
     specialPageId_ = page.FieldByName("W_ID").AsInteger();
-    ribbonServices().LoadSpecialPageSettings(pageType, page.FieldByName("W_ID").AsInteger(),
-                                             page.FieldByName("W_SPECIALPAGEID").AsString(),
-                                             page.FieldByName("W_MENUIMAGE").AsString(), 0, GetPageCharset(page));
+    const TWebIni* settings = WebIni();
+    const int languageIndex =
+        settings ? settings->GetLanguageIndex(
+                       codepage::Utf8ToUtf16(DecodePageText(page.FieldByName("W_LANGUAGE").AsString(), -1)))
+                 : 0;
+    ribbonServices().LoadSpecialPageSettings(pageType, specialPageId_, GetPageFileName(page, &dm().tabWeb_clone, false),
+                                             GetPageFolder(page, false), languageIndex, GetPageCharset(page));
   }
 }
 
@@ -137,10 +143,7 @@ void ShellWindowPort::CloseSpecialPageSettings() {
   ribbonServices().CloseSpecialPageSettings();
 }
 
-bool ShellWindowPort::SaveSpecialPageSettings() {
-  ribbonServices().SaveSpecialPageSettings();
-  return false;
-}
+bool ShellWindowPort::SaveSpecialPageSettings() { return ribbonServices().SaveSpecialPageSettings(); }
 
 void ShellWindowPort::EnablePageSettings(bool enabled) {
   if (pageSettings_) pageSettings_->EnablePageSettings(enabled);

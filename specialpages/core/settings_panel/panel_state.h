@@ -63,6 +63,7 @@ class PanelState {
   const SettingsPage* Shown() const { return shown_; }
   bool Changed() const { return changed_; }
   bool Loading() const { return loading_; }
+  const std::string& ProjectFolder() const { return context_.projectFolder; }
 
   // Control values by objectName: switches "TRUE"/"FALSE", numbers and
   // limits in decimal, item lists their position (from 0) or text, texts

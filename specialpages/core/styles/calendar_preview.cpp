@@ -1,0 +1,110 @@
+#include "specialpages/core/styles/calendar_preview.h"
+
+#include "foundation/core/text/search/text_replace.h"
+#include "properties/core/preview_frame/preview_commands.h"
+
+namespace vlm {
+namespace {
+
+constexpr CalendarPart kCalendarParts[] = {
+    {"calendar", "edit calendar object", &Tcalcss::main_cal_body},
+    {"event", "edit events body", &Tcalcss::event_body},
+    {"day1", "edit day1 (day without events)", &Tcalcss::day1},
+    {"day2", "edit day2 (day with events)", &Tcalcss::day2},
+    {"day3", "edit day3 (days not available in current month)", &Tcalcss::day3},
+    {"mday1", "edit mday1 (day without events)", &Tcalcss::mday1},
+    {"mday2", "edit mday2 (day with events)", &Tcalcss::mday2},
+    {"mday3", "edit mday3 (days not available in current month)", &Tcalcss::mday3},
+    {"week_st1", "days (months mode)", nullptr},
+    {"week_st2", "months (months mode)", &Tcalcss::week_st2},
+    {"week_st3", "days (week mode)", &Tcalcss::week_st3},
+    {"currday", "edit calendar object properties", &Tcalcss::current_day},
+    {"mcurrday", "edit calendar object properties", &Tcalcss::mcurrent_day},
+    {"cal_bg", "edit events body properties", &Tcalcss::main_cal_bg},
+    {"cal_nav", "Calendar Navigation", &Tcalcss::cal_nav},
+    {"calh1", "edit events body properties", &Tcalcss::header1},
+    {"calh2", "edit calendar object properties", &Tcalcss::header2},
+    {"month_h1", "edit events body properties", &Tcalcss::month_header1},
+    {"month_h2", "edit calendar object properties", &Tcalcss::month_header2},
+    {"iconsColor", "edit color for icons", &Tcalcss::iconsColor},
+    {"iconsLargeColors", "edit color for large icons", &Tcalcss::iconsLargeColors},
+    {"board", "edit board object properties", &Tcalcss::board},
+    {"board_event", "edit board object properties", &Tcalcss::board_event},
+    {"board_desc", "edit board object properties", &Tcalcss::board_desc},
+    {"board_date", "edit board object properties", &Tcalcss::board_date},
+    {"board_time", "edit board object properties", &Tcalcss::board_time},
+    {"board_location", "edit board object properties", &Tcalcss::board_location},
+    {"board_details", "edit board object properties", &Tcalcss::board_details},
+    {"board_dateblock", "edit board object properties", &Tcalcss::board_dateblock},
+    {"board_dateblock_month", "edit board object properties", &Tcalcss::board_dateblock_month},
+    {"board_dateblock_day", "edit board object properties", &Tcalcss::board_dateblock_day},
+    {"desc", "edit calendar object properties", &Tcalcss::description},
+    {"date", "edit events body properties", &Tcalcss::date},
+    {"details", "edit calendar object properties", &Tcalcss::details},
+    {"calurl", "edit calendar object properties", &Tcalcss::cal_url},
+    {"curday_url", "edit events body properties", nullptr},
+    {"header1_url", "edit calendar object properties", nullptr},
+    {"cat_color", "edit calendar object properties", nullptr},
+    {"monthmode", "edit calendar object properties", &Tcalcss::month_mode},
+};
+
+const CalendarPart* FindCalendarPart(std::string_view name) {
+  for (const CalendarPart& part : kCalendarParts)
+    if (part.name == name) return &part;
+  return nullptr;
+}
+
+// Makes the clicked part's edit link blink, so the user sees which part the panels show.
+constexpr std::string_view kBlinkScript =
+    "<script>var dobl_id='',dobl_timer=null;"
+    "function dobl(id){if(dobl_id){var o=document.getElementById(dobl_id);if(o)o.style.visibility='visible';}"
+    "if(dobl_timer)clearInterval(dobl_timer);dobl_id=id;dobl_timer=setInterval(function(){"
+    "var e=document.getElementById(dobl_id);if(e)e.style.visibility=e.style.visibility=='hidden'?'visible':'hidden';"
+    "},1000);}</script>";
+
+std::string CalendarPartLinks(const CalendarPart& part) {
+  const std::string id = std::string(part.name) + "s";
+  const std::string edit = props::PreviewCommandLink("this.html?action=" + std::string(part.name));
+  return "<a id=\"" + id + "\" onmousedown=\"dobl('" + id + "')\" href=\"" + edit + "\" title=\"" +
+         std::string(part.title) + "\"><img src=\"../../template_user/pimages/wrench.png\" alt=\"\"></a><a href=\"" +
+         edit + "&amp;undo\" title=\"restore\"><img src=\"../../template_user/pimages/undo.png\" alt=\"\"></a>";
+}
+
+std::string WithoutButtonBlocks(std::string page) {
+  for (;;) {
+    const size_t start = page.find("<!--buttons-->");
+    if (start == std::string::npos) return page;
+    const size_t end = page.find("<!--/buttons-->", start);
+    if (end == std::string::npos) return page;
+    page.erase(start, end + 15 - start);
+  }
+}
+
+}  // namespace
+
+std::span<const CalendarPart> CalendarParts() { return kCalendarParts; }
+
+std::string GetCalendarPartCss(const Tcalcss& style, std::string_view part) {
+  const CalendarPart* found = FindCalendarPart(part);
+  return found && found->field ? style.*(found->field) : std::string();
+}
+
+void SetCalendarPartCss(Tcalcss& style, std::string_view part, const std::string& css) {
+  const CalendarPart* found = FindCalendarPart(part);
+  if (found && found->field) style.*(found->field) = css;
+}
+
+std::string BuildCalendarPreview(const CalendarPreviewInput& input, const Tcalcss& style) {
+  std::string page = ReplaceFirst(input.skeleton, "</head>", std::string(kBlinkScript) + "</head>");
+  page = ReplaceFirst(page, "<body>", "<body>\r\n");
+  page = ReplaceFirst(page, "%CHARSET%", input.charsetName);
+  const std::string css = ReplaceAllNoCase(ApplyCalendarStyle(input.styleTemplate, style), "%EVENTS_HEIGHT%", "140");
+  page = ReplaceFirst(page, "%CSS%", css);
+  page = ReplaceAll(page, "%CELLSPACING%", std::to_string(style.td_spacing));
+  if (!input.editing) return WithoutButtonBlocks(std::move(page));
+  for (const CalendarPart& part : kCalendarParts)
+    page = ReplaceFirst(page, "%" + std::string(part.name) + "%", CalendarPartLinks(part));
+  return page;
+}
+
+}  // namespace vlm

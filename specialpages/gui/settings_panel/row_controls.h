@@ -1,0 +1,26 @@
+// The controls of the settings tab's rows: made from a row, filled from the
+// row's shown value and read back into it.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "specialpages/core/settings_panel/setting_rows.h"
+
+namespace vlm::sp_panel {
+
+// A row's control with its caption, laid out as one cell of a toolbar;
+// Changed runs on every change the user makes. kButton rows give a button.
+QWidget* MakeRowCell(const SettingRow& row, QWidget* parent, const std::function<void()>& changed);
+
+// The row's control (its objectName) inside Root; nullptr when missing.
+QWidget* RowControl(QWidget* root, const SettingRow& row);
+
+void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value);
+std::string RowValue(QWidget* root, const SettingRow& row);
+
+// The limit combo shows "No Limit" (its first item) for 0, else the number.
+void SetLimitCombo(class QComboBox* combo, int value);
+int GetLimitCombo(const class QComboBox* combo);
+
+}  // namespace vlm::sp_panel

@@ -1,0 +1,278 @@
+#include "specialpages/gui/settings_panel/settings_panel.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/not_built.h"
+#include "specialpages/core/settings_panel/mail_texts.h"
+#include "specialpages/gui/settings_panel/mail_editor_popup.h"
+#include "specialpages/gui/settings_panel/panel_editors.h"
+#include "specialpages/gui/settings_panel/row_controls.h"
+
+namespace vlm::sp_panel {
+namespace {
+
+QString PanelText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// A toolbar of the tab: its controls in columns of three over its caption,
+// and an option button when it has a pop-up.
+struct PanelToolbar {
+  QFrame* frame = nullptr;
+  QGridLayout* grid = nullptr;
+  QFrame* popup = nullptr;
+  int cells = 0;
+};
+
+constexpr int kPanelRowsPerColumn = 3;
+
+PanelToolbar MakePanelToolbar(QWidget* page, std::string_view caption) {
+  PanelToolbar bar;
+  bar.frame = new QFrame(page);
+  bar.frame->setObjectName("toolbar_" + PanelText(caption));
+  auto* outer = new QVBoxLayout(bar.frame);
+  outer->setContentsMargins(4, 0, 4, 0);
+  outer->setSpacing(0);
+  bar.grid = new QGridLayout();
+  bar.grid->setSpacing(1);
+  outer->addLayout(bar.grid, 1);
+  auto* label = new QLabel(PanelText(caption), bar.frame);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setStyleSheet("color: #5B6670; font-size: 8pt;");
+  outer->addWidget(label);
+  static_cast<QHBoxLayout*>(page->layout())->addWidget(bar.frame);
+  return bar;
+}
+
+void AddPanelCell(PanelToolbar& bar, QWidget* cell) {
+  bar.grid->addWidget(cell, bar.cells % kPanelRowsPerColumn, bar.cells / kPanelRowsPerColumn);
+  ++bar.cells;
+}
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(SettingsTabHost& host, QWidget* window, std::function<PanelContext()> context)
+    : host_(host), window_(window), holder_(new QWidget()), state_(std::move(context)) {
+  holder_->setObjectName("panel_spSettings");
+  holder_->hide();
+  BuildPages();
+}
+
+SettingsPanel::~SettingsPanel() {
+  if (lent_) host_.TakePage(lent_.data());
+  delete holder_;
+}
+
+void SettingsPanel::BuildPages() {
+  for (const SettingsPage& page : SettingsPages()) {
+    QWidget* widget = BuildPage(page);
+    pages_[widget->objectName()] = widget;
+  }
+}
+
+QWidget* SettingsPanel::BuildPage(const SettingsPage& page) {
+  auto* widget = new QWidget(holder_);
+  widget->setObjectName(PanelText(page.objectName));
+  auto* layout = new QHBoxLayout(widget);
+  layout->setContentsMargins(4, 2, 4, 2);
+  auto* mail = new MailEditorPopup(widget);
+  std::map<std::string_view, PanelToolbar> bars;
+  for (std::string_view caption : page.toolbars) bars[caption] = MakePanelToolbar(widget, caption);
+  layout->addStretch(1);
+  const auto changed = [this] { ControlChanged(); };
+  for (const SettingRow& row : page.rows) {
+    if (row.place == Place::kNone || row.objectName.empty()) continue;
+    if (row.place == Place::kMail) {
+      mail->Options()->addWidget(MakeRowCell(row, mail, changed));
+      continue;
+    }
+    PanelToolbar& bar = bars[row.toolbar];
+    if (!bar.frame) bar = MakePanelToolbar(widget, row.toolbar);
+    if (row.place == Place::kPopup) {
+      if (!bar.popup) {
+        bar.popup = new QFrame(widget, Qt::Popup);
+        bar.popup->setObjectName("popup_" + PanelText(row.toolbar));
+        bar.popup->setFrameShape(QFrame::StyledPanel);
+        new QVBoxLayout(bar.popup);
+        auto* options = new QToolButton(bar.frame);
+        options->setObjectName("options_" + PanelText(row.toolbar));
+        options->setText("Options");
+        options->setToolTip("More " + PanelText(row.toolbar) + " settings");
+        options->setAutoRaise(true);
+        QFrame* popup = bar.popup;
+        connect(options, &QToolButton::clicked, this, [this, popup, options] { ShowPopup(popup, options); });
+        AddPanelCell(bar, options);
+      }
+      bar.popup->layout()->addWidget(MakeRowCell(row, bar.popup, changed));
+      continue;
+    }
+    QWidget* cell = MakeRowCell(row, bar.frame, changed);
+    AddPanelCell(bar, cell);
+    if (row.kind == RowKind::kButton || row.kind == RowKind::kLabels) {
+      auto* button = static_cast<QToolButton*>(cell);
+      connect(button, &QToolButton::clicked, this, [this, &row, button] { RunCommand(row, button); });
+    }
+  }
+  // The reservation and direct-editing rules follow their switches.
+  for (const char* name : {"chb_calendar_reservations", "chb_oepDirectEditing"})
+    if (auto* rule = widget->findChild<QToolButton*>(name))
+      connect(rule, &QToolButton::clicked, this, [this] { ApplyRules(); });
+  return widget;
+}
+
+QWidget* SettingsPanel::Page(const QString& objectName) const {
+  const auto found = pages_.find(objectName);
+  return found == pages_.end() ? nullptr : found->second;
+}
+
+void SettingsPanel::LoadSettings(const PanelPage& page) {
+  state_.Load(page);
+  Fill();
+}
+
+void SettingsPanel::Fill() {
+  const SettingsPage* shown = state_.Shown();
+  if (!shown) return;
+  QWidget* page = Page(PanelText(shown->objectName));
+  filling_ = true;
+  for (const SettingRow& row : shown->rows) {
+    const auto value = state_.values.find(row.objectName);
+    if (value != state_.values.end()) ShowRowValue(page, row, value->second);
+  }
+  filling_ = false;
+  ApplyRules();
+}
+
+void SettingsPanel::Collect() {
+  const SettingsPage* shown = state_.Shown();
+  if (!shown) return;
+  QWidget* page = Page(PanelText(shown->objectName));
+  for (const SettingRow& row : shown->rows)
+    if (!row.objectName.empty() && RowControl(page, row) && row.kind != RowKind::kButton &&
+        row.kind != RowKind::kLabels)
+      state_.values[std::string(row.objectName)] = RowValue(page, row);
+}
+
+void SettingsPanel::ControlChanged() {
+  if (filling_ || state_.Loading()) return;
+  state_.MarkChanged();
+}
+
+void SettingsPanel::ApplyRules() {
+  const SettingsPage* shown = state_.Shown();
+  if (!shown) return;
+  QWidget* page = Page(PanelText(shown->objectName));
+  if (auto* reservations = page->findChild<QToolButton*>("chb_calendar_reservations")) {
+    // Reservations take the event manager, comments and views other than the first.
+    const bool on = reservations->isChecked();
+    for (const char* name : {"chb_calendar_em", "chb_cal_enableComments"}) {
+      auto* other = page->findChild<QToolButton*>(name);
+      if (on) other->setChecked(false);
+      other->setEnabled(!on);
+    }
+    for (const SettingRow& row : shown->rows) {
+      if (row.objectName != "cmb_defaultView") continue;
+      if (on) ShowRowValue(page, row, "0");
+      RowControl(page, row)->setEnabled(!on);
+    }
+  }
+  if (auto* direct = page->findChild<QToolButton*>("chb_oepDirectEditing"))
+    page->findChild<QToolButton*>("chb_oepInMulltibox")->setEnabled(!direct->isChecked());
+}
+
+void SettingsPanel::ShowPages(int pageType) {
+  const SettingsPage* kind = PageForKind(pageType);
+  QWidget* wanted = kind ? Page(PanelText(kind->objectName)) : nullptr;
+  if (lent_ && lent_ != wanted) {
+    host_.TakePage(lent_.data());
+    lent_->setParent(holder_);
+    lent_ = nullptr;
+  }
+  if (wanted && wanted != lent_) {
+    lent_ = wanted;
+    host_.LendPage(wanted, PanelText(CaptionForKind(pageType)));
+  }
+}
+
+bool SettingsPanel::SaveSettings() {
+  Collect();
+  try {
+    state_.Save();
+  } catch (const std::exception& error) {
+    ShowMessage(error.what(), kIconError);
+    return false;
+  }
+  Fill();
+  return true;
+}
+
+void SettingsPanel::Close() {
+  if (state_.Page().pageId >= 0) SaveSettings();
+  ShowPages(0);
+  state_.Load({});
+}
+
+void SettingsPanel::ShowPopup(QFrame* popup, QWidget* below) {
+  popup->adjustSize();
+  popup->move(below->mapToGlobal(QPoint(0, below->height())));
+  popup->show();
+}
+
+void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
+  switch (row.command) {
+    case Command::kMailEditor:
+      OpenMailEditor(row.minimum, button);
+      break;
+    case Command::kLabels:
+      EditLabels();
+      break;
+    case Command::kLayout:
+      EditCalendarLayout();
+      break;
+    case Command::kFeedSettings:
+      EditFeedSettings(state_, window_);
+      break;
+    default:
+      SayNotInThisVersion(row.caption.empty() ? std::string("This command") : std::string(row.caption));
+      break;
+  }
+}
+
+void SettingsPanel::OpenMailEditor(int mailKind, QWidget* below) {
+  const MailKind* kind = FindMailKind(mailKind);
+  const SettingsPage* shown = state_.Shown();
+  if (!kind || !shown) return;
+  auto* editor = Page(PanelText(shown->objectName))->findChild<MailEditorPopup*>();
+  std::string& subject = state_.pending[std::string(kind->subjectKey)];
+  std::string& message = state_.pending[std::string(kind->messageKey)];
+  // The request form's mails open with texts of their own when they have none.
+  if (mailKind == 0 && subject.empty()) subject = "Request";
+  if (mailKind == 0 && message.empty()) message = "%FORM_DATA%";
+  if (mailKind == 1 && subject.empty()) subject = "reply";
+  if (mailKind == 1 && message.empty()) message = StoreMailMessage("Thank you for your request!", 0);
+  mailEditor_ = editor;
+  editor->Open(below, mailKind, subject, message, state_.Page().charset,
+               [this, subjectKey = std::string(kind->subjectKey), messageKey = std::string(kind->messageKey)](
+                   const std::string& newSubject, const std::string& newMessage) {
+                 state_.pending[subjectKey] = newSubject;
+                 state_.pending[messageKey] = newMessage;
+               });
+  state_.MarkChanged();
+}
+
+void SettingsPanel::EditLabels() {
+  const bool pageLabels = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+  if (EditPageLabels(state_, pageLabels, window_)) state_.MarkChanged();
+}
+
+void SettingsPanel::EditCalendarLayout() {
+  if (EditCalendarStyle(state_, window_)) state_.MarkChanged();
+}
+
+}  // namespace vlm::sp_panel
