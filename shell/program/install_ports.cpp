@@ -140,6 +140,9 @@ class ProgramRibbonServices : public TemplateEditingRibbonServices {
   }
   bool SaveSpecialPageSettings() override { return specialSettings_.Save(); }
   void CloseSpecialPageSettings() override { specialSettings_.Close(); }
+  std::string EditLabelSet(const LabelSetRequest& request) override {
+    return EditLabelSetInUtf8(request, &window_);
+  }
 
  private:
   MainWindow& window_;

@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "foundation/core/web/charsets.h"
+#include "platform/codepage/codepage.h"
+#include "shell/core/ribbon/ribbon_services.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/tree/web_tree.h"
 #include "specialpages/gui/settings_panel/settings_panel.h"
+#include "specialpages/gui/values_editor/values_editor_dialog.h"
 
 namespace vlm {
 namespace {
@@ -75,5 +79,19 @@ void SpecialSettingsTab::Load(int pageType, int pageId, const std::string& fileN
 bool SpecialSettingsTab::Save() { return panel_->State().Changed() && panel_->SaveSettings(); }
 
 void SpecialSettingsTab::Close() { panel_->Close(); }
+
+std::string EditLabelSetInUtf8(const LabelSetRequest& request, QWidget* parent) {
+  const bool utf8 = request.charset == kUtf8Charset;
+  const int codePage = utf8 ? 0 : CharsetToCodePage(request.charset);
+  sp_panel::LabelSetEdit edit;
+  edit.presetFile = request.definitionFile;
+  edit.labelSetFile = request.languageSetFile;
+  edit.keysSection = request.keySection;
+  edit.initialValues = utf8 ? request.value : codepage::FromUtf8(request.value, codePage);
+  edit.languageIndex = request.languageIndex;
+  edit.charset = request.charset;
+  const std::string answer = sp_panel::EditLabelSet(edit, parent);
+  return utf8 ? answer : codepage::ToUtf8(answer, codePage);
+}
 
 }  // namespace vlm

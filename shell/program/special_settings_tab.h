@@ -5,9 +5,12 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
 namespace vlm {
 
 class MainWindow;
+struct LabelSetRequest;
 namespace sp_panel {
 class SettingsPanel;
 }
@@ -31,5 +34,9 @@ class SpecialSettingsTab {
   std::unique_ptr<Host> host_;
   std::unique_ptr<sp_panel::SettingsPanel> panel_;
 };
+
+// The label editor for the language settings' interface labels, whose
+// texts travel as UTF-8.
+std::string EditLabelSetInUtf8(const LabelSetRequest& request, QWidget* parent);
 
 }  // namespace vlm

@@ -119,5 +119,41 @@ TEST_F(SpSettingsPanelTest, LimitsReadNoLimitAndTextsAsZero) {
   EXPECT_EQ(LimitValue("many"), 0);
 }
 
+TEST_F(SpSettingsPanelTest, BlogsAndTheirViewsSaveTheirOwnKeysWithTheirDefaults) {
+  Load(137, 30, "");
+  state.Save();
+  const std::string blog = store.GetPageSettings(30);
+  for (const char* line : {"MAX_ENTRIES_ONPAGE=5\r\n", "MAX_ITEMS_INRSS=30\r\n", "USECRDATE_INRSS=TRUE\r\n",
+                           "USE_EXCERPT_ON_FRONTPAGE=FALSE\r\n", "CATIDMAX=0\r\n"})
+    EXPECT_NE(blog.find(line), std::string::npos) << line << blog;
+  EXPECT_EQ(ShowMailMessage(state.pending["NOTIFICATION_MESSAGE"], 0), "%TYPE% was posted at %URL%\n%FORM_DATA%");
+
+  // A photoblog view keeps to its own block and the photoblog's defaults.
+  Load(150, 31, "CATIDMAX=7\r\nMINI_EDITOR=TRUE\r\n", 32);
+  state.values["cmb_pblog_UseCreationDate"] = "0";
+  state.Save();
+  const std::string view = store.GetPageSettings(31);
+  EXPECT_NE(view.find("CATIDMAX=7\r\nMINI_EDITOR=TRUE\r\n"), std::string::npos) << view;
+  EXPECT_NE(view.find("MAX_THUMB_ON_FRONTPAGE=1\r\n"), std::string::npos) << view;
+  EXPECT_NE(view.find("USECRDATE_INRSS=FALSE\r\n"), std::string::npos) << view;
+  EXPECT_EQ(view.find("WALL="), std::string::npos) << "not a setting of views";
+  EXPECT_EQ(view.find("BLOG_OWNER_EMAIL="), std::string::npos) << view;
+}
+
+TEST_F(SpSettingsPanelTest, ListsStoreTheirItemsValuesAndLinks) {
+  Load(137, 30, "USECRDATE_INRSS=title\r\nUSE_EXCERPT_ON_FRONTPAGE=true\r\n");
+  EXPECT_EQ(state.values["cmb_blogPostsOrder"], "2");
+  EXPECT_EQ(state.values["chb_displayEntry"], "1");
+  Load(144, 33, "");
+  EXPECT_EQ(state.values["cmb_guestbooklinkedid"], "not linked");
+  EXPECT_NE(state.pending["GUESTBOOK_DFIELDS"].find("<field name=\"id\""), std::string::npos);
+  state.Save();
+  EXPECT_NE(store.GetPageSettings(33).find("LINKEDID=\r\n"), std::string::npos) << "not linked is stored empty";
+  Load(22, 34, "");
+  EXPECT_EQ(state.values["cmb_loginpage"], "-1");
+  state.Save();
+  EXPECT_NE(store.GetPageSettings(34).find("LOGINID=-1\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vlm::sp_panel

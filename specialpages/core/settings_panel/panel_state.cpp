@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/styles/google_fonts.h"
 #include "site/core/pages/page_charset.h"
@@ -15,7 +20,10 @@
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
+#include "specialpages/core/lister/data_fields.h"
+#include "specialpages/core/settings/settings_array.h"
 #include "specialpages/core/settings_panel/calendar_defaults.h"
+#include "specialpages/core/settings_panel/payment_lists.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
 
 namespace vlm::sp_panel {
@@ -30,7 +38,23 @@ bool PanelRecordsChangedSub(int pageType) {
 
 std::string PanelSwitchText(bool on) { return on ? "TRUE" : "FALSE"; }
 
+// The item whose stored value the text is (any case); else the item storing
+// "TRUE" for a true text, else the first.
+int PanelStoredItem(const SettingRow& row, std::string_view text) {
+  const int count = CountSeparators(row.stored) + (row.stored.empty() || row.stored.back() == '|' ? 0 : 1);
+  for (int n = 1; n <= count; ++n)
+    if (SameTextAscii(GetField(row.stored, n), text)) return n - 1;
+  if (!ParseBoolExpr(text)) return 0;
+  for (int n = 1; n <= count; ++n)
+    if (GetField(row.stored, n) == "TRUE") return n - 1;
+  return 0;
+}
+
 }  // namespace
+
+std::string ValueName(const SettingRow& row) {
+  return std::string(row.objectName.empty() ? row.key : row.objectName);
+}
 
 PanelContext OpenProjectPanelContext() {
   PanelContext context;
@@ -82,12 +106,21 @@ void PanelState::Load(const PanelPage& page) {
   lines_ = context_.store ? SplitTextLines(context_.store->GetPageSettings(page_.pageId)) : std::vector<std::string>();
   shown_ = PageForKind(page_.pageType);
   if (shown_)
-    for (const SettingRow& row : shown_->rows) LoadRow(row);
+    for (const SettingRow& row : shown_->rows)
+      if (RowApplies(row, page_.pageType)) LoadRow(row);
   loading_ = false;
 }
 
+std::string PanelState::ListerFieldsOf(const std::string& own) {
+  const std::string& fallback = page_.pageType == 181 ? DefaultShopFields() : DefaultListerFields();
+  const std::string linked = ReadValue("LINKEDID", "", true);
+  if (!linked.empty() && linked != kNotLinked && context_.store)
+    return context_.store->ReadPageSetting(ParseInt(linked, 0), "LISTER_FIELDS", fallback);
+  return own.empty() ? fallback : own;
+}
+
 void PanelState::LoadRow(const SettingRow& row) {
-  const std::string name(row.objectName);
+  const std::string name(ValueName(row));
   switch (row.kind) {
     case RowKind::kSwitch:
       values[name] = PanelSwitchText(ParseBoolExpr(ReadValue(row.key, row.defaultValue, true)));
@@ -107,11 +140,18 @@ void PanelState::LoadRow(const SettingRow& row) {
     case RowKind::kText:
       values[name] = DecodePageText(ReadValue(row.key, row.defaultValue, true), page_.charset);
       break;
+    case RowKind::kQuotedText:
+      values[name] = DecodePageText(JsUnescapeQuotes(UrlDecode(ReadValue(row.key, row.defaultValue, true))), page_.charset);
+      break;
     case RowKind::kItemIndex:
       values[name] = std::to_string(std::max(0, ParseInt(ReadValue(row.key, row.defaultValue, true), 1) - 1));
       break;
     case RowKind::kItemText:
+    case RowKind::kItemId:
       values[name] = ReadValue(row.key, row.defaultValue, true);
+      break;
+    case RowKind::kItemValue:
+      values[name] = std::to_string(PanelStoredItem(row, ReadValue(row.key, row.defaultValue, true)));
       break;
     case RowKind::kMailText: {
       std::string text = ReadValue(row.key, row.defaultValue, true);
@@ -122,6 +162,16 @@ void PanelState::LoadRow(const SettingRow& row) {
       std::string text = ReadValue(row.key, "", true);
       if (row.defaultValue == kCalendarStyleDefault && text.find("<main_cal_body>") == std::string::npos)
         text = CalendarDefaultStyle();
+      else if (row.defaultValue == kFeedArrayDefault)
+        text = BuildSettingsArray(text, page_.pageType == 143 ? "podcast_rss.ini" : "rss.ini");
+      else if (row.defaultValue == kPhotoblogStyleDefault && Trim(text).empty())
+        text = GetTextSection(LoadTextFile(ProgramFolder() + "webtemplates/___shared/photoblog.ini"), "values", false);
+      else if (row.defaultValue == kGuestbookFieldsDefault && text.empty())
+        text = DefaultGuestbookFields();
+      else if (row.defaultValue == kListerFieldsDefault)
+        text = ListerFieldsOf(text);
+      else if (row.defaultValue == kPaymentDefault)
+        text = UpgradePaymentValue(text, ReadValue("PROVIDER", "", true));
       pending[std::string(row.key)] = text;
       break;
     }
@@ -133,7 +183,7 @@ void PanelState::LoadRow(const SettingRow& row) {
 }
 
 std::string PanelState::SavedValue(const SettingRow& row, const std::string& calendarStyle) const {
-  const auto shown = values.find(row.objectName);
+  const auto shown = values.find(ValueName(row));
   const std::string value = shown == values.end() ? std::string() : shown->second;
   switch (row.kind) {
     case RowKind::kSwitch:
@@ -146,17 +196,25 @@ std::string PanelState::SavedValue(const SettingRow& row, const std::string& cal
       return EscapeNonWordChars(EncodePageText(SingleLine(value), page_.charset), "%");
     case RowKind::kText:
       return EncodePageText(SingleLine(value), page_.charset);
+    case RowKind::kQuotedText:
+      return EscapeNonWordChars(JsEscapeQuotes(EncodePageText(SingleLine(value), page_.charset)), "%");
     case RowKind::kItemIndex:
       return std::to_string(ParseInt(value, 0) + 1);
     case RowKind::kItemText:
+      return value == kNotLinked ? std::string() : SingleLine(value);
+    case RowKind::kItemId:
       return SingleLine(value);
+    case RowKind::kItemValue:
+      return GetField(row.stored, ParseInt(value, 0) + 1);
     case RowKind::kMailText:
     case RowKind::kPending: {
       const auto text = pending.find(row.key);
-      return text == pending.end() ? std::string() : text->second;
+      const std::string stored = text == pending.end() ? std::string() : text->second;
+      return row.defaultValue == kPhotoblogStyleDefault ? Trim(stored) : stored;
     }
     case RowKind::kFixed:
       if (row.defaultValue == kFixedErrors) return "%ERRORS%";
+      if (row.defaultValue == kFixedPageFile) return page_.file;
       if (row.defaultValue == kFixedGoogleFonts) return TWEbFonts::CollectGoogleFonts(calendarStyle, false);
       if (context_.pageUrlById) {
         const std::string url = context_.pageUrlById(page_.pageId + (row.defaultValue == kFixedUrlPlus1 ? 1 : 2));
@@ -177,7 +235,7 @@ void PanelState::Save() {
     const auto style = pending.find("CAL_COLORS");
     const std::string calendarStyle = style == pending.end() ? std::string() : style->second;
     for (const SettingRow& row : shown_->rows) {
-      if (row.kind == RowKind::kButton) continue;
+      if (row.kind == RowKind::kButton || !RowApplies(row, page_.pageType)) continue;
       if (row.kind == RowKind::kLabels) {
         if (!Trim(pageLabels).empty()) {
           SetSettingLine(lines, "LANGUAGE_NEW", Trim(pageLabels));

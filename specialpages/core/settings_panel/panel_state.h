@@ -76,6 +76,8 @@ class PanelState {
 
  private:
   void LoadRow(const SettingRow& row);
+  // A shop's or catalog's data fields: the linked page's, else its own or the kind's default.
+  std::string ListerFieldsOf(const std::string& own);
   std::string SavedValue(const SettingRow& row, const std::string& calendarStyle) const;
   void RecordChangedSub() const;
 
@@ -87,6 +89,10 @@ class PanelState {
   bool changed_ = false;
   bool loading_ = false;
 };
+
+// The name a row's value is kept under: its control's, or its key for a
+// value without a control.
+std::string ValueName(const SettingRow& row);
 
 // Whether the address looks unset: the placeholder (any case), or no "@" or ".".
 bool AddressLooksUnset(std::string_view address);

@@ -15,8 +15,11 @@ enum class RowKind {
   kScaleWidth,  // a width up-down with its "Scale Image" switch (down above 0)
   kAddress,     // an e-mail address: percent-escaped, mirrored to the project
   kText,        // a one-line text, stored as typed
+  kQuotedText,  // a one-line text, quotes escaped for scripts, then percent-escaped
   kItemIndex,   // a fixed list: the item's position + 1
   kItemText,    // a list whose text is stored
+  kItemValue,   // a fixed list whose items store the values of `stored`
+  kItemId,      // a list of "id|text" items whose id is stored
   kMailText,    // a mail subject or message of the mail editor, stored form
   kPending,     // a text an editor changes (feed settings, layouts)
   kFixed,       // written only, computed at saving
@@ -53,6 +56,29 @@ inline constexpr std::string_view kNotifyDefault = "@notify";  // the project's 
 inline constexpr std::string_view kSenderDefault = "@sender";  // the project's sender
 // The default of CAL_COLORS: the calendar's shipped look.
 inline constexpr std::string_view kCalendarStyleDefault = "@calstyle";
+// The default of a blog's or podcast's RSSSETTINGS: its stored text as a settings array.
+inline constexpr std::string_view kFeedArrayDefault = "@feedarray";
+// The default of BLOG_STYLE: the shared photoblog.ini's values.
+inline constexpr std::string_view kPhotoblogStyleDefault = "@pblogstyle";
+// The default of GUESTBOOK_DFIELDS: the default guestbook fields.
+inline constexpr std::string_view kGuestbookFieldsDefault = "@guestfields";
+// The default of LISTER_FIELDS: the linked page's fields, else the kind's default fields.
+inline constexpr std::string_view kListerFieldsDefault = "@listerfields";
+// The payment lists: a value from before the pair lists becomes a pair.
+inline constexpr std::string_view kPaymentDefault = "@payment";
+inline constexpr std::string_view kFixedPageFile = "@pagefile";  // the page's file name
+
+// Where a list's items come from when they depend on the project.
+inline constexpr std::string_view kDetailPages = "detailpages";
+inline constexpr std::string_view kFormThemes = "formthemes";
+inline constexpr std::string_view kLinkableGuestbooks = "guestbooks";
+inline constexpr std::string_view kProtectedPages = "protectedpages";
+inline constexpr std::string_view kLinkableListers = "listers";
+inline constexpr std::string_view kOrderFields = "orderfields";  // "name|display" items
+inline constexpr std::string_view kPriceFields = "pricefields";
+inline constexpr std::string_view kLimitFields = "limitfields";
+// The text a linking list shows for no link; stored as "".
+inline constexpr std::string_view kNotLinked = "not linked";
 
 struct SettingRow {
   std::string_view key;           // "" for commands
@@ -66,7 +92,14 @@ struct SettingRow {
   int minimum = 0;                // up-downs; a mail editor button's mail kind
   int maximum = 0;
   Command command = Command::kNone;
+  bool forView = false;         // also a setting of the kind's view pages (148, 150)
+  std::string_view source = {};  // the list's items, by the project
+  std::string_view stored = {};  // kItemValue: "|"-separated stored values by item
+  int onlyKind = 0;              // a setting of this page kind only
 };
+
+// Whether the row is a setting of that page kind.
+bool RowApplies(const SettingRow& row, int pageType);
 
 // One ribbon page of the panel: the kinds it serves and its rows.
 struct SettingsPage {

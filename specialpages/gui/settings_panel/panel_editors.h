@@ -1,5 +1,6 @@
 // The editors the settings tab's buttons open on the pending texts of the
-// loaded page: the labels, the feed settings and the calendar's layout.
+// loaded page: the labels, the feed settings, the payment and the
+// calendar's layout.
 // Each answers whether it changed what it edits.
 #pragma once
 
@@ -11,6 +12,7 @@ class PanelState;
 
 bool EditPageLabels(PanelState& state, bool pageLabels, QWidget* parent);
 bool EditFeedSettings(PanelState& state, QWidget* parent);
+bool EditPayment(PanelState& state, QWidget* parent);
 bool EditCalendarStyle(PanelState& state, QWidget* parent);
 
 }  // namespace vlm::sp_panel

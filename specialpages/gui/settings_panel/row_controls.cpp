@@ -29,7 +29,8 @@ QComboBox* MakeRowCombo(const SettingRow& row, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(RowQString(row.objectName));
   combo->addItems(RowQString(row.items).split('|', Qt::SkipEmptyParts));
-  combo->setEditable(row.kind != RowKind::kItemIndex);
+  combo->setEditable(row.kind == RowKind::kLimit || row.kind == RowKind::kQuotedText ||
+                     (row.kind == RowKind::kItemText && row.source.empty()));
   combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   return combo;
 }
@@ -63,6 +64,7 @@ QWidget* MakeRowCell(const SettingRow& row, QWidget* parent, const std::function
     return button;
   }
   auto* cell = new QWidget(parent);
+  cell->setObjectName("cell_" + name);
   auto* layout = new QHBoxLayout(cell);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
@@ -86,8 +88,22 @@ QWidget* MakeRowCell(const SettingRow& row, QWidget* parent, const std::function
   switch (row.kind) {
     case RowKind::kLimit:
     case RowKind::kItemIndex:
-    case RowKind::kItemText: {
+    case RowKind::kItemValue:
+    case RowKind::kItemId:
+    case RowKind::kItemText:
+    case RowKind::kQuotedText: {
+      if (row.kind == RowKind::kQuotedText && row.items.empty()) {
+        auto* edit = new QLineEdit(cell);
+        edit->setObjectName(name);
+        QObject::connect(edit, &QLineEdit::textEdited, cell, changed);
+        layout->addWidget(edit);
+        break;
+      }
       QComboBox* combo = MakeRowCombo(row, cell);
+      // An "id|text" list keeps its stored id until the user picks an item.
+      if (row.kind == RowKind::kItemId)
+        QObject::connect(combo, &QComboBox::activated, cell,
+                         [combo] { combo->setProperty("storedId", combo->currentData()); });
       QObject::connect(combo, &QComboBox::activated, cell, changed);
       if (combo->isEditable()) QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, cell, changed);
       layout->addWidget(combo);
@@ -121,6 +137,20 @@ QWidget* MakeRowCell(const SettingRow& row, QWidget* parent, const std::function
   return cell;
 }
 
+QWidget* RowCell(QWidget* root, const SettingRow& row) {
+  if (row.objectName.empty()) return nullptr;
+  if (auto* cell = root->findChild<QWidget*>("cell_" + RowQString(row.objectName))) return cell;
+  return RowControl(root, row);
+}
+
+void FillRowItems(QWidget* root, const SettingRow& row, const std::vector<std::pair<QString, QString>>& items) {
+  auto* combo = qobject_cast<QComboBox*>(RowControl(root, row));
+  if (!combo) return;
+  const QSignalBlocker quiet(combo);
+  combo->clear();
+  for (const auto& [data, text] : items) combo->addItem(text, data);
+}
+
 QWidget* RowControl(QWidget* root, const SettingRow& row) {
   return row.objectName.empty() ? nullptr : root->findChild<QWidget*>(RowQString(row.objectName));
 }
@@ -133,12 +163,22 @@ void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value
   } else if (auto* number = qobject_cast<QSpinBox*>(control)) {
     number->setValue(ParseInt(value, 0));
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    if (row.kind == RowKind::kLimit)
+    if (row.kind == RowKind::kLimit) {
       SetLimitCombo(combo, ParseInt(value, 0));
-    else if (row.kind == RowKind::kItemIndex)
+    } else if (row.kind == RowKind::kItemIndex || row.kind == RowKind::kItemValue) {
       combo->setCurrentIndex(std::min(ParseInt(value, 0), combo->count() - 1));
-    else
+    } else if (row.kind == RowKind::kItemId) {
+      // Id 0 is the first item; another id its own item, or none.
+      combo->setProperty("storedId", QString::fromStdString(value));
+      const int item = combo->findData(QString::fromStdString(value));
+      combo->setCurrentIndex(item >= 0 ? item : (value == "0" ? 0 : -1));
+    } else if (!row.source.empty()) {
+      // Lists of the project are found by what they store.
+      const int item = combo->findData(QString::fromStdString(value));
+      combo->setCurrentIndex(item >= 0 ? item : 0);
+    } else {
       combo->setCurrentText(QString::fromStdString(value));
+    }
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(QString::fromStdString(value));
   }
@@ -151,7 +191,10 @@ std::string RowValue(QWidget* root, const SettingRow& row) {
   if (auto* number = qobject_cast<QSpinBox*>(control)) return std::to_string(number->value());
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
     if (row.kind == RowKind::kLimit) return std::to_string(GetLimitCombo(combo));
-    if (row.kind == RowKind::kItemIndex) return std::to_string(std::max(0, combo->currentIndex()));
+    if (row.kind == RowKind::kItemIndex || row.kind == RowKind::kItemValue)
+      return std::to_string(std::max(0, combo->currentIndex()));
+    if (row.kind == RowKind::kItemId) return combo->property("storedId").toString().toStdString();
+    if (!row.source.empty()) return combo->currentData().toString().toStdString();
     return combo->currentText().toStdString();
   }
   if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();

@@ -3,7 +3,10 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <QString>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "specialpages/core/settings_panel/setting_rows.h"
 
@@ -15,6 +18,10 @@ QWidget* MakeRowCell(const SettingRow& row, QWidget* parent, const std::function
 
 // The row's control (its objectName) inside Root; nullptr when missing.
 QWidget* RowControl(QWidget* root, const SettingRow& row);
+// The control with its caption.
+QWidget* RowCell(QWidget* root, const SettingRow& row);
+// A list's items as (stored, shown) pairs.
+void FillRowItems(QWidget* root, const SettingRow& row, const std::vector<std::pair<QString, QString>>& items);
 
 void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value);
 std::string RowValue(QWidget* root, const SettingRow& row);

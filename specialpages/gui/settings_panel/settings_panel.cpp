@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -14,6 +15,7 @@
 #include "specialpages/core/settings_panel/mail_texts.h"
 #include "specialpages/gui/settings_panel/mail_editor_popup.h"
 #include "specialpages/gui/settings_panel/panel_editors.h"
+#include "specialpages/gui/settings_panel/panel_sources.h"
 #include "specialpages/gui/settings_panel/row_controls.h"
 
 namespace vlm::sp_panel {
@@ -140,10 +142,20 @@ void SettingsPanel::Fill() {
   const SettingsPage* shown = state_.Shown();
   if (!shown) return;
   QWidget* page = Page(PanelText(shown->objectName));
+  const int pageType = state_.Page().pageType;
   filling_ = true;
   for (const SettingRow& row : shown->rows) {
+    if (QWidget* cell = RowCell(page, row)) cell->setVisible(RowApplies(row, pageType));
+    if (!row.source.empty()) FillRowItems(page, row, PanelSourceItems(row.source, state_));
     const auto value = state_.values.find(row.objectName);
     if (value != state_.values.end()) ShowRowValue(page, row, value->second);
+  }
+  // A toolbar with nothing of the kind's shows not at all.
+  for (QFrame* bar : page->findChildren<QFrame*>(QRegularExpression("^toolbar_"), Qt::FindDirectChildrenOnly)) {
+    bool any = false;
+    for (QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      any = any || (!child->isHidden() && !qobject_cast<QLabel*>(child));
+    bar->setVisible(any);
   }
   filling_ = false;
   ApplyRules();
@@ -155,7 +167,7 @@ void SettingsPanel::Collect() {
   QWidget* page = Page(PanelText(shown->objectName));
   for (const SettingRow& row : shown->rows)
     if (!row.objectName.empty() && RowControl(page, row) && row.kind != RowKind::kButton &&
-        row.kind != RowKind::kLabels)
+        row.kind != RowKind::kLabels && RowApplies(row, state_.Page().pageType))
       state_.values[std::string(row.objectName)] = RowValue(page, row);
 }
 
@@ -236,7 +248,10 @@ void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
       EditCalendarLayout();
       break;
     case Command::kFeedSettings:
-      EditFeedSettings(state_, window_);
+      if (EditFeedSettings(state_, window_)) state_.MarkChanged();
+      break;
+    case Command::kPayment:
+      if (EditPayment(state_, window_)) state_.MarkChanged();
       break;
     default:
       SayNotInThisVersion(row.caption.empty() ? std::string("This command") : std::string(row.caption));
