@@ -52,6 +52,7 @@ constexpr int kWizardPathRole = Qt::UserRole;
 constexpr std::pair<int, const char*> kWizardModes[] = {
     {kImagesPictures, "Insert Pictures"},
     {kImagesPopups, "Thumnbails/Popups"},
+    {kImagesSlideshow4, "Slideshow IV"},
     {kImagesMultibox, "Multibox"},
 };
 
@@ -867,7 +868,7 @@ void TImageFactory_fast::Finish() {
 
   ImagesWizardChoices c;
   c.mode = mode_;
-  c.thumbOutput = thumbOutput_->isVisible() && thumbOutput_->currentIndex() >= 0 ? thumbOutput_->currentIndex() + 1
+  c.thumbOutput = !thumbOutput_->isHidden() && thumbOutput_->currentIndex() >= 0 ? thumbOutput_->currentIndex() + 1
                                                                                   : kThumbOutputNone;
   c.tablePreset = tablePreset_->currentText().toStdString();
   c.columns = columns_->value();
@@ -877,9 +878,9 @@ void TImageFactory_fast::Finish() {
   c.thumbsRight = posRight_->isEnabled() && posRight_->isChecked();
   c.thumbMaxHeight = produced.thumbMaxHeight;
   c.thumbMaxWidth = produced.thumbMaxWidth;
-  c.forceNew = newSlideshow_->isVisibleTo(this) && newSlideshow_->isChecked();
-  c.autorun = autorun_->isVisibleTo(this) && autorun_->isChecked();
-  c.controls = controls_->isVisibleTo(this) && controls_->isChecked();
+  c.forceNew = !newSlideshow_->isHidden() && newSlideshow_->isChecked();
+  c.autorun = !autorun_->isHidden() && autorun_->isChecked();
+  c.controls = !controls_->isHidden() && controls_->isChecked();
   c.useCaptions = useCaptions_->isChecked();
   c.pictureClass = settings_.IF_CLASS;
   c.popupBoxHeight = popupH_->value();

@@ -8,11 +8,11 @@
 #include "foundation/core/text/numbers/fit_size.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/effects/bitmap_rotate.h"
-#include "imaging/core/effects/frames.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/factory/factory_effects.h"
 #include "imaging/core/factory/factory_image_file.h"
 #include "imaging/core/factory/factory_output.h"
+#include "imaging/core/factory/frame_settings.h"
 #include "imaging/core/factory/watermark_settings.h"
 #include "imaging/core/images/resize_settings.h"
 #include "imaging/core/pictures/picture_error.h"
@@ -79,22 +79,6 @@ void TurnProduced(Picture& picture, int rotation) {
   picture = rotation == 1 ? RotateBitmap90(picture) : rotation == 2 ? RotateBitmap180(picture) : RotateBitmap270(picture);
 }
 
-void DrawWizardFrame(Picture& picture, const TIFIni& s) {
-  if (s.IF_FRAMEFADED) {
-    DrawFadedFrame(picture, s.IF_FRAMEWIDTH, s.IF_FRAMECOLOR);
-    return;
-  }
-  BandFrame band;
-  band.width1 = s.IF_FRAMEWIDTH;
-  band.width2 = s.IF_FRAME2WIDTH;
-  band.width3 = s.IF_FRAME3WIDTH;
-  band.opacity = s.IF_FRAMEOPACITY;
-  band.color1 = s.IF_FRAMECOLOR;
-  band.color2 = s.IF_FRAME2COLOR;
-  band.color3 = s.IF_FRAME3COLOR;
-  DrawBandFrame(picture, band);
-}
-
 void DrawWizardWatermark(Picture& picture, const TIFIni& s, const std::string& tempFolder) {
   const std::string textPng = tempFolder + "watermark_text.png";
   const std::string imagePng = tempFolder + "watermark_image.png";
@@ -119,10 +103,10 @@ std::pair<int, int> ProduceStep(const Picture& source, const ImageSource& item, 
     if (step.crop) CropProducedCentred(picture, boxW, boxH);
   }
   if (step.effect.u != 0 || step.effect.v != 0) ApplyImageEffect(picture, step.effect.u, step.effect.v);
-  if (step.decorate && s.IF_FRAMEON) DrawWizardFrame(picture, s);
+  const FrameSettings frame = FrameFromSettings(s);
+  if (step.decorate) DrawPictureFrame(picture, frame, 1);
   TurnProduced(picture, item.rotation);
-  if (step.decorate && s.IF_SHADOWON)
-    DrawDropShadow(picture, s.IF_SHADOWWIDTH, s.IF_SHADOWOPACITY, s.IF_SHADOWOFFSET, s.IF_SHADOWBGCOLOR);
+  if (step.decorate) DrawPictureShadow(picture, frame);
   if (step.watermark && s.IF_WATERMARKON) DrawWizardWatermark(picture, s, tempFolder);
   const std::string ext = LowerAscii(ExtractFileExt(item.file));
   const int kind = FactoryKindForFile(item.file);

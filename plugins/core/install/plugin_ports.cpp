@@ -3,6 +3,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/hub/plugin_outside_services.h"
+#include "plugins/core/slideshows/slideshow_services.h"
 
 namespace vlm {
 
@@ -10,6 +11,8 @@ struct PluginPorts::Installed {
   PluginOutsideServices services{outsideServices(), StandardPluginGenerators()};
   PluginEditDispatcher dispatcher{PluginEditors()};
   ScopedPort<OutsideServices> servicesSlot{setOutsideServices, services};
+  SlideshowOutsideServices slideshows{outsideServices()};
+  ScopedPort<OutsideServices> slideshowsSlot{setOutsideServices, slideshows};
   ScopedPort<PluginEditingPort> editingSlot{setPluginEditingPort, dispatcher};
 };
 

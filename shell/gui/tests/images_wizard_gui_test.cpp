@@ -1,7 +1,8 @@
 // The images wizard in the running program on the sample: the Picture
 // button's "Thumbnails/Popups" preset opens it on the last images folder,
 // three ticked pictures become thumbnails with pop-up links in the index
-// page, and the build writes them (tidy -e clean).
+// page, and the build writes them (tidy -e clean); the Slideshow button's
+// "Slideshow IV" makes thumbnails that open one slideshow of the shared script.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -97,6 +98,64 @@ TEST(ImagesWizardGui, ThumbnailsWithPopupsFromThePicturePresetsMenu) {
     EXPECT_NE(built.find("openhtml('dunes','extimages/p_dunes.jpg','800','600'"), std::string::npos) << built;
     EXPECT_TRUE(IsFile(project + "web/extimages/p_dunes.jpg")) << "the pop-up link resolves";
     EXPECT_TRUE(IsFile(project + "web/t_sea.jpg")) << "the page's thumbnail is written beside it";
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+TEST(ImagesWizardGui, SlideshowFourFromTheSlideshowPresetsMenu) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  testing::RecordingSink messages;
+  const std::string project = program.App() + "data/demo/";
+  const std::string photos = program.App() + "photos/";
+  EnsureFolder(photos);
+  WriteWizardPhoto(photos + "beach.jpg", Qt::blue);
+  WriteWizardPhoto(photos + "dunes.jpg", Qt::yellow);
+  WriteWizardPhoto(photos + "sea.jpg", Qt::cyan);
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    editor::IEditor& editor = MainPageEditor()->Editor();
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    WebIni()->LAST_IMAGESFOLDER = photos;
+    const int slideId = WebIni()->SLIDEID;
+
+    auto* menu = window.findChild<QMenu*>("pop_slideshow");
+    ASSERT_NE(menu, nullptr);
+    QAction* preset = nullptr;
+    for (QAction* entry : menu->actions())
+      if (entry->text() == "Slideshow IV") preset = entry;
+    ASSERT_NE(preset, nullptr);
+    testing::ModalResponder responder;
+    responder
+        .Then([](QWidget* dialog) {
+          auto* files = dialog->findChild<QListWidget*>("list_files");
+          ASSERT_EQ(files->count(), 3);
+          for (int i = 0; i < files->count(); ++i) files->item(i)->setCheckState(Qt::Checked);
+        })
+        .Click("btnFinish");
+    preset->trigger();
+    EXPECT_TRUE(responder.Done());
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string index = project + "web/index.html";
+    const std::string built = testing::ReadFileBytes(index);
+    const std::string show = "slides" + std::to_string(slideId);
+    EXPECT_NE(built.find("extimages/scripts/slideshow2.js"), std::string::npos) << built;
+    EXPECT_EQ(built.find("new SlideShow("), built.rfind("new SlideShow(")) << "one slideshow";
+    EXPECT_NE(built.find(show + "_obj = new SlideShow(" + show + ",600,800,"), std::string::npos) << built;
+    EXPECT_NE(built.find("onclick=\"openC(" + show + "_obj,2)\""), std::string::npos) << built;
+    EXPECT_EQ(built.find("[slide"), std::string::npos);
+    EXPECT_TRUE(IsFile(project + "web/extimages/scripts/slideshow2.js"));
+    EXPECT_TRUE(IsFile(project + "web/extimages/p_sea.jpg"));
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
