@@ -1,6 +1,7 @@
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/objects/css_button_command.h"
 #include "commands/gui/objects/font_image_commands.h"
+#include "commands/gui/objects/rollover_commands.h"
 
 #include "commands/core/links/edit_bookmark.h"
 #include "commands/core/pictures/button_to_text.h"
@@ -144,6 +145,10 @@ void EditorCommands::EditCssButton(editor::IEditor& editor) { vlm::EditCssButton
 void EditorCommands::EditFontImage(editor::IEditor& editor) { EditCurrentFontImage(editor); }
 
 void EditorCommands::InsertFontImage(editor::IEditor& editor) { vlm::InsertFontImage(editor, false); }
+
+void EditorCommands::InsertRolloverImage(editor::IEditor& editor) { vlm::InsertRolloverImage(editor, false); }
+
+void EditorCommands::EditRolloverHtml(editor::IEditor& editor) { vlm::EditRolloverHtml(editor); }
 
 void EditorCommands::EditBookmark(editor::IEditor& editor, int charset, bool mobile) {
   Dataset& pages = dm().tabWeb;

@@ -37,6 +37,9 @@ class EditorCommands : public EditorCommandPort {
   // "Font-Image Generator" over the font image at the caret, or a new one.
   void EditFontImage(editor::IEditor& editor) override;
   void InsertFontImage(editor::IEditor& editor) override;
+  // "Insert Rollover Image" at the caret; "Edit Roll-Over Html" on the one there.
+  void InsertRolloverImage(editor::IEditor& editor) override;
+  void EditRolloverHtml(editor::IEditor& editor) override;
   // Asks in "Bookmark" for the current page; nothing without one.
   void EditBookmark(editor::IEditor& editor, int charset, bool mobile) override;
   // The link under the caret, else the selection or the word at the caret,

@@ -12,6 +12,7 @@
 #include "foundation/testing/program_home.h"
 #include "properties/core/buttons/css_button_style.h"
 #include "properties/core/font_image/font_image_preset.h"
+#include "properties/core/rollover/rollover_params.h"
 
 namespace vlm {
 namespace {
@@ -34,7 +35,9 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
       {"plugins.ini", {"%CAPTION%", "%EDIT_SECTION%", "%SCRIPT%", "%INLINE_SCRIPT%"}},
       {"button_factory.ini",
        {"%HTML%", "%HTML2%", "%button_css%", "%sign_class%", "name=\"sign_position\"", "send_size", "set_caption"}},
-      {"rollover.ini", {"%HTML%", "%ROLL%", "%OVER%", "%ROVER_COLOR%", "img_roolover_offset_start="}},
+      {"rollover.ini",
+       {"%HTML%", "%ROVER_COLOR%", "%img_roolover_offset_start%", "img_roolover_offset_start=", "<rollpart>",
+        "id=\"roll_button\"", "show_picker", "?action=apply", "name=\"clr\"", "name=\"eff\""}},
       {"advplayerhtml5.ini", {"%HTML%", "%PLAYER%", "%WIDTH%", "%HEIGHT%"}},
       {"advplayer2.ini", {"%HTML%", "%FLVSUPPORT%", "%COVERSUPPORT%"}},
       {"tables.ini", {"%TABLE%", "%BLOCKS_FORM%", "%MINI_BLOCKS%", "%IMA_PATH%", "realdata"}},
@@ -72,6 +75,12 @@ TEST(DialogData, EveryShippedPresetLoadsItsData) {
     const props::FontImagePresetValues preset = props::ReadFontImagePreset(LoadPreset("fifactory.ini", name, ""));
     EXPECT_FALSE(preset.fontName.empty()) << name;
     EXPECT_FALSE(preset.sizeText.empty()) << name;
+  }
+  for (const std::string& name : PresetNames(LoadTextFile(PresetsFolder() + "rollover.ini"))) {
+    props::RolloverState state;
+    props::ReadRolloverPreset(LoadPreset("rollover.ini", name, ""), state);
+    EXPECT_GE(state.kind, 1) << name;
+    EXPECT_LE(state.kind, 4) << name;
   }
   const std::string scroller = LoadTextFile(PresetsFolder() + "scroller.def");
   EXPECT_FALSE(GetTextSection(scroller, "SCROLLBARS", true).empty());

@@ -94,7 +94,7 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"psettings", [](const ActionLinkCall& c) { publishingWindows().ShowProjectSettings(ParseInt(c.link.id, 0)); }},
     {"keywords", [](const ActionLinkCall&) { ribbonServices().ShowKeywordsDialog(); }},
     {"youtube", NotYet("The YouTube object")},
-    {"rollover", NotYet("The roll-over image")},
+    {"rollover", [](const ActionLinkCall& c) { editorCommandPort().InsertRolloverImage(c.editor); }},
     {"flash", NotYet("The Flash object")},
     {"advflash", NotYet("The advanced player")},
     {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor); }},

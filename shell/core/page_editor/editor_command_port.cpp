@@ -45,6 +45,7 @@ void EditorCommandPort::InsertImagesPreset(editor::IEditor&, int, const std::str
 void EditorCommandPort::InsertSpecialCharacter(editor::IEditor&, int) { SayNotInThisVersion("Special Characters"); }
 void EditorCommandPort::InsertLoremIpsum(editor::IEditor&) { SayNotInThisVersion("Lorem Ipsum"); }
 void EditorCommandPort::EditRolloverHtml(editor::IEditor&) { SayNotInThisVersion("Edit Roll-Over Html"); }
+void EditorCommandPort::InsertRolloverImage(editor::IEditor&) { SayNotInThisVersion("The roll-over image"); }
 void EditorCommandPort::ButtonToText(editor::IEditor&) { SayNotInThisVersion("Button To Text"); }
 void EditorCommandPort::EditFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }
 void EditorCommandPort::InsertFontImage(editor::IEditor&) { SayNotInThisVersion("Font Image"); }

@@ -50,7 +50,10 @@ class EditorCommandPort {
   // The special characters by their menu code (1 © ... 11 line break, 12 "&").
   virtual void InsertSpecialCharacter(editor::IEditor& editor, int code);
   virtual void InsertLoremIpsum(editor::IEditor& editor);
+  // The HTML shown over the roll-over image at the caret.
   virtual void EditRolloverHtml(editor::IEditor& editor);
+  // A new roll-over image at the caret.
+  virtual void InsertRolloverImage(editor::IEditor& editor);
   virtual void ButtonToText(editor::IEditor& editor);
   // The font image at the caret made again; InsertFontImage makes a new one.
   virtual void EditFontImage(editor::IEditor& editor);

@@ -61,7 +61,7 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
   };
   static constexpr OwnObject kObjects[] = {
       {"fontimage", "Font Image", &EditorCommandPort::InsertFontImage},
-      {"rollover", "Roll-Over", nullptr},
+      {"rollover", "Roll-Over", &EditorCommandPort::InsertRolloverImage},
       {"flash", "Flash Object", nullptr},
       {"audiovideo", "Audio/Video", nullptr},
       {"embedmedia", "Embed Media", &EditorCommandPort::EmbedMedia},

@@ -1,8 +1,9 @@
 // The program's own picture objects made in the running program on the
 // sample: a CSS button from selected text through the context menu's
-// "Button Factory", and a font image from the widgets menu; the built
-// index page holds them (the button with its page rule, the font image's
-// picture copied into the site) and passes tidy.
+// "Button Factory", a font image and a roll-over image from the widgets
+// menu; the built index page holds them (the button with its page rule, the
+// font image's picture copied into the site, the roll-over picture with its
+// hover picture and class) and passes tidy.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,11 +11,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QImage>
 #include <QTest>
 #include <filesystem>
 
 #include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/command_output.h"
@@ -22,11 +25,26 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "properties/gui/rollover/rollover_dialog.h"
+#include "site/core/ports/project_ports.h"
 #include "site/core/tree/web_tree.h"
 #include "staged_program.h"
 
 namespace vlm {
 namespace {
+
+class FactoryPictureChooser final : public PictureChooser {
+ public:
+  std::string SelectPictureFile(const std::string&) override { return next; }
+  std::string next;
+};
+
+std::string FactoryFixturePng(const std::string& path, Qt::GlobalColor colour) {
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(colour);
+  EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+  return path;
+}
 
 const richdoc::Item* FactoryItemNamed(const richdoc::Document& doc, const std::string& prefix) {
   for (const richdoc::Item& item : doc.items())
@@ -110,6 +128,38 @@ TEST(ObjectFactoriesGui, ButtonMadeInThePageReachesTheBuiltSite) {
     EXPECT_FALSE(std::filesystem::exists(project + "images/xfi_temp.gif")) << "the work picture is gone";
     const std::string fontImageName = fontImage->text;
 
+    // A roll-over image from two pictures, each through "Scale & Crop".
+    FactoryPictureChooser chooser;
+    ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
+    const std::string first = FactoryFixturePng(program.App() + "first.png", Qt::red);
+    const std::string second = FactoryFixturePng(program.App() + "second.png", Qt::blue);
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    {
+      testing::ModalResponder responder;
+      const auto choose = [&](const std::string& picture, const char* button) {
+        return [&chooser, picture, button](QWidget* dialog) {
+          ASSERT_EQ(dialog->objectName(), "Tweb_rolloverimage_frm");
+          chooser.next = picture;
+          static_cast<props::Tweb_rolloverimage_frm*>(dialog)->PreviewNavigation(
+              std::string("file:///x/apply.html?action=apply&clr=baserover&eff=simple&") + button);
+        };
+      };
+      responder.Then(choose(first, "main=Browse"))
+          .Then([](QWidget* factory) { testing::ClickButton(factory, "btn_Ok"); })
+          .Then(choose(second, "roll=Roll-Over"))
+          .Then([](QWidget* factory) { testing::ClickButton(factory, "btn_Ok"); })
+          .Then([](QWidget* dialog) { testing::SetEditText(dialog, "ed_name", "2top"); })
+          .Click("btn_Ok");
+      window.findChild<QAction*>("actWidget_rollover")->trigger();
+      EXPECT_TRUE(responder.Done());
+      for (const testing::SeenDialog& left : responder.unanswered)
+        ADD_FAILURE() << "unanswered: " << left.title.toStdString() << ": " << left.text.toStdString();
+    }
+    const richdoc::Item* rollover = FactoryItemNamed(editor.document(), "first");
+    ASSERT_NE(rollover, nullptr);
+    EXPECT_NE(rollover->tag.find("&name=name_2top&"), std::string::npos) << rollover->tag;
+    EXPECT_TRUE(std::filesystem::exists(project + "web/extimages/second.png"));
+
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
     const std::string index = project + "web/index.html";
@@ -123,6 +173,8 @@ TEST(ObjectFactoriesGui, ButtonMadeInThePageReachesTheBuiltSite) {
     ASSERT_NE(src, std::string::npos);
     const std::string source = built.substr(src + 5, img + fontImageName.size() - src - 5);
     EXPECT_TRUE(std::filesystem::exists(project + "web/" + source)) << source;
+    EXPECT_NE(built.find("rel=\"extimages/second.png\""), std::string::npos) << "the hover picture from the index page";
+    EXPECT_NE(built.find("class=\"rover\""), std::string::npos) << built.substr(built.find("first.png") - 300, 600);
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
