@@ -4,6 +4,7 @@
 
 #include "imaging/core/factory/image_factory_port.h"
 #include "imaging/gui/factory/factory_openers.h"
+#include "imaging/gui/text_factory/text_factory_runner.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -29,6 +30,8 @@ class FactoryDialogServices final : public PictureServices {
 void InstallImageFactoryDialogs() {
   static FactoryDialogServices services;
   setImageFactoryServices(&services);
+  static TextFactoryDialogPort textFactoryEditor;
+  setTextFactory(&textFactoryEditor);
 }
 
 }  // namespace vlm

@@ -4,7 +4,8 @@
 
 namespace vlm {
 
-// Installs the picture routines with the "Scale & Crop" dialog on top; the
+// Installs the picture routines with the "Scale & Crop" dialog on top, and
+// the text factory behind its Crop, Blend and Add Text; the
 // program calls it once its windows can show.
 void InstallImageFactoryDialogs();
 

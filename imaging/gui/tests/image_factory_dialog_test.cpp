@@ -20,6 +20,8 @@
 #include "imaging/gui/factory/factory_openers.h"
 #include "imaging/gui/factory/image_factory_dialog.h"
 #include "imaging/gui/factory/scale_memory_dialog.h"
+#include "imaging/gui/text_factory/layer_canvas.h"
+#include "imaging/gui/text_factory/text_factory_runner.h"
 #include "imaging/tests/picture_samples.h"
 #include "platform/testing/temp_folder.h"
 
@@ -152,6 +154,33 @@ TEST(ImageFactoryDialog, CropBlendAndTextGoThroughTheTextFactory) {
   const std::string boxed = ScaleAndCropImage(project.Path(), source, 0, 0, 30, 30, false, nullptr);
   EXPECT_EQ(LoadPicture(boxed).height(), 30);  // the 60 x 80 half fitted into 30 x 30
   EXPECT_LE(LoadPicture(boxed).width(), 23);
+}
+
+TEST(ImageFactoryDialog, CropOpensTheTextFactoryOnTheOriginal) {
+  Project project;
+  const std::string source = project.Picture("photo.png", 120, 80);
+  TextFactoryDialogPort editor;
+  ScopedPort<TextFactoryPort> installed{setTextFactory, editor};
+  ModalResponder responder;
+  responder.Then([](QWidget* d) { ClickButton(d, "btn_crop"); })
+      .Then([](QWidget* d) {
+        ASSERT_EQ(d->objectName(), "TtextFactory");
+        auto* view = d->findChild<LayerCanvas*>("ImgView");
+        view->SetLayerRect({10, 0, 70, 80});
+        QTest::keyClick(view, Qt::Key_Return);
+      })
+      .Then([](QWidget* d) { ClickButton(d, "btn_Ok"); });
+  const std::string cropped = ScaleAndCropImage(project.Path(), source, 0, 0, 0, 0, false, nullptr);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(LoadPicture(cropped).width(), 60);
+  EXPECT_EQ(LastCropRect().left, 10);
+
+  // Escape leaves the picture as it was.
+  responder.Then([](QWidget* d) { ClickButton(d, "btn_crop"); })
+      .Then([](QWidget* d) { QTest::keyClick(d->findChild<LayerCanvas*>("ImgView"), Qt::Key_Escape); })
+      .Then([](QWidget* d) { ClickButton(d, "btn_Ok"); });
+  const std::string kept = ScaleAndCropImage(project.Path(), source, 0, 0, 0, 0, false, nullptr);
+  EXPECT_EQ(LoadPicture(kept).width(), 120);
 }
 
 TEST(ImageFactoryDialog, AForcedJpegLocksTheOutputAndThePresetAsksForTheBox) {

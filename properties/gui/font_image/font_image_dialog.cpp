@@ -23,6 +23,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/controls/named_controls.h"
 #include "foundation/core/files/folders/folders.h"
 #include "properties/core/font_image/font_image_preset.h"
 #include "properties/gui/font_image/edit_font_image.h"
@@ -39,19 +40,6 @@ template <typename W>
 W* FontDialogNamed(W* widget, const char* name) {
   widget->setObjectName(name);
   return widget;
-}
-
-QSlider* FontDialogSlider(QWidget* parent, const char* name, int low, int high) {
-  auto* slider = FontDialogNamed(new QSlider(Qt::Horizontal, parent), name);
-  slider->setRange(low, high);
-  return slider;
-}
-
-QToolButton* FontDialogToggle(QWidget* parent, const char* name, const char* caption) {
-  auto* button = FontDialogNamed(new QToolButton(parent), name);
-  button->setText(caption);
-  button->setCheckable(true);
-  return button;
 }
 
 int FontDialogColour(const QLineEdit* box) { return static_cast<int>(ColorEditColor(box)); }
@@ -89,9 +77,9 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
   cb_fonts = FontDialogNamed(new QComboBox(panel_settings), "cb_fonts");
   cb_size = FontDialogNamed(new QComboBox(panel_settings), "cb_size");
   for (int size : kFontImageSizes) cb_size->addItem(QString::number(size));
-  btn_bold = FontDialogToggle(panel_settings, "btn_bold", "B");
-  btn_italic = FontDialogToggle(panel_settings, "btn_italic", "I");
-  btn_underline = FontDialogToggle(panel_settings, "btn_underline", "U");
+  btn_bold = NewToggleButton(panel_settings, "btn_bold", "B");
+  btn_italic = NewToggleButton(panel_settings, "btn_italic", "I");
+  btn_underline = NewToggleButton(panel_settings, "btn_underline", "U");
   auto* fontRow = new QHBoxLayout;
   fontRow->addWidget(cb_fonts, 1);
   fontRow->addWidget(cb_size);
@@ -125,21 +113,21 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
   auto* effects = new QFormLayout;
   chb_shadow = FontDialogNamed(new QCheckBox("Enabled", panel_settings), "chb_shadow");
   chb_blur = FontDialogNamed(new QCheckBox("Shadow blur", panel_settings), "chb_blur");
-  tb_shadowoffset = FontDialogSlider(panel_settings, "tb_shadowoffset", 1, 10);
+  tb_shadowoffset = NewTrackBar(panel_settings, "tb_shadowoffset", 1, 10);
   effects->addRow("Shadow", chb_shadow);
   effects->addRow("", chb_blur);
   effects->addRow("Shadow Offset", tb_shadowoffset);
   chb_transparent = FontDialogNamed(new QCheckBox("Transparent", panel_settings), "chb_transparent");
   effects->addRow("", chb_transparent);
-  tb_angle = FontDialogSlider(panel_settings, "tb_angle", 0, 3);
+  tb_angle = NewTrackBar(panel_settings, "tb_angle", 0, 3);
   effects->addRow("Text Angle", tb_angle);
   grid->addLayout(effects, 1, 1);
 
   auto* reflection = new QFormLayout;
   chb_reflection = FontDialogNamed(new QCheckBox("Enabled", panel_settings), "chb_reflection");
-  tb_reheight = FontDialogSlider(panel_settings, "tb_reheight", 0, 100);
-  tb_reopacity = FontDialogSlider(panel_settings, "tb_reopacity", 0, 100);
-  tb_reoffset = FontDialogSlider(panel_settings, "tb_reoffset", -7, 10);
+  tb_reheight = NewTrackBar(panel_settings, "tb_reheight", 0, 100);
+  tb_reopacity = NewTrackBar(panel_settings, "tb_reopacity", 0, 100);
+  tb_reoffset = NewTrackBar(panel_settings, "tb_reoffset", -7, 10);
   reflection->addRow("Reflection", chb_reflection);
   reflection->addRow("Height", tb_reheight);
   reflection->addRow("Opacity", tb_reopacity);
