@@ -61,6 +61,7 @@
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
+#include "templates/gui/page_template/page_template_form.h"
 #include "templates/gui/template_editor/template_editor_services.h"
 #include "templates/gui/template_editor/template_editor_window.h"
 
@@ -184,6 +185,7 @@ struct WindowPorts::Installed {
 WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     : installed_(std::make_unique<Installed>(window)) {
   InstallSiteDialogs(window);
+  SetPageFrameFormFactory(MakePageTemplateForm);
   // The ribbon's own controls bind to the panels just placed (all owned by the window).
   installed_->windowPort.SetPageSettings(new PageSettingsRibbon(window));
   new SettingsPanelBinder(window);
@@ -215,6 +217,6 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   window.Ribbon().HideEmptyGroups();  // every part has placed its controls
 }
 
-WindowPorts::~WindowPorts() = default;
+WindowPorts::~WindowPorts() { SetPageFrameFormFactory({}); }
 
 }  // namespace vlm

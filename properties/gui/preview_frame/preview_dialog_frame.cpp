@@ -35,16 +35,6 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm::props {
-namespace {
-
-BackgroundGenerator& InstalledBackgroundGenerator() {
-  static BackgroundGenerator generator;
-  return generator;
-}
-
-}  // namespace
-
-void SetBackgroundGenerator(BackgroundGenerator generator) { InstalledBackgroundGenerator() = std::move(generator); }
 
 PreviewDialogFrame::PreviewDialogFrame(PreviewDialogKind kind, const std::string& projectFolder, QWidget* parent)
     : TfrmDefaultDialog(parent),
@@ -172,37 +162,14 @@ PresetBar* PreviewDialogFrame::AddPresetBar(QWidget* parent, const std::string& 
 
 void PreviewDialogFrame::ChooseBackgroundPicture(TBackgroundGroup& panel, const std::vector<std::string>& folders,
                                                  const std::string& urlPrefix) {
-  TWebIni* settings = WebIni();
-  if (!settings) return;
-  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
-  if (chosen.empty()) return;
-  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
-  const std::string produced = GetField(imageFactoryServices().ScaleAndCropImage(chosen, 0, 0, 0, 0, false), 1);
-  if (!produced.empty()) {
-    const std::string name = FileNameOf(produced);
-    for (const std::string& folder : folders) {
-      EnsureFolder(projectFolder_ + folder);
-      CopyFileTo(produced, projectFolder_ + folder + name);
-    }
-    DeleteFiles(produced);
-    panel.BgImage->setText(QString::fromStdString(urlPrefix + name));
-  }
-  StoreAndRefresh();
+  if (ChoosePanelBackgroundPicture(panel, projectFolder_, folders, urlPrefix)) StoreAndRefresh();
 }
 
 void PreviewDialogFrame::RunBackgroundGenerator(TBackgroundGroup& panel, const std::string& kind, bool nameOnly,
                                                 const std::string& defaultFile,
                                                 const std::function<std::string(const std::string&)>& fieldAfterwards) {
-  const BackgroundGenerator& generator = InstalledBackgroundGenerator();
-  if (!generator) {
-    SayNotInThisVersion("The background generator");
-    return;
-  }
-  BackgroundGeneratorRequest request{panel.BgColor->text().toStdString(), panel.BgImage->text().toStdString(), kind,
-                                     nameOnly, defaultFile, projectFolder_ + "web/extimages/"};
-  if (!generator(request)) return;
-  panel.BgImage->setText(QString::fromStdString(fieldAfterwards(request.image)));
-  StoreAndRefresh();
+  if (RunPanelBackgroundGenerator(panel, projectFolder_, kind, nameOnly, defaultFile, fieldAfterwards))
+    StoreAndRefresh();
 }
 
 void PreviewDialogFrame::SetHelpEntry(long long entry) {

@@ -21,6 +21,7 @@
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "properties/core/preview_frame/preview_commands.h"
 #include "properties/core/preview_frame/preview_page.h"
+#include "properties/gui/preview_frame/background_sources.h"
 
 class QAction;
 class QLineEdit;
@@ -45,18 +46,6 @@ enum class RefreshPolicy {
   kLivePatch,  // store the item and restyle the shown element only
   kMark,       // only remember that the panel changed
 };
-
-// The background generator of the plugins, installed when they are there.
-struct BackgroundGeneratorRequest {
-  std::string colour;        // the panel's colour text
-  std::string image;         // in: the panel's image field; out: the picture made
-  std::string kind;          // "patterns", "quotes"
-  bool nameOnly = false;     // answer only the file name
-  std::string defaultFile;   // "div.png" ...
-  std::string targetFolder;  // the project's web/extimages/
-};
-using BackgroundGenerator = std::function<bool(BackgroundGeneratorRequest& request)>;
-void SetBackgroundGenerator(BackgroundGenerator generator);  // empty: none
 
 // The texts of a style dialog's add and delete commands.
 struct StyleListTexts {

@@ -1,6 +1,5 @@
 #include "shell/gui/pageview/page_view_widget.h"
 
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -23,10 +22,6 @@ PageView::PageView(QWidget* parent) : QWidget(parent) {
   slot_->hide();
   // An empty slot lets the mouse through to the page under it.
   slot_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  pageHtml_ = new QPlainTextEdit(this);
-  pageHtml_->setObjectName("pageHtml");
-  pageHtml_->setReadOnly(true);
-  pageHtml_->hide();
 }
 
 browser::BrowserView& PageView::Browser() {
@@ -49,11 +44,22 @@ void PageView::SetEditor(QWidget* editor) {
   slot_->setAttribute(Qt::WA_TransparentForMouseEvents, editor == nullptr);
 }
 
+void PageView::SetPageForm(QWidget* form) {
+  if (pageForm_ == form) return;
+  if (pageForm_) pageForm_->hide();
+  pageForm_ = form;
+  if (form) {
+    form->setParent(this);
+    form->setGeometry(rect());
+  }
+}
+
 void PageView::ShowPageHtml(bool shown) {
-  pageHtml_->setGeometry(rect());
-  pageHtml_->setVisible(shown);
   panel_->setVisible(!shown);
-  if (shown) pageHtml_->raise();
+  if (!pageForm_) return;
+  pageForm_->setGeometry(rect());
+  pageForm_->setVisible(shown);
+  if (shown) pageForm_->raise();
 }
 
 void PageView::ApplyLayout(const PageAreaLayout& layout) {
@@ -73,7 +79,7 @@ void PageView::ApplyLayout(const PageAreaLayout& layout) {
   if (layout.editorFillsBelow) {
     slot_->resize(slot_->width(), EditorHeight(height(), 0, slot_->y(), panel_->y()));
   }
-  pageHtml_->setGeometry(rect());
+  if (pageForm_) pageForm_->setGeometry(rect());
 }
 
 EditorGeometry PageView::Geometry(bool editorMaximised) const {

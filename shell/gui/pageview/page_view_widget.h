@@ -8,7 +8,6 @@
 
 #include "shell/core/pageview/page_area_layout.h"
 
-class QPlainTextEdit;
 class QScrollBar;
 
 namespace vlm {
@@ -27,7 +26,6 @@ class PageView : public QWidget {
   browser::BrowserView& Browser();
   QWidget& BrowserPanel() { return *panel_; }
   QScrollBar& ScrollBar() { return *scrollBar_; }
-  QPlainTextEdit& PageHtml() { return *pageHtml_; }
 
   // The place over the browser where the page editor goes; the editor
   // put into it fills it.
@@ -35,7 +33,9 @@ class PageView : public QWidget {
   void SetEditor(QWidget* editor);
   QWidget* Editor() const { return editor_; }
 
-  // The page's own HTML in place of the browser panel (page-HTML mode).
+  // The form of the page-HTML mode (nullptr: none) and showing it in place
+  // of the browser panel.
+  void SetPageForm(QWidget* form);
   void ShowPageHtml(bool shown);
 
   // Applies the page-area rule for the view's present size.
@@ -58,7 +58,7 @@ class PageView : public QWidget {
   QWidget* panel_;
   QScrollBar* scrollBar_;
   QWidget* slot_;
-  QPlainTextEdit* pageHtml_;
+  QPointer<QWidget> pageForm_;
   browser::BrowserView* browser_ = nullptr;
   QPointer<QWidget> editor_;
   PageAreaLayout layout_;

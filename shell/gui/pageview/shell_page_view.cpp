@@ -3,7 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QWebEnginePage>
@@ -198,9 +197,12 @@ void ShellPageView::NavigateBrowser(const std::string& url) {
   Navigate(url, false);
 }
 
-void ShellPageView::OpenPageHtmlWindow(const std::string&) {
+void ShellPageView::OpenPageHtmlWindow(const std::string& pageFolder) {
   pageHtmlOpen_ = true;
-  view_->PageHtml().clear();
+  pageFormFolder_ = pageFolder;
+  pageFormId_ = 0;
+  if (!pageForm_) pageForm_ = MakePageFrameForm(view_);
+  view_->SetPageForm(pageForm_ ? pageForm_->Widget() : nullptr);
   view_->ShowPageHtml(true);
   ShowPageView();
 }
@@ -208,14 +210,13 @@ void ShellPageView::OpenPageHtmlWindow(const std::string&) {
 void ShellPageView::ClosePageHtmlWindow() {
   pageHtmlOpen_ = false;
   view_->ShowPageHtml(false);
+  view_->SetPageForm(nullptr);
+  pageForm_.reset();
 }
 
 void ShellPageView::LoadPageFrame(const PageFrameText& frame) {
-  QString text = QString::fromStdString(frame.notice);
-  if (!text.isEmpty()) text += "\n\n";
-  text += QString::fromStdString(frame.html);
-  if (!frame.css.empty()) text += "\n\n/* CSS */\n" + QString::fromStdString(frame.css);
-  view_->PageHtml().setPlainText(text);
+  pageFormId_ = frame.pageId;
+  if (pageForm_) pageForm_->Load(frame, pageFormFolder_);
 }
 
 void ShellPageView::FollowRecord(const BrowseRecordState& record) {

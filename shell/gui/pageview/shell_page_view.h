@@ -13,6 +13,7 @@
 
 #include "shell/core/pageview/browse_view.h"
 #include "shell/core/pageview/navigation_dispatch.h"
+#include "shell/core/pageview/page_frame_form_port.h"
 #include "site/core/ports/page_view_port.h"
 
 class QAction;
@@ -60,6 +61,7 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   void SetFreeNavigation(bool on) override { freeNavigation_ = on; }
   void NavigateBrowser(const std::string& url) override;
   bool PageHtmlWindowOpen() const override { return pageHtmlOpen_; }
+  int PageHtmlPageId() const override { return pageHtmlOpen_ ? pageFormId_ : 0; }
   void OpenPageHtmlWindow(const std::string& pageFolder) override;
   void ClosePageHtmlWindow() override;
   void LoadPageFrame(const PageFrameText& frame) override;
@@ -111,6 +113,9 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   bool loadPending_ = false;
   bool freeNavigation_ = false;
   bool pageHtmlOpen_ = false;
+  std::unique_ptr<PageFrameForm> pageForm_;
+  std::string pageFormFolder_;
+  int pageFormId_ = 0;
   bool editorMaximised_ = false;
   bool scrollBarWasVisible_ = false;
 };

@@ -43,6 +43,8 @@ class PageViewPort {
   virtual int EditorWidth() const { return 0; }
 
   virtual bool PageHtmlWindowOpen() const { return false; }
+  // The page the page-HTML window shows; 0 when none.
+  virtual int PageHtmlPageId() const { return 0; }
   // Creates the page-HTML window in the page area for a page folder.
   virtual void OpenPageHtmlWindow(const std::string& pageFolder) {}
   virtual void ClosePageHtmlWindow() {}

@@ -11,6 +11,7 @@
 #include "site/core/pages/browse_record.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_frames.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/table/page_table_events.h"
 #include "site/core/ports/operations_module_port.h"
@@ -160,6 +161,12 @@ void dsWebDataChange(Dataset& pages) {
   window.SetEditorHelpContext(GetPageTypeHelpContext(type));
   window.OfferRootFolder(type != page_type::kLogin);
   if (settings) pageViewPort().FollowRecord(ReadBrowseRecordState(pages, *settings));
+  // The page-HTML window follows another page; a change of the shown page's
+  // own fields leaves its editors alone.
+  if (settings && pageViewPort().PageHtmlWindowOpen() && pageViewPort().PageHtmlPageId() != pageId) {
+    pageViewPort().OpenPageHtmlWindow(GetPageFolder(pages, false));
+    LoadCustomPageTemplate(pageId, pages, *settings);
+  }
   const int charset = settings && !settings->UNICODE2 ? GetPageCharset(pages) : 1;
   dm().CurrentCharset = charset;
   window.ApplyPageCharset(charset);

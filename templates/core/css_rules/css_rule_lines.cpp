@@ -71,6 +71,8 @@ int FindCssRule(std::vector<std::string>& lines, const std::string& selector) {
 
 std::string CssRuleSelector(const std::string& rule) { return Trim(rule.substr(0, rule.find('{'))); }
 
+std::string CssRuleHead(const std::string& rule) { return rule.substr(0, rule.find('{')); }
+
 std::string CssRuleBody(const std::string& rule) {
   const size_t open = rule.find('{');
   if (open == std::string::npos) return {};

@@ -39,6 +39,8 @@ int FindCssRule(std::vector<std::string>& lines, const std::string& selector);
 // "{" and "}"; to the end when "}" is missing).
 std::string CssRuleSelector(const std::string& rule);
 std::string CssRuleBody(const std::string& rule);
+// The text before "{" as written, so a rule written back keeps its blank.
+std::string CssRuleHead(const std::string& rule);
 
 // Replaces the lines of the rule starting at Line (through its "}") by the
 // one line Selector + "{" + Body + "}".

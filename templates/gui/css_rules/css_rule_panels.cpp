@@ -22,6 +22,8 @@
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/transform_group.h"
 #include "properties/gui/panels/transitions_group.h"
+#include "properties/gui/preview_frame/background_sources.h"
+#include "site/core/settings/web_ini.h"
 #include "templates/core/css_rules/css_rule_lines.h"
 
 namespace vlm {
@@ -173,12 +175,29 @@ RulePanelEdits CssRulePanels::Edits() const {
   return edits;
 }
 
+void CssRulePanels::SetBackgroundSources(RuleBackgroundSources sources) {
+  panels->SetBackgroundHooks(
+      [this, sources](props::TBackgroundGroup& panel) {
+        const TWebIni* settings = WebIni();
+        if (settings && props::ChoosePanelBackgroundPicture(panel, settings->ProjectFolder(), sources.pictureFolders(),
+                                                            sources.urlPrefix))
+          Mark(&panel, true);
+      },
+      [this, sources](props::TBackgroundGroup& panel) {
+        const TWebIni* settings = WebIni();
+        if (settings && props::RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns",
+                                                           sources.generatedNameOnly, sources.generatedFile,
+                                                           sources.generatedField))
+          Mark(&panel, true);
+      });
+}
+
 bool CssRulePanels::WriteBack(CodeEditor& editor, int line) {
   if (line < 0 || marked_.empty()) return false;
   std::vector<std::string> lines = editor.CodeLines();
   if (line >= static_cast<int>(lines.size())) return false;
   const std::string rule = CssRuleFromLine(lines, line);
-  PutRuleLines(lines, line, CssRuleSelector(rule), ApplyPanelsToRule(CssRuleBody(rule), Edits()));
+  PutRuleLines(lines, line, CssRuleHead(rule), ApplyPanelsToRule(CssRuleBody(rule), Edits()));
   marked_.clear();
   editor.SetCodeLines(lines);
   return true;

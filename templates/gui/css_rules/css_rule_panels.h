@@ -4,8 +4,10 @@
 // The template editor and the page template form both edit rules this way.
 #pragma once
 #include <QWidget>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "templates/core/css_rules/rule_panel_edits.h"
 
@@ -32,6 +34,16 @@ class TTransitionsGroup;
 class TAdditionalGroup;
 }  // namespace props
 
+// Where the BACKGROUND panel's picture button and generator put their
+// pictures.
+struct RuleBackgroundSources {
+  std::function<std::vector<std::string>()> pictureFolders;  // relative to the project folder
+  std::string urlPrefix;                                      // before the picture's name in the rule
+  std::string generatedFile;                                  // a generated picture's default name
+  bool generatedNameOnly = false;
+  std::function<std::string(const std::string&)> generatedField;  // the generator's answer as the image field
+};
+
 class CssRulePanels : public QWidget {
   Q_OBJECT
 
@@ -46,6 +58,9 @@ class CssRulePanels : public QWidget {
   // Writes the changed panels into the rule starting at Line of the editor;
   // true when something was written. The marks are cleared.
   bool WriteBack(CodeEditor& editor, int line);
+  // The picture and generator buttons work with these; a new picture
+  // marks the panel changed.
+  void SetBackgroundSources(RuleBackgroundSources sources);
 
   QLabel* lab_editingcaption;
   QComboBox *cmb_position, *cmb_styles_float, *cmb_clear;

@@ -90,6 +90,14 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
   });
 
   rulePanels = new CssRulePanels(true);
+  // The style sheet names its pictures in the template's images/, which the
+  // site gets a copy of.
+  rulePanels->SetBackgroundSources(
+      {.pictureFolders = [] { return std::vector<std::string>{"web/images/", "template/images/"}; },
+       .urlPrefix = "../images/",
+       .generatedFile = "bggen.png",
+       .generatedNameOnly = true,
+       .generatedField = [](const std::string& image) { return "../images/" + image; }});
   splitter->addWidget(left);
   splitter->addWidget(rulePanels);
   splitter->setStretchFactor(0, 3);

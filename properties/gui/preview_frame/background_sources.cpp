@@ -1,0 +1,61 @@
+#include "properties/gui/preview_frame/background_sources.h"
+
+#include <QLineEdit>
+
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/ports/not_built.h"
+#include "foundation/core/text/lists/fieldlist.h"
+#include "properties/gui/panels/background_group.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm::props {
+namespace {
+
+BackgroundGenerator& InstalledBackgroundGenerator() {
+  static BackgroundGenerator generator;
+  return generator;
+}
+
+}  // namespace
+
+void SetBackgroundGenerator(BackgroundGenerator generator) { InstalledBackgroundGenerator() = std::move(generator); }
+
+bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
+                                  const std::vector<std::string>& folders, const std::string& urlPrefix) {
+  TWebIni* settings = WebIni();
+  if (!settings) return false;
+  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
+  if (chosen.empty()) return false;
+  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
+  const std::string produced = GetField(imageFactoryServices().ScaleAndCropImage(chosen, 0, 0, 0, 0, false), 1);
+  if (produced.empty()) return false;
+  const std::string name = FileNameOf(produced);
+  for (const std::string& folder : folders) {
+    EnsureFolder(projectFolder + folder);
+    CopyFileTo(produced, projectFolder + folder + name);
+  }
+  DeleteFiles(produced);
+  panel.BgImage->setText(QString::fromStdString(urlPrefix + name));
+  return true;
+}
+
+bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,
+                                 bool nameOnly, const std::string& defaultFile,
+                                 const std::function<std::string(const std::string&)>& fieldAfterwards) {
+  const BackgroundGenerator& generator = InstalledBackgroundGenerator();
+  if (!generator) {
+    SayNotInThisVersion("The background generator");
+    return false;
+  }
+  BackgroundGeneratorRequest request{panel.BgColor->text().toStdString(), panel.BgImage->text().toStdString(), kind,
+                                     nameOnly, defaultFile, projectFolder + "web/extimages/"};
+  if (!generator(request)) return false;
+  panel.BgImage->setText(QString::fromStdString(fieldAfterwards(request.image)));
+  return true;
+}
+
+}  // namespace vlm::props

@@ -1,0 +1,37 @@
+// Where a background panel's picture comes from: a picture the user chooses
+// (scaled and cropped, copied into the project) or the background generator
+// of the plugins, installed when they are there. The preview dialogs and the
+// CSS editors share them.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vlm::props {
+
+class TBackgroundGroup;
+
+struct BackgroundGeneratorRequest {
+  std::string colour;        // the panel's colour text
+  std::string image;         // in: the panel's image field; out: the picture made
+  std::string kind;          // "patterns", "quotes"
+  bool nameOnly = false;     // answer only the file name
+  std::string defaultFile;   // "div.png" ...
+  std::string targetFolder;  // the project's web/extimages/
+};
+using BackgroundGenerator = std::function<bool(BackgroundGeneratorRequest& request)>;
+void SetBackgroundGenerator(BackgroundGenerator generator);  // empty: none
+
+// The chosen picture copied into each folder (relative to the project
+// folder) and named in the panel as urlPrefix + its file name; false when
+// nothing was chosen.
+bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
+                                  const std::vector<std::string>& folders, const std::string& urlPrefix);
+
+// The generator on the panel; fieldAfterwards makes its answer the panel's
+// image field. False when it made nothing, or is not installed (which is said).
+bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,
+                                 bool nameOnly, const std::string& defaultFile,
+                                 const std::function<std::string(const std::string&)>& fieldAfterwards);
+
+}  // namespace vlm::props
