@@ -8,6 +8,7 @@ namespace vlm {
 class TemplateRibbonServices : public RibbonServices {
  public:
   void RegenerateBannerImages() override;
+  std::string GetSiteTitleImage(int elementCode) override;
 };
 
 }  // namespace vlm

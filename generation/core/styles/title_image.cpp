@@ -78,9 +78,10 @@ bool RenderTitleImage(const std::string& language, const TWebIni& settings) {
        ""});
 }
 
-bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings, const HeadlineTarget& target) {
+bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings, const HeadlineTarget& target,
+                           const HeadlineOverrides& overrides) {
   const std::string& nameSettings = target.nameSettings;
-  std::string sloganSettings = Section(settings, "COMPANYTITLEIMAGE2");
+  std::string sloganSettings = overrides.sloganSettings.value_or(Section(settings, "COMPANYTITLEIMAGE2"));
   if (sloganSettings.empty()) sloganSettings = MakeSloganImageSettings(nameSettings);
   const std::string background = LowerAscii(GetKeyLineValue(nameSettings, "BACKIMAGEPATH "));
   const SiteNames names = SiteNamesOf(settings, language);
@@ -121,8 +122,8 @@ bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings,
                                .userFolder = settings.userTemplateFolder,
                                .outputFile = output,
                                .charset = names.charset,
-                               .singleLine = settings.CN_SINGLELINE,
-                               .singleLine2 = settings.CN_SINGLELINE2,
+                               .singleLine = overrides.singleLine.value_or(settings.CN_SINGLELINE),
+                               .singleLine2 = overrides.sloganSingleLine.value_or(settings.CN_SINGLELINE2),
                                .useWide = settings.UNICODE2,
                                .pngMode = type == ".png"};
       MakeTextImage(request);
@@ -137,7 +138,7 @@ bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings,
                       .text = names.name,
                       .text2 = names.slogan,
                       .charset = names.charset,
-                      .singleLine = settings.CN_SINGLELINE});
+                      .singleLine = overrides.singleLine.value_or(settings.CN_SINGLELINE)});
     }
   } catch (const PictureError& error) {
     ShowMessage("The site name picture was not drawn: " + std::string(error.what()), kIconError);

@@ -2,6 +2,7 @@
 // name written into pages already generated.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace vlm {
@@ -33,7 +34,14 @@ struct HeadlineTarget {
   std::function<std::string(const std::string& language, const std::string& extension)> path;
   std::string fallbackPicture;
 };
-bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings, const HeadlineTarget& target);
+// Edited slogan settings and single-line flags drawn instead of the
+// project's (the website title form's preview).
+struct HeadlineOverrides {
+  std::optional<std::string> sloganSettings;
+  std::optional<bool> singleLine, sloganSingleLine;
+};
+bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings, const HeadlineTarget& target,
+                           const HeadlineOverrides& overrides = {});
 
 // Writes the language's site name and slogan into the generated pages of the
 // dataset's records that have a tempdoc copy (index and footer pages keep

@@ -126,7 +126,7 @@ TemplateSaveResult SaveTemplateChanges(TWebIni& settings, const TemplateEditorEd
     settings.REFRESHALL = true;
     rebuild = true;
   }
-  if (edits.siteNameChanged && services.SaveSiteNameSettings()) rebuild = true;
+  if (edits.siteNameChanged && services.SaveSiteNameSettings(edits.siteName)) rebuild = true;
   if (edits.cssChanged) {
     settings.TEMPLATE_BACKGROUNDTAG = TemplatePageBackground(edits.css, edits.defaultStyles);
     services.ShowPageBackground();

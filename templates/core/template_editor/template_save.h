@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "templates/core/site_title/site_title_settings.h"
 #include "templates/core/template_editor/element_blocks.h"
 
 namespace vlm {
@@ -29,6 +30,7 @@ struct TemplateEditorEdits {
   bool cssChanged = false;
   bool blocksChanged = false;
   bool adminCssChanged = false;
+  SiteNameEdits siteName;  // taken from the website title settings
   bool siteNameChanged = false;
   bool elementRebuild = false;  // the element panel asked for a rebuild
   bool menuLayoutChosen = false;
@@ -47,7 +49,7 @@ class TemplateEditorServices {
   virtual void RefreshMenus() = 0;
   virtual void UpdateEditorLayout() = 0;
   // The website title settings; true when the site needs a rebuild.
-  virtual bool SaveSiteNameSettings() { return false; }
+  virtual bool SaveSiteNameSettings(const SiteNameEdits& edits) = 0;
 };
 
 // True when closing has something to save.

@@ -32,6 +32,14 @@ void ProgramTemplateEditorServices::ShowPageBackground() {
 
 void ProgramTemplateEditorServices::ReloadBrowsePage() { buildServices().ShowCurrentBrowsePage(); }
 
+bool ProgramTemplateEditorServices::SaveSiteNameSettings(const SiteNameEdits& edits) {
+  TWebIni* settings = WebIni();
+  if (!settings) return false;
+  const bool rebuild = vlm::SaveSiteNameSettings(*settings, edits);
+  ReloadBrowsePage();
+  return rebuild;
+}
+
 void TemplateEditingRibbonServices::OpenTemplateEditor(int tab, int element, int variant) {
   vlm::OpenTemplateEditor(mainWindow_, tab, element, variant);
 }

@@ -18,6 +18,7 @@ class ProgramTemplateEditorServices : public TemplateEditorServices {
   void RegeneratePageHeaderImages() override {}
   void RefreshMenus() override {}
   void UpdateEditorLayout() override {}
+  bool SaveSiteNameSettings(const SiteNameEdits& edits) override;
 };
 
 // The ribbon's template commands with the gallery and the template editor.

@@ -27,6 +27,7 @@
 #include "templates/core/css_rules/css_rule_lines.h"
 #include "templates/core/install/project_styles.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/site_title/site_title_dialog.h"
 #include "templates/gui/template_editor/template_editor_services.h"
 
 namespace vlm {
@@ -212,7 +213,7 @@ void Tfrm_templateEditor::Open(int tab, int element, int variant) {
     element = 5;
   }
   switch (element) {
-    case 1: SayNotInThisVersion("The website title settings"); break;
+    case 1: EditSiteName(variant == 1); break;
     case 2: SelectRule("body"); break;
     case 3: SelectRule(Contains(syn_css->Code(), "#page_bg") ? "#page_bg" : "#xm1"); break;
     case 4:
@@ -228,6 +229,19 @@ void Tfrm_templateEditor::Open(int tab, int element, int variant) {
     case 5: SelectRule(variant == 1 ? "#sitename2" : "#sitename1"); break;
     default: break;
   }
+}
+
+void Tfrm_templateEditor::EditSiteName(bool slogan) {
+  CommitPendingEdit();
+  Tfrm_graphicalSitename form(this);
+  form.Open(edits_.siteName);
+  if (slogan) {
+    form.rb_sitename2->setChecked(true);
+    form.SwitchHeadlineSlogan();
+  }
+  if (form.exec() != QDialog::Accepted) return;
+  edits_.siteName = form.Edits();
+  edits_.siteNameChanged = true;
 }
 
 void Tfrm_templateEditor::SelectRule(const std::string& selector) {

@@ -32,6 +32,9 @@ class Tfrm_templateEditor : public QWidget {
   // show it (a selector without ":" gets an empty rule when the style sheet
   // lacks it).
   void SelectRule(const std::string& selector);
+  // The website title settings over the editor's own (the slogan first
+  // with Slogan); OK keeps them for the save.
+  void EditSiteName(bool slogan);
   // Writes the panels' changes into the current rule; true when it did.
   bool CommitPendingEdit();
 

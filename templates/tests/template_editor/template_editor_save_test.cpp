@@ -22,6 +22,7 @@ class RecordingEditorServices : public TemplateEditorServices {
   void RegeneratePageHeaderImages() override { ++headers; }
   void RefreshMenus() override {}
   void UpdateEditorLayout() override {}
+  bool SaveSiteNameSettings(const SiteNameEdits&) override { return false; }
   int builds = 0, prepares = 0, headers = 0;
   bool fontsChanged = false;
 };
