@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/core/vdoc.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
@@ -13,6 +14,8 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/ports/page_settings_store.h"
 
 namespace vlm {
 namespace {
@@ -33,6 +36,10 @@ void AddExtimagesLinks(std::vector<std::string>& names, const std::string& tag) 
 
 void WriteCompanion(const std::string& file, const std::string& text) {
   if (!Trim(text).empty()) WriteFileAtomic(file, text);
+}
+
+std::string PackageFieldText(Dataset& pages, const char* column) {
+  return pages.HasField(column) ? pages.FieldByName(column).AsString() : std::string();
 }
 
 std::string ReadCompanion(const std::string& file) { return IsFile(file) ? LoadBinaryFile(file) : std::string(); }
@@ -67,6 +74,18 @@ void WritePagePackage(const PagePackage& package, const PackageResources& resour
   CopyIntoPackage(resources.images, projectFolder + "images/", folder + "images/");
   CopyIntoPackage(resources.extimages, projectFolder + "web/extimages/", folder + "extimages/");
   EnsureFolder(folder + "extdocs/");
+}
+
+void WritePagePackageOfRecord(Dataset& pages, const std::string& folder, const std::string& name,
+                              const std::string& projectFolder) {
+  PagePackage package;
+  package.document = PackageFieldText(pages, "W_PAGE");
+  package.scripts = PackageFieldText(pages, "W_PAGESCRIPTS");
+  package.css = PackageFieldText(pages, "W_PAGECSS");
+  package.settings = pageSettingsStore().GetPageSettings(pages.FieldByName("W_ID").AsInteger());
+  richdoc::Document document;
+  richdoc::LoadVdoc(package.document, document, name);  // a damaged page still keeps its bytes
+  WritePagePackage(package, CollectPackageResources(document), folder, name, projectFolder);
 }
 
 PagePackage ReadPagePackage(const std::string& file) {

@@ -11,6 +11,8 @@
 
 namespace vlm {
 
+class Dataset;
+
 struct PagePackage {
   std::string document;  // the stored document
   std::string scripts;
@@ -31,6 +33,12 @@ PackageResources CollectPackageResources(const richdoc::Document& document);
 // Throws FileError when the document cannot be written.
 void WritePagePackage(const PagePackage& package, const PackageResources& resources, const std::string& folder,
                       const std::string& name, const std::string& projectFolder);
+
+// The package of the page record Pages stands on: its stored document,
+// scripts, own CSS and settings block, with the files its document names.
+// Throws FileError when the document cannot be written.
+void WritePagePackageOfRecord(Dataset& pages, const std::string& folder, const std::string& name,
+                              const std::string& projectFolder);
 
 // The document and the companions that exist. Throws FileError when the
 // document cannot be read.
