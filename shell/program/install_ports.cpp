@@ -11,6 +11,7 @@
 #include "commands/gui/pagedialogs/page_protection_dialog.h"
 #include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
+#include "commands/gui/blocks/block_ribbon.h"
 #include "commands/gui/images/images_ribbon.h"
 #include "commands/gui/images/images_wizard_dialog.h"
 #include "commands/gui/tables/table_ribbon.h"
@@ -195,6 +196,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   InstallPageContentCommands(window);
   InstallTableRibbon(window);
   InstallImagesRibbon(window);
+  InstallBlockButtons(window);
   window.SetCommandHandler("actBrokenLinks", [&window] {
     if (AppState() != kProjectBound) return;
     PostIfEditing(dm().tabWeb);

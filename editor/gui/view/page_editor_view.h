@@ -33,6 +33,7 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
 
   // What the page shows besides its document.
   void SetBackground(const EditorBackground& background);
+  TColor BackgroundColour() const { return background_.colour; }
   void SetSpecialPagesPicture(const QImage& picture);
   void SetSystemCharacters(bool shown);
   bool SystemCharacters() const { return paintOptions_.systemCharacters; }

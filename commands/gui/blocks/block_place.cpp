@@ -1,0 +1,104 @@
+#include "commands/gui/blocks/block_place.h"
+
+#include "editor/core/edit/editor_core.h"
+#include "shell/core/page_editor/editor_command_port.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+// The width of the innermost cell holding the caret; a cell of no set
+// pixel width counts as its table's width share.
+std::optional<int> CaretCellWidth(const editor::IEditor &editor,
+                                  int editorWidth) {
+  const editor::DocPath &path = editor.selection().caret.path;
+  if (path.empty())
+    return std::nullopt;
+  const richdoc::Document *doc = &editor.document();
+  int width = editorWidth;
+  for (const editor::CellStep &step : path) {
+    const richdoc::Table &table = *doc->item(step.item).table;
+    const int tableWidth = table.bestWidth > 0 ? table.bestWidth
+                           : table.bestWidth < 0
+                               ? width * -table.bestWidth / 100
+                               : width;
+    const richdoc::Cell &cell = table.cell(step.row, step.col);
+    width = cell.bestWidth > 0   ? cell.bestWidth
+            : cell.bestWidth < 0 ? tableWidth * -cell.bestWidth / 100
+                                 : tableWidth / std::max(table.colCount(), 1);
+    doc = cell.document.get();
+  }
+  return width;
+}
+
+} // namespace
+
+BlockPlace PlaceAtCaret(PageEditorHost &host) {
+  BlockPlace place;
+  place.editorWidth = host.View().clientWidth();
+  place.cellWidth = CaretCellWidth(host.Editor(), place.editorWidth);
+  place.background = host.View().BackgroundColour();
+  return place;
+}
+
+std::string BlockKindText(BlockKind kind) {
+  switch (kind) {
+  case BlockKind::List:
+    return "ul";
+  case BlockKind::Accordion:
+    return "hul";
+  case BlockKind::Scroller:
+    return "scr";
+  case BlockKind::Tabs:
+    return "tab";
+  case BlockKind::VTabs:
+    return "vtab";
+  case BlockKind::Div:
+    return "div";
+  }
+  return "div";
+}
+
+bool InsertBlockAtCaret(PageEditorHost &host, BlockKind kind, int count,
+                        bool shift, const std::string &presetParams) {
+  editor::EditorCore &editor = host.Editor();
+  const BlockPlace place = PlaceAtCaret(host);
+  const richdoc::SharedStyleSheet &styles = editor.document().styles();
+  richdoc::Item block;
+  switch (kind) {
+  case BlockKind::List:
+    block = MakeListBlock(count, place, styles);
+    break;
+  case BlockKind::Accordion: {
+    int id = 1;
+    if (TWebIni *ini = WebIni())
+      id = ini->CSSTAB_ID++;
+    block = MakeAccordionBlock(count, id, place, styles);
+    break;
+  }
+  case BlockKind::Scroller:
+    block = MakeScrollerBlock(count, place, styles);
+    break;
+  case BlockKind::Tabs:
+    block = MakeTabsBlock(count, place, styles);
+    break;
+  case BlockKind::VTabs:
+    block = MakeVTabsBlock(count, place, styles);
+    break;
+  case BlockKind::Div:
+    block = MakeDivBlock(count, true, place, shift, presetParams, styles);
+    break;
+  }
+  if (!InsertBlockTable(editor, std::move(block)))
+    return false;
+  host.View().CaretMoved();
+  // Vertical tabs share the tabs' properties, which tell the two apart by the
+  // tag.
+  editorCommandPort().EditBlockProperties(
+      editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
+  host.View().CaretMoved();
+  return true;
+}
+
+} // namespace vlm
