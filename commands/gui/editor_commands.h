@@ -19,6 +19,8 @@ class EditorCommands : public EditorCommandPort {
   void EditTableProperties(editor::IEditor& editor) override;
   // The selected cells, or the cell holding the caret, in "Cell Properties".
   void EditCellProperties(editor::IEditor& editor) override;
+  // A div box opens "Div Properties" (blocks/block_properties_commands.cpp).
+  void EditBlockProperties(editor::IEditor& editor, const std::string& kind) override;
   // A picture opens its properties (object_properties.cpp), text its link.
   void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup, bool bold,
                          bool italic) override;
