@@ -21,6 +21,7 @@ std::string DefaultLink(const std::string& key) {
   if (key == kSupportForumLink) return SiteRoot() + "/documents/172.html";
   if (key == kTemplateServerLink) return SiteRoot();
   if (key == kImagePickerLink) return SiteRoot() + "/dompdf/innovaeditor/scripts/common/webimage.htm";
+  if (key == kDatabaseSharingLink) return SiteRoot() + "/documents/database-sharing.html";
   return {};
 }
 

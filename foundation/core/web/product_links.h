@@ -14,6 +14,8 @@ inline constexpr const char* kSupportForumLink = "vlm_supportforum";
 inline constexpr const char* kTemplateServerLink = "vlm_templateserver";
 // The photo picker page: it sets its title to the address of the chosen picture.
 inline constexpr const char* kImagePickerLink = "vlm_imagepicker";
+// The article on sharing one database between shops, catalogs or guestbooks.
+inline constexpr const char* kDatabaseSharingLink = "vlm_databasesharing";
 
 // The address paths.ini gives for the key, else the key's default ("" for an
 // unknown key).

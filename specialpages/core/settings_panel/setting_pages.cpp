@@ -219,6 +219,8 @@ constexpr SettingRow kBlogRows[] = {
     {"", R::kLabels, "btn_blog_labels", "Labels", "Options", P::kToolbar, "", {}, 0, 0, Command::kLabels},
     {"RSSSETTINGS", R::kPending, "", "", "", P::kNone, kFeedArrayDefault},
     {"", R::kButton, "btn_blog_rss", "Feed Settings", "Rss", P::kToolbar, "", {}, 0, 0, Command::kFeedSettings},
+    {"", R::kButton, "btn_blog_timeline", "Enable Timeline", "Timeline", P::kToolbar, "", {}, 0, 0,
+     Command::kTimeline},
     {"", R::kButton, "btn_blog_admin_notification", "Notification E-mail", "Notification", P::kToolbar, "", {}, 6, 0,
      Command::kMailEditor},
 };
@@ -281,6 +283,8 @@ constexpr SettingRow kPhotoblogRows[] = {
      kDetailPages},
     {"COLUMNS", R::kNumber, "ud_cmb_photoblog_columns", "Columns", "Options", P::kToolbar, "1", {}, 1, 10, {}, V},
     {"", R::kButton, "btn_pblog_rss", "Feed Settings", "Rss", P::kToolbar, "", {}, 0, 0, Command::kFeedSettings},
+    {"", R::kButton, "btn_pblog_timeline", "Enable Timeline", "Timeline", P::kToolbar, "", {}, 0, 0,
+     Command::kTimeline},
     {"", R::kButton, "btn_pblog_admin_notification", "Notification E-mail", "Notification", P::kToolbar, "", {}, 6, 0,
      Command::kMailEditor},
 };
@@ -331,6 +335,9 @@ constexpr SettingRow kGuestbookRows[] = {
     {"RSSSETTINGS", R::kPending, "", "", "", P::kNone, ""},
     {"NOTIFY_COMMENT", R::kSwitch, "chb_notifyoncomment_other", "Notify on Comment", "Notification", P::kMail, "TRUE"},
     {"", R::kButton, "btn_guestbook_rss", "Feed Settings", "Rss", P::kToolbar, "", {}, 0, 0, Command::kFeedSettings},
+    {"", R::kButton, "btn_guestbook_data", "Data", "Posts And Comments", P::kToolbar, "", {}, 0, 0, Command::kData},
+    {"", R::kButton, "lbl_guestbook_sharing", "DATABASE SHARING (click to read)", "Posts And Comments", P::kPopup,
+     "", {}, 0, 0, Command::kSharingHelp},
     {"", R::kButton, "btn_gboek_admin_notification", "Notification E-mail", "Notification", P::kToolbar, "", {}, 5, 0,
      Command::kMailEditor},
 };
@@ -446,6 +453,8 @@ constexpr SettingRow kListerRows[] = {
     {"", R::kButton, "btn_catalogdata", "Data", "Catalog Settings", P::kToolbar, "", {}, 0, 0, Command::kData, false,
      {}, {}, C},
     {"", R::kButton, "btn_shop_rss", "Feed Settings", "Rss", P::kToolbar, "", {}, 0, 0, Command::kFeedSettings},
+    {"", R::kButton, "lbl_lister_sharing", "DATABASE SHARING (click to read)", "Settings", P::kPopup, "", {}, 0, 0,
+     Command::kSharingHelp},
     {"", R::kButton, "btn_shop_admin_notification", "Order Notification", "Notification", P::kToolbar, "", {}, 7, 0,
      Command::kMailEditor, false, {}, {}, S},
     {"", R::kButton, "AdvGlowButton6", "Callback Notification", "Notification", P::kToolbar, "", {}, 8, 0,

@@ -44,6 +44,8 @@ enum class Command {
   kLayout,
   kPayment,
   kData,
+  kSharingHelp,  // the database sharing article on the web
+  kTimeline,     // the site's timeline switched on
 };
 
 // Values a kFixed row is written with.

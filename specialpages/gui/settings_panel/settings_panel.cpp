@@ -1,5 +1,6 @@
 #include "specialpages/gui/settings_panel/settings_panel.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -12,6 +13,9 @@
 
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
+#include "foundation/core/web/product_links.h"
+#include "generation/core/support/template_support_files.h"
+#include "site/core/settings/web_ini.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
 #include "specialpages/gui/settings_panel/mail_editor_popup.h"
 #include "specialpages/gui/settings_panel/panel_editors.h"
@@ -111,7 +115,12 @@ QWidget* SettingsPanel::BuildPage(const SettingsPage& page) {
         connect(options, &QToolButton::clicked, this, [this, popup, options] { ShowPopup(popup, options); });
         AddPanelCell(bar, options);
       }
-      bar.popup->layout()->addWidget(MakeRowCell(row, bar.popup, changed));
+      QWidget* cell = MakeRowCell(row, bar.popup, changed);
+      bar.popup->layout()->addWidget(cell);
+      if (row.kind == RowKind::kButton) {
+        auto* button = static_cast<QToolButton*>(cell);
+        connect(button, &QToolButton::clicked, this, [this, &row, button] { RunCommand(row, button); });
+      }
       continue;
     }
     QWidget* cell = MakeRowCell(row, bar.frame, changed);
@@ -121,10 +130,13 @@ QWidget* SettingsPanel::BuildPage(const SettingsPage& page) {
       connect(button, &QToolButton::clicked, this, [this, &row, button] { RunCommand(row, button); });
     }
   }
-  // The reservation and direct-editing rules follow their switches.
+  // The reservation and direct-editing rules follow their switches, the Data buttons the link lists.
   for (const char* name : {"chb_calendar_reservations", "chb_oepDirectEditing"})
     if (auto* rule = widget->findChild<QToolButton*>(name))
       connect(rule, &QToolButton::clicked, this, [this] { ApplyRules(); });
+  for (const char* name : {"cmb_guestbooklinkedid", "cmb_inked_id", "cmb_guestbook_themes"})
+    if (auto* list = widget->findChild<QComboBox*>(name))
+      connect(list, &QComboBox::activated, this, [this] { ApplyRules(); });
   return widget;
 }
 
@@ -196,6 +208,45 @@ void SettingsPanel::ApplyRules() {
   }
   if (auto* direct = page->findChild<QToolButton*>("chb_oepDirectEditing"))
     page->findChild<QToolButton*>("chb_oepInMulltibox")->setEnabled(!direct->isChecked());
+  ApplyProjectRules(page);
+}
+
+// What the project's database and timeline allow, and the catalog's own words.
+void SettingsPanel::ApplyProjectRules(QWidget* page) {
+  const TWebIni* settings = WebIni();
+  const bool mysql = settings && settings->MYSQL_ENABLED;
+  const auto control = [page](const char* name) { return page->findChild<QWidget*>(name); };
+  const auto cell = [page](const char* name) {
+    QWidget* found = page->findChild<QWidget*>(QString("cell_") + name);
+    return found ? found : page->findChild<QWidget*>(name);
+  };
+  for (const char* name : {"btn_blog_timeline", "btn_pblog_timeline"})
+    if (QWidget* timeline = control(name)) {
+      timeline->setVisible(settings && settings->TIMELINE_SCHEMA.empty());
+      timeline->setEnabled(mysql);
+    }
+  if (QWidget* data = control("btn_guestbook_data")) {
+    auto* linked = page->findChild<QComboBox*>("cmb_guestbooklinkedid");
+    const QString link = linked ? linked->currentText() : QString();
+    data->setEnabled(mysql && (link.isEmpty() || link == QString(kNotLinked.data())));
+    control("chb_guestbook_EMAIL_ENABLED")->setVisible(!mysql);
+    for (const char* name : {"chb_guestb_mini_editor", "cmb_guestbook_themes", "cmb_guestbook_labels"})
+      cell(name)->setVisible(mysql);
+    auto* theme = page->findChild<QComboBox*>("cmb_guestbook_themes");
+    cell("ed_guestbook_formwidth")->setVisible(mysql && theme && !theme->currentText().isEmpty());
+  }
+  if (QWidget* data = control("btn_shop_data")) {
+    auto* linked = page->findChild<QComboBox*>("cmb_inked_id");
+    const QString link = linked ? linked->currentText() : QString();
+    data->setEnabled(link.isEmpty() || link == QString(kNotLinked.data()));
+  }
+  const bool catalog = state_.Page().pageType == 190;
+  const std::pair<const char*, const char*> captions[] = {{"cmb_maxperpage", catalog ? "Items/page" : "Products/page"},
+                                                          {"cmb_OrderBy", catalog ? "Order items" : "Order products"},
+                                                          {"cmb_OrderByII", catalog ? "Order items II" : "Order products II"}};
+  for (const auto& [name, caption] : captions)
+    if (QWidget* box = cell(name))
+      if (auto* label = box->findChild<QLabel*>()) label->setText(caption);
 }
 
 void SettingsPanel::ShowPages(int pageType) {
@@ -252,6 +303,17 @@ void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
       break;
     case Command::kPayment:
       if (EditPayment(state_, window_)) state_.MarkChanged();
+      break;
+    case Command::kSharingHelp:
+      if (!OpenWebAddress(ProductLink(kDatabaseSharingLink)))
+        ShowMessage("The database sharing article could not be opened in a web browser.", kIconWarning);
+      break;
+    case Command::kTimeline:
+      if (TWebIni* settings = WebIni()) {
+        if (settings->TIMELINE_SCHEMA.empty()) settings->TIMELINE_SCHEMA = "dark";
+        CopyTimelineFiles(*settings, settings->ProjectFolder());
+      }
+      ApplyRules();
       break;
     default:
       SayNotInThisVersion(row.caption.empty() ? std::string("This command") : std::string(row.caption));

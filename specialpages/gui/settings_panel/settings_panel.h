@@ -63,6 +63,7 @@ class SettingsPanel : public QObject {
   void EditLabels();
   void EditCalendarLayout();
   void ApplyRules();
+  void ApplyProjectRules(QWidget* page);
   void ShowPopup(QFrame* popup, QWidget* below);
 
   SettingsTabHost& host_;
