@@ -30,6 +30,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/shaping/text_case.h"
@@ -721,6 +722,8 @@ void TImageFactory_fast::SetCurrent(const std::string& file) {
   if (ReadPictureSize(file, w, h)) {
     const QString original = QString("Use Original Image (%1x%2)").arg(w).arg(h);
     (mode_ == kImagesPictures ? thumbOriginal_ : popupOriginal_)->setText(original);
+  } else {
+    ShowMessage("Corrupt image found: " + file + "! Please remove this image..", kIconWarning);
   }
   UpdatePreviews();
   UpdateHint();
