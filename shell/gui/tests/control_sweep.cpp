@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "document/core/vdoc.h"
@@ -119,9 +121,15 @@ void SweepFilesText(const std::string& folder, std::string& source, std::string&
 }
 
 // The window's visible widgets, by name (or class, for a tree's label editor).
+// A folded ribbon group keeps its controls in its drop-down, a window of its own.
+bool SweepIsRibbonDropDown(const QWidget* widget) { return widget->objectName().startsWith("dropdown_"); }
+
+// The controls shown, counting those of a folded group as shown in its
+// drop-down, whether it is dropped down or not.
 void SweepVisibleWidgets(const QWidget& root, std::string& out) {
   for (const QWidget* child : root.findChildren<QWidget*>())
-    if (child->isVisible())
+    if (SweepIsRibbonDropDown(child->window()) ? child != child->window() && child->isVisibleTo(child->window())
+                                               : child->isVisible())
       out += (child->objectName().isEmpty() ? child->metaObject()->className() : child->objectName().toStdString()) +
              '\n';
 }
@@ -160,9 +168,12 @@ std::vector<SweptControl> RibbonControls(QWidget& ribbon) {
     QWidget* page = pages->widget(i);
     const QString caption = page->objectName().mid(QString("page_").size());
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-      if (!button->isVisibleTo(page)) continue;
       const auto* group = button->parentWidget();
       while (group && !group->objectName().startsWith("group_")) group = group->parentWidget();
+      // A folded group keeps its buttons in its drop-down, a window of its own.
+      const auto* ribbonGroup = qobject_cast<const RibbonGroup*>(group);
+      const bool folded = ribbonGroup && ribbonGroup->Folded() && SweepIsRibbonDropDown(button->window());
+      if (!button->isVisibleTo(folded ? button->window() : page)) continue;
       const QString path = caption + "/" + (group ? group->objectName().mid(6) : QString());
       auto* tool = qobject_cast<QToolButton*>(button);
       QAction* action = tool ? tool->defaultAction() : nullptr;
@@ -227,6 +238,33 @@ DialogCloser::DialogCloser() {
   timer_.start(5);
 }
 
+const char* LeftAloneBySweeps(const SweptControl& control) {
+  static const std::map<QString, const char*> leftAlone = {
+      {"actExit", "ends the program: ShellWindowRules.ExitMakesTheBackupSavesSettingsAndStartsThePendingUnpacker"},
+      {"actOnlineUpdate",
+       "starts the update downloader: ShellWindowRules.OnlineUpdateCleansDownloadsAndWithShiftResetsTheInstalledList"},
+      {"recent project",
+       "opens another project: ShellWindowRules.RecentProjectOpensAnotherProjectAndFallsBackWhenItFails"},
+  };
+  const bool recent = control.action && control.action->property("recentProject").isValid();
+  const auto found = leftAlone.find(recent ? QString("recent project") : control.name);
+  return found == leftAlone.end() ? nullptr : found->second;
+}
+
+QString WindowOffScreen(const QWidget& window) {
+  const QRect screen = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  if (screen.contains(frame)) return QString();
+  return QString("%1 '%2' at %3,%4 %5x%6 on a %7x%8 screen")
+      .arg(QString(window.metaObject()->className()), window.windowTitle())
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(screen.width())
+      .arg(screen.height());
+}
+
 void DialogCloser::Poll() {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     seen << QString("%1 '%2'").arg(QString(popup->metaObject()->className()), popup->objectName());
@@ -235,6 +273,7 @@ void DialogCloser::Poll() {
   if (QWidget* modal = QApplication::activeModalWidget()) {
     seen << QString("%1 '%2': %3")
                 .arg(QString(modal->metaObject()->className()), modal->windowTitle(), DialogText(modal));
+    if (const QString off = WindowOffScreen(*modal); !off.isEmpty()) offScreen << off;
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     else modal->close();
   }

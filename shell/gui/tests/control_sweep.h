@@ -60,12 +60,21 @@ std::vector<SweptControl> MenuControls(QMenu& menu, const QString& path);
 // The keys of the window's own actions.
 std::vector<SweptControl> KeyControls(QWidget& window);
 
+// Controls no sweep presses (ending the program, updating it, opening
+// another project): each has a test of its own, named here.
+const char* LeftAloneBySweeps(const SweptControl& control);
+
+// "class 'title' at x,y w×h on a W×H screen" for a window that leaves the
+// free area of its screen, else "".
+QString WindowOffScreen(const QWidget& window);
+
 // Closes every modal dialog and pop-up menu as soon as it shows, answering
 // it as Cancel, and counts them.
 class DialogCloser : public QObject {
  public:
   DialogCloser();
-  QStringList seen;  // "class 'title'" of each
+  QStringList seen;       // "class 'title'" of each
+  QStringList offScreen;  // the dialogs that did not fit on the screen
 
  private:
   void Poll();

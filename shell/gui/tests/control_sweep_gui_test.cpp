@@ -57,13 +57,6 @@ constexpr int kSweepHomePage = 24;     // text, links and a picture
 constexpr int kSweepSubPage = 26;      // a page of the second menu level
 constexpr int kSweepObjectsPage = 28;  // gets the objects and tables of sweep_objects.vdoc
 
-// Controls the sweep does not press, each with the test that presses it.
-const std::map<QString, const char*> kSweepLeftAlone = {
-    {"actExit", "ends the program: ShellWindowRules.ExitMakesTheBackupSavesSettingsAndStartsThePendingUnpacker"},
-    {"actOnlineUpdate", "starts the update downloader: ShellWindowRules.OnlineUpdateCleansDownloadsAndWithShiftResetsTheInstalledList"},
-    {"recent project", "opens another project: ShellWindowRules.RecentProjectOpensAnotherProjectAndFallsBackWhenItFails"},
-};
-
 // What a control whose part is to come says ("… is not in this version yet.",
 // "… cannot be edited in this version yet.").
 const QString kSweepNotYet = "in this version yet";
@@ -333,11 +326,8 @@ class ControlSweep {
   // presses it when it is there to be pressed.
   void PressIn(const SweepContext& context, const SweptControl& control, const std::function<void()>& reopen) {
     Pressed row{control.name, control.text, control.path, context.name, "", true};
-    if (const auto left = kSweepLeftAlone.find(control.action && control.action->property("recentProject").isValid()
-                                               ? QString("recent project")
-                                               : control.name);
-        left != kSweepLeftAlone.end()) {
-      row.result = QString("left alone: ") + left->second;
+    if (const char* left = testing::LeftAloneBySweeps(control)) {
+      row.result = QString("left alone: ") + left;
       pressed_.push_back(row);
       return;
     }
@@ -356,7 +346,7 @@ class ControlSweep {
 
   // A key whose command was pressed already only has to reach it.
   void PressKey(const SweepContext& context, const SweptControl& control) {
-    if (kSweepLeftAlone.count(control.name)) return;
+    if (testing::LeftAloneBySweeps(control)) return;
     Enter(context);
     window_.activateWindow();
     QApplication::setActiveWindow(&window_);

@@ -166,6 +166,7 @@ void MainWindow::CreateRibbonPages() {
     QWidget* page = ribbon_->AddPage(caption);
     for (const char* group : groups) ribbon_->AddGroup(page, group);
   }
+  ribbon_->Page("Editing Tools")->findChild<RibbonGroup*>("group_Text Format")->SetFoldsLast(true);
   // The Settings group opens the project settings on its panels.
   auto* settings = ribbon_->Page("Project Settings")->findChild<RibbonGroup*>("group_Settings");
   settings->AddAction(Action("actProjectSettings"));

@@ -1,33 +1,128 @@
 #include "shell/gui/window/ribbon_bar.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
-
-#include "shell/gui/window/action_icons.h"
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/gui/window/action_icons.h"
 #include "shell/core/window/screen_layout.h"
 
 namespace vlm {
 
+namespace {
+constexpr int kGroupSideMargin = 6;
+constexpr int kPageSideMargin = 4;
+constexpr int kGroupSpacing = 6;
+// Marks the group's large buttons, which change their style when dropped down.
+constexpr const char* kLargeButton = "ribbonLargeButton";
+}  // namespace
+
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(parent) {
   setObjectName("group_" + caption);
   auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(6, 2, 6, 2);
+  outer->setContentsMargins(kGroupSideMargin, 2, kGroupSideMargin, 2);
   outer->setSpacing(2);
-  content_ = new QHBoxLayout();
+  body_ = new QWidget(this);
+  content_ = new QHBoxLayout(body_);
+  content_->setContentsMargins(0, 0, 0, 0);
   content_->setSpacing(2);
-  outer->addLayout(content_, 1);
-  auto* label = new QLabel(caption, this);
-  label->setAlignment(Qt::AlignHCenter);
-  label->setStyleSheet("color: #5B6670; font-size: 8pt;");
-  outer->addWidget(label);
+  outer->addWidget(body_, 1);
+  unfold_ = new QToolButton(this);
+  unfold_->setObjectName("unfold_" + caption);
+  unfold_->setText(caption);
+  unfold_->setArrowType(Qt::DownArrow);
+  unfold_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  unfold_->setAutoRaise(true);
+  unfold_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  unfold_->hide();
+  connect(unfold_, &QToolButton::clicked, this, &RibbonGroup::DropDown);
+  outer->addWidget(unfold_, 1);
+  caption_ = new QLabel(caption, this);
+  caption_->setAlignment(Qt::AlignHCenter);
+  caption_->setStyleSheet("color: #5B6670; font-size: 8pt;");
+  outer->addWidget(caption_);
+  dropDown_ = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
+  dropDown_->setObjectName("dropdown_" + caption);
+  dropDown_->setFrameShape(QFrame::StyledPanel);
+  auto* dropDownLayout = new QVBoxLayout(dropDown_);
+  dropDownLayout->setContentsMargins(0, 0, 0, 0);
+  // Controls wider or taller than the screen scroll in the drop-down.
+  scroll_ = new QScrollArea(dropDown_);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  dropDownLayout->addWidget(scroll_);
+}
+
+void RibbonGroup::SetFolded(bool folded) {
+  if (folded == folded_) return;
+  if (folded) unfoldedWidth_ = UnfoldedWidth();
+  folded_ = folded;
+  auto* outer = static_cast<QVBoxLayout*>(layout());
+  // Dropped down, the large buttons stand one under the other with their
+  // text beside the icon, so a group wider than the screen still fits.
+  content_->setDirection(folded ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  for (int i = 0; i < content_->count(); ++i) {
+    auto* button = qobject_cast<QToolButton*>(content_->itemAt(i)->widget());
+    if (button == nullptr || !button->property(kLargeButton).toBool()) continue;
+    button->setToolButtonStyle(folded ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
+    button->setSizePolicy(folded ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  if (folded) {
+    outer->removeWidget(body_);
+    scroll_->setWidget(body_);
+  } else {
+    dropDown_->hide();
+    scroll_->takeWidget();
+    body_->setParent(this);
+    outer->insertWidget(0, body_, 1);
+  }
+  body_->show();
+  unfold_->setVisible(folded);
+  caption_->setVisible(!folded);
+}
+
+int RibbonGroup::UnfoldedWidth() const {
+  if (folded_) return unfoldedWidth_;
+  return std::max(body_->sizeHint().width(), caption_->sizeHint().width()) + 2 * kGroupSideMargin;
+}
+
+int RibbonGroup::FoldedWidth() const { return unfold_->sizeHint().width() + 2 * kGroupSideMargin; }
+
+void RibbonGroup::DropDown() {
+  const int frame = 2 * dropDown_->frameWidth();
+  QSize size = body_->sizeHint() + QSize(frame, frame);
+  const QScreen* screen = unfold_->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  if (screen) {
+    // A scroll bar takes room from the other side.
+    const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (size.width() > area.width()) size.rheight() += bar;
+    if (size.height() > area.height()) size.rwidth() += bar;
+    size = size.boundedTo(area.size());
+  }
+  dropDown_->setGeometry(QRect(unfold_->mapToGlobal(QPoint(0, unfold_->height())), size));
+  dropDown_->show();
+  // It stays on the screen with its frame, also from a group at the screen's right edge.
+  if (screen) {
+    const QRect shown = dropDown_->frameGeometry();
+    dropDown_->resize(dropDown_->size() - (shown.size() - shown.size().boundedTo(area.size())));
+    const QSize frameSize = dropDown_->frameGeometry().size();
+    dropDown_->move(std::max(area.left(), std::min(shown.x(), area.right() + 1 - frameSize.width())),
+                    std::max(area.top(), std::min(shown.y(), area.bottom() + 1 - frameSize.height())));
+  }
 }
 
 QToolButton* RibbonGroup::AddAction(QAction* action) {
@@ -35,10 +130,12 @@ QToolButton* RibbonGroup::AddAction(QAction* action) {
   ApplyThemeIcon(action);
   button->setDefaultAction(action);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  button->setProperty(kLargeButton, true);
   button->setAutoRaise(true);
   button->setMinimumWidth(64);
   if (action->menu()) button->setPopupMode(QToolButton::MenuButtonPopup);
   content_->addWidget(button);
+  connect(button, &QToolButton::triggered, dropDown_, &QWidget::hide);
   return button;
 }
 
@@ -90,9 +187,11 @@ QWidget* RibbonBar::AddPage(const QString& caption) {
   auto* page = new QWidget(pages_);
   page->setObjectName("page_" + caption);
   auto* layout = new QHBoxLayout(page);
-  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setContentsMargins(kPageSideMargin, 2, kPageSideMargin, 2);
+  layout->setSpacing(kGroupSpacing);
   layout->addStretch(1);
   pages_->addWidget(page);
+  page->installEventFilter(this);
   tabs_->addTab(caption);
   return page;
 }
@@ -140,6 +239,45 @@ void RibbonBar::SetPagesEnabled(bool enabled) { pages_->setEnabled(enabled); }
 
 void RibbonBar::HideEmptyGroups() {
   for (RibbonGroup* group : pages_->findChildren<RibbonGroup*>()) group->setVisible(group->HasControls());
+  FitGroups();
+}
+
+bool RibbonBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+    FitGroupsSoon();
+  return QWidget::eventFilter(watched, event);
+}
+
+void RibbonBar::FitGroupsSoon() {
+  if (fitPending_) return;
+  fitPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending_ = false;
+    FitGroups();
+  });
+}
+
+void RibbonBar::FitGroups() {
+  const int available = pages_->width() - 2 * kPageSideMargin;
+  for (int p = 0; p < pages_->count(); ++p) {
+    QLayout* layout = pages_->widget(p)->layout();
+    if (layout == nullptr) continue;  // a page another part lays out itself
+    std::vector<RibbonGroup*> groups;
+    for (int i = 0; i < layout->count(); ++i)
+      if (auto* group = qobject_cast<RibbonGroup*>(layout->itemAt(i)->widget()); group && !group->isHidden())
+        groups.push_back(group);
+    int needed = groups.empty() ? 0 : kGroupSpacing * (static_cast<int>(groups.size()) - 1);
+    for (RibbonGroup* group : groups) needed += group->UnfoldedWidth();
+    // The groups on the right fold first, those of the commonest commands last.
+    std::vector<bool> fold(groups.size(), false);
+    for (const bool last : {false, true})
+      for (std::size_t i = groups.size(); i-- > 0 && needed > available;) {
+        if (groups[i]->FoldsLast() != last) continue;
+        fold[i] = true;
+        needed -= groups[i]->UnfoldedWidth() - groups[i]->FoldedWidth();
+      }
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetFolded(fold[i]);
+  }
 }
 
 bool RibbonBar::ShowPage(const QString& caption) {
@@ -159,7 +297,9 @@ void RibbonBar::SetMinimised(bool minimised) { pages_->setVisible(!minimised); }
 
 void RibbonBar::FitScreen(int pagesHeight, bool compact) {
   pages_->setFixedHeight(pagesHeight);
-  for (QToolButton* button : pages_->findChildren<QToolButton*>()) button->setMinimumWidth(compact ? 44 : 64);
+  // Only the large buttons: the small ones of a group's own toolbar keep their size.
+  for (QToolButton* button : pages_->findChildren<QToolButton*>())
+    if (button->property(kLargeButton).toBool()) button->setMinimumWidth(compact ? 44 : 64);
 }
 
 void RibbonBar::SetCaption(const QString& caption) { caption_->setText(caption); }

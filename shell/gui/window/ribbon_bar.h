@@ -1,14 +1,17 @@
 // The ribbon: an application menu button, a row of page tabs and the
 // caption, over a stack of pages; each page holds groups of commands with
-// their caption below them.
+// their caption below them. Where a page is narrower than its groups, the
+// groups on the right fold into one drop-down button each.
 #pragma once
 #include <QString>
 #include <QWidget>
 
 class QAction;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
@@ -26,8 +29,28 @@ class RibbonGroup : public QWidget {
   // Whether a control of the group is there to be shown.
   bool HasControls() const;
 
+  // Folded, the group is one button that drops its controls down.
+  void SetFolded(bool folded);
+  bool Folded() const { return folded_; }
+  // A group of the commonest commands folds only when folding the others is not enough.
+  void SetFoldsLast(bool last) { foldsLast_ = last; }
+  bool FoldsLast() const { return foldsLast_; }
+  // The width the group asks for unfolded and folded.
+  int UnfoldedWidth() const;
+  int FoldedWidth() const;
+
  private:
+  void DropDown();
+
+  QWidget* body_;           // the controls, in the group or in the drop-down
   QHBoxLayout* content_;
+  QLabel* caption_;
+  QToolButton* unfold_;     // stands for the controls while folded
+  QFrame* dropDown_;
+  QScrollArea* scroll_;
+  bool folded_ = false;
+  bool foldsLast_ = false;
+  int unfoldedWidth_ = 0;  // as it was when the group folded
 };
 
 class RibbonBar : public QWidget {
@@ -63,11 +86,19 @@ class RibbonBar : public QWidget {
   QString Caption() const;
   QMenu* ApplicationMenu() const { return applicationMenu_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Unfolds the groups of each page from the left while they fit, folds the rest.
+  void FitGroups();
+  void FitGroupsSoon();
+
   QTabBar* tabs_;
   QStackedWidget* pages_;
   QLabel* caption_;
   QMenu* applicationMenu_;
+  bool fitPending_ = false;
 };
 
 }  // namespace vlm
