@@ -3,6 +3,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/hub/plugin_outside_services.h"
+#include "plugins/core/media/playlist_files.h"
 #include "plugins/core/slideshows/slideshow_services.h"
 
 namespace vlm {
@@ -14,6 +15,8 @@ struct PluginPorts::Installed {
   SlideshowOutsideServices slideshows{outsideServices()};
   ScopedPort<OutsideServices> slideshowsSlot{setOutsideServices, slideshows};
   ScopedPort<PluginEditingPort> editingSlot{setPluginEditingPort, dispatcher};
+  PlaylistFileReader playlists;
+  ScopedPort<PlaylistReader> playlistSlot{setPlaylistReader, playlists};
 };
 
 PluginPorts::PluginPorts() : installed_(std::make_unique<Installed>()) {}
