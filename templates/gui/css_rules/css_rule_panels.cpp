@@ -43,7 +43,7 @@ CssRulePanels::CssRulePanels(bool withEffects, QWidget* parent) : QWidget(parent
   layout->addWidget(lab_editingcaption);
   panels = new props::PanelStack;
   panels->setObjectName("panels");
-  panels->AddWidget(positionGroup_ = BuildPositionGroup());
+  panels->AddWidget(group_position = BuildPositionGroup());
   group_font = panels->Add(new props::TFontGroup);
   group_background = panels->Add(new props::TBackgroundGroup);
   group_borders = panels->Add(new props::TBorderGroup);
@@ -71,15 +71,15 @@ QWidget* CssRulePanels::BuildPositionGroup() {
     box->setObjectName(name);
     for (const char* item : items) box->addItem(item);
     box->setCurrentIndex(-1);
-    connect(box, &QComboBox::activated, this, [this](int) { Mark(positionGroup_, true); });
+    connect(box, &QComboBox::activated, this, [this](int) { Mark(group_position, true); });
     return box;
   };
   const auto edit = [this](const char* name) {
     auto* field = new QLineEdit;
     field->setObjectName(name);
-    connect(field, &QLineEdit::textEdited, this, [this] { Mark(positionGroup_, false); });
+    connect(field, &QLineEdit::textEdited, this, [this] { Mark(group_position, false); });
     connect(field, &QLineEdit::editingFinished, this, [this, field] {
-      if (field->isModified()) Mark(positionGroup_, true);
+      if (field->isModified()) Mark(group_position, true);
     });
     return field;
   };
@@ -137,7 +137,7 @@ void CssRulePanels::LoadRule(const std::string& rule) {
 RulePanelEdits CssRulePanels::Edits() const {
   RulePanelEdits edits;
   const auto isMarked = [this](const QObject* panel) { return panel && marked_.count(panel) > 0; };
-  if (isMarked(positionGroup_))
+  if (isMarked(group_position))
     edits.position = RulePositionEdit{.position = RulePanelText(cmb_position),
                                       .left = RulePanelText(ed_positionleft),
                                       .top = RulePanelText(ed_positiontop),

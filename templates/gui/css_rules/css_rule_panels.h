@@ -61,8 +61,11 @@ class CssRulePanels : public QWidget {
   // The picture and generator buttons work with these; a new picture
   // marks the panel changed.
   void SetBackgroundSources(RuleBackgroundSources sources);
+  // A change made for the user (a chosen layout) counts as the user's.
+  void MarkChanged(const QObject* panel) { Mark(panel, true); }
 
   QLabel* lab_editingcaption;
+  QWidget* group_position;
   QComboBox *cmb_position, *cmb_styles_float, *cmb_clear;
   QLineEdit *ed_positionleft, *ed_positiontop, *ed_positionright, *ed_positionbottom, *ed_zindex, *ed_sizewidth,
       *ed_size_height;
@@ -88,7 +91,6 @@ class CssRulePanels : public QWidget {
   void Mark(const QObject* panel, bool leftPanel);
 
   std::set<const QObject*> marked_;
-  QWidget* positionGroup_;
   bool loading_ = false;
 };
 

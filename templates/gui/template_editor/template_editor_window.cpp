@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QImage>
 #include <QVBoxLayout>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -22,11 +23,18 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/gui/dialogs/window_placement.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "foundation/gui/text/code_editor.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/font_group.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/css_rules/css_rule_lines.h"
 #include "templates/core/install/project_styles.h"
+#include "templates/core/template_editor/menu_layout.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/menu_styles/style_explorer_dialog.h"
 #include "templates/gui/site_title/site_title_dialog.h"
 #include "templates/gui/template_editor/template_editor_services.h"
 
@@ -100,7 +108,16 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
        .generatedNameOnly = true,
        .generatedField = [](const std::string& image) { return "../images/" + image; }});
   splitter->addWidget(left);
-  splitter->addWidget(rulePanels);
+  auto* right = new QWidget;
+  auto* rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  btn_selectmenulayout = new QPushButton("Select Menu Layout");
+  btn_selectmenulayout->setObjectName("btn_selectmenulayout");
+  btn_selectmenulayout->hide();
+  connect(btn_selectmenulayout, &QPushButton::clicked, this, &Tfrm_templateEditor::SelectMenuLayout);
+  rightLayout->addWidget(btn_selectmenulayout);
+  rightLayout->addWidget(rulePanels);
+  splitter->addWidget(right);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   auto* layout = new QVBoxLayout(page);
@@ -274,6 +291,41 @@ void Tfrm_templateEditor::CaretLineChosen(int line) {
 void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
   currentRuleLine_ = line;
   rulePanels->LoadRule(rule);
+  const std::string selector = CssRuleSelector(rule);
+  btn_selectmenulayout->setVisible(selector == ".mmenu" || selector == ".smenu");
+}
+
+void Tfrm_templateEditor::SelectMenuLayout() {
+  const TWebIni* settings = WebIni();
+  if (!settings || currentRuleLine_ < 0) return;
+  const bool mainMenu = CssRuleSelector(CssRuleFromLine(syn_css->CodeLines(), currentRuleLine_)) == ".mmenu";
+  const std::string chosen = ChooseMenuStyle(this, settings->ProjectFolder());
+  if (chosen.empty()) return;
+  // The menu's picture as its rule names it, else the template's usual one.
+  const std::string named =
+      FileNameOf(ReplaceAll(rulePanels->group_background->BgImage->text().toStdString(), "\\", "/"));
+  const std::string images = templateFolder_ + "images/";
+  const std::string current =
+      IsSingleEntryName(named) && IsFile(images + named) ? images + named : images + (mainMenu ? "mb.gif" : "sb.gif");
+  const std::string installed = InstallMenuLayout(ProgramFolder() + "patterns/mm/", chosen, current);
+  if (installed.empty()) return;
+  edits_.menuLayoutChosen = true;
+  const int band = QImage(QString::fromStdString(installed)).height() / 3;
+  const QString bandPx = QString::number(band) + "px";
+  rulePanels->group_background->BgImage->setText(QString::fromStdString("../images/" + FileNameOf(installed)));
+  rulePanels->group_font->LineHeight->setCurrentText(bandPx);
+  rulePanels->ed_size_height->setText(bandPx);
+  for (const QObject* panel : {static_cast<const QObject*>(rulePanels->group_background),
+                               static_cast<const QObject*>(rulePanels->group_font),
+                               static_cast<const QObject*>(rulePanels->group_position)})
+    rulePanels->MarkChanged(panel);
+  CommitPendingEdit();
+  std::vector<std::string> lines = syn_css->CodeLines();
+  FitMenuRulesToBand(lines, band, mainMenu);
+  loading_ = true;
+  syn_css->SetCodeLines(lines);
+  loading_ = false;
+  edits_.cssChanged = true;
 }
 
 bool Tfrm_templateEditor::CommitPendingEdit() {

@@ -45,6 +45,7 @@ class Tfrm_templateEditor : public QWidget {
   CssRulePanels* rulePanels;
   QPushButton* btn_saveclose;
   QPushButton* btn_resetpagelevel;
+  QPushButton* btn_selectmenulayout;
   QMenu* pop_csseditor;
 
   int CurrentRuleLine() const { return currentRuleLine_; }
@@ -60,6 +61,9 @@ class Tfrm_templateEditor : public QWidget {
   void LoadRule(int line, const std::string& rule);
   void TabChanging();
   void RestoreCurrentStyle();
+  // A menu picture chosen in the menu style explorer becomes the menu's
+  // image, and the menu rules follow its height.
+  void SelectMenuLayout();
   void RestoreAllStyles();
   void RestoreTemplateHtml();
   void ResetPageLevelHtml();
