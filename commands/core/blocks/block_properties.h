@@ -8,6 +8,7 @@
 
 #include "document/core/document.h"
 #include "properties/core/blocks/div_block_params.h"
+#include "properties/core/blocks/tab_block_params.h"
 
 namespace vlm {
 
@@ -16,11 +17,30 @@ class IEditor;
 }
 
 // Shows the dialog on the box's table and stored tag; nothing on Cancel.
-using DivParamsAsker = std::function<std::optional<props::DivBlockParams>(
-    const richdoc::Table &table, const std::string &tag)>;
+using DivParamsAsker =
+    std::function<std::optional<props::DivBlockParams>(const richdoc::Table& table, const std::string& tag)>;
 
 // The div box whose table holds the caret (or stands at it). False when
 // there is none or the dialog was cancelled.
-bool EditDivProperties(editor::IEditor &editor, const DivParamsAsker &ask);
+bool EditDivProperties(editor::IEditor& editor, const DivParamsAsker& ask);
 
-} // namespace vlm
+// What the tabs dialog answers: the parameters, the block's width and the
+// page area's height as typed.
+struct TabsChoice {
+  props::TabBlockParams params;
+  std::string width, pageHeight;
+};
+using TabsAsker = std::function<std::optional<TabsChoice>(const richdoc::Table& table, const std::string& tag)>;
+
+// Horizontal or vertical tabs at the caret.
+bool EditTabsProperties(editor::IEditor& editor, const TabsAsker& ask);
+
+// Shows the list dialog on the list's table and its parameter text (the tag
+// without its leading "%" and closing "&"); answers the new text.
+using ListAsker = std::function<std::optional<std::string>(const richdoc::Table& table, const std::string& params)>;
+
+// The vertical list at the caret; a caret in a table inside the list's cell
+// edits the list.
+bool EditListProperties(editor::IEditor& editor, const ListAsker& ask);
+
+}  // namespace vlm

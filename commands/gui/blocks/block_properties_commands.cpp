@@ -1,36 +1,52 @@
 // The block properties commands of the page editor's host: a div box opens
-// "Div Properties"; the other kinds say they are not in this version yet.
+// "Div Properties", horizontal and vertical tabs "Tabs Properties", a
+// vertical list "Vertical List Properties"; the
+// other kinds say they are not in this version yet.
 #include <QApplication>
 
 #include "commands/core/blocks/block_properties.h"
 #include "commands/gui/editor_commands.h"
-#include "foundation/core/ports/not_built.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
+#include "properties/gui/blocks/tabs_properties_dialog.h"
+#include "properties/gui/blocks/ul_properties_dialog.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
 
-void EditorCommands::EditBlockProperties(editor::IEditor &editor,
-                                         const std::string &kind) {
-  if (kind != "div") {
+void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::string& kind) {
+  TWebIni* settings = WebIni();
+  const bool utf8 = !settings || settings->UNICODE2;
+  if (kind == "div") {
+    EditDivProperties(editor, [settings, utf8](const richdoc::Table& table,
+                                               const std::string& tag) -> std::optional<props::DivBlockParams> {
+      props::Tfrm_divProperties dialog(QApplication::activeWindow());
+      dialog.SetEncoding(0, utf8);
+      dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
+      dialog.LoadBlock(table, tag);
+      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+      return dialog.Result();
+    });
+  } else if (kind == "tab") {
+    EditTabsProperties(editor, [utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
+      props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
+      dialog.SetEncoding(0, utf8);
+      dialog.LoadBlock(table, tag);
+      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+      return TabsChoice{dialog.Result(table.borderWidth), dialog.BlockWidth(), dialog.PageHeight()};
+    });
+  } else if (kind == "ul") {
+    EditListProperties(editor, [settings](const richdoc::Table& table,
+                                          const std::string& params) -> std::optional<std::string> {
+      props::Tfrm_UlProperties dialog(QApplication::activeWindow());
+      dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
+      dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
+      dialog.LoadBlock(table, params);
+      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+      return dialog.Result();
+    });
+  } else {
     EditorCommandPort::EditBlockProperties(editor, kind);
-    return;
   }
-  TWebIni *settings = WebIni();
-  EditDivProperties(
-      editor,
-      [settings](const richdoc::Table &table, const std::string &tag)
-          -> std::optional<props::DivBlockParams> {
-        props::Tfrm_divProperties dialog(QApplication::activeWindow());
-        dialog.SetEncoding(0, !settings || settings->UNICODE2);
-        dialog.NextDivId = [settings] {
-          return settings ? settings->DIVID++ : 1;
-        };
-        dialog.LoadBlock(table, tag);
-        if (dialog.exec() != QDialog::Accepted)
-          return std::nullopt;
-        return dialog.Result();
-      });
 }
 
-} // namespace vlm
+}  // namespace vlm

@@ -1,8 +1,10 @@
-// Layout blocks in the running program on the sample: the Div Block
-// button's picker puts a two-column box at the caret and opens Div
-// Properties on it, whose background and retractable effect the build
-// writes into the page (tidy -e clean, no preview file left in web/);
-// Cancel from the context menu leaves the page as it was.
+// Layout blocks in the running program on the sample: the block buttons'
+// pickers put a two-column box, three tabs and a three-row list at the
+// caret and open their properties; Div Properties sets the box's background
+// and retractable effect, Tabs Properties (by a double click) the active
+// tab's colour, Vertical List Properties the list's width, and the build
+// writes them into the page (tidy -e clean, no preview file left in web/).
+// Cancel in each dialog leaves the page as it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,11 +21,14 @@
 #include "commands/gui/tables/grid_picker.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/text/search/extract.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/testing/command_output.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
+#include "properties/gui/blocks/tabs_properties_dialog.h"
+#include "properties/gui/blocks/ul_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -55,17 +60,15 @@ QToolButton *RibbonButton(MainWindow &window, const char *name) {
   return nullptr;
 }
 
-// Chooses `cols` columns in the one-row picker the button opened.
-void PickBlockColumns(QToolButton &button, int cols) {
+// Chooses `cols` columns in the one-row picker the button opened, or `rows`
+// rows in the one-column one.
+void PickBlockSize(QToolButton& button, int cols, int rows = 1) {
   button.click();
-  auto *picker = button.findChild<GridPicker *>();
+  auto* picker = button.findChild<GridPicker*>();
   ASSERT_NE(picker, nullptr);
-  const QPoint at(
-      GridPicker::kLine +
-          (cols - 1) * (GridPicker::kCellWidth + GridPicker::kLine) + 4,
-      GridPicker::kLine + 4);
-  QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
+  const QPoint at(GridPicker::kLine + (cols - 1) * (GridPicker::kCellWidth + GridPicker::kLine) + 4,
+                  GridPicker::kLine + (rows - 1) * (GridPicker::kCellHeight + GridPicker::kLine) + 4);
+  QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(picker, &move);
   QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
 }
@@ -108,7 +111,7 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
           dialog.accept();
         },
         answered);
-    PickBlockColumns(*divButton, 2);
+    PickBlockSize(*divButton, 2);
     ASSERT_TRUE(answered) << "the new box opens its properties";
     const std::optional<editor::Position> found = core.TableAtCaret();
     ASSERT_TRUE(found) << "the caret stays at the new box";
@@ -136,6 +139,77 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
     ASSERT_TRUE(cancelled);
     EXPECT_EQ(richdoc::SaveVdoc(core.document()), before);
 
+    // Three tabs; a double click on an empty tab opens their properties again.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* tabsButton = RibbonButton(window, "abtn_htabs");
+    ASSERT_NE(tabsButton, nullptr);
+    bool tabsOpened = false;
+    AnswerNextBlockDialog<props::Tfrm_tabsProperties>([](props::Tfrm_tabsProperties& dialog) { dialog.accept(); },
+                                                      tabsOpened);
+    PickBlockSize(*tabsButton, 3);
+    ASSERT_TRUE(tabsOpened);
+    const std::optional<editor::Position> tabsAt = core.TableAtCaret();
+    ASSERT_TRUE(tabsAt);
+    const editor::Position tabs = *tabsAt;
+    EXPECT_EQ(core.document().item(tabs.item).table->colCount(), 3);
+    ASSERT_TRUE(core.SetCaret({{{tabs.item, 1, 2}}, 0, 0}));
+    bool tabsAnswered = false;
+    AnswerNextBlockDialog<props::Tfrm_tabsProperties>(
+        [](props::Tfrm_tabsProperties& dialog) {
+          dialog.activeBackground->BgColor->setText("cc3300");
+          dialog.accept();
+        },
+        tabsAnswered);
+    emit host.View().doubleClicked(editor::kCodeTable);
+    ASSERT_TRUE(tabsAnswered);
+    const std::string tabsTag = core.ItemTag(tabs).value_or("");
+    EXPECT_NE(ExtractBetween(tabsTag, "<c_acttab>", "<end>").find("cc3300"), std::string::npos) << tabsTag;
+    const std::string beforeTabsCancel = richdoc::SaveVdoc(core.document());
+    bool tabsCancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_tabsProperties>(
+        [](props::Tfrm_tabsProperties& dialog) {
+          dialog.activeBackground->BgColor->setText("000000");
+          dialog.reject();
+        },
+        tabsCancelled);
+    emit host.View().doubleClicked(editor::kCodeTable);
+    ASSERT_TRUE(tabsCancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), beforeTabsCancel);
+
+    // A three-row list 300 pixels wide.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* listButton = RibbonButton(window, "abtn_vlist");
+    ASSERT_NE(listButton, nullptr);
+    bool listAnswered = false;
+    AnswerNextBlockDialog<props::Tfrm_UlProperties>(
+        [](props::Tfrm_UlProperties& dialog) {
+          dialog.ed_width->setText("300");
+          dialog.accept();
+        },
+        listAnswered);
+    PickBlockSize(*listButton, 1, 3);
+    ASSERT_TRUE(listAnswered);
+    const std::optional<editor::Position> listAt = core.TableAtCaret();
+    ASSERT_TRUE(listAt);
+    EXPECT_EQ(core.document().item(listAt->item).table->rowCount(), 3);
+    EXPECT_EQ(core.document().item(listAt->item).table->bestWidth, 300);
+    EXPECT_NE(core.ItemTag(*listAt).value_or("").find("div_width=300&"), std::string::npos);
+    ASSERT_TRUE(core.SetCaret({{{listAt->item, 0, 0}}, 0, 0}));
+    core.InsertText("List row");
+    const std::string beforeListCancel = richdoc::SaveVdoc(core.document());
+    bool listCancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_UlProperties>(
+        [](props::Tfrm_UlProperties& dialog) {
+          dialog.ed_width->setText("100");
+          dialog.reject();
+        },
+        listCancelled);
+    QAction* listProperties = PopupEntry(host, "Vertical List Properties");
+    ASSERT_NE(listProperties, nullptr);
+    listProperties->trigger();
+    ASSERT_TRUE(listCancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), beforeListCancel);
+
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
     const std::string html = testing::ReadFileBytes(web + "index.html");
@@ -150,6 +224,8 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
     EXPECT_NE(boxHtml.find("class=\"div_"), std::string::npos) << boxHtml;
     EXPECT_NE(html.find(".rtable("), std::string::npos)
         << "the retractable box's script";
+    EXPECT_NE(html.find("cc3300"), std::string::npos) << "the active tab's colour";
+    EXPECT_NE(html.find("List row"), std::string::npos);
     const testing::CommandResult tidy =
         testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;

@@ -1,0 +1,108 @@
+// "Tabs Properties": a block of horizontal or vertical tabs: its sizes and
+// tab position, its animation, its tag attributes, and the CSS of its
+// container, tab strip (or column), tabs, active tab and page area. The
+// dialog changes no table itself: its caller reads Result() after OK, so
+// Cancel leaves the page as it was.
+#pragma once
+#include <string>
+
+#include "document/core/document.h"
+#include "foundation/gui/dialogs/default_dialog.h"
+#include "properties/core/blocks/tab_block_params.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+
+namespace vlm::props {
+
+class PanelStack;
+class TAdditionalGroup;
+class TBackgroundGroup;
+class TBorderGroup;
+class TBorderRadiusGroup;
+class TBoxShadowGroup;
+class TFontGroup;
+class TMarginGroup;
+class TpaddingGroup;
+class TtagsGroup;
+
+class Tfrm_tabsProperties : public TfrmDefaultDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tfrm_tabsProperties(QWidget* parent = nullptr);
+
+  void SetEncoding(int charset, bool utf8);
+  // Fills the dialog from the block's table and tag; vertical tabs carry
+  // "type=vtab".
+  void LoadBlock(const richdoc::Table& table, const std::string& tag);
+  // The block's parameters from the dialog's values; the table's border
+  // width counts in the vertical tabs' allowance.
+  TabBlockParams Result(int tableBorderWidth) const;
+  // The block's width and the page area's height as typed.
+  std::string BlockWidth() const;
+  std::string PageHeight() const;
+
+  TtagsGroup* tagsGroup;
+  QLineEdit* ed_width;       // the block's width
+  QLineEdit* ed_height;      // vertical tabs: the block's height
+  QLineEdit* ed_pageheight;  // horizontal tabs: the page area's height
+  QCheckBox* chb_auto;
+  QLineEdit* ed_tabwidth;
+  QLineEdit* ed_tabheight;
+  QComboBox* cb_position;
+  QCheckBox* chb_enable;
+  QCheckBox* chb_autoplay;
+  QLineEdit* ed_params;
+  QSpinBox* sp_duration;
+  QSpinBox* sp_delay;
+  QComboBox* cb_stopon;
+  QTabWidget* pages;
+  // CONTAINER
+  TpaddingGroup* contPadding;
+  TBoxShadowGroup* contShadow;
+  TBorderRadiusGroup* contRadius;
+  TBackgroundGroup* contBackground;
+  TBorderGroup* contBorder;
+  TAdditionalGroup* contDisplay;
+  // TABS (the strip or column)
+  QLineEdit* ed_stripwidth;
+  QLineEdit* ed_stripheight;
+  TMarginGroup* stripMargin;
+  TpaddingGroup* stripPadding;
+  TBackgroundGroup* stripBackground;
+  TBorderGroup* stripBorder;
+  TBorderRadiusGroup* stripRadius;
+  TBoxShadowGroup* stripShadow;
+  // TAB
+  TpaddingGroup* tabPadding;
+  TMarginGroup* tabMargin;
+  TBackgroundGroup* tabBackground;
+  TBorderGroup* tabBorder;
+  TBorderRadiusGroup* tabRadius;
+  TFontGroup* tabFont;
+  // ACTIVE TAB
+  TpaddingGroup* activePadding;
+  TBackgroundGroup* activeBackground;
+  TBorderGroup* activeBorder;
+  TFontGroup* activeFont;
+  // PAGE
+  TpaddingGroup* pagePadding;
+  TBackgroundGroup* pageBackground;
+  TBorderGroup* pageBorder;
+  TBorderRadiusGroup* pageRadius;
+  TAdditionalGroup* pageDisplay;
+
+ private:
+  QWidget* PanelPage(PanelStack*& stack, const char* name);
+  void ShowKind();
+
+  TabBlockParams params_;
+  // The "<left_bg>" parts of the tab and active tab, kept as they were.
+  std::string tabLeft_, activeLeft_;
+};
+
+}  // namespace vlm::props

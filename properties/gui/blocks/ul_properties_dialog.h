@@ -1,0 +1,73 @@
+// "Vertical List Properties": a vertical list block's container and its
+// four row sections, each with its size, display, overflow, float and the
+// background (and active background), border, padding, margin and radius
+// panels; the container adds the accordion effect and the list's id. The
+// dialog changes no table itself: its caller reads Result() after OK.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "document/core/document.h"
+#include "foundation/gui/dialogs/default_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTabBar;
+
+namespace vlm::props {
+
+class PanelStack;
+class TBackgroundGroup;
+class TBorderGroup;
+class TBorderRadiusGroup;
+class TMarginGroup;
+class TpaddingGroup;
+
+class Tfrm_UlProperties : public TfrmDefaultDialog {
+  Q_OBJECT
+
+ public:
+  explicit Tfrm_UlProperties(QWidget* parent = nullptr);
+
+  // The next number of the project's list ids (an empty id gets "csstab_" + it).
+  std::function<int()> NextListId;
+  // Whether the template lets lists open and close as an accordion.
+  void SetAccordionAvailable(bool available);
+
+  void LoadBlock(const richdoc::Table& table, const std::string& tag);
+  // The whole parameter text with the shown section written.
+  std::string Result();
+
+  QTabBar* sections;  // CONTAINER, SECTION I .. IV
+  QLineEdit* ed_width;
+  QLineEdit* ed_height;
+  QLineEdit* ed_lineheight;
+  QComboBox* cb_display;
+  QComboBox* cb_overflow;
+  QComboBox* cb_float;
+  QCheckBox* chb_accordion;
+  QComboBox* cb_openrow;
+  QLineEdit* ed_id;
+  QLineEdit* ed_title;
+  QCheckBox* chb_idforli;
+  QComboBox* cb_applyto;
+  PanelStack* panels;
+  TBackgroundGroup* backgroundGroup;
+  TBackgroundGroup* activeGroup;
+  TBorderGroup* borderGroup;
+  TpaddingGroup* paddingGroup;
+  TMarginGroup* marginGroup;
+  TBorderRadiusGroup* radiusGroup;
+
+ private:
+  void LoadSection(int n);
+  void StoreSection(int n);
+  void FollowSection();
+
+  std::string params_;
+  int shown_ = 0;
+  bool settingsShown_ = false;
+};
+
+}  // namespace vlm::props
