@@ -59,6 +59,8 @@
 #include "specialpages/core/admin/install_central_admin.h"
 #include "specialpages/core/forms_plugin/forms_generator.h"
 #include "specialpages/gui/forms/forms_dialog.h"
+#include "specialpages/gui/palette/fields_palette.h"
+#include "shell/core/page_editor/palette_port.h"
 #include "templates/core/apply/sample_sites.h"
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
@@ -119,6 +121,9 @@ class ProgramWindowPort : public EditorWindowPort {
   using EditorWindowPort::EditorWindowPort;
   void CheckProjectNotes() override { ConfirmProjectNotesSaved(); }
   void CloseProjectWindows() override { CloseTemplateEditor(); }
+  void LoadFieldsPalette(int pageType, int pageId, int linkedType) override {
+    palettePort().PageChanged(pageType, pageId, linkedType);
+  }
 };
 
 // The ribbon's answers: the site tools of the command layer and template editing's own.
@@ -192,6 +197,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   new SettingsPanelBinder(window);
   new TemplateRibbon(window);
   InstallWidgetMenu(window);
+  InstallFieldsPalette(window);
   InstallLinkCommands(window);
   InstallPageContentCommands(window);
   InstallTableRibbon(window);

@@ -2,6 +2,7 @@
 
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/port_slot.h"
+#include "shell/core/page_editor/palette_port.h"
 
 namespace vlm {
 namespace {
@@ -33,7 +34,9 @@ void EditorCommandPort::CheckSpelling(editor::IEditor&) { SayNotInThisVersion("S
 void EditorCommandPort::EditBookmark(editor::IEditor&, int, bool) { SayNotInThisVersion("Bookmark"); }
 void EditorCommandPort::EditTextLink(editor::IEditor&) { SayNotInThisVersion("Hyperlink"); }
 void EditorCommandPort::RestorePageBackup(editor::IEditor&) { SayNotInThisVersion("Restore page from back-up"); }
-void EditorCommandPort::InsertPaletteField(editor::IEditor&, int) { SayNotInThisVersion("The Macros/Fields palette"); }
+void EditorCommandPort::InsertPaletteField(editor::IEditor& editor, int pageType) {
+  palettePort().InsertSelected(editor, pageType);
+}
 void EditorCommandPort::ExecuteTableCommand(editor::IEditor&, int, bool) { SayNotInThisVersion("This table command"); }
 void EditorCommandPort::SetPictureFloat(editor::IEditor&, int) { SayNotInThisVersion("Picture alignment"); }
 void EditorCommandPort::SetClearSides(editor::IEditor&, int) { SayNotInThisVersion("Clear"); }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "specialpages/gui/forms/forms_dialog.h"
+#include "specialpages/gui/palette/fields_palette.h"
 #include "staged_program.h"
 
 namespace vlm {
@@ -32,6 +34,7 @@ TEST(FormsWidgetGui, ARequestFormFromTheWidgetsMenuMailsItsPostedValues) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
   std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins");
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "dll", program.App() + "dll");
   const std::string project = program.App() + "data/demo/";
   int widgetId = 0;
   ProgramOptions options;
@@ -49,6 +52,16 @@ TEST(FormsWidgetGui, ARequestFormFromTheWidgetsMenuMailsItsPostedValues) {
       EXPECT_TRUE(dialog->GroupBox2->isVisible()) << "a new widget asks for its type first";
       dialog->btn_requestForm->click();
       EXPECT_EQ(dialog->windowTitle(), "Request Form Widget");
+      // The palette beside the layout lists the request form's fields.
+      auto* palette = dialog->findChild<Tfrm_FieldsWeb*>();
+      ASSERT_NE(palette, nullptr);
+      EXPECT_EQ(palette->PageType(), -1);
+      int agree = -1;
+      for (size_t i = 0; i < palette->Items().size(); ++i)
+        if (palette->Items()[i].name == "agree") agree = static_cast<int>(i);
+      ASSERT_GE(agree, 0);
+      palette->lb_fields->setCurrentRow(agree);
+      emit palette->lb_fields->itemDoubleClicked(palette->lb_fields->item(agree));
       dialog->ed_requestEmail->setText("owner@example.com");
       dialog->ed_formId->setText("9contact");
       dialog->btn_Ok->click();
@@ -78,6 +91,7 @@ TEST(FormsWidgetGui, ARequestFormFromTheWidgetsMenuMailsItsPostedValues) {
   EXPECT_TRUE(Contains(html, "<div class=\"request_form\" id=\"div_contact\"")) << html;
   EXPECT_TRUE(Contains(html, "action=\"" + script + "\"")) << html;
   EXPECT_FALSE(Contains(html, "FORM_BODY"));
+  EXPECT_TRUE(Contains(html, "name=\"agree\"")) << "the check box taken from the palette";
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + "index.html'");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
   ASSERT_TRUE(std::filesystem::exists(web + script));

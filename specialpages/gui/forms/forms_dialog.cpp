@@ -36,6 +36,7 @@
 #include "site/core/table/tdm.h"
 #include "specialpages/core/forms_plugin/form_layout_store.h"
 #include "specialpages/core/forms_plugin/form_preview.h"
+#include "specialpages/gui/palette/fields_palette.h"
 
 namespace vlm {
 namespace {
@@ -108,6 +109,7 @@ Tfrm_forms::Tfrm_forms(FormsDialogPage page, QWidget* parent)
 }
 
 Tfrm_forms::~Tfrm_forms() {
+  ReturnPalette();
   if (chrome) DeleteFiles(page_.projectFolder + "web/" + page_.pageFolder + "nf2.html");
   // The editor's panel lives in the layout tab; the form goes after it.
   delete pc_main;
@@ -173,8 +175,33 @@ void Tfrm_forms::LoadForm(const std::string& marker, bool focus) {
   const std::string placeholder = page_.projectFolder + "images/forms.gif";
   if (!IsFile(placeholder)) CopyFileTo(ProgramFolder() + "plugins/forms.gif", placeholder);
   LoadLayoutFile(FormLayoutFile(page_.projectFolder, widgetId_));
+  BorrowPalette();
+  SetPaletteTarget(&mini_->Editor(), kind_);
   mini_->mini_richview->setMinimumWidth(MiniEditorWidth());
   if (focus) mini_->mini_richview->setFocus();
+}
+
+void Tfrm_forms::BorrowPalette() {
+  if (palette_) return;
+  PageEditorHost* host = MainPageEditor();
+  Tfrm_FieldsWeb* palette = FieldsPalette(host ? host->View().window() : nullptr);
+  if (!palette) return;
+  palette_ = palette;
+  paletteOwner_ = palette->parentWidget();
+  palette->setParent(tab_layout, Qt::Widget);
+  palette->setFixedWidth(164);
+  tab_layout->layout()->addWidget(palette);
+  palette->show();
+}
+
+void Tfrm_forms::ReturnPalette() {
+  SetPaletteTarget(nullptr, 0);
+  if (!palette_) return;
+  palette_->hide();
+  palette_->setParent(paletteOwner_, Qt::Tool | Qt::WindowStaysOnTopHint);
+  palette_->setMinimumWidth(0);
+  palette_->setMaximumWidth(QWIDGETSIZE_MAX);
+  palette_ = nullptr;
 }
 
 void Tfrm_forms::LoadLayoutFile(const std::string& file) {

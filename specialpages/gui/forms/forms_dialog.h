@@ -90,6 +90,10 @@ class Tfrm_forms : public TfrmDefaultDialog {
   std::string StoredLayout() const;
   void Accept();
   int MiniEditorWidth() const;
+  // The program's palette sits beside the layout while the dialog is open,
+  // listing the form kind's fields for the mini editor.
+  void BorrowPalette();
+  void ReturnPalette();
 
   FormsDialogPage page_;
   int kind_ = kNoFormKind;
@@ -97,6 +101,8 @@ class Tfrm_forms : public TfrmDefaultDialog {
   FormsSettings texts_;  // the mail texts and what the controls do not show
   std::string result_;
   std::unique_ptr<Tfrm_minieditor> mini_;
+  QPointer<QWidget> palette_;
+  QPointer<QWidget> paletteOwner_;
 };
 
 // The editor entry of the kind "forms": the dialog on the call's marker; the
