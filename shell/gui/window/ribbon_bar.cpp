@@ -276,6 +276,14 @@ void RibbonBar::FitGroups() {
         fold[i] = true;
         needed -= groups[i]->UnfoldedWidth() - groups[i]->FoldedWidth();
       }
+    // Room left after folding takes back the groups that fit in it, from the left.
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      const int extra = groups[i]->UnfoldedWidth() - groups[i]->FoldedWidth();
+      if (fold[i] && needed + extra <= available) {
+        fold[i] = false;
+        needed += extra;
+      }
+    }
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->SetFolded(fold[i]);
   }
 }
