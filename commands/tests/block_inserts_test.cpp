@@ -14,8 +14,8 @@ namespace {
 
 using testing::CommandPage;
 
-std::string CellText(const richdoc::Table &t, int row, int col) {
-  const richdoc::Document &doc = *t.cell(row, col).document;
+std::string CellText(const richdoc::Table& t, int row, int col) {
+  const richdoc::Document& doc = *t.cell(row, col).document;
   return doc.count() > 0 ? doc.item(0).text : "";
 }
 
@@ -25,8 +25,7 @@ TEST(BlockInserts, SizesFollowTheEditorAndTheCell) {
 
   richdoc::Item div3 = MakeDivBlock(3, true, page, false, "", sheet);
   EXPECT_EQ(div3.table->bestWidth, 600);
-  for (int c = 0; c < 3; ++c)
-    EXPECT_EQ(div3.table->cell(0, c).bestWidth, 200);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(div3.table->cell(0, c).bestWidth, 200);
   EXPECT_EQ(div3.tag, "%type=div&overflowx=visible&paddingcss=padding:10px;&&");
   EXPECT_EQ(div3.table->containerType, 1);
 
@@ -40,9 +39,7 @@ TEST(BlockInserts, SizesFollowTheEditorAndTheCell) {
   EXPECT_EQ(div1.table->cell(0, 0).bestWidth, -100);
 
   // A preset's sizes when asked for, with its defaults where it names none.
-  richdoc::Item preset =
-      MakeDivBlock(2, true, page, true,
-                   "&div_width=500&div_height=80&s1_div_width=320&", sheet);
+  richdoc::Item preset = MakeDivBlock(2, true, page, true, "&div_width=500&div_height=80&s1_div_width=320&", sheet);
   EXPECT_EQ(preset.table->bestWidth, 500);
   EXPECT_EQ(preset.table->cell(0, 0).bestWidth, 320);
   EXPECT_EQ(preset.table->cell(0, 1).bestWidth, 100);
@@ -90,26 +87,20 @@ TEST(BlockInserts, TitlesAndPlaceholders) {
 TEST(BlockInserts, ColoursFollowThePageBackground) {
   struct Case {
     TColor page;
-    const char *tabsBg;
-    const char *listHeader;
+    const char* tabsBg;
+    const char* listHeader;
   };
-  for (const Case &c :
-       {Case{clBlack, "242424", "242424"}, Case{clNone, "e2e2e2", "e2e2e2"},
-        Case{clWhite, "e2e2e2", "e2e2e2"}}) {
-    EXPECT_NE(NewTabsParams(c.page).find(std::string("background: #") +
-                                         c.tabsBg + ";"),
-              std::string::npos);
-    EXPECT_NE(NewListParams(c.page).find(std::string("[1]&bg_color=") +
-                                         c.listHeader + "&"),
-              std::string::npos);
+  for (const Case& c :
+       {Case{clBlack, "242424", "242424"}, Case{clNone, "e2e2e2", "e2e2e2"}, Case{clWhite, "e2e2e2", "e2e2e2"}}) {
+    EXPECT_NE(NewTabsParams(c.page).find(std::string("background: #") + c.tabsBg + ";"), std::string::npos);
+    EXPECT_NE(NewListParams(c.page).find(std::string("[1]&bg_color=") + c.listHeader + "&"), std::string::npos);
   }
   // Any other page colour is mixed; the list's header border takes the element
   // colour.
   const std::string list = NewListParams(HtmlToColor("336699"));
   const std::string element = ExtractBetween(list, "[2]&bg_color=", "&");
   EXPECT_EQ(ExtractBetween(list, "border_b_color=", "&"), element);
-  EXPECT_EQ(list.find('%', 1), std::string::npos)
-      << "every placeholder is filled";
+  EXPECT_EQ(list.find('%', 1), std::string::npos) << "every placeholder is filled";
 }
 
 TEST(BlockInserts, InsertingTakesTheSelectionAndUndoesAtOnce) {
@@ -117,10 +108,9 @@ TEST(BlockInserts, InsertingTakesTheSelectionAndUndoesAtOnce) {
   ASSERT_TRUE(page.editor->SetSelection({{}, 0, 0}, {{}, 0, 6}));
   const std::string selected = page.editor->SelectedText();
   const std::optional<editor::Position> at =
-      InsertBlockTable(*page.editor, MakeDivBlock(2, true, {.editorWidth = 640},
-                                                  false, "", page.sheet));
+      InsertBlockTable(*page.editor, MakeDivBlock(2, true, {.editorWidth = 640}, false, "", page.sheet));
   ASSERT_TRUE(at);
-  const richdoc::Table &t = *page.editor->document().item(at->item).table;
+  const richdoc::Table& t = *page.editor->document().item(at->item).table;
   EXPECT_EQ(t.colCount(), 2);
   EXPECT_EQ(CellText(t, 0, 0), selected);
   EXPECT_TRUE(page.editor->SelectedCells());
@@ -128,5 +118,5 @@ TEST(BlockInserts, InsertingTakesTheSelectionAndUndoesAtOnce) {
   EXPECT_EQ(page.Bytes(), page.stored);
 }
 
-} // namespace
-} // namespace vlm
+}  // namespace
+}  // namespace vlm

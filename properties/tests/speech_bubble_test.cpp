@@ -7,34 +7,30 @@
 namespace vlm::props {
 namespace {
 
-bool BubbleCssHas(const std::string &css, const std::string &part) {
-  return css.find(part) != std::string::npos;
-}
+bool BubbleCssHas(const std::string& css, const std::string& part) { return css.find(part) != std::string::npos; }
 
 TEST(Bubble, ArrowPlacesAndRules) {
   TBubble plain(200, 100, 10, 10, 10, "Bottom", "333333", "ffffff", 0, 0);
   plain.UpdateGeometry();
   EXPECT_EQ(plain.AfterLeft, 18);
   std::string css = plain.GetCss();
-  EXPECT_TRUE(BubbleCssHas(css, ".bubble:after{content:\"\";position: "
-                                "absolute;bottom: -10px;left: 18px;"))
+  EXPECT_TRUE(BubbleCssHas(css,
+                           ".bubble:after{content:\"\";position: "
+                           "absolute;bottom: -10px;left: 18px;"))
       << css;
-  EXPECT_TRUE(BubbleCssHas(
-      css, "border-width: 10px 10px 0;border-color: #ffffff transparent;"));
+  EXPECT_TRUE(BubbleCssHas(css, "border-width: 10px 10px 0;border-color: #ffffff transparent;"));
   EXPECT_FALSE(BubbleCssHas(css, ":before")) << "no border, no border triangle";
   EXPECT_FALSE(BubbleCssHas(css, "border: "));
 
   TBubble rounded(200, 100, 10, 10, 10, "Bottom", "333333", "ffffff", 0, 5);
   rounded.UpdateGeometry();
-  EXPECT_EQ(rounded.AfterLeft, 24); // 23.5 goes to the even neighbour
+  EXPECT_EQ(rounded.AfterLeft, 24);  // 23.5 goes to the even neighbour
 
   TBubble bordered(200, 100, 10, 10, 10, "Bottom", "333333", "ffffff", 2, 0);
   bordered.UpdateGeometry();
   css = bordered.GetCss();
   EXPECT_TRUE(BubbleCssHas(css, "border: #333333 solid 2px;"));
-  EXPECT_TRUE(BubbleCssHas(
-      css, ".bubble:before{content: \"\";position: absolute;bottom: -13px;"))
-      << css;
+  EXPECT_TRUE(BubbleCssHas(css, ".bubble:before{content: \"\";position: absolute;bottom: -13px;")) << css;
   EXPECT_TRUE(BubbleCssHas(css, "border-width: 11px 11px 0;"));
 
   bordered.SetArrowSide("Right");
@@ -58,5 +54,5 @@ TEST(Bubble, ColoursAloneDoNotRecompute) {
   EXPECT_EQ(bubble.AfterColours, "transparent #ff0000");
 }
 
-} // namespace
-} // namespace vlm::props
+}  // namespace
+}  // namespace vlm::props

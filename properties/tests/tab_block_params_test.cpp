@@ -22,8 +22,8 @@ TEST(BlockParams, TabTextsReadWithDefaultsAndRebuild) {
   EXPECT_EQ(fresh.acttab, "background: #e2e2e2;");
   EXPECT_EQ(fresh.page, "left:0px;top:21px;");
   const std::string once = fresh.Build(false);
-  EXPECT_EQ(once.rfind("type=tab&contheight=0&ah=TRUE&contwidth=&tabwidth=&tabheight=&pc_on=FALSE&bidi=0&tabspos=0&", 0),
-            0u)
+  EXPECT_EQ(
+      once.rfind("type=tab&contheight=0&ah=TRUE&contwidth=&tabwidth=&tabheight=&pc_on=FALSE&bidi=0&tabspos=0&", 0), 0u)
       << once;
   EXPECT_EQ(TabBlockParams::Read(once, false).Build(false), once);
 
@@ -33,9 +33,10 @@ TEST(BlockParams, TabTextsReadWithDefaultsAndRebuild) {
     int duration, delay;
     const char* stopOn;
   };
-  for (const Case& c : {Case{"%type=tab&tabsbottom=TRUE&&", 1, 1000, 3000, "click"},
-                        Case{"%type=tab&tabspos=3&dur=250&tab_dur=700&stop_on=mouseover&&", 3, 250, 700, "mouseover"},
-                        Case{"%type=tab&stop_on=dblclick&", 0, 1000, 3000, "click"}, Case{"%type=ta", 0, 1000, 3000, "click"}}) {
+  for (const Case& c :
+       {Case{"%type=tab&tabsbottom=TRUE&&", 1, 1000, 3000, "click"},
+        Case{"%type=tab&tabspos=3&dur=250&tab_dur=700&stop_on=mouseover&&", 3, 250, 700, "mouseover"},
+        Case{"%type=tab&stop_on=dblclick&", 0, 1000, 3000, "click"}, Case{"%type=ta", 0, 1000, 3000, "click"}}) {
     const TabBlockParams p = TabBlockParams::Read(c.text, false);
     EXPECT_EQ(p.tabspos, c.tabspos) << c.text;
     EXPECT_EQ(p.duration, c.duration) << c.text;

@@ -16,11 +16,8 @@ namespace {
 // Table options as the editor keeps them.
 constexpr int kOptEditing = 1, kOptRowSizing = 2, kOptColSizing = 4;
 constexpr int kOptIgnoreContentWidth = 8, kOptIgnoreContentHeight = 16;
-constexpr int kSlidingBlockOptions = kOptEditing | kOptRowSizing |
-                                     kOptIgnoreContentWidth |
-                                     kOptIgnoreContentHeight;
-constexpr int kDivBlockOptions =
-    kOptEditing | kOptRowSizing | kOptColSizing | kOptIgnoreContentHeight;
+constexpr int kSlidingBlockOptions = kOptEditing | kOptRowSizing | kOptIgnoreContentWidth | kOptIgnoreContentHeight;
+constexpr int kDivBlockOptions = kOptEditing | kOptRowSizing | kOptColSizing | kOptIgnoreContentHeight;
 constexpr int kListBlockOptions = kOptEditing | kOptColSizing;
 constexpr int kColourBorderStyle = 2;
 
@@ -35,33 +32,25 @@ constexpr char kTabPlaceholder[] =
 // One colour of a block's scheme: fixed greys on a black or a white (or no)
 // page, else the page colour mixed towards white (the fallback amount when
 // the first mix gives black).
-std::string SchemeColour(TColor page, const char *onBlack, const char *onWhite,
-                         int amount, int fallback) {
-  if (page == clBlack)
-    return onBlack;
-  if (page == clWhite || page == clNone)
-    return onWhite;
+std::string SchemeColour(TColor page, const char* onBlack, const char* onWhite, int amount, int fallback) {
+  if (page == clBlack) return onBlack;
+  if (page == clWhite || page == clNone) return onWhite;
   return ColorToHtml(MixWithWhite(page, amount, fallback));
 }
 
 // Inside a cell a block takes the cell's width, less a margin when there is
 // room.
-int WidthIn(const BlockPlace &place, int outside) {
-  if (!place.cellWidth)
-    return outside;
+int WidthIn(const BlockPlace& place, int outside) {
+  if (!place.cellWidth) return outside;
   return *place.cellWidth > 40 ? *place.cellWidth - 20 : *place.cellWidth;
 }
 
-int EditorWidthLess40(const BlockPlace &place) {
-  return WidthIn(place, place.editorWidth - 40);
-}
+int EditorWidthLess40(const BlockPlace& place) { return WidthIn(place, place.editorWidth - 40); }
 
-richdoc::Item NewBlockTable(int rows, int cols, int options,
-                            const std::string &params,
-                            const richdoc::SharedStyleSheet &styles) {
-  richdoc::Item item =
-      richdoc::TableItem(std::max(rows, 1), std::max(cols, 1), styles);
-  richdoc::Table &t = *item.table;
+richdoc::Item NewBlockTable(int rows, int cols, int options, const std::string& params,
+                            const richdoc::SharedStyleSheet& styles) {
+  richdoc::Item item = richdoc::TableItem(std::max(rows, 1), std::max(cols, 1), styles);
+  richdoc::Table& t = *item.table;
   t.options = options;
   t.borderStyle = t.cellBorderStyle = kColourBorderStyle;
   t.color = clNone;
@@ -70,11 +59,11 @@ richdoc::Item NewBlockTable(int rows, int cols, int options,
   return item;
 }
 
-void PutText(richdoc::Table &t, int row, int col, const std::string &text) {
+void PutText(richdoc::Table& t, int row, int col, const std::string& text) {
   t.cell(row, col).document->Append(richdoc::TextItem(text));
 }
 
-} // namespace
+}  // namespace
 
 std::string NewListParams(TColor background) {
   std::string header, element, headerBottom;
@@ -116,12 +105,11 @@ std::string NewListParams(TColor background) {
 }
 
 std::string NewAccordionParams(int width, int id, TColor background) {
-  return "%type=hul&[0]&div_height=225&div_width=" + std::to_string(width) +
-         "&overflowx=visible&id=acc_" + std::to_string(id) +
+  return "%type=hul&[0]&div_height=225&div_width=" + std::to_string(width) + "&overflowx=visible&id=acc_" +
+         std::to_string(id) +
          "&title=&idforli=FALSE&[/0]&[1]&overflowx=visible&[/"
          "1]&[2]&paddingcss=padding:0 2px;" +
-         "&backgroundcss=background:#" +
-         ColorToHtml(background == clNone ? clWhite : background) +
+         "&backgroundcss=background:#" + ColorToHtml(background == clNone ? clWhite : background) +
          ";&overflowx=visible&[/2]";
 }
 
@@ -142,8 +130,7 @@ std::string NewScrollerParams(int width, TColor) {
 }
 
 std::string NewTabsParams(TColor background) {
-  const std::string border =
-      SchemeColour(background, "c0c0c0", "c0c0c0", -250, 150);
+  const std::string border = SchemeColour(background, "c0c0c0", "c0c0c0", -250, 150);
   const std::string bg = SchemeColour(background, "242424", "e2e2e2", -100, 50);
   std::string params =
       "%type=tab&tabwidth=&tabheight=&contheight=0&id=&title=&bidi=0&mo_on="
@@ -165,13 +152,10 @@ std::string NewTabsParams(TColor background) {
 }
 
 std::string NewVTabsParams(TColor background) {
-  const std::string border =
-      SchemeColour(background, "c0c0c0", "c0c0c0", -250, 150);
+  const std::string border = SchemeColour(background, "c0c0c0", "c0c0c0", -250, 150);
   const std::string bg = SchemeColour(background, "242424", "ffffff", -100, 50);
-  const std::string tab =
-      SchemeColour(background, "3d3e45", "c0c0c0", -150, 75);
-  const std::string actTab =
-      SchemeColour(background, "515151", "808080", -50, 25);
+  const std::string tab = SchemeColour(background, "3d3e45", "c0c0c0", -150, 75);
+  const std::string actTab = SchemeColour(background, "515151", "808080", -50, 25);
   std::string params =
       "%type=vtab&tabwidth=&tabheight=80&contheight=275&id=&title=&bidi=0&mo_"
       "on=TRUE&ani_on=TRUE&dur=1000&tab_dur="
@@ -188,29 +172,25 @@ std::string NewVTabsParams(TColor background) {
 }
 
 std::string NewDivParams(bool overflowVisible) {
-  return overflowVisible
-             ? "%type=div&overflowx=visible&paddingcss=padding:10px;&"
-             : "%type=div&overflowx=&paddingcss=padding:10px;&";
+  return overflowVisible ? "%type=div&overflowx=visible&paddingcss=padding:10px;&"
+                         : "%type=div&overflowx=&paddingcss=padding:10px;&";
 }
 
-richdoc::Item MakeListBlock(int rows, const BlockPlace &place,
-                            const richdoc::SharedStyleSheet &styles) {
+richdoc::Item MakeListBlock(int rows, const BlockPlace& place, const richdoc::SharedStyleSheet& styles) {
   const int width = WidthIn(place, 250);
-  richdoc::Item item = NewBlockTable(rows, 1, kListBlockOptions,
-                                     NewListParams(place.background), styles);
+  richdoc::Item item = NewBlockTable(rows, 1, kListBlockOptions, NewListParams(place.background), styles);
   item.table->bestWidth = width;
   item.table->cell(0, 0).bestWidth = width;
   return item;
 }
 
-richdoc::Item MakeAccordionBlock(int columns, int id, const BlockPlace &place,
-                                 const richdoc::SharedStyleSheet &styles) {
+richdoc::Item MakeAccordionBlock(int columns, int id, const BlockPlace& place,
+                                 const richdoc::SharedStyleSheet& styles) {
   columns = std::max(columns, 1);
   const int width = EditorWidthLess40(place);
   richdoc::Item item =
-      NewBlockTable(2, columns, kSlidingBlockOptions,
-                    NewAccordionParams(width, id, place.background), styles);
-  richdoc::Table &t = *item.table;
+      NewBlockTable(2, columns, kSlidingBlockOptions, NewAccordionParams(width, id, place.background), styles);
+  richdoc::Table& t = *item.table;
   t.bestWidth = width;
   t.color = place.background;
   t.borderWidth = 1;
@@ -232,68 +212,55 @@ richdoc::Item MakeAccordionBlock(int columns, int id, const BlockPlace &place,
   return item;
 }
 
-richdoc::Item MakeScrollerBlock(int slides, const BlockPlace &place,
-                                const richdoc::SharedStyleSheet &styles) {
+richdoc::Item MakeScrollerBlock(int slides, const BlockPlace& place, const richdoc::SharedStyleSheet& styles) {
   slides = std::max(slides, 1);
   const int width = WidthIn(place, slides == 1 ? 400 : place.editorWidth - 40);
   const int contentHeight = place.cellWidth ? 150 : 300;
   richdoc::Item item =
-      NewBlockTable(2, slides, kSlidingBlockOptions,
-                    NewScrollerParams(width, place.background), styles);
-  richdoc::Table &t = *item.table;
+      NewBlockTable(2, slides, kSlidingBlockOptions, NewScrollerParams(width, place.background), styles);
+  richdoc::Table& t = *item.table;
   t.bestWidth = width;
   t.borderWidth = 1;
-  t.borderColor = HtmlToColor(
-      SchemeColour(place.background, "c0c0c0", "c0c0c0", -250, 150));
-  t.color =
-      HtmlToColor(SchemeColour(place.background, "242424", "e2e2e2", -100, 50));
+  t.borderColor = HtmlToColor(SchemeColour(place.background, "c0c0c0", "c0c0c0", -250, 150));
+  t.color = HtmlToColor(SchemeColour(place.background, "242424", "e2e2e2", -100, 50));
   for (int c = 0; c < slides; ++c) {
     t.cell(0, c).bestHeight = 25;
     t.cell(1, c).bestHeight = contentHeight - 25;
     t.cell(1, c).bestWidth = -(100 / slides);
     PutText(t, 0, c, "slide " + std::to_string(c + 1));
   }
-  if (slides > 1)
-    PutText(t, 1, 0, kSlidePlaceholder);
+  if (slides > 1) PutText(t, 1, 0, kSlidePlaceholder);
   return item;
 }
 
-richdoc::Item MakeTabsBlock(int tabs, const BlockPlace &place,
-                            const richdoc::SharedStyleSheet &styles) {
+richdoc::Item MakeTabsBlock(int tabs, const BlockPlace& place, const richdoc::SharedStyleSheet& styles) {
   tabs = std::max(tabs, 1);
   const int width = WidthIn(place, tabs == 1 ? 400 : place.editorWidth - 40);
   const int contentHeight = place.cellWidth ? 125 : 0;
-  richdoc::Item item = NewBlockTable(2, tabs, kSlidingBlockOptions,
-                                     NewTabsParams(place.background), styles);
-  richdoc::Table &t = *item.table;
+  richdoc::Item item = NewBlockTable(2, tabs, kSlidingBlockOptions, NewTabsParams(place.background), styles);
+  richdoc::Table& t = *item.table;
   t.bestWidth = width;
   t.borderWidth = 1;
-  t.borderColor = HtmlToColor(
-      SchemeColour(place.background, "c0c0c0", "c0c0c0", -250, 150));
-  t.color =
-      HtmlToColor(SchemeColour(place.background, "242424", "e2e2e2", -100, 50));
+  t.borderColor = HtmlToColor(SchemeColour(place.background, "c0c0c0", "c0c0c0", -250, 150));
+  t.color = HtmlToColor(SchemeColour(place.background, "242424", "e2e2e2", -100, 50));
   for (int c = 0; c < tabs; ++c) {
     t.cell(0, c).bestHeight = 25;
     t.cell(1, c).bestHeight = contentHeight;
     t.cell(1, c).bestWidth = -(100 / tabs);
     PutText(t, 0, c, "tab " + std::to_string(c + 1));
   }
-  if (tabs > 1)
-    PutText(t, 1, 0, kTabPlaceholder);
+  if (tabs > 1) PutText(t, 1, 0, kTabPlaceholder);
   return item;
 }
 
-richdoc::Item MakeVTabsBlock(int tabs, const BlockPlace &place,
-                             const richdoc::SharedStyleSheet &styles) {
+richdoc::Item MakeVTabsBlock(int tabs, const BlockPlace& place, const richdoc::SharedStyleSheet& styles) {
   tabs = std::max(tabs, 1);
   const int width = WidthIn(place, 500);
-  richdoc::Item item = NewBlockTable(tabs, 2, kSlidingBlockOptions,
-                                     NewVTabsParams(place.background), styles);
-  richdoc::Table &t = *item.table;
+  richdoc::Item item = NewBlockTable(tabs, 2, kSlidingBlockOptions, NewVTabsParams(place.background), styles);
+  richdoc::Table& t = *item.table;
   t.bestWidth = width;
   t.borderWidth = 1;
-  t.borderColor = HtmlToColor(
-      SchemeColour(place.background, "c0c0c0", "c0c0c0", -250, 150));
+  t.borderColor = HtmlToColor(SchemeColour(place.background, "c0c0c0", "c0c0c0", -250, 150));
   for (int r = 0; r < tabs; ++r) {
     t.cell(r, 0).bestHeight = 100;
     t.cell(r, 0).bestWidth = width - 100;
@@ -301,62 +268,47 @@ richdoc::Item MakeVTabsBlock(int tabs, const BlockPlace &place,
     t.cell(r, 1).bestWidth = 100;
     PutText(t, r, 1, "tab " + std::to_string(r + 1));
   }
-  if (tabs > 1)
-    PutText(t, 0, 0, kTabPlaceholder);
+  if (tabs > 1) PutText(t, 0, 0, kTabPlaceholder);
   return item;
 }
 
-richdoc::Item MakeDivBlock(int columns, bool overflowVisible,
-                           const BlockPlace &place, bool presetSizes,
-                           const std::string &presetParams,
-                           const richdoc::SharedStyleSheet &styles) {
+richdoc::Item MakeDivBlock(int columns, bool overflowVisible, const BlockPlace& place, bool presetSizes,
+                           const std::string& presetParams, const richdoc::SharedStyleSheet& styles) {
   columns = std::max(columns, 1);
-  richdoc::Item item = NewBlockTable(1, columns, kDivBlockOptions,
-                                     NewDivParams(overflowVisible), styles);
-  richdoc::Table &t = *item.table;
+  richdoc::Item item = NewBlockTable(1, columns, kDivBlockOptions, NewDivParams(overflowVisible), styles);
+  richdoc::Table& t = *item.table;
   t.cellPadding = 10;
   int height = 0;
   if (presetSizes) {
-    t.bestWidth =
-        ParseInt(ExtractBetween(presetParams, "div_width=", "&"), 400);
+    t.bestWidth = ParseInt(ExtractBetween(presetParams, "div_width=", "&"), 400);
     height = ParseInt(ExtractBetween(presetParams, "div_height=", "&"), 0);
     for (int c = 0; c < columns; ++c)
-      t.cell(0, c).bestWidth = ParseInt(
-          ExtractBetween(presetParams,
-                         "s" + std::to_string(c + 1) + "_div_width=", "&"),
-          100);
+      t.cell(0, c).bestWidth =
+          ParseInt(ExtractBetween(presetParams, "s" + std::to_string(c + 1) + "_div_width=", "&"), 100);
   } else if (columns == 1) {
     t.bestWidth = place.cellWidth ? WidthIn(place, 0) : -98;
     t.cell(0, 0).bestWidth = -100;
   } else {
     const int width = EditorWidthLess40(place);
     t.bestWidth = width;
-    const int later = columns == 2 ? static_cast<int>(std::lround(width * 0.3))
-                                   : width / columns;
+    const int later = columns == 2 ? static_cast<int>(std::lround(width * 0.3)) : width / columns;
     t.cell(0, 0).bestWidth = width - (columns - 1) * later;
-    for (int c = 1; c < columns; ++c)
-      t.cell(0, c).bestWidth = later;
+    for (int c = 1; c < columns; ++c) t.cell(0, c).bestWidth = later;
   }
   if (height > 0)
-    for (richdoc::Cell &cell : t.rows[0].cells)
-      cell.bestHeight = height;
+    for (richdoc::Cell& cell : t.rows[0].cells) cell.bestHeight = height;
   return item;
 }
 
-std::optional<editor::Position> InsertBlockTable(editor::IEditor &editor,
-                                                 richdoc::Item block) {
+std::optional<editor::Position> InsertBlockTable(editor::IEditor& editor, richdoc::Item block) {
   editor::UndoGroupGuard group(editor, "insert block");
-  const richdoc::Document moved =
-      editor.HasSelection() ? editor.CutSelection() : richdoc::Document();
-  if (!editor.InsertItem(std::move(block)))
-    return std::nullopt;
-  const editor::Position &caret = editor.selection().caret;
+  const richdoc::Document moved = editor.HasSelection() ? editor.CutSelection() : richdoc::Document();
+  if (!editor.InsertItem(std::move(block))) return std::nullopt;
+  const editor::Position& caret = editor.selection().caret;
   const editor::Position table{caret.path, caret.item, 0};
-  if (moved.count() > 0)
-    editor.InsertFragmentIntoCell(table, 0, 0, moved,
-                                  editor::LinkOrigin::Command);
+  if (moved.count() > 0) editor.InsertFragmentIntoCell(table, 0, 0, moved, editor::LinkOrigin::Command);
   editor.SelectCells(table, 0, 0, 0, 0);
   return table;
 }
 
-} // namespace vlm
+}  // namespace vlm

@@ -37,26 +37,18 @@ std::string NewDivParams(bool overflowVisible);
 
 // Ready-made block tables; count is rows for lists and vertical tabs,
 // columns (tabs, slides) for the others.
-richdoc::Item MakeListBlock(int rows, const BlockPlace &place,
-                            const richdoc::SharedStyleSheet &styles);
-richdoc::Item MakeAccordionBlock(int columns, int id, const BlockPlace &place,
-                                 const richdoc::SharedStyleSheet &styles);
-richdoc::Item MakeScrollerBlock(int slides, const BlockPlace &place,
-                                const richdoc::SharedStyleSheet &styles);
-richdoc::Item MakeTabsBlock(int tabs, const BlockPlace &place,
-                            const richdoc::SharedStyleSheet &styles);
-richdoc::Item MakeVTabsBlock(int tabs, const BlockPlace &place,
-                             const richdoc::SharedStyleSheet &styles);
+richdoc::Item MakeListBlock(int rows, const BlockPlace& place, const richdoc::SharedStyleSheet& styles);
+richdoc::Item MakeAccordionBlock(int columns, int id, const BlockPlace& place, const richdoc::SharedStyleSheet& styles);
+richdoc::Item MakeScrollerBlock(int slides, const BlockPlace& place, const richdoc::SharedStyleSheet& styles);
+richdoc::Item MakeTabsBlock(int tabs, const BlockPlace& place, const richdoc::SharedStyleSheet& styles);
+richdoc::Item MakeVTabsBlock(int tabs, const BlockPlace& place, const richdoc::SharedStyleSheet& styles);
 // Sizes from the preset's "div_width", "div_height" and "sN_div_width" keys
 // when presetSizes, else shared out of the place's width.
-richdoc::Item MakeDivBlock(int columns, bool overflowVisible,
-                           const BlockPlace &place, bool presetSizes,
-                           const std::string &presetParams,
-                           const richdoc::SharedStyleSheet &styles);
+richdoc::Item MakeDivBlock(int columns, bool overflowVisible, const BlockPlace& place, bool presetSizes,
+                           const std::string& presetParams, const richdoc::SharedStyleSheet& styles);
 
 // Inserts the block at the caret in one undo step; a selection moves into
 // its first cell, which ends selected. Answers where the block stands.
-std::optional<editor::Position> InsertBlockTable(editor::IEditor &editor,
-                                                 richdoc::Item block);
+std::optional<editor::Position> InsertBlockTable(editor::IEditor& editor, richdoc::Item block);
 
-} // namespace vlm
+}  // namespace vlm

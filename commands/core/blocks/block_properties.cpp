@@ -37,26 +37,26 @@ bool EditBlockAtCaret(editor::IEditor& editor, std::initializer_list<std::string
 
 bool EditDivProperties(editor::IEditor& editor, const DivParamsAsker& ask) {
   if (!ask) return false;
-  return EditBlockAtCaret(editor, {"type=div"},
-                          [&ask](const richdoc::Table& table, const std::string& tag,
-                                 richdoc::Table& copy) -> std::optional<std::string> {
-                            const std::optional<props::DivBlockParams> params = ask(table, tag);
-                            if (!params) return std::nullopt;
-                            props::ApplyDivEditorLook(copy, *params);
-                            return params->Build({});
-                          });
+  return EditBlockAtCaret(
+      editor, {"type=div"},
+      [&ask](const richdoc::Table& table, const std::string& tag, richdoc::Table& copy) -> std::optional<std::string> {
+        const std::optional<props::DivBlockParams> params = ask(table, tag);
+        if (!params) return std::nullopt;
+        props::ApplyDivEditorLook(copy, *params);
+        return params->Build({});
+      });
 }
 
 bool EditTabsProperties(editor::IEditor& editor, const TabsAsker& ask) {
   if (!ask) return false;
-  return EditBlockAtCaret(editor, {"type=tab", "type=vtab"},
-                          [&ask](const richdoc::Table& table, const std::string& tag,
-                                 richdoc::Table& copy) -> std::optional<std::string> {
-                            const std::optional<TabsChoice> choice = ask(table, tag);
-                            if (!choice) return std::nullopt;
-                            props::ApplyTabEditorLook(copy, choice->params, choice->width, choice->pageHeight);
-                            return choice->params.Build(false);
-                          });
+  return EditBlockAtCaret(
+      editor, {"type=tab", "type=vtab"},
+      [&ask](const richdoc::Table& table, const std::string& tag, richdoc::Table& copy) -> std::optional<std::string> {
+        const std::optional<TabsChoice> choice = ask(table, tag);
+        if (!choice) return std::nullopt;
+        props::ApplyTabEditorLook(copy, choice->params, choice->width, choice->pageHeight);
+        return choice->params.Build(false);
+      });
 }
 
 bool EditListProperties(editor::IEditor& editor, const ListAsker& ask) {

@@ -10,20 +10,17 @@ namespace {
 
 // The width of the innermost cell holding the caret; a cell of no set
 // pixel width counts as its table's width share.
-std::optional<int> CaretCellWidth(const editor::IEditor &editor,
-                                  int editorWidth) {
-  const editor::DocPath &path = editor.selection().caret.path;
-  if (path.empty())
-    return std::nullopt;
-  const richdoc::Document *doc = &editor.document();
+std::optional<int> CaretCellWidth(const editor::IEditor& editor, int editorWidth) {
+  const editor::DocPath& path = editor.selection().caret.path;
+  if (path.empty()) return std::nullopt;
+  const richdoc::Document* doc = &editor.document();
   int width = editorWidth;
-  for (const editor::CellStep &step : path) {
-    const richdoc::Table &table = *doc->item(step.item).table;
-    const int tableWidth = table.bestWidth > 0 ? table.bestWidth
-                           : table.bestWidth < 0
-                               ? width * -table.bestWidth / 100
-                               : width;
-    const richdoc::Cell &cell = table.cell(step.row, step.col);
+  for (const editor::CellStep& step : path) {
+    const richdoc::Table& table = *doc->item(step.item).table;
+    const int tableWidth = table.bestWidth > 0   ? table.bestWidth
+                           : table.bestWidth < 0 ? width * -table.bestWidth / 100
+                                                 : width;
+    const richdoc::Cell& cell = table.cell(step.row, step.col);
     width = cell.bestWidth > 0   ? cell.bestWidth
             : cell.bestWidth < 0 ? tableWidth * -cell.bestWidth / 100
                                  : tableWidth / std::max(table.colCount(), 1);
@@ -32,9 +29,9 @@ std::optional<int> CaretCellWidth(const editor::IEditor &editor,
   return width;
 }
 
-} // namespace
+}  // namespace
 
-BlockPlace PlaceAtCaret(PageEditorHost &host) {
+BlockPlace PlaceAtCaret(PageEditorHost& host) {
   BlockPlace place;
   place.editorWidth = host.View().clientWidth();
   place.cellWidth = CaretCellWidth(host.Editor(), place.editorWidth);
@@ -44,61 +41,57 @@ BlockPlace PlaceAtCaret(PageEditorHost &host) {
 
 std::string BlockKindText(BlockKind kind) {
   switch (kind) {
-  case BlockKind::List:
-    return "ul";
-  case BlockKind::Accordion:
-    return "hul";
-  case BlockKind::Scroller:
-    return "scr";
-  case BlockKind::Tabs:
-    return "tab";
-  case BlockKind::VTabs:
-    return "vtab";
-  case BlockKind::Div:
-    return "div";
+    case BlockKind::List:
+      return "ul";
+    case BlockKind::Accordion:
+      return "hul";
+    case BlockKind::Scroller:
+      return "scr";
+    case BlockKind::Tabs:
+      return "tab";
+    case BlockKind::VTabs:
+      return "vtab";
+    case BlockKind::Div:
+      return "div";
   }
   return "div";
 }
 
-bool InsertBlockAtCaret(PageEditorHost &host, BlockKind kind, int count,
-                        bool shift, const std::string &presetParams) {
-  editor::EditorCore &editor = host.Editor();
+bool InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift, const std::string& presetParams) {
+  editor::EditorCore& editor = host.Editor();
   const BlockPlace place = PlaceAtCaret(host);
-  const richdoc::SharedStyleSheet &styles = editor.document().styles();
+  const richdoc::SharedStyleSheet& styles = editor.document().styles();
   richdoc::Item block;
   switch (kind) {
-  case BlockKind::List:
-    block = MakeListBlock(count, place, styles);
-    break;
-  case BlockKind::Accordion: {
-    int id = 1;
-    if (TWebIni *ini = WebIni())
-      id = ini->CSSTAB_ID++;
-    block = MakeAccordionBlock(count, id, place, styles);
-    break;
+    case BlockKind::List:
+      block = MakeListBlock(count, place, styles);
+      break;
+    case BlockKind::Accordion: {
+      int id = 1;
+      if (TWebIni* ini = WebIni()) id = ini->CSSTAB_ID++;
+      block = MakeAccordionBlock(count, id, place, styles);
+      break;
+    }
+    case BlockKind::Scroller:
+      block = MakeScrollerBlock(count, place, styles);
+      break;
+    case BlockKind::Tabs:
+      block = MakeTabsBlock(count, place, styles);
+      break;
+    case BlockKind::VTabs:
+      block = MakeVTabsBlock(count, place, styles);
+      break;
+    case BlockKind::Div:
+      block = MakeDivBlock(count, true, place, shift, presetParams, styles);
+      break;
   }
-  case BlockKind::Scroller:
-    block = MakeScrollerBlock(count, place, styles);
-    break;
-  case BlockKind::Tabs:
-    block = MakeTabsBlock(count, place, styles);
-    break;
-  case BlockKind::VTabs:
-    block = MakeVTabsBlock(count, place, styles);
-    break;
-  case BlockKind::Div:
-    block = MakeDivBlock(count, true, place, shift, presetParams, styles);
-    break;
-  }
-  if (!InsertBlockTable(editor, std::move(block)))
-    return false;
+  if (!InsertBlockTable(editor, std::move(block))) return false;
   host.View().CaretMoved();
   // Vertical tabs share the tabs' properties, which tell the two apart by the
   // tag.
-  editorCommandPort().EditBlockProperties(
-      editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
+  editorCommandPort().EditBlockProperties(editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
   host.View().CaretMoved();
   return true;
 }
 
-} // namespace vlm
+}  // namespace vlm

@@ -10,14 +10,14 @@ namespace vlm {
 
 class PageEditorHost;
 
-BlockPlace PlaceAtCaret(PageEditorHost &host);
+BlockPlace PlaceAtCaret(PageEditorHost& host);
 
 // The kind's text after "type=" ("div", "ul", "hul", "scr", "tab", "vtab").
 std::string BlockKindText(BlockKind kind);
 
 // Count: rows of a list or vertical tabs, else columns. Shift takes a div
 // box's sizes from its preset. False when nothing was inserted.
-bool InsertBlockAtCaret(PageEditorHost &host, BlockKind kind, int count,
-                        bool shift, const std::string &presetParams = {});
+bool InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,
+                        const std::string& presetParams = {});
 
-} // namespace vlm
+}  // namespace vlm

@@ -17,33 +17,35 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
   TWebIni* settings = WebIni();
   const bool utf8 = !settings || settings->UNICODE2;
   if (kind == "div") {
-    EditDivProperties(editor, [settings, utf8](const richdoc::Table& table,
-                                               const std::string& tag) -> std::optional<props::DivBlockParams> {
-      props::Tfrm_divProperties dialog(QApplication::activeWindow());
-      dialog.SetEncoding(0, utf8);
-      dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
-      dialog.LoadBlock(table, tag);
-      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-      return dialog.Result();
-    });
+    EditDivProperties(
+        editor,
+        [settings, utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<props::DivBlockParams> {
+          props::Tfrm_divProperties dialog(QApplication::activeWindow());
+          dialog.SetEncoding(0, utf8);
+          dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
+          dialog.LoadBlock(table, tag);
+          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          return dialog.Result();
+        });
   } else if (kind == "tab") {
-    EditTabsProperties(editor, [utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
-      props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
-      dialog.SetEncoding(0, utf8);
-      dialog.LoadBlock(table, tag);
-      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-      return TabsChoice{dialog.Result(table.borderWidth), dialog.BlockWidth(), dialog.PageHeight()};
-    });
+    EditTabsProperties(editor,
+                       [utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
+                         props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
+                         dialog.SetEncoding(0, utf8);
+                         dialog.LoadBlock(table, tag);
+                         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+                         return TabsChoice{dialog.Result(table.borderWidth), dialog.BlockWidth(), dialog.PageHeight()};
+                       });
   } else if (kind == "ul") {
-    EditListProperties(editor, [settings](const richdoc::Table& table,
-                                          const std::string& params) -> std::optional<std::string> {
-      props::Tfrm_UlProperties dialog(QApplication::activeWindow());
-      dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
-      dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
-      dialog.LoadBlock(table, params);
-      if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-      return dialog.Result();
-    });
+    EditListProperties(
+        editor, [settings](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
+          props::Tfrm_UlProperties dialog(QApplication::activeWindow());
+          dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
+          dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
+          dialog.LoadBlock(table, params);
+          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          return dialog.Result();
+        });
   } else {
     EditorCommandPort::EditBlockProperties(editor, kind);
   }

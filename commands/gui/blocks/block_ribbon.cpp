@@ -17,8 +17,8 @@ namespace vlm {
 namespace {
 
 struct BlockButton {
-  const char *name;
-  const char *caption;
+  const char* name;
+  const char* caption;
   BlockKind kind;
   GridPicker::Shape shape;
 };
@@ -28,48 +28,37 @@ constexpr BlockButton kBlockButtons[] = {
     {"abtn_htabs", "Tabs", BlockKind::Tabs, GridPicker::Shape::Columns},
     {"abtn_vtabs", "Vertical Tabs", BlockKind::VTabs, GridPicker::Shape::Rows},
     {"abtn_vlist", "Vertical List", BlockKind::List, GridPicker::Shape::Rows},
-    {"abtn_slidebar", "Slidebar", BlockKind::Scroller,
-     GridPicker::Shape::Columns},
-    {"abtn_accordion", "Accordion", BlockKind::Accordion,
-     GridPicker::Shape::Columns},
+    {"abtn_slidebar", "Slidebar", BlockKind::Scroller, GridPicker::Shape::Columns},
+    {"abtn_accordion", "Accordion", BlockKind::Accordion, GridPicker::Shape::Columns},
 };
 
-void OpenBlockPicker(QToolButton *opener, const BlockButton &button) {
-  if (AppState() != kProjectBound || !MainPageEditor())
-    return;
-  if (!IsReadyForEditing())
-    return;
+void OpenBlockPicker(QToolButton* opener, const BlockButton& button) {
+  if (AppState() != kProjectBound || !MainPageEditor()) return;
+  if (!IsReadyForEditing()) return;
   const BlockKind kind = button.kind;
-  auto *picker = new GridPicker(
-      opener, button.shape, [kind](int cols, int rows, bool shift) {
-        PageEditorHost *host = MainPageEditor();
-        if (!host || AppState() != kProjectBound)
-          return;
-        const bool byRows = kind == BlockKind::List || kind == BlockKind::VTabs;
-        // An accordion pairs each chosen column with its title column.
-        const int count = kind == BlockKind::Accordion ? 2 * cols
-                          : byRows                     ? rows
-                                                       : cols;
-        InsertBlockAtCaret(*host, kind, count, shift);
-      });
+  auto* picker = new GridPicker(opener, button.shape, [kind](int cols, int rows, bool shift) {
+    PageEditorHost* host = MainPageEditor();
+    if (!host || AppState() != kProjectBound) return;
+    const bool byRows = kind == BlockKind::List || kind == BlockKind::VTabs;
+    // An accordion pairs each chosen column with its title column.
+    const int count = kind == BlockKind::Accordion ? 2 * cols : byRows ? rows : cols;
+    InsertBlockAtCaret(*host, kind, count, shift);
+  });
   picker->Open();
 }
 
-} // namespace
+}  // namespace
 
-void InstallBlockButtons(MainWindow &window) {
-  QWidget *page = window.Ribbon().Page("Editing Tools");
-  auto *group = page ? page->findChild<RibbonGroup *>("group_Tables and Layout")
-                     : nullptr;
-  if (!group)
-    return;
-  for (const BlockButton &button : kBlockButtons) {
-    auto *action = new QAction(button.caption, &window);
+void InstallBlockButtons(MainWindow& window) {
+  QWidget* page = window.Ribbon().Page("Editing Tools");
+  auto* group = page ? page->findChild<RibbonGroup*>("group_Tables and Layout") : nullptr;
+  if (!group) return;
+  for (const BlockButton& button : kBlockButtons) {
+    auto* action = new QAction(button.caption, &window);
     action->setObjectName(button.name);
-    QToolButton *opener = group->AddAction(action);
-    QObject::connect(action, &QAction::triggered, &window,
-                     [opener, &button] { OpenBlockPicker(opener, button); });
+    QToolButton* opener = group->AddAction(action);
+    QObject::connect(action, &QAction::triggered, &window, [opener, &button] { OpenBlockPicker(opener, button); });
   }
 }
 
-} // namespace vlm
+}  // namespace vlm

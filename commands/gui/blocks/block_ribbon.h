@@ -8,6 +8,6 @@ namespace vlm {
 
 class MainWindow;
 
-void InstallBlockButtons(MainWindow &window);
+void InstallBlockButtons(MainWindow& window);
 
-} // namespace vlm
+}  // namespace vlm

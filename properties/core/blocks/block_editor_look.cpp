@@ -29,11 +29,14 @@ void ApplyBlockBorder(richdoc::Table& table, const std::string& css) {
   TCssBorderStyle border;
   ParseCssBorder(css, border);
   table.borderWidth = BlockPixels(border.Width);
-  table.borderColor = border.Color.empty() || LowerAscii(border.Color) == "none" ? clWindowText : HtmlToColor(border.Color);
+  table.borderColor =
+      border.Color.empty() || LowerAscii(border.Color) == "none" ? clWindowText : HtmlToColor(border.Color);
   const bool left = ParseBoolExpr(border.LeftOn), top = ParseBoolExpr(border.TopOn);
   const bool right = ParseBoolExpr(border.RightOn), bottom = ParseBoolExpr(border.BottomOn);
   const bool anySide = left || top || right || bottom;
-  const auto shown = [anySide](bool on, const std::string& width) { return !anySide || (on && BlockPixels(width) > 0); };
+  const auto shown = [anySide](bool on, const std::string& width) {
+    return !anySide || (on && BlockPixels(width) > 0);
+  };
   table.borderLeft = shown(left, border.LeftWidth);
   table.borderTop = shown(top, border.TopWidth);
   table.borderRight = shown(right, border.RightWidth);

@@ -13,15 +13,15 @@
 namespace vlm::props {
 
 class DivBlockParams {
-public:
+ public:
   // Reads a stored tag or a preset text; the main keys come only from the
   // part before the first "<c_", so column blocks never answer for the box.
   static DivBlockParams Read(std::string_view text);
 
   // The main key's value, or its read-back default.
-  std::string Get(const std::string &key) const;
-  void Set(const std::string &key, std::string value);
-  bool Has(const std::string &key) const { return values_.count(key) > 0; }
+  std::string Get(const std::string& key) const;
+  void Set(const std::string& key, std::string value);
+  bool Has(const std::string& key) const { return values_.count(key) > 0; }
 
   // "&id=..&title=..&class=..&tabletag=.." as the tag attributes panel gives
   // them.
@@ -32,20 +32,20 @@ public:
   std::vector<std::string> columns;
 
   struct BuildOptions {
-    bool forTable = true;      // the width as "auto" only; no height key
-    bool withColCount = false; // presets carry the number of columns
-    bool bubbleShown = false;  // the speech bubble's arrow is written
+    bool forTable = true;       // the width as "auto" only; no height key
+    bool withColCount = false;  // presets carry the number of columns
+    bool bubbleShown = false;   // the speech bubble's arrow is written
   };
   // "type=div", the main keys, "&" and, for more than one column, the column
   // blocks.
-  std::string Build(const BuildOptions &options) const;
+  std::string Build(const BuildOptions& options) const;
 
-private:
+ private:
   std::map<std::string, std::string> values_;
 };
 
 // The tag for a parameter text: "%" + text + "&" as item tags store it.
-std::string DivBlockTag(const std::string &params);
+std::string DivBlockTag(const std::string& params);
 
 // A column's block: its prefixed width (and height) only, for a column that
 // has none yet.
@@ -55,17 +55,15 @@ std::string DefaultDivColumnBlock(int column, int bestWidth, int bestHeight);
 std::string DivColumnValue(std::string_view block, std::string_view key);
 // The block with the first "&key=value" chunk replaced, or the chunk added
 // before "&<end>".
-std::string SetDivColumnValue(std::string_view block, std::string_view key,
-                              std::string_view value);
+std::string SetDivColumnValue(std::string_view block, std::string_view key, std::string_view value);
 
 // New column widths when the box's width becomes `width`: the difference is
 // shared over the columns, narrow ones kept, the last taking what is left.
 // Nothing when every column is already at the narrowest width.
-std::optional<std::vector<int>>
-RedistributeColumnWidths(const std::vector<int> &widths, int width);
+std::optional<std::vector<int>> RedistributeColumnWidths(const std::vector<int>& widths, int width);
 
 // The number in a size text with every "px" removed; `fallback` when there is
 // none.
 int DivPixels(std::string_view text, int fallback);
 
-} // namespace vlm::props
+}  // namespace vlm::props

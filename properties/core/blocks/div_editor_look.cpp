@@ -24,8 +24,8 @@ void ApplyDivColumn(richdoc::Cell& cell, const std::string& block, int column) {
   cell.bestWidth = Trim(width).empty() ? 0 : BlockLength(width, 0);
   TCssBorderStyle border;
   ParseCssBorder(UrlDecode(DivColumnValue(block, "bordercss")), border);
-  const bool anySide = ParseBoolExpr(border.LeftOn) || ParseBoolExpr(border.TopOn) ||
-                       ParseBoolExpr(border.RightOn) || ParseBoolExpr(border.BottomOn);
+  const bool anySide = ParseBoolExpr(border.LeftOn) || ParseBoolExpr(border.TopOn) || ParseBoolExpr(border.RightOn) ||
+                       ParseBoolExpr(border.BottomOn);
   const bool all = DivBorderPixels(border.Width) > 0;
   cell.borderLeft = anySide ? ParseBoolExpr(border.LeftOn) : all;
   cell.borderTop = anySide ? ParseBoolExpr(border.TopOn) : all;

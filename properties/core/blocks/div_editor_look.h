@@ -14,10 +14,10 @@ inline constexpr int kDivRowSizing = 2;
 
 // The width text as the editor keeps it: pixels, negative for percent,
 // -100 for an empty or "auto" width; unreadable numbers count as 100.
-int DivBestWidth(const std::string &text);
+int DivBestWidth(const std::string& text);
 // The height likewise, 0 (none) for an empty or "auto" height.
-int DivBestHeight(const std::string &text);
+int DivBestHeight(const std::string& text);
 
-void ApplyDivEditorLook(richdoc::Table &table, const DivBlockParams &params);
+void ApplyDivEditorLook(richdoc::Table& table, const DivBlockParams& params);
 
-} // namespace vlm::props
+}  // namespace vlm::props

@@ -8,14 +8,14 @@
 namespace vlm::props {
 
 class TBubble {
-public:
+ public:
   // Colours come without "#"; no position is computed until a setter runs.
-  TBubble(int w, int h, int al, int aw, int offset, const std::string &side,
-          const std::string &bc, const std::string &bg, int bw, int r);
+  TBubble(int w, int h, int al, int aw, int offset, const std::string& side, const std::string& bc,
+          const std::string& bg, int bw, int r);
 
-  void SetBorderColor(const std::string &colour); // no recomputation
-  void SetBackground(const std::string &colour);  // no recomputation
-  void SetArrowSide(const std::string &side);
+  void SetBorderColor(const std::string& colour);  // no recomputation
+  void SetBackground(const std::string& colour);   // no recomputation
+  void SetArrowSide(const std::string& side);
   void SetArrowOffset(int value);
   void SetArrowWidth(int value);
   void SetArrowLength(int value);
@@ -24,17 +24,17 @@ public:
   std::string GetCss() const;
 
   int W, H, P = 0, R, BW;
-  std::string Side; // "Bottom", "Right", "Left" or "Top"
+  std::string Side;  // "Bottom", "Right", "Left" or "Top"
   int Offset, AW, AL;
   std::string BG, BC;
   int AfterTop = 0, AfterLeft = 0, BeforeTop = 0, BeforeLeft = 0;
   std::string AfterWidths, BeforeWidths, AfterColours, BeforeColours;
   std::function<void()> OnChange;
 
-private:
+ private:
   // The arrow's place along a side of length s.
   int OffsetAlong(int s) const;
-  std::string ColourPair(const std::string &colour) const;
+  std::string ColourPair(const std::string& colour) const;
 };
 
-} // namespace vlm::props
+}  // namespace vlm::props

@@ -17,8 +17,8 @@ struct TabBlockParams {
   bool settingsShown = false;  // "pc_on"
   int bidi = 0;
   int tabspos = 0;
-  bool animated = false;  // "mo_on"
-  bool autoplay = false;  // "ani_on"
+  bool animated = false;     // "mo_on"
+  bool autoplay = false;     // "ani_on"
   std::string scriptParams;  // "params"
   int duration = 1000, delay = 3000;
   std::string stopOn = "click";

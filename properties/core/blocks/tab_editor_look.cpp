@@ -39,7 +39,8 @@ void ApplyTabEditorLook(richdoc::Table& table, const TabBlockParams& params, con
 int TabQuirksWidth(const std::string& containerPaddingCss, int tableBorderWidth) {
   TCssPaddingStyle padding;
   ParseCssPadding(containerPaddingCss, padding, false);
-  const int inner = !padding.All.empty() ? 2 * TabPixels(padding.All) : TabPixels(padding.Left) + TabPixels(padding.Right);
+  const int inner =
+      !padding.All.empty() ? 2 * TabPixels(padding.All) : TabPixels(padding.Left) + TabPixels(padding.Right);
   return inner + 2 * tableBorderWidth;
 }
 

@@ -55,8 +55,8 @@ std::string BuildUlSection(const UlSectionValues& v, int n) {
                   "&margincss=" + v.margin + "&borderradiuscss=" + v.radius + "&overflowx=" + v.overflow +
                   "&float=" + v.floatSide;
   if (n == 0) {
-    s += "&accordion=" + UlBool(v.accordion) + "&accordion_row=" + std::to_string(v.openRow) + "&pc_on=" +
-         UlBool(v.settingsShown) + "&id=" + v.id + "&title=" + v.title + "&idforli=" + UlBool(v.idForRows);
+    s += "&accordion=" + UlBool(v.accordion) + "&accordion_row=" + std::to_string(v.openRow) +
+         "&pc_on=" + UlBool(v.settingsShown) + "&id=" + v.id + "&title=" + v.title + "&idforli=" + UlBool(v.idForRows);
   } else {
     s += "&applyto=" + std::to_string(v.applyTo);
   }

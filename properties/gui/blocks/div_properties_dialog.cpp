@@ -33,52 +33,45 @@
 namespace vlm::props {
 namespace {
 
-template <typename W> W *DivNamed(W *widget, const char *name) {
+template <typename W>
+W* DivNamed(W* widget, const char* name) {
   widget->setObjectName(name);
   return widget;
 }
 
-QComboBox *DivCombo(QWidget *owner, const char *name,
-                    const QStringList &items) {
-  auto *combo = DivNamed(new QComboBox(owner), name);
+QComboBox* DivCombo(QWidget* owner, const char* name, const QStringList& items) {
+  auto* combo = DivNamed(new QComboBox(owner), name);
   combo->addItems(items);
   return combo;
 }
 
-QSpinBox *DivSpin(QWidget *owner, const char *name, int low, int high,
-                  int step) {
-  auto *spin = DivNamed(new QSpinBox(owner), name);
+QSpinBox* DivSpin(QWidget* owner, const char* name, int low, int high, int step) {
+  auto* spin = DivNamed(new QSpinBox(owner), name);
   spin->setRange(low, high);
   spin->setSingleStep(step);
   return spin;
 }
 
-bool DivTrue(const std::string &value) { return ParseBoolExpr(value); }
+bool DivTrue(const std::string& value) { return ParseBoolExpr(value); }
 std::string DivBool(bool on) { return on ? "TRUE" : "FALSE"; }
 
 // Selects the item of that text; a text not in the list leaves none selected.
-void SelectDivText(QComboBox *combo, const std::string &text) {
-  combo->setCurrentIndex(combo->findText(Q(text)));
-}
+void SelectDivText(QComboBox* combo, const std::string& text) { combo->setCurrentIndex(combo->findText(Q(text))); }
 
-std::string NoPx(const QLineEdit *edit) {
-  return ReplaceAllNoCase(S(edit->text()), "px", "");
-}
+std::string NoPx(const QLineEdit* edit) { return ReplaceAllNoCase(S(edit->text()), "px", ""); }
 
 // The absolute best size as the width and height edits show it.
 QString DivSizeText(int best, bool autoWidth) {
-  if (best < 0)
-    return autoWidth ? QString() : QString::number(-best) + "%";
+  if (best < 0) return autoWidth ? QString() : QString::number(-best) + "%";
   return best == 0 ? QString() : QString::number(best);
 }
 
-} // namespace
+}  // namespace
 
-Tfrm_divProperties::Tfrm_divProperties(QWidget *parent)
-    : TfrmDefaultDialog(parent) {
+Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(parent) {
   setObjectName("Tfrm_divProperties");
   setWindowTitle("Div Properties");
-  auto *column = new QVBoxLayout(panelMain);
+  auto* column = new QVBoxLayout(panelMain);
   pages = DivNamed(new QTabWidget(panelMain), "pages");
   pages->addTab(BuildBodyPage(), "BODY");
   columnsPage = BuildColumnsPage();
@@ -92,26 +85,23 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget *parent)
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QWidget *Tfrm_divProperties::BuildBodyPage() {
-  auto *page = new QWidget;
-  auto *column = new QVBoxLayout(page);
+QWidget* Tfrm_divProperties::BuildBodyPage() {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
   tagsGroup = DivNamed(new TtagsGroup(page), "tagsGroup");
   column->addWidget(tagsGroup);
-  auto *position = new QGroupBox("POSITION", page);
-  auto *form = new QFormLayout(position);
+  auto* position = new QGroupBox("POSITION", page);
+  auto* form = new QFormLayout(position);
   ed_width = DivNamed(new QLineEdit(position), "ed_width");
   ed_height = DivNamed(new QLineEdit(position), "ed_height");
   form->addRow("Width", ed_width);
   form->addRow("Height", ed_height);
-  cb_position = DivCombo(position, "cb_position",
-                         {"static", "absolute", "relative", "fixed"});
+  cb_position = DivCombo(position, "cb_position", {"static", "absolute", "relative", "fixed"});
   form->addRow("Position", cb_position);
-  auto *sides = new QHBoxLayout;
+  auto* sides = new QHBoxLayout;
   for (auto [edit, name, caption] :
-       {std::tuple{&ed_left, "ed_left", "L"},
-        std::tuple{&ed_top, "ed_top", "T"},
-        std::tuple{&ed_right, "ed_right", "R"},
-        std::tuple{&ed_bottom, "ed_bottom", "B"}}) {
+       {std::tuple{&ed_left, "ed_left", "L"}, std::tuple{&ed_top, "ed_top", "T"},
+        std::tuple{&ed_right, "ed_right", "R"}, std::tuple{&ed_bottom, "ed_bottom", "B"}}) {
     *edit = DivNamed(new QLineEdit(position), name);
     sides->addWidget(new QLabel(caption, position));
     sides->addWidget(*edit);
@@ -134,29 +124,25 @@ QWidget *Tfrm_divProperties::BuildBodyPage() {
   displayGroup = bodyPanels->Add(new TAdditionalGroup);
   column->addWidget(bodyPanels, 1);
   // The side edits count only for a box taken out of the flow.
-  connect(cb_position, &QComboBox::currentIndexChanged, this,
-          [this](int index) {
-            for (QLineEdit *edit : {ed_left, ed_top, ed_right, ed_bottom})
-              edit->setEnabled(index > 0);
-          });
-  connect(ed_width, &QLineEdit::editingFinished, this,
-          &Tfrm_divProperties::WidthEdited);
+  connect(cb_position, &QComboBox::currentIndexChanged, this, [this](int index) {
+    for (QLineEdit* edit : {ed_left, ed_top, ed_right, ed_bottom}) edit->setEnabled(index > 0);
+  });
+  connect(ed_width, &QLineEdit::editingFinished, this, &Tfrm_divProperties::WidthEdited);
   return page;
 }
 
-QWidget *Tfrm_divProperties::BuildColumnsPage() {
-  auto *page = new QWidget;
-  auto *row = new QHBoxLayout(page);
+QWidget* Tfrm_divProperties::BuildColumnsPage() {
+  auto* page = new QWidget;
+  auto* row = new QHBoxLayout(page);
   lb_columns = DivNamed(new QListWidget(page), "lb_columns");
   lb_columns->setMaximumWidth(fontMetrics().averageCharWidth() * 14);
   row->addWidget(lb_columns);
-  auto *column = new QVBoxLayout;
-  auto *form = new QFormLayout;
+  auto* column = new QVBoxLayout;
+  auto* form = new QFormLayout;
   ed_colid = DivNamed(new QLineEdit(page), "ed_colid");
   ed_coltitle = DivNamed(new QLineEdit(page), "ed_coltitle");
   ed_colwidth = DivNamed(new QLineEdit(page), "ed_colwidth");
-  cb_coloverflow =
-      DivCombo(page, "cb_coloverflow", {"visible", "hidden", "scroll", "auto"});
+  cb_coloverflow = DivCombo(page, "cb_coloverflow", {"visible", "hidden", "scroll", "auto"});
   sp_colopacity = DivSpin(page, "sp_colopacity", 0, 100, 1);
   form->addRow("ID", ed_colid);
   form->addRow("TITLE", ed_coltitle);
@@ -179,49 +165,42 @@ QWidget *Tfrm_divProperties::BuildColumnsPage() {
   return page;
 }
 
-QWidget *Tfrm_divProperties::BuildEdgePage(DivEdgePanels &edge,
-                                           bool withEvents) {
-  auto *page = new QWidget;
-  auto *column = new QVBoxLayout(page);
-  auto *form = new QFormLayout;
-  edge.caption = DivNamed(new QLineEdit(page),
-                          withEvents ? "ed_headercaption" : "ed_footercaption");
+QWidget* Tfrm_divProperties::BuildEdgePage(DivEdgePanels& edge, bool withEvents) {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  edge.caption = DivNamed(new QLineEdit(page), withEvents ? "ed_headercaption" : "ed_footercaption");
   form->addRow("CAPTION", edge.caption);
   column->addLayout(form);
   if (withEvents) {
-    auto *events = new QGroupBox("EVENTS", page);
-    auto *row = new QHBoxLayout(events);
-    cb_hevent = DivCombo(events, "cb_hevent",
-                         {"none", "toggle", "slide toggle", "fade toggle"});
+    auto* events = new QGroupBox("EVENTS", page);
+    auto* row = new QHBoxLayout(events);
+    cb_hevent = DivCombo(events, "cb_hevent", {"none", "toggle", "slide toggle", "fade toggle"});
     cb_heventtype = DivCombo(events, "cb_heventtype", {"onclick", "onhover"});
-    chb_closeother =
-        DivNamed(new QCheckBox("Close Other", events), "chb_closeother");
+    chb_closeother = DivNamed(new QCheckBox("Close Other", events), "chb_closeother");
     cb_harrow = DivCombo(events, "cb_harrow", {"▼", "▽", "⊻", "⋁", "⩔"});
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             cb_hevent, cb_heventtype, chb_closeother, cb_harrow})
+    for (QWidget* w : std::initializer_list<QWidget*>{cb_hevent, cb_heventtype, chb_closeother, cb_harrow})
       row->addWidget(w);
     column->addWidget(events);
   }
-  edge.panels = DivNamed(new PanelStack(page),
-                         withEvents ? "headerPanels" : "footerPanels");
+  edge.panels = DivNamed(new PanelStack(page), withEvents ? "headerPanels" : "footerPanels");
   edge.font = edge.panels->Add(new TFontGroup);
   edge.background = edge.panels->Add(new TBackgroundGroup);
   edge.border = edge.panels->Add(new TBorderGroup);
   edge.radius = edge.panels->Add(new TBorderRadiusGroup);
-  if (!withEvents)
-    edge.radius->setTitle("BORDER RADIUS (not supported by IE < 9)");
+  if (!withEvents) edge.radius->setTitle("BORDER RADIUS (not supported by IE < 9)");
   edge.margin = edge.panels->Add(new TMarginGroup);
   edge.padding = edge.panels->Add(new TpaddingGroup);
   column->addWidget(edge.panels, 1);
   return page;
 }
 
-QWidget *Tfrm_divProperties::BuildEffectsPage() {
-  auto *page = new QWidget;
-  auto *column = new QVBoxLayout(page);
+QWidget* Tfrm_divProperties::BuildEffectsPage() {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
 
-  auto *retractable = new QGroupBox("RETRACTABLE", page);
-  auto *retrForm = new QFormLayout(retractable);
+  auto* retractable = new QGroupBox("RETRACTABLE", page);
+  auto* retrForm = new QFormLayout(retractable);
   chb_retr = DivNamed(new QCheckBox("Enable", retractable), "chb_retr");
   ed_retrmin = DivNamed(new QLineEdit("40", retractable), "ed_retrmin");
   ed_retrsize = DivNamed(new QLineEdit("25", retractable), "ed_retrsize");
@@ -232,8 +211,8 @@ QWidget *Tfrm_divProperties::BuildEffectsPage() {
   retrForm->addRow("Arrow Color", ed_retrcolor);
   column->addWidget(retractable);
 
-  auto *parallax = new QGroupBox("PARALLAX", page);
-  auto *prlxForm = new QFormLayout(parallax);
+  auto* parallax = new QGroupBox("PARALLAX", page);
+  auto* prlxForm = new QFormLayout(parallax);
   chb_prlx = DivNamed(new QCheckBox("Enable", parallax), "chb_prlx");
   ed_prlxoffset = DivNamed(new QLineEdit("0", parallax), "ed_prlxoffset");
   sp_prlxspeed = DivSpin(parallax, "sp_prlxspeed", 0, 10, 1);
@@ -241,26 +220,24 @@ QWidget *Tfrm_divProperties::BuildEffectsPage() {
   prlxForm->addRow(chb_prlx);
   prlxForm->addRow("Offset", ed_prlxoffset);
   prlxForm->addRow("Speed", sp_prlxspeed);
-  auto *note = new QLabel("To use this effect, specify large background image "
-                          "in body settings and make div height smaller than "
-                          "height of background image.",
-                          parallax);
+  auto* note = new QLabel(
+      "To use this effect, specify large background image "
+      "in body settings and make div height smaller than "
+      "height of background image.",
+      parallax);
   note->setWordWrap(true);
   prlxForm->addRow(note);
   column->addWidget(parallax);
 
-  auto *marquee = new QGroupBox("MARQUEE", page);
-  auto *mrqForm = new QFormLayout(marquee);
+  auto* marquee = new QGroupBox("MARQUEE", page);
+  auto* mrqForm = new QFormLayout(marquee);
   chb_mrq = DivNamed(new QCheckBox("Enable", marquee), "chb_mrq");
-  chb_mrqpause =
-      DivNamed(new QCheckBox("Pause on Hoover", marquee), "chb_mrqpause");
+  chb_mrqpause = DivNamed(new QCheckBox("Pause on Hoover", marquee), "chb_mrqpause");
   sp_mrqdelay = DivSpin(marquee, "sp_mrqdelay", 0, 10000, 500);
-  cb_mrqdirection =
-      DivCombo(marquee, "cb_mrqdirection", {"left", "right", "up", "down"});
+  cb_mrqdirection = DivCombo(marquee, "cb_mrqdirection", {"left", "right", "up", "down"});
   sp_mrqduration = DivSpin(marquee, "sp_mrqduration", 1000, 15000, 500);
   sp_mrqduration->setValue(5000);
-  chb_mrqcontinuous =
-      DivNamed(new QCheckBox("Continuous", marquee), "chb_mrqcontinuous");
+  chb_mrqcontinuous = DivNamed(new QCheckBox("Continuous", marquee), "chb_mrqcontinuous");
   mrqForm->addRow(chb_mrq);
   mrqForm->addRow(chb_mrqpause);
   mrqForm->addRow("Delay (ms)", sp_mrqdelay);
@@ -269,23 +246,19 @@ QWidget *Tfrm_divProperties::BuildEffectsPage() {
   mrqForm->addRow(chb_mrqcontinuous);
   column->addWidget(marquee);
 
-  auto *sticky = new QGroupBox("STICKY", page);
-  auto *stickyRow = new QHBoxLayout(sticky);
+  auto* sticky = new QGroupBox("STICKY", page);
+  auto* stickyRow = new QHBoxLayout(sticky);
   chb_sticky = DivNamed(new QCheckBox("Enable", sticky), "chb_sticky");
   stickyRow->addWidget(chb_sticky);
   column->addWidget(sticky);
   column->addStretch(1);
 
-  connect(chb_retr, &QCheckBox::clicked, this,
-          &Tfrm_divProperties::RetractableClicked);
-  connect(chb_prlx, &QCheckBox::clicked, this,
-          &Tfrm_divProperties::ParallaxClicked);
+  connect(chb_retr, &QCheckBox::clicked, this, &Tfrm_divProperties::RetractableClicked);
+  connect(chb_prlx, &QCheckBox::clicked, this, &Tfrm_divProperties::ParallaxClicked);
   connect(chb_mrq, &QCheckBox::clicked, this, [this](bool on) {
-    if (on)
-      displayGroup->overflow->setCurrentIndex(2);
+    if (on) displayGroup->overflow->setCurrentIndex(2);
   });
-  connect(chb_sticky, &QCheckBox::clicked, this,
-          &Tfrm_divProperties::StickyClicked);
+  connect(chb_sticky, &QCheckBox::clicked, this, &Tfrm_divProperties::StickyClicked);
   return page;
 }
 
@@ -296,41 +269,35 @@ void Tfrm_divProperties::SetEncoding(int charset, bool utf8) {
   tagsGroup->Utf8 = utf8;
 }
 
-void Tfrm_divProperties::LoadBlock(const richdoc::Table &table,
-                                   const std::string &tag) {
+void Tfrm_divProperties::LoadBlock(const richdoc::Table& table, const std::string& tag) {
   params_ = DivBlockParams::Read(tag);
   // Every column gets its block; widths changed in the editor win.
   const int count = table.colCount();
   std::vector<std::string> blocks;
   for (int c = 0; c < count; ++c) {
-    const richdoc::Cell &cell = table.cell(0, c);
+    const richdoc::Cell& cell = table.cell(0, c);
     const std::string key = "s" + std::to_string(c + 1) + "_div_width";
     if (c < static_cast<int>(params_.columns.size())) {
       std::string block = params_.columns[static_cast<size_t>(c)];
-      if (cell.bestWidth > 0)
-        block = SetDivColumnValue(block, key, std::to_string(cell.bestWidth));
+      if (cell.bestWidth > 0) block = SetDivColumnValue(block, key, std::to_string(cell.bestWidth));
       blocks.push_back(block);
     } else {
-      blocks.push_back(
-          DefaultDivColumnBlock(c + 1, cell.bestWidth, cell.bestHeight));
+      blocks.push_back(DefaultDivColumnBlock(c + 1, cell.bestWidth, cell.bestHeight));
     }
   }
   params_.columns = blocks;
   const bool autoWidth = tag.find("div_width=auto") != std::string::npos;
   ed_width->setText(DivSizeText(table.bestWidth, autoWidth));
-  ed_height->setText(count > 0 ? DivSizeText(table.cell(0, 0).bestHeight, false)
-                               : QString());
+  ed_height->setText(count > 0 ? DivSizeText(table.cell(0, 0).bestHeight, false) : QString());
   LoadMain();
   lb_columns->clear();
   pages->setTabVisible(pages->indexOf(columnsPage), count > 1);
-  for (int c = 0; c < count; ++c)
-    lb_columns->addItem("Column" + QString::number(c + 1));
-  if (count > 1)
-    lb_columns->setCurrentRow(0);
+  for (int c = 0; c < count; ++c) lb_columns->addItem("Column" + QString::number(c + 1));
+  if (count > 1) lb_columns->setCurrentRow(0);
 }
 
 void Tfrm_divProperties::LoadMain() {
-  const DivBlockParams &p = params_;
+  const DivBlockParams& p = params_;
   tagsGroup->SetParams(p.tagParams);
   backgroundGroup->ResetAlpha();
   if (p.Has("backgroundcss")) {
@@ -342,8 +309,7 @@ void Tfrm_divProperties::LoadMain() {
   borderGroup->LoadFromCss(UrlDecode(p.Get("bordercss")));
   paddingGroup->LoadFromCss(UrlDecode(p.Get("paddingcss")));
   marginGroup->LoadFromCss(UrlDecode(p.Get("margincss")));
-  if (!p.Get("border_radius").empty())
-    radiusGroup->LoadFromCss(p.Get("border_radius"));
+  if (!p.Get("border_radius").empty()) radiusGroup->LoadFromCss(p.Get("border_radius"));
   shadowGroup->LoadFromCss(p.Get("box_shadow"));
   SelectDivText(displayGroup->overflow, p.Get("overflowx"));
   SelectDivText(displayGroup->display, p.Get("div_display"));
@@ -355,8 +321,7 @@ void Tfrm_divProperties::LoadMain() {
   ed_top->setText(Q(p.Get("top")));
   ed_right->setText(Q(p.Get("right")));
   ed_bottom->setText(Q(p.Get("bottom")));
-  for (QLineEdit *edit : {ed_left, ed_top, ed_right, ed_bottom})
-    edit->setEnabled(cb_position->currentIndex() > 0);
+  for (QLineEdit* edit : {ed_left, ed_top, ed_right, ed_bottom}) edit->setEnabled(cb_position->currentIndex() > 0);
   ed_zindex->setText(Q(p.Get("zindex")));
   SelectDivText(cb_clear, p.Get("clear"));
   LoadEdge(header, "header_caption", "header_css");
@@ -378,66 +343,48 @@ void Tfrm_divProperties::LoadMain() {
   SelectDivText(cb_mrqdirection, p.Get("mrq_direction"));
   sp_mrqduration->setValue(ParseInt(p.Get("mrq_duration"), 5000));
   chb_mrqcontinuous->setChecked(DivTrue(p.Get("mrq_continuous")));
-  if (chb_mrq->isChecked() || chb_prlx->isChecked())
-    displayGroup->overflow->setCurrentIndex(2);
+  if (chb_mrq->isChecked() || chb_prlx->isChecked()) displayGroup->overflow->setCurrentIndex(2);
   chb_sticky->setChecked(S(tagsGroup->TagClass->currentText()) == "sticky");
 }
 
-void Tfrm_divProperties::LoadEdge(DivEdgePanels &edge, const char *captionKey,
-                                  const char *cssKey) {
-  const std::u16string caption =
-      CharsetToWide(UrlDecode(params_.Get(captionKey)), charset_, utf8_);
+void Tfrm_divProperties::LoadEdge(DivEdgePanels& edge, const char* captionKey, const char* cssKey) {
+  const std::u16string caption = CharsetToWide(UrlDecode(params_.Get(captionKey)), charset_, utf8_);
   edge.caption->setText(QString::fromStdU16String(caption));
   edge.panels->LoadCss(UrlDecode(params_.Get(cssKey)));
 }
 
-void Tfrm_divProperties::StoreEdge(const DivEdgePanels &edge,
-                                   const char *captionKey, const char *cssKey) {
+void Tfrm_divProperties::StoreEdge(const DivEdgePanels& edge, const char* captionKey, const char* cssKey) {
   const std::u16string caption = edge.caption->text().toStdU16String();
-  params_.Set(
-      captionKey,
-      caption.empty()
-          ? ""
-          : EscapeNonWordChars(WideToCharset(caption, charset_, utf8_), "%"));
-  params_.Set(cssKey, edge.font->GetCss(true) + edge.background->GetCss() +
-                          edge.border->GetCss() + edge.margin->GetCss() +
-                          edge.padding->GetCss() + edge.radius->GetCss());
+  params_.Set(captionKey, caption.empty() ? "" : EscapeNonWordChars(WideToCharset(caption, charset_, utf8_), "%"));
+  params_.Set(cssKey, edge.font->GetCss(true) + edge.background->GetCss() + edge.border->GetCss() +
+                          edge.margin->GetCss() + edge.padding->GetCss() + edge.radius->GetCss());
 }
 
 void Tfrm_divProperties::LoadColumn(int index) {
   shownColumn_ = index;
-  if (index < 0 || index >= static_cast<int>(params_.columns.size()))
-    return;
-  const std::string &block = params_.columns[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(params_.columns.size())) return;
+  const std::string& block = params_.columns[static_cast<size_t>(index)];
   const std::string s = "s" + std::to_string(index + 1) + "_";
   colBackgroundGroup->ResetAlpha();
-  colBackgroundGroup->LoadFromCss(
-      UrlDecode(DivColumnValue(block, "backgroundcss")));
-  colBackgroundGroup->LoadHoverFromCss(
-      UrlDecode(DivColumnValue(block, "hovercss")));
-  colRadiusGroup->LoadFromCss(
-      UrlDecode(DivColumnValue(block, "borderradiuscss")));
+  colBackgroundGroup->LoadFromCss(UrlDecode(DivColumnValue(block, "backgroundcss")));
+  colBackgroundGroup->LoadHoverFromCss(UrlDecode(DivColumnValue(block, "hovercss")));
+  colRadiusGroup->LoadFromCss(UrlDecode(DivColumnValue(block, "borderradiuscss")));
   colBorderGroup->LoadFromCss(UrlDecode(DivColumnValue(block, "bordercss")));
-  colPaddingGroup->LoadFromCss(
-      UrlDecode(DivColumnValue(block, s + "paddingcss")));
+  colPaddingGroup->LoadFromCss(UrlDecode(DivColumnValue(block, s + "paddingcss")));
   ed_colwidth->setText(Q(DivColumnValue(block, s + "div_width")));
   SelectDivText(cb_coloverflow, DivColumnValue(block, s + "overflowx"));
   ed_colid->setText(Q(DivColumnValue(block, s + "id")));
   ed_coltitle->setText(Q(DivColumnValue(block, s + "title")));
-  sp_colopacity->setValue(
-      ParseInt(DivColumnValue(block, s + "opa_value"), 100));
+  sp_colopacity->setValue(ParseInt(DivColumnValue(block, s + "opa_value"), 100));
 }
 
 void Tfrm_divProperties::StoreColumn(int index) {
-  if (index < 0 || index >= static_cast<int>(params_.columns.size()))
-    return;
+  if (index < 0 || index >= static_cast<int>(params_.columns.size())) return;
   const std::string n = std::to_string(index + 1);
   const std::string s = "s" + n + "_";
   const int opacity = sp_colopacity->value();
   std::string block = "<c_" + n + ">";
-  const auto add = [&block](const std::string &key, const std::string &value) {
-    block += "&" + key + "=" + value;
-  };
+  const auto add = [&block](const std::string& key, const std::string& value) { block += "&" + key + "=" + value; };
   add(s + "div_width", S(ed_colwidth->text()));
   add("bordercss", colBorderGroup->GetCss());
   add("borderradiuscss", colRadiusGroup->GetCss());
@@ -454,7 +401,7 @@ void Tfrm_divProperties::StoreColumn(int index) {
 
 DivBlockParams Tfrm_divProperties::Result() {
   StoreColumn(shownColumn_);
-  DivBlockParams &p = params_;
+  DivBlockParams& p = params_;
   p.tagParams = tagsGroup->GetParams();
   p.Set("div_width", S(ed_width->text()).empty() ? "" : S(ed_width->text()));
   p.Set("div_height", S(ed_height->text()));
@@ -471,9 +418,7 @@ DivBlockParams Tfrm_divProperties::Result() {
   p.Set("paddingcss", paddingGroup->GetCss());
   p.Set("margincss", marginGroup->GetCss());
   p.Set("overflowx", S(displayGroup->overflow->currentText()));
-  p.Set("div_display", displayGroup->display->currentIndex() > 0
-                           ? S(displayGroup->display->currentText())
-                           : "");
+  p.Set("div_display", displayGroup->display->currentIndex() > 0 ? S(displayGroup->display->currentText()) : "");
   p.Set("float", S(cb_float->currentText()));
   p.Set("retr", DivBool(chb_retr->isChecked()));
   p.Set("retr_min", NoPx(ed_retrmin));
@@ -494,40 +439,32 @@ DivBlockParams Tfrm_divProperties::Result() {
   p.Set("top", S(ed_top->text()));
   p.Set("bottom", S(ed_bottom->text()));
   p.Set("zindex", S(ed_zindex->text()));
-  p.Set("clear",
-        cb_clear->currentIndex() >= 0 ? S(cb_clear->currentText()) : "");
-  p.Set("bidi",
-        std::to_string(std::max(displayGroup->direction->currentIndex(), 0)));
+  p.Set("clear", cb_clear->currentIndex() >= 0 ? S(cb_clear->currentText()) : "");
+  p.Set("bidi", std::to_string(std::max(displayGroup->direction->currentIndex(), 0)));
   p.Set("opa_value", std::to_string(displayGroup->opacity->value()));
   StoreEdge(header, "header_caption", "header_css");
   StoreEdge(footer, "footer_caption", "footer_css");
   p.Set("h_event", std::to_string(std::max(cb_hevent->currentIndex(), 0)));
-  p.Set("h_event_type",
-        std::to_string(std::max(cb_heventtype->currentIndex(), 0)));
+  p.Set("h_event_type", std::to_string(std::max(cb_heventtype->currentIndex(), 0)));
   p.Set("h_event_close", chb_closeother->isChecked() ? "1" : "0");
-  p.Set("h_event_arrow",
-        std::to_string(std::max(cb_harrow->currentIndex(), 0)));
+  p.Set("h_event_arrow", std::to_string(std::max(cb_harrow->currentIndex(), 0)));
   return p;
 }
 
 // A retractable box needs its overflow hidden, a height to retract from and
 // a class of its own for its script.
 void Tfrm_divProperties::RetractableClicked() {
-  if (!chb_retr->isChecked())
-    return;
+  if (!chb_retr->isChecked()) return;
   displayGroup->overflow->setCurrentIndex(2);
-  if (ed_height->text().trimmed().isEmpty())
-    ed_height->setText("300");
+  if (ed_height->text().trimmed().isEmpty()) ed_height->setText("300");
   if (!tagsGroup->TagAttributes->text().contains("class=")) {
     const int id = NextDivId ? NextDivId() : 1;
-    tagsGroup->TagAttributes->setText("class=\"div_" + QString::number(id) +
-                                      "\"");
+    tagsGroup->TagAttributes->setText("class=\"div_" + QString::number(id) + "\"");
   }
 }
 
 void Tfrm_divProperties::ParallaxClicked() {
-  if (!chb_prlx->isChecked())
-    return;
+  if (!chb_prlx->isChecked()) return;
   backgroundGroup->BgFixed->setChecked(true);
   backgroundGroup->bgRepeat->setCurrentIndex(1);
   backgroundGroup->bgPosition->setEditText("50% 0");
@@ -549,24 +486,17 @@ void Tfrm_divProperties::StickyClicked() {
 // takes what is left.
 void Tfrm_divProperties::WidthEdited() {
   const QString text = ed_width->text().trimmed();
-  if (text.isEmpty() || text.contains('%') || params_.columns.size() < 2)
-    return;
+  if (text.isEmpty() || text.contains('%') || params_.columns.size() < 2) return;
   StoreColumn(shownColumn_);
   std::vector<int> widths;
   for (size_t c = 0; c < params_.columns.size(); ++c)
-    widths.push_back(
-        DivPixels(DivColumnValue(params_.columns[c],
-                                 "s" + std::to_string(c + 1) + "_div_width"),
-                  0));
-  const std::optional<std::vector<int>> shared =
-      RedistributeColumnWidths(widths, DivPixels(S(text), 0));
-  if (!shared)
-    return;
+    widths.push_back(DivPixels(DivColumnValue(params_.columns[c], "s" + std::to_string(c + 1) + "_div_width"), 0));
+  const std::optional<std::vector<int>> shared = RedistributeColumnWidths(widths, DivPixels(S(text), 0));
+  if (!shared) return;
   for (size_t c = 0; c < params_.columns.size(); ++c)
-    params_.columns[c] = SetDivColumnValue(
-        params_.columns[c], "s" + std::to_string(c + 1) + "_div_width",
-        std::to_string((*shared)[c]));
+    params_.columns[c] =
+        SetDivColumnValue(params_.columns[c], "s" + std::to_string(c + 1) + "_div_width", std::to_string((*shared)[c]));
   LoadColumn(shownColumn_);
 }
 
-} // namespace vlm::props
+}  // namespace vlm::props

@@ -33,21 +33,21 @@ class TtagsGroup;
 
 // The panels of a header or a footer.
 struct DivEdgePanels {
-  QLineEdit *caption = nullptr;
-  PanelStack *panels = nullptr;
-  TFontGroup *font = nullptr;
-  TBackgroundGroup *background = nullptr;
-  TBorderGroup *border = nullptr;
-  TBorderRadiusGroup *radius = nullptr;
-  TMarginGroup *margin = nullptr;
-  TpaddingGroup *padding = nullptr;
+  QLineEdit* caption = nullptr;
+  PanelStack* panels = nullptr;
+  TFontGroup* font = nullptr;
+  TBackgroundGroup* background = nullptr;
+  TBorderGroup* border = nullptr;
+  TBorderRadiusGroup* radius = nullptr;
+  TMarginGroup* margin = nullptr;
+  TpaddingGroup* padding = nullptr;
 };
 
 class Tfrm_divProperties : public TfrmDefaultDialog {
   Q_OBJECT
 
-public:
-  explicit Tfrm_divProperties(QWidget *parent = nullptr);
+ public:
+  explicit Tfrm_divProperties(QWidget* parent = nullptr);
 
   // The page's encoding for the captions and the tag title.
   void SetEncoding(int charset, bool utf8);
@@ -56,75 +56,73 @@ public:
   std::function<int()> NextDivId;
 
   // Fills the dialog from the box's table (its sizes and columns) and tag.
-  void LoadBlock(const richdoc::Table &table, const std::string &tag);
+  void LoadBlock(const richdoc::Table& table, const std::string& tag);
   // The box's parameters from the dialog's values.
   DivBlockParams Result();
 
-  QTabWidget *pages;
+  QTabWidget* pages;
   // BODY
-  TtagsGroup *tagsGroup;
-  QLineEdit *ed_width;
-  QLineEdit *ed_height;
-  QComboBox *cb_position;
+  TtagsGroup* tagsGroup;
+  QLineEdit* ed_width;
+  QLineEdit* ed_height;
+  QComboBox* cb_position;
   QLineEdit *ed_left, *ed_top, *ed_right, *ed_bottom;
-  QLineEdit *ed_zindex;
-  QComboBox *cb_float;
-  QComboBox *cb_clear;
-  PanelStack *bodyPanels;
-  TBackgroundGroup *backgroundGroup;
-  TMarginGroup *marginGroup;
-  TpaddingGroup *paddingGroup;
-  TBorderGroup *borderGroup;
-  TBorderRadiusGroup *radiusGroup;
-  TBoxShadowGroup *shadowGroup;
-  TAdditionalGroup *displayGroup;
+  QLineEdit* ed_zindex;
+  QComboBox* cb_float;
+  QComboBox* cb_clear;
+  PanelStack* bodyPanels;
+  TBackgroundGroup* backgroundGroup;
+  TMarginGroup* marginGroup;
+  TpaddingGroup* paddingGroup;
+  TBorderGroup* borderGroup;
+  TBorderRadiusGroup* radiusGroup;
+  TBoxShadowGroup* shadowGroup;
+  TAdditionalGroup* displayGroup;
   // COLUMNS
-  QWidget *columnsPage;
-  QListWidget *lb_columns;
-  QLineEdit *ed_colid;
-  QLineEdit *ed_coltitle;
-  QLineEdit *ed_colwidth;
-  QComboBox *cb_coloverflow;
-  QSpinBox *sp_colopacity;
-  PanelStack *columnPanels;
-  TBorderGroup *colBorderGroup;
-  TBackgroundGroup *colBackgroundGroup;
-  TpaddingGroup *colPaddingGroup;
-  TBorderRadiusGroup *colRadiusGroup;
+  QWidget* columnsPage;
+  QListWidget* lb_columns;
+  QLineEdit* ed_colid;
+  QLineEdit* ed_coltitle;
+  QLineEdit* ed_colwidth;
+  QComboBox* cb_coloverflow;
+  QSpinBox* sp_colopacity;
+  PanelStack* columnPanels;
+  TBorderGroup* colBorderGroup;
+  TBackgroundGroup* colBackgroundGroup;
+  TpaddingGroup* colPaddingGroup;
+  TBorderRadiusGroup* colRadiusGroup;
   // HEADER and FOOTER
   DivEdgePanels header, footer;
-  QComboBox *cb_hevent;
-  QComboBox *cb_heventtype;
-  QCheckBox *chb_closeother;
-  QComboBox *cb_harrow;
+  QComboBox* cb_hevent;
+  QComboBox* cb_heventtype;
+  QCheckBox* chb_closeother;
+  QComboBox* cb_harrow;
   // EFFECTS
-  QCheckBox *chb_retr;
-  QLineEdit *ed_retrmin;
-  QLineEdit *ed_retrsize;
-  QLineEdit *ed_retrcolor;
-  QCheckBox *chb_prlx;
-  QLineEdit *ed_prlxoffset;
-  QSpinBox *sp_prlxspeed;
-  QCheckBox *chb_mrq;
-  QCheckBox *chb_mrqpause;
-  QSpinBox *sp_mrqdelay;
-  QComboBox *cb_mrqdirection;
-  QSpinBox *sp_mrqduration;
-  QCheckBox *chb_mrqcontinuous;
-  QCheckBox *chb_sticky;
+  QCheckBox* chb_retr;
+  QLineEdit* ed_retrmin;
+  QLineEdit* ed_retrsize;
+  QLineEdit* ed_retrcolor;
+  QCheckBox* chb_prlx;
+  QLineEdit* ed_prlxoffset;
+  QSpinBox* sp_prlxspeed;
+  QCheckBox* chb_mrq;
+  QCheckBox* chb_mrqpause;
+  QSpinBox* sp_mrqdelay;
+  QComboBox* cb_mrqdirection;
+  QSpinBox* sp_mrqduration;
+  QCheckBox* chb_mrqcontinuous;
+  QCheckBox* chb_sticky;
 
-private:
-  QWidget *BuildBodyPage();
-  QWidget *BuildColumnsPage();
-  QWidget *BuildEdgePage(DivEdgePanels &edge, bool withEvents);
-  QWidget *BuildEffectsPage();
+ private:
+  QWidget* BuildBodyPage();
+  QWidget* BuildColumnsPage();
+  QWidget* BuildEdgePage(DivEdgePanels& edge, bool withEvents);
+  QWidget* BuildEffectsPage();
   void LoadMain();
   void LoadColumn(int index);
   void StoreColumn(int index);
-  void LoadEdge(DivEdgePanels &edge, const char *captionKey,
-                const char *cssKey);
-  void StoreEdge(const DivEdgePanels &edge, const char *captionKey,
-                 const char *cssKey);
+  void LoadEdge(DivEdgePanels& edge, const char* captionKey, const char* cssKey);
+  void StoreEdge(const DivEdgePanels& edge, const char* captionKey, const char* cssKey);
   void RetractableClicked();
   void ParallaxClicked();
   void StickyClicked();
@@ -136,4 +134,4 @@ private:
   bool utf8_ = true;
 };
 
-} // namespace vlm::props
+}  // namespace vlm::props

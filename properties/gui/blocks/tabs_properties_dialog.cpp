@@ -279,8 +279,8 @@ TabBlockParams Tfrm_tabsProperties::Result(int tableBorderWidth) const {
            contBorder->GetCss() + contDisplay->GetCss();
   p.tab = tabPadding->GetCss() + tabMargin->GetCss() + tabBackground->GetCss() + tabBorder->GetCss() +
           tabRadius->GetCss() + tabFont->GetCss(true) + (p.vertical ? "" : tabLeft_);
-  p.acttab = activePadding->GetCss() + activeBackground->GetCss() + activeBorder->GetCss() +
-             activeFont->GetCss(true) + (p.vertical ? "" : activeLeft_);
+  p.acttab = activePadding->GetCss() + activeBackground->GetCss() + activeBorder->GetCss() + activeFont->GetCss(true) +
+             (p.vertical ? "" : activeLeft_);
   const std::string pagePad = pagePadding->GetCss();
   p.page = (p.vertical ? "<padding>" + pagePad + "</padding>" : pagePad) + pageBackground->GetCss() +
            pageBorder->GetCss() + pageRadius->GetCss() + pageDisplay->GetCss();

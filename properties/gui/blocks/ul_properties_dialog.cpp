@@ -65,8 +65,8 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
   ed_id = UlNamed(new QLineEdit(panelMain), "ed_id");
   ed_title = UlNamed(new QLineEdit(panelMain), "ed_title");
   chb_idforli = UlNamed(new QCheckBox("Add ID's for rows", panelMain), "chb_idforli");
-  cb_applyto = UlCombo(panelMain, "cb_applyto",
-                       {"None", "All", "First Row Only", "Even", "Odd", "Last Row Only", "Other"});
+  cb_applyto =
+      UlCombo(panelMain, "cb_applyto", {"None", "All", "First Row Only", "Even", "Odd", "Last Row Only", "Other"});
   form->addRow("Width", ed_width);
   form->addRow("Height", ed_height);
   form->addRow("Line-Height", ed_lineheight);

@@ -41,22 +41,19 @@ namespace {
 
 // Runs `answer` on the modal dialog the next command opens.
 template <class Dialog>
-void AnswerNextBlockDialog(std::function<void(Dialog &)> answer,
-                           bool &answered) {
+void AnswerNextBlockDialog(std::function<void(Dialog&)> answer, bool& answered) {
   QTimer::singleShot(0, [answer, &answered] {
-    auto *dialog = dynamic_cast<Dialog *>(QApplication::activeModalWidget());
-    if (!dialog)
-      return;
+    auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
     answered = true;
     answer(*dialog);
   });
 }
 
-QToolButton *RibbonButton(MainWindow &window, const char *name) {
-  QAction *action = window.findChild<QAction *>(name);
-  for (QToolButton *candidate : window.findChildren<QToolButton *>())
-    if (action && candidate->defaultAction() == action)
-      return candidate;
+QToolButton* RibbonButton(MainWindow& window, const char* name) {
+  QAction* action = window.findChild<QAction*>(name);
+  for (QToolButton* candidate : window.findChildren<QToolButton*>())
+    if (action && candidate->defaultAction() == action) return candidate;
   return nullptr;
 }
 
@@ -73,20 +70,18 @@ void PickBlockSize(QToolButton& button, int cols, int rows = 1) {
   QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
 }
 
-QAction *PopupEntry(PageEditorHost &host, const QString &caption) {
-  auto *menu = host.View().findChild<QMenu *>("pop_editor");
+QAction* PopupEntry(PageEditorHost& host, const QString& caption) {
+  auto* menu = host.View().findChild<QMenu*>("pop_editor");
   emit host.View().contextMenuRequested(QPoint(10, 10));
   menu->hide();
-  for (QAction *action : menu->actions())
-    if (QString(action->text()).remove('&') == caption && action->isVisible())
-      return action;
+  for (QAction* action : menu->actions())
+    if (QString(action->text()).remove('&') == caption && action->isVisible()) return action;
   return nullptr;
 }
 
 TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
   testing::GuiApplication();
-  testing::StagedProgram program(
-      testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   testing::RecordingSink messages;
   testing::RecordingUrlOpener opener;
   const std::string web = program.App() + "data/demo/web/";
@@ -94,18 +89,18 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
-  options.afterFirstShowing = [&](MainWindow &window) {
+  options.afterFirstShowing = [&](MainWindow& window) {
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
-    PageEditorHost &host = *MainPageEditor();
-    editor::EditorCore &core = host.Editor();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
     ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
 
-    QToolButton *divButton = RibbonButton(window, "abtn_div");
+    QToolButton* divButton = RibbonButton(window, "abtn_div");
     ASSERT_NE(divButton, nullptr);
     bool answered = false;
     AnswerNextBlockDialog<props::Tfrm_divProperties>(
-        [](props::Tfrm_divProperties &dialog) {
+        [](props::Tfrm_divProperties& dialog) {
           dialog.backgroundGroup->BgColor->setText("ffcc00");
           dialog.chb_retr->click();
           dialog.accept();
@@ -128,12 +123,12 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
     const std::string before = richdoc::SaveVdoc(core.document());
     bool cancelled = false;
     AnswerNextBlockDialog<props::Tfrm_divProperties>(
-        [](props::Tfrm_divProperties &dialog) {
+        [](props::Tfrm_divProperties& dialog) {
           dialog.backgroundGroup->BgColor->setText("000000");
           dialog.reject();
         },
         cancelled);
-    QAction *properties = PopupEntry(host, "Div Properties");
+    QAction* properties = PopupEntry(host, "Div Properties");
     ASSERT_NE(properties, nullptr);
     properties->trigger();
     ASSERT_TRUE(cancelled);
@@ -216,18 +211,14 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
     const size_t text = html.find("Box text");
     ASSERT_NE(text, std::string::npos) << html;
     const size_t start = html.rfind("<div id=\"div_", text);
-    ASSERT_NE(start, std::string::npos)
-        << html.substr(text > 3000 ? text - 3000 : 0, 3600);
+    ASSERT_NE(start, std::string::npos) << html.substr(text > 3000 ? text - 3000 : 0, 3600);
     const std::string boxHtml = html.substr(start, text - start);
-    EXPECT_NE(boxHtml.find("background: #ffcc00;"), std::string::npos)
-        << boxHtml;
+    EXPECT_NE(boxHtml.find("background: #ffcc00;"), std::string::npos) << boxHtml;
     EXPECT_NE(boxHtml.find("class=\"div_"), std::string::npos) << boxHtml;
-    EXPECT_NE(html.find(".rtable("), std::string::npos)
-        << "the retractable box's script";
+    EXPECT_NE(html.find(".rtable("), std::string::npos) << "the retractable box's script";
     EXPECT_NE(html.find("cc3300"), std::string::npos) << "the active tab's colour";
     EXPECT_NE(html.find("List row"), std::string::npos);
-    const testing::CommandResult tidy =
-        testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_FALSE(std::filesystem::exists(web + "nfx.html"));
     window.close();
@@ -235,5 +226,5 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
-} // namespace
-} // namespace vlm
+}  // namespace
+}  // namespace vlm
