@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/encoding/base64.h"
-#include "foundation/core/text/encoding/scramble.h"
 #include "foundation/testing/program_home.h"
+#include "foundation/testing/project_settings.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/mariadb_server.h"
 #include "platform/testing/php_server.h"
@@ -76,11 +76,8 @@ class BackEndSite {
     std::string ini = work_.Read("demo/web.ini");
     // The German pages speak German to their visitors too.
     ini += "LANG_INTERFACE=0|5|\r\n";
-    ini += "CA_USERNAME=" + std::string(kAdminName) + "\r\nCA_PASSWORD=" + ScrambleText(kAdminPassword) + "\r\n";
-    if (database_)
-      ini += "MYSQL_ENABLED=TRUE\r\nMYSQLHOST=" + database_->host + ":" + std::to_string(database_->port) +
-             "\r\nMYSQLDBNAME=" + database_->name + "\r\nMYSQLUSERNAME=" + database_->user +
-             "\r\nMYSQLPWD=" + ScrambleText(database_->password) + "\r\nMYSQLPROJECTID=" + kTablePrefix + "\r\n";
+    ini += SiteAdministratorSettings(kAdminName, kAdminPassword);
+    if (database_) ini += MySqlProjectSettings(*database_, kTablePrefix);
     work_.Write("demo/web.ini", ini);
   }
 

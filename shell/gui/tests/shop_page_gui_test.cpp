@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
-#include "foundation/core/text/encoding/scramble.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/project_settings.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/mariadb_server.h"
@@ -40,10 +40,8 @@ constexpr const char* kShopAdminPassword = "harbour admin";
 void SetUpShopProject(const std::string& project, const testing::MariaDbDatabase& database) {
   std::string ini = LoadTextFile(project + "web.ini");
   ini += "DEF_EMAIL=owner@example.com\r\n";
-  ini += "CA_USERNAME=" + std::string(kShopAdmin) + "\r\nCA_PASSWORD=" + ScrambleText(kShopAdminPassword) + "\r\n";
-  ini += "MYSQL_ENABLED=TRUE\r\nMYSQLHOST=" + database.host + ":" + std::to_string(database.port) +
-         "\r\nMYSQLDBNAME=" + database.name + "\r\nMYSQLUSERNAME=" + database.user +
-         "\r\nMYSQLPWD=" + ScrambleText(database.password) + "\r\nMYSQLPROJECTID=vlm_\r\n";
+  ini += testing::SiteAdministratorSettings(kShopAdmin, kShopAdminPassword);
+  ini += testing::MySqlProjectSettings(database, "vlm_");
   SaveTextFile(project + "web.ini", ini);
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -104,25 +103,20 @@ int RibbonGroup::FoldedWidth() const { return unfold_->sizeHint().width() + 2 * 
 void RibbonGroup::DropDown() {
   const int frame = 2 * dropDown_->frameWidth();
   QSize size = body_->sizeHint() + QSize(frame, frame);
-  const QScreen* screen = unfold_->screen();
-  const QRect area = screen ? screen->availableGeometry() : QRect();
-  if (screen) {
-    // A scroll bar takes room from the other side.
+  QPoint at = unfold_->mapToGlobal(QPoint(0, unfold_->height()));
+  if (const QScreen* screen = unfold_->screen()) {
+    // It stays on the screen, also from a group at the screen's right edge;
+    // a scroll bar takes room from the other side.
+    const QRect area = screen->availableGeometry();
     const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (size.width() > area.width()) size.rheight() += bar;
     if (size.height() > area.height()) size.rwidth() += bar;
     size = size.boundedTo(area.size());
+    at = QPoint(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())),
+                std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
   }
-  dropDown_->setGeometry(QRect(unfold_->mapToGlobal(QPoint(0, unfold_->height())), size));
+  dropDown_->setGeometry(QRect(at, size));
   dropDown_->show();
-  // It stays on the screen with its frame, also from a group at the screen's right edge.
-  if (screen) {
-    const QRect shown = dropDown_->frameGeometry();
-    dropDown_->resize(dropDown_->size() - (shown.size() - shown.size().boundedTo(area.size())));
-    const QSize frameSize = dropDown_->frameGeometry().size();
-    dropDown_->move(std::max(area.left(), std::min(shown.x(), area.right() + 1 - frameSize.width())),
-                    std::max(area.top(), std::min(shown.y(), area.bottom() + 1 - frameSize.height())));
-  }
 }
 
 QToolButton* RibbonGroup::AddAction(QAction* action) {
