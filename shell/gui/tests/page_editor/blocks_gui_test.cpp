@@ -1,0 +1,230 @@
+// Layout blocks in the running program on the sample: the block buttons'
+// pickers put a two-column box, three tabs and a three-row list at the
+// caret and open their properties; Div Properties sets the box's background
+// and retractable effect, Tabs Properties (by a double click) the active
+// tab's colour, Vertical List Properties the list's width, and the build
+// writes them into the page (tidy -e clean, no preview file left in web/).
+// Cancel in each dialog leaves the page as it was.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+
+#include "commands/gui/tables/grid_picker.h"
+#include "document/core/vdoc.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/launch_fakes.h"
+#include "platform/testing/command_output.h"
+#include "properties/gui/blocks/div_properties_dialog.h"
+#include "properties/gui/blocks/tabs_properties_dialog.h"
+#include "properties/gui/blocks/ul_properties_dialog.h"
+#include "properties/gui/panels/background_group.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/staged_program.h"
+
+namespace vlm {
+namespace {
+
+// Runs `answer` on the modal dialog the next command opens.
+template <class Dialog>
+void AnswerNextBlockDialog(std::function<void(Dialog&)> answer, bool& answered) {
+  QTimer::singleShot(0, [answer, &answered] {
+    auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    answered = true;
+    answer(*dialog);
+  });
+}
+
+QToolButton* RibbonButton(MainWindow& window, const char* name) {
+  QAction* action = window.findChild<QAction*>(name);
+  for (QToolButton* candidate : window.findChildren<QToolButton*>())
+    if (action && candidate->defaultAction() == action) return candidate;
+  return nullptr;
+}
+
+// Chooses `cols` columns in the one-row picker the button opened, or `rows`
+// rows in the one-column one.
+void PickBlockSize(QToolButton& button, int cols, int rows = 1) {
+  button.click();
+  auto* picker = button.findChild<GridPicker*>();
+  ASSERT_NE(picker, nullptr);
+  const QPoint at(GridPicker::kLine + (cols - 1) * (GridPicker::kCellWidth + GridPicker::kLine) + 4,
+                  GridPicker::kLine + (rows - 1) * (GridPicker::kCellHeight + GridPicker::kLine) + 4);
+  QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(picker, &move);
+  QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+}
+
+QAction* PopupEntry(PageEditorHost& host, const QString& caption) {
+  auto* menu = host.View().findChild<QMenu*>("pop_editor");
+  emit host.View().contextMenuRequested(QPoint(10, 10));
+  menu->hide();
+  for (QAction* action : menu->actions())
+    if (QString(action->text()).remove('&') == caption && action->isVisible()) return action;
+  return nullptr;
+}
+
+TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::RecordingSink messages;
+  testing::RecordingUrlOpener opener;
+  const std::string web = program.App() + "data/demo/web/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+
+    QToolButton* divButton = RibbonButton(window, "abtn_div");
+    ASSERT_NE(divButton, nullptr);
+    bool answered = false;
+    AnswerNextBlockDialog<props::Tfrm_divProperties>(
+        [](props::Tfrm_divProperties& dialog) {
+          dialog.backgroundGroup->BgColor->setText("ffcc00");
+          dialog.chb_retr->click();
+          dialog.accept();
+        },
+        answered);
+    PickBlockSize(*divButton, 2);
+    ASSERT_TRUE(answered) << "the new box opens its properties";
+    const std::optional<editor::Position> found = core.TableAtCaret();
+    ASSERT_TRUE(found) << "the caret stays at the new box";
+    const editor::Position box = *found;
+    EXPECT_EQ(core.document().item(box.item).table->colCount(), 2);
+    const std::string tag = core.ItemTag(box).value_or("");
+    EXPECT_NE(tag.find("retr=TRUE"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("ffcc00"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("<c_2>"), std::string::npos) << tag;
+    ASSERT_TRUE(core.SetCaret({{{box.item, 0, 0}}, 0, 0}));
+    core.InsertText("Box text");
+
+    // Cancel leaves the page as it was.
+    const std::string before = richdoc::SaveVdoc(core.document());
+    bool cancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_divProperties>(
+        [](props::Tfrm_divProperties& dialog) {
+          dialog.backgroundGroup->BgColor->setText("000000");
+          dialog.reject();
+        },
+        cancelled);
+    QAction* properties = PopupEntry(host, "Div Properties");
+    ASSERT_NE(properties, nullptr);
+    properties->trigger();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), before);
+
+    // Three tabs; a double click on an empty tab opens their properties again.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* tabsButton = RibbonButton(window, "abtn_htabs");
+    ASSERT_NE(tabsButton, nullptr);
+    bool tabsOpened = false;
+    AnswerNextBlockDialog<props::Tfrm_tabsProperties>([](props::Tfrm_tabsProperties& dialog) { dialog.accept(); },
+                                                      tabsOpened);
+    PickBlockSize(*tabsButton, 3);
+    ASSERT_TRUE(tabsOpened);
+    const std::optional<editor::Position> tabsAt = core.TableAtCaret();
+    ASSERT_TRUE(tabsAt);
+    const editor::Position tabs = *tabsAt;
+    EXPECT_EQ(core.document().item(tabs.item).table->colCount(), 3);
+    ASSERT_TRUE(core.SetCaret({{{tabs.item, 1, 2}}, 0, 0}));
+    bool tabsAnswered = false;
+    AnswerNextBlockDialog<props::Tfrm_tabsProperties>(
+        [](props::Tfrm_tabsProperties& dialog) {
+          dialog.activeBackground->BgColor->setText("cc3300");
+          dialog.accept();
+        },
+        tabsAnswered);
+    emit host.View().doubleClicked(editor::kCodeTable);
+    ASSERT_TRUE(tabsAnswered);
+    const std::string tabsTag = core.ItemTag(tabs).value_or("");
+    EXPECT_NE(ExtractBetween(tabsTag, "<c_acttab>", "<end>").find("cc3300"), std::string::npos) << tabsTag;
+    const std::string beforeTabsCancel = richdoc::SaveVdoc(core.document());
+    bool tabsCancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_tabsProperties>(
+        [](props::Tfrm_tabsProperties& dialog) {
+          dialog.activeBackground->BgColor->setText("000000");
+          dialog.reject();
+        },
+        tabsCancelled);
+    emit host.View().doubleClicked(editor::kCodeTable);
+    ASSERT_TRUE(tabsCancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), beforeTabsCancel);
+
+    // A three-row list 300 pixels wide.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* listButton = RibbonButton(window, "abtn_vlist");
+    ASSERT_NE(listButton, nullptr);
+    bool listAnswered = false;
+    AnswerNextBlockDialog<props::Tfrm_UlProperties>(
+        [](props::Tfrm_UlProperties& dialog) {
+          dialog.ed_width->setText("300");
+          dialog.accept();
+        },
+        listAnswered);
+    PickBlockSize(*listButton, 1, 3);
+    ASSERT_TRUE(listAnswered);
+    const std::optional<editor::Position> listAt = core.TableAtCaret();
+    ASSERT_TRUE(listAt);
+    EXPECT_EQ(core.document().item(listAt->item).table->rowCount(), 3);
+    EXPECT_EQ(core.document().item(listAt->item).table->bestWidth, 300);
+    EXPECT_NE(core.ItemTag(*listAt).value_or("").find("div_width=300&"), std::string::npos);
+    ASSERT_TRUE(core.SetCaret({{{listAt->item, 0, 0}}, 0, 0}));
+    core.InsertText("List row");
+    const std::string beforeListCancel = richdoc::SaveVdoc(core.document());
+    bool listCancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_UlProperties>(
+        [](props::Tfrm_UlProperties& dialog) {
+          dialog.ed_width->setText("100");
+          dialog.reject();
+        },
+        listCancelled);
+    QAction* listProperties = PopupEntry(host, "Vertical List Properties");
+    ASSERT_NE(listProperties, nullptr);
+    listProperties->trigger();
+    ASSERT_TRUE(listCancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), beforeListCancel);
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string html = testing::ReadFileBytes(web + "index.html");
+    const size_t text = html.find("Box text");
+    ASSERT_NE(text, std::string::npos) << html;
+    const size_t start = html.rfind("<div id=\"div_", text);
+    ASSERT_NE(start, std::string::npos) << html.substr(text > 3000 ? text - 3000 : 0, 3600);
+    const std::string boxHtml = html.substr(start, text - start);
+    EXPECT_NE(boxHtml.find("background: #ffcc00;"), std::string::npos) << boxHtml;
+    EXPECT_NE(boxHtml.find("class=\"div_"), std::string::npos) << boxHtml;
+    EXPECT_NE(html.find(".rtable("), std::string::npos) << "the retractable box's script";
+    EXPECT_NE(html.find("cc3300"), std::string::npos) << "the active tab's colour";
+    EXPECT_NE(html.find("List row"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_FALSE(std::filesystem::exists(web + "nfx.html"));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm

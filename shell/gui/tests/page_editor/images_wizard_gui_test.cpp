@@ -1,0 +1,149 @@
+// The images wizard in the running program on the sample: the Picture
+// button's "Thumbnails/Popups" preset opens it on the last images folder,
+// three ticked pictures become thumbnails with pop-up links in the index
+// page, and the build writes them (tidy -e clean); the Slideshow button's
+// "Slideshow IV" makes thumbnails that open one slideshow of the shared script.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "document/core/document.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "platform/testing/command_output.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/staged_program.h"
+
+namespace vlm {
+namespace {
+
+void WriteWizardPhoto(const std::string& path, Qt::GlobalColor colour) {
+  QImage image(640, 480, QImage::Format_RGB32);
+  image.fill(colour);
+  EXPECT_TRUE(image.save(QString::fromStdString(path), "JPG"));
+}
+
+// The sample in the running program, with three photos in the last images
+// folder: the preset of the menu opens the wizard, all three are ticked and
+// Finish puts them into the index page; Check then sees the window.
+struct WizardRun {
+  testing::StagedProgram program{testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true};
+  testing::RecordingSink messages;
+  std::string project = program.App() + "data/demo/";
+  std::string photos = program.App() + "photos/";
+
+  WizardRun() {
+    EnsureFolder(photos);
+    WriteWizardPhoto(photos + "beach.jpg", Qt::blue);
+    WriteWizardPhoto(photos + "dunes.jpg", Qt::yellow);
+    WriteWizardPhoto(photos + "sea.jpg", Qt::cyan);
+  }
+
+  void Run(const char* menuName, const char* presetName,
+           const std::function<void(MainWindow&, editor::IEditor&, int slideId)>& check) {
+    ProgramOptions options;
+    options.ports.desktopDialogs = false;
+    options.ports.desktopLaunchers = false;
+    options.afterFirstShowing = [&](MainWindow& window) {
+      const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+      editor::IEditor& editor = MainPageEditor()->Editor();
+      MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+      QApplication::processEvents();
+      ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+      WebIni()->LAST_IMAGESFOLDER = photos;
+      const int slideId = WebIni()->SLIDEID;
+      auto* menu = window.findChild<QMenu*>(menuName);
+      ASSERT_NE(menu, nullptr);
+      QAction* preset = nullptr;
+      for (QAction* entry : menu->actions())
+        if (entry->text() == presetName) preset = entry;
+      ASSERT_NE(preset, nullptr);
+      testing::ModalResponder responder;
+      responder
+          .Then([](QWidget* dialog) {
+            EXPECT_EQ(dialog->objectName(), "TImageFactory_fast");
+            auto* finish = dialog->findChild<QPushButton*>("btnFinish");
+            EXPECT_FALSE(finish->isEnabled()) << "nothing is selected yet";
+            auto* files = dialog->findChild<QListWidget*>("list_files");
+            ASSERT_EQ(files->count(), 3);
+            for (int i = 0; i < files->count(); ++i) files->item(i)->setCheckState(Qt::Checked);
+            EXPECT_EQ(dialog->findChild<QListWidget*>("list_selected")->count(), 3);
+            EXPECT_TRUE(finish->isEnabled());
+          })
+          .Click("btnFinish");
+      preset->trigger();
+      EXPECT_TRUE(responder.Done());
+      check(window, editor, slideId);
+    };
+    ASSERT_EQ(RunVellomar(options), 0);
+  }
+
+  // The index page built; checked with tidy.
+  std::string BuildIndex(MainWindow& window) const {
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string index = project + "web/index.html";
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    return testing::ReadFileBytes(index);
+  }
+};
+
+TEST(ImagesWizardGui, ThumbnailsWithPopupsFromThePicturePresetsMenu) {
+  testing::GuiApplication();
+  WizardRun run;
+  run.Run("pop_picture", "Thumbnails/Popups", [&run](MainWindow& window, editor::IEditor& editor, int) {
+    std::vector<const richdoc::Item*> thumbs;
+    for (int i = 0; i < editor.document().count(); ++i)
+      if (editor.document().item(i).tag.find("extimages%2Fp_") != std::string::npos)
+        thumbs.push_back(&editor.document().item(i));
+    ASSERT_EQ(thumbs.size(), 3u);
+    EXPECT_EQ(thumbs[0]->text, "t_beach.jpg");
+    EXPECT_NE(thumbs[0]->tag.find("&TARGET=\"_pop\"&CAPTION=beach&"), std::string::npos) << thumbs[0]->tag;
+    EXPECT_TRUE(IsFile(run.project + "images/t_beach.jpg"));
+    EXPECT_TRUE(IsFile(run.project + "web/extimages/p_beach.jpg"));
+    EXPECT_EQ(testing::EntryCount(run.project + "tempimages"), 0);
+
+    const std::string built = run.BuildIndex(window);
+    EXPECT_NE(built.find("t_beach.jpg"), std::string::npos);
+    EXPECT_NE(built.find("openhtml('dunes','extimages/p_dunes.jpg','800','600'"), std::string::npos) << built;
+    EXPECT_TRUE(IsFile(run.project + "web/extimages/p_dunes.jpg")) << "the pop-up link resolves";
+    EXPECT_TRUE(IsFile(run.project + "web/t_sea.jpg")) << "the page's thumbnail is written beside it";
+    EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
+  });
+}
+
+TEST(ImagesWizardGui, SlideshowFourFromTheSlideshowPresetsMenu) {
+  testing::GuiApplication();
+  WizardRun run;
+  run.Run("pop_slideshow", "Slideshow IV", [&run](MainWindow& window, editor::IEditor&, int slideId) {
+    const std::string built = run.BuildIndex(window);
+    const std::string show = "slides" + std::to_string(slideId);
+    EXPECT_NE(built.find("extimages/scripts/slideshow2.js"), std::string::npos) << built;
+    EXPECT_EQ(built.find("new SlideShow("), built.rfind("new SlideShow(")) << "one slideshow";
+    EXPECT_NE(built.find(show + "_obj = new SlideShow(" + show + ",600,800,"), std::string::npos) << built;
+    EXPECT_NE(built.find("onclick=\"openC(" + show + "_obj,2)\""), std::string::npos) << built;
+    EXPECT_EQ(built.find("[slide"), std::string::npos);
+    EXPECT_TRUE(IsFile(run.project + "web/extimages/scripts/slideshow2.js"));
+    EXPECT_TRUE(IsFile(run.project + "web/extimages/p_sea.jpg"));
+    EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
+  });
+}
+
+}  // namespace
+}  // namespace vlm

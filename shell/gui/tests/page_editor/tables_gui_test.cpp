@@ -1,0 +1,168 @@
+// Tables in the running program on the sample: the Table button's picker
+// puts a 3 x 2 table at the caret, the context menu adds a row and merges
+// two cells, Cell Properties gives a cell a background and a border, Table
+// Properties makes the table 100% wide and a "Type I" box, and the build
+// writes all of it into the page (tidy -e clean).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "commands/gui/tables/grid_picker.h"
+#include "commands/gui/tables/table_properties_dialog.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/launch_fakes.h"
+#include "platform/testing/command_output.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/tables/cell_properties_dialog.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/staged_program.h"
+
+namespace vlm {
+namespace {
+
+// Fills the modal dialog the next command opens, then presses OK.
+template <class Dialog>
+void AnswerNextTableDialog(std::function<void(Dialog&)> fill, bool& answered) {
+  QTimer::singleShot(0, [fill, &answered] {
+    auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    fill(*dialog);
+    answered = true;
+    dialog->accept();
+  });
+}
+
+QAction* TablesMenuEntry(PageEditorHost& host, const QString& submenu, const QString& caption) {
+  auto* menu = host.View().findChild<QMenu*>("pop_editor");
+  emit host.View().contextMenuRequested(QPoint(10, 10));
+  menu->hide();
+  const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
+  for (QAction* action : menu->actions()) {
+    if (submenu.isEmpty() && shown(action) == caption) return action->isVisible() ? action : nullptr;
+    if (action->menu() && shown(action) == submenu && action->isVisible())
+      for (QAction* entry : action->menu()->actions())
+        if (shown(entry) == caption) return entry;
+  }
+  return nullptr;
+}
+
+// Drags out cols x rows in the picker the button opened and releases there.
+void PickTableSize(QToolButton& button, int cols, int rows) {
+  button.click();
+  auto* picker = button.findChild<GridPicker*>();
+  ASSERT_NE(picker, nullptr);
+  const QPoint at(GridPicker::kLine + (cols - 1) * (GridPicker::kCellWidth + GridPicker::kLine) + 4,
+                  GridPicker::kLine + (rows - 1) * (GridPicker::kCellHeight + GridPicker::kLine) + 4);
+  QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(picker, &move);
+  QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+}
+
+TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  testing::RecordingSink messages;
+  testing::RecordingUrlOpener opener;
+  const std::string index = program.App() + "data/demo/web/index.html";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+
+    QAction* tableButton = window.findChild<QAction*>("abtn_table");
+    ASSERT_NE(tableButton, nullptr);
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window.findChildren<QToolButton*>())
+      if (candidate->defaultAction() == tableButton) button = candidate;
+    ASSERT_NE(button, nullptr);
+    PickTableSize(*button, 3, 2);
+    const std::optional<editor::CellRange> first = core.SelectedCells();
+    ASSERT_TRUE(first) << "the new table's first cell is selected";
+    const editor::Position table = first->table;
+    const auto tableNow = [&]() -> const richdoc::Table& { return *core.document().item(table.item).table; };
+    EXPECT_EQ(tableNow().colCount(), 3);
+    EXPECT_EQ(tableNow().rowCount(), 2);
+    core.InsertText("Cell one");
+
+    QAction* insertRow = TablesMenuEntry(host, "Table", "Insert Row");
+    ASSERT_NE(insertRow, nullptr);
+    insertRow->trigger();
+    EXPECT_EQ(tableNow().rowCount(), 3);
+    ASSERT_TRUE(core.SelectCells(table, 2, 0, 2, 1));
+    QAction* merge = TablesMenuEntry(host, "Table", "Merge Cells");
+    ASSERT_NE(merge, nullptr);
+    merge->trigger();
+    EXPECT_EQ(tableNow().cell(2, 0).colSpan, 2);
+
+    bool cellAnswered = false;
+    AnswerNextTableDialog<props::Tweb_cellProperties_frm>(
+        [](props::Tweb_cellProperties_frm& dialog) {
+          dialog.backgroundGroup->BgColor->setText("ffcc00");
+          dialog.borderGroup->BorderAll->setChecked(true);
+          dialog.borderGroup->BorderSize->setText("1");
+          dialog.borderGroup->BorderStyle->setCurrentText("solid");
+          dialog.borderGroup->BorderColor->setText("336699");
+        },
+        cellAnswered);
+    QAction* cellProperties = TablesMenuEntry(host, "", "Cell Properties");
+    ASSERT_NE(cellProperties, nullptr);
+    cellProperties->trigger();
+    ASSERT_TRUE(cellAnswered);
+    EXPECT_NE(tableNow().cell(2, 0).cellCss.find("solid"), std::string::npos) << tableNow().cell(2, 0).cellCss;
+
+    bool tableAnswered = false;
+    AnswerNextTableDialog<Tfrm_tableProperties>(
+        [](Tfrm_tableProperties& dialog) {
+          dialog.ed_width->setText("100%");
+          dialog.cb_bordertype->setCurrentText("Type I");
+          dialog.ed_caption->setText("Our table");
+        },
+        tableAnswered);
+    QAction* tableProperties = TablesMenuEntry(host, "Table", "Table Properties");
+    ASSERT_NE(tableProperties, nullptr);
+    tableProperties->trigger();
+    ASSERT_TRUE(tableAnswered);
+    EXPECT_EQ(tableNow().bestWidth, -100);
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string html = testing::ReadFileBytes(index);
+    const size_t start = html.find("Cell one");
+    ASSERT_NE(start, std::string::npos) << html;
+    EXPECT_NE(html.find("colspan=\"2\"", start), std::string::npos) << html;
+    EXPECT_NE(html.find("ffcc00", start), std::string::npos) << html;
+    EXPECT_NE(html.find("1px solid #336699", start), std::string::npos) << html;
+    const size_t box = html.find("class=\"topic_bg\"");
+    ASSERT_NE(box, std::string::npos) << html;
+    EXPECT_LT(box, start);
+    EXPECT_NE(html.find("Our table", box), std::string::npos);
+    EXPECT_NE(html.find("width:100%", box), std::string::npos) << html;
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm

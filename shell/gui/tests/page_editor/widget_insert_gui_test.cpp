@@ -1,0 +1,97 @@
+// A widget inserted through the ribbon's Widgets button in the running
+// program: its editor's tag becomes a placeholder in the page, and a build
+// turns it into the widget's HTML in the generated page.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <filesystem>
+
+#include "editor/core/edit/editor_core.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/launch_fakes.h"
+#include "platform/testing/command_output.h"
+#include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/hub/html_code_plugin.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/staged_program.h"
+
+namespace vlm {
+namespace {
+
+
+constexpr int kHomePageId = 24;
+
+// The bytes of the first picture whose tag names the widget kind.
+std::string PictureBytesOf(const richdoc::Document& page, const std::string& kind) {
+  std::string bytes;
+  page.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+    if (bytes.empty() && item.kind == richdoc::ItemKind::Picture && item.graphic &&
+        item.tag.find(kind) != std::string::npos)
+      bytes = item.graphic->bytes;
+  });
+  return bytes;
+}
+
+TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::RecordingSink messages;
+  testing::RecordingUrlOpener opener;
+  const std::string project = program.App() + "data/demo/";
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins");
+  const std::string kindPicture = testing::ReadFileBytes(program.App() + "plugins/htmlcode.png");
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;  // the widget's dialog is stood in for below
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    auto* dispatcher = dynamic_cast<PluginEditDispatcher*>(&pluginEditingPort());
+    ASSERT_NE(dispatcher, nullptr);
+    std::string askedWith;
+    dispatcher->Editors().Add("htmlcode", [&](const PluginEditorCall& call) {
+      askedWith = call.params;
+      return HtmlCodeTag("<em class=\"w\">Widget here</em>");
+    });
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost* host = MainPageEditor();
+    ASSERT_NE(host, nullptr);
+
+    QAction* insert = window.findChild<QAction*>("actWidget_htmlcode");
+    ASSERT_NE(insert, nullptr);
+    insert->trigger();
+    EXPECT_EQ(askedWith, "</CODE></CODE><CHRSET>-1</CHRSET>");  // a new widget in a UTF-8 project
+    EXPECT_EQ(dm().tabWeb.State(), DatasetState::Edit);
+    // The page shows the widget as the program's picture of its kind.
+    EXPECT_EQ(PictureBytesOf(host->Editor().document(), "%HTMLCODE&"), kindPicture);
+
+    // A kind without an editor says so and changes nothing.
+    window.findChild<QAction*>("actWidget_googlemaps")->trigger();
+    EXPECT_TRUE(messages.Contains("The Map widget cannot be edited"));
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    MainWebTree()->SelectPageById(kHomePageId);  // and again when the page loads anew
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    EXPECT_EQ(PictureBytesOf(host->Editor().document(), "%HTMLCODE&"), kindPicture);
+    const std::string index = project + "web/index.html";
+    const std::string html = testing::ReadFileBytes(index);
+    EXPECT_NE(html.find("<em class=\"w\">Widget here</em>"), std::string::npos) << html;
+    EXPECT_EQ(html.find("PLUGIN"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm

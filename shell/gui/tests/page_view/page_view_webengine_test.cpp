@@ -1,0 +1,184 @@
+// The page view with the real embedded browser, offscreen: a page in edit
+// mode reports its content box and the editor slot goes over it, the edit
+// buttons' posts reach the program over the bridge without leaving the page,
+// the page's own scripts never see the bridge, and the page area shows the
+// page. Each case starts the browser engine, so they are few.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QToolBar>
+#include <QWebEnginePage>
+#include <filesystem>
+#include <memory>
+
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/testing/program_home.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/screen_grabs.h"
+#include "platform/browser/browser_profile.h"
+#include "platform/browser/browser_view.h"
+#include "shell/gui/pageview/page_view_widget.h"
+#include "shell/gui/pageview/shell_page_view.h"
+#include "shell/gui/ribbon/floating_site_name_editor.h"
+#include "shell/core/ribbon/template_commands.h"
+#include "foundation/testing/fakes.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/page_area_host.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/staged_program.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/program_state.h"
+#include "site/core/settings/web_ini.h"
+#include "site/testing/project_sandbox.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kPage =
+    "<!DOCTYPE html><html><head><style>body{margin:0;font:14px sans-serif}</style>"
+    "<!--scripts--><!--endscripts--></head><body>"
+    "<div style=\"height:60px;background:#246\"></div>"
+    "<div style=\"margin-left:30px;width:400px\"><!--page--><p>text</p><!--/page--></div>"
+    "<div id=\"sitename2\">Bikes mended while you wait</div>"
+    "</body></html>";
+
+// Runs events until done() holds or 30 s passed.
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
+  return done();
+}
+
+QVariant RunScript(QWebEnginePage& page, const QString& script) {
+  QVariant result;
+  bool finished = false;
+  page.runJavaScript(script, [&](const QVariant& value) {
+    result = value;
+    finished = true;
+  });
+  WaitFor([&] { return finished; });
+  return result;
+}
+
+class PageViewWebEngine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    browser::PrepareBrowserEngine();
+    testing::GuiApplication();
+    project = box.MakeProject("demo");
+    ASSERT_EQ(OpenProject(box.Projects(), "demo", false, false), 127);
+    SetAppState(kProjectBound);
+    WebIni()->TEMPLATETEXTSITENAME = true;
+    box.root.Write(project.substr(box.root.path().size()) + "web/documents/about.html", kPage);
+    window = std::make_unique<MainWindow>();
+    window->SetStarting(false);
+    pageView = std::make_unique<ShellPageView>(*window);
+    window->resize(1100, 800);
+    window->show();
+    pageView->Bind(project);
+  }
+  void TearDown() override {
+    pageView.reset();
+    window.reset();
+    SetAppState(kNoProjectBound);
+    CloseProject();
+  }
+
+  testing::ProjectSandbox box;
+  std::string project;
+  std::unique_ptr<MainWindow> window;
+  std::unique_ptr<ShellPageView> pageView;
+};
+
+TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
+  pageView->BrowseLoadPage(project + "web/documents/", "about.html");
+  ASSERT_TRUE(WaitFor([&] { return pageView->ReportedBox().width > 0; })) << "no position report";
+  EXPECT_EQ(pageView->ReportedBox().left, 30);
+  EXPECT_EQ(pageView->ReportedBox().top, 60);  // below the 60 px bar
+  browser::BrowserView& browser = pageView->View().Browser();
+  const QRect slot = pageView->View().EditorSlot().geometry();
+  EXPECT_EQ(slot.left(), browser.geometry().left() + pageView->ReportedBox().left);
+  EXPECT_EQ(slot.top(), browser.geometry().top() + pageView->ReportedBox().top + 2);
+  EXPECT_EQ(slot.width(), 400 + 17);
+
+  // The page's scripts do not reach the bridge.
+  EXPECT_EQ(RunScript(*browser.page(), "typeof qt").toString(), "undefined");
+
+  // The slogan's edit button posts through the bridge; the page stays.
+  RunScript(*browser.page(), "document.getElementById('sitename2_btn').form.requestSubmit(); 1");
+  auto editors = [&] { return window->findChildren<FloatingSiteNameEditor*>(); };
+  ASSERT_TRUE(WaitFor([&] { return !editors().isEmpty(); })) << "no slogan request";
+  QTest::qWait(300);
+  ASSERT_EQ(editors().size(), 1);
+  EXPECT_EQ(editors().front()->ElementCode(), 1);  // the slogan, not the headline
+  EXPECT_TRUE(browser.url().toString().endsWith("documents/nf.html")) << browser.url().toString().toStdString();
+
+  // The page area shows the page.
+  const testing::ColourStats stats = testing::MeasureColours(window->PageArea().grab().toImage());
+  EXPECT_GE(stats.distinctColours, 3);
+  EXPECT_LE(stats.largestShare, 0.97);
+
+  // A double click on the mode buttons saves the template's preview picture.
+  testing::ScriptedPrompter prompter({mrNo});
+  const std::string screenshot = ProjectScreenshotPath(*WebIni());
+  std::filesystem::remove(screenshot);
+  QTest::mouseDClick(window->findChild<QToolBar*>("CommandBar")->widgetForAction(
+                         window->findChild<QAction*>("actModeBrowse")),
+                     Qt::LeftButton);
+  EXPECT_TRUE(std::filesystem::exists(screenshot)) << screenshot;
+  EXPECT_EQ(prompter.asked.size(), 1u);
+}
+
+TEST(PageViewWebEngineProgram, BrowseModeAndTheIntroPageOnTheBuiltSample) {
+  browser::PrepareBrowserEngine();
+  testing::GuiApplication();
+  testing::BuiltSample sample;
+  ASSERT_TRUE(sample.built);
+  std::string browseUrl, browseCopy, introUrl, introCopy;
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    auto url = [&] {
+      auto* browser = window.findChild<browser::BrowserView*>("pageBrowser");
+      return browser ? browser->url().toLocalFile().toStdString() : std::string();
+    };
+    auto shows = [&](const std::string& file, const std::string& holding) {
+      return WaitFor([&] {
+        const std::string shown = url();
+        return shown.size() >= file.size() && shown.compare(shown.size() - file.size(), file.size(), file) == 0 &&
+               LoadTextFile(shown).find(holding) != std::string::npos;
+      });
+    };
+    // The first page shows in edit mode with its content box, then in BROWSE mode without it.
+    EXPECT_TRUE(shows("/nf.html", "id=\"xm3\"")) << url();
+    window.findChild<QAction*>("actModeBrowse")->trigger();
+    EXPECT_TRUE(WaitFor([&] { return LoadTextFile(url()).find("id=\"xm3\"") == std::string::npos; })) << url();
+    browseUrl = url();
+    browseCopy = LoadTextFile(browseUrl);
+    // The intro page, shown again after a mode change, is the index page's copy.
+    if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(23);
+    window.findChild<QAction*>("actModeEdit")->trigger();
+    window.findChild<QAction*>("actModeBrowse")->trigger();
+    EXPECT_TRUE(shows("/i.html", "<"));
+    introUrl = url();
+    introCopy = LoadTextFile(introUrl);
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(browseUrl.rfind(sample.Project() + "web/", 0), 0u) << browseUrl;
+  EXPECT_TRUE(browseUrl.ends_with("/nf.html")) << browseUrl;
+  EXPECT_NE(browseCopy.find("textstyles.css?d="), std::string::npos);
+  EXPECT_EQ(browseCopy.find("<!--rnd-->"), std::string::npos);
+  EXPECT_EQ(introUrl, sample.Project() + "web/i.html");
+  EXPECT_EQ(introCopy.find("<redirect>"), std::string::npos);
+  EXPECT_FALSE(introCopy.empty());
+}
+
+}  // namespace
+}  // namespace vlm

@@ -1,0 +1,157 @@
+// The main window on the screen the test runs on (ctest runs it at 1280×720
+// and at 1366×768): every ribbon page fits the window without two controls
+// of a group overlapping, no caption or check box is narrower than its
+// text, the drop-down of a folded group stays on the screen, and so does
+// every tool window. The same holds with the desktop's font a quarter larger.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "shell/gui/tests/sweep/control_sweep.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
+#include "shell/program/run_vellomar.h"
+#include "shell/gui/tests/staged_program.h"
+
+namespace vlm {
+namespace {
+
+QString FitName(const QWidget* widget) {
+  const auto* button = qobject_cast<const QAbstractButton*>(widget);
+  const auto* label = qobject_cast<const QLabel*>(widget);
+  const QString text = button ? button->text() : label ? label->text() : QString();
+  return QString("%1 '%2'").arg(widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName(),
+                                text);
+}
+
+// A control that shows a caption: a button, a check box or a label.
+bool ShowsCaption(const QWidget* widget) {
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return !button->text().isEmpty();
+  if (const auto* label = qobject_cast<const QLabel*>(widget))
+    return !label->text().isEmpty() && !label->wordWrap() && label->pixmap().isNull();
+  return false;
+}
+
+bool IsGroupControl(const QWidget* widget) {
+  return ShowsCaption(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+         qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+// The controls of one ribbon page that cut their caption short, that lie
+// over another control of their group, or that stand outside the page.
+QStringList RibbonPageFaults(QWidget& page, const QString& caption) {
+  QStringList faults;
+  for (auto* group : page.findChildren<RibbonGroup*>()) {
+    if (!group->isVisible()) continue;
+    const QRect inPage(group->mapTo(&page, QPoint(0, 0)), group->size());
+    if (inPage.right() >= page.width())
+      faults << QString("%1/%2 ends at %3, past the page's %4 px")
+                    .arg(caption, group->objectName().mid(6))
+                    .arg(inPage.right() + 1)
+                    .arg(page.width());
+    std::vector<QWidget*> controls;
+    for (QWidget* widget : group->findChildren<QWidget*>()) {
+      if (!widget->isVisible() || !IsGroupControl(widget)) continue;
+      bool inner = false;  // the line edit of a combo box, the buttons of a spin box
+      for (QWidget* up = widget->parentWidget(); up && up != group; up = up->parentWidget())
+        inner = inner || IsGroupControl(up);
+      if (inner) continue;
+      if (ShowsCaption(widget) && widget->width() < widget->sizeHint().width())
+        faults << QString("%1/%2: %3 is %4 px wide, its text needs %5")
+                      .arg(caption, group->objectName().mid(6), FitName(widget))
+                      .arg(widget->width())
+                      .arg(widget->sizeHint().width());
+      controls.push_back(widget);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
+        const QRect a(controls[i]->mapTo(group, QPoint(0, 0)), controls[i]->size());
+        const QRect b(controls[j]->mapTo(group, QPoint(0, 0)), controls[j]->size());
+        if (a.intersects(b))
+          faults << QString("%1/%2: %3 overlaps %4")
+                        .arg(caption, group->objectName().mid(6), FitName(controls[i]), FitName(controls[j]));
+      }
+  }
+  return faults;
+}
+
+class FitsOnScreen : public ::testing::Test {
+ protected:
+  // Runs the program on the sample, maximised on the test's screen, and
+  // collects what does not fit.
+  QStringList Faults(double fontScale) {
+    testing::GuiApplication();
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
+    font.setPointSizeF(font.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    testing::StagedProgram program(testing::SampleSettings());
+
+    QStringList faults;
+    ProgramOptions options;
+    options.ports.desktopDialogs = false;
+    options.ports.desktopLaunchers = false;
+    options.afterFirstShowing = [&](MainWindow& window) {
+      window.setGeometry(window.screen()->availableGeometry());
+      QApplication::processEvents();
+      if (const QString off = testing::WindowOffScreen(window); !off.isEmpty()) faults << off;
+      auto* pages = window.Ribbon().findChild<QStackedWidget*>("RibbonPages");
+      for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString caption = pages->widget(i)->objectName().mid(5);
+        faults << RibbonPageFaults(*pages->widget(i), caption);
+        // A folded group drops its controls down, on the screen and in full.
+        for (auto* unfold : pages->widget(i)->findChildren<QToolButton*>(QRegularExpression("^unfold_"))) {
+          if (!unfold->isVisible()) continue;
+          unfold->click();
+          QApplication::processEvents();
+          QWidget* dropDown = QApplication::activePopupWidget();
+          if (dropDown == nullptr) {
+            faults << caption + "/" + unfold->text() + ": the folded group drops nothing down";
+            continue;
+          }
+          if (const QString off = testing::WindowOffScreen(*dropDown); !off.isEmpty())
+            faults << caption + "/" + unfold->text() + ": " + off;
+          for (QAbstractButton* button : dropDown->findChildren<QAbstractButton*>())
+            if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+              faults << caption + "/" + unfold->text() + ": " + FitName(button) + " is cut short in the drop-down";
+          dropDown->close();
+        }
+      }
+      for (QToolBar* bar : window.findChildren<QToolBar*>())
+        if (bar->isVisible() && bar->isWindow())
+          if (const QString off = testing::WindowOffScreen(*bar); !off.isEmpty()) faults << off;
+
+      window.close();
+    };
+    EXPECT_EQ(RunVellomar(options), 0);
+    QApplication::setFont(desktopFont);
+    return faults;
+  }
+};
+
+TEST_F(FitsOnScreen, TheMainWindowAndItsRibbon) {
+  const QStringList faults = Faults(1.0);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(FitsOnScreen, WithTheDesktopFontAQuarterLarger) {
+  const QStringList faults = Faults(1.25);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace vlm
