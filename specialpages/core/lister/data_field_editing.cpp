@@ -173,4 +173,12 @@ std::string PostedFormValue(const std::string& body, const std::string& name) {
   return {};
 }
 
+std::string WidenOptionFields(std::string fields) {
+  for (const char* option : {"1", "2", "3"}) {
+    const std::string head = std::string("name=\"option") + option + "\" display=\"Option" + option + "\" type=\"";
+    fields = ReplaceFirst(fields, head + "varchar(255)\"", head + "text\"");
+  }
+  return fields;
+}
+
 }  // namespace vlm

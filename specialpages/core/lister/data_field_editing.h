@@ -29,6 +29,10 @@ std::string DataFieldColumnName(const std::string& typed);
 std::string AddDataField(std::vector<FFieldEntry>& fields, const std::string& typedName, const std::string& fieldType,
                          const std::string& choices, const std::string& reservedWords);
 
+// A shop's or catalog's field set with the option fields that older sets
+// stored as "varchar(255)" made "text", so long option lists fit.
+std::string WidenOptionFields(std::string fields);
+
 // The value of one field of a url-encoded form body ("" when absent).
 std::string PostedFormValue(const std::string& body, const std::string& name);
 

@@ -8,9 +8,11 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/languages/lang_arrays.h"
+#include "specialpages/core/lister/data_field_editing.h"
 #include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/settings_panel/panel_state.h"
 #include "specialpages/core/styles/calendar_style.h"
+#include "specialpages/gui/datafields/lister_data_dialog.h"
 #include "specialpages/gui/layouts/calendar_layout_dialog.h"
 #include "specialpages/gui/payment/payment_dialog.h"
 #include "specialpages/gui/values_editor/values_editor_dialog.h"
@@ -143,6 +145,22 @@ bool EditCalendarStyle(PanelState& state, QWidget* parent) {
   CalendarLayoutDialog dialog(ParseCalendarStyle(style), state.ProjectFolder(), parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   style = MakeCalendarStyle(dialog.Working());
+  return true;
+}
+
+bool EditPageDataFields(PanelState& state, bool& databaseChanged) {
+  databaseChanged = false;
+  const int type = state.Page().pageType;
+  if (type != 144 && type != 181 && type != 190) return false;
+  const bool guestbook = type == 144;
+  std::string& fields = state.pending[guestbook ? "GUESTBOOK_DFIELDS" : "LISTER_FIELDS"];
+  const char* caption = guestbook ? "Guestbook Data Fields" : type == 181 ? "Shop Data Fields" : "Lister Data Fields";
+  // A guestbook's visitors fill only its own fields; the built-in columns stay out of the table.
+  const char* excluded = guestbook ? "|id|entry_id|date|ip|host|agent|approved|comment_count|" : "";
+  std::string result;
+  if (!EditDataFields(fields, caption, guestbook, guestbook, !guestbook, excluded, databaseChanged, result))
+    return false;
+  fields = guestbook ? result : WidenOptionFields(result);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/web/product_links.h"
 #include "generation/core/support/template_support_files.h"
+#include "shell/core/page_editor/palette_port.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
 #include "specialpages/gui/settings_panel/mail_editor_popup.h"
@@ -304,6 +305,9 @@ void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
     case Command::kPayment:
       if (EditPayment(state_, window_)) state_.MarkChanged();
       break;
+    case Command::kData:
+      EditDataFieldsOfPage();
+      break;
     case Command::kSharingHelp:
       if (!OpenWebAddress(ProductLink(kDatabaseSharingLink)))
         ShowMessage("The database sharing article could not be opened in a web browser.", kIconWarning);
@@ -350,6 +354,20 @@ void SettingsPanel::EditLabels() {
 
 void SettingsPanel::EditCalendarLayout() {
   if (EditCalendarStyle(state_, window_)) state_.MarkChanged();
+}
+
+void SettingsPanel::EditDataFieldsOfPage() {
+  bool databaseChanged = false;
+  if (!EditPageDataFields(state_, databaseChanged)) return;
+  const PanelPage page = state_.Page();
+  if (databaseChanged && page.pageType != 144)
+    ShowMessage(
+        "To apply changes online, please do upload then visit shop/catalog online administration and click on update "
+        "database button in settings section!",
+        kIconInformation);
+  state_.MarkChanged();
+  // Saved at once, so the palette and the next build see the new fields.
+  if (SaveSettings()) palettePort().PageChanged(page.pageType, page.pageId, 0);
 }
 
 }  // namespace vlm::sp_panel

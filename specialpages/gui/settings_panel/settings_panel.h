@@ -62,6 +62,7 @@ class SettingsPanel : public QObject {
   void OpenMailEditor(int mailKind, QWidget* below);
   void EditLabels();
   void EditCalendarLayout();
+  void EditDataFieldsOfPage();
   void ApplyRules();
   void ApplyProjectRules(QWidget* page);
   void ShowPopup(QFrame* popup, QWidget* below);

@@ -1,13 +1,18 @@
 // The settings tab's panel offscreen over an in-memory store: the kind's
 // page is lent to the ribbon and taken back, a view shows only its own
-// settings, and the guestbook and catalog follow what the project allows.
+// settings, the guestbook and catalog follow what the project allows, and
+// the Data buttons edit the page's fields and save them at once.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "site/testing/settings_sandbox.h"
+#include "specialpages/gui/datafields/lister_data_dialog.h"
 #include "site/core/ports/page_settings_store.h"
 #include "specialpages/gui/settings_panel/settings_panel.h"
 
@@ -37,10 +42,12 @@ class SettingsPanelGuiTest : public ::testing::Test {
   InMemoryPageSettingsStore store;
   RecordingTabHost host;
   QWidget window;
+  int pageMarks = 0;
   SettingsPanel panel{host, &window, [this] {
                         PanelContext context;
                         context.store = &store;
                         context.notifyDefault = "owner@site.org";
+                        context.markPageChanged = [this] { ++pageMarks; };
                         return context;
                       }};
 };
@@ -81,6 +88,60 @@ TEST_F(SettingsPanelGuiTest, GuestbooksAndCatalogsFollowTheProject) {
   EXPECT_EQ(page->findChild<QWidget*>("cell_cmb_maxperpage")->findChild<QLabel*>()->text(), "Items/page");
   EXPECT_FALSE(page->findChild<QWidget*>("btn_shopsetup_controlstring")->isVisibleTo(page)) << "shops only";
   EXPECT_TRUE(page->findChild<QWidget*>("btn_catalogdata")->isVisibleTo(page));
+}
+
+// Adds a field in the Lister Data dialog as its table page would, then Ok.
+testing::ModalResponder::Step AddFieldAndAccept(const std::string& body, QString& caption) {
+  return [body, &caption](QWidget* dialog) {
+    auto* fields = qobject_cast<Tfrm_listerData*>(dialog);
+    ASSERT_NE(fields, nullptr);
+    caption = fields->windowTitle();
+    fields->HandleRequest("add", body);
+    testing::ClickButton(dialog, "btn_Ok");
+  };
+}
+
+TEST_F(SettingsPanelGuiTest, TheDataButtonsEditThePagesFieldsAndSaveThemAtOnce) {
+  testing::SettingsSandbox sandbox;
+  auto settings = sandbox.Open();
+  settings->MYSQL_ENABLED = true;
+  TWebIni* before = SetWebIni(settings.get());
+  const std::string olderShopFields =
+      R"f(<field name="id" display="Id" type="int(10)" opt="unsigned NOT NULL auto_increment" it="dbid" system="1">)f"
+      R"f(<field name="option1" display="Option1" type="varchar(255)" opt="" it="subname" system="1">)f";
+  store.PutPageSettings(12, "LISTER_FIELDS=" + olderShopFields + "\n");
+
+  QString caption;
+  Show(181, 12);
+  {
+    testing::ModalResponder responder;
+    responder.Then(AddFieldAndAccept("name=Colour&ftype=text&dummy=", caption));
+    host.lent->findChild<QToolButton*>("btn_shop_data")->click();
+    EXPECT_TRUE(responder.Done());
+  }
+  EXPECT_EQ(caption, "Shop Data Fields");
+  const std::string shop = store.GetPageSettings(12);
+  EXPECT_NE(shop.find(R"f(name="colour" display="colour" type="varchar(255)")f"), std::string::npos) << shop;
+  EXPECT_NE(shop.find(R"f(name="option1" display="Option1" type="text")f"), std::string::npos) << shop;
+  EXPECT_TRUE(sandbox.messages.Contains("To apply changes online, please do upload then visit shop/catalog online "
+                                        "administration and click on update database button in settings section!"));
+  EXPECT_GT(pageMarks, 0) << "the next build regenerates the page";
+
+  Show(144, 13);
+  {
+    testing::ModalResponder responder;
+    responder.Then(AddFieldAndAccept("name=Town&ftype=user+input&dummy=", caption));
+    auto* data = host.lent->findChild<QToolButton*>("btn_guestbook_data");
+    ASSERT_TRUE(data->isEnabled()) << "a MySQL site edits its guestbook's fields";
+    data->click();
+  }
+  EXPECT_EQ(caption, "Guestbook Data Fields");
+  const std::string guestbook = store.GetPageSettings(13);
+  EXPECT_NE(guestbook.find(R"f(GUESTBOOK_DFIELDS=)f"), std::string::npos);
+  EXPECT_NE(guestbook.find(R"f(name="town" display="town" type="varchar(255)" opt="NOT NULL default ''" it="userinput")f"),
+            std::string::npos)
+      << guestbook;
+  SetWebIni(before);
 }
 
 }  // namespace
