@@ -1,6 +1,11 @@
 #include "plugins/core/widgets/widget_generators.h"
 
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "plugins/core/embeds/ad_widget.h"
+#include "plugins/core/embeds/bookmarks_widget.h"
+#include "plugins/core/embeds/social_widget.h"
+#include "site/core/settings/web_ini.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
 #include "plugins/core/widgets/marquee_widget.h"
@@ -29,6 +34,18 @@ void AddWidgetGenerators(PluginGenerators& generators) {
   });
   generators.Add("marquee", [](const std::string& marker, const PluginCall&) {
     return PluginOutput{.html = GenerateMarqueePlugin(marker)};
+  });
+  generators.Add("facebook", [](const std::string& marker, const PluginCall&) {
+    return PluginOutput{.html = GenerateFacebookPlugin(marker, LoadTextFile(SocialTemplatesFile()))};
+  });
+  generators.Add("adsense", [](const std::string& marker, const PluginCall&) {
+    return PluginOutput{.html = GenerateAdsensePlugin(marker, LoadTextFile(AdTemplatesFile()))};
+  });
+  generators.Add("bookmarks", [](const std::string& marker, const PluginCall& call) {
+    const TWebIni* settings = WebIni();
+    const BookmarksPlace place{ProgramFolder(), call.page.projectFolder, call.page.pageType,
+                               settings && settings->IsXhtml()};
+    return PluginOutput{.html = GenerateBookmarksPlugin(marker, place)};
   });
 }
 

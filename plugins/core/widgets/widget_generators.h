@@ -5,7 +5,8 @@
 
 namespace vlm {
 
-// Sitemap, drop-down navigation, inline frame and marquee.
+// Sitemap, drop-down navigation, inline frame, marquee, social network
+// widget, ad unit and social bookmarks.
 void AddWidgetGenerators(PluginGenerators& generators);
 
 }  // namespace vlm
