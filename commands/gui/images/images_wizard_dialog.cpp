@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -30,6 +31,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/text/search/extract.h"
@@ -199,6 +201,12 @@ TImageFactory_fast::~TImageFactory_fast() {
   DeleteFiles(project_ + "temp_wm.bmp");
   DeleteFiles(project_ + "temp_wm_pop.bmp");
   captions_.Save();
+}
+
+void TImageFactory_fast::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // On a small screen or with a large font its pages scroll instead of running off the screen.
+  if (!event->spontaneous()) KeepOnScreen(*this, *pages_);
 }
 
 QWidget* TImageFactory_fast::BuildSelectPage() {

@@ -45,6 +45,9 @@ class TImageFactory_fast : public QDialog {
   std::string CurrentFolder() const { return folder_; }
   int Mode() const { return mode_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QWidget* BuildSelectPage();
   QWidget* BuildSizePage();

@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/dialogs/window_placement.h"
 
@@ -66,6 +67,7 @@ void TfrmDefaultDialog::showEvent(QShowEvent* event) {
   closeStored_ = false;
   setWindowState(windowState() & ~Qt::WindowMaximized);
   FormShow();
+  KeepOnScreen(*this, *panelMain);
   if (position_ == Position::ScreenCenter) CentreOnScreen();
   if (!sizeable_) setFixedSize(size());
 }

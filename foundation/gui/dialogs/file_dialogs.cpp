@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/task_dialogs.h"
 
 namespace vlm {
@@ -33,6 +34,7 @@ bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString
   fileName.clear();
   if (!CanShowDialogs()) return false;
   QFileDialog dialog(owner, request.title, request.initialFolder);
+  KeepOnScreenWhileShown(dialog);
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   if (request.open && request.multiSelect) {
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -76,6 +78,7 @@ QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QS
 QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, const QString& title) {
   if (!CanShowDialogs()) return {};
   QFileDialog dialog(owner, title, !initialFolder.isEmpty() && QDir(initialFolder).exists() ? initialFolder : QString());
+  KeepOnScreenWhileShown(dialog);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setNameFilter(FileDialogFilter(AllPicturesFilter(false)));
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
@@ -84,6 +87,7 @@ QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, con
 QString SelectFolder(QWidget* owner, const QString& title, const QString& start) {
   if (!CanShowDialogs()) return {};
   QFileDialog dialog(owner, title, QDir(start).exists() ? start : QString());
+  KeepOnScreenWhileShown(dialog);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTest>
 #include <cstdlib>
 
@@ -114,8 +116,39 @@ TEST_F(DefaultDialogTest, StoredPositionOffTheScreenKeepsTheDesignedOneButTakesT
   home.Write("data/screen.ini", "frm_test=5000|5000|640|480||\r\n");
   TestDialog d("frm_test", TfrmDefaultDialog::Position::Designed);
   Show(d);
-  EXPECT_EQ(Outer(d), QRect(200, 150, 640, 480));
+  // The designed place, as far left as the stored width needs to stay on the screen.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(Outer(d), QRect(std::min(200, area.right() + 1 - 640), 150, 640, 480));
   d.reject();
+}
+
+// Controls taller than the screen scroll inside a dialog that fits it; a
+// dialog whose stored place reaches past the screen's edge comes back on it.
+TEST_F(DefaultDialogTest, StaysOnTheScreenWhenItsControlsOrItsPlaceDoNot) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  TestDialog tall("frm_tall", TfrmDefaultDialog::Position::ScreenCenter);
+  auto* rows = new QVBoxLayout(tall.panelMain);
+  QPushButton* last = nullptr;
+  for (int row = 0; row < 12; ++row) {
+    last = new QPushButton(QString("Row %1").arg(row), tall.panelMain);
+    last->setMinimumHeight(area.height() / 8);
+    rows->addWidget(last);
+  }
+  Show(tall);
+  EXPECT_TRUE(area.contains(Outer(tall))) << area.height() << " " << Outer(tall).height();
+  auto* scroll = qobject_cast<QScrollArea*>(tall.panelMain->parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  scroll->ensureWidgetVisible(last);
+  EXPECT_TRUE(last->visibleRegion().boundingRect().height() > 0);
+  tall.reject();
+
+  home.Write("data/screen.ini", "frm_test=" + std::to_string(area.right() - 100) + "|20|400|300||\r\n");
+  TestDialog placed("frm_test", TfrmDefaultDialog::Position::Designed);
+  Show(placed);
+  EXPECT_TRUE(area.contains(Outer(placed)));
+  EXPECT_EQ(Outer(placed).size(), QSize(400, 300));
+  EXPECT_EQ(placed.panelMain->parentWidget(), &placed);  // nothing to scroll
+  placed.reject();
 }
 
 TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {

@@ -1,8 +1,9 @@
-// The main window on the screen the test runs on (ctest runs it at 1280×720
-// and at 1366×768): every ribbon page fits the window without two controls
-// of a group overlapping, no caption or check box is narrower than its
-// text, the drop-down of a folded group stays on the screen, and so does
-// every tool window. The same holds with the desktop's font a quarter larger.
+// The main window and what its ribbon opens, on the screen the test runs on
+// (ctest runs it at 1280×720 and at 1366×768): every ribbon page fits the
+// window without two controls of a group overlapping, no caption or check
+// box is narrower than its text, the drop-down of a folded group stays on
+// the screen, and so does every dialog and tool window a ribbon button
+// opens. The same holds with the desktop's font a quarter larger.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,11 +19,17 @@
 #include <QToolButton>
 
 #include "shell/gui/tests/sweep/control_sweep.h"
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/launch_fakes.h"
+#include "foundation/testing/name_prompts.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/program/run_vellomar.h"
 #include "shell/gui/tests/staged_program.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
+#include "site/core/project/project.h"
 
 namespace vlm {
 namespace {
@@ -87,6 +94,38 @@ QStringList RibbonPageFaults(QWidget& page, const QString& caption) {
   return faults;
 }
 
+// Presses every ribbon button and menu entry once and names each dialog,
+// tool window or tool bar it opens that leaves the screen. Modal dialogs are
+// closed by the closer as they show, the rest after the press.
+QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgram& program) {
+  testing::RecordingSink messages;
+  testing::ScriptedPrompter questions({}, mrNo);
+  testing::ScriptedNamePrompter names;
+  testing::RecordingUrlOpener opener;
+  testing::RecordingProcessStarter starter;
+  testing::DialogCloser dialogs;
+  QStringList faults;
+  for (const testing::SweptControl& control : testing::RibbonControls(window.Ribbon())) {
+    if (testing::LeftAloneBySweeps(control)) continue;
+    if (!Project()) OpenProject(program.App() + "data/", "demo", false, false);
+    // A press may fold the ribbon away; the next one is made on it unfolded.
+    if (QAction* minimise = window.Action("actMinimizeRibbon"); minimise->isChecked()) minimise->trigger();
+    window.Ribbon().ShowPage(control.path.section('/', 0, 0));
+    control.OpenMenus();
+    if (!control.Usable()) continue;
+    const QWidgetList before = QApplication::topLevelWidgets();
+    control.Press(window);
+    for (int settle = 0; settle < 3; ++settle) QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top != &window && !before.contains(top) && !(top->windowFlags() & Qt::ToolTip)) {
+        if (const QString off = testing::WindowOffScreen(*top); !off.isEmpty()) faults << control.path + ": " + off;
+        top->close();
+      }
+  }
+  for (const QString& off : dialogs.offScreen) faults << off;
+  return faults;
+}
+
 class FitsOnScreen : public ::testing::Test {
  protected:
   // Runs the program on the sample, maximised on the test's screen, and
@@ -134,7 +173,7 @@ class FitsOnScreen : public ::testing::Test {
       for (QToolBar* bar : window.findChildren<QToolBar*>())
         if (bar->isVisible() && bar->isWindow())
           if (const QString off = testing::WindowOffScreen(*bar); !off.isEmpty()) faults << off;
-
+      faults << WhatTheRibbonOpensOffScreen(window, program);
       window.close();
     };
     EXPECT_EQ(RunVellomar(options), 0);
@@ -143,7 +182,7 @@ class FitsOnScreen : public ::testing::Test {
   }
 };
 
-TEST_F(FitsOnScreen, TheMainWindowAndItsRibbon) {
+TEST_F(FitsOnScreen, TheMainWindowAndWhatItsRibbonOpens) {
   const QStringList faults = Faults(1.0);
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }

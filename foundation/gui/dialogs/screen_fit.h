@@ -1,0 +1,30 @@
+// Keeps a window on its screen: a window taller or wider than the free area
+// of the screen (a small laptop screen, a large desktop font) is shrunk to
+// it, and one placed partly off it is moved back on.
+#pragma once
+#include <QSize>
+
+class QWidget;
+
+namespace vlm {
+
+// The largest size the window can take with its frame inside the free area
+// of its screen; an empty size when there is no screen.
+QSize RoomOnScreen(const QWidget& window);
+
+// Shrinks the window to RoomOnScreen where it is larger (as far as its
+// minimum size lets it) and moves its frame into the screen's free area.
+void KeepOnScreen(QWidget& window);
+
+// As KeepOnScreen; when the window's controls need more room than the
+// screen has, `content` (a widget of the window's layout) first moves into a
+// scroll area in its place, so the window can shrink and its controls
+// scroll instead of running off the screen.
+void KeepOnScreen(QWidget& window, QWidget& content);
+
+// For windows the program does not lay out itself (the file dialogs): keeps
+// the window on its screen each time it shows and whenever it grows while
+// shown.
+void KeepOnScreenWhileShown(QWidget& window);
+
+}  // namespace vlm
