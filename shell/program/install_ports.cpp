@@ -65,6 +65,7 @@
 #include "templates/core/store/template_store.h"
 #include "templates/core/template_port.h"
 #include "templates/gui/page_template/page_template_form.h"
+#include "templates/gui/styles/template_style_managers.h"
 #include "templates/gui/template_editor/template_editor_services.h"
 #include "templates/gui/template_editor/template_editor_window.h"
 
@@ -167,7 +168,8 @@ struct WindowPorts::Installed {
         binder(window, pageView, editorHost),
         buildServices(window, pageView, editorHost),
         publishingUi(&window),
-        ribbonServices(window) {
+        ribbonServices(window),
+        styleManagers(&window) {
     pageView.View().SetEditor(&editorHost.View());  // the editor lies over the shown page
   }
   PageEditorHost editorHost;
@@ -178,6 +180,7 @@ struct WindowPorts::Installed {
   EditorBuildServices buildServices;
   PublishingUi publishingUi;
   ProgramRibbonServices ribbonServices;
+  TemplateStyleManagers styleManagers;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};
@@ -185,6 +188,7 @@ struct WindowPorts::Installed {
   ScopedPort<BuildServices> buildSlot{setBuildServices, buildServices};
   ScopedPort<PublishingWindows> publishingSlot{setPublishingWindows, publishingUi};
   ScopedPort<RibbonServices> ribbonSlot{setRibbonServices, ribbonServices};
+  ScopedPort<StyleManagerDialogs> styleManagersSlot{setStyleManagerDialogs, styleManagers};
   std::unique_ptr<ProjectDialogPorts> projectDialogs;
 };
 

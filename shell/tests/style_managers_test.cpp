@@ -15,8 +15,8 @@ namespace {
 struct AnsweringDialogs : StyleManagerDialogs {
   bool answer = false;
   int shown = 0;
-  bool ShowFontStyles() override { return ++shown, answer; }
-  bool ShowParagraphStyles() override { return ++shown, answer; }
+  bool ShowFontStyles(TWebIni&) override { return ++shown, answer; }
+  bool ShowParagraphStyles(TWebIni&) override { return ++shown, answer; }
 };
 
 TEST(StyleManagers, OkRenewsTheStylesAndCancelLeavesThem) {

@@ -25,7 +25,7 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
     std::vector<std::string> placeholders;
   } pages[] = {
       {"divs.ini", {"%NAV%", "%NAV2%", "%MAINDIV%", "%PAGEBG%", "%PAGE_JS%", "%JS%"}},
-      {"fontdialog.ini", {"%MOO%"}},
+      {"fontdialog.ini", {"%MOO%", "%MAINSTYLES%", "%STYLES%", "%PAGEBG%"}},
       {"csslist.ini", {"%LIST_STYLES%", "%UL_ID%", "%LI_ELEMENT%", "%LI_TOGGLER%", "%MORE%"}},
       {"tabbed.ini", {"%TABS%", "%TAB_WIDTH%", "%CONT_HEIGHT%", "%SCRIPTS%", "%CHARSET%"}},
       {"vtabbed.ini", {"%TABS%", "%VTABS_CSS%", "%INNER_STYLE%"}},

@@ -1,10 +1,13 @@
 #include "shell/core/editor_commands/style_managers.h"
 
 #include "foundation/core/ports/not_built.h"
-#include "generation/core/styles/project_css.h"
 #include "generation/core/styles/runtime_styles.h"
+#include "generation/core/styles/web_font_services.h"
 #include "site/core/ports/build_services.h"
+#include "site/core/ports/main_window_port.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
 namespace {
@@ -12,23 +15,31 @@ namespace {
 StyleManagerDialogs defaultDialogs;
 StyleManagerDialogs* installedDialogs = nullptr;
 
+void PostPageBeforeManager() {
+  Dataset& pages = dm().tabWeb;
+  if (pages.Active()) PostIfEditing(pages);
+}
+
 bool AfterManager(TWebIni& settings, bool saved) {
   if (!saved) return false;
+  // The shown page loads again over the new sheet: its own styles follow the
+  // site's, and when they moved its text is re-mapped and counts as edited.
   buildServices().LoadTemplateStyles();
+  mainWindowPort().ApplyRemappedPageStyles();
   WriteRuntimeStyles(settings);
-  TProjectCss(settings).WriteSiteCss(settings.projectTemplateFolder, false);
+  RefreshProjectFonts(settings);
   buildServices().ReloadBrowsePage();
   return true;
 }
 
 }  // namespace
 
-bool StyleManagerDialogs::ShowFontStyles() {
+bool StyleManagerDialogs::ShowFontStyles(TWebIni&) {
   SayNotInThisVersion("Font Styles");
   return false;
 }
 
-bool StyleManagerDialogs::ShowParagraphStyles() {
+bool StyleManagerDialogs::ShowParagraphStyles(TWebIni&) {
   SayNotInThisVersion("Paragraph Styles");
   return false;
 }
@@ -41,8 +52,14 @@ StyleManagerDialogs* setStyleManagerDialogs(StyleManagerDialogs* dialogs) {
   return before;
 }
 
-bool ManageTextStyles(TWebIni& settings) { return AfterManager(settings, styleManagerDialogs().ShowFontStyles()); }
+bool ManageTextStyles(TWebIni& settings) {
+  PostPageBeforeManager();
+  return AfterManager(settings, styleManagerDialogs().ShowFontStyles(settings));
+}
 
-bool ManageParaStyles(TWebIni& settings) { return AfterManager(settings, styleManagerDialogs().ShowParagraphStyles()); }
+bool ManageParaStyles(TWebIni& settings) {
+  PostPageBeforeManager();
+  return AfterManager(settings, styleManagerDialogs().ShowParagraphStyles(settings));
+}
 
 }  // namespace vlm

@@ -1,7 +1,8 @@
 // The style manager commands: the "Font Styles" and "Paragraph Styles"
-// dialogs of the template editing write the template's style files; after
-// OK the editor takes the styles again and the site's style sheets are
-// written anew, and browse mode shows the change.
+// dialogs of the template editing write the project's style files; after
+// OK the editor takes the styles again (the shown page's own styles behind
+// them), the site's style sheets and fonts are written anew, and browse
+// mode shows the change.
 #pragma once
 
 namespace vlm {
@@ -14,13 +15,14 @@ class StyleManagerDialogs {
  public:
   virtual ~StyleManagerDialogs() = default;
   // True when the dialog closed with OK (something was saved).
-  virtual bool ShowFontStyles();
-  virtual bool ShowParagraphStyles();
+  virtual bool ShowFontStyles(TWebIni& settings);
+  virtual bool ShowParagraphStyles(TWebIni& settings);
 };
 StyleManagerDialogs& styleManagerDialogs();
 StyleManagerDialogs* setStyleManagerDialogs(StyleManagerDialogs* dialogs);  // nullptr: the default
 
-// True when the dialog closed with OK.
+// True when the dialog closed with OK. A pending edit of the page is posted
+// first, so the dialog works on the page as stored.
 bool ManageTextStyles(TWebIni& settings);
 bool ManageParaStyles(TWebIni& settings);
 
