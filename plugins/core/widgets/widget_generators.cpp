@@ -5,6 +5,7 @@
 #include "plugins/core/embeds/ad_widget.h"
 #include "plugins/core/embeds/bookmarks_widget.h"
 #include "plugins/core/embeds/social_widget.h"
+#include "plugins/core/layers/hidden_layer.h"
 #include "site/core/settings/web_ini.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
@@ -46,6 +47,12 @@ void AddWidgetGenerators(PluginGenerators& generators) {
     const BookmarksPlace place{ProgramFolder(), call.page.projectFolder, call.page.pageType,
                                settings && settings->IsXhtml()};
     return PluginOutput{.html = GenerateBookmarksPlugin(marker, place)};
+  });
+  generators.Add("hiddendiv", [](const std::string& marker, const PluginCall& call) {
+    HiddenLayerOutput out =
+        GenerateHiddenDiv(marker, call.page.projectFolder, LoadTextFile(HiddenLayerTemplatesFile()));
+    return PluginOutput{.html = std::move(out.html), .css = std::move(out.buttonStyle),
+                        .script = std::move(out.headScripts)};
   });
 }
 

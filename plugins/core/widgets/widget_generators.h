@@ -6,7 +6,7 @@
 namespace vlm {
 
 // Sitemap, drop-down navigation, inline frame, marquee, social network
-// widget, ad unit and social bookmarks.
+// widget, ad unit, social bookmarks and hidden layer.
 void AddWidgetGenerators(PluginGenerators& generators);
 
 }  // namespace vlm

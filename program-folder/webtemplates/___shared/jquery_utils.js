@@ -134,3 +134,44 @@ function openhtml(caption, url, width, height, closeAfter, isPage) {
   }
   if (closeAfter > 0) setTimeout(function () { popup.close(); }, closeAfter);
 }
+
+/* Hidden layers. show_Hdiv shows the layer after delay milliseconds at a
+   place (0 where its style puts it, 1 centred in the window, 2 top left,
+   3 top right, 4 bottom left, 5 bottom right), pinned to the window or
+   scrolling with the page; with once set only at a visitor's first visit. */
+function show_Hdiv(id, delay, unused, show, place, pinned, once) {
+  var layer = document.getElementById(id);
+  if (!layer) return;
+  if (once == 1) {
+    var mark = "hdiv_" + id + "=1";
+    if (document.cookie.indexOf(mark) >= 0) return;
+    document.cookie = mark + "; path=/; max-age=31536000";
+  }
+  setTimeout(function () {
+    layer.style.display = "block";
+    if (place == 0) return;
+    layer.style.position = pinned == 1 ? "fixed" : "absolute";
+    var scrollX = pinned == 1 ? 0 : window.pageXOffset, scrollY = pinned == 1 ? 0 : window.pageYOffset;
+    var room = { w: window.innerWidth - layer.offsetWidth, h: window.innerHeight - layer.offsetHeight };
+    var left = [0, room.w / 2, 0, room.w, 0, room.w][place] || 0;
+    var top = [0, room.h / 2, 0, 0, room.h, room.h][place] || 0;
+    layer.style.left = Math.max(0, left) + scrollX + "px";
+    layer.style.top = Math.max(0, top) + scrollY + "px";
+    layer.style.right = "auto";
+    layer.style.bottom = "auto";
+  }, delay || 0);
+}
+
+function hide_Hdiv(id) {
+  var layer = document.getElementById(id);
+  if (layer) layer.style.display = "none";
+}
+
+/* With closeOutside set, a click outside a shown layer hides it. */
+function initLogin(id, closeOutside) {
+  if (closeOutside != 1) return;
+  document.addEventListener("click", function (event) {
+    var layer = document.getElementById(id);
+    if (layer && layer.style.display == "block" && !layer.contains(event.target)) hide_Hdiv(id);
+  });
+}
