@@ -3,7 +3,9 @@
 #include "commands/core/tables/table_properties.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
+#include "properties/core/blocks/accordion_block_params.h"
 #include "properties/core/blocks/div_editor_look.h"
+#include "properties/core/blocks/scroller_editor_look.h"
 #include "properties/core/blocks/tab_editor_look.h"
 #include "properties/core/blocks/ul_block_params.h"
 
@@ -31,6 +33,14 @@ bool EditBlockAtCaret(editor::IEditor& editor, std::initializer_list<std::string
   editor.ReplaceTable(*at, std::move(copy));
   editor.SetItemTag(*at, params->empty() ? "" : richdoc::ParamsToItemTag("%" + *params + "&"));
   return true;
+}
+
+// The parameter text of a list or accordion: the tag without its leading
+// "%" and closing "&".
+std::string ParamsOfBlockTag(const std::string& tag) {
+  const size_t from = tag.find_first_not_of('%');
+  const size_t to = tag.find_last_not_of('&');
+  return from == std::string::npos || to < from ? "" : tag.substr(from, to - from + 1);
 }
 
 }  // namespace
@@ -64,14 +74,34 @@ bool EditListProperties(editor::IEditor& editor, const ListAsker& ask) {
   return EditBlockAtCaret(
       editor, {"type=ul"},
       [&ask](const richdoc::Table& table, const std::string& tag, richdoc::Table& copy) -> std::optional<std::string> {
-        const size_t from = tag.find_first_not_of('%');
-        const size_t to = tag.find_last_not_of('&');
-        const std::string params = from == std::string::npos || to < from ? "" : tag.substr(from, to - from + 1);
-        std::optional<std::string> result = ask(table, params);
+        std::optional<std::string> result = ask(table, ParamsOfBlockTag(tag));
         if (result) props::ApplyUlEditorLook(copy, *result);
         return result;
       },
       true);
+}
+
+bool EditScrollerProperties(editor::IEditor& editor, const ScrollerAsker& ask) {
+  if (!ask) return false;
+  return EditBlockAtCaret(
+      editor, {"type=scr"},
+      [&ask](const richdoc::Table& table, const std::string& tag, richdoc::Table& copy) -> std::optional<std::string> {
+        const std::optional<props::ScrollerBlockParams> params = ask(table, tag);
+        if (!params) return std::nullopt;
+        props::ApplyScrollerEditorLook(copy, *params);
+        return params->Build(false);
+      });
+}
+
+bool EditAccordionProperties(editor::IEditor& editor, const ListAsker& ask) {
+  if (!ask) return false;
+  return EditBlockAtCaret(
+      editor, {"type=hul"},
+      [&ask](const richdoc::Table& table, const std::string& tag, richdoc::Table& copy) -> std::optional<std::string> {
+        std::optional<std::string> result = ask(table, ParamsOfBlockTag(tag));
+        if (result) props::ApplyAccordionEditorLook(copy, *result);
+        return result;
+      });
 }
 
 }  // namespace vlm

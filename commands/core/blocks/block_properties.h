@@ -8,6 +8,7 @@
 
 #include "document/core/document.h"
 #include "properties/core/blocks/div_block_params.h"
+#include "properties/core/blocks/scroller_block_params.h"
 #include "properties/core/blocks/tab_block_params.h"
 
 namespace vlm {
@@ -42,5 +43,16 @@ using ListAsker = std::function<std::optional<std::string>(const richdoc::Table&
 // The vertical list at the caret; a caret in a table inside the list's cell
 // edits the list.
 bool EditListProperties(editor::IEditor& editor, const ListAsker& ask);
+
+// Shows the slide bar dialog on the block's table and stored tag.
+using ScrollerAsker =
+    std::function<std::optional<props::ScrollerBlockParams>(const richdoc::Table& table, const std::string& tag)>;
+
+// The slide bar at the caret.
+bool EditScrollerProperties(editor::IEditor& editor, const ScrollerAsker& ask);
+
+// The horizontal accordion at the caret; the asker gets the parameter text
+// as the list's does and answers the new text.
+bool EditAccordionProperties(editor::IEditor& editor, const ListAsker& ask);
 
 }  // namespace vlm

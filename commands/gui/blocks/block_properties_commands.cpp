@@ -1,12 +1,14 @@
 // The block properties commands of the page editor's host: a div box opens
 // "Div Properties", horizontal and vertical tabs "Tabs Properties", a
-// vertical list "Vertical List Properties"; the
-// other kinds say they are not in this version yet.
+// vertical list "Vertical List Properties", a slide bar "Slidebar
+// Properties", a horizontal accordion "Horizontal Accordion".
 #include <QApplication>
 
 #include "commands/core/blocks/block_properties.h"
 #include "commands/gui/editor_commands.h"
+#include "properties/gui/blocks/accordion_properties_dialog.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
+#include "properties/gui/blocks/scroller_properties_dialog.h"
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
 #include "site/core/settings/web_ini.h"
@@ -42,6 +44,28 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
           props::Tfrm_UlProperties dialog(QApplication::activeWindow());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
+          dialog.LoadBlock(table, params);
+          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          return dialog.Result();
+        });
+  } else if (kind == "scr") {
+    EditScrollerProperties(
+        editor, [settings, utf8](const richdoc::Table& table,
+                                 const std::string& tag) -> std::optional<props::ScrollerBlockParams> {
+          props::Tfrm_scrollerProperties dialog(QApplication::activeWindow());
+          dialog.SetEncoding(0, utf8);
+          if (settings) dialog.SetProject(settings->ProjectFolder());
+          dialog.NextSlidebarId = [settings] { return settings ? settings->SLIDEBAR_ID++ : 1; };
+          dialog.LoadBlock(table, tag);
+          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          return dialog.Result();
+        });
+  } else if (kind == "hul") {
+    EditAccordionProperties(
+        editor, [settings](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
+          props::Tfrm_HUlProperties dialog(QApplication::activeWindow());
+          if (settings) dialog.SetProject(settings->ProjectFolder());
+          dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           dialog.LoadBlock(table, params);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
           return dialog.Result();

@@ -9,6 +9,10 @@
 
 namespace vlm::props {
 
+// The table options of tabs and slide bars: editing, row and column sizing,
+// content size ignored.
+inline constexpr int kSlidingBlockTableOptions = 1 | 2 | 4 | 8 | 16;
+
 // Pixels, or minus the number for a percentage; `fallback` without a number.
 int BlockLength(std::string_view text, int fallback);
 // No colour for an empty text or "none".

@@ -9,8 +9,6 @@
 namespace vlm::props {
 namespace {
 
-constexpr int kTabBlockOptions = 1 | 2 | 4 | 8 | 16;  // editing, row and column sizing, content ignored
-
 int TabPixels(const std::string& text) { return ParseInt(Trim(ReplaceAllNoCase(text, "px", "")), 0); }
 
 }  // namespace
@@ -22,7 +20,7 @@ void ApplyTabEditorLook(richdoc::Table& table, const TabBlockParams& params, con
   table.color = colour;
   ApplyBlockBorder(table, params.cont);
   table.cellPadding = BlockCellPadding(params.cont);
-  table.options |= kTabBlockOptions;
+  table.options |= kSlidingBlockTableOptions;
   const std::string size = params.vertical ? params.contwidth : width;
   if (!Trim(size).empty()) table.bestWidth = BlockLength(size, table.bestWidth);
   if (params.vertical || table.rowCount() < 2) return;

@@ -24,8 +24,8 @@ BackgroundGenerator& InstalledBackgroundGenerator() {
 
 void SetBackgroundGenerator(BackgroundGenerator generator) { InstalledBackgroundGenerator() = std::move(generator); }
 
-bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
-                                  const std::vector<std::string>& folders, const std::string& urlPrefix) {
+bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const std::vector<std::string>& folders,
+                       const std::string& urlPrefix) {
   TWebIni* settings = WebIni();
   if (!settings) return false;
   const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
@@ -39,8 +39,13 @@ bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& pr
     CopyFileTo(produced, projectFolder + folder + name);
   }
   DeleteFiles(produced);
-  panel.BgImage->setText(QString::fromStdString(urlPrefix + name));
+  field.setText(QString::fromStdString(urlPrefix + name));
   return true;
+}
+
+bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
+                                  const std::vector<std::string>& folders, const std::string& urlPrefix) {
+  return ChoosePictureInto(*panel.BgImage, projectFolder, folders, urlPrefix);
 }
 
 bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QLineEdit;
+
 namespace vlm::props {
 
 class TBackgroundGroup;
@@ -23,8 +25,11 @@ using BackgroundGenerator = std::function<bool(BackgroundGeneratorRequest& reque
 void SetBackgroundGenerator(BackgroundGenerator generator);  // empty: none
 
 // The chosen picture copied into each folder (relative to the project
-// folder) and named in the panel as urlPrefix + its file name; false when
+// folder) and named in the field as urlPrefix + its file name; false when
 // nothing was chosen.
+bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const std::vector<std::string>& folders,
+                       const std::string& urlPrefix);
+// The same into a background panel's image field.
 bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
                                   const std::vector<std::string>& folders, const std::string& urlPrefix);
 

@@ -56,9 +56,11 @@ void SetTableItems(const EditorMenuSubject& subject, EditorMenuState& state) {
   } else if (Contains(tag, "type=scr")) {
     state.slidebar = true;
     state.slidebarCaption = "Slidebar properties";
+    state.slidebarKind = "scr";
   } else if (Contains(tag, "type=hul")) {
     state.slidebar = true;
     state.slidebarCaption = "Accordion properties";
+    state.slidebarKind = "hul";
   } else {
     state.table = state.insertRow = state.insertColumn = state.cellProperties = true;
     SetPlainTableCaptions(subject, state);

@@ -50,6 +50,7 @@ struct EditorMenuState {
   bool tabsProperties = false;
   bool slidebar = false;
   std::string slidebarCaption;
+  std::string slidebarKind;  // "scr" or "hul": which dialog the entry opens
   bool table = false, insertRow = false, insertColumn = false, cellProperties = false;
   std::string clearWidthsCaption, clearHeightsCaption;  // empty: not a plain table
   bool zeroMode = false, level2Menu = false, level3Menu = false;

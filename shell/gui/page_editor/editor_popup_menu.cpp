@@ -139,6 +139,7 @@ void EditorPopupMenu::Apply(const EditorMenuState& s) {
   tabsProperties->setVisible(s.tabsProperties);
   slidebarProperties->setVisible(s.slidebar);
   slidebarProperties->setText(QString::fromStdString(s.slidebarCaption));
+  slidebarProperties->setData(QString::fromStdString(s.slidebarKind));
   table->menuAction()->setVisible(s.table);
   cellProperties->setVisible(s.cellProperties);
   if (!s.clearWidthsCaption.empty()) clearWidths->setText(QString::fromStdString(s.clearWidthsCaption));

@@ -199,7 +199,9 @@ void PageEditorHost::WirePopupMenu() {
   run(m.divProperties, [this] { editorCommandPort().EditBlockProperties(*editor_, "div"); });
   run(m.listProperties, [this] { editorCommandPort().EditBlockProperties(*editor_, "ul"); });
   run(m.tabsProperties, [this] { editorCommandPort().EditBlockProperties(*editor_, "tab"); });
-  run(m.slidebarProperties, [this] { editorCommandPort().EditBlockProperties(*editor_, "scr"); });
+  run(m.slidebarProperties, [this] {
+    editorCommandPort().EditBlockProperties(*editor_, popup_->slidebarProperties->data().toString().toStdString());
+  });
   run(m.spelling, [this] { editorCommandPort().CheckSpelling(*editor_); });
   run(m.restoreBackup, [this] { editorCommandPort().RestorePageBackup(*editor_); });
   run(m.systemCharacters, [this] { view_->SetSystemCharacters(popup_->systemCharacters->isChecked()); });

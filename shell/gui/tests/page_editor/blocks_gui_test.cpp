@@ -4,15 +4,21 @@
 // and retractable effect, Tabs Properties (by a double click) the active
 // tab's colour, Vertical List Properties the list's width, and the build
 // writes them into the page (tidy -e clean, no preview file left in web/).
-// Cancel in each dialog leaves the page as it was.
+// A slide bar and an accordion go in from their buttons, their dialogs set
+// the visible slides and slide buttons, and the headers' colour and
+// autostart, and the build writes them. Cancel in each dialog leaves the
+// page as it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTabBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -21,12 +27,15 @@
 #include "commands/gui/tables/grid_picker.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/colours/colours.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/testing/command_output.h"
+#include "properties/gui/blocks/accordion_properties_dialog.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
+#include "properties/gui/blocks/scroller_properties_dialog.h"
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"
@@ -218,6 +227,126 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
     EXPECT_NE(html.find(".rtable("), std::string::npos) << "the retractable box's script";
     EXPECT_NE(html.find("cc3300"), std::string::npos) << "the active tab's colour";
     EXPECT_NE(html.find("List row"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_FALSE(std::filesystem::exists(web + "nfx.html"));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+
+TEST(BlocksGui, SlidingBlocksAreInsertedEditedAndBuilt) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::RecordingSink messages;
+  const std::string web = program.App() + "data/demo/web/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+
+    // Three slides, two of them visible, with the bar of slide buttons.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* slidebarButton = RibbonButton(window, "abtn_slidebar");
+    ASSERT_NE(slidebarButton, nullptr);
+    bool answered = false;
+    AnswerNextBlockDialog<props::Tfrm_scrollerProperties>(
+        [](props::Tfrm_scrollerProperties& dialog) {
+          dialog.sp_visible->setValue(2);
+          dialog.chb_navbar->setChecked(true);
+          dialog.sp_opacity->setValue(50);
+          dialog.accept();
+        },
+        answered);
+    PickBlockSize(*slidebarButton, 3);
+    ASSERT_TRUE(answered) << "the new slide bar opens its properties";
+    const std::optional<editor::Position> found = core.TableAtCaret();
+    ASSERT_TRUE(found);
+    const editor::Position bar = *found;
+    const std::string tag = core.ItemTag(bar).value_or("");
+    EXPECT_NE(tag.find("visiblecount=2&"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("navbar=TRUE&"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("opacity:.50;"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("&id=sl"), std::string::npos) << "a new bar gets its own id: " << tag;
+    const richdoc::Table& table = *core.document().item(bar.item).table;
+    const int slideWidth = std::stoi(ExtractBetween(tag, "slide_width=", "&"));
+    EXPECT_EQ(table.bestWidth, 2 * slideWidth + 80) << tag;
+    ASSERT_TRUE(core.SetCaret({{{bar.item, 1, 0}}, 0, 0}));
+    core.InsertText("Slide text");
+
+    const std::string before = richdoc::SaveVdoc(core.document());
+    bool cancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_scrollerProperties>(
+        [](props::Tfrm_scrollerProperties& dialog) {
+          dialog.sp_visible->setValue(5);
+          dialog.contBackground->BgColor->setText("000000");
+          dialog.reject();
+        },
+        cancelled);
+    QAction* properties = PopupEntry(host, "Slidebar properties");
+    ASSERT_NE(properties, nullptr);
+    properties->trigger();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), before);
+
+    // Two tabs: the headers turn blue and the accordion starts by itself.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* accordionButton = RibbonButton(window, "abtn_accordion");
+    ASSERT_NE(accordionButton, nullptr);
+    bool accordionAnswered = false;
+    AnswerNextBlockDialog<props::Tfrm_HUlProperties>(
+        [](props::Tfrm_HUlProperties& dialog) {
+          dialog.chb_autostart->setChecked(true);
+          dialog.cb_initialslide->setCurrentIndex(1);
+          dialog.sections->setCurrentIndex(1);
+          dialog.backgroundGroup->BgColor->setText("0000ff");
+          dialog.accept();
+        },
+        accordionAnswered);
+    PickBlockSize(*accordionButton, 4);
+    ASSERT_TRUE(accordionAnswered) << "the new accordion opens its properties";
+    const std::optional<editor::Position> accordionAt = core.TableAtCaret();
+    ASSERT_TRUE(accordionAt);
+    const std::string accordionTag = core.ItemTag(*accordionAt).value_or("");
+    EXPECT_NE(accordionTag.find("autostart=TRUE"), std::string::npos) << accordionTag;
+    EXPECT_NE(accordionTag.find("initialSlide=2&"), std::string::npos) << accordionTag;
+    EXPECT_NE(ExtractBetween(accordionTag, "[1]", "[/1]").find("0000ff"), std::string::npos) << accordionTag;
+    EXPECT_NE(ExtractBetween(accordionTag, "[0]", "[/0]").find("&id=acc_"), std::string::npos)
+        << "the block keeps the id it was made with: " << accordionTag;
+    const richdoc::Table& accordion = *core.document().item(accordionAt->item).table;
+    EXPECT_EQ(accordion.cell(1, 2).color, HtmlToColor("0000ff")) << "the headers show their colour";
+    ASSERT_TRUE(core.SetCaret({{{accordionAt->item, 1, 1}}, 0, 0}));
+    core.InsertText("Accordion slide");
+    const std::string beforeAccordionCancel = richdoc::SaveVdoc(core.document());
+    bool accordionCancelled = false;
+    AnswerNextBlockDialog<props::Tfrm_HUlProperties>(
+        [](props::Tfrm_HUlProperties& dialog) {
+          dialog.ed_width->setText("10");
+          dialog.sections->setCurrentIndex(3);
+          dialog.reject();
+        },
+        accordionCancelled);
+    QAction* accordionProperties = PopupEntry(host, "Accordion properties");
+    ASSERT_NE(accordionProperties, nullptr);
+    accordionProperties->trigger();
+    ASSERT_TRUE(accordionCancelled);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), beforeAccordionCancel);
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string html = testing::ReadFileBytes(web + "index.html");
+    EXPECT_NE(html.find("Slide text"), std::string::npos);
+    EXPECT_NE(html.find(".scrollbar({max:2"), std::string::npos) << "the slide bar's start-up script";
+    EXPECT_NE(html.find("_tc_navbar{"), std::string::npos) << "the slide buttons' style";
+    EXPECT_NE(html.find("Accordion slide"), std::string::npos);
+    EXPECT_NE(html.find(".easyAccordion({autoStart:1})"), std::string::npos) << "the accordion's start-up script";
+    EXPECT_NE(html.find("<dt class=\"active\">"), std::string::npos) << "the second tab opens first";
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_FALSE(std::filesystem::exists(web + "nfx.html"));
