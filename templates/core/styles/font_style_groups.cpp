@@ -25,7 +25,7 @@ std::string FontGroupColourText(TColor colour) { return colour == clNone ? "none
 std::string FontGroupFlag(bool on) { return on ? "1" : "0"; }
 
 std::string FontGroupPlainParameters(const FontGroupFields& fields) {
-  return "&textsh=" + fields.textShadow + "&font_weight=" + fields.weight + "&";
+  return "&textsh=" + fields.textShadow + "&font_weight=" + fields.font.weight + "&";
 }
 
 std::string FontGroupLinkParameters(const FontGroupFields& fields) {
@@ -37,18 +37,18 @@ std::string FontGroupLinkParameters(const FontGroupFields& fields) {
 
 void StoreFontGroupStyle(TextStyle& style, int position, const FontGroupFields& fields, const std::string& name) {
   style.styleName = name;
-  style.fontName = fields.fontName;
-  style.height = ParseInt(StripPx(fields.size), 0);
+  style.fontName = fields.font.fontName;
+  style.height = ParseInt(StripPx(fields.font.size), 0);
   style.size = static_cast<int>(RoundHalfEvenToInt(style.height * 72.0 / 96.0));
-  style.color = fields.color;
+  style.color = fields.font.color;
   const bool link = position >= 4;
   style.jump = link;
-  style.underline = fields.decoration == 1;
-  style.strikeOut = fields.decoration == 2;
+  style.underline = fields.font.decoration == 1;
+  style.strikeOut = fields.font.decoration == 2;
   style.bold = position % 2 == 1;
   style.italic = position % 4 >= 2;
   if (!link) {
-    style.backColor = fields.backColor;
+    style.backColor = fields.font.backColor;
     style.extraSettings = position == 0 ? FontGroupPlainParameters(fields) : std::string();
   } else {
     style.color = fields.linkColor;
@@ -66,11 +66,11 @@ void StoreFontGroupStyle(TextStyle& style, int position, const FontGroupFields& 
     style.backColor = fields.linkBackColor;
   }
   style.mFontStyle.clear();
-  if (!fields.lineHeight.empty()) style.mFontStyle = "line-height:" + fields.lineHeight + ";";
+  if (!fields.font.lineHeight.empty()) style.mFontStyle = "line-height:" + fields.font.lineHeight + ";";
   else style.mLineHeight = 100;
-  if (!fields.textTransform.empty()) style.mFontStyle += "text-transform:" + fields.textTransform + ";";
-  style.mVariant = fields.variant;
-  style.charSpacing = ParseInt(StripCssUnits(fields.letterSpacing), 0);
+  if (!fields.font.textTransform.empty()) style.mFontStyle += "text-transform:" + fields.font.textTransform + ";";
+  style.mVariant = fields.font.variant;
+  style.charSpacing = ParseInt(StripCssUnits(fields.font.letterSpacing), 0);
 }
 
 std::string FontGroupLineHeightText(const TextStyle& style) {
@@ -127,11 +127,11 @@ FontGroupFields ShowFontGroup(const StyleSheet& sheet, int group) {
   const TextStyle& link = sheet.Text(group * 8 + 4);
   FontGroupFields fields;
   fields.name = FontGroupName(sheet, group);
-  fields.fontName = plain.fontName;
+  fields.font.fontName = plain.fontName;
   const int height = plain.height != 0 ? plain.height : static_cast<int>(RoundHalfEvenToInt(plain.size * 96.0 / 72.0));
-  fields.size = std::to_string(height) + "px";
-  fields.color = plain.color;
-  fields.backColor = plain.backColor;
+  fields.font.size = std::to_string(height) + "px";
+  fields.font.color = plain.color;
+  fields.font.backColor = plain.backColor;
   fields.linkColor = link.color;
   fields.linkBackColor = link.backColor;
   fields.linkBold = link.bold;
@@ -140,19 +140,19 @@ FontGroupFields ShowFontGroup(const StyleSheet& sheet, int group) {
   fields.hoverBackColor = link.hoverBackColor;
   fields.visitedColor = link.visitedColor;
   const int weight = ParseInt(ExtractBetween(plain.extraSettings, "font_weight=", "&"), 0);
-  fields.weight = weight < 1 ? std::string() : std::to_string(weight);
+  fields.font.weight = weight < 1 ? std::string() : std::to_string(weight);
   fields.linkDecoration = FontGroupDecorationShown(link, "un=");
   fields.hoverDecoration = FontGroupDecorationShown(link, "un_h=");
-  fields.decoration = plain.underline ? 1 : plain.strikeOut ? 2 : 0;
+  fields.font.decoration = plain.underline ? 1 : plain.strikeOut ? 2 : 0;
   fields.linkDecorationColor = HtmlToColor(ExtractBetween(link.extraSettings, "un_clr=", "&", "none"));
   fields.hoverDecorationColor = HtmlToColor(ExtractBetween(link.extraSettings, "un_h_clr=", "&", "none"));
   fields.hoverBold = ParseBoolExpr(ExtractBetween(link.extraSettings, "un_h_b=", "&", "0"));
   fields.hoverItalic = ParseBoolExpr(ExtractBetween(link.extraSettings, "un_h_i=", "&", "0"));
-  fields.lineHeight = FontGroupLineHeightText(plain);
+  fields.font.lineHeight = FontGroupLineHeightText(plain);
   if (ContainsNoCase(plain.mFontStyle, "text-transform:"))
-    fields.textTransform = ExtractBetween(plain.mFontStyle, "text-transform:", ";");
-  fields.variant = plain.mVariant;
-  fields.letterSpacing = plain.charSpacing < 1 ? std::string() : std::to_string(plain.charSpacing) + "px";
+    fields.font.textTransform = ExtractBetween(plain.mFontStyle, "text-transform:", ";");
+  fields.font.variant = plain.mVariant;
+  fields.font.letterSpacing = plain.charSpacing < 1 ? std::string() : std::to_string(plain.charSpacing) + "px";
   fields.textShadow = ExtractBetween(plain.extraSettings, "textsh=", "&");
   return fields;
 }
@@ -163,7 +163,7 @@ void HideFontGroup(StyleSheet& sheet, int group) {
     sheet.textStyles[i].extraSettings += "&hidden=TRUE&";
 }
 
-StyleSheet FontStylesWorkingCopy(const StyleSheet& editorSheet) {
+StyleSheet StyleDialogWorkingCopy(const StyleSheet& editorSheet) {
   StyleSheet working = editorSheet;
   auto& styles = working.textStyles;
   while (static_cast<int>(styles.size()) > 47 && !styles.back().standard) styles.pop_back();

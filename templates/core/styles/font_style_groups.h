@@ -9,6 +9,7 @@
 
 #include "document/core/style_sheet.h"
 #include "foundation/core/colours/colours.h"
+#include "templates/core/styles/font_panel_fields.h"
 
 namespace vlm {
 
@@ -17,17 +18,8 @@ inline constexpr int kFirstCustomTextGroup = 6;
 // What the dialog's controls show for one group.
 struct FontGroupFields {
   std::string name;
-  std::string fontName;
-  std::string size;  // "16px"
-  TColor color = 0;
-  TColor backColor = clNone;
-  int decoration = 0;  // the font panel's list: 0 none, 1 underline, 2 line-through
-  std::string weight;
-  std::string lineHeight;
-  std::string textTransform;
-  int variant = 0;
-  std::string letterSpacing;  // "2px" or ""
-  std::string textShadow;     // the shadow panel's CSS
+  FontPanelFields font;  // bold, italic and text indent are not the group's
+  std::string textShadow;  // the shadow panel's CSS
 
   TColor linkColor = 0;
   TColor linkBackColor = clNone;
@@ -58,9 +50,9 @@ FontGroupFields ShowFontGroup(const richdoc::StyleSheet& sheet, int group);
 // file), so text formatted with them falls back to the normal style.
 void HideFontGroup(richdoc::StyleSheet& sheet, int group);
 
-// The working copy of the editor's sheet: trailing page-own styles (not
-// standard, above 46) are dropped.
-richdoc::StyleSheet FontStylesWorkingCopy(const richdoc::StyleSheet& editorSheet);
+// The working copy both style dialogs take of the editor's sheet: trailing
+// page-own styles (not standard, above 46) are dropped.
+richdoc::StyleSheet StyleDialogWorkingCopy(const richdoc::StyleSheet& editorSheet);
 
 // The preview's editing block and list; Names gets each listed name + "|".
 std::string FontStylesListHtml(const richdoc::StyleSheet& sheet, bool editing, int currentGroup,

@@ -12,6 +12,7 @@ class TemplateStyleManagers : public StyleManagerDialogs {
  public:
   explicit TemplateStyleManagers(QWidget* window) : window_(window) {}
   bool ShowFontStyles(TWebIni& settings) override;
+  bool ShowParagraphStyles(TWebIni& settings) override;
 
  private:
   QWidget* window_;

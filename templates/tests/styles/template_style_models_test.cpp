@@ -7,6 +7,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "platform/testing/temp_folder.h"
 #include "templates/core/styles/font_style_groups.h"
+#include "templates/core/styles/para_style_groups.h"
 
 namespace vlm {
 namespace {
@@ -23,16 +24,16 @@ richdoc::StyleSheet SiteSheetWithOneCustomGroup() {
 FontGroupFields EditedFields(const std::string& name) {
   FontGroupFields fields;
   fields.name = name;
-  fields.fontName = "Georgia";
-  fields.size = "16px";
-  fields.color = 0x996633;
-  fields.backColor = 0x00EEFF;
-  fields.decoration = 2;
-  fields.weight = "600";
-  fields.lineHeight = "140%";
-  fields.textTransform = "uppercase";
-  fields.variant = 1;
-  fields.letterSpacing = "2px";
+  fields.font.fontName = "Georgia";
+  fields.font.size = "16px";
+  fields.font.color = 0x996633;
+  fields.font.backColor = 0x00EEFF;
+  fields.font.decoration = 2;
+  fields.font.weight = "600";
+  fields.font.lineHeight = "140%";
+  fields.font.textTransform = "uppercase";
+  fields.font.variant = 1;
+  fields.font.letterSpacing = "2px";
   fields.textShadow = "text-shadow:1px 1px 2px #000000;";
   fields.linkColor = 0x112233;
   fields.linkBackColor = 0x445566;
@@ -85,12 +86,12 @@ TEST(TemplateStyleModels, AnEmptyLineHeightWritesNoDeclaration) {
   richdoc::StyleSheet sheet = SiteSheetWithOneCustomGroup();
   sheet.textStyles[0].mLineHeight = 130;
   FontGroupFields fields = EditedFields("x");
-  fields.lineHeight.clear();
-  fields.textTransform.clear();
+  fields.font.lineHeight.clear();
+  fields.font.textTransform.clear();
   StoreFontGroup(sheet, 0, fields);
   EXPECT_EQ(sheet.textStyles[0].mFontStyle, "");
   EXPECT_EQ(sheet.textStyles[0].mLineHeight, 100);
-  EXPECT_EQ(ShowFontGroup(sheet, 0).lineHeight, "");
+  EXPECT_EQ(ShowFontGroup(sheet, 0).font.lineHeight, "");
 }
 
 TEST(TemplateStyleModels, HiddenGroupsLeaveTheListButNotTheFile) {
@@ -117,7 +118,7 @@ TEST(TemplateStyleModels, HiddenGroupsLeaveTheListButNotTheFile) {
   richdoc::StyleSheet editor = sheet;
   editor.textStyles.push_back({});
   editor.textStyles.back().standard = false;
-  const richdoc::StyleSheet working = FontStylesWorkingCopy(editor);
+  const richdoc::StyleSheet working = StyleDialogWorkingCopy(editor);
   EXPECT_EQ(working.textStyles.size(), 64u);
 
   SaveFontStyles(editor, working, folder.path());
@@ -129,6 +130,80 @@ TEST(TemplateStyleModels, HiddenGroupsLeaveTheListButNotTheFile) {
   EXPECT_NE(custom.find("hidden=TRUE"), std::string::npos);
   EXPECT_NE(custom.find("quote"), std::string::npos) << "the custom paragraph styles go along";
   EXPECT_EQ(styles.find("Fancy"), std::string::npos);
+}
+
+TEST(TemplateStyleModels, AHeaderItemWritesItsFourAlignmentsAndItsHeadingFont) {
+  richdoc::StyleSheet sheet = SiteSheetWithOneCustomGroup();
+  ParaItemFields fields;
+  fields.name = "title";
+  fields.panelsCss = "background-color:#112233;padding:8px;";
+  fields.borderStyle = 2;
+  fields.borderWidth = "3";
+  fields.padding = "8px";
+  fields.paddingLeft = "3px";
+  fields.textIndent = "12px";
+  fields.lineHeight = "120";
+  fields.heading.fontName = "Georgia";
+  fields.heading.size = "24px";
+  fields.heading.color = 0x336699;
+  fields.heading.bold = true;
+  fields.heading.lineHeight = "1.5em";
+  fields.heading.textTransform = "uppercase";
+  StoreParaItem(sheet, 7, fields);
+
+  const richdoc::ParaAlignment alignments[] = {richdoc::ParaAlignment::Left, richdoc::ParaAlignment::Center,
+                                               richdoc::ParaAlignment::Right, richdoc::ParaAlignment::Justify};
+  for (int position = 0; position < 4; ++position) {
+    const richdoc::ParaStyle& style = sheet.paraStyles[7 + position * 6];
+    EXPECT_EQ(style.alignment, alignments[position]) << position;
+    EXPECT_EQ(style.extraSettings, "<style>background-color:#112233;padding:8px;</style>");
+    EXPECT_EQ(style.styleName, "title");
+    EXPECT_EQ(style.leftIndent, 3) << "a side of its own";
+    EXPECT_EQ(style.rightIndent, 8) << "the all-sides value";
+    EXPECT_EQ(style.firstIndent, 12);
+    EXPECT_EQ(style.lineSpacing, 120);
+  }
+  const richdoc::TextStyle& heading = sheet.textStyles[41];
+  EXPECT_TRUE(heading.jump);
+  EXPECT_EQ(heading.size, 18);
+  EXPECT_EQ(heading.mFontStyle, "line-height:1.5em;text-transform:uppercase;");
+  fields.padding = fields.paddingLeft = "";  // the padding panel shows them from the CSS
+  EXPECT_EQ(ShowParaItem(sheet, 7), fields);
+
+  fields.heading.lineHeight = "140";
+  StoreParaItem(sheet, 7, fields);
+  EXPECT_EQ(sheet.textStyles[41].mFontStyle, "line-height:140%;text-transform:uppercase;") << "a bare number";
+}
+
+TEST(TemplateStyleModels, CustomParagraphStylesAreFoundByNameUntilHidden) {
+  const testing::TempFolder folder;
+  richdoc::StyleSheet sheet = SiteSheetWithOneCustomGroup();  // "quote" at 30
+  sheet.paraStyles[0].lineSpacing = 130;
+  EXPECT_EQ(AddParaGroup(sheet, "boxed"), 34);
+  EXPECT_EQ(AddParaGroup(sheet, "boxed"), 38);
+  EXPECT_EQ(sheet.paraStyles[34].lineSpacing, 130) << "a copy of the default paragraph";
+  EXPECT_EQ(FindCustomParaStyle(sheet, "boxed"), 34) << "the first of two";
+  EXPECT_EQ(GetParaStyleName(sheet, FindCustomParaStyle(sheet, "boxed")), "boxed");
+
+  HideParaGroup(sheet, 34);
+  HideParaGroup(sheet, 0);  // the default paragraph cannot be deleted
+  EXPECT_EQ(FindCustomParaStyle(sheet, "boxed"), 38);
+  HideParaGroup(sheet, 38);
+  EXPECT_EQ(FindCustomParaStyle(sheet, "boxed"), 0);
+  EXPECT_EQ(sheet.paraStyles[0].extraSettings, "");
+
+  std::string names;
+  const std::string list = ParaStylesListHtml(sheet, false, 0, names);
+  EXPECT_EQ(names, "quote|");
+  EXPECT_NE(list.find("<h3>Etiam commodo dui eget wisi</h3>"), std::string::npos);
+  EXPECT_NE(list.find("?delete=30&amp;name=quote"), std::string::npos);
+  EXPECT_EQ(list.find("?delete=0"), std::string::npos);
+
+  SaveParaStyles(sheet, sheet, folder.path());
+  const std::string custom = LoadTextFile(folder.path() + "customstyles.ini");
+  EXPECT_NE(custom.find("boxed"), std::string::npos) << "hidden styles stay in the file";
+  EXPECT_NE(custom.find("Fancy"), std::string::npos) << "the custom text styles go along";
+  EXPECT_NE(LoadTextFile(folder.path() + "template_user/styles.ini").find("[RIDO2000]"), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <functional>
 
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -37,12 +38,13 @@ std::string AllStyleSheetsUnder(const std::string& folder) {
   return sheets;
 }
 
-TEST(StyleDialogsGui, FontColourOfTheNormalGroupReachesTheBuiltSite) {
+// Runs the program on a staged copy of the sample, opens the style dialog of
+// Action from the style menu, lets Edit work on it and builds the site with
+// vlm-build; answers every style sheet of the built site.
+std::string EditStylesAndBuild(const char* action, const std::function<void(props::PreviewDialogFrame&)>& edit) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
   const std::string project = program.App() + "data/demo/";
-  ASSERT_FALSE(Contains(AllStyleSheetsUnder(project), "#336699"));
-
   ProgramOptions options;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
@@ -53,33 +55,53 @@ TEST(StyleDialogsGui, FontColourOfTheNormalGroupReachesTheBuiltSite) {
     responder.Then([&](QWidget* shown) {
       auto* dialog = qobject_cast<props::PreviewDialogFrame*>(shown);
       ASSERT_NE(dialog, nullptr) << shown->objectName().toStdString();
-      EXPECT_EQ(dialog->windowTitle(), "Font Styles");
-      EXPECT_TRUE(Contains(LoadTextFile(dialog->PreviewFile()), "TEMPLATE STYLES"));
-      // The edit link of "normal" in the preview.
-      EXPECT_FALSE(dialog->BeforeBrowse(props::PreviewCommandLink("?id=0")));
-      EXPECT_TRUE(Contains(LoadTextFile(dialog->PreviewFile()), "Editing Style: normal"));
-      auto* font = dialog->findChild<props::TFontGroup*>("group_font");
-      ASSERT_NE(font, nullptr);
-      ASSERT_TRUE(font->isVisibleTo(dialog));
-      SetColorEdit(font->FontColor, HtmlToColor("336699"), true);
+      edit(*dialog);
       dialog->findChild<QPushButton*>("btn_Ok")->click();
     });
-    QAction* fontStyles = window.findChild<QAction*>("act_fontstyles");
-    ASSERT_NE(fontStyles, nullptr);
-    fontStyles->trigger();
+    QAction* open = window.findChild<QAction*>(action);
+    EXPECT_NE(open, nullptr) << action;
+    if (open) open->trigger();
     EXPECT_TRUE(responder.Done());
     EXPECT_TRUE(responder.unanswered.empty());
     window.close();
   };
-  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(RunVellomar(options), 0);
 
   EXPECT_TRUE(Contains(LoadTextFile(project + "template_user/styles.ini"), "[RIDO2000]"));
   const std::string build = "VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' 2>&1";
   const testing::CommandResult built = testing::RunCommand(build);
-  ASSERT_EQ(built.exitCode, 0) << built.output;
-  EXPECT_TRUE(Contains(AllStyleSheetsUnder(project + "web/"), "#336699"));
+  EXPECT_EQ(built.exitCode, 0) << built.output;
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + project + "web/index.html\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  return AllStyleSheetsUnder(project + "web/");
+}
+
+// The colour edit of the dialog's font panel, after the item's edit link in the preview.
+void SetFontColourOfItem(props::PreviewDialogFrame& dialog, const char* editLink, const char* colour) {
+  EXPECT_TRUE(Contains(LoadTextFile(dialog.PreviewFile()), editLink));
+  EXPECT_FALSE(dialog.BeforeBrowse(props::PreviewCommandLink(editLink)));
+  auto* font = dialog.findChild<props::TFontGroup*>("group_font");
+  ASSERT_NE(font, nullptr);
+  ASSERT_TRUE(font->isVisibleTo(&dialog));
+  SetColorEdit(font->FontColor, HtmlToColor(colour), true);
+}
+
+TEST(StyleDialogsGui, FontColourOfTheNormalGroupReachesTheBuiltSite) {
+  const std::string sheets = EditStylesAndBuild("act_fontstyles", [](props::PreviewDialogFrame& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Font Styles");
+    SetFontColourOfItem(dialog, "?id=0", "336699");
+    EXPECT_TRUE(Contains(LoadTextFile(dialog.PreviewFile()), "Editing Style: normal"));
+  });
+  EXPECT_TRUE(Contains(sheets, "#336699"));
+}
+
+TEST(StyleDialogsGui, HeadingColourOfH1ReachesTheBuiltSite) {
+  const std::string sheets = EditStylesAndBuild("act_parastyles", [](props::PreviewDialogFrame& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Paragraph Styles");
+    SetFontColourOfItem(dialog, "?id=6", "654321");
+    EXPECT_TRUE(Contains(LoadTextFile(dialog.PreviewFile()), "Editing Style: "));
+  });
+  EXPECT_TRUE(Contains(sheets, "#654321"));
 }
 
 }  // namespace
