@@ -24,6 +24,12 @@ void PopupWatch::Remove() {
   installed_ = false;
 }
 
+void PopupWatch::Release(const QWidget* form) {
+  if (form_ != form) return;
+  form_ = nullptr;
+  Remove();
+}
+
 bool PopupWatch::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
   if (press && form_ && watched->isWidgetType()) {

@@ -17,6 +17,8 @@ class PopupWatch : public QObject {
   void Watch(QWidget* form);
   // Removes the filter (the close handler of the main window, or the form closing).
   void Remove();
+  // Removes the filter when Form is the one watched (the form closing itself).
+  void Release(const QWidget* form);
   bool Installed() const { return installed_; }
 
  protected:

@@ -1,11 +1,13 @@
 #include "shell/gui/window/site_dialogs_host.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 
+#include "shell/gui/ribbon/template_pages_bar.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/project/program_state.h"
@@ -62,12 +64,20 @@ void InstallSiteDialogs(MainWindow& window) {
   QAction* templateSettings = BoundCommand(window, "actTemplateSettings", "Advanced Settings",
                                            [] { ShowTemplateSettings(kGlobalTemplatePage); });
   if (RibbonGroup* group = Group(window, "Project Template", "Template")) group->AddAction(templateSettings);
-  QAction* addPage = BoundCommand(window, "action_file_add", "Add Page", [] { ShowNewPageDialog(0); });
+  BoundCommand(window, "action_file_add", "Add Page", [] { ShowNewPageDialog(0); });
+  // Blank: a click adds a blank page, its drop-down offers the template pages.
+  QAction* blank = BoundCommand(window, "actBlankPage", "Blank", [] { ShowNewPageDialog(0); });
+  auto blankAnchor = std::make_shared<QPointer<QToolButton>>();
+  QAction* templatePages = BoundCommand(window, "actTemplatePages", "Template Pages",
+                                        [&window, blankAnchor] { ShowTemplatePagesBar(window, *blankAnchor); });
+  auto* blankMenu = new QMenu(&window);
+  blankMenu->addAction(templatePages);
+  blank->setMenu(blankMenu);
   auto anchor = std::make_shared<QPointer<QToolButton>>();
   QAction* livePages =
       BoundCommand(window, "actLivePages", "Live Pages", [&window, anchor] { ShowLivePages(window, *anchor); });
   if (RibbonGroup* group = Group(window, "Editing Tools", "Insert Page")) {
-    group->AddAction(addPage);
+    *blankAnchor = group->AddAction(blank);
     *anchor = group->AddAction(livePages);
   }
   window.SetCommandHandler("actOptions", [&window] { ShowApplicationOptions(&window); });
