@@ -6,6 +6,8 @@
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
+#include "commands/gui/mobile/mobile_colors2_dialog.h"
+#include "commands/gui/mobile/mobile_page_dialog.h"
 #include "commands/gui/pagedialogs/advanced_page_settings_dialog.h"
 #include "commands/gui/pagedialogs/keywords_dialog.h"
 #include "commands/gui/pagedialogs/page_protection_dialog.h"
@@ -135,6 +137,7 @@ class ProgramRibbonServices : public TemplateEditingRibbonServices {
   void ShowSiteSearch() override { vlm::ShowSiteSearch(&window_); }
   void ShowReplaceDialog() override { vlm::ShowSiteReplace(&window_); }
   void ShowKeywordsDialog() override { vlm::ShowKeywordsDialog(&window_); }
+  void OpenMobilePageEditor() override { EditMobilePage(&window_); }
   void ShowAdvancedPageSettings() override { vlm::ShowAdvancedPageSettings(&window_); }
   std::optional<bool> EditPageProtection(const PageProtectionRequest& request) override {
     return vlm::EditPageProtection(&window_, request.pageType, request.pageId, request.settingsProtected);
@@ -212,6 +215,12 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
     PostIfEditing(dm().tabWeb);
     ShowBrokenLinks(&window);
   });
+  window.SetCommandHandler("actMobilePages", [&window] {
+    if (AppState() == kProjectBound) ShowMobilePagesStyle(&window);
+  });
+  // The style of all mobile pages sits beside the current page's mobile version.
+  if (auto* mobile = window.Ribbon().Page("Page Settings")->findChild<RibbonGroup*>("group_Mobile"))
+    mobile->AddAction(window.Action("actMobilePages"));
   window.SetCommandHandler("actProjectNotes", [&window] {
     if (AppState() != kProjectBound || Project() == nullptr) return;
     ShowProjectNotes(&window, Project()->name, Project()->folder);

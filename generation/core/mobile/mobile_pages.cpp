@@ -22,17 +22,16 @@
 #include "site/core/table/tdm.h"
 
 namespace vlm {
-namespace {
 
-// An unchanged page keeps its file; a failed write is tried once more after
-// a moment (a virus scanner or an upload may hold the file briefly).
-bool SaveMobilePage(const std::string& file, const std::string& page) {
+// A failed write is tried once more after a moment (a virus scanner or an
+// upload may hold the file briefly).
+bool SaveMobilePageFile(const std::string& file, const std::string& page) {
   if (SaveTextFileWhenChanged(file, page, true) != SaveOutcome::kFailed) return true;
   SleepMs(500);
   return SaveTextFileWhenChanged(file, page, true) != SaveOutcome::kFailed;
 }
 
-MobilePageTarget TargetOf(const TWebIni& settings, Dataset& pages) {
+MobilePageTarget MobilePageTargetOf(const TWebIni& settings, Dataset& pages) {
   MobilePageTarget target;
   target.folder = GetPageFolder(pages, true);
   target.mobileFileName = GetMobilePageFileName(pages, &pages, false);
@@ -47,8 +46,6 @@ MobilePageTarget TargetOf(const TWebIni& settings, Dataset& pages) {
   return target;
 }
 
-}  // namespace
-
 void RenderMobilePages(TWebTemplate& engine, bool showProgress) {
   TWebIni& settings = engine.settings;
   Dataset& pages = engine.dataset;
@@ -57,12 +54,12 @@ void RenderMobilePages(TWebTemplate& engine, bool showProgress) {
   for (int lastId = -1; !pages.Eof() && FieldIntOrZero(pages, "W_ID") != lastId; pages.Next()) {
     const int pageId = FieldIntOrZero(pages, "W_ID");
     if (GetPageMobileState(pages, true) != 2) {
-      const MobilePageTarget target = TargetOf(settings, pages);
+      const MobilePageTarget target = MobilePageTargetOf(settings, pages);
       const std::string copy = settings.ProjectFolder() + "tempmobile/" + target.folder + target.mobileFileName;
       if (PathExists(copy)) {
         const std::string page = AssembleMobilePage(engine, target, LoadTextFile(copy));
         const std::string file = target.webFolderPath + target.mobileFileName;
-        if (!SaveMobilePage(file, page)) failed.push_back(file);
+        if (!SaveMobilePageFile(file, page)) failed.push_back(file);
         if (showProgress)
           ShowBuildProgress("Processing Mobile Page [" + UrlDecode(FieldTextOrEmpty(pages, "W_MENUNAME")) + " (" +
                             std::to_string(pageId) + ")]");

@@ -20,6 +20,13 @@ struct MobilePageTarget {
   int pageId = 0;
 };
 
+// Writes a mobile page; an unchanged page keeps its file. False when the
+// write failed twice.
+bool SaveMobilePageFile(const std::string& file, const std::string& page);
+
+// The target of the record Pages stands on.
+MobilePageTarget MobilePageTargetOf(const TWebIni& settings, Dataset& pages);
+
 // The finished mobile page from the rendered Body; Engine's dataset stands
 // on the page's record.
 std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& target, std::string body);

@@ -21,9 +21,7 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
-namespace {
 
-// The size of a picture from its header, without decoding it.
 bool ProbePictureSize(const std::string& bytes, const std::string& format, int& width, int& height) {
   QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
   QBuffer buffer(&data);
@@ -35,6 +33,8 @@ bool ProbePictureSize(const std::string& bytes, const std::string& format, int& 
   height = size.height();
   return true;
 }
+
+namespace {
 
 // The record's stored document, exported in memory.
 class DocumentPageExporter : public PageExporter {

@@ -43,6 +43,10 @@ PageExporter* setPageExporter(PageExporter* exporter);
 PageExportResult ExportStoredDocument(const TWebIni& settings, const std::string& storedPage, int pageId,
                                       ExportContext& context, const PageExportRequest& request);
 
+// The size of a picture from its header, without decoding it (a picture
+// resolver's probe).
+bool ProbePictureSize(const std::string& bytes, const std::string& format, int& width, int& height);
+
 // The project's output choices as the content writers read them.
 ExportProject ExportProjectOf(const TWebIni& settings);
 

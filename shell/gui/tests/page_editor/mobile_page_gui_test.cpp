@@ -1,0 +1,135 @@
+// Page Settings ▸ Mobile Page in the running program: the page's mobile
+// body, menu choice and detection are stored and its mobile file written.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <filesystem>
+
+#include "commands/gui/mini_editor/mini_editor.h"
+#include "commands/gui/mobile/mobile_colors2_dialog.h"
+#include "commands/gui/mobile/mobile_page_dialog.h"
+#include "properties/gui/panels/font_group.h"
+#include "site/core/settings/web_ini.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "platform/dataset/dataset.h"
+#include "platform/testing/command_output.h"
+#include "shell/gui/tests/staged_program.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+
+namespace vlm {
+namespace {
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+  return count;
+}
+
+TEST(MobilePageGui, TheIndexPagesMobileVersionIsWrittenWithItsDetection) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string web = program.App() + "data/demo/web/";
+  std::string mobileFile, scripts, mobileTitle;
+  testing::RecordingSink messages;
+
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    auto* button = window.findChild<QToolButton*>("btn_mobilepage");
+    ASSERT_NE(button, nullptr);
+    testing::ModalResponder responder;
+    responder.Then([](QWidget* widget) {
+      auto* dialog = qobject_cast<Tfrm_mobilepage*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_TRUE(dialog->btn_mode_html->isHidden());
+      dialog->MiniEditor().Editor().InsertText("Pocket-sized greetings");
+      dialog->dbed_mobileTitle->setText("Pocket home");
+      dialog->cmb_mobiledetection->setCurrentIndex(2);
+      dialog->cmb_mobileoption->setCurrentIndex(1);
+      dialog->btn_Ok->click();
+    });
+    button->click();
+    EXPECT_TRUE(responder.Done());
+    Dataset& pages = dm().tabWeb;
+    ASSERT_EQ(pages.FieldByName("W_ID").AsInteger(), testing::kSampleIndexPageId);
+    scripts = pages.FieldByName("W_PAGESCRIPTS").AsString();
+    mobileTitle = pages.FieldByName("W_MOBILETITLE").AsString();
+    EXPECT_TRUE(pages.FieldByName("W_MOBILEON").AsBoolean());
+    mobileFile = GetPageFolder(pages, false) + GetMobilePageFileName(pages, &dm().tabWeb_clone, false);
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  for (const auto& message : messages.messages) ADD_FAILURE() << message.text;
+  EXPECT_EQ(CountOf(scripts, "<!--mobile_detection-->"), 1) << scripts;
+  EXPECT_EQ(mobileTitle, "Pocket home");
+  ASSERT_TRUE(std::filesystem::exists(web + mobileFile)) << mobileFile;
+  const std::string page = LoadTextFile(web + mobileFile);
+  EXPECT_TRUE(Contains(page, "Pocket-sized greetings")) << page;
+  EXPECT_TRUE(Contains(page, "Pocket home"));
+  EXPECT_TRUE(std::filesystem::exists(program.App() + "data/demo/tempmobile/" + mobileFile));
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + mobileFile + "'");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+}
+
+TEST(MobilePageGui, MobilePagesStyleStoresThePickedElementsColourForTheBuild) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  std::string elementCss, picked;
+
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    QAction* command = window.Action("actMobilePages");
+    ASSERT_TRUE(command && command->isEnabled());
+    testing::ModalResponder responder;
+    responder.Then([&](QWidget* widget) {
+      auto* dialog = qobject_cast<Tfrm_mobilecolors2*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      const QUrl preview = QUrl::fromLocalFile(QString::fromStdString(program.App() + "data/demo/web/documents/"
+                                                                                      "temp_index_mobile.html"));
+      EXPECT_TRUE(std::filesystem::exists(preview.toLocalFile().toStdString()));
+      EXPECT_FALSE(dialog->PreviewNavigation(QUrl(preview.toString() + "?action=edit_title&")));
+      picked = dialog->CurrentElement();
+      EXPECT_FALSE(dialog->group_font->isHidden());
+      dialog->group_font->FontColor->setText("d02030");
+      emit dialog->group_font->editExit(dialog->group_font);
+      dialog->btn_Ok->click();
+    });
+    command->trigger();
+    EXPECT_TRUE(responder.Done());
+    elementCss = WebIni()->MOBILE_CSS;
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(picked, "title");
+  EXPECT_TRUE(Contains(elementCss, "<title>")) << elementCss;
+  EXPECT_TRUE(Contains(LowerAscii(elementCss), "d02030")) << elementCss;
+  const std::string runtime = LoadTextFile(program.App() + "data/demo/template/textstyles.css");
+  EXPECT_TRUE(Contains(LowerAscii(runtime), "#i_title{")) << "the runtime styles carry the mobile menu CSS";
+  EXPECT_TRUE(Contains(LowerAscii(runtime), "d02030")) << runtime.substr(0, 2000);
+}
+
+}  // namespace
+}  // namespace vlm
