@@ -11,12 +11,10 @@ namespace vlm {
 
 std::string FillBlockColors(std::string_view css, std::string_view colorText) {
   const std::string section = ChunkBetween(css, "/*blocks*/", "/*endblocks*/");
-  if (section.empty())
-    return std::string(css);
+  if (section.empty()) return std::string(css);
   const TColor color = HtmlToColor(colorText);
   std::string filled = section;
-  for (const auto &[n, step] :
-       {std::pair{1, 32}, std::pair{2, 16}, std::pair{3, 8}}) {
+  for (const auto& [n, step] : {std::pair{1, 32}, std::pair{2, 16}, std::pair{3, 8}}) {
     std::string mid, far, base;
     GetColorShades(step, color, mid, far, base);
     const std::string text = ColorToHtml(ContrastTextColor(HtmlToColor(base)));
@@ -29,4 +27,4 @@ std::string FillBlockColors(std::string_view css, std::string_view colorText) {
   return ReplaceAll(css, section, filled);
 }
 
-} // namespace vlm
+}  // namespace vlm

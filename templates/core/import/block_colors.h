@@ -12,4 +12,4 @@ namespace vlm {
 // colour on the base shade. Text outside the section is left alone.
 std::string FillBlockColors(std::string_view css, std::string_view colorText);
 
-} // namespace vlm
+}  // namespace vlm

@@ -15,34 +15,25 @@
 
 namespace vlm {
 
-ExportConversionResult ConvertExportedTemplate(const ExportConversion &job) {
-  return ExportConverter(job).Convert();
-}
+ExportConversionResult ConvertExportedTemplate(const ExportConversion& job) { return ExportConverter(job).Convert(); }
 
-std::string ExportedPageVersion(const std::string &pageText) {
+std::string ExportedPageVersion(const std::string& pageText) {
   return ExtractBetweenTrimmed(pageText, "Created by Artisteer v", "\r\n");
 }
 
 ExportConverter::ExportConverter(ExportConversion job) : job_(std::move(job)) {}
 
-std::string ExportConverter::P(const std::string &pattern) const {
-  return Prefixed(pattern, job_.cssPrefix);
-}
+std::string ExportConverter::P(const std::string& pattern) const { return Prefixed(pattern, job_.cssPrefix); }
 
 ExportConversionResult ExportConverter::Convert() {
-  styleSheet_ = richdoc::ReadStyleSection(
-      richdoc::LoadProfile(Art("textstyles.ini")), "RIDO2000");
+  styleSheet_ = richdoc::ReadStyleSection(richdoc::LoadProfile(Art("textstyles.ini")), "RIDO2000");
   const std::string images = job_.workFolder + "images/";
   CleanFolder(images, "*.map");
   CleanFolder(images, "*.src");
-  if (IsFile(job_.sourceFolder + "style.css") && !StyleSheetPhase())
-    return {0, false, job_.cssPrefix};
+  if (IsFile(job_.sourceFolder + "style.css") && !StyleSheetPhase()) return {0, false, job_.cssPrefix};
   CleanPostContentRules();
   if (Contains(cssText_, "art-blockcontent-body"))
-    blockPadding_ = ParseInt(
-        StripPx(ExtractBetween(RuleChunk(cssText_, "art-blockcontent-body"),
-                               "padding:", ";")),
-        0);
+    blockPadding_ = ParseInt(StripPx(ExtractBetween(RuleChunk(cssText_, "art-blockcontent-body"), "padding:", ";")), 0);
 
   // The page as the header step read it; empty when that step did not run.
   hasHMenu_ = Contains(pageText_, P("<ul class=\"art-hmenu\">"));
@@ -50,25 +41,18 @@ ExportConversionResult ExportConverter::Convert() {
   vMenuOnly_ = hasVMenu_ && !hasHMenu_;
   if (Contains(cssText_, P("ul.art-vmenu ul a"))) {
     if (!vMenuOnly_) {
-      cssText_ = ReplaceAll(cssText_, P("ul.art-vmenu ul a"),
-                            P("ul.art-vmenu a.ssmenu"));
-      cssText_ = ReplaceFirst(
-          cssText_,
-          P("ul.art-vmenu ul li a:hover, ul.art-vmenu ul li a:hover.active"),
-          P("ul.art-vmenu a.ssmenu:hover, ul.art-vmenu a.ssmenu:hover.active"));
-      cssText_ = ReplaceFirst(cssText_, P("ul.art-vmenu ul li a.active"),
-                              P("ul.art-vmenu .ssmenu.active"));
+      cssText_ = ReplaceAll(cssText_, P("ul.art-vmenu ul a"), P("ul.art-vmenu a.ssmenu"));
+      cssText_ = ReplaceFirst(cssText_, P("ul.art-vmenu ul li a:hover, ul.art-vmenu ul li a:hover.active"),
+                              P("ul.art-vmenu a.ssmenu:hover, ul.art-vmenu a.ssmenu:hover.active"));
+      cssText_ = ReplaceFirst(cssText_, P("ul.art-vmenu ul li a.active"), P("ul.art-vmenu .ssmenu.active"));
     }
     hasVMenuSubCss_ = true;
   }
-  for (int pass = 0; pass < 2; ++pass)
-    cssText_ = ReplaceAll(cssText_, "\r\n\r\n", "\r\n");
+  for (int pass = 0; pass < 2; ++pass) cssText_ = ReplaceAll(cssText_, "\r\n\r\n", "\r\n");
   CopyScriptAndExtras();
 
   areaCounter_ = 1;
-  const int kind = IsFile(job_.sourceFolder + job_.pageFileName)
-                       ? PagePhase()
-                       : kExportBothMenus;
+  const int kind = IsFile(job_.sourceFolder + job_.pageFileName) ? PagePhase() : kExportBothMenus;
   return {kind, pngHeaderConverted_, job_.cssPrefix};
 }
 
@@ -81,12 +65,11 @@ void ExportConverter::CleanPostContentRules() {
   RemoveRule(cssText_, P("li p, .art-postcontent li p,"));
   RemoveRule(cssText_, P("blockquote a, .art-postcontent"));
   RemoveRule(cssText_, "blockquote p,");
-  while (Contains(cssText_, P(".art-postcontent")))
-    RemoveRule(cssText_, P(".art-postcontent"));
+  while (Contains(cssText_, P(".art-postcontent"))) RemoveRule(cssText_, P(".art-postcontent"));
 }
 
 void ExportConverter::CopyScriptAndExtras() {
-  const std::string &source = job_.sourceFolder;
+  const std::string& source = job_.sourceFolder;
   const std::string images = job_.workFolder + "images/";
   CopyFileTo(source + "container.swf", images + "container.swf");
   if (IsFile(job_.workFolder + "cti_0.map"))
@@ -97,17 +80,15 @@ void ExportConverter::CopyScriptAndExtras() {
   // The script's pictures move to the site's images folder, and its slider is
   // renamed so it does not clash with the program's own slideshow script.
   std::string script = LoadTextFile(source + "script.js");
-  static constexpr std::string_view kScriptSteps[][2] = {
-      {"images/header.png", "../images/cti_0.png"},
-      {"images/header.jpg", "../images/cti_0.jpg"},
-      {"'images/", "'../images/"},
-      {"$(\"iframe[src]\")", "$(\".iframe[src]\")"},
-      {"var Slider", "var SliderA"},
-      {"$.fn.slider", "$.fn.sliderA"},
-      {"new Slider", "new SliderA"},
-      {"slideContainer.slider({", "slideContainer.sliderA({"}};
-  for (const auto &step : kScriptSteps)
-    script = ReplaceAll(script, step[0], step[1]);
+  static constexpr std::string_view kScriptSteps[][2] = {{"images/header.png", "../images/cti_0.png"},
+                                                         {"images/header.jpg", "../images/cti_0.jpg"},
+                                                         {"'images/", "'../images/"},
+                                                         {"$(\"iframe[src]\")", "$(\".iframe[src]\")"},
+                                                         {"var Slider", "var SliderA"},
+                                                         {"$.fn.slider", "$.fn.sliderA"},
+                                                         {"new Slider", "new SliderA"},
+                                                         {"slideContainer.slider({", "slideContainer.sliderA({"}};
+  for (const auto& step : kScriptSteps) script = ReplaceAll(script, step[0], step[1]);
   RemoveChunk(script, "/* begin Flash */", "/* end Flash */");
   SaveTextFile(images + "script.js", script);
 
@@ -115,4 +96,4 @@ void ExportConverter::CopyScriptAndExtras() {
     CompactExportedCssFile(job_.workFolder + "style.ie7.css");
 }
 
-} // namespace vlm
+}  // namespace vlm

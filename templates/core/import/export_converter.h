@@ -17,11 +17,10 @@
 namespace vlm {
 
 struct ExportConversion {
-  std::string sourceFolder; // the exported page's folder, ending with "/"
-  std::string workFolder;   // where the template is assembled, ending with "/"
-  std::string pageFileName; // the page's plain file name
-  std::string
-      sharedFolder; // the store's ___shared/ folder, with art/ and images/
+  std::string sourceFolder;  // the exported page's folder, ending with "/"
+  std::string workFolder;    // where the template is assembled, ending with "/"
+  std::string pageFileName;  // the page's plain file name
+  std::string sharedFolder;  // the store's ___shared/ folder, with art/ and images/
   std::string cssPrefix = "art-";
 };
 
@@ -29,8 +28,8 @@ struct ExportConversionResult {
   // 0 when the user cancelled the prefix question; otherwise 1 (horizontal
   // and vertical menu, or no page), 4 (horizontal menu only) or 2.
   int menuKind = 0;
-  bool pngHeaderConverted = false; // the PNG header became images/cti_0.png
-  std::string cssPrefix; // the prefix the sheet uses, asked when needed
+  bool pngHeaderConverted = false;  // the PNG header became images/cti_0.png
+  std::string cssPrefix;            // the prefix the sheet uses, asked when needed
 };
 
 // Menu kinds of the converted template.
@@ -39,17 +38,17 @@ inline constexpr int kExportVerticalMenu = 2;
 inline constexpr int kExportHorizontalMenu = 4;
 
 // Runs the whole conversion. Throws FileError when a file cannot be written.
-ExportConversionResult ConvertExportedTemplate(const ExportConversion &job);
+ExportConversionResult ConvertExportedTemplate(const ExportConversion& job);
 
 // The version text the exporter writes into its page ("" when absent).
-std::string ExportedPageVersion(const std::string &pageText);
+std::string ExportedPageVersion(const std::string& pageText);
 
 class ExportConverter {
-public:
+ public:
   explicit ExportConverter(ExportConversion job);
   ExportConversionResult Convert();
 
-private:
+ private:
   // The style sheet phase (export_css_phase.cpp); false when cancelled.
   bool StyleSheetPhase();
   bool CheckPrefix();
@@ -63,8 +62,7 @@ private:
   void CopyScriptAndExtras();
 
   // Editor text styles (export_text_styles.cpp).
-  void SetTextStyleFromCss(const std::string &selector,
-                           const std::string &altSelector, int styleIndex);
+  void SetTextStyleFromCss(const std::string& selector, const std::string& altSelector, int styleIndex);
   void SetBodyTextStyles();
   void WriteTextStyles();
 
@@ -82,21 +80,17 @@ private:
   void FinishEditorStyles();
 
   // Sidebars (export_sidebars.cpp).
-  void ConvertSidebar(const std::string &name, int bound, int areaWidth,
-                      bool firstSidebar);
+  void ConvertSidebar(const std::string& name, int bound, int areaWidth, bool firstSidebar);
   std::string AreaDivision(int width) const;
 
   // Menu and button styles (export_menu_css.cpp).
   void ConvertHMenuCss();
   void MakeButtonImages();
   void FillDualFontColour();
-  void ReplaceInSettings(const std::string &oldText,
-                         const std::string &newText);
+  void ReplaceInSettings(const std::string& oldText, const std::string& newText);
 
-  std::string P(const std::string &pattern) const;
-  std::string Art(const std::string &name) const {
-    return job_.sharedFolder + "art/" + name;
-  }
+  std::string P(const std::string& pattern) const;
+  std::string Art(const std::string& name) const { return job_.sharedFolder + "art/" + name; }
 
   ExportConversion job_;
   richdoc::StyleSheet styleSheet_;
@@ -104,16 +98,13 @@ private:
   bool hasJpegHeader_ = false, hasPngHeader_ = false;
   bool jpegHeaderConverted_ = false, pngHeaderConverted_ = false;
   bool hasHMenu_ = false, vMenuOnly_ = false, hasVMenu_ = false;
-  bool processHeader_ = false, hasButton_ = false, hasVMenuSubCss_ = false,
-       responsive_ = false;
+  bool processHeader_ = false, hasButton_ = false, hasVMenuSubCss_ = false, responsive_ = false;
   TCssFontStyle headingFont_, workFont_;
   std::string cssText_, pageText_, siteIniText_, wideMenuIniText_;
   std::string exportedCss_, stockImages_, bodyDeclarations_, pageHeaderBlock_;
-  std::string bodyFontFamily_, bodyColor_, linkColor_, linkHoverColor_,
-      linkVisitedColor_, linkDecoration_;
+  std::string bodyFontFamily_, bodyColor_, linkColor_, linkHoverColor_, linkVisitedColor_, linkDecoration_;
   int menuKind_ = 0, areaCounter_ = 1;
-  int sidebar1Width_ = 0, sidebar2Width_ = 0, blockPadding_ = 0,
-      itemHeight_ = 0;
+  int sidebar1Width_ = 0, sidebar2Width_ = 0, blockPadding_ = 0, itemHeight_ = 0;
 };
 
-} // namespace vlm
+}  // namespace vlm

@@ -19,31 +19,28 @@ std::string RuleDeclarations(std::string_view css, std::string_view selector);
 std::string RuleChunk(std::string_view css, std::string_view selector);
 // Takes the first occurrence of Selector's rule chunk out of Css (ignoring
 // case).
-void RemoveRule(std::string &css, std::string_view selector);
+void RemoveRule(std::string& css, std::string_view selector);
 // The first chunk from Start to the next End (both included), found ignoring
 // case, as it stands in Text; empty when either is missing.
-std::string ChunkBetween(std::string_view text, std::string_view start,
-                         std::string_view end);
+std::string ChunkBetween(std::string_view text, std::string_view start, std::string_view end);
 // Takes the first chunk from Start to End out of Text.
-void RemoveChunk(std::string &text, std::string_view start,
-                 std::string_view end);
+void RemoveChunk(std::string& text, std::string_view start, std::string_view end);
 
 // Takes Property's first declaration (up to and including its ";") out of
 // Rule. The name only counts at the start of a declaration, so "color:"
 // never matches inside "background-color:".
-void RemoveDeclaration(std::string &rule, std::string_view property);
+void RemoveDeclaration(std::string& rule, std::string_view property);
 
 // A sidebar's width in pixels from its rule in Css. A percentage is taken of
 // the sheet's width ("min-width" does not count; without a width in the
 // first sheet rule, the next rule written exactly SheetSelector + "{"
 // counts), rounded half to even, and a result below 50 becomes 150.
-int SidebarWidthOf(std::string_view css, std::string_view sidebarSelector,
-                   std::string_view sheetSelector);
+int SidebarWidthOf(std::string_view css, std::string_view sidebarSelector, std::string_view sheetSelector);
 
 // Rewrites a style sheet into one rule a line ("selector{decl;decl;}"), with
 // empty lines dropped and the common upper-case property names lowered.
 std::string CompactExportedCss(std::string_view css);
 // The same over a file, written back in place; a missing file stays missing.
-void CompactExportedCssFile(const std::string &fileName);
+void CompactExportedCssFile(const std::string& fileName);
 
-} // namespace vlm
+}  // namespace vlm

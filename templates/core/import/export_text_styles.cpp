@@ -21,8 +21,7 @@
 namespace vlm {
 namespace {
 
-constexpr int kTextStylesWritten =
-    48; // 0–39 body and link styles, 40–45 headings, two spare
+constexpr int kTextStylesWritten = 48;  // 0–39 body and link styles, 40–45 headings, two spare
 
 TCssFontStyle ParsedFont(std::string_view css) {
   TCssFontStyle font;
@@ -30,18 +29,14 @@ TCssFontStyle ParsedFont(std::string_view css) {
   return font;
 }
 
-const std::string &FirstSet(const std::string &first,
-                            const std::string &second) {
+const std::string& FirstSet(const std::string& first, const std::string& second) {
   return first.empty() ? second : first;
 }
 
-} // namespace
+}  // namespace
 
-void ExportConverter::SetTextStyleFromCss(const std::string &selector,
-                                          const std::string &altSelector,
-                                          int styleIndex) {
-  std::string declarations = RuleDeclarations(cssText_, selector),
-              rule = RuleChunk(cssText_, selector);
+void ExportConverter::SetTextStyleFromCss(const std::string& selector, const std::string& altSelector, int styleIndex) {
+  std::string declarations = RuleDeclarations(cssText_, selector), rule = RuleChunk(cssText_, selector);
   if (declarations.empty() && !altSelector.empty()) {
     declarations = RuleDeclarations(cssText_, "\r\n" + altSelector);
     rule = RuleChunk(cssText_, "\r\n" + altSelector);
@@ -53,37 +48,30 @@ void ExportConverter::SetTextStyleFromCss(const std::string &selector,
     cssText_ = ReplaceFirst(cssText_, rule, edited);
   }
   workFont_ = ParsedFont(declarations);
-  if (static_cast<int>(styleSheet_.textStyles.size()) <= styleIndex)
-    styleSheet_.textStyles.resize(styleIndex + 1);
-  richdoc::TextStyle &style = styleSheet_.textStyles[styleIndex];
+  if (static_cast<int>(styleSheet_.textStyles.size()) <= styleIndex) styleSheet_.textStyles.resize(styleIndex + 1);
+  richdoc::TextStyle& style = styleSheet_.textStyles[styleIndex];
 
-  const std::string &family = FirstSet(workFont_.Family, headingFont_.Family);
-  if (!family.empty())
-    style.fontName = CssFamilyToFontName(family, true);
+  const std::string& family = FirstSet(workFont_.Family, headingFont_.Family);
+  if (!family.empty()) style.fontName = CssFamilyToFontName(family, true);
   const int pixels = ParseInt(FirstSet(workFont_.Size, headingFont_.Size), 20);
   style.size = static_cast<int>(RoundHalfEvenToInt(pixels / 1.33));
-  const std::string &colour = FirstSet(workFont_.Color, headingFont_.Color);
-  if (!colour.empty())
-    style.color = HtmlToColor(colour);
+  const std::string& colour = FirstSet(workFont_.Color, headingFont_.Color);
+  if (!colour.empty()) style.color = HtmlToColor(colour);
   style.italic = LowerAscii(workFont_.FontStyle) == "italic";
-  const std::string &lineHeight =
-      FirstSet(workFont_.LineHeight, headingFont_.LineHeight);
+  const std::string& lineHeight = FirstSet(workFont_.LineHeight, headingFont_.LineHeight);
   if (Contains(lineHeight, "%")) {
     style.mFontStyle += "line-height:" + lineHeight + ";";
   } else if (const int linePixels = ParseInt(lineHeight, 0); linePixels > 0) {
-    style.mLineHeight = -linePixels; // negative: pixels
+    style.mLineHeight = -linePixels;  // negative: pixels
   }
-  if (!workFont_.Variant.empty() || !headingFont_.Variant.empty())
-    style.mVariant = 1;
+  if (!workFont_.Variant.empty() || !headingFont_.Variant.empty()) style.mVariant = 1;
 }
 
 void ExportConverter::SetBodyTextStyles() {
   const std::string body = P(".art-PostContent, .art-PostContent p");
-  for (int n = 0; n < 4; ++n)
-    SetTextStyleFromCss(body, P("#art-main"), n);
+  for (int n = 0; n < 4; ++n) SetTextStyleFromCss(body, P("#art-main"), n);
   std::string declarations = RuleDeclarations(cssText_, body);
-  if (declarations.empty())
-    declarations = RuleDeclarations(cssText_, P("#art-main"));
+  if (declarations.empty()) declarations = RuleDeclarations(cssText_, P("#art-main"));
   workFont_ = ParsedFont(declarations + bodyDeclarations_);
   bodyFontFamily_ = workFont_.Family;
   bodyColor_ = workFont_.Color;
@@ -92,33 +80,25 @@ void ExportConverter::SetBodyTextStyles() {
 void ExportConverter::WriteTextStyles() {
   if (static_cast<int>(styleSheet_.textStyles.size()) < kTextStylesWritten)
     styleSheet_.textStyles.resize(kTextStylesWritten);
-  const std::string fontName =
-      bodyFontFamily_.empty() ? std::string()
-                              : CssFamilyToFontName(bodyFontFamily_, false);
+  const std::string fontName = bodyFontFamily_.empty() ? std::string() : CssFamilyToFontName(bodyFontFamily_, false);
   for (int n = 0; n < 40; ++n) {
-    richdoc::TextStyle &style = styleSheet_.textStyles[n];
-    if (!fontName.empty())
-      style.fontName = fontName;
-    if (!bodyColor_.empty())
-      style.color = HtmlToColor(bodyColor_);
-    if (!style.jump)
-      continue;
-    if (!linkColor_.empty())
-      style.color = HtmlToColor(linkColor_);
-    if (!linkHoverColor_.empty())
-      style.hoverColor = HtmlToColor(linkHoverColor_);
-    if (!linkVisitedColor_.empty())
-      style.visitedColor = HtmlToColor(linkVisitedColor_);
-    if (linkDecoration_ == "none")
-      style.bold = style.italic = style.underline = style.strikeOut = false;
+    richdoc::TextStyle& style = styleSheet_.textStyles[n];
+    if (!fontName.empty()) style.fontName = fontName;
+    if (!bodyColor_.empty()) style.color = HtmlToColor(bodyColor_);
+    if (!style.jump) continue;
+    if (!linkColor_.empty()) style.color = HtmlToColor(linkColor_);
+    if (!linkHoverColor_.empty()) style.hoverColor = HtmlToColor(linkHoverColor_);
+    if (!linkVisitedColor_.empty()) style.visitedColor = HtmlToColor(linkVisitedColor_);
+    if (linkDecoration_ == "none") style.bold = style.italic = style.underline = style.strikeOut = false;
   }
-  SaveTextStylesToIni(styleSheet_, styleSheet_,
-                      job_.workFolder + "textstyles.ini", "RIDO2000", 0,
+  SaveTextStylesToIni(styleSheet_, styleSheet_, job_.workFolder + "textstyles.ini", "RIDO2000", 0,
                       kTextStylesWritten - 1);
   ExportContext context;
   std::string css;
-  SaveCssToStream(styleSheet_, 0, context, CssBodyBox{}, css);
+  CssBodyBox editor;
+  editor.color = clWhite;  // the import dialog's editor background replaces it
+  SaveCssToStream(styleSheet_, 0, context, editor, css);
   SaveTextFile(job_.workFolder + "textstyles.css", css);
 }
 
-} // namespace vlm
+}  // namespace vlm

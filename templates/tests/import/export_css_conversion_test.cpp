@@ -26,31 +26,23 @@ TEST(ExportCssConversion, BlockColoursFillOnlyTheBlocksSection) {
   const std::string filled = FillBlockColors(css, "336699");
   std::string mid, far, base;
   GetColorShades(32, HtmlToColor("336699"), mid, far, base);
-  EXPECT_NE(
-      filled.find(".b1{background:#" + mid + ";border-color:#" + far + ";}"),
-      std::string::npos)
-      << filled;
-  EXPECT_NE(filled.find(".c1{background:#" + base + ";color:#" +
-                        ColorToHtml(ContrastTextColor(HtmlToColor(base)))),
+  EXPECT_NE(filled.find(".b1{background:#" + mid + ";border-color:#" + far + ";}"), std::string::npos) << filled;
+  EXPECT_NE(filled.find(".c1{background:#" + base + ";color:#" + ColorToHtml(ContrastTextColor(HtmlToColor(base)))),
             std::string::npos);
   GetColorShades(16, HtmlToColor("336699"), mid, far, base);
   EXPECT_NE(filled.find(".b2{background:#" + mid + ";}"), std::string::npos);
   const std::string section =
-      filled.substr(filled.find("/*BLOCKS*/"),
-                    filled.find("/*endblocks*/") - filled.find("/*BLOCKS*/"));
-  EXPECT_EQ(section.find('%'), std::string::npos)
-      << "every placeholder of the section is filled: " << section;
-  EXPECT_EQ(filled.substr(0, 16), ".a{color:#%BG1%;")
-      << "outside the section nothing changes";
+      filled.substr(filled.find("/*BLOCKS*/"), filled.find("/*endblocks*/") - filled.find("/*BLOCKS*/"));
+  EXPECT_EQ(section.find('%'), std::string::npos) << "every placeholder of the section is filled: " << section;
+  EXPECT_EQ(filled.substr(0, 16), ".a{color:#%BG1%;") << "outside the section nothing changes";
   EXPECT_NE(filled.find(".z{color:#%CA2%;}"), std::string::npos);
-  EXPECT_EQ(FillBlockColors(".a{color:#%BG1%;}", "336699"), ".a{color:#%BG1%;}")
-      << "no section, no change";
+  EXPECT_EQ(FillBlockColors(".a{color:#%BG1%;}", "336699"), ".a{color:#%BG1%;}") << "no section, no change";
 }
 
 TEST(ExportCssConversion, SidebarWidthsInPixels) {
   struct Row {
-    const char *name;
-    const char *css;
+    const char* name;
+    const char* css;
     int expected;
   };
   const Row rows[] = {
@@ -62,17 +54,13 @@ TEST(ExportCssConversion, SidebarWidthsInPixels) {
        ".art-sidebar1{width:25%;}\r\n.art-sheet{min-width:1200px;}\r\n.art-"
        "sheet{width:800px;}",
        200},
-      {"too narrow becomes 150",
-       ".art-sidebar1{width:4%;}\r\n.art-sheet{width:1000px;}", 150},
+      {"too narrow becomes 150", ".art-sidebar1{width:4%;}\r\n.art-sheet{width:1000px;}", 150},
       {"pixels as they stand", ".art-sidebar1{width: 180px;}", 180},
-      {"half rounds to even",
-       ".art-sidebar1{width:25%;}\r\n.art-sheet{width:1002px;}", 250},
+      {"half rounds to even", ".art-sidebar1{width:25%;}\r\n.art-sheet{width:1002px;}", 250},
       {"no sidebar", ".art-sheet{width:1000px;}", 0},
   };
-  for (const Row &row : rows)
-    EXPECT_EQ(SidebarWidthOf(row.css, ".art-sidebar1", ".art-sheet"),
-              row.expected)
-        << row.name;
+  for (const Row& row : rows)
+    EXPECT_EQ(SidebarWidthOf(row.css, ".art-sidebar1", ".art-sheet"), row.expected) << row.name;
 }
 
 TEST(ExportCssConversion, CompactFormHasOneRuleALine) {
@@ -83,16 +71,13 @@ TEST(ExportCssConversion, CompactFormHasOneRuleALine) {
 
 TEST(ExportCssConversion, ForeignPrefixIsAskedUntilTheSheetUsesIt) {
   testing::ExportFixture fixture;
-  fixture.WriteExportFile(
-      "style.css", "body{color:#333333;}\r\n.xy-sheet{width:900px;}\r\n");
+  fixture.WriteExportFile("style.css", "body{color:#333333;}\r\n.xy-sheet{width:900px;}\r\n");
   testing::ScriptedNamePrompter prompts({{"zz-"}, {"xy-"}});
   const ExportConversionResult result = fixture.Convert();
-  EXPECT_EQ(prompts.titles,
-            (std::vector<std::string>{"Css Prefix?", "Css Prefix?"}));
+  EXPECT_EQ(prompts.titles, (std::vector<std::string>{"Css Prefix?", "Css Prefix?"}));
   EXPECT_EQ(result.cssPrefix, "xy-");
   EXPECT_GT(result.menuKind, 0);
-  EXPECT_NE(fixture.ReadWork("site.ini").find("ARTISEER4_PREFIX=xy-"),
-            std::string::npos);
+  EXPECT_NE(fixture.ReadWork("site.ini").find("ARTISEER4_PREFIX=xy-"), std::string::npos);
 
   testing::ExportFixture cancelled;
   cancelled.WriteExportFile("style.css", ".xy-sheet{width:900px;}\r\n");
@@ -100,25 +85,22 @@ TEST(ExportCssConversion, ForeignPrefixIsAskedUntilTheSheetUsesIt) {
   const ExportConversionResult none = cancelled.Convert();
   EXPECT_EQ(none.menuKind, 0);
   EXPECT_EQ(none.cssPrefix, "art-");
-  EXPECT_FALSE(IsFile(cancelled.Work() + "styles.css"))
-      << "nothing is written after a cancelled question";
+  EXPECT_FALSE(IsFile(cancelled.Work() + "styles.css")) << "nothing is written after a cancelled question";
   EXPECT_FALSE(IsFile(cancelled.Work() + "site.ini"));
 }
 
 TEST(ExportCssConversion, SheetWithBodyButNoMainBoxKeepsItsRules) {
   testing::ExportFixture fixture;
-  fixture.WriteExportFile(
-      "style.css", "/* reset */\r\nhtml{margin:0;}\r\nbody\r\n{\r\n  color: "
-                   "#111111;\r\n}\r\n"
-                   ".art-sheet{width:900px;}\r\n.art-nav{height:40px;}\r\n");
+  fixture.WriteExportFile("style.css",
+                          "/* reset */\r\nhtml{margin:0;}\r\nbody\r\n{\r\n  color: "
+                          "#111111;\r\n}\r\n"
+                          ".art-sheet{width:900px;}\r\n.art-nav{height:40px;}\r\n");
   ASSERT_GT(fixture.Convert().menuKind, 0);
   const std::string styles = fixture.ReadWork("styles.css");
-  EXPECT_EQ(styles.find("html{"), std::string::npos)
-      << "the head before the body rule is cut";
+  EXPECT_EQ(styles.find("html{"), std::string::npos) << "the head before the body rule is cut";
   EXPECT_NE(styles.find("body{color:#111111;}"), std::string::npos) << styles;
   EXPECT_NE(styles.find(".art-nav{height:40px;}"), std::string::npos);
-  EXPECT_NE(styles.find("/*blocks*/"), std::string::npos)
-      << "the shared rules are appended";
+  EXPECT_NE(styles.find("/*blocks*/"), std::string::npos) << "the shared rules are appended";
 }
 
 TEST(ExportCssConversion, FixtureSheetLosesTheRulesTheProgramWrites) {
@@ -132,25 +114,16 @@ TEST(ExportCssConversion, FixtureSheetLosesTheRulesTheProgramWrites) {
                         "relative;width: 100%;"),
             std::string::npos)
       << "the main box keeps no font: " << styles;
-  EXPECT_NE(styles.find(".art-footer{background:#3E4B5A;padding: 20px;}"),
-            std::string::npos);
-  EXPECT_NE(styles.find("ul.art-hmenu{font-size"), std::string::npos)
-      << "tables keep their own font";
-  EXPECT_NE(styles.find("url(../images/cti_0.png)"), std::string::npos)
-      << "the header is the title image";
-  EXPECT_NE(styles.find("#eima{padding:0px 0px;}"), std::string::npos)
-      << "header box and picture are the same size";
-  EXPECT_NE(
-      styles.find(".art-hmenu ul a{display: block;font-size: 12px;padding:"),
-      std::string::npos)
-      << styles;
+  EXPECT_NE(styles.find(".art-footer{background:#3E4B5A;padding: 20px;}"), std::string::npos);
+  EXPECT_NE(styles.find("ul.art-hmenu{font-size"), std::string::npos) << "tables keep their own font";
+  EXPECT_NE(styles.find("url(../images/cti_0.png)"), std::string::npos) << "the header is the title image";
+  EXPECT_NE(styles.find("#eima{padding:0px 0px;}"), std::string::npos) << "header box and picture are the same size";
+  EXPECT_NE(styles.find(".art-hmenu ul a{display: block;font-size: 12px;padding:"), std::string::npos) << styles;
 
   const std::string textStyles = fixture.ReadWork("textstyles.ini");
   EXPECT_NE(textStyles.find("[RIDO2000]"), std::string::npos);
-  EXPECT_NE(fixture.ReadWork("site.ini")
-                .find("ARTISEER4_STOCKIMG=url(../images/stock1.png),"),
-            std::string::npos);
+  EXPECT_NE(fixture.ReadWork("site.ini").find("ARTISEER4_STOCKIMG=url(../images/stock1.png),"), std::string::npos);
 }
 
-} // namespace
-} // namespace vlm
+}  // namespace
+}  // namespace vlm

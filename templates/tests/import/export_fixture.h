@@ -16,18 +16,15 @@
 namespace vlm::testing {
 
 class ExportFixture {
-public:
+ public:
   ExportFixture() {
-    CopyFolder(std::string(VLM_FIXTURES_DIR) + "export/", Export(), false,
-               "*.*");
+    CopyFolder(VLM_EXPORT_FIXTURE_DIR, Export(), false, "*.*");
     EnsureFolder(Work());
   }
 
   std::string Export() const { return root.path() + "export/"; }
   std::string Work() const { return root.path() + "work/"; }
-  static std::string Shared() {
-    return std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/";
-  }
+  static std::string Shared() { return std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/"; }
 
   // The header: a frame with a transparent window the photo would fill; the
   // sub-item ground of the drop-down menu.
@@ -49,19 +46,14 @@ public:
     }
   }
 
-  void WriteExportFile(const std::string &name, const std::string &text) const {
-    SaveTextFile(Export() + name, text);
-  }
-  std::string ReadWork(const std::string &name) const {
-    return LoadTextFile(Work() + name);
-  }
+  void WriteExportFile(const std::string& name, const std::string& text) const { SaveTextFile(Export() + name, text); }
+  std::string ReadWork(const std::string& name) const { return LoadTextFile(Work() + name); }
 
-  ExportConversionResult Convert(const std::string &prefix = "art-") const {
-    return ConvertExportedTemplate(
-        {Export(), Work(), "index.html", Shared(), prefix});
+  ExportConversionResult Convert(const std::string& prefix = "art-") const {
+    return ConvertExportedTemplate({Export(), Work(), "index.html", Shared(), prefix});
   }
 
   TempFolder root;
 };
 
-} // namespace vlm::testing
+}  // namespace vlm::testing
