@@ -41,6 +41,7 @@
 #include "templates/core/install/template_installation.h"
 #include "templates/core/store/template_lists.h"
 #include "templates/core/store/template_store.h"
+#include "templates/gui/import/template_import_dialog.h"
 
 namespace vlm {
 namespace {
@@ -81,7 +82,6 @@ Tfrm_web_template2::Tfrm_web_template2(QWidget* parent) : TfrmDefaultDialog(pare
   btn_templateDown = GalleryToolButton(panelMain, "btn_templateDown", "▼");
   btn_templateDown->setToolTip("Previous template");
   AdvGlowButton1 = Named(new QPushButton("Import Template", panelMain), "AdvGlowButton1");
-  AdvGlowButton1->hide();
   btn_resettemplate = GalleryToolButton(panelMain, "btn_resettemplate", "Reset template ");
   btn_resettemplate->setToolTip("Reset Template Custom Settings");
   btn_resettemplate->setPopupMode(QToolButton::MenuButtonPopup);
@@ -139,6 +139,7 @@ Tfrm_web_template2::Tfrm_web_template2(QWidget* parent) : TfrmDefaultDialog(pare
   connect(btn_templateDown, &QToolButton::clicked, this, [this] { StepTemplate(-1); });
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_web_template2::OkClick);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(AdvGlowButton1, &QPushButton::clicked, this, &Tfrm_web_template2::ImportClick);
   connect(btn_resettemplate, &QToolButton::clicked, this, &Tfrm_web_template2::ResetTemplate);
   connect(mi_redownloadandreset, &QAction::triggered, this, &Tfrm_web_template2::RedownloadAndReset);
 
@@ -301,6 +302,25 @@ void Tfrm_web_template2::OkClick() {
       FillStyleList(style, false);
       return;
     case GalleryChoiceOutcome::kInstalled: accept(); return;
+  }
+}
+
+void Tfrm_web_template2::ImportClick() {
+  if (busy_) return;
+  const std::string remembered = SelectedStyle();
+  const std::string name = ImportExportedTemplate(this);
+  if (name.empty()) return;
+  FillTemplateList();
+  SelectNoCase(cmb_templates, kImportedTemplatesGroup);
+  FillStyleList(name, false);
+  ShowTemplateState(kImportedTemplatesGroup, name);
+  // A template imported again under the project's style name replaces the project's copy too.
+  TWebIni* settings = WebIni();
+  const TProject* project = Project();
+  if (remembered == name && settings && project &&
+      SameTextAscii(settings->WEBDEFTEMPLATE, kImportedTemplatesGroup)) {
+    InstallTemplate(*settings, project->folder, settings->WEBDEFTEMPLATE, settings->WEBDEFTEMPLATESTYLE, true, false);
+    ShowTemplateState(settings->WEBDEFTEMPLATE, settings->WEBDEFTEMPLATESTYLE);
   }
 }
 

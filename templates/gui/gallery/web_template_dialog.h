@@ -36,7 +36,7 @@ class Tfrm_web_template2 : public TfrmDefaultDialog, private Progress {
   QComboBox* cmb_TempStyles;
   QToolButton* btn_template_up;
   QToolButton* btn_templateDown;
-  QPushButton* AdvGlowButton1;  // the import of outside-tool templates, hidden until it is built
+  QPushButton* AdvGlowButton1;  // imports a template exported by an outside design tool
   QToolButton* btn_resettemplate;
   QMenu* pop_FullBuild;
   QAction* mi_redownloadandreset;
@@ -68,6 +68,7 @@ class Tfrm_web_template2 : public TfrmDefaultDialog, private Progress {
  private:
   void BuildGalleryPage();
   void OkClick();
+  void ImportClick();
   void ResetTemplate();
   void RedownloadAndReset();
   void StepTemplate(int step);
