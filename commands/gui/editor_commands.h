@@ -53,6 +53,10 @@ class EditorCommands : public EditorCommandPort {
   void CheckSpelling(editor::IEditor& editor) override;
   // The "Embed Media" dialog for a new HTML5 audio or video object.
   void EmbedMedia(editor::IEditor& editor) override;
+  // The player dialog for a new audio/video player.
+  void InsertMediaPlayer(editor::IEditor& editor) override;
+  // The movie chooser for a new Flash object.
+  void InsertFlashMovie(editor::IEditor& editor) override;
   // Asks for a name and keeps the current page as a layout preset of its kind.
   void SavePageAsPreset(editor::IEditor& editor) override;
   void ApplyPageLayout(editor::IEditor& editor, const std::string& baseName, int pageType) override;

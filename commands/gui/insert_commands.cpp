@@ -4,7 +4,9 @@
 #include "commands/core/inserts/object_inserts.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
+#include "commands/gui/media/player_commands.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "site/core/ports/project_ports.h"
@@ -38,6 +40,8 @@ void EditorCommands::InsertSpecialCharacter(editor::IEditor& editor, int code) {
 }
 
 void EditorCommands::EmbedMedia(editor::IEditor& editor) { vlm::EmbedMedia(editor); }
+void EditorCommands::InsertMediaPlayer(editor::IEditor& editor) { vlm::InsertMediaPlayer(editor); }
+void EditorCommands::InsertFlashMovie(editor::IEditor& editor) { vlm::InsertFlashMovie(editor); }
 
 void EditorCommands::InsertLoremIpsum(editor::IEditor& editor) {
   vlm::InsertLoremIpsum(editor, ProgramFolder() + "plugins/ipsum.txt");

@@ -16,7 +16,9 @@
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/media/audio_list_commands.h"
+#include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
+#include "commands/gui/media/player_commands.h"
 #include "commands/gui/media/slideshow_commands.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
@@ -250,9 +252,14 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     EditAudioList(editor, tag);
     return;
   }
+  // The play list and skin are all a player has to edit.
+  if (object.type == "FLASH" && Contains(tag, "src=player.swf")) {
+    EditMediaPlayer(editor, tag);
+    return;
+  }
   // Flash movies (also those the menu knows only by their ".swf").
   if (object.type == "FLASH" || ContainsNoCase(tag, ".swf") || directCode == 5555) {
-    SayNotInThisVersion("The media object's properties");
+    EditFlashMovie(editor, tag);
     return;
   }
   if (tag.find("&SLIDEIMAGES=") != std::string::npos) {

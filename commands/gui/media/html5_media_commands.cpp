@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
+#include "commands/gui/media/media_page.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
@@ -16,26 +17,13 @@
 #include "foundation/core/web/webtext_url.h"
 #include "properties/core/media/html5_media_macro.h"
 #include "properties/gui/media/html5_media_dialog.h"
-#include "site/core/pages/page_charset.h"
-#include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
-#include "site/core/table/page_cursor.h"
-#include "site/core/table/tdm.h"
 
 namespace vlm {
 namespace {
 
 // The folder of the edited page under the project: web/ for the intro page.
-std::string MediaPageFolder(const std::string& projectFolder) {
-  Dataset& pages = dm().tabWeb;
-  if (!pages.Active() || pages.IsEmpty() || PageTypeOf(pages) == 110) return projectFolder + "web/";
-  return projectFolder + "web/" + GetPageFolder(pages, false);
-}
-
-int MediaPageCharset() {
-  Dataset& pages = dm().tabWeb;
-  return pages.Active() && !pages.IsEmpty() ? GetPageCharset(pages) : 0;
-}
+std::string MediaWebFolder(const std::string& projectFolder) { return projectFolder + "web/" + MediaPageFolder(); }
 
 // The chosen file beside the page, under its own name only; its name, or ""
 // when it could not be copied (which is said).
@@ -82,7 +70,7 @@ void EmbedMedia(editor::IEditor& editor) {
   OpenedMediaDialog opened = MakeMediaDialog();
   props::Tfrm_addhtml5media& dialog = *opened.dialog;
   if (dialog.exec() != QDialog::Accepted || dialog.Source().empty()) return;
-  const std::string name = CopyMediaBesidePage(dialog.Source(), MediaPageFolder(opened.projectFolder));
+  const std::string name = CopyMediaBesidePage(dialog.Source(), MediaWebFolder(opened.projectFolder));
   if (name.empty()) return;
   const int kind = dialog.MediaKind;
   richdoc::Item picture = richdoc::PictureItem(kind == props::kMediaExternalImage ? "extimages.gif" : "playswm.gif");
@@ -100,7 +88,7 @@ void EditHtml5Media(editor::IEditor& editor, const std::string& tag) {
   if (ContainsNoCase(ExtractBetween(tag, "&css=", "&"), "display:none")) dialog.chb_hidden->setChecked(true);
   dialog.SetSource(UrlDecode(ExtractBetween(tag, "&src=", "&")));
   if (dialog.exec() != QDialog::Accepted || dialog.Source().empty()) return;
-  const std::string name = CopyMediaBesidePage(dialog.Source(), MediaPageFolder(opened.projectFolder));
+  const std::string name = CopyMediaBesidePage(dialog.Source(), MediaWebFolder(opened.projectFolder));
   if (name.empty()) return;
   editor::UndoGroupGuard step(editor, "media properties");
   editor.SetCurrentItemTag(richdoc::ParamsToItemTag(props::InsertHtml5Media(name, dialog.MediaKind, dialog.Fields()), "&"));

@@ -3,6 +3,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/hub/plugin_outside_services.h"
+#include "plugins/core/media/media_services.h"
 #include "plugins/core/media/playlist_files.h"
 #include "plugins/core/slideshows/slideshow_services.h"
 
@@ -14,6 +15,8 @@ struct PluginPorts::Installed {
   ScopedPort<OutsideServices> servicesSlot{setOutsideServices, services};
   SlideshowOutsideServices slideshows{outsideServices()};
   ScopedPort<OutsideServices> slideshowsSlot{setOutsideServices, slideshows};
+  MediaOutsideServices media{outsideServices()};
+  ScopedPort<OutsideServices> mediaSlot{setOutsideServices, media};
   ScopedPort<PluginEditingPort> editingSlot{setPluginEditingPort, dispatcher};
   PlaylistFileReader playlists;
   ScopedPort<PlaylistReader> playlistSlot{setPlaylistReader, playlists};

@@ -58,6 +58,8 @@ void EditorCommandPort::ApplyPageLayout(editor::IEditor&, const std::string&, in
   SayNotInThisVersion("Page layout presets");
 }
 void EditorCommandPort::EmbedMedia(editor::IEditor&) { SayNotInThisVersion("Embed Media"); }
+void EditorCommandPort::InsertMediaPlayer(editor::IEditor&) { SayNotInThisVersion("Audio/Video"); }
+void EditorCommandPort::InsertFlashMovie(editor::IEditor&) { SayNotInThisVersion("Flash Object"); }
 void EditorCommandPort::InsertTemplateField(editor::IEditor&, const std::string& field) {
   SayNotInThisVersion("The template field " + field);
 }

@@ -72,6 +72,10 @@ class EditorCommandPort {
   virtual void EditTextLink(editor::IEditor& editor);
   // "Embed Media": a new HTML5 audio or video object at the caret.
   virtual void EmbedMedia(editor::IEditor& editor);
+  // "Audio/Video": a new audio/video player with its play list at the caret.
+  virtual void InsertMediaPlayer(editor::IEditor& editor);
+  // "Flash Object": a movie file chosen and put at the caret.
+  virtual void InsertFlashMovie(editor::IEditor& editor);
   // A field of a template without a page frame ("LEVEL2MENU" ...).
   virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };

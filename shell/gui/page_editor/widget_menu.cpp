@@ -62,8 +62,8 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
   static constexpr OwnObject kObjects[] = {
       {"fontimage", "Font Image", &EditorCommandPort::InsertFontImage},
       {"rollover", "Roll-Over", &EditorCommandPort::InsertRolloverImage},
-      {"flash", "Flash Object", nullptr},
-      {"audiovideo", "Audio/Video", nullptr},
+      {"flash", "Flash Object", &EditorCommandPort::InsertFlashMovie},
+      {"audiovideo", "Audio/Video", &EditorCommandPort::InsertMediaPlayer},
       {"embedmedia", "Embed Media", &EditorCommandPort::EmbedMedia},
   };
   menu.addSeparator();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vlm::plugins {
+namespace vlm::editor {
 
 // `count` bits (0..32) from bit `position` as an unsigned number; bits past
 // the end of `bytes` read as zero.
@@ -12,4 +12,4 @@ std::uint32_t ReadUnsignedBits(std::string_view bytes, int position, int count);
 // The same field as an n-bit two's complement number.
 std::int32_t ReadSignedBits(std::string_view bytes, int position, int count);
 
-}  // namespace vlm::plugins
+}  // namespace vlm::editor

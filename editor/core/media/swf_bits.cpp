@@ -1,6 +1,6 @@
-#include "plugins/core/media/swf_bits.h"
+#include "editor/core/media/swf_bits.h"
 
-namespace vlm::plugins {
+namespace vlm::editor {
 
 std::uint32_t ReadUnsignedBits(std::string_view bytes, int position, int count) {
   std::uint32_t value = 0;
@@ -20,4 +20,4 @@ std::int32_t ReadSignedBits(std::string_view bytes, int position, int count) {
   return static_cast<std::int32_t>((raw ^ sign)) - static_cast<std::int32_t>(sign);
 }
 
-}  // namespace vlm::plugins
+}  // namespace vlm::editor

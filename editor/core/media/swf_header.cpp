@@ -1,12 +1,12 @@
-#include "plugins/core/media/swf_header.h"
+#include "editor/core/media/swf_header.h"
 
 #include <cerrno>
 #include <fstream>
 
 #include "foundation/core/archives/zlib_inflate.h"
-#include "plugins/core/media/swf_bits.h"
+#include "editor/core/media/swf_bits.h"
 
-namespace vlm::plugins {
+namespace vlm::editor {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 8;
@@ -74,4 +74,4 @@ void ReadSwfInfo(const std::string& fileName, TSwfHeaderInfo& info) {
   info.Height = static_cast<int>((yMax - yMin) / kTwipsPerPixel);
 }
 
-}  // namespace vlm::plugins
+}  // namespace vlm::editor

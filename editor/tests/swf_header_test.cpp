@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/testing/temp_folder.h"
-#include "plugins/core/media/swf_bits.h"
-#include "plugins/core/media/swf_header.h"
+#include "editor/core/media/swf_bits.h"
+#include "editor/core/media/swf_header.h"
 
-namespace vlm::plugins {
+namespace vlm::editor {
 namespace {
 
 // The frame rectangle: Nbits then four signed fields, most significant bit first.
@@ -56,7 +56,7 @@ TEST(SwfHeader, SizesComeFromTheFrameRectangle) {
       {"FWS", {0, 11010, 0, 8010}, 550, 400},  // truncated, not rounded
       {"CWS", {-40, -20, 0, 19}, 1, 0},
   };
-  testing::TempFolder folder;
+  vlm::testing::TempFolder folder;
   for (const Row& r : rows) {
     const std::string file = folder.Write("movie.swf", Movie(r.signature, 9, Body(15, r.twips)));
     TSwfHeaderInfo info;
@@ -71,7 +71,7 @@ TEST(SwfHeader, SizesComeFromTheFrameRectangle) {
 }
 
 TEST(SwfHeader, OtherFilesAreNotValidAndReadNothing) {
-  testing::TempFolder folder;
+  vlm::testing::TempFolder folder;
   struct Row { std::string bytes; std::uint8_t error; bool valid; };
   const Row rows[] = {
       {"GIF89a" + std::string(20, '\x01'), 0, false},
@@ -93,7 +93,7 @@ TEST(SwfHeader, OtherFilesAreNotValidAndReadNothing) {
 }
 
 TEST(SwfHeader, TheShippedPlainMovieIsNotInflated) {
-  testing::TempFolder folder;
+  vlm::testing::TempFolder folder;
   const std::string body = Body(15, {0, 11000, 0, 8000});
   const std::string movie = "CWS" + Movie("FWS", 8, body).substr(3);
   TSwfHeaderInfo info;
@@ -106,4 +106,4 @@ TEST(SwfHeader, TheShippedPlainMovieIsNotInflated) {
 }
 
 }  // namespace
-}  // namespace vlm::plugins
+}  // namespace vlm::editor

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vlm::plugins {
+namespace vlm::editor {
 
 struct TSwfHeaderInfo {
   // 0 when the file was read; 2 file not found, 5 access denied, 100 other
@@ -21,4 +21,4 @@ struct TSwfHeaderInfo {
 // ErrorCode or Valid. A body too short to hold its frame rectangle is not valid.
 void ReadSwfInfo(const std::string& fileName, TSwfHeaderInfo& info);
 
-}  // namespace vlm::plugins
+}  // namespace vlm::editor

@@ -1,0 +1,155 @@
+#include "plugins/core/media/media_links.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
+#include "plugins/core/media/playlist_files.h"
+#include "properties/core/media/player_settings_file.h"
+
+namespace vlm {
+namespace {
+
+constexpr const char* kPageHead = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>t</title>"
+                                  "<!--scripts--><!--endscripts--></head><body>\n";
+
+std::string Anchor(const std::string& href) { return "<a href=\"%FLASH&type=FLASH&" + href + "\"><img src=\"f.gif\" alt=\"\"></a>"; }
+
+class MediaLinks : public ::testing::Test {
+ protected:
+  MediaLinks() {
+    page.projectFolder = project.path();
+    page.programFolder = VLM_SHIPPED_FOLDER;
+    page.pageFolder = "music/";
+    page.pageType = 1;
+  }
+
+  void Player(int id, const std::string& skin, std::vector<props::PlayerTrack> tracks) {
+    props::SavePlayerSettingsFile(project.path(), id, {std::move(tracks), skin, ""});
+  }
+
+  std::string Expand(const std::string& body) {
+    return ExpandMediaLinks(std::string(kPageHead) + "<div>" + body + "</div>\n</body></html>\n", page);
+  }
+
+  std::string TidyErrors(const std::string& html) {
+    const std::string file = project.Write("tidy.html", html);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + file + "'");
+    return tidy.exitCode < 2 ? std::string() : tidy.output;
+  }
+
+  testing::TempFolder project;
+  MediaLinkPage page;
+};
+
+TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
+  Player(4, "html5_light.css", {{0, "Night", "Ann", "Dawn", "night song.mp3", "3:10", ""}});
+  Player(5, "jwplayer_", {{0, "One", "", "", "one.mp3", "", ""}});
+  Player(6, "jwplayer6_blue", {{0, "One", "", "", "https://cdn.example.org/one.mp3", "", ""}});
+  Player(7, "dark.swf", {{0, "Flash", "", "", "f.mp3", "", "f.jpg"}});
+  const struct {
+    const char* name;
+    std::string href;
+    std::vector<std::string> holds;
+    std::vector<std::string> lacks;
+  } cases[] = {
+      {"local movie",
+       "src=intro.swf&width=300&height=200&quality=high&wmode=FALSE&bgcolor=255&allowFullScreen=TRUE&loop=FALSE&%",
+       {"<object id=\"flashid_1\" type=\"application/x-shockwave-flash\" data=\"../extdocs/intro.swf\" width=\"300\" "
+        "height=\"200\">",
+        "<param name=\"wmode\" value=\"opaque\">", "<param name=\"bgcolor\" value=\"#FF0000\">",
+        "<param name=\"allowFullScreen\" value=\"true\">", "<param name=\"loop\" value=\"false\">",
+        "<a href=\"../extdocs/intro.swf\">intro.swf</a>\r\n</object>"},
+       {"FlashVars", "scale", "menu", "%"}},
+      {"transparent movie with parameters, own id",
+       "src=a.swf&id=9&wmode=TRUE&bgcolor=255&params=x%3D1%26y%3D2&flashimage=pic%20one.jpg&%",
+       {"id=\"flash_9\"", "value=\"transparent\"", "<param name=\"FlashVars\" value=\"x=1&amp;y=2\">",
+        "<a href=\"../extdocs/a.swf\"><img src=\"pic%20one.jpg\" alt=\"a.swf\"></a>"},
+       {"bgcolor", "width="}},
+      {"audio player", "src=aud1.swf&width=200&height=20&params=audurl%3Dmy+song.mp3&%",
+       {"<audio controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">"}, {}},
+      {"https source", "src=https%3A%2F%2Fcdn.example.org%2Fm.swf&width=10&height=10&%",
+       {"data=\"https://cdn.example.org/m.swf\""}, {"extdocs"}},
+      {"protocol-relative source", "src=%2F%2Fcdn.example.org%2Fm.swf&%", {"data=\"//cdn.example.org/m.swf\""}, {"extdocs"}},
+      {"video-site short link", "src=https%3A%2F%2Fyoutu.be%2FdQw4w9WgXcQ&width=640&height=360&youtube=true&%",
+       {"<iframe class=\"video_embed\" src=\"https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ\" "
+        "style=\"width:640px;height:360px;\""},
+       {"<object", "youtu.be"}},
+      {"video-site watch page",
+       "src=http%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3DdQw4w9WgXcQ%26feature%3Dx&width=499&height=300&w_pro=false&"
+       "params=%26autoplay%3D1%26em%3D0&youtube=true&%",
+       {"embed/dQw4w9WgXcQ?autoplay=1\"", "width:100%;"}, {"feature", "<object"}},
+      {"video-site playlist", "src=https%3A%2F%2Fwww.youtube.com%2Fembed%2Fvideoseries%3Flist%3DPLabcdefghijkl&youtube=true&%",
+       {"embed/videoseries?list=PLabcdefghijkl\""}, {"<object"}},
+      {"list player", "src=player.swf&width=400&height=300&skin=apdb_4.xml&%",
+       {"<ul class=\"html5_light playlist\" style=\"width:400px;\"><li><a href=\"night%20song.mp3\">Night 3:10</a>",
+        "<span class=\"p_artist\">Ann</span>", "<link type=\"text/css\" href=\"../extdocs/html5_light.css\"",
+        "<script src=\"../extdocs/page-player.js\"></script>", "<script src=\"../extdocs/soundmanager2.js\"></script>"},
+       {"<object"}},
+      {"outside player's skin", "src=player.swf&skin=apdb_5.xml&%", {"<ul class=\"html5_light playlist\">", "one.mp3"}, {"jwplayer"}},
+      {"outside player 6 skin, remote track", "src=player.swf&skin=apdb_6.xml&%",
+       {"<a href=\"https://cdn.example.org/one.mp3\">"}, {"jwplayer", "../https"}},
+      {"Flash player skin", "src=player.swf&width=300&height=200&skin=apdb_7.xml&%",
+       {"data=\"player.swf\"", "<a href=\"f.mp3\">Flash</a><br>\r\n</object>"}, {"<ul"}},
+      {"player without database", "src=player.swf&skin=apdb_8.xml&%", {"<object", "<a href=\"player.swf\">"}, {"<ul"}},
+      {"player id not digits", "src=player.swf&skin=apdb_..%2F4.xml&%", {"<object"}, {"<ul", "Night"}},
+  };
+  for (const auto& c : cases) {
+    const std::string html = Expand(Anchor(c.href));
+    for (const std::string& part : c.holds) EXPECT_NE(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    for (const std::string& part : c.lacks) EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
+    EXPECT_EQ(TidyErrors(html), "") << c.name << "\n" << html;
+  }
+  // The Flash skin's playlist lies beside the page; the page moves read it.
+  EXPECT_EQ(PlaylistFileReader().CollectPlaylistFiles(project.path() + "web/music/apdb_7.xml"), "dark.swf|f.mp3|f.jpg|");
+  for (const char* file : {"html5_light.css", "page-player.js", "soundmanager2.js"})
+    EXPECT_TRUE(IsFile(project.path() + "web/extdocs/" + file)) << file;
+  EXPECT_FALSE(IsFile(project.path() + "web/extdocs/dark.swf"));
+}
+
+TEST_F(MediaLinks, IntroPageTakesRootPathsAndIdsRestartPerPage) {
+  page.pageType = 110;
+  page.pageFolder = "";
+  const std::string body = Anchor("src=a.swf&%") + " and " + Anchor("src=b.swf&%");
+  const std::string first = Expand(body);
+  EXPECT_NE(first.find("id=\"flashid_1\" type=\"application/x-shockwave-flash\" data=\"extdocs/a.swf\""), std::string::npos) << first;
+  EXPECT_NE(first.find("id=\"flashid_2\" type=\"application/x-shockwave-flash\" data=\"extdocs/b.swf\""), std::string::npos) << first;
+  EXPECT_EQ(Expand(body), first);
+}
+
+TEST_F(MediaLinks, LinkWithoutEndStaysAndTheScanGoesOn) {
+  const std::string broken = "<a href=\"%FLASH&type=FLASH&src=cut.swf&%\"><img src=\"f.gif\" alt=\"\">";
+  const std::string html = Expand(broken + "<br>" + Anchor("src=whole.swf&%"));
+  EXPECT_NE(html.find(broken + "<br>"), std::string::npos) << html;
+  EXPECT_NE(html.find("data=\"../extdocs/whole.swf\""), std::string::npos) << html;
+}
+
+TEST_F(MediaLinks, TrackTextsStayInert) {
+  Player(3, "html5_button.css",
+         {{0, "He said \"hi\" </script><script>alert(1)</script>", "A & B", "", "a.mp3", "", "c over.jpg"}});
+  Player(2, "x.swf", {{0, "</track><x>", "", "", "b&c.mp3", "", ""}});
+  const std::string html = Expand(Anchor("src=player.swf&skin=apdb_3.xml&%") + "</div><div>" + Anchor("src=player.swf&skin=apdb_2.xml&%"));
+  EXPECT_EQ(html.find("alert(1)</script>"), std::string::npos) << html;
+  EXPECT_NE(html.find("He said &quot;hi&quot; &lt;/script&gt;"), std::string::npos) << html;
+  EXPECT_NE(html.find("<a href=\"a.mp3\" class=\"sm2_button\">"), std::string::npos) << html;
+  EXPECT_NE(html.find("src=\"c%20over.jpg\""), std::string::npos) << html;
+  EXPECT_NE(html.find("mp3-player-button.js"), std::string::npos) << html;
+  EXPECT_EQ(TidyErrors(html), "") << html;
+  const std::string playlist = LoadTextFile(project.path() + "web/music/apdb_2.xml");
+  EXPECT_NE(playlist.find("<path>b&amp;c.mp3</path><title>&lt;/track&gt;&lt;x&gt;</title>"), std::string::npos) << playlist;
+  EXPECT_EQ(PlaylistFilesOf(playlist), "x.swf|b&c.mp3|");
+}
+
+TEST_F(MediaLinks, SwfObjectScriptGoesInOnceAndIsCopied) {
+  const std::string html = std::string(kPageHead) + "<script>swfobject.embedSWF('a.swf');</script></body></html>";
+  const std::string once = ExpandMediaLinks(html, page);
+  EXPECT_NE(once.find("<script src=\"../swfobject.js\"></script>\r\n<!--endscripts-->"), std::string::npos) << once;
+  EXPECT_EQ(ExpandMediaLinks(once, page), once);
+  EXPECT_TRUE(IsFile(project.path() + "web/swfobject.js"));
+  EXPECT_NE(InsertSwfObjectScript(html, page, true).find("<script src=\"swfobject.js\">"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vlm

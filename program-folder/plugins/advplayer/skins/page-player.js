@@ -1,0 +1,26 @@
+/* The list player: a click on a track plays it (or stops it while it
+   plays) and the next track follows at its end. */
+document.addEventListener('DOMContentLoaded', function () {
+  'use strict';
+  var sound = window.soundManager;
+  if (!sound) return;
+  var lists = document.querySelectorAll('ul.playlist');
+  Array.prototype.forEach.call(lists, function (list, listIndex) {
+    var links = list.querySelectorAll('li > a');
+    function playAt(i) {
+      var link = links[i];
+      if (!link) return;
+      var item = link.parentNode;
+      item.classList.add('sm2_playing');
+      sound.play(link.href, function () { item.classList.remove('sm2_playing'); }, function () { playAt(i + 1); });
+    }
+    Array.prototype.forEach.call(links, function (link, i) {
+      link.addEventListener('click', function (event) {
+        event.preventDefault();
+        if (link.parentNode.classList.contains('sm2_playing')) sound.stop();
+        else playAt(i);
+      });
+    });
+    if (sound.autoStart && listIndex === 0) playAt(0);
+  });
+});

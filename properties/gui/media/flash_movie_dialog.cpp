@@ -1,0 +1,110 @@
+#include "properties/gui/media/flash_movie_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "foundation/gui/dialogs/widget_place.h"
+
+namespace vlm::props {
+
+TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent) {
+  setObjectName("TFlashMovieDialog");
+  setWindowTitle("Flash properties");
+  auto* form = new QFormLayout(panelMain);
+  lab_flashsrc = Named(new QLineEdit(panelMain), "lab_flashsrc");
+  lab_flashsrc->setReadOnly(true);
+  form->addRow("Src", lab_flashsrc);
+  auto* size = new QHBoxLayout;
+  ed_FlashWidth = Named(new QLineEdit(panelMain), "ed_FlashWidth");
+  ed_FlashHeight = Named(new QLineEdit(panelMain), "ed_FlashHeight");
+  for (QLineEdit* edit : {ed_FlashWidth, ed_FlashHeight}) edit->setValidator(new QIntValidator(0, 99999, edit));
+  combo_flash_PX = Named(new QComboBox(panelMain), "combo_flash_PX");
+  combo_flash_PX->addItems({"px", "%"});
+  size->addWidget(ed_FlashWidth);
+  size->addWidget(ed_FlashHeight);
+  size->addWidget(combo_flash_PX);
+  form->addRow("Width, Height", size);
+  ed_FlashParams = Named(new QPlainTextEdit(panelMain), "ed_FlashParams");
+  ed_FlashParams->setMaximumHeight(fontMetrics().height() * 4);
+  form->addRow("Parameters", ed_FlashParams);
+  cmb_flashScale = Named(new QComboBox(panelMain), "cmb_flashScale");
+  cmb_flashScale->addItems({"default", "noborder", "exactfit"});
+  form->addRow("Scale", cmb_flashScale);
+  chb_wmode = Named(new QComboBox(panelMain), "chb_wmode");
+  chb_wmode->addItems({"window(default)", "opaque", "transparent"});
+  form->addRow("Wmode (transparency)", chb_wmode);
+  ed_flashbgcolor = Named(new QLineEdit(panelMain), "ed_flashbgcolor");
+  ed_flashbgcolor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), ed_flashbgcolor));
+  form->addRow("Background (only if supported by swf)", ed_flashbgcolor);
+  chb_flash_loop = Named(new QCheckBox("Loop", panelMain), "chb_flash_loop");
+  chb_allowfullscreen = Named(new QCheckBox("Allow Full Screen ", panelMain), "chb_allowfullscreen");
+  chb_flashHideMenu = Named(new QCheckBox("Hide Menu", panelMain), "chb_flashHideMenu");
+  auto* flags = new QHBoxLayout;
+  flags->addWidget(chb_flash_loop);
+  flags->addWidget(chb_allowfullscreen);
+  flags->addWidget(chb_flashHideMenu);
+  form->addRow(flags);
+  memo_noscript = Named(new QPlainTextEdit(panelMain), "memo_noscript");
+  memo_noscript->setMaximumHeight(fontMetrics().height() * 4);
+  form->addRow("Noscript html (code visble when Javascipt is disabled)", memo_noscript);
+  auto* picture = new QHBoxLayout;
+  ed_flashimage = Named(new QLineEdit(panelMain), "ed_flashimage");
+  btn_flashimage = Named(new QPushButton("Browse Image", panelMain), "btn_flashimage");
+  picture->addWidget(ed_flashimage, 1);
+  picture->addWidget(btn_flashimage);
+  form->addRow("Alternative image ", picture);
+  setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+  // The background only counts where the movie is not transparent.
+  connect(chb_wmode, &QComboBox::currentIndexChanged, this, [this](int mode) { ed_flashbgcolor->setEnabled(mode != 2); });
+  connect(btn_flashimage, &QPushButton::clicked, this, [this] {
+    if (!choosePicture) return;
+    if (const std::string chosen = choosePicture(); !chosen.empty()) ed_flashimage->setText(QString::fromStdString(chosen));
+  });
+  connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFlashMovieDialog::Load(const FlashMovieValues& v) {
+  src_ = v.src;
+  lab_flashsrc->setText(QString::fromStdString(v.src));
+  ed_FlashWidth->setText(QString::fromStdString(v.width));
+  ed_FlashHeight->setText(QString::fromStdString(v.height));
+  combo_flash_PX->setCurrentIndex(v.percent ? 1 : 0);
+  ed_FlashParams->setPlainText(QString::fromStdString(v.params));
+  cmb_flashScale->setCurrentText(QString::fromStdString(v.scale));
+  chb_wmode->setCurrentIndex(v.wmode);
+  ed_flashbgcolor->setText(QString::fromStdString(v.bgcolor));
+  ed_flashbgcolor->setEnabled(v.wmode != 2);
+  chb_flash_loop->setChecked(v.loop);
+  chb_allowfullscreen->setChecked(v.allowFullScreen);
+  chb_flashHideMenu->setChecked(v.hideMenu);
+  memo_noscript->setPlainText(QString::fromStdString(v.noscript));
+  ed_flashimage->setText(QString::fromStdString(v.flashimage));
+}
+
+FlashMovieValues TFlashMovieDialog::Values() const {
+  FlashMovieValues v;
+  v.src = src_;
+  v.width = ed_FlashWidth->text().toStdString();
+  v.height = ed_FlashHeight->text().toStdString();
+  v.percent = combo_flash_PX->currentIndex() == 1;
+  v.params = ed_FlashParams->toPlainText().trimmed().toStdString();
+  v.scale = cmb_flashScale->currentText().toStdString();
+  v.wmode = chb_wmode->currentIndex();
+  v.bgcolor = v.wmode == 2 ? std::string() : ed_flashbgcolor->text().toStdString();
+  v.loop = chb_flash_loop->isChecked();
+  v.allowFullScreen = chb_allowfullscreen->isChecked();
+  v.hideMenu = chb_flashHideMenu->isChecked();
+  v.noscript = memo_noscript->toPlainText().toStdString();
+  v.flashimage = ed_flashimage->text().trimmed().toStdString();
+  return v;
+}
+
+}  // namespace vlm::props
