@@ -57,9 +57,14 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   if (!ini) return html;
   const std::string arguments = ExtractBetweenCS(html, "%SITESEARCH(", ")%", "", true);
   const std::string macro = "%SITESEARCH(" + arguments + ")%";
-  if (html.find(macro) == std::string::npos) return html;
-  const std::string prefix = pageFolder.empty() ? "" : "../";
   const std::string label = SearchLabel(*ini, language, charset);
+  if (html.find(macro) == std::string::npos) {
+    // A template's own search form (an imported one) names only the button caption.
+    if (html.find("%SEARCH:SEARCH%") == std::string::npos) return html;
+    ini->USESEARCH = true;
+    return ReplaceFirst(html, "%SEARCH:SEARCH%", label);
+  }
+  const std::string prefix = pageFolder.empty() ? "" : "../";
   std::string args = ReplaceAll(arguments, ",", std::string(1, FieldSeparator()));
   const std::string results = GetField(args, 1), all = GetField(args, 2), width = GetField(args, 3);
   const bool imageButton = ParseBoolExpr(GetField(args, 4));

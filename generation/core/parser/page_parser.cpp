@@ -81,6 +81,7 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
     html = InsertIntoPageHead(html, script, {.atScriptsMarker = true});
   }
   html = ReplaceAll(html, "%W_ID%", std::to_string(pageId));
+  html = ReplaceAll(html, "%P_ID%", std::to_string(pageId));  // an imported template's search form
   ApplyFinishingPasses();
   return html;
 }

@@ -82,6 +82,9 @@ void FinishExportImport(const ExportImportChoices& choices) {
   if (choices.jpegHeader && IsFile(work + "images/cti_0.png")) {
     styles = ReplaceAll(styles, "images/cti_0.png", "images/cti_0.jpg");
     frame = ReplaceAll(frame, "images/cti_0.png", "images/cti_0.jpg");
+    const std::string script = work + "images/script.js";
+    if (IsFile(script))
+      SaveTextFile(script, ReplaceAll(LoadTextFile(script), "images/cti_0.png", "images/cti_0.jpg"));
     SavePicture(LoadPicture(work + "images/cti_0.png"), work + "images/cti_0.jpg", PictureFormat::kJpeg);
     std::remove((work + "images/cti_0.png").c_str());
   }

@@ -109,6 +109,7 @@ TEST_F(TemplateImportDialogs, OkPutsTheTemplateWithTheChosenOptionsIntoTheStore)
   EXPECT_EQ(styles.find("cti_0.png"), std::string::npos);
   EXPECT_EQ(frame.find("cti_0.png"), std::string::npos);
   EXPECT_NE(frame.find("cti_0.jpg"), std::string::npos);
+  EXPECT_EQ(Stored("mine", "images/script.js").find("cti_0.png"), std::string::npos);
   EXPECT_EQ(styles.find("%BG1%"), std::string::npos) << "the block colours are filled";
   EXPECT_NE(styles.find(".earea0{margin-left:200px;width:624px;"), std::string::npos);
   EXPECT_NE(Stored("mine", "site_wm.ini").find("WIDEMENU_WIDTH=624"), std::string::npos);

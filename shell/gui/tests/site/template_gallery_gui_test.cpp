@@ -2,18 +2,24 @@
 // the gallery lists the shipped template's styles, OK on another style
 // installs it and the ribbon shows its picture, the project's settings and
 // history say so, and a build puts the pages into the new style (tidy -e
-// clean).
+// clean). Its Import Template button, answered with the hand-written export,
+// puts a template into the store that the gallery then shows chosen, and the
+// build frames the pages with the exported page.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <cstdlib>
+#include <functional>
 
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -23,6 +29,7 @@
 #include "shell/program/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "shell/gui/tests/staged_program.h"
+#include "templates/tests/import/export_fixture.h"
 
 namespace vlm {
 namespace {
@@ -50,6 +57,38 @@ void ChooseInCombo(QWidget* dialog, const char* name, const QString& text) {
   emit combo->activated(index);
 }
 
+// Runs the program on the staged sample and presses Select Template; Script
+// answers the gallery and the dialogs it opens. Then Afterwards, with the window still open.
+void RunSelectTemplate(const std::function<void(testing::ModalResponder&)>& script,
+                       const std::function<void(MainWindow&)>& afterwards) {
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    QAction* select = window.findChild<QAction*>("action_extra_webtemplate");
+    ASSERT_NE(select, nullptr);
+    testing::ModalResponder responder;
+    script(responder);
+    select->trigger();
+    EXPECT_TRUE(responder.Done());
+    for (const testing::SeenDialog& left : responder.unanswered)
+      ADD_FAILURE() << "unanswered: " << left.title.toStdString() << " " << left.text.toStdString();
+    afterwards(window);
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+testing::CommandResult BuildSample(const testing::StagedProgram& program) {
+  return testing::RunCommand("VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + program.App() +
+                             "data/demo/' 2>&1");
+}
+
+void ExpectTidyClean(const std::string& page) {
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + page + "\"");
+  EXPECT_LT(tidy.exitCode, 2) << page << "\n" << tidy.output;
+}
+
 TEST(TemplateGalleryGui, ChoosingAnotherStyleInstallsItAndTheBuildUsesIt) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
@@ -60,46 +99,103 @@ TEST(TemplateGalleryGui, ChoosingAnotherStyleInstallsItAndTheBuildUsesIt) {
   ASSERT_TRUE(shot.save(QString::fromStdString(program.App() + "webtemplates/vandel21/v5/screenshot.jpg"), "JPG"));
   testing::RecordingSink messages;
   const std::string project = program.App() + "data/demo/";
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
-  options.afterFirstShowing = [&](MainWindow& window) {
-    QAction* select = window.findChild<QAction*>("action_extra_webtemplate");
-    ASSERT_NE(select, nullptr);
-    testing::ModalResponder responder;
-    responder.Then([&](QWidget* gallery) {
-      EXPECT_EQ(gallery->windowTitle(), "Web Template");
-      ChooseInCombo(gallery, "cmb_templates", "vandel21");
-      ChooseInCombo(gallery, "cmb_TempStyles", "v5");
-      auto* ok = gallery->findChild<QPushButton*>("btn_Ok");
-      ASSERT_NE(ok, nullptr);
-      EXPECT_EQ(ok->text(), "Ok");
-      ok->click();
-    });
-    select->trigger();
-    EXPECT_TRUE(responder.Done());
-    EXPECT_TRUE(responder.unanswered.empty());
-    EXPECT_EQ(WebIni()->WEBDEFTEMPLATESTYLE, "v5");
-    auto* picture = window.findChild<QToolButton*>("ima_TemplateImage");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_FALSE(picture->icon().isNull());
-    window.close();
-  };
-  ASSERT_EQ(RunVellomar(options), 0);
+  RunSelectTemplate(
+      [](testing::ModalResponder& responder) {
+        responder.Then([&](QWidget* gallery) {
+          EXPECT_EQ(gallery->windowTitle(), "Web Template");
+          ChooseInCombo(gallery, "cmb_templates", "vandel21");
+          ChooseInCombo(gallery, "cmb_TempStyles", "v5");
+          auto* ok = gallery->findChild<QPushButton*>("btn_Ok");
+          ASSERT_NE(ok, nullptr);
+          EXPECT_EQ(ok->text(), "Ok");
+          ok->click();
+        });
+      },
+      [](MainWindow& window) {
+        EXPECT_EQ(WebIni()->WEBDEFTEMPLATESTYLE, "v5");
+        auto* picture = window.findChild<QToolButton*>("ima_TemplateImage");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->icon().isNull());
+      });
 
   EXPECT_NE(LoadTextFile(project + "web.ini").find("WEBDEFTEMPLATESTYLE=v5"), std::string::npos);
   const std::string history = LoadTextFile(project + "history.txt");
   EXPECT_NE(history.find("template"), std::string::npos) << history;
   EXPECT_NE(history.find("vandel21/v5"), std::string::npos) << history;
 
-  const std::string build = "VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' 2>&1";
-  const testing::CommandResult built = testing::RunCommand(build);
+  const testing::CommandResult built = BuildSample(program);
   ASSERT_EQ(built.exitCode, 0) << built.output;
   const std::string index = project + "web/index.html";
   EXPECT_NE(LinkedStyleSheets(project + "web/", LoadTextFile(index)).find("background-color:#0f141b"),
             std::string::npos);
-  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
-  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  ExpectTidyClean(index);
+}
+
+QString CurrentText(QWidget* dialog, const char* combo) {
+  auto* box = dialog->findChild<QComboBox*>(combo);
+  return box ? box->currentText() : QString("no ") + combo;
+}
+
+TEST(TemplateImportGui, ImportedTemplateIsChosenInstalledAndFramesTheBuiltPages) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  testing::ExportFixture fixture;
+  fixture.DrawPictures();
+  const std::string project = program.App() + "data/demo/";
+  const std::string stored = program.App() + "webtemplates/artisteer/demoimport/";
+
+  RunSelectTemplate(
+      [&](testing::ModalResponder& responder) {
+        responder
+            .Then([&](QWidget* gallery) {
+              auto* import = gallery->findChild<QPushButton*>("AdvGlowButton1");
+              ASSERT_NE(import, nullptr);
+              ASSERT_TRUE(import->isVisible());
+              import->click();  // returns once the import ended
+              EXPECT_EQ(CurrentText(gallery, "cmb_templates").toLower(), "artisteer");
+              EXPECT_EQ(CurrentText(gallery, "cmb_TempStyles"), "demoimport");
+              testing::ClickButton(gallery, "btn_Ok");
+            })
+            .Then([&](QWidget* chooser) {
+              auto* files = qobject_cast<QFileDialog*>(chooser);
+              ASSERT_NE(files, nullptr) << chooser->metaObject()->className();
+              files->setDirectory(QString::fromStdString(fixture.Export()));
+              chooser->findChild<QLineEdit*>("fileNameEdit")->setText("index.html");
+              QMetaObject::invokeMethod(chooser, "accept");
+            })
+            .Then([](QWidget* dialog) {
+              EXPECT_EQ(dialog->windowTitle(), "Artiseer Template Import");
+              testing::SetEditText(dialog, "ed_templatename", "demoimport");
+              testing::ClickButton(dialog, "btn_Ok");
+            });
+      },
+      [](MainWindow&) {
+        EXPECT_EQ(WebIni()->WEBDEFTEMPLATE, "artisteer");
+        EXPECT_EQ(WebIni()->WEBDEFTEMPLATESTYLE, "demoimport");
+      });
+
+  EXPECT_TRUE(IsFile(stored + "screenshot.jpg"));
+  EXPECT_FALSE(IsFile(stored + "noframes.def"));
+  EXPECT_TRUE(IsFile(stored + "images/cti_0.png"));
+
+  const testing::CommandResult built = BuildSample(program);
+  ASSERT_EQ(built.exitCode, 0) << built.output;
+  // The sample's index page lets the visitor choose a language; its home page is the first framed one.
+  const std::string home = project + "web/en/home.html";
+  const std::string page = LoadTextFile(home);
+  EXPECT_NE(page.find("<div class=\"art-sheet clearfix\">"), std::string::npos) << "the export's frame\n" << page;
+  EXPECT_NE(page.find("<h1 class=\"art-headline\"><a href=\"../en/home.html\">Harbour Lane Cycles</a></h1>"),
+            std::string::npos)
+      << "the site name is the headline";
+  const std::string menu = page.substr(0, page.find("</nav>"));
+  EXPECT_NE(menu.find("<ul class=\"art-hmenu\"><!--mmenu-->"), std::string::npos) << "the site's menu in the bar";
+  EXPECT_NE(menu.find("href=\"../en/prices.html\""), std::string::npos) << menu;
+  EXPECT_NE(page.find("We are a small bicycle workshop"), std::string::npos) << "the page in the frame";
+  EXPECT_NE(page.find("<input type=\"hidden\" value=\"24\" name=\"id\">"), std::string::npos) << "the search form";
+  for (const char* macro : {"%PAGE%", "%LEVEL1MENU%", "%TEXT:", "%homepage%", "%PAGEFOOTER%", "%SEARCH:", "%P_ID%"})
+    EXPECT_EQ(page.find(macro), std::string::npos) << macro << " is filled";
+  ExpectTidyClean(home);
 }
 
 }  // namespace
