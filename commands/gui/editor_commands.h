@@ -64,6 +64,9 @@ class EditorCommands : public EditorCommandPort {
   void RestorePageBackup(editor::IEditor& editor) override;
   // Runs the command link's verb (editor_link_commands.cpp).
   void HandleActionLink(editor::IEditor& editor, const std::string& target) override;
+  // A frameless template's field as its macro; a menu field in a one-column
+  // box of its own (template_field_command.cpp).
+  void InsertTemplateField(editor::IEditor& editor, const std::string& field) override;
 };
 
 }  // namespace vlm

@@ -92,6 +92,10 @@ TEST(BlockParams, ColumnBlocks) {
   EXPECT_EQ(SetDivColumnValue("<c_2>&s2_div_width=50&bordercss=x&<end>", "s2_div_width", "70"),
             "<c_2>&s2_div_width=70&bordercss=x&<end>");
   EXPECT_EQ(SetDivColumnValue("<c_2>&s2_div_width=50&<end>", "s2_id", "c"), "<c_2>&s2_div_width=50&s2_id=c&<end>");
+  // Cleaning a column's CSS keeps its other declarations and keys.
+  EXPECT_EQ(WithoutColumnLooks("<c_1>&s1_div_width=50&bordercss=border:1px solid #000;border-radius:4px;&"
+                               "backgroundcss=background:#fff;color:red;&<end>"),
+            "<c_1>&s1_div_width=50&bordercss=&backgroundcss=color:red;&<end>");
 }
 
 TEST(DivColumns, WidthsFollowTheBoxWidth) {

@@ -55,6 +55,19 @@ TEST(BlockParams, TabPresetsLeaveTheBlocksOwnKeysOut) {
   EXPECT_NE(preset.find("<c_vtab>"), std::string::npos);
   EXPECT_NE(p.Build(false).find("&id=tabs7&class=x&contoverflow=hidden&pc_on=TRUE&"), std::string::npos);
 
+  // Presets start at the tab sizes; on a block they keep its kind, id and sizes.
+  EXPECT_TRUE(p.PresetText().starts_with("&tabwidth=")) << p.PresetText();
+  p.contheight = "275";
+  const TabBlockParams applied =
+      p.WithPreset("&tabwidth=160&tabheight=32&id=other&title=T&tabspos=1&mo_on=TRUE&<c_tab>color:red;<end>");
+  EXPECT_TRUE(applied.vertical);
+  EXPECT_EQ(applied.contheight, "275");
+  EXPECT_EQ(applied.tagParams, "&id=tabs7&title=T");
+  EXPECT_EQ(applied.tabwidth, "160");
+  EXPECT_EQ(applied.tabspos, 1);
+  EXPECT_TRUE(applied.animated);
+  EXPECT_EQ(applied.tab, "color:red;");
+
   EXPECT_EQ(TabQuirksWidth("padding:5px;", 1), 12);
   EXPECT_EQ(TabQuirksWidth("padding-left:3px;padding-right:4px;", 0), 7);
 }

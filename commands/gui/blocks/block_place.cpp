@@ -1,6 +1,8 @@
 #include "commands/gui/blocks/block_place.h"
 
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/settings/web_ini.h"
@@ -57,7 +59,8 @@ std::string BlockKindText(BlockKind kind) {
   return "div";
 }
 
-bool InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift, const std::string& presetParams) {
+std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,
+                                                   const std::string& presetParams) {
   editor::EditorCore& editor = host.Editor();
   const BlockPlace place = PlaceAtCaret(host);
   const richdoc::SharedStyleSheet& styles = editor.document().styles();
@@ -74,6 +77,9 @@ bool InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool sh
     }
     case BlockKind::Scroller:
       block = MakeScrollerBlock(count, place, styles);
+      // The new slide bar's arrows are drawn from this picture.
+      if (TWebIni* ini = WebIni())
+        CopyFileIfChanged(ProgramFolder() + "presets/media/nav.gif", ini->ProjectFolder() + "web/extimages/nav.gif");
       break;
     case BlockKind::Tabs:
       block = MakeTabsBlock(count, place, styles);
@@ -85,13 +91,14 @@ bool InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool sh
       block = MakeDivBlock(count, true, place, shift, presetParams, styles);
       break;
   }
-  if (!InsertBlockTable(editor, std::move(block))) return false;
+  const std::optional<editor::Position> table = InsertBlockTable(editor, std::move(block));
+  if (!table) return std::nullopt;
   host.View().CaretMoved();
   // Vertical tabs share the tabs' properties, which tell the two apart by the
   // tag.
   editorCommandPort().EditBlockProperties(editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
   host.View().CaretMoved();
-  return true;
+  return table;
 }
 
 }  // namespace vlm

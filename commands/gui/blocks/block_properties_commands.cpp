@@ -6,11 +6,14 @@
 
 #include "commands/core/blocks/block_properties.h"
 #include "commands/gui/editor_commands.h"
+#include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "properties/gui/blocks/accordion_properties_dialog.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
 #include "properties/gui/blocks/scroller_properties_dialog.h"
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -19,11 +22,15 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
   TWebIni* settings = WebIni();
   const bool utf8 = !settings || settings->UNICODE2;
   if (kind == "div") {
+    // A preset's automatic colours follow the page's background in the editor.
+    PageEditorHost* host = MainPageEditor();
+    const TColor page = host && &host->Editor() == &editor ? host->View().BackgroundColour() : clNone;
     EditDivProperties(
-        editor,
-        [settings, utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<props::DivBlockParams> {
+        editor, [settings, utf8, page](const richdoc::Table& table,
+                                       const std::string& tag) -> std::optional<props::DivBlockParams> {
           props::Tfrm_divProperties dialog(QApplication::activeWindow());
           dialog.SetEncoding(0, utf8);
+          dialog.PageColour = page;
           dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
           dialog.LoadBlock(table, tag);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;

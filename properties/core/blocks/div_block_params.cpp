@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "content/core/params/style_params_css.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -120,6 +121,8 @@ DivBlockParams DivBlockParams::Read(std::string_view text) {
   for (const char* tagKey : {"id", "title", "class", "tabletag"})
     if (const std::string value = ExtractBetween(main, std::string("&") + tagKey + "=", "&"); !value.empty())
       params.tagParams += std::string("&") + tagKey + "=" + Blanks(value);
+  if (!params.Has("bordercss") || !params.Has("paddingcss") || !params.Has("margincss"))
+    params.legacyCss = StyleParamsToCss(main);
   params.afterChunk = Blanks(DivChunk(main, "after_css"));
   params.beforeChunk = Blanks(DivChunk(main, "before_css"));
   for (int n = 1; columnsAt != std::string_view::npos; ++n) {
@@ -206,6 +209,13 @@ std::string SetDivColumnValue(std::string_view block, std::string_view key, std:
   std::string out(block.substr(0, end == std::string_view::npos ? block.size() : end));
   if (!out.empty() && out.back() == '&') out.pop_back();
   return out + chunk + "&" + (end == std::string_view::npos ? "" : "<end>");
+}
+
+std::string WithoutColumnLooks(std::string_view block) {
+  std::string out(block);
+  for (const char* property : {"background:", "border:", "border-radius:"})
+    out = ReplaceMarkedBlocks(out, property, ";", "");
+  return out;
 }
 
 std::optional<std::vector<int>> RedistributeColumnWidths(const std::vector<int>& widths, int width) {

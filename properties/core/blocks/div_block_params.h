@@ -26,6 +26,9 @@ class DivBlockParams {
   // "&id=..&title=..&class=..&tabletag=.." as the tag attributes panel gives
   // them.
   std::string tagParams;
+  // The CSS of the older keys that texts written before the CSS keys carry
+  // (border, padding and margin sides), for a group whose CSS key is absent.
+  std::string legacyCss;
   // Whole chunks "&after_css=...&" and "&before_css=...&", held as read.
   std::string afterChunk, beforeChunk;
   // "<c_N>...<end>" per column, from column 1.
@@ -56,6 +59,10 @@ std::string DivColumnValue(std::string_view block, std::string_view key);
 // The block with the first "&key=value" chunk replaced, or the chunk added
 // before "&<end>".
 std::string SetDivColumnValue(std::string_view block, std::string_view key, std::string_view value);
+
+// A column block without its background, border and border radius
+// declarations ("Clean Columns Css").
+std::string WithoutColumnLooks(std::string_view block);
 
 // New column widths when the box's width becomes `width`: the difference is
 // shared over the columns, narrow ones kept, the last taking what is left.

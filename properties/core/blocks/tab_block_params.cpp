@@ -18,6 +18,17 @@ std::string TabSection(std::string_view text, std::string_view name) {
 
 std::string TabBool(bool on) { return on ? "TRUE" : "FALSE"; }
 
+// The "&id=..." chunk of the tag attributes, or "".
+std::string IdChunk(const std::string& tags) {
+  const size_t at = tags.find("&id=");
+  return at == std::string::npos ? std::string() : tags.substr(at, tags.find('&', at + 1) - at);
+}
+
+std::string WithoutIdChunk(std::string tags) {
+  if (const std::string id = IdChunk(tags); !id.empty()) tags.erase(tags.find(id), id.size());
+  return tags;
+}
+
 }  // namespace
 
 TabBlockParams TabBlockParams::Read(std::string_view text, bool vertical) {
@@ -61,16 +72,8 @@ std::string TabBlockParams::Build(bool forPreset) const {
   std::string out = vertical ? "type=vtab" : "type=tab";
   out += "&contheight=" + contheight + "&ah=" + TabBool(autoHeight) + "&contwidth=" + contwidth +
          "&tabwidth=" + tabwidth + "&tabheight=" + tabheight;
-  std::string tags = tagParams;
-  if (forPreset) {
-    // A preset keeps the block's own id.
-    const size_t id = tags.find("&id=");
-    if (id != std::string::npos) {
-      const size_t end = tags.find('&', id + 1);
-      tags.erase(id, end == std::string::npos ? std::string::npos : end - id);
-    }
-  }
-  out += tags;
+  // A preset keeps the block's own id.
+  out += forPreset ? WithoutIdChunk(tagParams) : tagParams;
   if (vertical) out += "&contoverflow=" + contoverflow;
   if (!forPreset) out += "&pc_on=" + TabBool(settingsShown) + "&bidi=" + std::to_string(bidi);
   out += "&tabspos=" + std::to_string(tabspos) + "&mo_on=" + TabBool(animated) + "&ani_on=" + TabBool(autoplay) +
@@ -80,6 +83,23 @@ std::string TabBlockParams::Build(bool forPreset) const {
   out += "&<c_tab>" + tab + "<end>&<c_acttab>" + acttab + "<end>&<c_page>" + page + "<end>&<c_" +
          (vertical ? "vtab>" : "htab>") + strip + "<end>&<c_cont>" + cont + "<end>";
   return out;
+}
+
+std::string TabBlockParams::PresetText() const {
+  const std::string text = Build(true);
+  return text.substr(text.find("&tabwidth"));
+}
+
+TabBlockParams TabBlockParams::WithPreset(std::string_view preset) const {
+  TabBlockParams p = Read(preset, vertical);
+  p.contheight = contheight;
+  p.autoHeight = autoHeight;
+  p.contwidth = contwidth;
+  p.settingsShown = settingsShown;
+  p.bidi = bidi;
+  p.quirkswidth = quirkswidth;
+  p.tagParams = IdChunk(tagParams) + WithoutIdChunk(p.tagParams);
+  return p;
 }
 
 }  // namespace vlm::props

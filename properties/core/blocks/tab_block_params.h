@@ -31,6 +31,12 @@ struct TabBlockParams {
   static TabBlockParams Read(std::string_view text, bool vertical);
   // ForPreset leaves out the id, "pc_on" and "bidi".
   std::string Build(bool forPreset) const;
+  // What a preset keeps: the text from "&tabwidth" on, so the kind and the
+  // block's own sizes never travel with it.
+  std::string PresetText() const;
+  // A preset's settings on this block: its kind, its own sizes, id, shown
+  // pages and direction stay.
+  TabBlockParams WithPreset(std::string_view preset) const;
 };
 
 }  // namespace vlm::props

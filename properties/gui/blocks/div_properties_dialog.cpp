@@ -1,5 +1,7 @@
 #include "properties/gui/blocks/div_properties_dialog.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,12 +16,16 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/prompter.h"
 #include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/text/qt_strings.h"
+#include "properties/core/blocks/div_presets.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/border_radius_group.h"
@@ -29,9 +35,14 @@
 #include "properties/gui/panels/panel_stack.h"
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/tags_group.h"
+#include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
 namespace {
+
+const char* const kPresetWidthQuestion =
+    "This preset use images to define background, width defined in preset is different to current div width! Update "
+    "div width to fit template?";
 
 template <typename W>
 W* DivNamed(W* widget, const char* name) {
@@ -72,6 +83,15 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
   setObjectName("Tfrm_divProperties");
   setWindowTitle("Div Properties");
   auto* column = new QVBoxLayout(panelMain);
+  presets = DivNamed(new PresetBar(
+                         "div.ini", [this] { return Result().Build({.forTable = false, .withColCount = true}); },
+                         [this](const std::string& text) {
+                           LoadPresetText(S(presets->cmb_presets->currentText()), text,
+                                          QApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier));
+                         },
+                         panelMain),
+                     "presets");
+  column->addWidget(presets);
   pages = DivNamed(new QTabWidget(panelMain), "pages");
   pages->addTab(BuildBodyPage(), "BODY");
   columnsPage = BuildColumnsPage();
@@ -80,6 +100,16 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
   pages->addTab(BuildEdgePage(footer, false), "FOOTER");
   pages->addTab(BuildEffectsPage(), "EFFECTS");
   column->addWidget(pages, 1);
+  // The tag panel's menu empties groups of panels at once.
+  tagsGroup->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto clean = [this](const char* caption, const char* name, void (Tfrm_divProperties::*work)()) {
+    auto* action = DivNamed(new QAction(caption, tagsGroup), name);
+    connect(action, &QAction::triggered, this, work);
+    tagsGroup->addAction(action);
+  };
+  clean("Clean Container Css", "mi_cleancontainer", &Tfrm_divProperties::CleanContainerCss);
+  clean("Clean Columns Css", "mi_cleancolumns", &Tfrm_divProperties::CleanColumnsCss);
+  clean("Clean Header Css", "mi_cleanheader", &Tfrm_divProperties::CleanHeaderCss);
   resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 40);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -173,7 +203,7 @@ QWidget* Tfrm_divProperties::BuildEdgePage(DivEdgePanels& edge, bool withEvents)
   form->addRow("CAPTION", edge.caption);
   column->addLayout(form);
   if (withEvents) {
-    auto* events = new QGroupBox("EVENTS", page);
+    auto* events = gb_events = DivNamed(new QGroupBox("EVENTS", page), "gb_events");
     auto* row = new QHBoxLayout(events);
     cb_hevent = DivCombo(events, "cb_hevent", {"none", "toggle", "slide toggle", "fade toggle"});
     cb_heventtype = DivCombo(events, "cb_heventtype", {"onclick", "onhover"});
@@ -306,9 +336,11 @@ void Tfrm_divProperties::LoadMain() {
     backgroundGroup->BgColor->setText(Q(p.Get("bg_color")));
   }
   backgroundGroup->BgImage->setText(Q(UrlDecode(p.Get("background"))));
-  borderGroup->LoadFromCss(UrlDecode(p.Get("bordercss")));
-  paddingGroup->LoadFromCss(UrlDecode(p.Get("paddingcss")));
-  marginGroup->LoadFromCss(UrlDecode(p.Get("margincss")));
+  // Texts older than the CSS keys read their border, padding and margin keys.
+  const auto css = [&p](const char* key) { return p.Has(key) ? UrlDecode(p.Get(key)) : p.legacyCss; };
+  borderGroup->LoadFromCss(css("bordercss"));
+  paddingGroup->LoadFromCss(css("paddingcss"));
+  marginGroup->LoadFromCss(css("margincss"));
   if (!p.Get("border_radius").empty()) radiusGroup->LoadFromCss(p.Get("border_radius"));
   shadowGroup->LoadFromCss(p.Get("box_shadow"));
   SelectDivText(displayGroup->overflow, p.Get("overflowx"));
@@ -345,6 +377,55 @@ void Tfrm_divProperties::LoadMain() {
   chb_mrqcontinuous->setChecked(DivTrue(p.Get("mrq_continuous")));
   if (chb_mrq->isChecked() || chb_prlx->isChecked()) displayGroup->overflow->setCurrentIndex(2);
   chb_sticky->setChecked(S(tagsGroup->TagClass->currentText()) == "sticky");
+  // Header events would fight a header drawn by pattern pictures.
+  gb_events->setVisible(!p.Get("background").starts_with("div_"));
+}
+
+void Tfrm_divProperties::CleanContainerCss() {
+  backgroundGroup->LoadFromCss("");
+  paddingGroup->LoadFromCss("");
+  marginGroup->LoadFromCss("");
+  borderGroup->LoadFromCss("");
+  radiusGroup->LoadFromCss("");
+  shadowGroup->LoadFromCss("");
+}
+
+void Tfrm_divProperties::CleanColumnsCss() {
+  StoreColumn(shownColumn_);
+  for (std::string& block : params_.columns) block = WithoutColumnLooks(block);
+  LoadColumn(shownColumn_);
+}
+
+void Tfrm_divProperties::CleanHeaderCss() {
+  header.background->LoadFromCss("");
+  header.padding->LoadFromCss("");
+  header.margin->LoadFromCss("");
+  header.border->LoadFromCss("");
+  header.radius->LoadFromCss("");
+}
+
+void Tfrm_divProperties::LoadPresetText(const std::string& name, std::string text, bool shift) {
+  text = PresetWithScrollingColumns(name, ResolveAutoColors(PageColour, std::move(text)));
+  const bool usesImages = text.find("background=div_") != std::string::npos;
+  const bool widthDiffers = ExtractBetween(text, "div_width=", "&") != S(ed_width->text());
+  const bool resize = usesImages && widthDiffers ? AskYesNo(kPresetWidthQuestion, kIconQuestion) : shift;
+  const DivBlockParams current = Result();
+  DivBlockParams preset = DivBlockParams::Read(text);
+  preset.columns = PresetColumnBlocks(text, current.columns, usesImages && resize);
+  // A preset never changes the captions; the marquee and the sizes only when
+  // the preset's sizes are taken.
+  std::vector<std::string> kept = {"header_caption", "footer_caption"};
+  if (!resize)
+    kept.insert(kept.end(), {"mrq", "mrq_pauseOnHover", "mrq_delayBeforeStart", "mrq_direction", "mrq_duration",
+                             "mrq_continuous"});
+  for (const std::string& key : kept) preset.Set(key, current.Get(key));
+  params_ = preset;
+  LoadMain();
+  if (resize) {
+    ed_width->setText(Q(preset.Get("div_width")));
+    ed_height->setText(Q(preset.Get("div_height")));
+  }
+  LoadColumn(shownColumn_);
 }
 
 void Tfrm_divProperties::LoadEdge(DivEdgePanels& edge, const char* captionKey, const char* cssKey) {

@@ -8,15 +8,21 @@
 #include <string>
 
 #include "document/core/document.h"
+#include "foundation/core/colours/colours.h"
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "properties/core/blocks/div_block_params.h"
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
 class QTabWidget;
+
+namespace vlm {
+class PresetBar;
+}
 
 namespace vlm::props {
 
@@ -55,13 +61,21 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   // a class gets "div_" + it).
   std::function<int()> NextDivId;
 
+  // The page's background in the editor, for a preset's automatic colours.
+  TColor PageColour = clNone;
+
   // Fills the dialog from the box's table (its sizes and columns) and tag.
   void LoadBlock(const richdoc::Table& table, const std::string& tag);
+  // A preset ("div.ini") on the box: its automatic colours resolved, the
+  // box's columns kept with their widths unless the preset's sizes are taken
+  // (Shift, or a Yes for a preset drawn with pictures at another width).
+  void LoadPresetText(const std::string& name, std::string text, bool shift);
   // The box's parameters from the dialog's values.
   DivBlockParams Result();
 
+  PresetBar* presets;
   QTabWidget* pages;
-  // BODY
+  // BODY (the tag panel's menu: Clean Container, Columns and Header Css)
   TtagsGroup* tagsGroup;
   QLineEdit* ed_width;
   QLineEdit* ed_height;
@@ -93,6 +107,7 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   TBorderRadiusGroup* colRadiusGroup;
   // HEADER and FOOTER
   DivEdgePanels header, footer;
+  QGroupBox* gb_events;
   QComboBox* cb_hevent;
   QComboBox* cb_heventtype;
   QCheckBox* chb_closeother;
@@ -123,6 +138,9 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   void StoreColumn(int index);
   void LoadEdge(DivEdgePanels& edge, const char* captionKey, const char* cssKey);
   void StoreEdge(const DivEdgePanels& edge, const char* captionKey, const char* cssKey);
+  void CleanContainerCss();
+  void CleanColumnsCss();
+  void CleanHeaderCss();
   void RetractableClicked();
   void ParallaxClicked();
   void StickyClicked();

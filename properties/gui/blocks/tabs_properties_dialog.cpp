@@ -25,6 +25,7 @@
 #include "properties/gui/panels/panel_stack.h"
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/tags_group.h"
+#include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
 namespace {
@@ -71,6 +72,12 @@ Tfrm_tabsProperties::Tfrm_tabsProperties(QWidget* parent) : TfrmDefaultDialog(pa
   setObjectName("Tfrm_tabsProperties");
   setWindowTitle("Tabs Properties");
   auto* column = new QVBoxLayout(panelMain);
+  presets = TabsNamed(
+      new PresetBar(
+          "tabs.ini", [this] { return Result(0).PresetText(); },
+          [this](const std::string& text) { LoadPresetText(text); }, panelMain),
+      "presets");
+  column->addWidget(presets);
   tagsGroup = TabsNamed(new TtagsGroup(panelMain), "tagsGroup");
   column->addWidget(tagsGroup);
 
@@ -195,8 +202,20 @@ void Tfrm_tabsProperties::ShowKind() {
 
 void Tfrm_tabsProperties::LoadBlock(const richdoc::Table& table, const std::string& tag) {
   params_ = TabBlockParams::Read(tag, tag.find("type=vtab") != std::string::npos);
-  const TabBlockParams& p = params_;
+  if (params_.vertical) presets->SetPresetFile("vtabs.ini");
   ShowKind();
+  ShowParams(&table);
+}
+
+void Tfrm_tabsProperties::LoadPresetText(const std::string& text) {
+  params_.tagParams = tagsGroup->GetParams();
+  params_ = params_.WithPreset(text);
+  ShowParams(nullptr);
+}
+
+// A preset (no table) leaves the sizes the block's table gives alone.
+void Tfrm_tabsProperties::ShowParams(const richdoc::Table* table) {
+  const TabBlockParams& p = params_;
   tagsGroup->SetParams(p.tagParams);
   chb_enable->setChecked(p.animated);
   chb_autoplay->setChecked(p.autoplay);
@@ -210,18 +229,20 @@ void Tfrm_tabsProperties::LoadBlock(const richdoc::Table& table, const std::stri
   contBorder->LoadFromCss(p.cont);
   contBackground->LoadFromCss(p.cont);
   contDisplay->LoadFromCss(p.cont);
-  ed_width->setText(TabsSizeText(table.bestWidth));
   ed_tabheight->setText(Q(p.tabheight));
-  if (p.vertical) {
-    contDisplay->overflow->setCurrentIndex(contDisplay->overflow->findText(Q(p.contoverflow)));
-    ed_height->setText(Q(p.contheight));
-    if (table.rowCount() > 0 && table.colCount() > 1)
-      ed_tabwidth->setText(QString::number(std::abs(table.cell(0, 1).bestWidth)));
-  } else {
-    const int pageHeight = table.rowCount() > 1 ? std::abs(table.cell(1, 0).bestHeight) : 0;
-    ed_pageheight->setText(pageHeight == 0 ? QString() : QString::number(pageHeight));
-    chb_auto->setChecked(p.autoHeight);
-    ed_tabwidth->setText(Q(p.tabwidth));
+  ed_tabwidth->setText(Q(p.tabwidth));
+  if (p.vertical) contDisplay->overflow->setCurrentIndex(contDisplay->overflow->findText(Q(p.contoverflow)));
+  if (table) {
+    ed_width->setText(TabsSizeText(table->bestWidth));
+    if (p.vertical) {
+      ed_height->setText(Q(p.contheight));
+      if (table->rowCount() > 0 && table->colCount() > 1)
+        ed_tabwidth->setText(QString::number(std::abs(table->cell(0, 1).bestWidth)));
+    } else {
+      const int pageHeight = table->rowCount() > 1 ? std::abs(table->cell(1, 0).bestHeight) : 0;
+      ed_pageheight->setText(pageHeight == 0 ? QString() : QString::number(pageHeight));
+      chb_auto->setChecked(p.autoHeight);
+    }
   }
   contDisplay->direction->setCurrentIndex(p.bidi);
   cb_position->setCurrentIndex(p.tabspos < cb_position->count() ? p.tabspos : 0);

@@ -16,6 +16,10 @@ class QLineEdit;
 class QSpinBox;
 class QTabWidget;
 
+namespace vlm {
+class PresetBar;
+}
+
 namespace vlm::props {
 
 class PanelStack;
@@ -42,10 +46,14 @@ class Tfrm_tabsProperties : public TfrmDefaultDialog {
   // The block's parameters from the dialog's values; the table's border
   // width counts in the vertical tabs' allowance.
   TabBlockParams Result(int tableBorderWidth) const;
+  // A preset's text ("tabs.ini", "vtabs.ini") on the dialog: the block's
+  // kind, id and sizes stay.
+  void LoadPresetText(const std::string& text);
   // The block's width and the page area's height as typed.
   std::string BlockWidth() const;
   std::string PageHeight() const;
 
+  PresetBar* presets;
   TtagsGroup* tagsGroup;
   QLineEdit* ed_width;       // the block's width
   QLineEdit* ed_height;      // vertical tabs: the block's height
@@ -99,6 +107,7 @@ class Tfrm_tabsProperties : public TfrmDefaultDialog {
  private:
   QWidget* PanelPage(PanelStack*& stack, const char* name);
   void ShowKind();
+  void ShowParams(const richdoc::Table* table);
 
   TabBlockParams params_;
   // The "<left_bg>" parts of the tab and active tab, kept as they were.

@@ -18,6 +18,7 @@
 #include "properties/gui/panels/border_radius_group.h"
 #include "properties/gui/panels/box_sides_group.h"
 #include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
 namespace {
@@ -48,6 +49,11 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
   setObjectName("Tfrm_UlProperties");
   setWindowTitle("Vertical List Properties");
   auto* column = new QVBoxLayout(panelMain);
+  presets = UlNamed(new PresetBar(
+                        "ul.ini", [this] { return Result(); },
+                        [this](const std::string& text) { LoadPresetText(text); }, panelMain),
+                    "presets");
+  column->addWidget(presets);
   sections = UlNamed(new QTabBar(panelMain), "sections");
   for (const char* caption : {"CONTAINER", "SECTION I", "II", "III", "IV"}) sections->addTab(caption);
   column->addWidget(sections);
@@ -109,7 +115,7 @@ void Tfrm_UlProperties::SetAccordionAvailable(bool available) {
 
 void Tfrm_UlProperties::LoadBlock(const richdoc::Table& table, const std::string& tag) {
   params_ = tag;
-  settingsShown_ = ParseBoolExpr(UlSectionValue(tag, "&pc_on="));
+  settingsShown_ = ParseBoolExpr(UlSectionValue(tag, "&pc_on"));
   shown_ = 0;
   const QSignalBlocker quiet(sections);
   sections->setCurrentIndex(0);
@@ -137,8 +143,8 @@ void Tfrm_UlProperties::LoadSection(int n) {
   if (n == 0) {
     chb_accordion->setChecked(ParseBoolExpr(UlSectionValue(section, "accordion", "false")));
     cb_openrow->setCurrentIndex(ParseInt(UlSectionValue(section, "accordion_row", "1"), 1));
-    ed_id->setText(Q(UlSectionValue(section, "&id=")));
-    ed_title->setText(Q(UlSectionValue(section, "&title=")));
+    ed_id->setText(Q(UlSectionValue(section, "&id")));
+    ed_title->setText(Q(UlSectionValue(section, "&title")));
     chb_idforli->setChecked(ParseBoolExpr(UlSectionValue(section, "idforli", "false")));
   } else {
     cb_applyto->setCurrentIndex(ParseInt(UlSectionValue(section, "applyto", n == 1 ? "1" : "0"), 0));
@@ -194,6 +200,17 @@ void Tfrm_UlProperties::FollowSection() {
     w->setVisible(container);
   cb_applyto->setVisible(!container);
   activeGroup->setVisible(!container && chb_accordion->isChecked() && cb_applyto->currentIndex() == 4);
+}
+
+void Tfrm_UlProperties::LoadPresetText(const std::string& text) {
+  // A preset of sections alone must not turn the block into a plain table.
+  params_ = text.rfind("type=ul", 0) == 0 ? text : "type=ul&" + text;
+  const QString id = ed_id->text(), title = ed_title->text();
+  LoadSection(shown_);
+  if (shown_ == 0) {
+    ed_id->setText(id);
+    ed_title->setText(title);
+  }
 }
 
 std::string Tfrm_UlProperties::Result() {

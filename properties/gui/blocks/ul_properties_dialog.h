@@ -15,6 +15,10 @@ class QComboBox;
 class QLineEdit;
 class QTabBar;
 
+namespace vlm {
+class PresetBar;
+}
+
 namespace vlm::props {
 
 class PanelStack;
@@ -38,7 +42,11 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
   void LoadBlock(const richdoc::Table& table, const std::string& tag);
   // The whole parameter text with the shown section written.
   std::string Result();
+  // A preset's text ("ul.ini") becomes the parameters; the shown section is
+  // loaded from it, the list's id and title kept.
+  void LoadPresetText(const std::string& text);
 
+  PresetBar* presets;
   QTabBar* sections;  // CONTAINER, SECTION I .. IV
   QLineEdit* ed_width;
   QLineEdit* ed_height;

@@ -37,6 +37,11 @@ std::string PresetBar::MediaFolder() const {
 
 void PresetBar::Reload() { FillPresetList(*cmb_presets, presetFile_); }
 
+void PresetBar::SetPresetFile(std::string presetFile) {
+  presetFile_ = std::move(presetFile);
+  Reload();
+}
+
 void PresetBar::Choose(int index) {
   if (index <= 0) return;  // item 0 is no preset
   const std::string text = LoadPreset(presetFile_, cmb_presets->itemText(index).toStdString(), MediaFolder());

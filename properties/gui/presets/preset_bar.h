@@ -23,6 +23,8 @@ class PresetBar : public QWidget {
             std::function<void(const std::string&)> load, QWidget* parent, std::string mediaFolder = "");
 
   void Reload();
+  // Another preset file for a dialog that edits more than one kind.
+  void SetPresetFile(std::string presetFile);
 
   QComboBox* cmb_presets;
   QPushButton* btn_saveAsPreset;

@@ -7,7 +7,8 @@
 // A slide bar and an accordion go in from their buttons, their dialogs set
 // the visible slides and slide buttons, and the headers' colour and
 // autostart, and the build writes them. Cancel in each dialog leaves the
-// page as it was.
+// page as it was. A frameless template's menu field goes into a box of its
+// own, its page header in as the bare macro.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include "commands/gui/tables/grid_picker.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/core/text/plain_text.h"
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/testing/fakes.h"
@@ -39,9 +41,11 @@
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"
+#include "shell/core/page_editor/editor_command_port.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
 
@@ -238,7 +242,8 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
 
 TEST(BlocksGui, SlidingBlocksAreInsertedEditedAndBuilt) {
   testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"),
+                                 /*withShippedData=*/true);  // the slide bar's arrow picture
   testing::RecordingSink messages;
   const std::string web = program.App() + "data/demo/web/";
 
@@ -342,6 +347,7 @@ TEST(BlocksGui, SlidingBlocksAreInsertedEditedAndBuilt) {
     QApplication::processEvents();
     const std::string html = testing::ReadFileBytes(web + "index.html");
     EXPECT_NE(html.find("Slide text"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(web + "extimages/nav.gif")) << "the slide bar's arrows";
     EXPECT_NE(html.find(".scrollbar({max:2"), std::string::npos) << "the slide bar's start-up script";
     EXPECT_NE(html.find("_tc_navbar{"), std::string::npos) << "the slide buttons' style";
     EXPECT_NE(html.find("Accordion slide"), std::string::npos);
@@ -350,6 +356,61 @@ TEST(BlocksGui, SlidingBlocksAreInsertedEditedAndBuilt) {
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_FALSE(std::filesystem::exists(web + "nfx.html"));
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+TEST(BlocksGui, FramelessTemplateFieldsGoInAtTheCaret) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::RecordingSink messages;
+  testing::RecordingUrlOpener opener;
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    WebIni()->TEMPLATEZERO = true;
+    WebIni()->WEBDEFTEMPLATE_TYPE = 1;
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+
+    auto* menu = host.View().findChild<QMenu*>("pop_editor");
+    emit host.View().contextMenuRequested(QPoint(10, 10));
+    menu->hide();
+    QAction* level2 = nullptr;
+    for (QAction* action : menu->findChildren<QAction*>())
+      if (action->text() == "LEVEL2MENU") level2 = action;
+    ASSERT_NE(level2, nullptr);
+    ASSERT_TRUE(level2->isEnabled());
+    bool answered = false;
+    AnswerNextBlockDialog<props::Tfrm_divProperties>([](props::Tfrm_divProperties& dialog) { dialog.accept(); },
+                                                     answered);
+    level2->trigger();
+    ASSERT_TRUE(answered) << "the field's box opens its properties";
+    const std::optional<editor::Position> box = core.TableAtCaret();
+    ASSERT_TRUE(box) << "the caret stands in the new box";
+    const richdoc::Table& table = *core.document().item(box->item).table;
+    EXPECT_EQ(table.colCount(), 1);
+    EXPECT_NE(core.ItemTag(*box).value_or("").find("type=div"), std::string::npos);
+    EXPECT_NE(editor::DocumentPlainText(*table.cell(0, 0).document).find("%LEVEL2MENU%"), std::string::npos);
+
+    // A page header needs no box.
+    const auto tables = [&core] {
+      int count = 0;
+      for (int i = 0; i < core.document().count(); ++i) count += core.document().item(i).table ? 1 : 0;
+      return count;
+    };
+    const int tablesBefore = tables();
+    ASSERT_TRUE(core.SetCaret({{}, box->item + 1, 0}));
+    editorCommandPort().InsertTemplateField(core, "PAGEHEADER");
+    EXPECT_EQ(tables(), tablesBefore);
+    EXPECT_FALSE(core.TableAtCaret());
+    EXPECT_NE(editor::DocumentPlainText(core.document()).find("%PAGEHEADER%"), std::string::npos);
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);

@@ -1,0 +1,125 @@
+// Presets of the layout block dialogs chosen from their lists and saved:
+// a div box keeps its columns and widths while the preset's automatic
+// colours follow the page, tabs keep their kind, id and sizes, a vertical
+// list keeps its id.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "document/core/document.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/presets.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/program_home.h"
+#include "platform/testing/temp_folder.h"
+#include "properties/core/blocks/div_block_params.h"
+#include "properties/core/blocks/ul_block_params.h"
+#include "properties/gui/blocks/div_properties_dialog.h"
+#include "properties/gui/blocks/tabs_properties_dialog.h"
+#include "properties/gui/blocks/ul_properties_dialog.h"
+#include "properties/gui/presets/preset_bar.h"
+
+namespace vlm::props {
+namespace {
+
+class BlockPresetsGui : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::GuiApplication();
+    std::filesystem::create_directories(home.path() + "presets");
+    SetPresetDialogs({.managePresets = {}, .askPresetName = [](const std::string&, const std::string&) {
+                        return std::string("Mine");
+                      }});
+  }
+  void TearDown() override { SetPresetDialogs({}); }
+
+  void WritePresets(const std::string& file, const std::string& name, const std::string& text) {
+    SaveTextFile(home.path() + "presets/" + file,
+                 "[TEMPLATES]\r\n" + name + "\r\n[END]\r\n[" + name + "]\r\n" + text + "\r\n[END]\r\n");
+  }
+
+  static void Choose(PresetBar& bar, const char* name) {
+    const int index = bar.cmb_presets->findText(name);
+    ASSERT_GE(index, 1) << name;
+    bar.cmb_presets->setCurrentIndex(index);
+    emit bar.cmb_presets->activated(index);
+  }
+
+  testing::TempFolder home;
+  testing::ScopedProgramFolder program{home.path()};
+};
+
+TEST_F(BlockPresetsGui, ADivPresetKeepsTheBoxColumnsAndTakesThePagesColours) {
+  WritePresets("div.ini", "auto_cols",
+               "&div_width=500&div_height=&backgroundcss=background-color:#auto2;&mrq=TRUE&overflowx=visible&"
+               "<c_1>&s1_div_width=100&backgroundcss=background-color:#auto1;&<end>"
+               "<c_2>&s2_div_width=400&s2_overflowx=visible&<end>");
+  richdoc::Table table(1, 3, std::make_shared<richdoc::StyleSheet>());
+  table.bestWidth = 600;
+  for (int c = 0; c < 3; ++c) table.cell(0, c).bestWidth = 200;
+  Tfrm_divProperties dialog;
+  dialog.PageColour = clBlack;
+  dialog.LoadBlock(table, "%type=div&overflowx=visible&paddingcss=padding:10px;&");
+  Choose(*dialog.presets, "auto_cols");
+
+  DivBlockParams result = dialog.Result();
+  EXPECT_NE(result.Get("backgroundcss").find("242424"), std::string::npos) << result.Get("backgroundcss");
+  EXPECT_EQ(result.Get("mrq"), "FALSE") << "the marquee stays without Shift";
+  EXPECT_EQ(dialog.ed_width->text(), "600");
+  ASSERT_EQ(result.columns.size(), 3u);
+  EXPECT_NE(result.columns[0].find("000000"), std::string::npos) << result.columns[0];
+  for (int c = 0; c < 3; ++c)
+    EXPECT_EQ(DivColumnValue(result.columns[static_cast<size_t>(c)], "s" + std::to_string(c + 1) + "_div_width"),
+              "200");
+  EXPECT_EQ(DivColumnValue(result.columns[2], "s3_overflowx"), "visible");
+
+  dialog.presets->btn_saveAsPreset->click();
+  const std::string saved = LoadPreset("div.ini", "Mine", "");
+  EXPECT_NE(saved.find("&div_width=600&div_height=&"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("&col_count=3"), std::string::npos) << saved;
+
+  // The tag panel's menu cleans the columns' and the container's looks.
+  dialog.findChild<QAction*>("mi_cleancolumns")->trigger();
+  dialog.findChild<QAction*>("mi_cleancontainer")->trigger();
+  result = dialog.Result();
+  EXPECT_EQ(result.columns[0].find("000000"), std::string::npos) << result.columns[0];
+  EXPECT_EQ(result.Get("backgroundcss"), "");
+}
+
+TEST_F(BlockPresetsGui, TabsPresetsKeepTheBlocksKindIdAndSizes) {
+  WritePresets("vtabs.ini", "Blue", "&tabwidth=160&tabheight=32&tabspos=1&mo_on=TRUE&<c_tab>background:#0000ff;<end>");
+  richdoc::Table table(2, 2, std::make_shared<richdoc::StyleSheet>());
+  table.bestWidth = 500;
+  Tfrm_tabsProperties dialog;
+  dialog.LoadBlock(table, "%type=vtab&contheight=275&id=tabs7&tabspos=0&");
+  Choose(*dialog.presets, "Blue");
+  const TabBlockParams result = dialog.Result(1);
+  EXPECT_TRUE(result.vertical);
+  EXPECT_EQ(result.contheight, "275");
+  EXPECT_NE(result.tagParams.find("&id=tabs7"), std::string::npos) << result.tagParams;
+  EXPECT_EQ(result.tabspos, 1);
+  EXPECT_NE(result.tab.find("0000ff"), std::string::npos) << result.tab;
+
+  dialog.presets->btn_saveAsPreset->click();
+  const std::string saved = LoadPreset("vtabs.ini", "Mine", "");
+  EXPECT_TRUE(saved.starts_with("&tabwidth=")) << saved;
+  EXPECT_EQ(saved.find("&id="), std::string::npos) << saved;
+}
+
+TEST_F(BlockPresetsGui, AListPresetKeepsTheListsId) {
+  WritePresets("ul.ini", "Green", "&pc_on=TRUE&[1]&backgroundcss=background-color:#00ff00;&applyto=1&[/1]");
+  richdoc::Table table(3, 1, std::make_shared<richdoc::StyleSheet>());
+  Tfrm_UlProperties dialog;
+  dialog.LoadBlock(table, "type=ul&[0]&id=list9&title=Menu&[/0]");
+  Choose(*dialog.presets, "Green");
+  const std::string result = dialog.Result();
+  EXPECT_TRUE(result.starts_with("type=ul&")) << result;
+  EXPECT_EQ(UlSectionValue(GetUlSection(result, 0), "&id"), "list9") << result;
+  EXPECT_NE(GetUlSection(result, 1).find("00ff00"), std::string::npos) << result;
+}
+
+}  // namespace
+}  // namespace vlm::props
