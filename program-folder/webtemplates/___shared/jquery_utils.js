@@ -1,6 +1,6 @@
 /* Functions that the generated pages call: the mobile index's menus, the
    mobile page's menu, the back-to-top arrow, the detached menu, smooth
-   scrolling to bookmarks, sticky blocks, fluid videos and pop-up links. Plain JavaScript;
+   scrolling to bookmarks, sticky blocks, fluid videos, HTML polls and pop-up links. Plain JavaScript;
    the jQuery plug-ins are only added when jQuery is there. */
 
 /* Opens or closes the list below a mobile index head: the pages of a menu,
@@ -105,6 +105,49 @@ if (window.jQuery) {
           this.style.height = "auto";
           this.style.aspectRatio = width + " / " + height;
         });
+      });
+    };
+    /* An HTML poll: fills its placeholder from the site's poll script with
+       the title, the answers as a form and, once voted, the counts as bars.
+       Every text from the poll goes in as text, never as markup. */
+    $.fn.poll = function (options) {
+      var address = (options.root == 1 ? "" : "../") + "vlm_data/poll.php";
+      return this.each(function () {
+        var box = $(this);
+        function show(data) {
+          var pc = box.find(".pc").empty();
+          box.find("h1.poll_title").remove();
+          box.prepend($("<h1 class='poll_title'>").text(data.title));
+          var total = 0;
+          $.each(data.answers, function (i, answer) { total += answer.votes; });
+          if (data.voted) {
+            $.each(data.answers, function (i, answer) {
+              var share = total ? Math.round(100 * answer.votes / total) : 0;
+              pc.append($("<p>").text(answer.text + " (" + answer.votes + " " + data.votes + ")"));
+              pc.append($("<div class='bar bar" + (i + 1) + "'>").css({height: "8px", width: share + "%"}));
+            });
+            pc.append($("<p class='total'>").text(data.total + ": " + total));
+          } else {
+            var form = $("<form method='post'>");
+            $.each(data.answers, function (i, answer) {
+              var choice = "poll_" + options.id + "_" + i;
+              var line = $("<p>");
+              line.append($("<input type='radio' name='answer'>").attr({id: choice, value: i}));
+              line.append($("<label>").attr("for", choice).text(answer.text));
+              form.append(line);
+            });
+            form.append($("<p>").append($("<input type='submit'>").val(data.submit)));
+            form.on("submit", function (event) {
+              event.preventDefault();
+              var answer = form.find("input[name=answer]:checked").val();
+              if (answer === undefined) return;
+              $.post(address, {poll: options.id, answer: answer, csrf: data.csrf}, show, "json");
+            });
+            pc.append(form);
+          }
+          box.find(".loader").hide();
+        }
+        $.ajax({url: address, data: {poll: options.id}, dataType: "json", cache: false, success: show});
       });
     };
   })(window.jQuery);

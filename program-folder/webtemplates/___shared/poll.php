@@ -1,33 +1,42 @@
 <?php
 // The site's HTML polls: the build writes every poll of the site into
-// $polls; a vote posts poll=ID&answer=N and is counted once per visitor
-// session; ?poll=ID&result=1 answers the counts as JSON.
+// $polls. Any request answers the poll's title, captions, answers and counts
+// as JSON, with a form token; a vote posts poll=ID&answer=N&csrf=TOKEN and
+// is counted once per visitor session in the poll's own store.
 require_once dirname(__FILE__) . '/../documents/utils.php';
 
 $polls = %INI%;
 
 $id = vlm_request('poll');
-if (!isset($polls[$id])) {
+if (!preg_match('/^[0-9]+$/', $id) || !isset($polls[$id])) {
   http_response_code(404);
   exit;
 }
 $answers = explode('|', trim($polls[$id]['data'], '|'));
-$file = vlm_data_folder() . 'poll_votes.vlm.php';
-vlm_session_start();
-if ($_SERVER['REQUEST_METHOD'] === 'POST' && empty($_SESSION['vlm_voted'][$id])) {
+$file = vlm_data_folder() . 'poll_' . $id . '.vlm.php';
+$token = vlm_csrf_token();
+if (vlm_is_post()) {
+  if (!vlm_csrf_ok()) {
+    http_response_code(403);
+    exit;
+  }
   $answer = (int)vlm_request('answer', '-1');
-  if ($answer >= 0 && $answer < count($answers)) {
+  if (empty($_SESSION['vlm_voted'][$id]) && $answer >= 0 && $answer < count($answers)) {
     $_SESSION['vlm_voted'][$id] = true;
-    vlm_update_data($file, function ($votes) use ($id, $answers, $answer) {
+    vlm_update_data($file, function ($votes) use ($answers, $answer) {
       $key = $answers[$answer];
-      $votes[$id][$key] = (isset($votes[$id][$key]) ? (int)$votes[$id][$key] : 0) + 1;
+      $votes[$key] = (isset($votes[$key]) ? (int)$votes[$key] : 0) + 1;
       return $votes;
     });
   }
 }
 $votes = vlm_read_data($file);
-$result = array('title' => $polls[$id]['title'], 'answers' => array());
+$labels = explode('|', $polls[$id]['lang'] . '|||');
+$result = array('title' => $polls[$id]['title'], 'submit' => $labels[0], 'votes' => $labels[1],
+                'total' => $labels[2], 'voted' => !empty($_SESSION['vlm_voted'][$id]), 'csrf' => $token,
+                'answers' => array());
 foreach ($answers as $answer)
-  $result['answers'][] = array('text' => $answer, 'votes' => isset($votes[$id][$answer]) ? (int)$votes[$id][$answer] : 0);
+  $result['answers'][] = array('text' => $answer, 'votes' => isset($votes[$answer]) ? (int)$votes[$answer] : 0);
 header('Content-Type: application/json; charset=utf-8');
-echo json_encode($result);
+header('Cache-Control: no-store');
+echo json_encode($result, JSON_INVALID_UTF8_SUBSTITUTE);
