@@ -1,6 +1,6 @@
 // A page holding widgets builds through the headless tool: an HTML code
-// widget becomes its code, a marquee its element, a widget kind without a
-// generator leaves a comment naming it, and the page stays valid HTML.
+// widget becomes its code, a marquee its element, a map without a service key
+// the service's public frame of its place, and the page stays valid HTML.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +39,8 @@ TEST(VlmBuildPlugins, WidgetMarkersBuildThroughTheHub) {
       "<picture para=\"1\" tag=\"%MARQUEE&amp;type=PLUGIN&amp;&lt;CODE&gt;Sale%20today&lt;/CODE&gt;"
       "&amp;behavior=scroll&amp;direction=left&amp;loop=-1&amp;height=-100&amp;width=-100&amp;scamount=6&amp;"
       "scdelay=85&amp;truespeed=60&amp;bgcolor=none&amp;%\" name=\"marquee.gif\"/>\n"
-      "<picture para=\"1\" tag=\"%GOOGLEMAPS&amp;type=PLUGIN&amp;ImageName=googlemaps.gif&amp;%\" "
+      "<picture para=\"1\" tag=\"%GOOGLEMAPS&amp;type=PLUGIN&amp;ImageName=googlemaps.gif&amp;address=Main%20St%201"
+      "&amp;zoom=12&amp;mapheight=300&amp;mapwidth=100%&amp;%\" "
       "name=\"googlemaps.gif\"/>\n"
       "</vdoc>\n");
   const testing::ToolRun set =
@@ -54,7 +55,10 @@ TEST(VlmBuildPlugins, WidgetMarkersBuildThroughTheHub) {
   EXPECT_NE(html.find("<em>coded here</em>"), std::string::npos) << html;
   EXPECT_NE(html.find("<marquee  scrollamount=\"6\" scrolldelay=\"85\" style=\"\">Sale today</marquee>"),
             std::string::npos);
-  EXPECT_NE(html.find("<!-- widget googlemaps: this kind of widget is not available yet -->"), std::string::npos);
+  EXPECT_NE(html.find("<iframe id=\"map\" title=\"Map\" src=\"https://maps.google.com/maps?q=Main+St+1&amp;z=12&amp;"
+                      "output=embed\" style=\"height:300px;width:100%;\"></iframe>"),
+            std::string::npos)
+      << html;
   EXPECT_EQ(html.find("PLUGIN"), std::string::npos);
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q " + built + " 2>&1");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
