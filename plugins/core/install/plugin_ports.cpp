@@ -3,6 +3,7 @@
 #include "foundation/core/ports/port_slot.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/hub/plugin_outside_services.h"
+#include "plugins/core/install/plugin_page_view_services.h"
 #include "plugins/core/media/media_services.h"
 #include "plugins/core/media/playlist_files.h"
 #include "plugins/core/slideshows/slideshow_services.h"
@@ -20,6 +21,8 @@ struct PluginPorts::Installed {
   ScopedPort<PluginEditingPort> editingSlot{setPluginEditingPort, dispatcher};
   PlaylistFileReader playlists;
   ScopedPort<PlaylistReader> playlistSlot{setPlaylistReader, playlists};
+  PluginPageViewServices pageView;
+  ScopedPort<PageViewServices> pageViewSlot{setPageViewServices, pageView};
 };
 
 PluginPorts::PluginPorts() : installed_(std::make_unique<Installed>()) {}

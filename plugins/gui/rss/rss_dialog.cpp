@@ -1,0 +1,623 @@
+#include "plugins/gui/rss/rss_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QThread>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "foundation/core/css/css_units.h"
+#include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/dialog_page.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_url.h"
+#include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/dialogs/widget_place.h"
+#include "foundation/gui/text/widget_text.h"
+#include "platform/browser/browser_view.h"
+#include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/rss/rss_feed_list.h"
+#include "plugins/core/rss/rss_layout.h"
+#include "plugins/core/rss/rss_widget.h"
+#include "plugins/core/settings/tagged_settings.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/border_radius_group.h"
+#include "properties/gui/panels/box_sides_group.h"
+#include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/panels/shadow_groups.h"
+#include "properties/gui/presets/preset_bar.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+namespace {
+
+QComboBox* RssList(QWidget* parent, const char* name, const QStringList& items) {
+  auto* box = Named(new QComboBox(parent), name);
+  box->addItems(items);
+  return box;
+}
+
+QCheckBox* RssCheck(QWidget* parent, const char* name, const char* caption) {
+  return Named(new QCheckBox(caption, parent), name);
+}
+
+QSpinBox* RssSpin(QWidget* parent, const char* name, int low, int high, int step, int value) {
+  auto* spin = Named(new QSpinBox(parent), name);
+  spin->setRange(low, high);
+  spin->setSingleStep(step);
+  spin->setValue(value);
+  return spin;
+}
+
+QStringList RssItems(const std::vector<std::string>& items) {
+  QStringList list;
+  for (const std::string& item : items) list << Q(item);
+  return list;
+}
+
+QStringList RssNumbers(int from, int to) {
+  QStringList items;
+  for (int n = from; n <= to; ++n) items << QString::number(n);
+  return items;
+}
+
+// A limit list: "no limit" (0) first, then its numbers.
+void RssSetLimit(QComboBox* box, int value) {
+  const int index = value > 0 ? box->findText(QString::number(value)) : 0;
+  box->setCurrentIndex(index < 0 ? 0 : index);
+}
+int RssLimit(const QComboBox* box) { return box->currentIndex() <= 0 ? 0 : box->currentText().toInt(); }
+
+std::string RssBool(bool on) { return on ? "true" : "false"; }
+std::string RssBit(bool on) { return on ? "1" : "0"; }
+
+const char* const kRssSectionCaptions[] = {"Date", "Title", "Media (entry image)", "Description",
+                                        "Enclosure (entry audio/video)"};
+
+}  // namespace
+
+Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
+    : TfrmDefaultDialog(parent), charset_(charset), pagePath_(std::move(pagePath)) {
+  setObjectName("frm_rss");
+  setWindowTitle("Rss Feed Parser");
+  auto* column = new QVBoxLayout(panelMain);
+  auto* feedBar = new QHBoxLayout;
+  ed_feed_url = Named(new QLineEdit(panelMain), "ed_feed_url");
+  Button1 = Named(new QPushButton("Apply", panelMain), "Button1");
+  feedBar->addWidget(new QLabel("  RSS FEED url", panelMain));
+  feedBar->addWidget(ed_feed_url, 1);
+  feedBar->addWidget(Button1);
+  column->addLayout(feedBar);
+  auto* topBar = new QHBoxLayout;
+  presets = new PresetBar(
+      "rss.ini", [this] { return GetPluginParam(chb_visibleInVlm->isChecked()); },
+      [this](const std::string& settings) { LoadSettings(settings); }, panelMain);
+  btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
+  btn_rssFeedsettings = Named(new QPushButton("Settings", panelMain), "btn_rssFeedsettings");
+  topBar->addWidget(presets, 1);
+  topBar->addWidget(btn_refresh);
+  topBar->addWidget(btn_rssFeedsettings);
+  column->addLayout(topBar);
+  auto* row = new QHBoxLayout;
+  pc_settings = Named(new QTabWidget(panelMain), "pc_settings");
+  pc_settings->addTab(BuildSettingsPage(), "SETTINGS");
+  pc_settings->addTab(BuildBodyPage(), "FEED BODY");
+  pc_settings->addTab(BuildEntryPage(), "FEED ENTRY");
+  pc_settings->setFixedWidth(std::max(340, fontMetrics().averageCharWidth() * 52));
+  row->addWidget(pc_settings);
+  chrome = Named(new browser::BrowserView(panelMain), "chrome");
+  chrome->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().height() * 20);
+  row->addWidget(chrome, 1);
+  column->addLayout(row, 1);
+  resize(QSize(1000, 680).expandedTo(minimumSizeHint()));
+
+  for (QPushButton* button : {Button1, btn_refresh}) connect(button, &QPushButton::clicked, this, &Tfrm_rss::RefreshPreview);
+  connect(btn_rssFeedsettings, &QPushButton::clicked, this, [this] { pc_settings->setVisible(!pc_settings->isVisible()); });
+  connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Tfrm_rss::~Tfrm_rss() {
+  if (server_) {
+    server_->kill();
+    server_->waitForFinished(2000);
+  }
+  if (const TWebIni* settings = WebIni()) {
+    std::error_code ignored;
+    std::filesystem::remove(settings->ProjectFolder() + "web/documents/nfx.html", ignored);
+  }
+}
+
+QWidget* Tfrm_rss::BuildSettingsPage() {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* feed = new QGroupBox("FEED SETTINGS", page);
+  auto* form = new QFormLayout(feed);
+  ed_feedid = Named(new QLineEdit(feed), "ed_feedid");
+  cmb_ticker_direction = RssList(feed, "cmb_ticker_direction", {"vertical", "horizontal"});
+  ud_rows = RssSpin(feed, "ud_rows", 1, 5, 1, 1);
+  cmb_entrieslimit = RssList(feed, "cmb_entrieslimit", QStringList{"no limit"} + RssNumbers(1, 50) + QStringList{"100", "150", "200", "250", "300"});
+  cmb_max_page = RssList(feed, "cmb_max_page", QStringList{"no limit"} + RssNumbers(1, 30));
+  chb_random = RssCheck(feed, "chb_random", "Random Entries");
+  chb_reversed = RssCheck(feed, "chb_reversed", "Reverse Feed Order");
+  chb_cache = RssCheck(feed, "chb_cache", "Cache Feed");
+  chb_visibleInVlm = RssCheck(feed, "chb_visibleInVlm", "Preview in Browse mode");
+  chb_use_vlmserver = RssCheck(feed, "chb_use_vlmserver", "Use the online reader to parse Feed");
+  chb_use_vlmserver->hide();  // there is no online reader to use
+  chb_novid = RssCheck(feed, "chb_novid", "Replace Video with Image");
+  chb_header = RssCheck(feed, "chb_header", "Include Header");
+  cmb_header = RssList(feed, "cmb_header", {"normal", "sub", "L", "XL", "XXL"});
+  chb_showIma = RssCheck(feed, "chb_showIma", "Include Header image");
+  form->addRow("Feed Id", ed_feedid);
+  form->addRow("Direction", cmb_ticker_direction);
+  form->addRow("Cols", ud_rows);
+  form->addRow("Entries Limit", cmb_entrieslimit);
+  form->addRow("Entries/page", cmb_max_page);
+  for (QCheckBox* box : {chb_random, chb_reversed, chb_cache, chb_visibleInVlm, chb_use_vlmserver, chb_novid, chb_header})
+    form->addRow("", box);
+  form->addRow("Header Font style", cmb_header);
+  form->addRow("", chb_showIma);
+  column->addWidget(feed);
+
+  auto* buttons = new QGroupBox("BUTTONS", page);
+  auto* buttonForm = new QFormLayout(buttons);
+  chb_add_fb = RssCheck(buttons, "chb_add_fb", "Facebook");
+  chb_add_tw = RssCheck(buttons, "chb_add_tw", "Twitter");
+  ed_facebookapi_id = Named(new QLineEdit(buttons), "ed_facebookapi_id");
+  chb_addreadmore = RssCheck(buttons, "chb_addreadmore", "Read More");
+  ed_rm_caption = Named(new QLineEdit(buttons), "ed_rm_caption");
+  buttonForm->addRow("", chb_add_fb);
+  buttonForm->addRow("", chb_add_tw);
+  buttonForm->addRow("Facebook API ID ", ed_facebookapi_id);
+  buttonForm->addRow("", chb_addreadmore);
+  buttonForm->addRow("Read More Caption", ed_rm_caption);
+  column->addWidget(buttons);
+
+  auto* layout = new QGroupBox("LAYOUT SETTINGS", page);
+  auto* layoutColumn = new QVBoxLayout(layout);
+  cmb_Rss_layout = RssList(layout, "cmb_Rss_layout", {"Classic", "Ticker", "Playlist", "Image Board"});
+  layoutColumn->addWidget(cmb_Rss_layout);
+  panel_ticker = Named(new QWidget(layout), "panel_ticker");
+  auto* ticker = new QFormLayout(panel_ticker);
+  ud_count = RssSpin(panel_ticker, "ud_count", 1, 10, 1, 1);
+  ud_rsstickerdelay = RssSpin(panel_ticker, "ud_rsstickerdelay", 100, 10000, 200, 3000);
+  ud_rss_ticker_duration = RssSpin(panel_ticker, "ud_rss_ticker_duration", 100, 5000, 200, 1000);
+  ed_tickerHeight = Named(new QLineEdit("150", panel_ticker), "ed_tickerHeight");
+  chb_autoheight = RssCheck(panel_ticker, "chb_autoheight", "Auto-Height");
+  chb_tickernav = RssCheck(panel_ticker, "chb_tickernav", "Navigation buttons always visible ");
+  chb_ticker_autoplay = RssCheck(panel_ticker, "chb_ticker_autoplay", "Auto-Play");
+  ticker->addRow("Count", ud_count);
+  ticker->addRow("Delay", ud_rsstickerdelay);
+  ticker->addRow("Duration", ud_rss_ticker_duration);
+  ticker->addRow("Height", ed_tickerHeight);
+  for (QCheckBox* box : {chb_autoheight, chb_tickernav, chb_ticker_autoplay}) ticker->addRow("", box);
+  layoutColumn->addWidget(panel_ticker);
+  panel_playlist = Named(new QWidget(layout), "panel_playlist");
+  auto* playlist = new QFormLayout(panel_playlist);
+  chb_playlistautoplay = RssCheck(panel_playlist, "chb_playlistautoplay", "Autoplay");
+  chb_playnext = RssCheck(panel_playlist, "chb_playnext", "Play Next");
+  chb_decription_on_pl = RssCheck(panel_playlist, "chb_decription_on_pl", "Description");
+  ed_rsswidth_pl = Named(new QLineEdit("100", panel_playlist), "ed_rsswidth_pl");
+  cmb_playlist_skin = Named(new QComboBox(panel_playlist), "cmb_playlist_skin");
+  for (const QString& skin : Q(ListSubfolders(ProgramFolder() + "webtemplates/___shared/soundmanager/", "", ""))
+                                  .split("\r\n", Qt::SkipEmptyParts))
+    cmb_playlist_skin->addItem(skin);
+  for (QCheckBox* box : {chb_playlistautoplay, chb_playnext, chb_decription_on_pl}) playlist->addRow("", box);
+  playlist->addRow("Width", ed_rsswidth_pl);
+  playlist->addRow("Skin", cmb_playlist_skin);
+  playlist->addRow(new QLabel("Use this layout with podcast feeds!", panel_playlist));
+  layoutColumn->addWidget(panel_playlist);
+  panel_imageboard = Named(new QLabel("Use this layout with blog feeds! Blog posts must have image (media) assigned", layout),
+                           "panel_imageboard");
+  static_cast<QLabel*>(panel_imageboard)->setWordWrap(true);
+  layoutColumn->addWidget(panel_imageboard);
+  column->addWidget(layout);
+  column->addStretch(1);
+
+  connect(cmb_Rss_layout, &QComboBox::activated, this, &Tfrm_rss::UpdateLayoutPanels);
+  connect(cmb_ticker_direction, &QComboBox::activated, this, &Tfrm_rss::UpdateLayoutPanels);
+  connect(chb_autoheight, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) ed_tickerHeight->setText("auto");
+    else if (ed_tickerHeight->text() == "auto") ed_tickerHeight->setText("150");
+    ed_tickerHeight->setEnabled(!on);
+  });
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+QWidget* Tfrm_rss::BuildBodyPage() {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  ed_rsswidth = Named(new QLineEdit("100", page), "ed_rsswidth");
+  cmb_feedalignment = RssList(page, "cmb_feedalignment", {"left", "center", "right", "justify"});
+  ed_body_bgcolor = Named(new QLineEdit("none", page), "ed_body_bgcolor");
+  ed_body_bgcolor->setMaxLength(6);
+  ed_body_bgcolor->setToolTip("Color (Hexadecimal value) Click + Ctrl to use color picker");
+  form->addRow("Width", ed_rsswidth);
+  form->addRow("Alignment", cmb_feedalignment);
+  form->addRow("Background", ed_body_bgcolor);
+  column->addLayout(form);
+  stack_body = Named(new props::PanelStack(page), "stack_body");
+  stack_body->Add(Named(new props::TBorderGroup(), "rss_bodyborders"));
+  stack_body->Add(Named(new props::TBorderRadiusGroup(), "rss_bodyborderradius"));
+  stack_body->Add(Named(new props::TBoxShadowGroup(), "rss_bodyboxshadow"));
+  stack_body->Add(Named(new props::TMarginGroup(), "rss_bodymargins"));
+  stack_body->Add(Named(new props::TpaddingGroup(), "rss_bodypadding"));
+  stack_body->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  column->addWidget(stack_body, 1);
+  return page;
+}
+
+QWidget* Tfrm_rss::BuildEntryPage() {
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* sections = new QGroupBox("ENTRY SECTIONS", page);
+  auto* form = new QFormLayout(sections);
+  chb_showDate = RssCheck(sections, "chb_showDate", "Date");
+  cmb_dateformat = RssList(sections, "cmb_dateformat",
+                        {"default", "d-m-Y G:i", "d/m/Y G:i", "l, d-m-Y G:i", "l, d-F-Y G:i", "d-F-Y G:i"});
+  cmb_dateformat->setEditable(true);
+  cmb_datestyle = RssList(sections, "cmb_datestyle", RssItems(RssTextStyleItems(false)));
+  chb_showTitle = RssCheck(sections, "chb_showTitle", "Title");
+  cmb_titlefontstyle = RssList(sections, "cmb_titlefontstyle", RssItems(RssTextStyleItems(true)));
+  cmb_entry_target = RssList(sections, "cmb_entry_target", {" ", "Whole page", "New Window", "Same Frame"});
+  cmb_entry_target->setEditable(true);
+  chb_titleasurl = RssCheck(sections, "chb_titleasurl", "Title As Url");
+  cmb_countertype = RssList(sections, "cmb_countertype", {"none", "numerical ", "template bullet 1", "template bullet 2"});
+  chb_media_on = RssCheck(sections, "chb_media_on", "Media (entry image)");
+  chb_decription_on = RssCheck(sections, "chb_decription_on", "Description");
+  cmb_descstyle = RssList(sections, "cmb_descstyle", QStringList{"none"} + RssItems(RssTextStyleItems(false)));
+  cmb_lm = RssList(sections, "cmb_lm", {"no limit", "300", "250", "200", "150", "100"});
+  chb_enclosure_on = RssCheck(sections, "chb_enclosure_on", "Enclosure (entry audio/video)");
+  form->addRow("", chb_showDate);
+  form->addRow("Format", cmb_dateformat);
+  form->addRow("Font Style", cmb_datestyle);
+  form->addRow("", chb_showTitle);
+  form->addRow("Font Style", cmb_titlefontstyle);
+  form->addRow("Target", cmb_entry_target);
+  form->addRow("", chb_titleasurl);
+  form->addRow("Bullet (counter)", cmb_countertype);
+  form->addRow("", chb_media_on);
+  form->addRow("", chb_decription_on);
+  form->addRow("Font Style", cmb_descstyle);
+  form->addRow("Entry Limit", cmb_lm);
+  form->addRow("", chb_enclosure_on);
+  lb_sections = Named(new QListWidget(sections), "lb_sections");
+  auto* up = Named(new QPushButton("Up", sections), "btn_sectionUp");
+  up->setToolTip("Move selected track up");
+  auto* down = Named(new QPushButton("Down", sections), "btn_sectionDown");
+  down->setToolTip("Move selected track down");
+  auto* order = new QHBoxLayout;
+  order->addWidget(lb_sections, 1);
+  auto* moves = new QVBoxLayout;
+  moves->addWidget(up);
+  moves->addWidget(down);
+  moves->addStretch(1);
+  order->addLayout(moves);
+  form->addRow("Order", order);
+  lb_sections->setMaximumHeight(fontMetrics().height() * 7);
+  column->addWidget(sections);
+  auto* look = new QFormLayout;
+  ed_entrybg = Named(new QLineEdit("none", page), "ed_entrybg");
+  ed_entrybg->setMaxLength(6);
+  ed_entryHeight = Named(new QLineEdit(page), "ed_entryHeight");
+  ed_entryHeight->setToolTip("Optional Entry Height when direction is set to horizontal ");
+  look->addRow("Background", ed_entrybg);
+  look->addRow("Height (optional)", ed_entryHeight);
+  column->addLayout(look);
+  stack_entry = Named(new props::PanelStack(page), "stack_entry");
+  stack_entry->Add(Named(new props::TBorderGroup(), "rss_entryborders"));
+  stack_entry->Add(Named(new props::TBorderRadiusGroup(), "rss_entryborderradius"));
+  stack_entry->Add(Named(new props::TMarginGroup(), "rss_entrymargins"));
+  stack_entry->Add(Named(new props::TpaddingGroup(), "rss_entrypadding"));
+  stack_entry->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  column->addWidget(stack_entry, 1);
+  ArrangeSections("dtmse");
+
+  const auto move = [this](int step) {
+    const int row = lb_sections->currentRow();
+    if (row < 0 || row + step < 0 || row + step >= lb_sections->count()) return;
+    QListWidgetItem* item = lb_sections->takeItem(row);
+    lb_sections->insertItem(row + step, item);
+    lb_sections->setCurrentRow(row + step);
+    RefreshPreview();
+  };
+  connect(up, &QPushButton::clicked, this, [move] { move(-1); });
+  connect(down, &QPushButton::clicked, this, [move] { move(1); });
+  for (QCheckBox* box : {chb_showDate, chb_showTitle, chb_media_on, chb_decription_on, chb_enclosure_on})
+    connect(box, &QCheckBox::clicked, this, &Tfrm_rss::RefreshPreview);
+  return page;
+}
+
+void Tfrm_rss::ArrangeSections(const std::string& order) {
+  lb_sections->clear();
+  for (int index : RssSectionOrder(order)) {
+    auto* item = new QListWidgetItem(kRssSectionCaptions[index], lb_sections);
+    item->setData(Qt::UserRole, QString(kRssSectionLetters[index]));
+  }
+}
+
+std::string Tfrm_rss::SectionOrder() const {
+  std::string order;
+  for (int row = 0; row < lb_sections->count(); ++row)
+    order += lb_sections->item(row)->data(Qt::UserRole).toString().toStdString();
+  return order;
+}
+
+void Tfrm_rss::UpdateLayoutPanels() {
+  const int layout = cmb_Rss_layout->currentIndex();
+  panel_ticker->setVisible(layout == 1);
+  panel_playlist->setVisible(layout == 2);
+  panel_imageboard->setVisible(layout == 3);
+  const bool board = layout == 3;
+  for (QWidget* control : {static_cast<QWidget*>(cmb_datestyle), static_cast<QWidget*>(cmb_titlefontstyle),
+                           static_cast<QWidget*>(cmb_descstyle), static_cast<QWidget*>(chb_media_on),
+                           static_cast<QWidget*>(chb_showTitle)})
+    control->setEnabled(!board);
+  if (board) {
+    chb_media_on->setChecked(true);
+    chb_showTitle->setChecked(true);
+  }
+  ud_rows->setEnabled(layout != 1 && cmb_ticker_direction->currentIndex() == 1);
+  ed_entryHeight->setEnabled(ud_rows->isEnabled() || board);
+  RefreshPreview();
+}
+
+void Tfrm_rss::LoadSettings(const std::string& s) {
+  const auto read = [&s](const char* name, const char* fallback = "") { return ReadTagValue(s, name, fallback); };
+  const auto yes = [&read](const char* name, bool emptyToo) {
+    const std::string value = LowerAscii(read(name));
+    return value == "true" || (emptyToo && value.empty());
+  };
+  const std::string feed = UrlDecode(read("feedurl"));
+  if (!feed.empty()) ed_feed_url->setText(Q(feed));
+  cmb_header->setCurrentIndex(std::clamp(ParseInt(read("header"), 0) - 1, 0, 4));
+  cmb_titlefontstyle->setCurrentIndex(RssTitleStyleIndex(ParseInt(read("style"), 4), cmb_titlefontstyle->count()));
+  cmb_feedalignment->setCurrentIndex(std::clamp(ParseInt(read("align"), 0), 0, 3));
+  cmb_datestyle->setCurrentIndex(RssDateStyleIndex(ParseInt(read("datestyle"), 8), cmb_datestyle->count()));
+  const std::string format = UrlDecode(read("datef"));
+  if (format.empty()) cmb_dateformat->setCurrentIndex(0);
+  else cmb_dateformat->setCurrentText(Q(format));
+  cmb_descstyle->setCurrentIndex(RssDescriptionStyleIndex(ParseInt(read("descstyle"), 0), cmb_descstyle->count()));
+  chb_decription_on->setChecked(yes("desc_on", true));
+  chb_decription_on_pl->setChecked(yes("desc_on", true));
+  chb_media_on->setChecked(yes("media_on", false));
+  chb_enclosure_on->setChecked(yes("enclosure_on", true));
+  chb_random->setChecked(yes("rand", false));
+  chb_reversed->setChecked(yes("rev", false));
+  chb_cache->setChecked(read("cache") != "0");
+  chb_novid->setChecked(read("novid") != "0");
+  int layout = 0;
+  if (!read("tic_h").empty()) {
+    ed_tickerHeight->setText(Q(read("tic_h")));
+    layout = 1;
+  } else {
+    ed_tickerHeight->setText("150");
+  }
+  if (!read("layout").empty()) layout = ParseInt(read("layout"), 0);
+  else if (read("playlist") == "1") layout = 2;
+  cmb_Rss_layout->setCurrentIndex(std::clamp(layout, 0, 3));
+  chb_playlistautoplay->setChecked(read("autoplay") == "1");
+  chb_ticker_autoplay->setChecked(read("autoplay_t") != "0");
+  chb_playnext->setChecked(read("playnext") == "1");
+  chb_showIma->setChecked(yes("ima_on", true));
+  chb_showDate->setChecked(yes("date_on", true));
+  chb_showTitle->setChecked(yes("title_on", true));
+  const std::string counter = read("cnt");
+  cmb_countertype->setCurrentIndex(counter == "true" ? 1 : counter == "false" ? 0 : std::clamp(ParseInt(counter, 0), 0, 3));
+  chb_titleasurl->setChecked(read("titlelink") != "false");
+  const std::string target = read("etarget");
+  const int targetIndex = target == "_top" ? 1 : target == "_blank" ? 2 : target == "_self" ? 3 : target.empty() ? 0 : -1;
+  if (targetIndex >= 0) cmb_entry_target->setCurrentIndex(targetIndex);
+  else cmb_entry_target->setCurrentText(Q(target));
+  const int skin = cmb_playlist_skin->findText(Q(read("skin")));
+  cmb_playlist_skin->setCurrentIndex(std::max(skin, 0));
+  RssSetLimit(cmb_entrieslimit, ParseInt(read("max"), 10));
+  RssSetLimit(cmb_max_page, ParseInt(read("max_page"), 0));
+  RssSetLimit(cmb_lm, ParseInt(read("max_entry"), 0));
+  chb_header->setChecked(yes("headeron", true));
+  const std::string width = read("t_width").empty() ? "300" : read("t_width");
+  ed_rsswidth->setText(Q(width));
+  ed_rsswidth_pl->setText(Q(width));
+  ed_feedid->setText(Q(read("rss_id")));
+  if (ed_feedid->text().isEmpty()) {
+    if (TWebIni* settings = WebIni()) {
+      ed_feedid->setText(Q("rss_" + std::to_string(settings->RSSFEEDID)));
+      ++settings->RSSFEEDID;
+      settings->TrySaveSettings();
+    }
+  }
+  chb_autoheight->setChecked(ed_tickerHeight->text() == "auto");
+  ed_entryHeight->setText(Q(read("e_h")));
+  cmb_ticker_direction->setCurrentIndex(read("tic_dir", "0") == "1" ? 1 : 0);
+  ud_count->setValue(ParseInt(read("tic_c", "1"), 1));
+  const auto milliseconds = [](int value) { return value > 99 ? value : value * 1000; };
+  ud_rsstickerdelay->setValue(milliseconds(ParseInt(read("tic_d", "3"), 3)));
+  ud_rss_ticker_duration->setValue(milliseconds(ParseInt(read("tic_du", "1"), 1)));
+  ud_rows->setValue(ParseInt(read("rows", "1"), 1));
+  chb_tickernav->setChecked(read("tic_nb", "0") == "1");
+  const std::string box = Contains(s, "<bo_css>") ? UrlDecode(read("bo_css")) : "";
+  stack_body->LoadCss(box);
+  SetColorEdit(ed_body_bgcolor, HtmlToColor(RssBackgroundColor(box)), true);
+  const std::string entry = Contains(s, "<en_css>") ? UrlDecode(read("en_css")) : "";
+  stack_entry->LoadCss(entry);
+  SetColorEdit(ed_entrybg, HtmlToColor(RssBackgroundColor(entry)), true);
+  pc_settings->setVisible(ParseBoolExpr(read("pc_on")));
+  chb_visibleInVlm->setChecked(yes("zavok", true));
+  const std::string fb = LowerAscii(read("fb"));
+  chb_add_fb->setChecked(fb.empty() ? yes("social", false) : fb == "true");
+  chb_add_tw->setChecked(fb.empty() ? yes("social", false) : yes("tw", false));
+  const std::string rm = LowerAscii(read("rm"));
+  chb_addreadmore->setChecked(rm == "true" || (rm.empty() && chb_add_fb->isChecked()));
+  ed_rm_caption->setText(Q(DecodePageText(UrlDecode(read("rmc")), charset_)));
+  const TWebIni* settings = WebIni();
+  const std::string appId = LowerAscii(read("appid"));
+  ed_facebookapi_id->setText(Q(!appId.empty() ? appId : settings ? settings->FACEBOOKAPI_ID : ""));
+  ArrangeSections(LowerAscii(read("display_order", "dtmse")));
+  UpdateLayoutPanels();
+}
+
+std::string Tfrm_rss::GetPluginParam(bool previewFlag) {
+  const int layout = cmb_Rss_layout->currentIndex();
+  const bool playlist = layout == 2, ticker = layout == 1;
+  const int descriptionStyle = cmb_descstyle->currentIndex();
+  std::string box = stack_body->CollectCss();
+  const std::string width = S(ed_rsswidth);
+  if (!width.empty()) box += "width:" + (Contains(width, "%") ? width : AddPxUnit(width)) + ";";
+  const std::string bodyColor = GetColorEditValue(ed_body_bgcolor).toStdString();
+  if (!bodyColor.empty()) box += "background:#" + bodyColor + ";";
+  std::string entry = stack_entry->CollectCss();
+  const std::string entryColor = GetColorEditValue(ed_entrybg).toStdString();
+  if (!entryColor.empty()) entry += "background:#" + entryColor + ";";
+  const RssColumns columns = RssEntryColumns(box, entry, width, ud_rows->value(),
+                                             !ticker && cmb_ticker_direction->currentIndex() == 1);
+  entry += columns.entryCss;
+  const std::string tickerHeight = ticker ? StripPx(S(ed_tickerHeight)) : "";
+  std::string target = S(cmb_entry_target);
+  const int targetIndex = cmb_entry_target->currentIndex();
+  if (target == "Whole page") target = "_top";
+  else if (target == "New Window") target = "_blank";
+  else if (target == "Same Frame") target = "_self";
+  else if (targetIndex == 0 && target == " ") target.clear();
+
+  std::string s = "%RSS&type=PLUGIN&";
+  const auto add = [&s](const std::string& value, const char* name) { s += MakeTagValue(value, name); };
+  add(EscapeNonWordChars(S(ed_feed_url), "%"), "feedurl");
+  add(std::to_string(cmb_header->currentIndex() + 1), "header");
+  add(std::to_string(RssTitleStyleNo(cmb_titlefontstyle->currentIndex(), S(cmb_titlefontstyle))), "style");
+  add(RssBool(chb_showIma->isChecked()), "ima_on");
+  add(std::to_string(RssDateStyleNo(cmb_datestyle->currentIndex(), S(cmb_datestyle))), "datestyle");
+  add(RssBool(chb_showDate->isChecked()), "date_on");
+  add(RssBool(chb_showTitle->isChecked()), "title_on");
+  add(EscapeNonWordChars(box, "%"), "bo_css");
+  add(EscapeNonWordChars(entry, "%"), "en_css");
+  add(RssBool(chb_header->isChecked()), "headeron");
+  add(std::to_string(RssLimit(cmb_entrieslimit)), "max");
+  add(std::to_string(RssLimit(cmb_max_page)), "max_page");
+  add(S(cmb_playlist_skin), "skin");
+  add(RssBool(chb_use_vlmserver->isChecked()), "vlm_server");
+  add(RssBool(descriptionStyle > 0), "desc_style_on");
+  add(RssBool(previewFlag), "zavok");
+  add(std::to_string(RssDescriptionStyleNo(descriptionStyle, S(cmb_descstyle))), "descstyle");
+  add(RssBool(playlist ? chb_decription_on_pl->isChecked() : chb_decription_on->isChecked()), "desc_on");
+  add(RssBool(!playlist && chb_media_on->isChecked()), "media_on");
+  add(RssBool(playlist || chb_enclosure_on->isChecked()), "enclosure_on");
+  add(RssBool(pc_settings->isVisible()), "pc_on");
+  add(RssBool(chb_titleasurl->isChecked()), "titlelink");
+  add(RssBit(chb_playnext->isChecked()), "playnext");
+  add(RssBit(chb_playlistautoplay->isChecked()), "autoplay");
+  add(RssBit(chb_ticker_autoplay->isChecked()), "autoplay_t");
+  add(std::to_string(columns.available), "awidth");
+  add(SectionOrder(), "display_order");
+  if (cmb_lm->currentIndex() > 0) add(S(cmb_lm), "max_entry");
+  if (!tickerHeight.empty()) {
+    add(tickerHeight, "tic_h");
+    add(std::to_string(ud_count->value()), "tic_c");
+    add(std::to_string(ud_rsstickerdelay->value()), "tic_d");
+    add(std::to_string(ud_rss_ticker_duration->value()), "tic_du");
+  }
+  add(RssBit(chb_tickernav->isChecked()), "tic_nb");
+  add(std::to_string(ud_rows->value()), "rows");
+  add(std::to_string(cmb_ticker_direction->currentIndex()), "tic_dir");
+  add(S(ed_entryHeight), "e_h");
+  add(S(ed_feedid), "rss_id");
+  add(std::to_string(cmb_feedalignment->currentIndex()), "align");
+  add(playlist ? S(ed_rsswidth_pl) : width, "t_width");
+  add(RssBool(chb_random->isChecked()), "rand");
+  add(RssBool(chb_reversed->isChecked()), "rev");
+  add(RssBit(chb_cache->isChecked()), "cache");
+  add(RssBit(chb_novid->isChecked()), "novid");
+  add(RssBool(chb_add_fb->isChecked()), "fb");
+  add(RssBool(chb_add_tw->isChecked()), "tw");
+  add(RssBool(chb_addreadmore->isChecked()), "rm");
+  add(EscapeNonWordChars(EncodePageText(S(ed_rm_caption), charset_), "%"), "rmc");
+  add(LowerAscii(S(ed_facebookapi_id)), "appid");
+  add(std::to_string(layout), "layout");
+  add(std::to_string(cmb_countertype->currentIndex()), "cnt");
+  add(target, "etarget");
+  add(cmb_dateformat->currentIndex() == 0 && S(cmb_dateformat) == "default" ? "" : S(cmb_dateformat), "datef");
+  return s + "%";
+}
+
+bool Tfrm_rss::EnsurePreviewServer() {
+  if (server_ && server_->state() == QProcess::Running) return true;
+  const TWebIni* settings = WebIni();
+  const QString php = QStandardPaths::findExecutable("php");
+  if (!settings || php.isEmpty()) return false;
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost)) return false;
+  serverPort_ = probe.serverPort();
+  probe.close();
+  server_ = new QProcess(this);
+  server_->setProgram(php);
+  server_->setArguments({"-S", "127.0.0.1:" + QString::number(serverPort_), "-t", Q(settings->ProjectFolder() + "web")});
+  server_->start();
+  if (!server_->waitForStarted(3000)) return false;
+  QThread::msleep(300);  // the server listens a moment after it starts
+  return true;
+}
+
+void Tfrm_rss::RefreshPreview() {
+  const TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::string file = settings->ProjectFolder() + "web/documents/nfx.html";
+  std::string page = BuildDialogPage(charset_, "plugins.ini", "RSS Feed preview", "rss.ini", "RSS Feed Url",
+                                     "<script type=\"text/javascript\" src=\"../jquery.js\"></script>\r\n"
+                                     "<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>",
+                                     "", "");
+  const std::string params = GetPluginParam(true);
+  // A widget without a feed yet has nothing to show and asks nothing of anyone.
+  const bool served = !Trim(S(ed_feed_url)).empty() && EnsurePreviewServer();
+  RssPlace place{.pageFile = "", .folder = "documents/", .charsetName = "UTF-8", .noPhp = true};
+  place.charsetName = settings->UNICODE2 ? "UTF-8" : GetCharsetName(charset_);
+  const RssOutput out = GenerateRssPlugin(params, place);
+  try {
+    NoteRssFeed(settings->ProjectFolder(), RssFeedAddress(params));
+  } catch (const FileError&) {
+  }
+  const char* note = Trim(S(ed_feed_url)).empty() ? "" : "<p>Feed preview needs PHP</p>";
+  page = ReplaceAll(page, "%HTML%", served ? out.html : note);
+  page = ReplaceAll(page, "%INLINE_CSS%", out.css);
+  try {
+    SaveTextFile(file, page);
+  } catch (const FileError&) {
+    return;  // the preview is a convenience: the dialog works on without it
+  }
+  if (served) chrome->Navigate("http://127.0.0.1:" + std::to_string(serverPort_) + "/documents/nfx.html", true);
+  else chrome->Navigate(file, true);
+}
+
+std::string EditRssPlugin(const PluginEditorCall& call) {
+  Tfrm_rss dialog(call.charset, call.request.pageFolder + call.request.pageFile);
+  dialog.LoadSettings(call.params);
+  if (dialog.exec() != QDialog::Accepted) return call.params;
+  return dialog.GetPluginParam(dialog.chb_visibleInVlm->isChecked());
+}
+
+}  // namespace vlm
