@@ -6,6 +6,15 @@
 #include "plugins/core/embeds/bookmarks_widget.h"
 #include "plugins/core/embeds/social_widget.h"
 #include "plugins/core/layers/hidden_layer.h"
+#include "plugins/core/maps/map_widget.h"
+#include "plugins/core/rss/rss_feed_list.h"
+#include "plugins/core/rss/rss_widget.h"
+#include "plugins/core/polls/html_poll_widget.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/shaping/wide_text.h"
+#include "foundation/core/web/html_charset.h"
+#include "platform/dataset/dataset.h"
 #include "site/core/settings/web_ini.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
@@ -17,6 +26,22 @@ namespace {
 
 TemplateLookup LookupOf(const PluginPage& page) {
   return {page.templateFolder, ProgramFolder(), page.projectFolder};
+}
+
+RssPlace RssPlaceOf(const PluginCall& call) {
+  const PluginPage& page = call.page;
+  RssPlace place{.pageFile = page.pageFile, .folder = page.pageFolder, .ordinal = call.rssCounter,
+                 .noPhp = call.protectedPage};
+  const TWebIni* settings = WebIni();
+  place.charsetName = !settings || settings->UNICODE2 ? "UTF-8" : GetHtmlCharset(page.charset);
+  if (settings) {
+    int language = 0;
+    if (page.pageTable)
+      if (auto field = page.pageTable->FindField("W_LANGUAGE"))
+        language = settings->GetLanguageIndex(DecodeUnmarkedText(field->AsString()));
+    place.languageCode = settings->GetInterfaceLanguageCode(language);
+  }
+  return place;
 }
 
 }  // namespace
@@ -47,6 +72,25 @@ void AddWidgetGenerators(PluginGenerators& generators) {
     const BookmarksPlace place{ProgramFolder(), call.page.projectFolder, call.page.pageType,
                                settings && settings->IsXhtml()};
     return PluginOutput{.html = GenerateBookmarksPlugin(marker, place)};
+  });
+  generators.Add("pollhtml", [](const std::string& marker, const PluginCall& call) {
+    HtmlPollOutput out = GeneratePollHtmlPlugin(marker, call.pollFolder, WebIni());
+    return PluginOutput{.html = std::move(out.html), .css = std::move(out.css), .script = std::move(out.script)};
+  });
+  generators.Add("googlemaps", [](const std::string& marker, const PluginCall& call) {
+    const TWebIni* settings = WebIni();
+    MapOutput out = GenerateMapPlugin(marker, LoadTextFile(ProgramFolder() + "plugins/googlemaps.ini"),
+                                      call.page.charset, settings && settings->IsXhtml());
+    return PluginOutput{.html = std::move(out.html), .script = std::move(out.script)};
+  });
+  generators.Add("rss", [](const std::string& marker, const PluginCall& call) {
+    RssOutput out = GenerateRssPlugin(marker, RssPlaceOf(call));
+    try {
+      NoteRssFeed(call.page.projectFolder, RssFeedAddress(marker));
+    } catch (const FileError& error) {
+      ShowMessage(error.what(), kIconError);
+    }
+    return PluginOutput{.html = std::move(out.html), .css = std::move(out.css)};
   });
   generators.Add("hiddendiv", [](const std::string& marker, const PluginCall& call) {
     HiddenLayerOutput out =

@@ -1,6 +1,9 @@
 #include "plugins/gui/widgets/widget_editors.h"
 
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/maps/map_dialog.h"
+#include "plugins/gui/polls/html_poll_dialog.h"
+#include "plugins/gui/rss/rss_dialog.h"
 #include "plugins/gui/widgets/dropdown_dialog.h"
 #include "plugins/gui/widgets/html_code_dialog.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
@@ -15,6 +18,9 @@ void AddWidgetEditors(PluginEditors& editors) {
   editors.Add("dropdown", EditDropDownPlugin);
   editors.Add("htmlcode", EditHtmlCodeObject);
   editors.Add("marquee", EditMarqueePlugin);
+  editors.Add("pollhtml", EditPollHtmlPlugin);
+  editors.Add("googlemaps", EditMapPlugin);
+  editors.Add("rss", EditRssPlugin);
 }
 
 }  // namespace vlm

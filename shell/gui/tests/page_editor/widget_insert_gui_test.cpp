@@ -72,9 +72,6 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
     // The page shows the widget as the program's picture of its kind.
     EXPECT_EQ(PictureBytesOf(host->Editor().document(), "%HTMLCODE&"), kindPicture);
 
-    // A kind without an editor says so and changes nothing.
-    window.findChild<QAction*>("actWidget_googlemaps")->trigger();
-    EXPECT_TRUE(messages.Contains("The Map widget cannot be edited"));
 
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
