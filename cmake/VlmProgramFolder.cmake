@@ -41,11 +41,41 @@ add_custom_command(
   COMMENT "Program folder: zipping the wizard into ${vlm_wizard_zip}"
   VERBATIM)
 
+# The lightbox archives, one a colour scheme: the common script under the
+# main script name the scheme's family uses, the common layout sheet and the
+# scheme's own sheet, all at the archive's top (they unpack into a site's
+# extimages/scripts/).
+set(vlm_multibox_source ${PROJECT_SOURCE_DIR}/program-archives/multibox)
+set(vlm_multibox_zips)
+foreach(scheme white dark nivo)
+  if(scheme STREQUAL "nivo")
+    set(main nivo-lightbox)
+  else()
+    set(main fancybox)
+  endif()
+  set(stage ${PROJECT_BINARY_DIR}/program-archives/multibox/${scheme})
+  set(zip ${VLM_PROGRAM_DIR}/webtemplates/___shared/multibox/fancybox_${scheme}.zip)
+  file(MAKE_DIRECTORY ${stage})
+  add_custom_command(
+    OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VLM_PROGRAM_DIR}/webtemplates/___shared/multibox
+    COMMAND ${CMAKE_COMMAND} -E copy ${vlm_multibox_source}/lightbox.js ${stage}/${main}.js
+    COMMAND ${CMAKE_COMMAND} -E copy ${vlm_multibox_source}/lightbox.css ${vlm_multibox_source}/${scheme}/${main}.css
+            ${stage}
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --mtime=2024-01-01 ${main}.js ${main}.css lightbox.css
+    WORKING_DIRECTORY ${stage}
+    DEPENDS ${vlm_multibox_source}/lightbox.js ${vlm_multibox_source}/lightbox.css
+            ${vlm_multibox_source}/${scheme}/${main}.css
+    COMMENT "Program folder: zipping the ${scheme} lightbox into ${zip}"
+    VERBATIM)
+  list(APPEND vlm_multibox_zips ${zip})
+endforeach()
+
 add_custom_target(vlm_sample_project ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${VLM_SAMPLE_SOURCE} "-DTARGET=${VLM_PROGRAM_DIR}/${VLM_SAMPLE_FOLDER}"
           -P ${PROJECT_SOURCE_DIR}/cmake/VlmSeedSample.cmake
   VERBATIM)
-add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp} ${vlm_wizard_zip})
+add_custom_target(vlm_program_folder ALL DEPENDS ${vlm_program_stamp} ${vlm_wizard_zip} ${vlm_multibox_zips})
 add_dependencies(vlm_program_folder vlm_sample_project)
 
 set(vlm_read_only_file OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
@@ -58,3 +88,5 @@ install(DIRECTORY ${VLM_SAMPLE_SOURCE}/ DESTINATION "${VLM_INSTALL_DIR}/${VLM_SA
         DIRECTORY_PERMISSIONS ${vlm_read_only_folder})
 install(FILES ${VLM_JQUERY} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
 install(FILES ${vlm_wizard_zip} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
+install(FILES ${vlm_multibox_zips} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared/multibox
+        PERMISSIONS ${vlm_read_only_file})

@@ -6,36 +6,24 @@
 #include <regex>
 #include <string>
 
-#include "foundation/core/text/encoding/base64.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
+#include "tools/tests/sample_rows.h"
 #include "tools/tests/tool_run.h"
 
 namespace vlm {
 namespace {
 
-// A copy of the sample's last row as a page of another id and type.
-std::string SpecialRow(const std::string& sample, int id, int type, const std::string& name) {
-  std::string row = sample;
-  row = std::regex_replace(row, std::regex(R"(W_ID="\d+")"), "W_ID=\"" + std::to_string(id) + "\"");
-  row = std::regex_replace(row, std::regex(R"(W_INDEX="\d+")"), "W_INDEX=\"" + std::to_string(id) + "\"");
-  row = std::regex_replace(row, std::regex(R"(W_PAGETYPE="\d+")"), "W_PAGETYPE=\"" + std::to_string(type) + "\"");
-  row = std::regex_replace(row, std::regex(R"(W_MENUNAME="[^"]*")"), "W_MENUNAME=\"" + name + "\"");
-  row = std::regex_replace(row, std::regex(R"( W_SPECIALPAGEID="[^"]*")"), "");
-  return std::regex_replace(row, std::regex(R"(W_MENUIMAGE="[^"]*")"), "W_MENUIMAGE=\"\"");
-}
-
 TEST(VlmBuildTool, SpecialPagesGetTheirScripts) {
   testing::StagedProgramHome home;
   testing::TempFolder work;
   std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
-  std::string table = work.Read("demo/Web.xml");
-  const size_t end = table.rfind("/>");
-  const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
-  table.insert(end + 2, "\n" + SpecialRow(last, 90, 136, "Events") + "\n" + SpecialRow(last, 91, 137, "News") + "\n" +
-                            SpecialRow(last, 92, 144, "Guests"));
-  work.Write("demo/Web.xml", table);
+  const std::string table = work.Read("demo/Web.xml");
+  const std::string last = testing::LastTableRow(table);
+  work.Write("demo/Web.xml", testing::WithRows(table, testing::SampleRowAs(last, 90, 136, "Events") + "\n" +
+                                                          testing::SampleRowAs(last, 91, 137, "News") + "\n" +
+                                                          testing::SampleRowAs(last, 92, 144, "Guests")));
   work.Write("demo/sp2.ini", "\r\n<ID:90>NOEVENTS_MSG=Nothing%20yet\r\n</ID:90>\r\n");
 
   const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
@@ -56,12 +44,11 @@ TEST(VlmBuildTool, FormPagesAreValidPages) {
   testing::StagedProgramHome home;
   testing::TempFolder work;
   std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
-  std::string table = work.Read("demo/Web.xml");
-  const size_t end = table.rfind("/>");
-  const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
-  table.insert(end + 2, "\n" + SpecialRow(last, 93, 18, "Ask") + "\n" + SpecialRow(last, 94, 133, "Letters") + "\n" +
-                            SpecialRow(last, 95, 22, "Members"));
-  work.Write("demo/Web.xml", table);
+  const std::string table = work.Read("demo/Web.xml");
+  const std::string last = testing::LastTableRow(table);
+  work.Write("demo/Web.xml", testing::WithRows(table, testing::SampleRowAs(last, 93, 18, "Ask") + "\n" +
+                                                          testing::SampleRowAs(last, 94, 133, "Letters") + "\n" +
+                                                          testing::SampleRowAs(last, 95, 22, "Members")));
 
   const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -88,15 +75,11 @@ TEST(VlmBuildTool, TheRequestLayoutsBuildARequestForm) {
     testing::StagedProgramHome home;
     testing::TempFolder work;
     std::filesystem::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", std::filesystem::copy_options::recursive);
-    std::string table = work.Read("demo/Web.xml");
-    const size_t end = table.rfind("/>");
-    const std::string last = table.substr(table.rfind("<ROW ", end), end + 2 - table.rfind("<ROW ", end));
+    const std::string table = work.Read("demo/Web.xml");
     const std::string document =
         testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "program-folder/install/wizard/" + layout);
-    const std::string row = std::regex_replace(SpecialRow(last, 96, 18, "Contact"), std::regex(R"(W_PAGE="[^"]*")"),
-                                               "W_PAGE=\"" + EncodeBase64(document) + "\"");
-    table.insert(end + 2, "\n" + row);
-    work.Write("demo/Web.xml", table);
+    const std::string contact = testing::SampleRowAs(testing::LastTableRow(table), 96, 18, "Contact", document);
+    work.Write("demo/Web.xml", testing::WithRows(table, contact));
 
     const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
     ASSERT_EQ(run.exitCode, 0) << run.output;
