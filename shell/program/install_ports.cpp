@@ -6,7 +6,7 @@
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
-#include "commands/gui/mobile/mobile_colors2_dialog.h"
+#include "commands/gui/mobile/mobile_pages_style.h"
 #include "commands/gui/mobile/mobile_page_dialog.h"
 #include "commands/gui/pagedialogs/advanced_page_settings_dialog.h"
 #include "commands/gui/pagedialogs/keywords_dialog.h"

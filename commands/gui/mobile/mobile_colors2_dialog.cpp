@@ -13,7 +13,6 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/ports/not_built.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/text/dates/timestamp_name.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -324,18 +323,6 @@ void Tfrm_mobilecolors2::SavePreset() {
                     settings_.ProjectFolder() + "web/extimages/")
            .empty())
     FillPresets();
-}
-
-void ShowMobilePagesStyle(QWidget* parent) {
-  TWebIni* settings = WebIni();
-  if (!settings) return;
-  if (!settings->MOBILE_V20) {
-    SayNotInThisVersion("The style dialog of first-generation mobile pages");
-    return;
-  }
-  Tfrm_mobilecolors2 dialog(*settings, parent);
-  dialog.Init(settings->MOBILE_COLORS, settings->MOBILE_CSS);
-  dialog.exec();
 }
 
 }  // namespace vlm

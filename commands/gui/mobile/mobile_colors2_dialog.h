@@ -95,7 +95,4 @@ class Tfrm_mobilecolors2 : public TfrmDefaultDialog {
   bool pending_ = false;
 };
 
-// The main window's Mobile Pages command.
-void ShowMobilePagesStyle(QWidget* parent);
-
 }  // namespace vlm
