@@ -47,6 +47,7 @@ void EnsureProgramFolders() {
 }
 
 void FirstShowing(MainWindow& window, std::unique_ptr<SplashScreen>& splash, const ProgramOptions& options) {
+  window.ShowButtonIcons();
   window.FitRibbonToScreen();
   window.FillPreviewMenu();
   SplashHost splashHost;

@@ -69,7 +69,8 @@ void TfrmDefaultDialog::showEvent(QShowEvent* event) {
   FormShow();
   KeepOnScreen(*this, *panelMain);
   if (position_ == Position::ScreenCenter) CentreOnScreen();
-  if (!sizeable_) setFixedSize(size());
+  // A stored size smaller than the controls need would squeeze them for good.
+  if (!sizeable_) setFixedSize(size().expandedTo(minimumSizeHint()));
 }
 
 void TfrmDefaultDialog::CentreOnScreen() {

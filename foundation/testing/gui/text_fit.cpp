@@ -41,6 +41,10 @@ QStringList ClippedTexts(QWidget* root) {
   QStringList clipped;
   auto check = [&](QWidget* widget, const QString& text) {
     if (!widget->isVisibleTo(root) || text.isEmpty()) return;
+    // An icon-only tool button does not show its text.
+    if (const auto* tool = qobject_cast<const QToolButton*>(widget);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+      return;
     if (TextWidth(*widget, text) > Room(*widget))
       clipped << widget->objectName() + ": " + text + " (" + QString::number(TextWidth(*widget, text)) + " > " +
                      QString::number(Room(*widget)) + ")";

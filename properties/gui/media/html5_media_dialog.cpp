@@ -95,7 +95,9 @@ Tfrm_addhtml5media::Tfrm_addhtml5media(QWidget* parent, const std::string& proje
   chrome = Named(new browser::BrowserView(panelMain), "chrome");
   chrome->setMinimumHeight(fontMetrics().height() * 14);
   column->addWidget(chrome, 1);
-  setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+  // The preview sets the least width; the dialog's own minimum then still
+  // follows what its rows of controls need.
+  chrome->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
 
   connect(btn_browse, &QPushButton::clicked, this, &Tfrm_addhtml5media::Browse);
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_addhtml5media::RefreshPreview);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QToolButton>
 
+class QWidget;
+
 namespace vlm {
 
 inline const QHash<QString, QString>& ActionIconNames() {
@@ -32,6 +34,36 @@ inline const QHash<QString, QString>& ActionIconNames() {
       {"actToggleExplorer", "view-list-tree"},  {"actSupportForum", "help-contents"},
       {"actVersionInfo", "help-about"},         {"actWebsite", "internet-web-browser"},
       {"actBatchTemplates", "document-multiple"},
+      {"actSettingsPanel1", "document-send"},   {"actSettingsPanel2", "preferences-system"},
+      {"actSettingsPanel3", "text-x-script"},   {"actSettingsPanel4", "server-database"},
+      {"actSettingsPanel5", "document-save-all"}, {"actSettingsPanel6", "preferences-other"},
+      // Editing Tools.
+      {"agb_Paste", "edit-paste"},              {"mi_pasteAstext", "edit-paste"},
+      {"action_edit_cut", "edit-cut"},          {"action_edit_copy", "edit-copy"},
+      {"Action_edit_undo", "edit-undo"},        {"action_edit_redo", "edit-redo"},
+      {"act_toolbar_url", "insert-link"},       {"act_web_bookmark", "bookmark-new"},
+      {"abtn_table", "insert-table"},           {"abtn_blocks", "view-grid"},
+      {"act_importdata", "document-import"},    {"abtn_div", "view-split-left-right"},
+      {"abtn_htabs", "tab-new"},                {"abtn_vtabs", "view-list-details"},
+      {"abtn_vlist", "view-list-text"},         {"abtn_slidebar", "go-next-view"},
+      {"abtn_accordion", "view-media-playlist"}, {"act_web_addBitmap", "insert-image"},
+      {"btn_menumorepictures", "image-x-generic"}, {"btn_menuslideshow", "view-preview"},
+      {"act_specialcharacters", "accessories-character-map"},
+      {"act_horizontalrule", "insert-horizontal-rule"}, {"act_loremipsum", "insert-text"},
+      {"atb_html", "text-html"},                {"btn_macrosfields", "code-context"},
+      {"actBlankPage", "document-new"},
+      // Page Settings.
+      {"btn_addfolder", "folder-new"},          {"btn_getkeywords", "tag"},
+      {"btn_mobilepage", "smartphone"},
+      {"btn_hiddentemplate", "view-hidden"},    {"atb_edithtml", "text-html"},
+      // Project Template.
+      {"action_extra_webtemplate", "preferences-desktop-theme"},
+      {"action_template_css", "text-css"},      {"action_template_html", "text-html"},
+      {"action_templatestyles", "format-text-code"}, {"act_tp_templatebg", "fill-color"},
+      {"action_template_pagebg", "color-management"}, {"action_template_button", "insert-button"},
+      {"action_template_pageheaders", "insert-image"}, {"action_template_editfont", "preferences-desktop-font"},
+      {"action_template_pagemenufont", "preferences-desktop-font"},
+      {"action_template_headline", "format-text-uppercase"}, {"act_tp_editableimages", "applications-graphics"},
       // The page editor's formatting buttons.
       {"tb_bold", "format-text-bold"},          {"tb_italic", "format-text-italic"},
       {"tb_left", "format-justify-left"},       {"tb_center", "format-justify-center"},
@@ -59,5 +91,9 @@ inline void ApplyThemeIcon(QToolButton* button) {
   if (name.isEmpty() || !QIcon::hasThemeIcon(name)) return;
   button->setIcon(QIcon::fromTheme(name));
 }
+
+// Gives every button under Root its theme icon, by its command's or its own
+// name; a button that showed its caption only shows the icon beside it.
+void ApplyThemeIcons(QWidget& root);
 
 }  // namespace vlm

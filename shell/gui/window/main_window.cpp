@@ -1,5 +1,7 @@
 #include "shell/gui/window/main_window.h"
 
+#include "shell/gui/window/action_icons.h"
+
 #include <algorithm>
 
 #include <QAction>
@@ -127,6 +129,11 @@ void MainWindow::FitRibbonToScreen() {
   if (const QScreen* shown = screen())
     ribbon_->FitScreen(RibbonPagesHeight(shown->logicalDotsPerInch()),
                        UseCompactRibbon(shown->availableGeometry().width()));
+}
+
+void MainWindow::ShowButtonIcons() {
+  ApplyThemeIcons(*ribbon_);
+  ApplyThemeIcons(*commandBar_);
 }
 
 void MainWindow::SetTreeWidth(int width) {

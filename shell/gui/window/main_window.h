@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   void SetBound(bool bound);
   // The ribbon's height and compact form for the screen the window is on.
   void FitRibbonToScreen();
+  // The ribbon's and command bar's buttons show the desktop theme's icons.
+  void ShowButtonIcons();
   // Rebuilds the application menu's recent projects from LASTUSED.
   void BuildRecentProjectsMenu();
   // Shows or hides the program-state menu items (their help-context numbers).

@@ -187,7 +187,7 @@ void MainWindow::CreateCommandBar() {
   commandBar_ = addToolBar("Commands");
   commandBar_->setObjectName("CommandBar");
   commandBar_->setMovable(false);
-  commandBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  commandBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   commandBar_->addAction(Action("actBuild"));
   auto* fullBuild = new QMenu(this);
   fullBuild->addAction(Action("actFullBuildGraphics"));

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -27,6 +29,24 @@ constexpr int kPageSideMargin = 4;
 constexpr int kGroupSpacing = 6;
 // Marks the group's large buttons, which change their style when dropped down.
 constexpr const char* kLargeButton = "ribbonLargeButton";
+constexpr int kLargeIcon = 32;
+
+// A folded group shows its first command's icon with a drop-down mark, so it
+// still looks like what it holds.
+QIcon FoldedGroupIcon(const QIcon& first) {
+  QPixmap picture(kLargeIcon, kLargeIcon);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  first.paint(&painter, QRect(0, 0, kLargeIcon - 6, kLargeIcon - 6));
+  QPainterPath mark;
+  mark.moveTo(kLargeIcon - 12, kLargeIcon - 8);
+  mark.lineTo(kLargeIcon - 2, kLargeIcon - 8);
+  mark.lineTo(kLargeIcon - 7, kLargeIcon - 2);
+  mark.closeSubpath();
+  painter.fillPath(mark, QColor("#33414E"));
+  return QIcon(picture);
+}
 }  // namespace
 
 RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(parent) {
@@ -43,6 +63,7 @@ RibbonGroup::RibbonGroup(const QString& caption, QWidget* parent) : QWidget(pare
   unfold_->setObjectName("unfold_" + caption);
   unfold_->setText(caption);
   unfold_->setArrowType(Qt::DownArrow);
+  unfold_->setIconSize(QSize(kLargeIcon, kLargeIcon));
   unfold_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   unfold_->setAutoRaise(true);
   unfold_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -89,9 +110,21 @@ void RibbonGroup::SetFolded(bool folded) {
     outer->insertWidget(0, body_, 1);
   }
   body_->show();
+  if (folded) ShowFirstIconOnFold();
   unfold_->setVisible(folded);
   caption_->setVisible(!folded);
 }
+
+void RibbonGroup::ShowFirstIconOnFold() {
+  for (const QToolButton* button : body_->findChildren<QToolButton*>()) {
+    if (button->icon().isNull()) continue;
+    unfold_->setArrowType(Qt::NoArrow);
+    unfold_->setIcon(FoldedGroupIcon(button->icon()));
+    return;
+  }
+}
+
+bool RibbonGroup::DroppedDown() const { return dropDown_->isVisible(); }
 
 int RibbonGroup::UnfoldedWidth() const {
   if (folded_) return unfoldedWidth_;
@@ -125,6 +158,7 @@ QToolButton* RibbonGroup::AddAction(QAction* action) {
   button->setDefaultAction(action);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   button->setProperty(kLargeButton, true);
+  button->setIconSize(QSize(kLargeIcon, kLargeIcon));
   button->setAutoRaise(true);
   button->setMinimumWidth(64);
   if (action->menu()) button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -251,7 +285,14 @@ void RibbonBar::FitGroupsSoon() {
   });
 }
 
+void RibbonBar::GrowToTallestPage() {
+  int tallest = pages_->minimumHeight();
+  for (int p = 0; p < pages_->count(); ++p) tallest = std::max(tallest, pages_->widget(p)->minimumSizeHint().height());
+  if (tallest > pages_->minimumHeight()) pages_->setFixedHeight(tallest);
+}
+
 void RibbonBar::FitGroups() {
+  GrowToTallestPage();
   const int available = pages_->width() - 2 * kPageSideMargin;
   for (int p = 0; p < pages_->count(); ++p) {
     QLayout* layout = pages_->widget(p)->layout();
@@ -260,6 +301,9 @@ void RibbonBar::FitGroups() {
     for (int i = 0; i < layout->count(); ++i)
       if (auto* group = qobject_cast<RibbonGroup*>(layout->itemAt(i)->widget()); group && !group->isHidden())
         groups.push_back(group);
+    // Refolding would pull the controls out of an open drop-down.
+    if (std::any_of(groups.begin(), groups.end(), [](const RibbonGroup* group) { return group->DroppedDown(); }))
+      continue;
     int needed = groups.empty() ? 0 : kGroupSpacing * (static_cast<int>(groups.size()) - 1);
     for (RibbonGroup* group : groups) needed += group->UnfoldedWidth();
     // The groups on the right fold first, those of the commonest commands last.
@@ -302,6 +346,13 @@ void RibbonBar::FitScreen(int pagesHeight, bool compact) {
   // Only the large buttons: the small ones of a group's own toolbar keep their size.
   for (QToolButton* button : pages_->findChildren<QToolButton*>())
     if (button->property(kLargeButton).toBool()) button->setMinimumWidth(compact ? 44 : 64);
+  // The groups are measured again unfolded, with the buttons' new widths.
+  for (RibbonGroup* group : pages_->findChildren<RibbonGroup*>()) group->SetFolded(false);
+  // A hidden page's controls do not tell its layouts that they changed size
+  // (icons, widths), so every layout is measured afresh.
+  for (QWidget* widget : pages_->findChildren<QWidget*>())
+    if (QLayout* layout = widget->layout()) layout->invalidate();
+  FitGroups();
 }
 
 void RibbonBar::SetCaption(const QString& caption) { caption_->setText(caption); }

@@ -38,9 +38,12 @@ class RibbonGroup : public QWidget {
   // The width the group asks for unfolded and folded.
   int UnfoldedWidth() const;
   int FoldedWidth() const;
+  // Whether its drop-down is open.
+  bool DroppedDown() const;
 
  private:
   void DropDown();
+  void ShowFirstIconOnFold();
 
   QWidget* body_;           // the controls, in the group or in the drop-down
   QHBoxLayout* content_;
@@ -93,6 +96,8 @@ class RibbonBar : public QWidget {
   // Unfolds the groups of each page from the left while they fit, folds the rest.
   void FitGroups();
   void FitGroupsSoon();
+  // The pages are at least as tall as the tallest one needs, never shrinking meanwhile.
+  void GrowToTallestPage();
 
   QTabBar* tabs_;
   QStackedWidget* pages_;

@@ -138,6 +138,10 @@ Tfrm_web_template2::Tfrm_web_template2(QWidget* parent) : TfrmDefaultDialog(pare
   connect(btn_template_up, &QToolButton::clicked, this, [this] { StepTemplate(1); });
   connect(btn_templateDown, &QToolButton::clicked, this, [this] { StepTemplate(-1); });
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_web_template2::OkClick);
+  // The OK button reads "Download" for a style not yet here; the button
+  // column has room for that caption before the dialog's size is fixed.
+  btn_Ok->setMinimumWidth(btn_Ok->fontMetrics().horizontalAdvance(kGalleryDownload) +
+                          btn_Ok->sizeHint().width() - btn_Ok->fontMetrics().horizontalAdvance(btn_Ok->text()));
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(AdvGlowButton1, &QPushButton::clicked, this, &Tfrm_web_template2::ImportClick);
   connect(btn_resettemplate, &QToolButton::clicked, this, &Tfrm_web_template2::ResetTemplate);

@@ -66,6 +66,10 @@ QLabel* TitleArrow(const char* text, const char* name, QWidget* parent) {
   auto* arrow = new QLabel(text, parent);
   arrow->setObjectName(name);
   arrow->setFixedSize(2 * kArrowHalf, 2 * kArrowHalf);
+  // The marker keeps its size in pixels whatever the desktop font.
+  QFont font = arrow->font();
+  font.setPixelSize(2 * kArrowHalf - 2);
+  arrow->setFont(font);
   arrow->setAlignment(Qt::AlignCenter);
   arrow->setToolTip("Drag the arrows to adjust the title position");
   arrow->setCursor(Qt::SizeAllCursor);

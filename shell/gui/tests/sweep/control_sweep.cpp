@@ -22,6 +22,7 @@
 #include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/text_fit.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/name_prompts.h"
 #include "platform/dataset/value_text.h"
@@ -273,7 +274,10 @@ void DialogCloser::Poll() {
   if (QWidget* modal = QApplication::activeModalWidget()) {
     seen << QString("%1 '%2': %3")
                 .arg(QString(modal->metaObject()->className()), modal->windowTitle(), DialogText(modal));
+    // A caption changed as the dialog shows is laid out before it is measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (const QString off = WindowOffScreen(*modal); !off.isEmpty()) offScreen << off;
+    for (const QString& text : ClippedTexts(modal)) clipped << modal->windowTitle() + ": " + text;
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     else modal->close();
   }

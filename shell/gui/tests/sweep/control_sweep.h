@@ -75,6 +75,7 @@ class DialogCloser : public QObject {
   DialogCloser();
   QStringList seen;       // "class 'title'" of each
   QStringList offScreen;  // the dialogs that did not fit on the screen
+  QStringList clipped;    // "title: control: text" of captions cut short in them
 
  private:
   void Poll();

@@ -1,7 +1,7 @@
 // The main window and what its ribbon opens, on the screen the test runs on
 // (ctest runs it at 1280×720 and at 1366×768): every ribbon page fits the
 // window without two controls of a group overlapping, no caption or check
-// box is narrower than its text, the drop-down of a folded group stays on
+// box is narrower than its text, no control lower than it needs, the drop-down of a folded group stays on
 // the screen, and so does every dialog and tool window a ribbon button
 // opens. The same holds with the desktop's font a quarter larger.
 #include <gtest/gtest.h>
@@ -79,6 +79,12 @@ QStringList RibbonPageFaults(QWidget& page, const QString& caption) {
                       .arg(caption, group->objectName().mid(6), FitName(widget))
                       .arg(widget->width())
                       .arg(widget->sizeHint().width());
+      // A page too low for its controls squeezes them below what they need.
+      if (widget->height() < widget->minimumSizeHint().height())
+        faults << QString("%1/%2: %3 is %4 px high, it needs %5")
+                      .arg(caption, group->objectName().mid(6), FitName(widget))
+                      .arg(widget->height())
+                      .arg(widget->minimumSizeHint().height());
       controls.push_back(widget);
     }
     for (std::size_t i = 0; i < controls.size(); ++i)
@@ -123,6 +129,7 @@ QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgr
       }
   }
   for (const QString& off : dialogs.offScreen) faults << off;
+  for (const QString& cut : dialogs.clipped) faults << "cut short: " + cut;
   return faults;
 }
 
