@@ -86,10 +86,11 @@ Tfrm_GoogleMaps::Tfrm_GoogleMaps(int charset, QWidget* parent) : TfrmDefaultDial
   setPositionRule(Position::ScreenCenter);
   auto* row = new QHBoxLayout(panelMain);
   tabs = Named(new QTabWidget(panelMain), "tabs");
-  tabs->setFixedWidth(std::max(320, fontMetrics().averageCharWidth() * 48));
   BuildClientTab();
   BuildAdvancedTab();
   BuildStylingTab();
+  // As wide as the widest tab's rows need at the present font, the preview takes the rest.
+  tabs->setFixedWidth(std::max({320, fontMetrics().averageCharWidth() * 48, tabs->minimumSizeHint().width()}));
   row->addWidget(tabs);
 
   auto* column = new QVBoxLayout;
