@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 namespace vlm::testing {
@@ -49,8 +50,13 @@ QStringList ClippedTexts(QWidget* root) {
       clipped << widget->objectName() + ": " + text + " (" + QString::number(TextWidth(*widget, text)) + " > " +
                      QString::number(Room(*widget)) + ")";
   };
-  for (QLabel* label : root->findChildren<QLabel*>())
-    if (!label->wordWrap()) check(label, label->text());
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    if (label->wordWrap()) continue;
+    // A rich-text label shows its text without the markup.
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    check(label, rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text());
+  }
   for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) check(button, button->text());
   return clipped;
 }
