@@ -119,9 +119,17 @@ TEST(VlmBuildSample, EveryPageOfTheSampleMarksItsOwnMenusFirstPageAndARebuildWri
     const std::string tag = mark == std::string::npos ? "" : page.substr(mark, page.find('>', mark) - mark);
     EXPECT_NE(tag.find(" active\" href=\"" + first + "\""), std::string::npos) << file << ": " << tag;
   }
-  const auto before = WebFiles(web);
+  auto before = WebFiles(web);
   ASSERT_EQ(testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo").exitCode, 0);
-  EXPECT_EQ(WebFiles(web), before);
+  auto after = WebFiles(web);
+  // The text style sheets carry the build's time stamps: a second build in
+  // another second writes them again, and nothing else.
+  for (const char* stamped : {"documents/textstyles.css", "documents/textstyles_nf.css"}) {
+    EXPECT_EQ(after.count(stamped), before.count(stamped)) << stamped;
+    before.erase(stamped);
+    after.erase(stamped);
+  }
+  EXPECT_EQ(after, before);
 }
 
 // The sample's headings are runs in heading styles: on the site they must
