@@ -1,7 +1,7 @@
 // Div box presets on a box: automatic colours from the page's background,
 // the two-column presets whose columns scroll, and a preset's columns fitted
 // to the box's columns with the box's widths kept; older texts' border,
-// padding and margin keys read as CSS.
+// padding, margin and column keys read as CSS.
 #include "properties/core/blocks/div_presets.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +66,12 @@ TEST(DivPresets, OlderTextsReadTheirBorderPaddingAndMarginKeys) {
   EXPECT_NE(old.legacyCss.find("padding"), std::string::npos) << old.legacyCss;
   EXPECT_NE(old.legacyCss.find("margin"), std::string::npos) << old.legacyCss;
   EXPECT_TRUE(DivBlockParams::Read("%type=div&bordercss=&paddingcss=&margincss=&border_width=2&&").legacyCss.empty());
+  // A column's older keys carry its number.
+  const std::string column = DivColumnLegacyCss(
+      "<c_2>&s2_div_width=100&s2_bg_color=ff0000&s2_border_width=1&s2_border_color=00ff00&s2_pad_top=4&<end>", 2);
+  EXPECT_NE(column.find("background: #ff0000;"), std::string::npos) << column;
+  EXPECT_NE(column.find("border: 1px solid #00ff00;"), std::string::npos) << column;
+  EXPECT_NE(column.find("padding"), std::string::npos) << column;
 }
 
 }  // namespace

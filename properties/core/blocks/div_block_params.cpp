@@ -211,6 +211,10 @@ std::string SetDivColumnValue(std::string_view block, std::string_view key, std:
   return out + chunk + "&" + (end == std::string_view::npos ? "" : "<end>");
 }
 
+std::string DivColumnLegacyCss(std::string_view block, int column) {
+  return StyleParamsToCss(ReplaceAll(block, "&s" + std::to_string(column) + "_", "&"));
+}
+
 std::string WithoutColumnLooks(std::string_view block) {
   std::string out(block);
   for (const char* property : {"background:", "border:", "border-radius:"})

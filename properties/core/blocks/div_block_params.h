@@ -60,6 +60,10 @@ std::string DivColumnValue(std::string_view block, std::string_view key);
 // before "&<end>".
 std::string SetDivColumnValue(std::string_view block, std::string_view key, std::string_view value);
 
+// The CSS of a column block's older prefixed keys (background, border and
+// padding before the CSS keys), for a panel whose CSS key is absent.
+std::string DivColumnLegacyCss(std::string_view block, int column);
+
 // A column block without its background, border and border radius
 // declarations ("Clean Columns Css").
 std::string WithoutColumnLooks(std::string_view block);

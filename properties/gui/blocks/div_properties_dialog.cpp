@@ -446,12 +446,17 @@ void Tfrm_divProperties::LoadColumn(int index) {
   if (index < 0 || index >= static_cast<int>(params_.columns.size())) return;
   const std::string& block = params_.columns[static_cast<size_t>(index)];
   const std::string s = "s" + std::to_string(index + 1) + "_";
+  // Blocks older than the CSS keys read their prefixed background, border and padding keys.
+  const std::string legacy = DivColumnLegacyCss(block, index + 1);
+  const auto css = [&block, &legacy](const std::string& key) {
+    return block.find("&" + key + "=") != std::string::npos ? UrlDecode(DivColumnValue(block, key)) : legacy;
+  };
   colBackgroundGroup->ResetAlpha();
-  colBackgroundGroup->LoadFromCss(UrlDecode(DivColumnValue(block, "backgroundcss")));
+  colBackgroundGroup->LoadFromCss(css("backgroundcss"));
   colBackgroundGroup->LoadHoverFromCss(UrlDecode(DivColumnValue(block, "hovercss")));
   colRadiusGroup->LoadFromCss(UrlDecode(DivColumnValue(block, "borderradiuscss")));
-  colBorderGroup->LoadFromCss(UrlDecode(DivColumnValue(block, "bordercss")));
-  colPaddingGroup->LoadFromCss(UrlDecode(DivColumnValue(block, s + "paddingcss")));
+  colBorderGroup->LoadFromCss(css("bordercss"));
+  colPaddingGroup->LoadFromCss(css(s + "paddingcss"));
   ed_colwidth->setText(Q(DivColumnValue(block, s + "div_width")));
   SelectDivText(cb_coloverflow, DivColumnValue(block, s + "overflowx"));
   ed_colid->setText(Q(DivColumnValue(block, s + "id")));
