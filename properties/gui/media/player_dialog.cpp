@@ -25,6 +25,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/dialog_page.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
@@ -34,6 +35,7 @@
 #include "properties/core/media/media_player.h"
 #include "properties/core/media/id3v2_tag.h"
 #include "properties/core/media/player_skins.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 
@@ -333,8 +335,15 @@ void Tfrm_advancedplayer::ChooseCover() {
   const std::string chosen = pictureChooser().SelectPictureFile(settings ? settings->LAST_SINGLEIMAGESFOLDER : "");
   if (chosen.empty()) return;
   if (settings) settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
-  const std::string name = ReplaceAll(FileNameOf(ToSlashPath(chosen)), " ", "_");
-  if (name.empty() || (!CopyFileTo(chosen, MediaFolder() + name) && !IsFile(MediaFolder() + name))) {
+  // Cut to the skin's cover size in the image factory; cancelling it changes nothing.
+  const PlayerSkinSize size = ReadPlayerSkinSize(SkinData());
+  const std::string cropped =
+      GetField(imageFactoryServices().ScaleAndCropImage(chosen, 0, 0, size.coverWidth, size.coverHeight, false), 1);
+  if (cropped.empty()) return;
+  const std::string name = ReplaceAll(FileNameOf(ToSlashPath(cropped)), " ", "_");
+  const bool copied = !name.empty() && (CopyFileTo(cropped, MediaFolder() + name) || IsFile(MediaFolder() + name));
+  DeleteFiles(cropped);
+  if (!copied) {
     ShowMessage("The picture could not be copied beside the page: " + chosen, kIconError);
     return;
   }
