@@ -31,6 +31,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "properties/gui/item_properties/bullet_rule_tabs.h"
@@ -42,6 +43,7 @@
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/transform_group.h"
 #include "properties/gui/panels/transitions_group.h"
+#include "shell/core/page_editor/plugin_commands.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/ports/project_ports.h"
@@ -255,6 +257,12 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
   // The play list and skin are all a player has to edit.
   if (object.type == "FLASH" && Contains(tag, "src=player.swf")) {
     EditMediaPlayer(editor, tag);
+    return;
+  }
+  // A video of the service is a media object its own dialog edits.
+  if (object.type == "FLASH" && ContainsNoCase(tag, "youtube=true")) {
+    const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage("youtube", tag, false)));
+    if (!changed.empty() && changed != tag) editor.SetCurrentItemTag(changed);
     return;
   }
   // Flash movies (also those the menu knows only by their ".swf").

@@ -33,6 +33,7 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
       {"haccordeon.ini", {"%ACCORDEON%", "%UL_ID%", "%DIV_CSS%"}},
       {"nivo.ini", {"%CSS%", "%SLIDESHOW%", "%CHARSET%"}},
       {"plugins.ini", {"%CAPTION%", "%EDIT_SECTION%", "%SCRIPT%", "%INLINE_SCRIPT%"}},
+      {"widget.ini", {"%HTML%"}},
       {"button_factory.ini",
        {"%HTML%", "%HTML2%", "%button_css%", "%sign_class%", "name=\"sign_position\"", "send_size", "set_caption"}},
       {"rollover.ini",
@@ -57,7 +58,7 @@ TEST(DialogData, EveryShippedPresetLoadsItsData) {
   testing::ScopedProgramFolder home(testing::BuiltProgramFolder());
   for (const char* file : {"img.ini", "htmlcode.ini", "div.ini", "ul.ini", "tabs.ini", "vtabs.ini", "scroller.ini",
                            "accordeon.ini", "moslide_layouts.ini", "bfactory2.ini", "fifactory.ini", "rollover.ini",
-                           "media.ini", "blocks.ini", "table_layouts.ini"}) {
+                           "media.ini", "blocks.ini", "table_layouts.ini", "sbookmarks.ini"}) {
     int userCount = 0;
     const std::vector<std::string> names = PresetNames(LoadTextFile(PresetsFolder() + file));
     ASSERT_FALSE(names.empty()) << file;

@@ -28,7 +28,7 @@ std::string AdDigitsOnly(std::string_view text) {
 }
 
 std::string AdColour(const std::string& marker, const char* key) {
-  const std::string value = MarkerParam(marker, key);
+  const std::string value = SettingParam(marker, key);
   if (value.size() != 6) return "";
   for (char c : value)
     if (!std::isxdigit(static_cast<unsigned char>(c))) return "";
@@ -57,26 +57,26 @@ bool IsAdSlotId(std::string_view slot) { return slot.size() <= 20 && AdAllDigits
 std::string AdTemplatesFile() { return ProgramFolder() + "plugins/adsense.ini"; }
 
 std::string GenerateAdsensePlugin(const std::string& marker, const std::string& templates) {
-  const std::string type = DecodedMarkerParam(marker, "ads_type");
-  const std::string format = DecodedMarkerParam(marker, "ads_format");
+  const std::string type = DecodedSettingParam(marker, "ads_type");
+  const std::string format = DecodedSettingParam(marker, "ads_format");
   std::string html = GetTextSectionCS(templates, type == "Links Units" ? "SCRIPT_LU" : "SCRIPT", true);
-  const std::string client = DecodedMarkerParam(marker, "CLIENTID");
+  const std::string client = DecodedSettingParam(marker, "CLIENTID");
   html = ReplaceAll(html, "%CLIENTID%", IsAdClientId(client) ? client : "");
   html = ReplaceAll(html, "%WIDTH%", AdDigitsOnly(GetFieldBy(format, 3, '|')));
   html = ReplaceAll(html, "%HEIGHT%", AdDigitsOnly(GetFieldBy(format, 4, '|')));
   html = ReplaceAll(html, "%FORMAT%", JsStringText(GetFieldBy(format, 2, '|')));
   html = ReplaceAll(html, "%TYPE%", JsStringText(GetFieldBy(format, 5, '|')));
-  html = ReplaceAll(html, "%CHANNEL%", JsStringText(DecodedMarkerParam(marker, "CHANNEL")));
-  const std::string slot = DecodedMarkerParam(marker, "SLOT");
+  html = ReplaceAll(html, "%CHANNEL%", JsStringText(DecodedSettingParam(marker, "CHANNEL")));
+  const std::string slot = DecodedSettingParam(marker, "SLOT");
   if (IsAdSlotId(slot)) html = ReplaceAll(html, "%SLOT%", slot);
-  else html = ReplaceFirst(html, "google_ad_slot=\"%SLOT%\";\r\n", "");
+  else html = ReplaceFirst(ReplaceFirst(html, "google_ad_slot=\"%SLOT%\";\r\n", ""), "google_ad_slot=\"%SLOT%\";\n", "");
   html = ReplaceAll(html, "%BORDER_COLOR%", AdColour(marker, "BORDER_COLOR"));
   html = ReplaceAll(html, "%BG_COLOR%", AdColour(marker, "BG_COLOR"));
   html = ReplaceAll(html, "%LINK_COLOR%", AdColour(marker, "LINK_COLOR"));
   html = ReplaceAll(html, "%TEXT_COLOR%", AdColour(marker, "TEXT_COLOR"));
   html = ReplaceAll(html, "%URL_COLOR%", AdColour(marker, "URL_COLOR"));
   html = ReplaceAll(html, "%FRAMES%", "");
-  return ReplaceAll(html, "%CORNER_STYLES%", CornerFeature(ParseInt(MarkerParam(marker, "CORNER_STYLES"), 0)));
+  return ReplaceAll(html, "%CORNER_STYLES%", CornerFeature(ParseInt(SettingParam(marker, "CORNER_STYLES"), 0)));
 }
 
 }  // namespace vlm

@@ -25,25 +25,25 @@ void AddSocialAttribute(std::string& more, std::string name, const std::string& 
 // Adds Name when the entry is set and not the network's own default.
 void AddUnlessDefault(std::string& more, const std::string& marker, const char* key, const char* name,
                       const char* networkDefault) {
-  const std::string value = MarkerParam(marker, key);
+  const std::string value = SettingParam(marker, key);
   if (!value.empty() && value != networkDefault) AddSocialAttribute(more, name, value);
 }
 
 std::string TrueFalse(bool on) { return on ? "true" : "false"; }
 
 std::string SocialAttributes(const std::string& type, const std::string& marker) {
-  const std::string address = SafeLinkAddress(DecodedMarkerParam(marker, "like_url"));
-  const std::string style = MarkerParam(marker, "like_style", "0");
-  const bool dark = MarkerParam(marker, "like_scheme") == "1";
+  const std::string address = SafeLinkAddress(DecodedSettingParam(marker, "like_url"));
+  const std::string style = SettingParam(marker, "like_style", "0");
+  const bool dark = SettingParam(marker, "like_scheme") == "1";
   std::string more;
   if (type == "Like Button") {
     if (style == "1") AddSocialAttribute(more, "layout", "button_count");
     if (style == "2") AddSocialAttribute(more, "layout", "box_count");
     if (dark) AddSocialAttribute(more, "colorscheme", "dark");
-    if (MarkerParam(marker, "like_verb") == "1") AddSocialAttribute(more, "action", "recommend");
+    if (SettingParam(marker, "like_verb") == "1") AddSocialAttribute(more, "action", "recommend");
     AddUnlessDefault(more, marker, "like_width", "width", "450");
-    if (style == "0") AddSocialAttribute(more, "show_faces", TrueFalse(ParseBoolExpr(MarkerParam(marker, "like_showfaces"))));
-    AddSocialAttribute(more, "data-send", TrueFalse(ParseBoolExpr(MarkerParam(marker, "like_send"))));
+    if (style == "0") AddSocialAttribute(more, "show_faces", TrueFalse(ParseBoolExpr(SettingParam(marker, "like_showfaces"))));
+    AddSocialAttribute(more, "data-send", TrueFalse(ParseBoolExpr(SettingParam(marker, "like_send"))));
     if (!address.empty()) AddSocialAttribute(more, "href", address);
   } else if (type == "Comments") {
     AddUnlessDefault(more, marker, "comments_id", "xid", "");
@@ -59,9 +59,9 @@ std::string SocialAttributes(const std::string& type, const std::string& marker)
   } else if (type == "Like Box") {
     AddUnlessDefault(more, marker, "likebox_id", "profile_id", "");
     AddUnlessDefault(more, marker, "likebox_width", "width", "292");
-    if (!ParseBoolExpr(MarkerParam(marker, "likebox_stream"))) AddSocialAttribute(more, "stream", "false");
-    if (!ParseBoolExpr(MarkerParam(marker, "likebox_faces"))) AddSocialAttribute(more, "show_faces", "false");
-    if (!ParseBoolExpr(MarkerParam(marker, "likebox_header"))) AddSocialAttribute(more, "header", "false");
+    if (!ParseBoolExpr(SettingParam(marker, "likebox_stream"))) AddSocialAttribute(more, "stream", "false");
+    if (!ParseBoolExpr(SettingParam(marker, "likebox_faces"))) AddSocialAttribute(more, "show_faces", "false");
+    if (!ParseBoolExpr(SettingParam(marker, "likebox_header"))) AddSocialAttribute(more, "header", "false");
     if (!address.empty()) AddSocialAttribute(more, "href", address);
   }
   return more;
@@ -85,13 +85,13 @@ bool IsSocialLocale(std::string_view locale) {
 std::string SocialTemplatesFile() { return ProgramFolder() + "plugins/facebook.ini"; }
 
 std::string GenerateFacebookPlugin(const std::string& marker, const std::string& templates) {
-  const std::string type = DecodedMarkerParam(marker, "widget_type");
+  const std::string type = DecodedSettingParam(marker, "widget_type");
   std::string html = GetTextSectionCS(templates, type, true) + "\r\n" + GetTextSectionCS(templates, "SCRIPT", true);
-  const std::string id = DecodedMarkerParam(marker, "CLIENTID");
-  const std::string locale = DecodedMarkerParam(marker, "LOCALE");
+  const std::string id = DecodedSettingParam(marker, "CLIENTID");
+  const std::string locale = DecodedSettingParam(marker, "LOCALE");
   html = ReplaceAll(html, "%CLIENTID%", IsSocialNumericId(id) ? id : "");
   html = ReplaceAll(html, "%LOCALE%", IsSocialLocale(locale) ? locale : "en_US");
-  html = ReplaceAll(html, "%PAGEURL%", HtmlEncode(SafeLinkAddress(DecodedMarkerParam(marker, "like_url"))));
+  html = ReplaceAll(html, "%PAGEURL%", HtmlEncode(SafeLinkAddress(DecodedSettingParam(marker, "like_url"))));
   return ReplaceAll(html, "%MORE%", SocialAttributes(type, marker));
 }
 

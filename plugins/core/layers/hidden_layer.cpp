@@ -25,9 +25,7 @@ std::string LayerTagAttributes(const std::string& params) {
   return tag;
 }
 
-struct LayerContent {
-  std::string headScripts, body;
-};
+}  // namespace
 
 LayerContent SplitHiddenDivContent(const std::string& content) {
   LayerContent split;
@@ -44,8 +42,6 @@ LayerContent SplitHiddenDivContent(const std::string& content) {
   }
   return split;
 }
-
-}  // namespace
 
 std::string HiddenLayerId(const std::string& params) {
   const std::string userId = MarkerParam(params, "userid");

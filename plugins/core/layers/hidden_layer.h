@@ -13,6 +13,13 @@ struct HiddenLayerOutput {
   std::string buttonStyle;  // "<style>" with the content's button rules, or ""
 };
 
+// An exported content page taken apart: its head scripts (the menu script
+// block, else the scripts block) and the text of its body.
+struct LayerContent {
+  std::string headScripts, body;
+};
+LayerContent SplitHiddenDivContent(const std::string& content);
+
 // The layer of a "%HIDDENDIV&type=PLUGIN&..." marker; Templates is the text
 // of plugins/hiddendiv.ini. Also writes the layer's block of hdiv.css.
 HiddenLayerOutput GenerateHiddenDiv(const std::string& params, const std::string& projectFolder,

@@ -7,6 +7,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/settings/tagged_settings.h"
 
 namespace vlm {
 
@@ -22,6 +23,17 @@ inline std::string MarkerParam(const std::string& marker, const char* key, const
 
 inline std::string DecodedMarkerParam(const std::string& marker, const char* key) {
   return UrlDecode(MarkerParam(marker, key));
+}
+
+// A setting of a widget whose dialog writes tagged entries ("<key>value</key>"),
+// also found in the older "&key=value&" form.
+inline std::string SettingParam(const std::string& marker, const char* key, const char* fallback = "") {
+  const std::string tagged = ReadTagValue(marker, key);
+  return tagged.empty() ? MarkerParam(marker, key, fallback) : tagged;
+}
+
+inline std::string DecodedSettingParam(const std::string& marker, const char* key) {
+  return UrlDecode(SettingParam(marker, key));
 }
 
 // A value as the marker stores it: every character but letters and digits escaped.

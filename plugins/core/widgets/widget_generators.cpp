@@ -1,6 +1,7 @@
 #include "plugins/core/widgets/widget_generators.h"
 
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/settings/site_ini.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "plugins/core/embeds/ad_widget.h"
 #include "plugins/core/embeds/bookmarks_widget.h"
@@ -15,9 +16,11 @@
 #include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/core/web/html_charset.h"
 #include "platform/dataset/dataset.h"
+#include "plugins/core/randomizer/randomizer_output.h"
 #include "site/core/settings/web_ini.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
+#include "plugins/core/widgets/marker_params.h"
 #include "plugins/core/widgets/marquee_widget.h"
 #include "plugins/core/widgets/sitemap_widget.h"
 
@@ -42,6 +45,20 @@ RssPlace RssPlaceOf(const PluginCall& call) {
     place.languageCode = settings->GetInterfaceLanguageCode(language);
   }
   return place;
+}
+
+// A randomizer plugin's entries: all of them, in containers named after it.
+PluginOutput RandomizerPlugin(const std::string& marker, const PluginCall& call) {
+  const std::string id = MarkerParam(marker, "ID");
+  RandomizerRequest request{.params = marker, .category = call.page.category, .identifier = id,
+                            .className = "rnd_" + id};
+  const RandomizerOutput out = BuildRandomizerOutput(
+      request, call.page.projectFolder, GetSiteIniSection(call.page.templateFolder, ProgramFolder(), "RND_LOOP"));
+  RandomizerPageNeeds needs{.flash = out.needsFlash};
+  CollectRandomizerOptions(marker, out.html, call.page.category, needs);
+  const std::string styles = out.styles.empty() ? "" : "<style type=\"text/css\">" + out.styles + "</style>";
+  return PluginOutput{.html = styles + out.html, .needsSwfObject = needs.flash, .needsTooltips = needs.tooltips,
+                      .tooltipClasses = needs.tooltipClasses};
 }
 
 }  // namespace
@@ -98,6 +115,7 @@ void AddWidgetGenerators(PluginGenerators& generators) {
     return PluginOutput{.html = std::move(out.html), .css = std::move(out.buttonStyle),
                         .script = std::move(out.headScripts)};
   });
+  generators.Add("randomizer", RandomizerPlugin);
 }
 
 }  // namespace vlm

@@ -4,6 +4,12 @@
 #include "plugins/gui/maps/map_dialog.h"
 #include "plugins/gui/polls/html_poll_dialog.h"
 #include "plugins/gui/rss/rss_dialog.h"
+#include "plugins/gui/embeds/ad_dialog.h"
+#include "plugins/gui/embeds/bookmarks_dialog.h"
+#include "plugins/gui/embeds/social_dialog.h"
+#include "plugins/gui/embeds/video_dialog.h"
+#include "plugins/gui/layers/hidden_layer_dialog.h"
+#include "plugins/gui/randomizer/randomizer_dialog.h"
 #include "plugins/gui/widgets/dropdown_dialog.h"
 #include "plugins/gui/widgets/html_code_dialog.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
@@ -21,6 +27,12 @@ void AddWidgetEditors(PluginEditors& editors) {
   editors.Add("pollhtml", EditPollHtmlPlugin);
   editors.Add("googlemaps", EditMapPlugin);
   editors.Add("rss", EditRssPlugin);
+  editors.Add("facebook", EditFacebookPlugin);
+  editors.Add("adsense", EditAdsensePlugin);
+  editors.Add("bookmarks", EditBookmarksPlugin);
+  editors.Add("hiddendiv", EditHiddenDiv);
+  editors.Add("youtube", EditYoutubePlugin);
+  editors.Add("randomizer", EditRandomizerPlugin);
 }
 
 }  // namespace vlm

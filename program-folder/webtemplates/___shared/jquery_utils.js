@@ -218,3 +218,25 @@ function initLogin(id, closeOutside) {
     if (layer && layer.style.display == "block" && !layer.contains(event.target)) hide_Hdiv(id);
   });
 }
+
+/* Randomizers: getRandomArea shows one of the selected containers, chosen
+   at random; loopAreas shows them in turn, one at a time, each for the
+   delay (milliseconds) of its options. */
+if (window.jQuery) {
+  jQuery.fn.getRandomArea = function () {
+    if (this.length == 0) return this;
+    return this.eq(Math.floor(Math.random() * this.length)).css("display", "block");
+  };
+  jQuery.fn.loopAreas = function (options) {
+    var areas = this, delay = (options && options.delay) || 4000, at = 0;
+    if (areas.length == 0) return this;
+    areas.hide().eq(0).show();
+    if (areas.length > 1)
+      setInterval(function () {
+        areas.eq(at).hide();
+        at = (at + 1) % areas.length;
+        areas.eq(at).show();
+      }, delay);
+    return this;
+  };
+}

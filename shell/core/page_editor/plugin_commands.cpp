@@ -47,7 +47,10 @@ PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std
 
 std::string PluginPlaceholderName(const std::string& tag) {
   const std::string name = ExtractBetween(tag, "ImageName=", "&");
-  return name.empty() ? LowerAscii(KindOfTag(tag)) + ".gif" : name;
+  if (!name.empty()) return name;
+  // A video of the service is a media object, shown as the video widget.
+  if (tag.find("youtube=true") != std::string::npos) return "youtube.gif";
+  return LowerAscii(KindOfTag(tag)) + ".gif";
 }
 
 std::string WidgetPictureFile(const std::string& programFolder, const std::string& name) {

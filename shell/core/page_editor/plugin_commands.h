@@ -27,7 +27,8 @@ bool CaretHoldsPlugin(const editor::IEditor& editor);
 bool EditPluginAtCaret(editor::IEditor& editor, bool flag = false);
 
 // The placeholder picture's file of a widget tag ("ImageName=sitemap.jpg"),
-// or the kind in lower case + ".gif" when the tag names none.
+// "youtube.gif" for a video object, or the kind in lower case + ".gif" when
+// the tag names none.
 std::string PluginPlaceholderName(const std::string& tag);
 
 // The program's picture of a widget or form field the page names `name`

@@ -1,0 +1,26 @@
+// Content a widget keeps outside the page text (a hidden layer's, a
+// randomizer entry's) is a page document of its own; it is exported as the
+// page that shows it would export it.
+#pragma once
+#include <string>
+
+namespace vlm {
+
+class TWebIni;
+
+// The page that shows the content.
+struct ContentPage {
+  std::string folder;  // below web/, ending in "/"; "" in the site root
+  int charset = 0;
+};
+
+struct ContentExport {
+  bool ok = false;
+  std::string html;     // the whole exported page
+  std::string message;  // why it failed
+};
+
+ContentExport ExportContentDocument(const TWebIni& settings, const std::string& storedDocument,
+                                    const ContentPage& page);
+
+}  // namespace vlm

@@ -1,0 +1,44 @@
+#include "plugins/gui/preview/widget_preview.h"
+
+#include <QVBoxLayout>
+
+#include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/dialog_page.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/gui/dialogs/widget_place.h"
+#include "platform/browser/browser_view.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+WidgetPreview::WidgetPreview(std::string file, QWidget* parent) : QWidget(parent), file_(std::move(file)) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  chrome = Named(new browser::BrowserView(this), "chrome");
+  chrome->setMinimumSize(320, 200);
+  column->addWidget(chrome, 1);
+}
+
+void WidgetPreview::Show(const std::string& html, const std::string& caption, int charset,
+                         const std::string& headHtml) {
+  html_ = html;
+  page_ = BuildDialogPage(charset, "plugins.ini", caption, "widget.ini", "", headHtml, "", "");
+  page_ = ReplaceAll(page_, "%HTML%", html);
+  if (file_.path().empty()) return;
+  try {
+    EnsureFolder(FileFolderOf(file_.path()));
+    SaveTextFile(file_.path(), page_);
+  } catch (const std::exception&) {
+    return;  // the preview is a convenience: the dialog works on without it
+  }
+  chrome->Navigate(file_.path(), true);
+}
+
+std::string WidgetPreviewFile() {
+  const TWebIni* settings = WebIni();
+  return settings ? props::PreviewFilePath(settings->ProjectFolder()) : std::string();
+}
+
+}  // namespace vlm

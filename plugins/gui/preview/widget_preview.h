@@ -1,0 +1,41 @@
+// The preview pane of the widget dialogs: the generator's own HTML for the
+// dialog's current settings, put into the shared dialog page and shown in the
+// embedded browser. The page is written to a work file that goes with the
+// pane, whichever way the dialog closes.
+#pragma once
+#include <QWidget>
+#include <string>
+
+#include "properties/core/preview_frame/preview_page.h"
+
+namespace vlm::browser {
+class BrowserView;
+}
+
+namespace vlm {
+
+class WidgetPreview : public QWidget {
+  Q_OBJECT
+
+ public:
+  // File: the work file's full path ("<project>web/documents/nfx.html").
+  WidgetPreview(std::string file, QWidget* parent);
+
+  // Shows Html under Caption; HeadHtml goes into the page's head.
+  void Show(const std::string& html, const std::string& caption, int charset, const std::string& headHtml = "");
+  // The widget HTML last shown, and the whole page written for it.
+  const std::string& Html() const { return html_; }
+  const std::string& Page() const { return page_; }
+  const std::string& File() const { return file_.path(); }
+
+  browser::BrowserView* chrome;
+
+ private:
+  props::PreviewFileGuard file_;
+  std::string html_, page_;
+};
+
+// <project>web/documents/nfx.html of the open project; "" without one.
+std::string WidgetPreviewFile();
+
+}  // namespace vlm

@@ -1,0 +1,131 @@
+// Social bookmarks and a hidden layer in the running program on the sample:
+// both come from the Widgets menu through their real dialogs, and a build
+// writes the box of share links with the page's address and the layer with
+// its content and style sheet, and a randomizer made in its editor writes its
+// three entries in hidden containers with their start-up script (tidy -e
+// clean).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <filesystem>
+
+#include "commands/gui/mini_editor/mini_editor.h"
+#include "editor/core/edit/editor_core.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/name_prompts.h"
+#include "platform/testing/command_output.h"
+#include "plugins/gui/layers/hidden_layer_dialog.h"
+#include "plugins/gui/randomizer/randomizer_dialog.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/staged_program.h"
+
+namespace vlm {
+namespace {
+
+TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
+                        std::filesystem::copy_options::recursive);
+  testing::RecordingSink messages;
+  testing::ScriptedNamePrompter names({testing::NameAnswer("Spring Offer"), testing::NameAnswer("summer"), testing::NameAnswer("Autumn!")});
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    PageEditorHost& host = *MainPageEditor();
+    editor::IEditor& editor = host.Editor();
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+
+    testing::ModalResponder responder;
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->windowTitle(), "Social Bookmarking");
+          auto* list = dialog->findChild<QListWidget*>("list_providers");
+          ASSERT_NE(list, nullptr);
+          for (int row = 0; row < list->count(); ++row) {
+            const QString id = list->item(row)->text();
+            list->item(row)->setCheckState(id == "reddit" || id == "email" ? Qt::Checked : Qt::Unchecked);
+          }
+        })
+        .Click("btn_Ok");
+    window.findChild<QAction*>("actWidget_bookmarks")->trigger();
+    ASSERT_TRUE(responder.Done());
+
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->windowTitle(), "Hidden <DIV>");
+          dialog->findChild<QLineEdit*>("ed_id")->setText("promo");
+          dialog->findChild<QLineEdit*>("ed_title")->setText("Offer \"now\"");
+          static_cast<Tfrm_HiddenDiv*>(dialog)->MiniEditor().Editor().InsertText("Spring sale inside");
+        })
+        .Click("btn_Ok");
+    window.findChild<QAction*>("actWidget_hiddendiv")->trigger();
+    ASSERT_TRUE(responder.Done());
+    EXPECT_TRUE(IsFile(project + "hiddivs/2.rvf"));
+
+    // A randomizer with three entries, each with its own text.
+    responder
+        .Then([](QWidget* dialog) {
+          auto& randomizer = *static_cast<Tfrm_randomizer*>(dialog);
+          EXPECT_EQ(dialog->windowTitle(), "Randomizer");
+          randomizer.MiniEditor().Editor().InsertText("First offer");  // the entry named on opening
+          for (const char* text : {"Second offer", "Third offer"}) {
+            randomizer.btn_add_entry->click();
+            randomizer.MiniEditor().Editor().InsertText(text);
+          }
+        })
+        .Click("btn_Ok");
+    window.findChild<QAction*>("actWidget_randomizer")->trigger();
+    ASSERT_TRUE(responder.Done());
+    EXPECT_EQ(names.titles.size(), 3u);
+    EXPECT_TRUE(IsFile(project + "web/rnd/rnd_2.html"));
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string index = project + "web/index.html";
+    const std::string built = testing::ReadFileBytes(index);
+    // The share links carry the page's own address, encoded.
+    EXPECT_NE(built.find("https://www.reddit.com/submit?url=https%3A//www.example.com/"), std::string::npos) << built;
+    EXPECT_EQ(built.find("%PAGE_URL"), std::string::npos);
+    EXPECT_EQ(built.find("facebook.com/sharer"), std::string::npos);
+    EXPECT_TRUE(IsFile(project + "web/extimages/reddit.png"));
+    // The layer with its content, its title escaped, and its style sheet.
+    EXPECT_NE(built.find("id=\"promo\""), std::string::npos) << built;
+    EXPECT_NE(built.find("Spring sale inside"), std::string::npos) << built;
+    EXPECT_NE(built.find("title=\"Offer &quot;now&quot;\""), std::string::npos) << built;
+    EXPECT_NE(built.find("hdiv.css"), std::string::npos) << built;
+    EXPECT_NE(testing::ReadFileBytes(project + "web/documents/hdiv.css").find("/* hd_promo */"), std::string::npos);
+    // The randomizer: its start-up script and one hidden container per entry.
+    EXPECT_NE(built.find("$(\"div.rnd_2_x\").getRandomArea()"), std::string::npos) << built;
+    for (const char* text : {"First offer", "Second offer", "Third offer"})
+      EXPECT_NE(built.find(text), std::string::npos) << text;
+    size_t containers = 0;
+    for (size_t at = built.find("class=\"rnd_2_x\""); at != std::string::npos; at = built.find("class=\"rnd_2_x\"", at + 1))
+      ++containers;
+    EXPECT_EQ(containers, 3u);
+    EXPECT_EQ(built.find("not available yet"), std::string::npos);
+    EXPECT_EQ(built.find("PLUGIN"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_FALSE(IsFile(project + "web/documents/nfx.html")) << "the previews go with their dialogs";
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm
