@@ -126,7 +126,7 @@ void PlaceMapScript(std::string& html, std::string script) {
 
 void PlaceKindOutputs(const std::string& kind, PluginOutput& out, KindStep& step) {
   if (kind == "sitemap") PlaceSitemap(out, step);
-  else if (kind == "pollhtml") PlaceHtmlPoll(out, step);
+  else if (kind == "pollhtml" || kind == "poll") PlaceHtmlPoll(out, step);
   else if (kind == "inlineframe" && !out.css.empty()) PlaceInHead(step.html, out.css);
   else if (kind == "rss") PlaceRss(out, step);
   else if (kind == "forms" || kind == "visualforms") PlaceStyleBlock(kind, out, step);

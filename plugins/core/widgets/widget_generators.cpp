@@ -10,6 +10,7 @@
 #include "plugins/core/maps/map_widget.h"
 #include "plugins/core/rss/rss_feed_list.h"
 #include "plugins/core/rss/rss_widget.h"
+#include "plugins/core/polls/flash_poll_widget.h"
 #include "plugins/core/polls/html_poll_widget.h"
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"
@@ -93,6 +94,18 @@ void AddWidgetGenerators(PluginGenerators& generators) {
   generators.Add("pollhtml", [](const std::string& marker, const PluginCall& call) {
     HtmlPollOutput out = GeneratePollHtmlPlugin(marker, call.pollFolder, WebIni());
     return PluginOutput{.html = std::move(out.html), .css = std::move(out.css), .script = std::move(out.script)};
+  });
+  generators.Add("poll", [](const std::string& marker, const PluginCall& call) {
+    const FlashPollPlace place{call.page.pageFolderPath, call.page.pageFolder, call.page.projectFolder,
+                               LoadTextFile(ProgramFolder() + "plugins/poll.ini"),
+                               LoadTextFile(ProgramFolder() + "plugins/poll.php")};
+    try {
+      FlashPollOutput out = GeneratePollPlugin(marker, place, WebIni());
+      return PluginOutput{.html = std::move(out.html), .script = std::move(out.script)};
+    } catch (const FileError& error) {
+      ShowMessage(error.what(), kIconError);
+      return PluginOutput{};
+    }
   });
   generators.Add("googlemaps", [](const std::string& marker, const PluginCall& call) {
     const TWebIni* settings = WebIni();

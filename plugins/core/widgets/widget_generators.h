@@ -6,7 +6,7 @@
 namespace vlm {
 
 // Sitemap, drop-down navigation, inline frame, marquee, social network
-// widget, ad unit, social bookmarks, hidden layer, HTML poll, map and RSS reader.
+// widget, ad unit, social bookmarks, hidden layer, HTML and Flash poll, map and RSS reader.
 void AddWidgetGenerators(PluginGenerators& generators);
 
 }  // namespace vlm
