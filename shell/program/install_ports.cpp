@@ -61,6 +61,8 @@
 #include "specialpages/core/admin/install_central_admin.h"
 #include "specialpages/core/forms_plugin/forms_generator.h"
 #include "specialpages/gui/forms/forms_dialog.h"
+#include "specialpages/core/visual_forms/visual_form_generator.h"
+#include "specialpages/gui/visual_forms/visual_forms_dialog.h"
 #include "specialpages/gui/palette/fields_palette.h"
 #include "shell/core/page_editor/palette_port.h"
 #include "templates/core/apply/sample_sites.h"
@@ -110,6 +112,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
   AddFormsGenerator(installed_->plugins->Generators());
   installed_->plugins->Editors().Add("forms", EditFormsPlugin);
+  AddVisualFormsGenerator(installed_->plugins->Generators());
+  installed_->plugins->Editors().Add("visualforms", EditVisualFormPlugin);
   installed_->templates.emplace();  // after the plugins: it passes other questions on to them
 }
 

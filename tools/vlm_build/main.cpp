@@ -24,6 +24,7 @@
 #include "specialpages/core/generators/install_generators.h"
 #include "specialpages/core/admin/install_central_admin.h"
 #include "specialpages/core/forms_plugin/forms_generator.h"
+#include "specialpages/core/visual_forms/visual_form_generator.h"
 #include "tools/common/project_run.h"
 #include "templates/core/template_port.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   vlm::ScopedPort<vlm::OutsideServices> boxServicesSlot{vlm::setOutsideServices, boxServices};
   vlm::PluginPorts plugins;
   vlm::AddFormsGenerator(plugins.Generators());
+  vlm::AddVisualFormsGenerator(plugins.Generators());
   vlm::TemplatePorts templates;
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {

@@ -61,6 +61,12 @@ void PlaceStyleBlock(const std::string& kind, PluginOutput& out, KindStep& step)
   }
 }
 
+// A visual form's layout may bring head scripts; two forms of one layout bring them once.
+void PlaceVisualForm(PluginOutput& out, KindStep& step) {
+  PlaceStyleBlock("visualforms", out, step);
+  if (!out.script.empty() && !Contains(step.html, out.script)) PlaceScriptInHead(step.html, out.script);
+}
+
 void PlaceHiddenLayer(PluginOutput& out, KindStep& step) {
   PlaceStyleBlock("hiddendiv", out, step);
   if (!Contains(out.html, "%ITEMS(")) out.html = "<!--hdiv-->" + out.html + "<!--/hdiv-->";
@@ -129,7 +135,8 @@ void PlaceKindOutputs(const std::string& kind, PluginOutput& out, KindStep& step
   else if (kind == "pollhtml" || kind == "poll") PlaceHtmlPoll(out, step);
   else if (kind == "inlineframe" && !out.css.empty()) PlaceInHead(step.html, out.css);
   else if (kind == "rss") PlaceRss(out, step);
-  else if (kind == "forms" || kind == "visualforms") PlaceStyleBlock(kind, out, step);
+  else if (kind == "forms") PlaceStyleBlock(kind, out, step);
+  else if (kind == "visualforms") PlaceVisualForm(out, step);
   else if (kind == "hiddendiv") PlaceHiddenLayer(out, step);
   else if (kind == "randomizer") PlaceRandomizer(out, step);
   else if (kind == "googlemaps") PlaceMapScript(step.html, out.script);

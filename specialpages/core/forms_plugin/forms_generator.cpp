@@ -12,26 +12,6 @@
 #include "specialpages/core/forms_plugin/forms_settings.h"
 
 namespace vlm {
-namespace {
-
-const char* FormClassOf(int kind) {
-  switch (kind) {
-    case kLoginForm: return "login_form";
-    case kNewsletterForm: return "news_form";
-    case kRequestForm: return "request_form";
-    default: return "form";
-  }
-}
-
-// The element id of the form; a stored id that could break out of its
-// attribute, a script key or a file name falls back to the widget's own.
-std::string FormIdOf(const std::string& settings, int kind, int widgetId) {
-  if (kind == kNewsletterForm) return "ne" + std::to_string(widgetId);
-  const std::string stored = GetTextValue(settings, "FORMID");
-  return stored.empty() || !FormIdProblem(stored).empty() ? "frm_" + std::to_string(widgetId) : stored;
-}
-
-}  // namespace
 
 FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::string& projectFolder) {
   const std::string escaped = ExtractBetween(marker, "&settings=", "&");
@@ -39,7 +19,7 @@ FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::stri
   const int widgetId = ParseInt(GetTextValue(settings, "ID", "0"), 0);
   const int kind = ParseInt(GetTextValue(settings, "mode", "0"), 0);
   const std::string formClass = FormClassOf(kind);
-  const std::string formId = FormIdOf(settings, kind, widgetId);
+  const std::string formId = FormElementId(settings, kind, widgetId);
 
   FormsWidgetOutput out;
   const std::string layout = LoadTextFile(projectFolder + "forms/" + std::to_string(widgetId) + ".html");
@@ -56,12 +36,7 @@ FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::stri
   const FormContainerCss container = BuildFormContainerCss(escaped, {});
   out.html = "<div class=\"" + formClass + "\" id=\"div_" + formId + "\" style=\"" + container.containerStyle + "\">" +
              "<FORM_BODY><params>" + escaped + "&intid=" + formId + "&</params>" + body + "</FORM_BODY></div>";
-  if (kind == kLoginForm) {
-    const std::string whenLogged = ReplaceAll(UrlDecode(GetTextValue(settings, "HTML_WHENLOGGED")), "##", "\r\n");
-    if (!whenLogged.empty())
-      out.html += "<div class=\"" + formClass + "_logged\" rel=\"div_" + formId + "\" style=\"display:none\">" +
-                  whenLogged + "</div>";
-  }
+  out.html += LoggedInBox(settings, kind, formId);
   return out;
 }
 

@@ -16,76 +16,81 @@ namespace {
 
 constexpr char kFormsMarkerStart[] = "%FORMS&type=PLUGIN&ImageName=forms.gif&settings=";
 
-// A free text as the settings store it: in the page's 8-bit form, line
-// breaks as "##", escaped.
+}  // namespace
+
 std::string StoredFormText(const std::string& text, int charset) {
   const std::string lines = ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\n", "##");
   return EscapeNonWordChars(EncodePageText(lines, charset), "%");
 }
 
-// The typed text back from its stored form; older settings wrote "#13#10".
 std::string TypedFormText(const std::string& stored, int charset) {
   const std::string decoded = DecodePageText(UrlDecode(stored), charset);
   return ReplaceAll(ReplaceAll(decoded, "#13#10", "\n"), "##", "\n");
 }
 
-void AddLine(std::string& text, const char* key, const std::string& value) {
+void AddSettingsLine(std::string& text, const char* key, const std::string& value) {
   text += key;
   text += '=';
   text += value;
   text += "\r\n";
 }
 
-const char* BoolText(bool value) { return value ? "TRUE" : "FALSE"; }
+const char* SettingsBoolText(bool value) { return value ? "TRUE" : "FALSE"; }
 
-}  // namespace
+void AddKindKeys(std::string& text, const FormsSettings& s, int charset, const KindKeyOptions& options) {
+  const auto escaped = [charset](const std::string& value) { return StoredFormText(value, charset); };
+  if (s.kind == kLoginForm) {
+    if (!s.loginId.empty()) AddSettingsLine(text, "loginid", s.loginId);
+    AddSettingsLine(text, "VALIDATION_BODY", "%ERRORS%");
+    AddSettingsLine(text, "HTML_WHENLOGGED", escaped(s.htmlWhenLogged));
+  } else if (s.kind == kNewsletterForm) {
+    AddSettingsLine(text, "E-MAILSUBJECT", escaped(s.emailSubject));
+    AddSettingsLine(text, "E-MAILSUBJECT_UNSUBSCRIBE", escaped(s.emailSubjectUnsubscribe));
+    AddSettingsLine(text, "MAIN_MESSAGE", escaped(s.mainMessage));
+    AddSettingsLine(text, "AUTOREPLY_SUBJECT", escaped(s.autoreplySubject));
+    if (!s.userLabels.empty()) {
+      AddSettingsLine(text, "LANGUAGE_USER", s.userLabels);
+      AddSettingsLine(text, "LANGUAGE_USERKEYS", s.userLabels);
+    }
+    if (!s.newLabels.empty()) AddSettingsLine(text, "LANGUAGE_NEW", s.newLabels);
+    AddSettingsLine(text, "E-MAIL", escaped(s.email));
+    AddSettingsLine(text, "E-MAIL_FROM", escaped(s.emailFrom));
+    AddSettingsLine(text, "SUBMITSUBSCRIBE", escaped(s.submitSubscribe));
+    AddSettingsLine(text, "SUBMITUNSUBSCRIBE", escaped(s.submitUnsubscribe));
+    AddSettingsLine(text, "VALIDATION_BODY", "%ERRORS%");
+    AddSettingsLine(text, "SUBSCRIBE_MESSAGE", escaped(s.subscribeMessage));
+    AddSettingsLine(text, "UNSUBSCRIBE_MESSAGE", escaped(s.unsubscribeMessage));
+  } else {
+    AddSettingsLine(text, "E-MAILSUBJECT", escaped(s.emailSubject));
+    AddSettingsLine(text, "MAIN_MESSAGE", escaped(s.mainMessage));
+    AddSettingsLine(text, "AUTOREPLY_SUBJECT", escaped(s.autoreplySubject));
+    AddSettingsLine(text, "AUTOREPLY_MESSAGE", escaped(s.autoreplyMessage));
+    AddSettingsLine(text, "E-MAIL", escaped(s.email));
+    AddSettingsLine(text, "E-MAIL_FROM", escaped(s.emailFrom));
+    AddSettingsLine(text, "BCC_E-MAIL", options.escapedBcc ? escaped(s.bcc) : s.bcc);
+    AddSettingsLine(text, "AUTOREPLY", SettingsBoolText(s.autoreply));
+    AddSettingsLine(text, "FORBID_URLS", SettingsBoolText(s.forbidUrls));
+    AddSettingsLine(text, "VALIDATION_BODY", "%ERRORS%");
+  }
+}
+
+void AddIdentityKeys(std::string& text, const FormsSettings& s, int charset) {
+  AddSettingsLine(text, "id", std::to_string(s.id));
+  AddSettingsLine(text, "LINKED", s.linked);
+  AddSettingsLine(text, "FORMID", s.formId.empty() ? "frm_" + std::to_string(s.id) : s.formId);
+  AddSettingsLine(text, "FORMNAME", s.formName);
+  AddSettingsLine(text, "title", EncodePageText(s.title, charset));
+}
 
 std::string FormsSettingsText(const FormsSettings& s, bool forPreset, int charset) {
   std::string text;
-  AddLine(text, "fm_w", StripPx(s.width));
-  AddLine(text, "fm_h", StripPx(s.height));
-  AddLine(text, "fm_float", s.floatMode.empty() ? std::string("none") : s.floatMode);
-  AddLine(text, "mode", std::to_string(s.kind));
-  const auto escaped = [charset](const std::string& value) { return StoredFormText(value, charset); };
-  if (s.kind == kLoginForm) {
-    if (!s.loginId.empty()) AddLine(text, "loginid", s.loginId);
-    AddLine(text, "VALIDATION_BODY", "%ERRORS%");
-    AddLine(text, "HTML_WHENLOGGED", escaped(s.htmlWhenLogged));
-  } else if (s.kind == kNewsletterForm) {
-    AddLine(text, "E-MAILSUBJECT", escaped(s.emailSubject));
-    AddLine(text, "E-MAILSUBJECT_UNSUBSCRIBE", escaped(s.emailSubjectUnsubscribe));
-    AddLine(text, "MAIN_MESSAGE", escaped(s.mainMessage));
-    AddLine(text, "AUTOREPLY_SUBJECT", escaped(s.autoreplySubject));
-    if (!s.userLabels.empty()) {
-      AddLine(text, "LANGUAGE_USER", s.userLabels);
-      AddLine(text, "LANGUAGE_USERKEYS", s.userLabels);
-    }
-    AddLine(text, "E-MAIL", escaped(s.email));
-    AddLine(text, "E-MAIL_FROM", escaped(s.emailFrom));
-    AddLine(text, "SUBMITSUBSCRIBE", escaped(s.submitSubscribe));
-    AddLine(text, "SUBMITUNSUBSCRIBE", escaped(s.submitUnsubscribe));
-    AddLine(text, "VALIDATION_BODY", "%ERRORS%");
-    AddLine(text, "SUBSCRIBE_MESSAGE", escaped(s.subscribeMessage));
-    AddLine(text, "UNSUBSCRIBE_MESSAGE", escaped(s.unsubscribeMessage));
-  } else {
-    AddLine(text, "E-MAILSUBJECT", escaped(s.emailSubject));
-    AddLine(text, "MAIN_MESSAGE", escaped(s.mainMessage));
-    AddLine(text, "AUTOREPLY_SUBJECT", escaped(s.autoreplySubject));
-    AddLine(text, "AUTOREPLY_MESSAGE", escaped(s.autoreplyMessage));
-    AddLine(text, "E-MAIL", escaped(s.email));
-    AddLine(text, "E-MAIL_FROM", escaped(s.emailFrom));
-    AddLine(text, "BCC_E-MAIL", s.bcc);
-    AddLine(text, "AUTOREPLY", BoolText(s.autoreply));
-    AddLine(text, "FORBID_URLS", BoolText(s.forbidUrls));
-    AddLine(text, "VALIDATION_BODY", "%ERRORS%");
-  }
-  AddLine(text, "SUBMIT_BODY", escaped(s.submitBody));
-  if (forPreset) return text;
-  AddLine(text, "id", std::to_string(s.id));
-  AddLine(text, "LINKED", s.linked);
-  AddLine(text, "FORMID", s.formId.empty() ? "frm_" + std::to_string(s.id) : s.formId);
-  AddLine(text, "FORMNAME", s.formName);
-  AddLine(text, "title", EncodePageText(s.title, charset));
+  AddSettingsLine(text, "fm_w", StripPx(s.width));
+  AddSettingsLine(text, "fm_h", StripPx(s.height));
+  AddSettingsLine(text, "fm_float", s.floatMode.empty() ? std::string("none") : s.floatMode);
+  AddSettingsLine(text, "mode", std::to_string(s.kind));
+  AddKindKeys(text, s, charset, {});
+  AddSettingsLine(text, "SUBMIT_BODY", StoredFormText(s.submitBody, charset));
+  if (!forPreset) AddIdentityKeys(text, s, charset);
   return text;
 }
 
@@ -104,6 +109,7 @@ FormsSettings ReadFormsSettings(const std::string& text, int charset) {
   s.autoreplySubject = typed("AUTOREPLY_SUBJECT");
   s.autoreplyMessage = typed("AUTOREPLY_MESSAGE");
   s.userLabels = GetTextValue(text, "LANGUAGE_USER");
+  s.newLabels = GetTextValue(text, "LANGUAGE_NEW");
   s.subscribeMessage = typed("SUBSCRIBE_MESSAGE");
   s.unsubscribeMessage = typed("UNSUBSCRIBE_MESSAGE");
   s.email = typed("E-MAIL");
@@ -122,6 +128,30 @@ FormsSettings ReadFormsSettings(const std::string& text, int charset) {
   return s;
 }
 
+void FillFormTextDefaults(FormsSettings& s, const FormTextDefaults& d) {
+  const auto orDefault = [](std::string& value, const std::string& fallback) {
+    if (value.empty()) value = fallback;
+  };
+  orDefault(s.submitBody, "Thank you");
+  if (s.kind == kLoginForm) return;
+  orDefault(s.mainMessage, "%FORM_DATA%");
+  orDefault(s.email, d.email);
+  orDefault(s.emailFrom, d.emailFrom);
+  if (s.kind == kNewsletterForm) {
+    orDefault(s.autoreplySubject, "Subscription notification");
+    orDefault(s.emailSubject, "Thanks for subscription");
+    orDefault(s.emailSubjectUnsubscribe, "Unsubscribe from %%Sitename%%");
+    orDefault(s.subscribeMessage, d.subscribeMail);
+    orDefault(s.unsubscribeMessage, d.unsubscribeMail);
+    orDefault(s.submitSubscribe, d.subscribeShown);
+    orDefault(s.submitUnsubscribe, d.unsubscribeShown);
+  } else {
+    orDefault(s.emailSubject, "Request");
+    orDefault(s.autoreplySubject, "reply");
+    orDefault(s.autoreplyMessage, "Thank you for your request!");
+  }
+}
+
 std::string FormsMarker(const std::string& settingsText) {
   return kFormsMarkerStart + EscapeNonWordChars(settingsText, "%") + "&%";
 }
@@ -138,8 +168,9 @@ FormContainerCss BuildFormContainerCss(const std::string& escapedSettings, const
   const std::string height = value("fm_h%3D", "");
   const std::string floatMode = value("fm_float%3D", "none");
   FormContainerCss css;
-  if (!height.empty()) css.containerStyle = "height:" + height + "px;";
-  css.containerStyle += "width:" + value("fm_w%3D", "250") + "px;";
+  if (!height.empty()) css.containerStyle = "height:" + StripPx(height) + "px;";
+  // A request form's width is stored as typed, unit and all.
+  css.containerStyle += "width:" + StripPx(value("fm_w%3D", "250")) + "px;";
   if (floatMode != "none") css.containerStyle += "float:" + floatMode + ";";
   css.containerStyle += "margin:2px;";
   for (size_t i = 0; i < buttonStyles.size(); ++i)
@@ -155,6 +186,29 @@ std::string FormIdProblem(const std::string& id) {
   return fits ? std::string()
               : "Id (" + id + ") must begin with a letter A-Z or a-z and hold only letters, digits, \"-\" and \"_\" "
                 "(at most 64)!";
+}
+
+const char* FormClassOf(int kind) {
+  switch (kind) {
+    case kLoginForm: return "login_form";
+    case kNewsletterForm: return "news_form";
+    case kRequestForm: return "request_form";
+    default: return "form";
+  }
+}
+
+std::string FormElementId(const std::string& settings, int kind, int widgetId) {
+  if (kind == kNewsletterForm) return "ne" + std::to_string(widgetId);
+  const std::string stored = GetTextValue(settings, "FORMID");
+  return stored.empty() || !FormIdProblem(stored).empty() ? "frm_" + std::to_string(widgetId) : stored;
+}
+
+std::string LoggedInBox(const std::string& settings, int kind, const std::string& formId) {
+  if (kind != kLoginForm) return {};
+  const std::string whenLogged = ReplaceAll(UrlDecode(GetTextValue(settings, "HTML_WHENLOGGED")), "##", "\r\n");
+  if (whenLogged.empty()) return {};
+  return "<div class=\"" + std::string(FormClassOf(kind)) + "_logged\" rel=\"div_" + formId +
+         "\" style=\"display:none\">" + whenLogged + "</div>";
 }
 
 std::string FormsPresetFile(int kind, bool user) {

@@ -25,6 +25,7 @@ struct FormsSettings {
   std::string autoreplySubject;         // newsletter: notification subject; request: auto-reply subject
   std::string autoreplyMessage;         // request
   std::string userLabels;               // newsletter: the edited user labels, "" none
+  std::string newLabels;                // newsletter: the edited "keys" labels, "" none
   std::string subscribeMessage, unsubscribeMessage;  // newsletter mails
   // Notification addresses and texts shown on the page.
   std::string email, emailFrom, bcc;
@@ -40,6 +41,24 @@ struct FormsSettings {
   std::string title;
 };
 
+// A free text as the settings keep it: in the page's 8-bit form (Charset as
+// EncodePageText takes it), line breaks as "##", escaped.
+std::string StoredFormText(const std::string& text, int charset);
+// The typed text back from its stored form; older settings wrote "#13#10".
+std::string TypedFormText(const std::string& stored, int charset);
+// One KEY=value line, ended by CRLF.
+void AddSettingsLine(std::string& text, const char* key, const std::string& value);
+const char* SettingsBoolText(bool value);
+
+// How a visual form's keys differ from the forms widget's.
+struct KindKeyOptions {
+  bool escapedBcc = false;
+};
+// The keys of the settings' kind (login, newsletter or request), in order.
+void AddKindKeys(std::string& text, const FormsSettings& settings, int charset, const KindKeyOptions& options);
+// id, LINKED, FORMID, FORMNAME and title: written for markers, not presets.
+void AddIdentityKeys(std::string& text, const FormsSettings& settings, int charset);
+
 // The settings text, lines in the order the forms dialog writes them, each
 // ended by CRLF; free texts in the page's 8-bit form (Charset as
 // EncodePageText takes it) and escaped.
@@ -47,6 +66,16 @@ std::string FormsSettingsText(const FormsSettings& settings, bool forPreset, int
 // The values of a settings text (decoded, as FormsSettingsText wrote them);
 // missing keys keep the defaults above.
 FormsSettings ReadFormsSettings(const std::string& text, int charset);
+
+// What empty texts of a form's settings become: the project's addresses and
+// the template's newsletter texts.
+struct FormTextDefaults {
+  std::string email, emailFrom;
+  std::string subscribeMail, unsubscribeMail;    // the confirmation mails
+  std::string subscribeShown, unsubscribeShown;  // the messages shown on the page
+};
+// Fills the empty mail texts, addresses and messages of the settings' kind.
+void FillFormTextDefaults(FormsSettings& settings, const FormTextDefaults& defaults);
 
 // The marker text of a forms widget with these settings.
 std::string FormsMarker(const std::string& settingsText);
@@ -65,6 +94,17 @@ FormContainerCss BuildFormContainerCss(const std::string& escapedSettings, const
 // files; "" when it can. Only letters, digits, "-" and "_", starting with a
 // letter, at most 64 characters.
 std::string FormIdProblem(const std::string& id);
+
+// The container's class of a form kind: "request_form", "news_form",
+// "login_form", else "form".
+const char* FormClassOf(int kind);
+// The form element's id from decoded settings: a newsletter's "ne" + widget
+// id; else FORMID, falling back to "frm_" + widget id when it is empty or
+// could break out of its attribute, a script key or a file name.
+std::string FormElementId(const std::string& settings, int kind, int widgetId);
+// A login form's box shown instead of the form to a visitor who is logged
+// in; "" for other kinds and when the settings hold no such HTML.
+std::string LoggedInBox(const std::string& settings, int kind, const std::string& formId);
 
 // The kind's preset file: "forms.ini", "forms_newsletter.ini" or
 // "forms_login.ini"; the user's own presets in the same name with ".def".

@@ -118,26 +118,40 @@ Tfrm_forms::~Tfrm_forms() {
 
 void Tfrm_forms::BuildTypeChoice() {
   GroupBox2 = Named(new QGroupBox("PLEASE SELECT FORM TYPE", panelMain), "GroupBox2");
-  auto* grid = new QVBoxLayout(GroupBox2);
-  const auto choice = [&](const char* name, const char* caption, const char* text, int kind) {
-    auto* button = Named(new QPushButton(caption, GroupBox2), name);
-    auto* label = new QLabel(text, GroupBox2);
+  const auto buttons = AddFormKindChoice(GroupBox2, {"btn_requestForm", "btn_newsletterForm", "btn_loginForm"},
+                                         [this](int kind) { ChooseType(kind); });
+  btn_requestForm = buttons[0];
+  btn_newsletterForm = buttons[1];
+  btn_loginForm = buttons[2];
+}
+
+std::array<QPushButton*, 3> AddFormKindChoice(QGroupBox* box, const std::array<const char*, 3>& names,
+                                              std::function<void(int kind)> choose) {
+  static constexpr struct {
+    const char* caption;
+    const char* text;
+    int kind;
+  } kKinds[] = {
+      {"REQUEST FORM", "Form that allows a user to enter data that is sent to admin through e-mail.", kRequestForm},
+      {"NEWSLETTER FORM", "Form where user can subsribe to newsletter", kNewsletterForm},
+      {"LOGIN FORM", "Form to login to protected pages or to admin sections of special pages as Blog, Photoblog ...",
+       kLoginForm},
+  };
+  auto* rows = new QVBoxLayout(box);
+  std::array<QPushButton*, 3> buttons{};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    auto* button = Named(new QPushButton(kKinds[i].caption, box), names[i]);
+    auto* label = new QLabel(kKinds[i].text, box);
     label->setWordWrap(true);
     auto* row = new QHBoxLayout;
     row->addWidget(button);
     row->addWidget(label, 1);
-    grid->addLayout(row);
-    connect(button, &QPushButton::clicked, this, [this, kind] { ChooseType(kind); });
-    return button;
-  };
-  btn_requestForm = choice("btn_requestForm", "REQUEST FORM",
-                           "Form that allows a user to enter data that is sent to admin through e-mail.", kRequestForm);
-  btn_newsletterForm =
-      choice("btn_newsletterForm", "NEWSLETTER FORM", "Form where user can subsribe to newsletter", kNewsletterForm);
-  btn_loginForm = choice("btn_loginForm", "LOGIN FORM",
-                         "Form to login to protected pages or to admin sections of special pages as Blog, Photoblog ...",
-                         kLoginForm);
-  grid->addStretch(1);
+    rows->addLayout(row);
+    QObject::connect(button, &QPushButton::clicked, box, [choose, kind = kKinds[i].kind] { choose(kind); });
+    buttons[i] = button;
+  }
+  rows->addStretch(1);
+  return buttons;
 }
 
 void Tfrm_forms::ChooseType(int kind) {
@@ -276,11 +290,10 @@ void Tfrm_forms::RefreshPreview() {
   btn_refresh->setEnabled(true);
 }
 
-std::string EditFormsPlugin(const PluginEditorCall& call) {
+FormsDialogPage FormsDialogPageOf(const PluginEditorCall& call) {
   const TWebIni* settings = WebIni();
-  if (!settings) return call.request.params;
   FormsDialogPage page;
-  page.projectFolder = settings->ProjectFolder();
+  if (settings) page.projectFolder = settings->ProjectFolder();
   page.inRandomizer = call.request.flag;
   page.pageFolder = page.inRandomizer ? "rnd/" : call.request.pageFolder;
   page.root = call.request.pageFolder.empty();
@@ -290,7 +303,12 @@ std::string EditFormsPlugin(const PluginEditorCall& call) {
     page.pageId = pages->FieldByName("W_ID").AsInteger();
     page.language = pages->FieldByName("W_LANGUAGE").AsString();
   }
-  Tfrm_forms dialog(page);
+  return page;
+}
+
+std::string EditFormsPlugin(const PluginEditorCall& call) {
+  if (!WebIni()) return call.request.params;
+  Tfrm_forms dialog(FormsDialogPageOf(call));
   if (!call.request.params.empty()) dialog.LoadForm(call.request.params, false);
   return dialog.exec() == QDialog::Accepted ? dialog.Result() : call.request.params;
 }

@@ -4,6 +4,8 @@
 // widget first asks for its type.
 #pragma once
 #include <QPointer>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -104,6 +106,22 @@ class Tfrm_forms : public TfrmDefaultDialog {
   QPointer<QWidget> palette_;
   QPointer<QWidget> paletteOwner_;
 };
+
+// The three kind buttons in Box, each with its explanation, named by Names
+// (request, newsletter, login); a click calls Choose with the kind.
+std::array<QPushButton*, 3> AddFormKindChoice(QGroupBox* box, const std::array<const char*, 3>& names,
+                                              std::function<void(int kind)> choose);
+
+// The start pages of a login form: the current page, with FirstAvailable the
+// first page the visitor may see, then the project's pages (W_ID as data).
+void FillStartPageList(QComboBox* list, int charset, bool firstAvailable);
+// Makes the page the project's default login page, or no longer.
+void MarkDefaultLoginPage(int pageId, bool on);
+// The project's addresses and the template's newsletter texts.
+FormTextDefaults CurrentFormTextDefaults();
+
+// Where an editor call's widget sits.
+FormsDialogPage FormsDialogPageOf(const PluginEditorCall& call);
 
 // The editor entry of the kind "forms": the dialog on the call's marker; the
 // new marker on OK, the marker unchanged on Cancel.

@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -26,6 +25,7 @@
 #include "site/core/table/tdm.h"
 #include "specialpages/gui/forms/forms_dialog.h"
 #include "specialpages/gui/forms/mail_message_dialog.h"
+#include "specialpages/gui/forms/newsletter_labels.h"
 
 namespace vlm {
 namespace {
@@ -47,10 +47,6 @@ QLineEdit* Address(QWidget* parent, const char* name) {
   auto* edit = Named(new QLineEdit(parent), name);
   edit->setToolTip(kAddressHint);
   return edit;
-}
-
-std::string OrDefault(const std::string& value, const std::string& fallback) {
-  return value.empty() ? fallback : value;
 }
 
 // A template section's text with its line breaks as the message texts keep them.
@@ -147,7 +143,8 @@ void Tfrm_forms::BuildSettingsTab() {
   connect(btn_newsUnsubscribe, &QPushButton::clicked, this, [this] {
     EditMailTexts(btn_newsUnsubscribe, texts_.emailSubjectUnsubscribe, texts_.unsubscribeMessage, "");
   });
-  connect(btn_newsLabels, &QPushButton::clicked, this, [] { SayNotInThisVersion("The newsletter label editor"); });
+  connect(btn_newsLabels, &QPushButton::clicked, this,
+          [this] { EditNewsletterLabels(this, texts_, page_.language, page_.charset); });
 
   gr_newslettermessage = Named(new QGroupBox("NEWSLETTER FORM MESSAGES", content), "gr_newslettermessage");
   auto* newsMessages = new QFormLayout(gr_newslettermessage);
@@ -192,13 +189,37 @@ void Tfrm_forms::ShowGroupsOfKind() {
   gr_login->setVisible(kind_ == kLoginForm);
 }
 
-void Tfrm_forms::FillStartPages() {
-  if (cmb_startPage->count() > 0) return;
+void Tfrm_forms::FillStartPages() { FillStartPageList(cmb_startPage, page_.charset, false); }
+
+void FillStartPageList(QComboBox* list, int charset, bool firstAvailable) {
+  if (list->count() > 0) return;
   std::string entries = "0|Current page\r\n";
-  entries += DecodePageText(ListPages(dm()), page_.charset);
+  if (firstAvailable) entries += "-2|First available page\r\n";
+  entries += DecodePageText(ListPages(dm()), charset);
   for (const std::string& line : SplitTextLines(entries))
-    if (!line.empty()) cmb_startPage->addItem(Q(GetField(line, 2)), Q(GetField(line, 1)));
-  if (cmb_startPage->count() == 0) cmb_startPage->addItem("There are no protected pages.", "0");
+    if (!line.empty()) list->addItem(Q(GetField(line, 2)), Q(GetField(line, 1)));
+}
+
+void MarkDefaultLoginPage(int pageId, bool on) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::string entry = std::to_string(pageId) + "@0|";
+  std::string& forms = settings->LANG_LOGIN_FORMS;
+  if (const size_t at = forms.find(entry); at != std::string::npos) forms.erase(at, entry.size());
+  if (on) forms = entry + forms;
+}
+
+FormTextDefaults CurrentFormTextDefaults() {
+  FormTextDefaults d;
+  if (const TWebIni* settings = WebIni()) {
+    d.email = settings->GetDefaultEmail();
+    d.emailFrom = settings->GetDefaultEmailFrom();
+  }
+  d.subscribeMail = SectionText("SUBSCRIBE_MAIL_MSG");
+  d.unsubscribeMail = SectionText("UNSUBSCRIBE_MAIL_MSG");
+  d.subscribeShown = SectionText("SUBSCRIBE_MSG");
+  d.unsubscribeShown = SectionText("UNSUBSCRIBE_MSG");
+  return d;
 }
 
 void Tfrm_forms::LoadSettings(const std::string& settingsText, bool settingsOnly) {
@@ -211,9 +232,8 @@ void Tfrm_forms::LoadSettings(const std::string& settingsText, bool settingsOnly
   cmb_formFloat->setCurrentText(Q(s.floatMode));
   mini_->LoginFormHost = kind_ == kLoginForm;
   ShowGroupsOfKind();
-  TWebIni* settings = WebIni();
-  const std::string defaultEmail = settings ? settings->GetDefaultEmail() : std::string();
-  const std::string defaultFrom = settings ? settings->GetDefaultEmailFrom() : std::string();
+  FillFormTextDefaults(texts_, CurrentFormTextDefaults());
+  const TWebIni* settings = WebIni();
   if (kind_ == kLoginForm) {
     FillStartPages();
     if (const int index = cmb_startPage->findData(Q(s.loginId)); index >= 0) cmb_startPage->setCurrentIndex(index);
@@ -222,30 +242,19 @@ void Tfrm_forms::LoadSettings(const std::string& settingsText, bool settingsOnly
     chb_defaultLogin->setChecked(settings && settings->LANG_LOGIN_FORMS.find(std::to_string(page_.pageId) + "@0|") !=
                                                 std::string::npos);
   } else if (kind_ == kNewsletterForm) {
-    texts_.autoreplySubject = OrDefault(s.autoreplySubject, "Subscription notification");
-    texts_.mainMessage = OrDefault(s.mainMessage, "%FORM_DATA%");
     ed_linkedTo->setText(Q(s.linked));
-    texts_.userLabels.clear();
-    texts_.emailSubject = OrDefault(s.emailSubject, "Thanks for subscription");
-    texts_.emailSubjectUnsubscribe = OrDefault(s.emailSubjectUnsubscribe, "Unsubscribe from %%Sitename%%");
-    texts_.subscribeMessage = OrDefault(s.subscribeMessage, SectionText("SUBSCRIBE_MAIL_MSG"));
-    texts_.unsubscribeMessage = OrDefault(s.unsubscribeMessage, SectionText("UNSUBSCRIBE_MAIL_MSG"));
-    ed_newsEmail->setText(Q(OrDefault(s.email, defaultEmail)));
-    ed_newsFrom->setText(Q(OrDefault(s.emailFrom, defaultFrom)));
-    memo_subscribe->setPlainText(Q(OrDefault(s.submitSubscribe, SectionText("SUBSCRIBE_MSG"))));
-    memo_unsubscribe->setPlainText(Q(OrDefault(s.submitUnsubscribe, SectionText("UNSUBSCRIBE_MSG"))));
+    ed_newsEmail->setText(Q(texts_.email));
+    ed_newsFrom->setText(Q(texts_.emailFrom));
+    memo_subscribe->setPlainText(Q(texts_.submitSubscribe));
+    memo_unsubscribe->setPlainText(Q(texts_.submitUnsubscribe));
   } else {
-    texts_.emailSubject = OrDefault(s.emailSubject, "Request");
-    texts_.mainMessage = OrDefault(s.mainMessage, "%FORM_DATA%");
-    texts_.autoreplySubject = OrDefault(s.autoreplySubject, "reply");
-    texts_.autoreplyMessage = OrDefault(s.autoreplyMessage, "Thank you for your request!");
-    ed_requestEmail->setText(Q(OrDefault(s.email, defaultEmail)));
-    ed_requestFrom->setText(Q(OrDefault(s.emailFrom, defaultFrom)));
+    ed_requestEmail->setText(Q(texts_.email));
+    ed_requestFrom->setText(Q(texts_.emailFrom));
     ed_requestBcc->setText(Q(s.bcc));
     chb_autoreply->setChecked(s.autoreply);
     chb_forbidurls->setChecked(s.forbidUrls);
   }
-  memo_submit->setPlainText(Q(OrDefault(s.submitBody, "Thank you")));
+  memo_submit->setPlainText(Q(texts_.submitBody));
   if (settingsOnly) {
     // A preset brings no identity: the widget keeps its own.
     texts_.id = identity.id;
@@ -281,12 +290,7 @@ std::string Tfrm_forms::GetSettings(bool forPreset) {
   if (kind_ == kLoginForm) {
     s.loginId = cmb_startPage->currentIndex() >= 0 ? S(cmb_startPage->currentData().toString()) : std::string();
     s.htmlWhenLogged = S(memo_loginhtmlwhenlogged->toPlainText());
-    if (settings && chb_defaultLogin->isVisible()) {
-      const std::string entry = std::to_string(page_.pageId) + "@0|";
-      std::string& forms = settings->LANG_LOGIN_FORMS;
-      if (const size_t at = forms.find(entry); at != std::string::npos) forms.erase(at, entry.size());
-      if (chb_defaultLogin->isChecked()) forms = entry + forms;
-    }
+    if (chb_defaultLogin->isVisible()) MarkDefaultLoginPage(page_.pageId, chb_defaultLogin->isChecked());
   } else if (kind_ == kNewsletterForm) {
     s.email = S(ed_newsEmail->text());
     s.emailFrom = S(ed_newsFrom->text());
