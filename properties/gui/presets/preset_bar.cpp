@@ -44,13 +44,17 @@ void PresetBar::SetPresetFile(std::string presetFile) {
 
 void PresetBar::Choose(int index) {
   if (index <= 0) return;  // item 0 is no preset
-  const std::string text = LoadPreset(presetFile_, cmb_presets->itemText(index).toStdString(), MediaFolder());
+  chosen_ = cmb_presets->itemText(index).toStdString();
+  const std::string text = LoadPreset(presetFile_, chosen_, MediaFolder());
   if (text == kManageReset) Reload();
   else if (!text.starts_with("MANAGE:")) load_(text);
 }
 
 void PresetBar::SaveAs() {
-  if (!SavePresetAs(presetFile_, current_(), MediaFolder()).empty()) Reload();
+  const std::string name = SavePresetAs(presetFile_, current_(), MediaFolder());
+  if (name.empty()) return;
+  if (saved_) saved_(name);
+  Reload();
 }
 
 }  // namespace vlm

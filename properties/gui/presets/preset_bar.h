@@ -25,6 +25,10 @@ class PresetBar : public QWidget {
   void Reload();
   // Another preset file for a dialog that edits more than one kind.
   void SetPresetFile(std::string presetFile);
+  // Called with the name a preset was just saved under.
+  void OnSaved(std::function<void(const std::string& name)> saved) { saved_ = std::move(saved); }
+  // The preset being loaded, while the load function runs.
+  const std::string& ChosenName() const { return chosen_; }
 
   QComboBox* cmb_presets;
   QPushButton* btn_saveAsPreset;
@@ -39,6 +43,8 @@ class PresetBar : public QWidget {
   std::string mediaFolder_;
   std::function<std::string()> current_;
   std::function<void(const std::string&)> load_;
+  std::function<void(const std::string&)> saved_;
+  std::string chosen_;
 };
 
 }  // namespace vlm

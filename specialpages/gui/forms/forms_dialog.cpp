@@ -24,7 +24,10 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/prompter.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/engine/template_files.h"
@@ -239,6 +242,30 @@ std::string Tfrm_forms::StoredLayout() const {
   richdoc::VdocSaveOptions options;
   options.resolver = &resolver;
   return richdoc::SaveVdoc(mini_->Editor().document(), options);
+}
+
+std::string Tfrm_forms::PresetLayoutFile(const std::string& name) {
+  // Presets are listed with "_" for blanks. The name was typed by the user:
+  // it names one file of the presets folder or none.
+  const std::string listed = ReplaceAll(name, " ", "_");
+  return IsSingleEntryName(listed) ? ProgramFolder() + "presets/" + listed + ".rvf" : std::string();
+}
+
+void Tfrm_forms::LoadPresetLayout(const std::string& name) {
+  const std::string file = PresetLayoutFile(name);
+  if (file.empty() || !IsFile(file)) return;
+  if (AskYesNo("Load Layout from Preset? Answer \"No\" if you only want load settings from preset!"))
+    LoadLayoutFile(file);
+}
+
+void Tfrm_forms::SavePresetLayout(const std::string& name) {
+  const std::string file = PresetLayoutFile(name);
+  if (file.empty()) return;
+  try {
+    SaveTextFile(file, StoredLayout());
+  } catch (const std::exception& e) {
+    ShowMessage("The preset's layout could not be written to " + file + ": " + e.what(), kIconError);
+  }
 }
 
 void Tfrm_forms::Accept() {

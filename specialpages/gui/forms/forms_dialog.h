@@ -60,6 +60,8 @@ class Tfrm_forms : public TfrmDefaultDialog {
   int Kind() const { return kind_; }
   int WidgetId() const { return widgetId_; }
   void RefreshPreview();
+  // The layout in the mini editor, as its file stores it.
+  std::string StoredLayout() const;
 
   QGroupBox* GroupBox2;  // "PLEASE SELECT FORM TYPE"
   QPushButton *btn_requestForm, *btn_newsletterForm, *btn_loginForm;
@@ -89,7 +91,10 @@ class Tfrm_forms : public TfrmDefaultDialog {
   void FillStartPages();
   void EditMailTexts(QPushButton* below, std::string& subject, std::string& message, const char* macros);
   void LoadLayoutFile(const std::string& file);
-  std::string StoredLayout() const;
+  // A preset's layout lies beside the presets as <name>.rvf.
+  static std::string PresetLayoutFile(const std::string& name);
+  void LoadPresetLayout(const std::string& presetName);
+  void SavePresetLayout(const std::string& presetName);
   void Accept();
   int MiniEditorWidth() const;
   // The program's palette sits beside the layout while the dialog is open,

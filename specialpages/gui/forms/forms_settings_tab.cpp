@@ -272,9 +272,11 @@ void Tfrm_forms::LoadSettings(const std::string& settingsText, bool settingsOnly
         FormsPresetFile(kind_, false), [this] { return GetSettings(true); },
         [this](const std::string& preset) {
           LoadSettings(preset, true);
+          LoadPresetLayout(presets->ChosenName());
           if (pc_main->currentWidget() == tab_preview) RefreshPreview();
         },
         panelMain);
+    presets->OnSaved([this](const std::string& name) { SavePresetLayout(name); });
     static_cast<QVBoxLayout*>(panelMain->layout())->insertWidget(0, presets);
   }
 }
