@@ -2,6 +2,7 @@
 // start-up script of one style.
 #include <gtest/gtest.h>
 
+#include "templates/core/styles/tooltip_style_list.h"
 #include "templates/core/tooltips/tooltip_styles.h"
 #include "templates/tests/template_store_sandbox.h"
 
@@ -48,6 +49,35 @@ TEST(TooltipStyles, MissingFilesFallBack) {
   box.root.Write(box.Rel(box.SharedFolder() + "hintstyles.ini"), "[hhint]\r\n[ihint]\r\n[shared]\r\n");
   EXPECT_EQ(ReadTooltipStyleNames(file), (std::vector<std::string>{"hhint", "ihint", "shared"}));
   EXPECT_TRUE(box.root.Exists("hintstyles.ini")) << "copied from the shared default";
+}
+
+TEST(TooltipStyles, SizeFieldsAndPresets) {
+  struct Case {
+    const char* css;
+    const char* width;
+    bool max;
+    const char* height;
+  };
+  for (const Case& c : {Case{"max-width:300px;line-height:20px;", "300px", true, "20px"},
+                        Case{"width:12em;height:40px;", "12em", false, "40px"}, Case{"color:red;", "", false, ""}}) {
+    const TooltipSize size = ReadTooltipSize(c.css);
+    EXPECT_EQ(size.width, c.width) << c.css;
+    EXPECT_EQ(size.maxWidth, c.max) << c.css;
+    EXPECT_EQ(size.height, c.height) << c.css;
+  }
+  EXPECT_EQ(TooltipSizeCss({"300", true, "50"}), "max-width:300px;height:50px;");
+  EXPECT_EQ(TooltipSizeCss({"auto", false, ""}), "");
+
+  FHintEntry entry{.name = "x", .sticky = true, .arrows = false, .more = "offsets:{x:1,y:2}", .tipcss = "color:red;",
+                   .tiptopcss = "top", .tiptitle = "t;", .tiptext = "font-size:12px;", .tipbottom = "b",
+                   .position = "left"};
+  FHintEntry loaded{.name = "y"};
+  LoadTooltipPreset(loaded, TooltipPresetText(entry));
+  EXPECT_EQ(loaded.name, "y");
+  EXPECT_TRUE(loaded.sticky && !loaded.arrows);
+  EXPECT_EQ(loaded.more + loaded.position + loaded.tipcss + loaded.tiptitle + loaded.tiptext,
+            "offsets:{x:1,y:2}leftcolor:red;t;font-size:12px;");
+  EXPECT_EQ(loaded.tiptopcss + loaded.tipbottom, "") << "a preset empties the top and bottom CSS";
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ bool StyleManagerDialogs::ShowParagraphStyles(TWebIni&) {
   return false;
 }
 
+bool StyleManagerDialogs::ShowTooltipStyles(TWebIni&) {
+  SayNotInThisVersion("Tooltip Styles");
+  return false;
+}
+
 StyleManagerDialogs& styleManagerDialogs() { return installedDialogs ? *installedDialogs : defaultDialogs; }
 
 StyleManagerDialogs* setStyleManagerDialogs(StyleManagerDialogs* dialogs) {
@@ -60,6 +65,18 @@ bool ManageTextStyles(TWebIni& settings) {
 bool ManageParaStyles(TWebIni& settings) {
   PostPageBeforeManager();
   return AfterManager(settings, styleManagerDialogs().ShowParagraphStyles(settings));
+}
+
+bool ManageTooltipStyles(TWebIni& settings) {
+  PostPageBeforeManager();
+  const bool saved = styleManagerDialogs().ShowTooltipStyles(settings);
+  // The page is generated again with the tooltips as they are now.
+  Dataset& pages = dm().tabWeb;
+  if (pages.Active() && !pages.IsEmpty()) {
+    if (!IsEditing(pages)) pages.Edit();
+    pages.Post();
+  }
+  return saved;
 }
 
 }  // namespace vlm

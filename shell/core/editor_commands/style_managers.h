@@ -2,14 +2,15 @@
 // dialogs of the template editing write the project's style files; after
 // OK the editor takes the styles again (the shown page's own styles behind
 // them), the site's style sheets and fonts are written anew, and browse
-// mode shows the change.
+// mode shows the change. "Tooltip Styles" rewrites the project's tooltip
+// styles; the shown page is then stored again so it carries them.
 #pragma once
 
 namespace vlm {
 
 class TWebIni;
 
-// The two dialogs, installed by the template editing. Until then they say
+// The dialogs, installed by the template editing. Until then they say
 // once that they are missing and count as cancelled.
 class StyleManagerDialogs {
  public:
@@ -17,6 +18,7 @@ class StyleManagerDialogs {
   // True when the dialog closed with OK (something was saved).
   virtual bool ShowFontStyles(TWebIni& settings);
   virtual bool ShowParagraphStyles(TWebIni& settings);
+  virtual bool ShowTooltipStyles(TWebIni& settings);
 };
 StyleManagerDialogs& styleManagerDialogs();
 StyleManagerDialogs* setStyleManagerDialogs(StyleManagerDialogs* dialogs);  // nullptr: the default
@@ -25,5 +27,7 @@ StyleManagerDialogs* setStyleManagerDialogs(StyleManagerDialogs* dialogs);  // n
 // first, so the dialog works on the page as stored.
 bool ManageTextStyles(TWebIni& settings);
 bool ManageParaStyles(TWebIni& settings);
+// Whatever the answer, the page record is put in edit and posted again.
+bool ManageTooltipStyles(TWebIni& settings);
 
 }  // namespace vlm

@@ -221,7 +221,8 @@ void PageEditorHost::AddRibbonCommands() {
       return action;
     };
     toolbar_->AddStyleManagers({manager("act_fontstyles", "Font Styles", &ManageTextStyles),
-                                manager("act_parastyles", "Paragraph Styles", &ManageParaStyles)});
+                                manager("act_parastyles", "Paragraph Styles", &ManageParaStyles),
+                                manager("act_tooltipstyles", "Tooltip Styles", &ManageTooltipStyles)});
     view_->SetKeyDownHook([this](QKeyEvent& event) { return toolbar_ && toolbar_->KeyDown(event); });
   }
   auto* group = page ? page->findChild<RibbonGroup*>("group_Clipboard") : nullptr;

@@ -22,6 +22,7 @@
 #include "properties/gui/panels/panel_stack.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/styles/style_preview_page.h"
+#include "templates/gui/styles/style_name_field.h"
 
 namespace vlm {
 
@@ -55,13 +56,7 @@ void StyleDialogBase::BuildSettingsSide(const std::function<void()>& beforeFont)
   auto* nameRow = new QHBoxLayout(nameBox);
   ed_stylename = Named(new QLineEdit(nameBox), "ed_stylename");
   nameRow->addWidget(ed_stylename);
-  // The name becomes a class name: a typed blank turns into "_".
-  connect(ed_stylename, &QLineEdit::textEdited, this, [this](QString text) {
-    if (!text.contains(' ')) return;
-    const int caret = ed_stylename->cursorPosition();
-    ed_stylename->setText(text.replace(' ', '_'));
-    ed_stylename->setCursorPosition(caret);
-  });
+  TurnTypedBlanksIntoUnderscores(ed_stylename);
   connect(ed_stylename, &QLineEdit::editingFinished, this, [this] {
     if (editing_) StoreAndRefresh();
   });

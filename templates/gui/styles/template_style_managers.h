@@ -13,6 +13,8 @@ class TemplateStyleManagers : public StyleManagerDialogs {
   explicit TemplateStyleManagers(QWidget* window) : window_(window) {}
   bool ShowFontStyles(TWebIni& settings) override;
   bool ShowParagraphStyles(TWebIni& settings) override;
+  // OK also renews the open project's tooltip CSS and settings.
+  bool ShowTooltipStyles(TWebIni& settings) override;
 
  private:
   QWidget* window_;
