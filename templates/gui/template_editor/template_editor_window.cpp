@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QImage>
@@ -18,7 +19,6 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
@@ -34,6 +34,7 @@
 #include "templates/core/install/project_styles.h"
 #include "templates/core/template_editor/menu_layout.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/elements/element_editor.h"
 #include "templates/gui/menu_styles/style_explorer_dialog.h"
 #include "templates/gui/site_title/site_title_dialog.h"
 #include "templates/gui/template_editor/template_editor_services.h"
@@ -117,6 +118,12 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
   connect(btn_selectmenulayout, &QPushButton::clicked, this, &Tfrm_templateEditor::SelectMenuLayout);
   rightLayout->addWidget(btn_selectmenulayout);
   rightLayout->addWidget(rulePanels);
+  panel_rightsettings = new QWidget;
+  panel_rightsettings->setObjectName("panel_rightsettings");
+  new QVBoxLayout(panel_rightsettings);
+  panel_rightsettings->layout()->setContentsMargins(0, 0, 0, 0);
+  panel_rightsettings->hide();
+  rightLayout->addWidget(panel_rightsettings);
   splitter->addWidget(right);
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
@@ -240,7 +247,7 @@ void Tfrm_templateEditor::Open(int tab, int element, int variant) {
         if (settings->USETEXTPHEADERS)
           SelectRule(".pageheader h1");
         else
-          SayNotInThisVersion("The template element editor");
+          EditElementBlock(1);
       }
       break;
     case 5: SelectRule(variant == 1 ? "#sitename2" : "#sitename1"); break;
@@ -328,7 +335,33 @@ void Tfrm_templateEditor::SelectMenuLayout() {
   edits_.cssChanged = true;
 }
 
+void Tfrm_templateEditor::EditElementBlock(int index) {
+  CommitPendingEdit();
+  if (index < 0 || index >= kElementBlockCount) return;
+  pc->setCurrentIndex(kCssTab);
+  rulePanels->hide();
+  btn_selectmenulayout->hide();
+  panel_rightsettings->show();
+  elementIndex_ = index;
+  elementOpen_ = true;
+  OpenElementEditor(this, panel_rightsettings, edits_.blocks[index], index);
+}
+
+bool Tfrm_templateEditor::CommitElementPanel() {
+  const auto [modified, text] = CloseElementEditor(true);
+  elementOpen_ = false;
+  panel_rightsettings->hide();
+  rulePanels->show();
+  if (modified) edits_.elementRebuild = true;
+  if (text.empty()) return false;
+  edits_.blocks[elementIndex_] = text;
+  edits_.blockChanged[elementIndex_] = true;
+  edits_.blocksChanged = true;
+  return true;
+}
+
 bool Tfrm_templateEditor::CommitPendingEdit() {
+  if (elementOpen_) return CommitElementPanel();
   loading_ = true;
   const bool wrote = rulePanels->WriteBack(*syn_css, currentRuleLine_);
   loading_ = false;

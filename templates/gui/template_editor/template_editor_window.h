@@ -35,8 +35,14 @@ class Tfrm_templateEditor : public QWidget {
   // The website title settings over the editor's own (the slogan first
   // with Slogan); OK keeps them for the save.
   void EditSiteName(bool slogan);
-  // Writes the panels' changes into the current rule; true when it did.
+  // Writes the panels' changes into the current rule, or takes the element
+  // panel's settings as its block and closes it; true when it did.
   bool CommitPendingEdit();
+  // The element panel on block Index (0 button, 1 page header, 2-4 the
+  // menu levels, 5 the category header) in place of the rule panels.
+  void EditElementBlock(int index);
+  bool ElementPanelOpen() const { return elementOpen_; }
+  const TemplateEditorEdits& Edits() const { return edits_; }
 
   QTabWidget* pc;
   CodeEditor* syn_css;
@@ -46,6 +52,7 @@ class Tfrm_templateEditor : public QWidget {
   QPushButton* btn_saveclose;
   QPushButton* btn_resetpagelevel;
   QPushButton* btn_selectmenulayout;
+  QWidget* panel_rightsettings;
   QMenu* pop_csseditor;
 
   int CurrentRuleLine() const { return currentRuleLine_; }
@@ -59,6 +66,7 @@ class Tfrm_templateEditor : public QWidget {
   void BuildMenu();
   void CaretLineChosen(int line);
   void LoadRule(int line, const std::string& rule);
+  bool CommitElementPanel();
   void TabChanging();
   void RestoreCurrentStyle();
   // A menu picture chosen in the menu style explorer becomes the menu's
@@ -75,6 +83,8 @@ class Tfrm_templateEditor : public QWidget {
   int currentRuleLine_ = -1;
   bool loading_ = false;
   bool open_ = false;
+  bool elementOpen_ = false;
+  int elementIndex_ = 0;
 };
 
 // The program's one editor: created over the main window when missing,
