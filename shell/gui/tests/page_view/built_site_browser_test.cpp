@@ -110,6 +110,45 @@ void ExpectQuietPages(bool hostile) {
   }
 }
 
+// The font size the browser gives the sample's first heading on its home
+// page, built in the template style `style`, and the size of the style's own
+// heading rule in the site's text style sheet.
+std::pair<std::string, std::string> HeadingSizes(const std::string& style) {
+  testing::StagedProgramHome home;
+  testing::TempFolder work;
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  work.Write("demo/web.ini", work.Read("demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + style + "\r\n");
+  const std::string build = "VELLOMAR_HOME='" + home.path() + "' " + VLM_BUILD_TOOL + " --full '" + work.path() +
+                            "demo' >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) return {"build failed", ""};
+  const std::string web = work.path() + "demo/web/";
+  const std::string css = testing::ReadFileBytes(web + "documents/textstyles.css");
+  const size_t rule = css.find("h2,h2 a{");
+  const size_t px = rule == std::string::npos ? rule : css.find("px", rule);
+  const size_t from = px == std::string::npos ? px : css.find_last_of(" :", px) + 1;
+  const std::string ruleSize = px == std::string::npos || px > css.find('}', rule) ? "" : css.substr(from, px + 2 - from);
+
+  testing::PhpServer server(web);
+  QWebEnginePage page(&browser::BrowserProfile());
+  bool loaded = false;
+  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+  page.load(QUrl(QString::fromStdString(server.Url("/en/home.html"))));
+  if (!WaitForLoad([&] { return loaded; })) return {"not loaded", ruleSize};
+  // The innermost element that holds the heading's text is what the visitor sees.
+  QString shown;
+  bool done = false;
+  page.runJavaScript(
+      "(function(){var h=document.querySelector('h2');if(!h)return '';var e=h;"
+      "while(e.children.length==1&&e.textContent==e.children[0].textContent)e=e.children[0];"
+      "return getComputedStyle(e).fontSize;})()",
+      [&](const QVariant& value) {
+        shown = value.toString();
+        done = true;
+      });
+  WaitForLoad([&] { return done; });
+  return {shown.toStdString(), ruleSize};
+}
+
 class BuiltSiteInTheBrowser : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -121,6 +160,19 @@ class BuiltSiteInTheBrowser : public ::testing::Test {
 TEST_F(BuiltSiteInTheBrowser, TheSamplesPagesRaiseNoDialogAndLogNoError) { ExpectQuietPages(false); }
 
 TEST_F(BuiltSiteInTheBrowser, HostilePageDataRaisesNoDialogAndLogsNoError) { ExpectQuietPages(true); }
+
+// A heading on the site is as large as the editor shows it: in the light
+// style the sample's h2 is 26 px there, and in both styles nothing inside
+// the heading overrides its rule.
+TEST_F(BuiltSiteInTheBrowser, TheSamplesHeadingsShowTheSizeTheEditorGivesThem) {
+  for (const char* style : {"v4", "v5"}) {
+    SCOPED_TRACE(style);
+    const auto [shown, rule] = HeadingSizes(style);
+    EXPECT_FALSE(rule.empty());
+    EXPECT_EQ(shown, rule);
+    if (std::string(style) == "v4") EXPECT_EQ(shown, "26px");
+  }
+}
 
 }  // namespace
 }  // namespace vlm
