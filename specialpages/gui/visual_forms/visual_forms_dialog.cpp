@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -11,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +25,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/dialog_page.h"
 #include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/web/product_links.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/gui/dialogs/widget_place.h"
@@ -54,12 +58,10 @@ Tfrm_forms_visual::Tfrm_forms_visual(FormsDialogPage page, QWidget* parent)
   resize(1000, 612);
   settings_.form.kind = kNoFormKind;
   themeOptions_ = ListFormThemes(ProgramFolder(), true);
-  // The filled builder page goes beside the builder's style sheet in the
-  // project, never into the program folder, which may be shared or read-only.
+  // The filled builder page goes into the project, never into the program
+  // folder, which may be shared or read-only; its style sheet stays in the
+  // program folder, apart from the site's own text style sheets.
   builderFile_ = page_.projectFolder + "web/documents/form_builder2.html";
-  if (!page_.projectFolder.empty())
-    CopyFileTo(SharedTemplateFolder(ProgramFolder()) + "formbuilder/textstyles_nf.css",
-               page_.projectFolder + "web/documents/textstyles_nf.css");
 
   auto* column = new QVBoxLayout(panelMain);
   BuildKindChoice();
@@ -82,6 +84,17 @@ Tfrm_forms_visual::Tfrm_forms_visual(FormsDialogPage page, QWidget* parent)
   BuildSettingsTabs();
   column->addWidget(pc_main, 1);
   pc_main->hide();
+  Action1 = new QAction("Help", this);
+  Action1->setObjectName("Action1");
+  Action1->setShortcut(QKeySequence::HelpContents);
+  addAction(Action1);
+  connect(Action1, &QAction::triggered, this, [this] {
+    const int kind = settings_.form.kind;
+    OpenHelpEntry(0, kind == kLoginForm        ? 1362140047LL
+                     : kind == kNewsletterForm ? 1362140029LL
+                     : kind == kRequestForm    ? 1362140007LL
+                                               : 1362139985LL);
+  });
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_forms_visual::Accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -183,7 +196,11 @@ void Tfrm_forms_visual::SetupForm(const std::string& marker) {
   FormsSettings& s = settings_.form;
   if (!presets) {
     presets = new PresetBar(
-        PresetFileOf(s.kind), [this] { return GetSettings(true); },
+        PresetFileOf(s.kind),
+        [this] {
+          SaveBuilderNow();
+          return GetSettings(true);
+        },
         [this](const std::string& preset) { LoadSettings(preset, true); }, panelMain);
     static_cast<QVBoxLayout*>(panelMain->layout())->insertWidget(0, presets);
   }
@@ -263,7 +280,10 @@ void Tfrm_forms_visual::LoadBuilder(const std::string& layout) {
     if (!project->ART_PREFIX.empty()) values.artPrefix = project->ART_PREFIX;
     values.buttonHtml = project->BTN_HTML;
   }
-  const std::string builder = LoadTextFile(SharedTemplateFolder(ProgramFolder()) + "formbuilder/form_builder.html");
+  const std::string folder = SharedTemplateFolder(ProgramFolder()) + "formbuilder/";
+  const std::string builder =
+      ReplaceFirst(LoadTextFile(folder + "form_builder.html"), "%BUILDER_CSS%",
+                   QUrl::fromLocalFile(QString::fromStdString(folder + "form_builder.css")).toString().toStdString());
   try {
     SaveTextFile(builderFile_, BuildFormBuilderPage(builder, layout, values));
   } catch (const std::exception& e) {
@@ -274,6 +294,15 @@ void Tfrm_forms_visual::LoadBuilder(const std::string& layout) {
 }
 
 void Tfrm_forms_visual::RequestBuilderSave() { chrome->page()->runJavaScript("save_form();"); }
+
+void Tfrm_forms_visual::SaveBuilderNow() {
+  QEventLoop wait;
+  QTimer::singleShot(5000, &wait, &QEventLoop::quit);
+  afterSave_ = [&wait] { wait.quit(); };
+  RequestBuilderSave();
+  wait.exec();
+  afterSave_ = nullptr;
+}
 
 std::string Tfrm_forms_visual::IdentifierProblem() const {
   const FormsSettings& s = settings_.form;
@@ -292,6 +321,7 @@ void Tfrm_forms_visual::HandleBuilderPost(const std::string& body) {
   const bool closing = okPending_;
   okPending_ = false;
   if (!failure.empty()) return ShowMessage(failure, kIconError);  // the dialog stays open with the builder
+  if (afterSave_) afterSave_();
   if (save.reload) LoadBuilder(ReplaceFirst(save.layout, "%CAPTCHAHIDDEN%", "%CAPTCHA%"));
   if (!closing) return;
   // The builder may have changed the identifiers since OK was pressed.

@@ -4,12 +4,14 @@
 // posts the layout and its values back; OK asks it to, and closes when the
 // post arrives.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "specialpages/core/visual_forms/visual_form_settings.h"
 #include "specialpages/gui/forms/forms_dialog.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -41,6 +43,9 @@ class Tfrm_forms_visual : public TfrmDefaultDialog {
   // Runs the builder's save; its post arrives through HandleBuilderPost.
   void RequestBuilderSave();
   void HandleBuilderPost(const std::string& body);
+  // Runs the builder's save and waits a few seconds at most for its post,
+  // so that what follows sees the layout as the builder shows it.
+  void SaveBuilderNow();
 
   const std::string& Result() const { return result_; }
   int Kind() const { return settings_.form.kind; }
@@ -58,6 +63,7 @@ class Tfrm_forms_visual : public TfrmDefaultDialog {
   QPlainTextEdit* memo_loginhtmlwhenlogged;
   QCheckBox* chb_setasdefaultlogin;
   QWidget *panel_request_emails, *panel_newsletter_emails;
+  QAction* Action1;  // Help, F1
   QPushButton *btn_adminNotification_mail, *btn_autoReply_mail, *btn_adminNotification_news, *btn_newletter_subscribe,
       *btn_newletter_unsubscribe, *btn_newsletter_label;
 
@@ -76,6 +82,7 @@ class Tfrm_forms_visual : public TfrmDefaultDialog {
   std::string themeOptions_;
   std::string result_;
   bool okPending_ = false;
+  std::function<void()> afterSave_;  // while SaveBuilderNow waits
 };
 
 // The editor entry of the kind "visualforms": the dialog on the call's

@@ -83,7 +83,10 @@ TEST(VisualFormsGui, ANewsletterFormFromTheBuilderTakesSubscriptions) {
     waitForDialog->start(20);
     QAction* form = window.findChild<QAction*>("actWidget_visualforms");
     ASSERT_NE(form, nullptr);
+    SaveTextFile(project + "web/documents/textstyles_nf.css", "/* the site's own */");
     form->trigger();
+    EXPECT_EQ(LoadTextFile(project + "web/documents/textstyles_nf.css"), "/* the site's own */\r\n")
+        << "the builder leaves the site's text styles alone";
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
     window.close();
