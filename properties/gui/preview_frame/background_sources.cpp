@@ -48,17 +48,21 @@ bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& pr
   return ChoosePictureInto(*panel.BgImage, projectFolder, folders, urlPrefix);
 }
 
-bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,
-                                 bool nameOnly, const std::string& defaultFile,
-                                 const std::function<std::string(const std::string&)>& fieldAfterwards) {
+bool GenerateBackground(BackgroundGeneratorRequest& request) {
   const BackgroundGenerator& generator = InstalledBackgroundGenerator();
   if (!generator) {
     SayNotInThisVersion("The background generator");
     return false;
   }
+  return generator(request);
+}
+
+bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,
+                                 bool nameOnly, const std::string& defaultFile,
+                                 const std::function<std::string(const std::string&)>& fieldAfterwards) {
   BackgroundGeneratorRequest request{panel.BgColor->text().toStdString(), panel.BgImage->text().toStdString(), kind,
                                      nameOnly, defaultFile, projectFolder + "web/extimages/"};
-  if (!generator(request)) return false;
+  if (!GenerateBackground(request)) return false;
   panel.BgImage->setText(QString::fromStdString(fieldAfterwards(request.image)));
   return true;
 }

@@ -33,6 +33,9 @@ bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const
 bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
                                   const std::vector<std::string>& folders, const std::string& urlPrefix);
 
+// The installed generator on the request; false when it made nothing, or is
+// not installed (which is said).
+bool GenerateBackground(BackgroundGeneratorRequest& request);
 // The generator on the panel; fieldAfterwards makes its answer the panel's
 // image field. False when it made nothing, or is not installed (which is said).
 bool RunPanelBackgroundGenerator(TBackgroundGroup& panel, const std::string& projectFolder, const std::string& kind,

@@ -8,7 +8,10 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_table_events.h"
 #include "site/core/table/tdm.h"
+#include "foundation/core/ports/message_sink.h"
+#include "templates/core/template_images/editable_images.h"
 #include "templates/gui/template_editor/template_editor_window.h"
+#include "templates/gui/template_images/editable_images_form.h"
 
 namespace vlm {
 
@@ -45,5 +48,19 @@ void TemplateEditingRibbonServices::OpenTemplateEditor(int tab, int element, int
 }
 
 void TemplateEditingRibbonServices::CloseTemplateEditor() { vlm::CloseTemplateEditor(); }
+
+void TemplateEditingRibbonServices::OpenEditableImages(const EditableImagesRequest& request) {
+  const TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::vector<TEditableImage> images = BuildEditableImages(settings->projectTemplateFolder + "images/", "");
+  if (images.empty()) {
+    ShowMessage("This template has no editable images.", kIconInformation);
+    return;
+  }
+  const size_t chosen = request.field > 0 && static_cast<size_t>(request.field) <= images.size() ? request.field - 1 : 0;
+  vlm::OpenEditableImages(mainWindow_, images[chosen].name);
+}
+
+void TemplateEditingRibbonServices::CloseEditableImages() { vlm::CloseEditableImages(); }
 
 }  // namespace vlm

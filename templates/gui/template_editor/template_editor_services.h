@@ -28,6 +28,9 @@ class TemplateEditingRibbonServices : public GalleryRibbonServices {
       : GalleryRibbonServices(mainWindow), mainWindow_(mainWindow) {}
   void OpenTemplateEditor(int tab, int element, int variant) override;
   void CloseTemplateEditor() override;
+  // The form on the picture the request names (the first one otherwise).
+  void OpenEditableImages(const EditableImagesRequest& request) override;
+  void CloseEditableImages() override;
 
  private:
   QWidget* mainWindow_;
