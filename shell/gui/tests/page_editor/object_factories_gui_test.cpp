@@ -21,6 +21,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -50,6 +51,36 @@ const richdoc::Item* FactoryItemNamed(const richdoc::Document& doc, const std::s
   for (const richdoc::Item& item : doc.items())
     if (item.kind == richdoc::ItemKind::Picture && item.text.starts_with(prefix)) return &item;
   return nullptr;
+}
+
+// The page's roll-over script run in node on a stand-in of the element the
+// page wrote around the picture: the mouse over it shows the hover picture.
+void ExpectHoverShowsTheRollPicture(const std::string& page, size_t roverClass, const std::string& hover) {
+  const size_t scriptCode = page.find("function rover(");
+  ASSERT_NE(scriptCode, std::string::npos) << "no roll-over script in the page";
+  EXPECT_LT(scriptCode, page.find("</head>")) << "the script belongs in the head";
+  const size_t open = page.find('>', page.rfind("<script", scriptCode)) + 1;
+  const std::string script = page.substr(open, page.find("</script>", scriptCode) - open);
+  const size_t tagAt = page.rfind('<', roverClass) + 1;
+  const std::string tag = page.substr(tagAt, page.find(' ', tagAt) - tagAt);
+  const testing::TempFolder scratch;
+  const std::string scriptFile = scratch.Write("rover.js", script);
+  const std::string harness = scratch.Write("hover.js", R"(
+const [tag, rel, script] = process.argv.slice(2);
+const img = {src: "first.png", getAttribute(k) { return this[k]; }, setAttribute(k, v) { this[k] = v; }};
+const events = {};
+const element = {className: "rover", style: {}, nextElementSibling: null,
+  querySelector: (s) => (s === "img" ? img : null), getAttribute: (k) => (k === "rel" ? rel : null),
+  addEventListener: (e, f) => { events[e] = f; }};
+global.document = {readyState: "complete",
+  querySelectorAll: (s) => (s === ".rover" || s.toLowerCase() === tag + ".rover" ? [element] : [])};
+eval(require("fs").readFileSync(script, "utf8"));
+if (events.mouseenter) events.mouseenter();
+process.stdout.write(img.src);
+)");
+  const testing::CommandResult run =
+      testing::RunCommand("node \"" + harness + "\" " + tag + " \"" + hover + "\" \"" + scriptFile + "\"");
+  EXPECT_EQ(run.output, hover) << "<" << tag << " class=\"rover\">: " << run.output;
 }
 
 TEST(ObjectFactoriesGui, ButtonMadeInThePageReachesTheBuiltSite) {
@@ -174,7 +205,10 @@ TEST(ObjectFactoriesGui, ButtonMadeInThePageReachesTheBuiltSite) {
     const std::string source = built.substr(src + 5, img + fontImageName.size() - src - 5);
     EXPECT_TRUE(std::filesystem::exists(project + "web/" + source)) << source;
     EXPECT_NE(built.find("rel=\"extimages/second.png\""), std::string::npos) << "the hover picture from the index page";
-    EXPECT_NE(built.find("class=\"rover\""), std::string::npos) << built.substr(built.find("first.png") - 300, 600);
+    const size_t rover = built.find("class=\"rover\"");
+    ASSERT_NE(rover, std::string::npos) << built.substr(built.find("first.png") - 300, 600);
+    EXPECT_TRUE(std::filesystem::is_regular_file(project + "web/extimages/second.png")) << "the hover picture";
+    ExpectHoverShowsTheRollPicture(built, rover, "extimages/second.png");
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
