@@ -30,6 +30,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
+#include "site/core/pages/page_charset.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -117,8 +118,10 @@ void EditorCommands::EditCellProperties(editor::IEditor& editor) {
     dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup&) {
       SayNotInThisVersion("The background generator");
     });
-    QObject::connect(dialog.btn_tooltip, &QPushButton::clicked, &dialog,
-                     [] { SayNotInThisVersion("The cell's tooltip editor"); });
+    if (const TWebIni* settings = WebIni()) dialog.tooltipPlace.projectFolder = settings->ProjectFolder();
+    dialog.tooltipPlace.pageFolder = ObjectPageFolder();
+    if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty())
+      dialog.tooltipPlace.charset = GetPageCharset(pages);
     dialog.LoadCell(first, several);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     CellPropertiesChoice choice;
@@ -130,6 +133,7 @@ void EditorCommands::EditCellProperties(editor::IEditor& editor) {
     choice.position = dialog.backgroundGroup->bgPosition->currentText().toStdString();
     choice.bestWidth = dialog.BestWidth();
     choice.bestHeight = dialog.BestHeight();
+    choice.hint = dialog.ChangedHint();
     return choice;
   });
 }

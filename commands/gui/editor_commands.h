@@ -6,6 +6,10 @@
 
 namespace vlm {
 
+// The current page's folder under the site's web folder ("" for the intro
+// page or without a page); object_properties.cpp.
+std::string ObjectPageFolder();
+
 class EditorCommands : public EditorCommandPort {
  public:
   // Unicode text (or any paste with Shift held) goes in as plain text; else

@@ -55,14 +55,6 @@ namespace {
 
 std::string ObjectPageText(const QLineEdit* edit) { return EncodePageText(edit->text().toStdString(), -1); }
 
-// The current page's folder under the site's web folder ("" for the intro
-// page or without a page).
-std::string ObjectPageFolder() {
-  Dataset& pages = dm().tabWeb;
-  if (!pages.Active() || pages.IsEmpty()) return {};
-  return pages.FieldByName("W_PAGETYPE").AsInteger() == 110 ? std::string() : GetPageFolder(pages, false);
-}
-
 // A margin side in whole pixels: the side's own text, else the all-sides one.
 int MarginPixels(const QLineEdit* side, const QLineEdit* all) {
   std::string text = (side->text().trimmed().isEmpty() ? all : side)->text().trimmed().toStdString();
@@ -219,6 +211,12 @@ void EditHiddenField(editor::IEditor& editor, const std::string& tag) {
 }
 
 }  // namespace
+
+std::string ObjectPageFolder() {
+  Dataset& pages = dm().tabWeb;
+  if (!pages.Active() || pages.IsEmpty()) return {};
+  return pages.FieldByName("W_PAGETYPE").AsInteger() == 110 ? std::string() : GetPageFolder(pages, false);
+}
 
 void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
                                        bool bold, bool italic) {

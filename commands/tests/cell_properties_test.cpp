@@ -20,6 +20,7 @@ CellPropertiesChoice RedBorderedHalfWidth() {
   choice.image = "../extimages/dots.png";
   choice.repeat = "repeat-x";
   choice.bestWidth = -50;
+  choice.hint = "overlib('x')";
   return choice;
 }
 
@@ -42,6 +43,8 @@ TEST(CellProperties, SelectedCellsTakeTheAnswerInOneStep) {
     EXPECT_EQ(cell.bestWidth, -50);
     EXPECT_EQ(cell.bestHeight, 0);
   }
+  EXPECT_EQ(page.Table().cell(0, 0).hint, "overlib('x')") << "the tooltip belongs to the cell shown";
+  EXPECT_EQ(page.Table().cell(0, 1).hint, "");
   EXPECT_TRUE(page.Table().cell(0, 2).cellCss.empty()) << "a cell outside the selection";
   page.editor->Undo();
   EXPECT_EQ(page.Bytes(), page.stored);

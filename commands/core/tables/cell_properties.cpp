@@ -58,6 +58,8 @@ bool EditCellProperties(editor::IEditor& editor, const CellPropertiesAsker& ask)
     for (int row = cells->top; row <= cells->bottom; ++row)
       for (int col = cells->left; col <= cells->right; ++col)
         if (!t.cell(row, col).covered) ApplyCellProperties(t.cell(row, col), *choice);
+    // The tooltip was edited for the cell the dialog showed.
+    if (choice->hint) t.cell(cells->top, cells->left).hint = *choice->hint;
   });
 }
 

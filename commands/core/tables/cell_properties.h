@@ -19,6 +19,7 @@ struct CellPropertiesChoice {
   int vAlign = -1;     // 0 top, 1 middle, 2 bottom, 3 default; -1 none chosen
   std::string image, repeat, position;  // the background picture as the panel names it
   std::optional<int> bestWidth, bestHeight;  // unset: not specified (automatic)
+  std::optional<std::string> hint;  // the first cell's new tooltip call; unset: kept
 };
 
 // The dialog: the first cell, and whether several are selected. Nothing when cancelled.

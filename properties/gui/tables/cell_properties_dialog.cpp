@@ -75,12 +75,14 @@ Tweb_cellProperties_frm::Tweb_cellProperties_frm(QWidget* parent) : TfrmDefaultD
 
   connect(chb_width, &QCheckBox::toggled, this, &Tweb_cellProperties_frm::FollowSizeChecks);
   connect(chb_height, &QCheckBox::toggled, this, &Tweb_cellProperties_frm::FollowSizeChecks);
+  connect(btn_tooltip, &QPushButton::clicked, this, &Tweb_cellProperties_frm::EditCellTooltip);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   FollowSizeChecks();
 }
 
 void Tweb_cellProperties_frm::LoadCell(const richdoc::CellProperties& cell, bool several) {
+  hint_ = cell.hint;
   if (several) {
     for (QCheckBox* check : {chb_width, chb_height}) check->setChecked(false);
     ed_width->setValue(0);
@@ -123,6 +125,17 @@ void Tweb_cellProperties_frm::FollowSizeChecks() {
   cb_widthunit->setEnabled(chb_width->isChecked());
   ed_height->setEnabled(chb_height->isChecked());
   cb_heightunit->setEnabled(chb_height->isChecked());
+}
+
+// The answer waits for OK like the rest of the dialog, so Cancel keeps the
+// cell's old tooltip.
+void Tweb_cellProperties_frm::EditCellTooltip() {
+  std::string call = changedHint_.value_or(hint_);
+  switch (EditTooltip(this, tooltipPlace, call)) {
+    case TooltipAnswer::kSave: changedHint_ = call; break;
+    case TooltipAnswer::kClear: changedHint_ = std::string(); break;
+    case TooltipAnswer::kCancel: break;
+  }
 }
 
 }  // namespace vlm::props

@@ -1,9 +1,14 @@
 // "Cell Properties": the look of the selected cells of a table: vertical
 // alignment, width and height, background, border, border radius and
-// padding. The dialog changes no cell itself; its caller reads it after OK.
+// padding, and the first cell's tooltip. The dialog changes no cell itself;
+// its caller reads it after OK.
 #pragma once
+#include <optional>
+#include <string>
+
 #include "document/core/document.h"
 #include "foundation/gui/dialogs/default_dialog.h"
+#include "properties/gui/links/tooltip_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +38,12 @@ class Tweb_cellProperties_frm : public TfrmDefaultDialog {
   // The size as the editor keeps it (negative for percent); nothing when not specified.
   std::optional<int> BestWidth() const;
   std::optional<int> BestHeight() const;
+  // The cell's tooltip call as the ToolTip button left it ("" when cleared);
+  // nothing while the tooltip was not saved or cleared.
+  std::optional<std::string> ChangedHint() const { return changedHint_; }
+
+  // Where the tooltip's picture goes; set before the dialog shows.
+  TooltipPlace tooltipPlace;
 
   QComboBox* cb_valign;
   QCheckBox* chb_width;
@@ -50,6 +61,10 @@ class Tweb_cellProperties_frm : public TfrmDefaultDialog {
 
  private:
   void FollowSizeChecks();
+  void EditCellTooltip();
+
+  std::string hint_;
+  std::optional<std::string> changedHint_;
 };
 
 }  // namespace vlm::props
