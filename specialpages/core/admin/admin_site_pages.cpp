@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/php_literal.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
@@ -47,7 +48,7 @@ SitePage ReadSitePage(Dataset& pages) {
 
 }  // namespace
 
-std::string GetSitePagesArray(Dataset* pages) {
+std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms) {
   if (pages == nullptr || !pages->Active() || (pages->Eof() && pages->Bof())) return {};
   const int standing = PageIdOf(*pages);
   std::vector<SitePage> all;
@@ -58,7 +59,8 @@ std::string GetSitePagesArray(Dataset* pages) {
   for (const SitePage& page : all) byId[page.id] = &page;
   std::string list;
   for (const SitePage& page : all) {
-    const bool login = page.type == page_type::kLogin;
+    // A login form of an ordinary page goes back to its page after the login.
+    const bool login = page.type == page_type::kLogin || FindField(loginForms, std::to_string(page.id) + "@0") > 0;
     if (!HasPageEngine(page.type) && !login && !page.isProtected) continue;
     const auto guard = page.isProtected ? byId.find(page.login) : byId.end();
     const bool guarded = guard != byId.end();

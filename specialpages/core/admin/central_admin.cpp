@@ -48,7 +48,7 @@ void TCentralAdmin::WriteAdminScript() {
     script = ReplaceFirst(script, "%LOGINPAGEIDS%", GetLoginPageIds(s));
     script = ReplaceFirst(script, "%EAREA_MACROS%", GetEditableAreaMacros(s));
   }
-  script = ReplaceFirst(script, "%SITE_PAGES%", GetSitePagesArray(pages_));
+  script = ReplaceFirst(script, "%SITE_PAGES%", GetSitePagesArray(pages_, s.LOGIN_FORMS));
   InstallMailer(s, f);
   if (s.EDITOR_TYPE != "NONE") InstallEditorFiles(s, f);
   WriteCentralAdminCss(s, programFolder_, false);

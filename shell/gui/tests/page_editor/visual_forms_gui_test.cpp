@@ -6,10 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPushButton>
 #include <QTimer>
-#include <QWebEnginePage>
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -20,6 +17,7 @@
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/site_browser.h"
+#include "shell/gui/tests/page_editor/form_builder_ok.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -29,27 +27,6 @@
 
 namespace vlm {
 namespace {
-
-// Once the builder page is ready: runs Script in it, then presses Ok; a
-// dialog still open after a minute is cancelled, so the test never hangs.
-void BuildInBuilderThenOk(Tfrm_forms_visual& dialog, const QString& script) {
-  auto* poll = new QTimer(&dialog);
-  auto clock = std::make_shared<QElapsedTimer>();
-  clock->start();
-  QObject::connect(poll, &QTimer::timeout, &dialog, [&dialog, poll, clock, script] {
-    if (clock->elapsed() > 60000) {
-      poll->stop();
-      dialog.reject();
-      return;
-    }
-    dialog.chrome->page()->runJavaScript("typeof add_field", [&dialog, poll, script](const QVariant& type) {
-      if (type.toString() != "function" || !poll->isActive()) return;
-      poll->stop();
-      dialog.chrome->page()->runJavaScript(script, [&dialog](const QVariant&) { dialog.btn_Ok->click(); });
-    });
-  });
-  poll->start(50);
-}
 
 TEST(VisualFormsGui, ANewsletterFormFromTheBuilderTakesSubscriptions) {
   browser::PrepareBrowserEngine();
@@ -77,7 +54,7 @@ TEST(VisualFormsGui, ANewsletterFormFromTheBuilderTakesSubscriptions) {
       EXPECT_EQ(dialog->windowTitle(), "Newsletter Form Widget");
       number = dialog->FormNumber();
       QObject::connect(dialog, &QDialog::accepted, [&, dialog] { marker = dialog->Result(); });
-      BuildInBuilderThenOk(*dialog, "add_field('text','city','City',true);"
+      testing::BuildInBuilderThenOk(*dialog, "add_field('text','city','City',true);"
                                     "document.getElementById('fNotifyEmail').value='owner@example.com';");
     });
     waitForDialog->start(20);
