@@ -46,7 +46,9 @@ std::optional<MadeFontImage> MakeFontImage(TWebIni& settings, editor::IEditor& e
   const richdoc::Colour colour = editor.document().color;
   edit.editorColor = colour == richdoc::kNoColour ? 0xFFFFFF : static_cast<int>(colour & 0xFFFFFF);
   if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty()) edit.charset = GetPageCharset(pages);
+  edit.settingsShown = settings.FI_SETTINGS_ON;
   props::EditFontImage(edit);
+  settings.FI_SETTINGS_ON = edit.settingsShown;
   MadeFontImage made;
   made.record = Trim(edit.result);
   if (made.record.empty()) return std::nullopt;

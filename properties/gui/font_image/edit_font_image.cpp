@@ -44,11 +44,14 @@ void EditFontImage(FontImageEdit& edit) {
   TSimple_bitmap dialog(edit.projectFolder, edit.charset, edit.autoApply ? nullptr : QApplication::activeWindow());
   dialog.record = edit.record;
   dialog.backdrop = edit.editorColor;
+  dialog.settingsShown = edit.settingsShown;
   if (edit.autoApply) {
     dialog.FillFonts();
     dialog.LoadRecord(edit.record);
-  } else if (dialog.exec() != QDialog::Accepted) {
-    return;
+  } else {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    edit.settingsShown = dialog.settingsShown;
+    if (!accepted) return;
   }
   FontImageValues values = dialog.Values();
   values.picture = values.transparent ? "xfi_temp.png" : "xfi_temp.gif";

@@ -13,6 +13,7 @@ struct FontImageEdit {
   std::string projectFolder;
   int editorColor = 0xFFFFFF;  // the backdrop behind the preview
   int charset = 0;
+  bool settingsShown = false;  // in and out: the settings panel showing
   std::string altText;  // out: the text on one line
   std::string result;   // out: the record made; "" when cancelled
 };

@@ -1,5 +1,6 @@
 #include "properties/gui/font_image/font_image_dialog.h"
 
+#include <QAction>
 #include <QTextCursor>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,12 +22,14 @@
 
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/web/product_links.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "foundation/gui/controls/named_controls.h"
 #include "foundation/core/files/folders/folders.h"
 #include "properties/core/font_image/font_image_preset.h"
 #include "properties/gui/font_image/edit_font_image.h"
+#include "properties/gui/font_image/offset_arrow.h"
 #include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
@@ -35,6 +38,11 @@ namespace {
 constexpr int kSymbolColumns = 17;
 constexpr int kSymbolRows = 16;
 constexpr int kFirstSymbol = 33;
+constexpr long long kFontImageHelpEntry = 1362140202LL;
+// The arrows stand a little before the text: the left arrow 5 pixels left of
+// the left offset, the top arrow 9 pixels below the top offset.
+constexpr int kLeftArrowShift = 5;
+constexpr int kTopArrowShift = 9;
 
 template <typename W>
 W* FontDialogNamed(W* widget, const char* name) {
@@ -68,9 +76,19 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
 
   img_preview = FontDialogNamed(new QLabel(panelMain), "img_preview");
   img_preview->setMinimumHeight(fontMetrics().height() * 6);
-  img_preview->setAlignment(Qt::AlignCenter);
+  // Top-left, so the arrows' rulers and the picture share one origin.
+  img_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   img_preview->setAutoFillBackground(true);
-  column->addWidget(img_preview, 1);
+  arrow_left = FontDialogNamed(new OffsetArrow(Qt::Horizontal, panelMain), "arrow_left");
+  arrow_top = FontDialogNamed(new OffsetArrow(Qt::Vertical, panelMain), "arrow_top");
+  auto* canvas = new QGridLayout;
+  canvas->setSpacing(0);
+  canvas->addWidget(arrow_left, 0, 1);
+  canvas->addWidget(arrow_top, 1, 0);
+  canvas->addWidget(img_preview, 1, 1);
+  canvas->setRowStretch(1, 1);
+  canvas->setColumnStretch(1, 1);
+  column->addLayout(canvas, 1);
 
   panel_settings = FontDialogNamed(new QWidget(panelMain), "panel_settings");
   auto* grid = new QGridLayout(panel_settings);
@@ -141,7 +159,7 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
   ed_left = FontDialogNamed(new QSpinBox(panel_settings), "ed_left");
   ed_top = FontDialogNamed(new QSpinBox(panel_settings), "ed_top");
   ed_left->setRange(-5, 2000);
-  ed_top->setRange(-5, 2000);
+  ed_top->setRange(-5 - kTopArrowShift, 2000);
   size->addRow("", chb_autosize);
   size->addRow("Width", ed_width);
   size->addRow("Height", ed_height);
@@ -157,8 +175,14 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
   bottom->addWidget(presets, 1);
   btn_settings = FontDialogNamed(new QPushButton("Settings", panelMain), "btn_settings");
   btn_refresh = FontDialogNamed(new QPushButton("Refresh", panelMain), "btn_refresh");
+  btn_help = FontDialogNamed(new QPushButton("Help", panelMain), "btn_help");
   bottom->addWidget(btn_settings);
   bottom->addWidget(btn_refresh);
+  bottom->addWidget(btn_help);
+  Action1 = new QAction("Help", this);
+  Action1->setObjectName("Action1");
+  Action1->setShortcut(QKeySequence::HelpContents);
+  addAction(Action1);
   column->addLayout(bottom);
   resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 34);
 
@@ -176,10 +200,19 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
     if (tb_angle->value() <= 1) {
       ed_left->setValue(5);
       ed_top->setValue(4);
+      PlaceArrows();
     }
     RefreshPreview();
   });
-  for (QSpinBox* box : {ed_left, ed_top}) connect(box, &QSpinBox::editingFinished, this, refresh);
+  for (QSpinBox* box : {ed_left, ed_top})
+    connect(box, &QSpinBox::editingFinished, this, [this] {
+      PlaceArrows();
+      RefreshPreview();
+    });
+  for (OffsetArrow* arrow : {arrow_left, arrow_top}) {
+    connect(arrow, &OffsetArrow::dragged, this, [this] { ShowArrowReadout(); });
+    connect(arrow, &OffsetArrow::released, this, [this] { ArrowReleased(); });
+  }
   for (QLineEdit* box : {ed_width, ed_height}) connect(box, &QLineEdit::editingFinished, this, refresh);
   connect(chb_autosize, &QCheckBox::clicked, this, [this](bool on) {
     AutoSizeToggled(on);
@@ -205,16 +238,44 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
   connect(btn_settings, &QPushButton::clicked, this,
           [this] { panel_settings->setVisible(!panel_settings->isVisible()); });
   connect(btn_refresh, &QPushButton::clicked, this, refresh);
+  connect(Action1, &QAction::triggered, this, [] { OpenHelpEntry(0, kFontImageHelpEntry); });
+  connect(btn_help, &QPushButton::clicked, Action1, &QAction::trigger);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TSimple_bitmap::FormShow() {
   TfrmDefaultDialog::FormShow();
-  panel_settings->hide();
+  panel_settings->setVisible(settingsShown);
   presets->Reload();
   FillFonts();
   LoadRecord(record);
+}
+
+void TSimple_bitmap::FormClose() {
+  TfrmDefaultDialog::FormClose();
+  settingsShown = panel_settings->isVisible();
+}
+
+void TSimple_bitmap::PlaceArrows() {
+  arrow_left->setPosition(ed_left->value() - kLeftArrowShift);
+  arrow_top->setPosition(ed_top->value() + kTopArrowShift);
+}
+
+void TSimple_bitmap::ShowArrowReadout() {
+  setWindowTitle(QString("L: %1 R: %2 T: %3 B: %4")
+                     .arg(arrow_left->position() + kLeftArrowShift)
+                     .arg(0)
+                     .arg(arrow_top->position() - kTopArrowShift)
+                     .arg(0));
+}
+
+void TSimple_bitmap::ArrowReleased() {
+  setWindowTitle("Font-Image Generator");
+  ed_left->setValue(std::max(-5, arrow_left->position()) + kLeftArrowShift);
+  ed_top->setValue(std::max(-5, arrow_top->position()) - kTopArrowShift);
+  PlaceArrows();
+  RefreshPreview();
 }
 
 void TSimple_bitmap::FillFonts() {
@@ -272,6 +333,7 @@ void TSimple_bitmap::ApplyValues(const FontImageValues& v, bool textToo) {
   ed_left->setValue(v.left);
   ed_top->setValue(v.top);
   tb_angle->setValue(v.angle);
+  PlaceArrows();
   ed_width->setText(QString::fromStdString(v.fixedWidth));
   ed_height->setText(QString::fromStdString(v.fixedHeight));
   chb_autosize->setChecked(!v.FixedSize());

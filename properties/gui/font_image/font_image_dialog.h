@@ -19,12 +19,15 @@ class QSlider;
 class QSpinBox;
 class QTableWidget;
 class QToolButton;
+class QAction;
 
 namespace vlm {
 class PresetBar;
 }
 
 namespace vlm::props {
+
+class OffsetArrow;
 
 class TSimple_bitmap : public TfrmDefaultDialog {
   Q_OBJECT
@@ -67,15 +70,27 @@ class TSimple_bitmap : public TfrmDefaultDialog {
   PresetBar* presets;
   QPushButton *btn_settings, *btn_refresh;
   QWidget* panel_settings;
+  // Dragged to set the text's left and top offsets on the canvas.
+  OffsetArrow *arrow_left, *arrow_top;
+  QAction* Action1;  // Help (F1)
+  QPushButton* btn_help;
+
+  // Whether the settings panel shows when the dialog opens; after closing,
+  // whether it was showing then.
+  bool settingsShown = false;
 
  protected:
   void FormShow() override;
+  void FormClose() override;
 
  private:
   void ApplyEnableRule();
   void AutoSizeToggled(bool on);
   void ApplyValues(const FontImageValues& values, bool textToo);
   void ApplyFontToGrid();
+  void PlaceArrows();
+  void ShowArrowReadout();
+  void ArrowReleased();
 
   std::string projectFolder_;
   int charset_;

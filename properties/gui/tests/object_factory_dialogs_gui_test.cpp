@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -18,6 +20,7 @@
 #include "properties/gui/buttons/css_button_dialog.h"
 #include "properties/gui/font_image/edit_font_image.h"
 #include "properties/gui/font_image/font_image_dialog.h"
+#include "properties/gui/font_image/offset_arrow.h"
 #include "properties/gui/panels/border_radius_group.h"
 #include "properties/gui/panels/font_group.h"
 
@@ -76,12 +79,18 @@ TEST_F(ObjectFactoryDialogsGui, AppliedWithoutTheDialogAsOkMakesIt) {
   EXPECT_EQ(LoadTextFile(Project() + "images/xfi_temp.gif"), appliedPicture);
 
   FontImageEdit cancelled{.record = record, .projectFolder = home.path() + "other/"};
+  cancelled.settingsShown = true;
   QTimer::singleShot(0, [] {
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->objectName() == "TSimple_bitmap" && widget->isVisible())
-        static_cast<TSimple_bitmap*>(widget)->btn_Cancel->click();
+      if (widget->objectName() == "TSimple_bitmap" && widget->isVisible()) {
+        auto* dialog = static_cast<TSimple_bitmap*>(widget);
+        EXPECT_TRUE(dialog->panel_settings->isVisible()) << "the panel opens as it was left";
+        dialog->btn_settings->click();
+        dialog->btn_Cancel->click();
+      }
   });
   EditFontImage(cancelled);
+  EXPECT_FALSE(cancelled.settingsShown) << "hiding the panel is remembered, Cancel or not";
   EXPECT_EQ(cancelled.result, "");
   EXPECT_FALSE(IsFile(home.path() + "other/images/xfi_temp.gif")) << "Cancel renders nothing";
 }
@@ -95,6 +104,34 @@ TEST_F(ObjectFactoryDialogsGui, SymbolsGoIntoTheText) {
   dialog.PickSymbol(0, 1, true);
   EXPECT_EQ(dialog.AltText(), "\"") << "Shift replaces the text";
   EXPECT_TRUE(dialog.chb_autosize->isChecked());
+}
+
+// Dragging an arrow shows the offsets in the caption; letting go sets them,
+// an arrow dragged past -5 stops there.
+TEST_F(ObjectFactoryDialogsGui, ArrowsMoveTheText) {
+  TSimple_bitmap dialog(Project(), 0);
+  dialog.show();
+  dialog.FillFonts();
+  dialog.LoadRecord("xfi_temp.gif|ab|dejavu sans||24|0|16777215|FALSE|FALSE|0|FALSE|FALSE|40|0|60|6|6|0|0|0| ");
+  EXPECT_EQ(dialog.arrow_left->position(), 1);
+  EXPECT_EQ(dialog.arrow_top->position(), 15);
+
+  OffsetArrow* left = dialog.arrow_left;
+  const int y = left->height() / 2;
+  QTest::mousePress(left, Qt::LeftButton, {}, QPoint(5 + 20, y));
+  QTest::mouseMove(left, QPoint(5 + 30, y));
+  EXPECT_EQ(dialog.windowTitle(), "L: 35 R: 0 T: 6 B: 0");
+  QTest::mouseRelease(left, Qt::LeftButton, {}, QPoint(5 + 30, y));
+  EXPECT_EQ(dialog.ed_left->value(), 35);
+  EXPECT_EQ(dialog.windowTitle(), "Font-Image Generator");
+
+  OffsetArrow* top = dialog.arrow_top;
+  const int x = top->width() / 2;
+  QTest::mousePress(top, Qt::LeftButton, {}, QPoint(x, 5 + 10));
+  QTest::mouseRelease(top, Qt::LeftButton, {}, QPoint(x, 0));
+  EXPECT_EQ(top->position(), -5);
+  EXPECT_EQ(dialog.ed_top->value(), -14);
+  EXPECT_NE(WriteFontImageRecord(dialog.Values()).find("|35|-14|"), std::string::npos);
 }
 
 }  // namespace
