@@ -144,7 +144,9 @@ void EditorCommands::SetClearSides(editor::IEditor& editor, int clearCode) { vlm
 
 void EditorCommands::ButtonToText(editor::IEditor& editor) { vlm::ButtonToText(editor); }
 
-void EditorCommands::EditCssButton(editor::IEditor& editor) { vlm::EditCssButton(editor, ""); }
+void EditorCommands::EditCssButton(editor::IEditor& editor, const std::string& presetName) {
+  vlm::EditCssButton(editor, presetName);
+}
 
 void EditorCommands::EditFontImage(editor::IEditor& editor) { EditCurrentFontImage(editor); }
 

@@ -39,7 +39,7 @@ class EditorCommands : public EditorCommandPort {
   void SetClearSides(editor::IEditor& editor, int clearCode) override;
   void ButtonToText(editor::IEditor& editor) override;
   // "Button Factory" over the button at the caret or the selected text.
-  void EditCssButton(editor::IEditor& editor) override;
+  void EditCssButton(editor::IEditor& editor, const std::string& presetName) override;
   // "Font-Image Generator" over the font image at the caret, or a new one.
   void EditFontImage(editor::IEditor& editor) override;
   void InsertFontImage(editor::IEditor& editor) override;

@@ -97,7 +97,7 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"rollover", [](const ActionLinkCall& c) { editorCommandPort().InsertRolloverImage(c.editor); }},
     {"flash", NotYet("The Flash object")},
     {"advflash", NotYet("The advanced player")},
-    {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor); }},
+    {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor, "V1"); }},
     {"hr", RunLineVerb},
     {"fi", [](const ActionLinkCall& c) { editorCommandPort().InsertFontImage(c.editor); }},
     {"images", NotYet("The images wizard")},

@@ -59,7 +59,7 @@ void MiniEditorMenu::BuildEntries() {
   buttonToText = Entry(this, "Button To Text", [this] { editorCommandPort().ButtonToText(editor_); });
   textToButton = Entry(this, "Text To Button", [this] { hooks_.textTo(false); });
   textToQr = Entry(this, "Text to QR", [this] { hooks_.textTo(true); });
-  buttonFactory = Entry(this, "Button Factory", [this] { editorCommandPort().EditCssButton(editor_); });
+  buttonFactory = Entry(this, "Button Factory", [this] { editorCommandPort().EditCssButton(editor_, ""); });
   addSeparator();
   lists = addMenu("Lists");
   Entry(lists, "Increase list level", [this] { editor_.ChangeListLevel(1); });

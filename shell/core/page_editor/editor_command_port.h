@@ -58,8 +58,10 @@ class EditorCommandPort {
   // The font image at the caret made again; InsertFontImage makes a new one.
   virtual void EditFontImage(editor::IEditor& editor);
   virtual void InsertFontImage(editor::IEditor& editor);
-  // The "Button Factory" for the CSS button at the caret, or a new one.
-  virtual void EditCssButton(editor::IEditor& editor);
+  // The "Button Factory" for the CSS button at the caret, or a new one. With
+  // a preset name and selected text the button is made from the preset
+  // without the dialog; with a preset alone the dialog opens on it.
+  virtual void EditCssButton(editor::IEditor& editor, const std::string& presetName);
   // "Save Page Layout Preset": the page as a layout preset of its page type.
   virtual void SavePageAsPreset(editor::IEditor& editor);
   // The layout preset BaseName of PageType into the current page.

@@ -216,7 +216,7 @@ void PageEditorHost::WirePopupMenu() {
   run(m.editRollOver, [this] { editorCommandPort().EditRolloverHtml(*editor_); });
   run(m.buttonToText, [this] { editorCommandPort().ButtonToText(*editor_); });
   run(m.fontImage, [this] { editorCommandPort().EditFontImage(*editor_); });
-  run(m.buttonFactory, [this] { editorCommandPort().EditCssButton(*editor_); });
+  run(m.buttonFactory, [this] { editorCommandPort().EditCssButton(*editor_, ""); });
   run(m.savePreset, [this] {
     if (dm().tabWeb.State() == DatasetState::Edit || dm().tabWeb.State() == DatasetState::Insert) dm().tabWeb.Post();
     editorCommandPort().SavePageAsPreset(*editor_);
