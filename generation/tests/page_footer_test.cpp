@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/site_ini.h"
+#include "generation/core/macros/rollover.h"
 #include "generation/core/passes/page_footer.h"
 #include "generation_site.h"
 #include "site/core/table/tdm.h"
@@ -75,6 +78,26 @@ TEST_F(PageFooter, CategoryTextSectionsScriptsAndStyles) {
   EXPECT_EQ(mine.find("News text"), std::string::npos);
   EXPECT_NE(Footer(mine).find("<p>Main text</p><!--/footer-->"), std::string::npos);
   EXPECT_NE(mine.find("<option selected=\"selected\" value=\"../documents/my_page.html\">"), std::string::npos);
+}
+
+// The roll-over script follows the footer; a site whose script lacks the
+// usual start still gets it once when a page passes twice.
+TEST_F(PageFooter, RolloverScriptGoesInOnce) {
+  const std::string siteIni = project + "template/site.ini";
+  std::string ini = LoadTextFile(siteIni);
+  const size_t block = ini.find("[ROLLOVER_JQUERY]");
+  ASSERT_NE(block, std::string::npos);
+  const size_t line = ini.find('\n', block) + 1;
+  ini.replace(line, ini.find('\n', line) - line, "<script type=\"text/javascript\">rovers();</script>");
+  SaveTextFile(siteIni, ini);
+  ClearSiteIniCache();
+  const std::string page = "<html><head><!--scripts-->\r\n<!--endscripts-->\r\n</head><body>"
+                           "<a class=\"rover\" rel=\"b.jpg\" href=\"#\"><img src=\"a.jpg\" alt=\"\"></a></body></html>";
+  const std::string once = AddRolloverScript(page, false);
+  EXPECT_EQ(CountText("rovers();", once), 1) << once;
+  EXPECT_EQ(AddRolloverScript(once, false), once);
+  EXPECT_EQ(AddRolloverScript("<html><head></head><body><p>plain</p></body></html>", false),
+            "<html><head></head><body><p>plain</p></body></html>");
 }
 
 TEST_F(PageFooter, PagesWithoutAFooter) {

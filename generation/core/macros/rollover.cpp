@@ -16,7 +16,9 @@ std::string AddRolloverScript(const std::string& html, bool fragment) {
   if (!ini) return html;
   std::string block =
       GetSiteIniSection(ini->projectTemplateFolder, ProgramFolder(), "ROLLOVER_JQUERY", ini->ProjectFolder());
-  if (block.empty()) return html;
+  // A site's own roll-over script need not hold the marker above; a page that
+  // already carries the block must not get it twice.
+  if (block.empty() || holds(block.c_str())) return html;
   return InsertIntoPageHead(html, block, {.atScriptsMarker = true});
 }
 

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "commands/core/links/action_links.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/core/ports/port_slot.h"
@@ -54,33 +55,65 @@ const richdoc::Item* FactoryItemNamed(const richdoc::Document& doc, const std::s
 }
 
 // The page's roll-over script run in node on a stand-in of the element the
-// page wrote around the picture: the mouse over it shows the hover picture.
-void ExpectHoverShowsTheRollPicture(const std::string& page, size_t roverClass, const std::string& hover) {
+// page wrote around the picture, with ClassName as its class: prints the
+// picture's address after the mouse came over it, then, when the effect put a
+// cover over it, the cover's style before and after.
+testing::CommandResult RunRoverScript(const std::string& page, const std::string& tag, const std::string& className,
+                                      const std::string& hover) {
   const size_t scriptCode = page.find("function rover(");
-  ASSERT_NE(scriptCode, std::string::npos) << "no roll-over script in the page";
+  EXPECT_NE(scriptCode, std::string::npos) << "no roll-over script in the page";
+  if (scriptCode == std::string::npos) return {};
   EXPECT_LT(scriptCode, page.find("</head>")) << "the script belongs in the head";
   const size_t open = page.find('>', page.rfind("<script", scriptCode)) + 1;
   const std::string script = page.substr(open, page.find("</script>", scriptCode) - open);
-  const size_t tagAt = page.rfind('<', roverClass) + 1;
-  const std::string tag = page.substr(tagAt, page.find(' ', tagAt) - tagAt);
   const testing::TempFolder scratch;
   const std::string scriptFile = scratch.Write("rover.js", script);
   const std::string harness = scratch.Write("hover.js", R"(
-const [tag, rel, script] = process.argv.slice(2);
-const img = {src: "first.png", getAttribute(k) { return this[k]; }, setAttribute(k, v) { this[k] = v; }};
+const [tag, className, rel, script] = process.argv.slice(2);
+const stub = () => ({style: {}, attrs: {}, getAttribute(k) { return this.attrs[k]; },
+                     setAttribute(k, v) { this.attrs[k] = v; }});
+const img = stub();
+img.attrs.src = "first.png";
 const events = {};
-const element = {className: "rover", style: {}, nextElementSibling: null,
+let cover = null;
+const element = {className, style: {}, nextElementSibling: null,
   querySelector: (s) => (s === "img" ? img : null), getAttribute: (k) => (k === "rel" ? rel : null),
-  addEventListener: (e, f) => { events[e] = f; }};
-global.document = {readyState: "complete",
+  appendChild: (child) => { cover = child; }, addEventListener: (e, f) => { events[e] = f; }};
+global.document = {readyState: "complete", createElement: () => stub(),
   querySelectorAll: (s) => (s === ".rover" || s.toLowerCase() === tag + ".rover" ? [element] : [])};
 eval(require("fs").readFileSync(script, "utf8"));
+const before = cover ? cover.attrs.style : "";
 if (events.mouseenter) events.mouseenter();
-process.stdout.write(img.src);
+process.stdout.write(img.attrs.src + (cover ? "\n" + before + "\n" + cover.attrs.style : ""));
 )");
-  const testing::CommandResult run =
-      testing::RunCommand("node \"" + harness + "\" " + tag + " \"" + hover + "\" \"" + scriptFile + "\"");
-  EXPECT_EQ(run.output, hover) << "<" << tag << " class=\"rover\">: " << run.output;
+  return testing::RunCommand("node \"" + harness + "\" " + tag + " \"" + className + "\" \"" + hover + "\" \"" +
+                             scriptFile + "\"");
+}
+
+void ExpectHoverShowsTheRollPicture(const std::string& page, size_t roverClass, const std::string& hover) {
+  const size_t tagAt = page.rfind('<', roverClass) + 1;
+  const std::string tag = page.substr(tagAt, page.find(' ', tagAt) - tagAt);
+  EXPECT_EQ(RunRoverScript(page, tag, "rover", hover).output, hover) << "<" << tag << " class=\"rover\">";
+
+  // Each effect brings the hover picture in over the first one in its own way.
+  const struct {
+    const char* className;
+    const char* hidden;
+    const char* shown;
+  } effects[] = {{"rover fa", "opacity:0", "opacity:1"},
+                 {"rover ab", "opacity:0", "opacity:1"},
+                 {"rover tb", "inset(0 0 100% 0)", "inset(0)"},
+                 {"rover rl", "inset(0 0 0 100%)", "inset(0)"},
+                 {"rover bt", "inset(100% 0 0 0)", "inset(0)"}};
+  for (const auto& effect : effects) {
+    const std::string output = RunRoverScript(page, tag, effect.className, hover).output;
+    const size_t first = output.find('\n'), second = output.find('\n', first + 1);
+    ASSERT_NE(second, std::string::npos) << effect.className << ": no cover: " << output;
+    EXPECT_EQ(output.substr(0, first), "first.png") << effect.className << ": the picture itself stays";
+    const std::string before = output.substr(first + 1, second - first - 1), after = output.substr(second + 1);
+    EXPECT_TRUE(before.ends_with(effect.hidden)) << effect.className << ": " << before;
+    EXPECT_TRUE(after.ends_with(effect.shown)) << effect.className << ": " << after;
+  }
 }
 
 TEST(ObjectFactoriesGui, ButtonMadeInThePageReachesTheBuiltSite) {
@@ -131,6 +164,22 @@ TEST(ObjectFactoriesGui, ButtonMadeInThePageReachesTheBuiltSite) {
     EXPECT_NE(button->tag.find("&btn_type=css&"), std::string::npos) << button->tag;
     EXPECT_NE(button->tag.find("&preset=outline&"), std::string::npos) << button->tag;
     EXPECT_NE(button->tag.find("border:%202px%20solid"), std::string::npos) << button->tag;
+
+    // The "bf" command link on selected text makes its button from the
+    // preset "V1" without showing the dialog.
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    ASSERT_TRUE(editor.InsertParagraphBreak(0));
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    ASSERT_TRUE(editor.InsertText("Go"));
+    ASSERT_TRUE(editor.SetSelection({{}, 0, 0}, {{}, 0, 2}));
+    {
+      testing::ModalResponder responder;
+      EXPECT_TRUE(HandleActionLink(editor, "index.html?action=bf", {}));
+      EXPECT_TRUE(responder.unanswered.empty()) << "no dialog for a preset on selected text";
+    }
+    const richdoc::Item* quick = FactoryItemNamed(editor.document(), "css_button.png|Go|");
+    ASSERT_NE(quick, nullptr);
+    EXPECT_NE(quick->tag.find("&preset=V1&"), std::string::npos) << quick->tag;
 
     // A font image with the text "Hello" at the start of the page.
     ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
