@@ -29,7 +29,8 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/ports/not_built.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
@@ -86,6 +87,14 @@ void ChooseBackgroundPicture(props::TBackgroundGroup& panel) {
   panel.BgImage->setText(Q(FileNameOf(chosen)));
 }
 
+// A generated picture lands in the same folder, named bare in the panel.
+bool GenerateBackgroundPicture(props::TBackgroundGroup& panel, const std::string& defaultFile) {
+  const TWebIni* settings = WebIni();
+  return settings && props::RunPanelBackgroundGenerator(
+                         panel, settings->ProjectFolder(), "patterns", false, defaultFile,
+                         [](const std::string& image) { return ReplaceFirst(image, "extimages/", ""); });
+}
+
 }  // namespace
 
 void EditorCommands::EditTableProperties(editor::IEditor& editor) {
@@ -95,8 +104,8 @@ void EditorCommands::EditTableProperties(editor::IEditor& editor) {
       editor, [&](const richdoc::Table& copy, const std::string& tag) -> std::optional<TablePropertiesForm> {
         Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5",
                                     QApplication::activeWindow());
-        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup&) {
-          SayNotInThisVersion("The background generator");
+        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup& panel) {
+          GenerateBackgroundPicture(panel, "tablebg.png");
         });
         if (settings) dialog.PresetMedia = settings->ProjectFolder() + "web/extimages/";
         dialog.LoadTable(tag, copy);
@@ -115,8 +124,8 @@ void EditorCommands::EditCellProperties(editor::IEditor& editor) {
   vlm::EditCellProperties(editor, [](const richdoc::CellProperties& first,
                                      bool several) -> std::optional<CellPropertiesChoice> {
     props::Tweb_cellProperties_frm dialog(QApplication::activeWindow());
-    dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup&) {
-      SayNotInThisVersion("The background generator");
+    dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup& panel) {
+      if (GenerateBackgroundPicture(panel, "cellbg.png")) panel.bgRepeat->setCurrentIndex(0);
     });
     if (const TWebIni* settings = WebIni()) dialog.tooltipPlace.projectFolder = settings->ProjectFolder();
     dialog.tooltipPlace.pageFolder = ObjectPageFolder();

@@ -26,6 +26,7 @@
 #include "imaging/gui/factory/factory_dialog_services.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/install/plugin_ports.h"
+#include "plugins/gui/background/background_generator_port.h"
 #include "plugins/gui/notes/project_notes_window.h"
 #include "plugins/gui/widgets/widget_editors.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
@@ -101,6 +102,7 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   InstallDialogPageLookups();
   InstallGenerationServices();
   InstallImageFactoryDialogs();
+  InstallBackgroundGenerator();
   props::InstallMiniHtmlEditor();
   InstallSpecialPageGenerators();
   InstallCentralAdmin();

@@ -8,13 +8,13 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "properties/core/page/page_body_style.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
@@ -38,7 +38,7 @@ Tfrm_pageBackground::Tfrm_pageBackground(QWidget* parent) : TfrmDefaultDialog(pa
   resize(std::max(width(), stack_->minimumWidth() + 90), std::max(height(), lineHeight * 24));
 
   stack_->SetBackgroundHooks([this](TBackgroundGroup&) { btn_selectimageClick(); },
-                             [](TBackgroundGroup&) { SayNotInThisVersion("The background generator"); });
+                             [this](TBackgroundGroup&) { btn_bggenClick(); });
   connect(btn_restore_Default, &QPushButton::clicked, this, &Tfrm_pageBackground::btn_restore_DefaultClick);
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_pageBackground::btn_OkClick);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,6 +69,22 @@ void Tfrm_pageBackground::btn_selectimageClick() {
   EnsureFolder(images);
   // A picture that did not arrive would leave the page naming a missing file.
   if (!CopyFileTo(prepared, images + name)) {
+    ShowMessage("The picture could not be copied to " + images + name, kIconError);
+    return;
+  }
+  group_background->BgImage->setText(QString::fromStdString(ImageUrlPrefix + name));
+}
+
+void Tfrm_pageBackground::btn_bggenClick() {
+  const TWebIni* settings = WebIni();
+  if (!settings) return;
+  BackgroundGeneratorRequest request{.kind = "patterns"};
+  if (!GenerateBackground(request)) return;
+  ShowGeneratedLayout(*group_background, request.generatedLayout);
+  const std::string name = std::to_string(BackgroundPageId) + "_back.png";
+  const std::string images = settings->ProjectFolder() + "images/";
+  EnsureFolder(images);
+  if (!CopyFileTo(request.generatedFile, images + name)) {
     ShowMessage("The picture could not be copied to " + images + name, kIconError);
     return;
   }

@@ -32,6 +32,7 @@ class Tfrm_pageBackground : public TfrmDefaultDialog {
  private:
   void btn_OkClick();
   void btn_selectimageClick();
+  void btn_bggenClick();
   void btn_restore_DefaultClick();
 
   PanelStack* stack_;

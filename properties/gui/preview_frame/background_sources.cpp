@@ -7,6 +7,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/gui/colours/color_edit.h"
 #include "properties/gui/panels/background_group.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
@@ -46,6 +47,26 @@ bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const
 bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
                                   const std::vector<std::string>& folders, const std::string& urlPrefix) {
   return ChoosePictureInto(*panel.BgImage, projectFolder, folders, urlPrefix);
+}
+
+void ShowGeneratedLayout(TBackgroundGroup& panel, const BackgroundLayout& layout) {
+  if (layout.gradient) {
+    TColor last = HtmlToColor(layout.end);
+    if (last == clNone) last = HtmlToColor(layout.mid);
+    if (last == clNone) return;
+    SetColorEdit(panel.BgColor, last, true);
+    // The picture carries the gradient; beyond it the page shows its last colour.
+    panel.SetRepeatText(layout.orientation == kGradientLeft2Right ? "repeat-y" : "repeat-x");
+    panel.SetPositionText("top left");
+    return;
+  }
+  SetColorEdit(panel.BgColor, HtmlToColor(layout.overlay), true);
+  if (layout.repeat == kRepeatNone || layout.amount <= 1) {
+    panel.SetRepeatText("repeat");
+  } else if (layout.repeat != kRepeatBoth) {
+    panel.SetRepeatText(layout.repeat == kRepeatHorizontal ? "repeat-x" : "repeat-y");
+    panel.SetPositionText("top left");
+  }
 }
 
 bool GenerateBackground(BackgroundGeneratorRequest& request) {

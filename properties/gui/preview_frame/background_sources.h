@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "imaging/core/backgrounds/background_layout.h"
+
 class QLineEdit;
 
 namespace vlm::props {
@@ -17,9 +19,13 @@ struct BackgroundGeneratorRequest {
   std::string colour;        // the panel's colour text
   std::string image;         // in: the panel's image field; out: the picture made
   std::string kind;          // "patterns", "quotes"
-  bool nameOnly = false;     // answer only the file name
+  bool nameOnly = false;     // answer only the file name, else "extimages/" + name
   std::string defaultFile;   // "div.png" ...
-  std::string targetFolder;  // the project's web/extimages/
+  // The project's web/extimages/; empty: the picture is not copied, the
+  // caller takes generatedFile itself.
+  std::string targetFolder;
+  std::string generatedFile;        // out: the picture in the program's temp/
+  BackgroundLayout generatedLayout;  // out: what the user chose
 };
 using BackgroundGenerator = std::function<bool(BackgroundGeneratorRequest& request)>;
 void SetBackgroundGenerator(BackgroundGenerator generator);  // empty: none
@@ -32,6 +38,11 @@ bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const
 // The same into a background panel's image field.
 bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
                                   const std::vector<std::string>& folders, const std::string& urlPrefix);
+
+// A generated picture's colour, repeat and position shown in the panel:
+// the gradient's last colour (with the picture repeating across it), else
+// the overlay colour with the tile's repeat.
+void ShowGeneratedLayout(TBackgroundGroup& panel, const BackgroundLayout& layout);
 
 // The installed generator on the request; false when it made nothing, or is
 // not installed (which is said).

@@ -184,6 +184,10 @@ void CssRulePanels::SetBackgroundSources(RuleBackgroundSources sources) {
           Mark(&panel, true);
       },
       [this, sources](props::TBackgroundGroup& panel) {
+        if (sources.generate) {
+          if (sources.generate(panel)) Mark(&panel, true);
+          return;
+        }
         const TWebIni* settings = WebIni();
         if (settings && props::RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns",
                                                            sources.generatedNameOnly, sources.generatedFile,

@@ -42,6 +42,8 @@ struct RuleBackgroundSources {
   std::string generatedFile;                                  // a generated picture's default name
   bool generatedNameOnly = false;
   std::function<std::string(const std::string&)> generatedField;  // the generator's answer as the image field
+  // When set, the generator button runs this instead (true: the panel changed).
+  std::function<bool(props::TBackgroundGroup&)> generate;
 };
 
 class CssRulePanels : public QWidget {

@@ -29,6 +29,7 @@
 #include "foundation/gui/text/code_editor.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/font_group.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/css_rules/css_rule_lines.h"
 #include "templates/core/install/project_styles.h"
@@ -107,7 +108,8 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
        .urlPrefix = "../images/",
        .generatedFile = "bggen.png",
        .generatedNameOnly = true,
-       .generatedField = [](const std::string& image) { return "../images/" + image; }});
+       .generatedField = [](const std::string& image) { return "../images/" + image; },
+       .generate = [this](props::TBackgroundGroup& panel) { return GenerateRuleBackground(panel); }});
   splitter->addWidget(left);
   auto* right = new QWidget;
   auto* rightLayout = new QVBoxLayout(right);
@@ -293,6 +295,29 @@ void Tfrm_templateEditor::CaretLineChosen(int line) {
   } else if (found.kind == CaretRule::kRule) {
     LoadRule(found.line, found.text);
   }
+}
+
+// The page's own background keeps one fixed name; other rules' pictures
+// get a free one. Both the template and the built site hold the picture.
+bool Tfrm_templateEditor::GenerateRuleBackground(props::TBackgroundGroup& panel) {
+  const TWebIni* settings = WebIni();
+  if (!settings) return false;
+  props::BackgroundGeneratorRequest request{.kind = "patterns"};
+  if (!props::GenerateBackground(request)) return false;
+  props::ShowGeneratedLayout(panel, request.generatedLayout);
+  const std::string project = settings->ProjectFolder();
+  const bool body = currentRuleLine_ >= 0 &&
+                    CssRuleSelector(CssRuleFromLine(syn_css->CodeLines(), currentRuleLine_)) == "body";
+  const std::string name =
+      body ? "templatebg.png" : FileNameOf(GetUniqueFileName(project + "template/images/", "bggen.png", "_"));
+  for (const char* folder : {"template/images/", "web/images/"}) {
+    if (!CopyFileTo(request.generatedFile, project + folder + name)) {
+      ShowMessage("The background picture could not be copied to " + project + folder + name, kIconError);
+      return false;
+    }
+  }
+  panel.BgImage->setText(QString::fromStdString("../images/" + name));
+  return true;
 }
 
 void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {

@@ -17,6 +17,9 @@ namespace vlm {
 
 class CodeEditor;
 class CssRulePanels;
+namespace props {
+class TBackgroundGroup;
+}
 
 class Tfrm_templateEditor : public QWidget {
   Q_OBJECT
@@ -66,6 +69,7 @@ class Tfrm_templateEditor : public QWidget {
   void BuildMenu();
   void CaretLineChosen(int line);
   void LoadRule(int line, const std::string& rule);
+  bool GenerateRuleBackground(props::TBackgroundGroup& panel);
   bool CommitElementPanel();
   void TabChanging();
   void RestoreCurrentStyle();

@@ -178,11 +178,9 @@ void Tfrm_editable_images::BuildControls() {
     if (!scaled.empty()) UseNewPicture(scaled);
   });
   connect(btn_bgGenerator, &QPushButton::clicked, this, [this] {
-    const TWebIni* settings = WebIni();
-    if (!settings) return;
-    props::BackgroundGeneratorRequest request{"", "", "patterns", false, "back.png",
-                                              settings->ProjectFolder() + "temp/"};
-    if (props::GenerateBackground(request) && IsFile(request.image)) UseNewPicture(request.image, false);
+    props::BackgroundGeneratorRequest request{.kind = "patterns"};
+    if (props::GenerateBackground(request) && IsFile(request.generatedFile))
+      UseNewPicture(request.generatedFile, false);
   });
   connect(btn_getFromFlickr, &QPushButton::clicked, this, [this] {
     const TWebIni* settings = WebIni();
