@@ -42,6 +42,9 @@ const std::vector<Row*>* RowStore::RowsWithKey(std::int64_t key) {
   if (!HasKeyColumn()) return nullptr;
   // Rebuilt only when rows come or go or a key changes, so repeated look-ups
   // between edits cost one hash probe each.
+  // Cursors of one table on several threads (a build's workers, each with
+  // its own clone) look up together; the index is built by one of them.
+  const std::lock_guard lock(keyIndexMutex_);
   const std::uint64_t stamp = structure_ * 1'000'003 + columnVersions_[0];
   if (stamp != keyIndexStamp_) {
     keyIndex_.clear();

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +75,7 @@ class RowStore {
   std::vector<std::uint64_t> columnVersions_;
   std::unordered_map<std::int64_t, std::vector<Row*>> keyIndex_;
   std::uint64_t keyIndexStamp_ = ~std::uint64_t{0};
+  std::mutex keyIndexMutex_;
 };
 
 }  // namespace vlm

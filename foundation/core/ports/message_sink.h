@@ -20,6 +20,9 @@ class MessageSink {
 
 MessageSink& messageSink();
 MessageSink* setMessageSink(MessageSink* sink);  // nullptr: back to stderr
+// A sink for the calling thread only (nullptr: the program-wide one again);
+// returns what the thread had before.
+MessageSink* setThreadMessageSink(MessageSink* sink);
 
 // Shorthand for the common case.
 inline void ShowMessage(const std::string& text, int icon = kIconNone) {

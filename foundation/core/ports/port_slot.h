@@ -8,12 +8,21 @@ template <class Port>
 class PortSlot {
  public:
   explicit PortSlot(Port& fallback) : fallback_(fallback) {}
-  Port& get() const { return current_ ? *current_ : fallback_; }
+  Port& get() const {
+    if (Port* own = ThreadPort()) return *own;
+    return current_ ? *current_ : fallback_;
+  }
   // nullptr restores the headless default; returns what was installed before.
   Port* set(Port* port) {
     Port* previous = current_;
     current_ = port;
     return previous;
+  }
+  // A port for the calling thread alone, ahead of the program-wide one: a
+  // worker thread keeps what it tells instead of reaching the window.
+  static Port*& ThreadPort() {
+    thread_local Port* port = nullptr;
+    return port;
   }
 
  private:

@@ -54,6 +54,12 @@ class SilentProgress final : public Progress {
 
 MessageSink& messageSink() { return SlotWithDefault<MessageSink, StderrSink>().get(); }
 MessageSink* setMessageSink(MessageSink* s) { return SlotWithDefault<MessageSink, StderrSink>().set(s); }
+MessageSink* setThreadMessageSink(MessageSink* s) {
+  MessageSink*& own = PortSlot<MessageSink>::ThreadPort();
+  MessageSink* previous = own;
+  own = s;
+  return previous;
+}
 Prompter& prompter() { return SlotWithDefault<Prompter, NoDialogPrompter>().get(); }
 Prompter* setPrompter(Prompter* p) { return SlotWithDefault<Prompter, NoDialogPrompter>().set(p); }
 EventPump& eventPump() { return SlotWithDefault<EventPump, NoOpPump>().get(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/core/ports/message_sink.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/menus/menu_record.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
@@ -19,6 +20,10 @@ std::vector<int>& FailedPageWrites() {
 }
 
 void NoteFailedPageWrite(int pageId) {
+  if (PageOutcome* outcome = CollectingPageOutcome()) {
+    outcome->failedWrites.push_back(pageId);
+    return;
+  }
   std::vector<int>& ids = FailedPageWrites();
   if (std::find(ids.begin(), ids.end(), pageId) == ids.end()) ids.push_back(pageId);
 }

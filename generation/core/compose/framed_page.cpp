@@ -29,7 +29,6 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
-#include "site/core/table/tdm.h"
 #include "foundation/core/text/shaping/text_build.h"
 #include "generation/core/compose/language_frame.h"
 
@@ -138,7 +137,7 @@ bool OpenSubpages(TWebTemplate& engine, ParentMenuPage& parent) {
   pages.DisableControls();
   const bool keep = HasVisibleSubpages(pages) || MenuLevelOf(pages) == 1;
   if (keep) {
-    parent = GetParentMenuPage(pages);
+    parent = GetParentMenuPage(pages, engine.lookup);
     engine.parentMenuId = parent.id;
     if (settings.SUBSUBINMENU && settings.SUBSUB_SPACESAVING) {
       const std::string id = std::to_string(parent.id);
@@ -170,7 +169,7 @@ void FillFooter(TWebTemplate& engine, const ComposedPage& page, const std::strin
 void MarkParentMenuPage(TWebTemplate& engine) {
   int id = engine.currentId;
   if (NamesParentMenuPage(engine.currentType)) {
-    if (engine.parentMenuId == 0) engine.parentMenuId = GetParentMenuPage(engine.dataset).id;
+    if (engine.parentMenuId == 0) engine.parentMenuId = GetParentMenuPage(engine.dataset, engine.lookup).id;
     id = engine.parentMenuId;
   }
   engine.pageBuffer =
@@ -227,7 +226,7 @@ void ComposeFramedPage(TWebTemplate& engine, const ComposedPage& page) {
 
   buffer = ReplaceFirst(buffer, "textstyles.css", "textstyles_nf.css");
   buffer = ReplaceFirst(buffer, "\"../styles.css\"", "\"../documents/textstyles_nf.css\"");
-  buffer = ExpandHomepageMacro(nullptr, false, dm().tabWeb_clone, page.language, engine.pageFolder.empty(), buffer);
+  buffer = ExpandHomepageMacro(nullptr, false, engine.lookup, page.language, engine.pageFolder.empty(), buffer);
   // The frame shows the page's names as text: escaped, unlike the other fields.
   buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
   buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));

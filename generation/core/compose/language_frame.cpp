@@ -2,6 +2,7 @@
 
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/template_menus.h"
@@ -50,7 +51,10 @@ void PreparePageFrame(TWebTemplate& engine) {
   if (!IsFile(source)) return;
   const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
   const std::string built = engine.projectFolder + "tempmenus/" + name;
-  if (!IsFile(built)) BuildMenus(engine, engine.progress, source, "", language, built);
+  if (!IsFile(built)) {
+    const auto shared = LockSharedSiteFiles();
+    if (!IsFile(built)) BuildMenus(engine, engine.progress, source, "", language, built);
+  }
   const SplitPage split = SplitFramePageFile(built, engine.pageFrame.headScripts);
   engine.pageFrame.body = split.body;
   engine.pageFrame.bodyTag = split.bodyTag;

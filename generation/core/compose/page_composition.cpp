@@ -63,7 +63,7 @@ ComposedPage DescribePage(TWebTemplate& engine) {
   page.charset = GetPageCharset(pages);
   page.decodedCategory = DecodePageText(page.category, page.charset);
   page.language = codepage::Utf16ToUtf8(engine.currentLanguage);
-  page.scriptName = GetPageFileName(pages, &dm().tabWeb_clone, true);
+  page.scriptName = GetPageFileName(pages, &engine.lookup, true);
   page.scriptFolder = ToSlashPath(GetPageScriptFolder(pages, true));
   page.source = engine.projectFolder + "tempdoc/" + engine.pageFolder + engine.pageFile;
   page.target = engine.projectFolder + "web/" + engine.pageFolder + engine.pageFile;
@@ -86,7 +86,7 @@ void ComposePage(TWebTemplate& engine, bool all) {
   const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
   if (introOrFooter || !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), language)) return;
 
-  engine.pageFile = GetPageFileName(pages, &dm().tabWeb_clone, false);
+  engine.pageFile = GetPageFileName(pages, &engine.lookup, false);
   engine.pageFolder = GetPageFolder(pages, false);
   const bool phpLink =
       !Trim(FieldTextOrEmpty(pages, "W_EXTERNLINK")).empty() && engine.pageFile.find(".php") != std::string::npos;
@@ -125,7 +125,7 @@ std::string InsertFooter(TWebTemplate& engine, const ComposedPage& page, const s
 std::string PageRelativePath(const ComposedPage& page) { return "../" + page.scriptFolder + page.scriptName; }
 
 void ParseComposedPage(TWebTemplate& engine, const ComposedPage& page, bool withoutFrame) {
-  TPageParser parser(engine.dataset);
+  TPageParser parser(engine.dataset, engine.lookup);
   engine.pageBuffer = parser.ParsePage(withoutFrame, engine.pageBuffer, engine.workingFrame.headScripts,
                                        page.language, page.category, engine.pageFolder, engine.webFolders,
                                        engine.currentType, engine.currentId);

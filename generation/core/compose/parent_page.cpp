@@ -4,18 +4,17 @@
 #include "generation/core/menus/menu_record.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/page_cursor.h"
-#include "site/core/table/tdm.h"
 
 namespace vlm {
 
-ParentMenuPage GetParentMenuPage(Dataset& pages) {
+ParentMenuPage GetParentMenuPage(Dataset& pages, Dataset& lookup) {
   const int pageId = PageIdOf(pages);
   if (MenuLevelOf(pages) == 0) return {pageId, {}, {}};
   while (!pages.Bof() && MenuLevelOf(pages) != 0) pages.Prior();
   ParentMenuPage parent;
   parent.id = PageIdOf(pages);
   parent.menuName = pages.FieldByName("W_MENUNAME").AsString();
-  parent.address = ToSlashPath(GetPageScriptFolder(pages, true)) + GetPageFileName(pages, &dm().tabWeb_clone, true);
+  parent.address = ToSlashPath(GetPageScriptFolder(pages, true)) + GetPageFileName(pages, &lookup, true);
   LocatePage(pages, pageId);
   return parent;
 }

@@ -15,7 +15,8 @@ struct ParentMenuPage {
 
 // For a sub-page (W_MENULEVEL other than 0) the nearest record before it on
 // level 0 (or the first record); a main page answers its own id. The
-// cursor returns to the page's record.
-ParentMenuPage GetParentMenuPage(Dataset& pages);
+// cursor returns to the page's record. Lookup (a cursor of the same table)
+// finds the parent's file name.
+ParentMenuPage GetParentMenuPage(Dataset& pages, Dataset& lookup);
 
 }  // namespace vlm

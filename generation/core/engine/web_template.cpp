@@ -9,6 +9,7 @@
 #include "generation/core/engine/template_files.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
 namespace {
@@ -52,7 +53,9 @@ std::string ButtonBlockExtension(const std::string& block) {
 }
 
 TWebTemplate::TWebTemplate(TWebIni& settings, Dataset& dataset, const std::string& projectFolder)
-    : settings(settings), dataset(dataset), projectFolder(projectFolder), programFolder(ProgramFolder()) {
+    : settings(settings), dataset(dataset), lookup(dm().tabWeb_clone) {
+  this->projectFolder = projectFolder;
+  programFolder = ProgramFolder();
   webFolders = WebFoldersOf(projectFolder);
   templateFolder = settings.projectTemplateFolder;
   userFolder = settings.userTemplateFolder;

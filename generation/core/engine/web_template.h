@@ -13,26 +13,13 @@ namespace vlm {
 class Dataset;
 class TWebIni;
 
-class TWebTemplate {
- public:
-  // Reads the template's type, menu names and button blocks, and creates the
-  // project's web/images/ folder when missing.
-  TWebTemplate(TWebIni& settings, Dataset& dataset, const std::string& projectFolder);
-  TWebTemplate(const TWebTemplate&) = delete;
-  TWebTemplate& operator=(const TWebTemplate&) = delete;
-
-  // Block Name of the user's user.ini when it has text there, else of the
-  // template's site.ini.
-  std::string GetTemplateSection(const std::string& name) const;
-  // FindTemplateFile (template_files.h) with the engine's folders.
-  std::string FindTemplateFile(const std::string& fileName) const;
-
+// What an engine knows besides the settings and the table: plain values, so
+// a worker of the build copies them to compose pages of its own.
+struct TWebTemplateState {
   TNoFramesData workingFrame;   // the page being composed
   TNoFramesData languageFrame;  // the current language's
   TNoFramesData pageFrame;      // a page's own frame
 
-  TWebIni& settings;
-  Dataset& dataset;  // the table or snapshot worked over; not owned
   int currentId = 0;
   int parentMenuId = 0;  // the level-0 page above the current sub-page
   int currentType = 0;
@@ -59,6 +46,31 @@ class TWebTemplate {
   std::string subSubButtonBlock;
   std::string mainButtonExtension = ".gif";
   std::string subButtonExtension = ".gif";
+};
+
+class TWebTemplate : public TWebTemplateState {
+ public:
+  // Reads the template's type, menu names and button blocks, and creates the
+  // project's web/images/ folder when missing. Look-ups of other pages go
+  // through the page table's look-up cursor.
+  TWebTemplate(TWebIni& settings, Dataset& dataset, const std::string& projectFolder);
+  // A worker's engine: Shared's state over a cursor and a look-up cursor of
+  // its own (both over the table Shared works on), so pages composed on
+  // several threads move no cursor another thread reads.
+  TWebTemplate(const TWebTemplate& shared, Dataset& dataset, Dataset& lookup)
+      : TWebTemplateState(shared), settings(shared.settings), dataset(dataset), lookup(lookup) {}
+  TWebTemplate(const TWebTemplate&) = delete;
+  TWebTemplate& operator=(const TWebTemplate&) = delete;
+
+  // Block Name of the user's user.ini when it has text there, else of the
+  // template's site.ini.
+  std::string GetTemplateSection(const std::string& name) const;
+  // FindTemplateFile (template_files.h) with the engine's folders.
+  std::string FindTemplateFile(const std::string& fileName) const;
+
+  TWebIni& settings;
+  Dataset& dataset;  // the table or snapshot worked over; not owned
+  Dataset& lookup;   // a cursor of the same rows that look-ups may move; not owned
 };
 
 // The sub-sub button block a template without one gets: the sub block with

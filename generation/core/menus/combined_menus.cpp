@@ -12,15 +12,6 @@
 #include "site/core/table/page_cursor.h"
 
 namespace vlm {
-namespace {
-
-bool PassesItemTest(Dataset& pages, const TWebIni& settings, const std::string& language) {
-  return IsPageInMenu(pages) && SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) &&
-         (MenuLevelOf(pages) != 1 || settings.SUBSUBINMENU);
-}
-
-}  // namespace
-
 void TCombineTemplateMenu::Build(const std::string& language, std::string& mainMenu) {
   ReadItemBlocks("V-MAINMENU-TAG-TEXT", "V-SUBMENU-TAG-TEXT", "V-SS2MENU-TAG-TEXT", true);
   const std::string separatorBlock = GetMenuSplitter(SiteIni(), TemplateFolder());
@@ -39,7 +30,7 @@ void TCombineTemplateMenu::Build(const std::string& language, std::string& mainM
   };
 
   const bool done = WalkRecords(language, [&] {
-    if (PassesItemTest(pages, settings, language)) {
+    if (PassesMenuItemTest(pages, settings, language)) {
       const std::string category = pages.FieldByName("W_CATEGORY").AsString();
       if (!SameTextAscii(category, previousCategory) && !mainItemBlock.empty()) {
         itemCounter = 1;
@@ -93,7 +84,7 @@ void TCombineSpaceSavingArtyTemplateMenu::Build(const std::string& language, con
   std::string previousCategory;
 
   const bool done = WalkRecords(language, [&] {
-    if (PassesItemTest(pages, settings, language)) {
+    if (PassesMenuItemTest(pages, settings, language)) {
       const std::string category = pages.FieldByName("W_CATEGORY").AsString();
       if (!SameTextAscii(category, previousCategory) && !mainItemBlock.empty()) {
         if (listOpen) {

@@ -140,7 +140,7 @@ void PatchPage(PatchContext& context, const std::string& webFile, const std::str
   text = ReplaceFirst(text, old.script, "");
   if (settings.SUBSUBINMENU && settings.SUBSUB_SPACESAVING &&
       (HasVisibleSubpages(pages) || pages.FieldByName("W_MENULEVEL").AsInteger() == 1)) {
-    const std::string id = std::to_string(GetParentMenuPage(pages).id);
+    const std::string id = std::to_string(GetParentMenuPage(pages, dm().tabWeb_clone).id);
     text = ReplaceFirst(ReplaceFirst(text, "<!--ss_" + id + "_", ""), "_/ss_" + id + "-->", "");
   }
   TPageParser parser(pages);

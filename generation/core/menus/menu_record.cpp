@@ -2,7 +2,10 @@
 
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/pages/page_record_flags.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
@@ -39,6 +42,11 @@ int LoginPageOf(Dataset& pages) { return FieldIntOrZero(pages, "Icon"); }
 int LoginPageIfProtected(Dataset& pages) {
   const auto field = pages.FindField("W_PROTECT");
   return field && !field->IsNull() && field->AsBoolean() ? LoginPageOf(pages) : 0;
+}
+
+bool PassesMenuItemTest(Dataset& pages, const TWebIni& settings, const std::string& language) {
+  return IsPageInMenu(pages) && SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) &&
+         (MenuLevelOf(pages) != 1 || settings.SUBSUBINMENU);
 }
 
 }  // namespace vlm

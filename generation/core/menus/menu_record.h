@@ -6,6 +6,7 @@
 namespace vlm {
 
 class Dataset;
+class TWebIni;
 
 // The column's text, or "" when the table has no such column.
 std::string FieldTextOrEmpty(Dataset& pages, const char* column);
@@ -23,5 +24,8 @@ std::string PageTitleOf(Dataset& pages);
 int LoginPageOf(Dataset& pages);
 // Icon when W_PROTECT is true, else 0.
 int LoginPageIfProtected(Dataset& pages);
+// A record the split and combined menus list: in the menu, of the language
+// (ASCII case ignored), and a sub-page only while sub-pages show in the menu.
+bool PassesMenuItemTest(Dataset& pages, const TWebIni& settings, const std::string& language);
 
 }  // namespace vlm

@@ -64,10 +64,6 @@ bool SameCategory(Dataset& pages, const std::string& category) {
   return SameTextAscii(pages.FieldByName("W_CATEGORY").AsString(), category);
 }
 
-bool PassesItemTest(Dataset& pages, const TWebIni& settings, const std::string& language) {
-  return IsPageInMenu(pages) && SameLanguage(pages, language) && (MenuLevelOf(pages) != 1 || settings.SUBSUBINMENU);
-}
-
 std::string MenuPageName(const std::string& category) { return ReplaceNonWordChars(category, true) + ".html"; }
 
 // The sub-menu item rules of both types for a record that passed the item
@@ -144,7 +140,7 @@ void TSplitTemplateMenu::Build(const std::string& language, const std::string& o
     menu.morePages = CategoryHasMorePages(categoryPageId);
     itemCounter = 1;
     while (!pages.Eof() && SameCategory(pages, category)) {
-      if (PassesItemTest(pages, settings, language)) {
+      if (PassesMenuItemTest(pages, settings, language)) {
         AddSubMenuItem(pages, settings, blocks, true, itemCounter, menu);
         ++itemCounter;
       }
@@ -219,7 +215,7 @@ void TSplitTwoTemplateMenu::Build(const std::string& language, const std::string
     int lastVisitedId = 0;
     while (!pages.Eof() && SameCategory(pages, category)) {
       lastVisitedId = PageIdOf(pages);
-      if (PassesItemTest(pages, settings, language)) {
+      if (PassesMenuItemTest(pages, settings, language)) {
         AddSubMenuItem(pages, settings, blocks, false, itemCounter, menu);
         ++itemCounter;
       }

@@ -4,6 +4,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/folder_links.h"
 #include "generation/core/headfix/head_blocks.h"
 #include "generation/core/headfix/head_insert.h"
@@ -38,6 +39,8 @@ bool ClosesFooterAtBody(int pageType) {
 
 
 }  // namespace
+
+TPageParser::TPageParser(Dataset& pages) : TPageParser(pages, dm().tabWeb_clone) {}
 
 std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& htmlArg, const std::string& headScripts,
                                    const std::string& languageArg, const std::string& categoryArg,
@@ -138,7 +141,7 @@ void TPageParser::ApplyFinishingPasses() {
       html = InsertIntoPageHead(html, "<script type=\"text/javascript\">" + scripts + "</script>",
                                 {.atScriptsMarker = true});
   }
-  if (Contains(html, "%PAGE_URL%")) html = ExpandPageUrlMacros(pages_, &dm().tabWeb_clone, html);
+  if (Contains(html, "%PAGE_URL%")) html = ExpandPageUrlMacros(pages_, &lookup_, html);
   html = AddPageScripts(*settings, pages_, html, folder, pageType, false);
   html = ConsolidateHeadBlocks(pageType, folder, html, settings->CONTENTBUILDER);
   ExpandBannerTexts();
@@ -151,7 +154,7 @@ void TPageParser::ApplyFinishingPasses() {
   if (Contains(html, "<a href=\"?type=edarea"))
     html = ConvertEditableAreas(html, {pageId, pageType, folder}, *settings, settings->ProjectFolder());
   else if (settings->IsEditablePage(pageId))
-    settings->RemoveEditablePage(pageId);
+    EditSettingsAfterPage(*settings, [id = pageId](TWebIni& edited) { edited.RemoveEditablePage(id); });
   const std::string code = settings->GetInterfaceLanguageCode(languageIndex);
   html = ReplaceAll(html, "process=forgotpass\"", "process=forgotpass&amp;lang=" + code + "\"");
   html = ReplaceAll(html, "process=register\"", "process=register&amp;lang=" + code + "\"");

@@ -12,8 +12,11 @@ class TWebIni;
 
 class TPageParser {
  public:
-  // Pages stands on the page's record.
-  explicit TPageParser(Dataset& pages) : pages_(pages) {}
+  // Pages stands on the page's record; Lookup is a cursor of the same table
+  // the parser may move to find other pages (the page table's look-up
+  // cursor unless given).
+  explicit TPageParser(Dataset& pages);
+  TPageParser(Dataset& pages, Dataset& lookup) : pages_(pages), lookup_(lookup) {}
 
   // HeadScripts: the head scripts of the template page; Subfolders: the "|"
   // list of the site's own web folders; Language: the page's language name.
@@ -79,6 +82,7 @@ class TPageParser {
   void NoteAreaForms(const std::string& output);
 
   Dataset& pages_;
+  Dataset& lookup_;
 };
 
 // The key a randomizer lists a single page under: "#" + id + "#" + type + "#".

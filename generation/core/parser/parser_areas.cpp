@@ -11,6 +11,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_extras.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/macros/counter_login.h"
@@ -107,7 +108,10 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
   services.CollectRandomizerOptions(randomizer, output, settings->ProjectFolder(), tooltipClasses, needsFramedTable,
                                     needsTooltips, needsSwfObject, category);
 
-  if (Contains(output, "zivuziriv.swf")) ExpandRandomizerFlash(output);
+  if (Contains(output, "zivuziriv.swf")) {
+    const auto shared = LockSharedSiteFiles();
+    ExpandRandomizerFlash(output);
+  }
   NoteAreaForms(output);
   areaExpanded = true;
   if (folder.empty()) output = ReplaceAll(output, "root:0", "root:1");
@@ -148,10 +152,13 @@ void TPageParser::NoteAreaForms(const std::string& output) {
   const std::string newsletter = ExtractBetweenCS(output, "newsletter_ne", ".php", "", true);
   if (!newsletter.empty()) {
     const std::string entry = "ne" + newsletter + "@0|";
-    if (!Contains(settings->NEWSLETTER_MACROS, entry)) settings->NEWSLETTER_MACROS += entry;
+    EditSettingsAfterPage(*settings, [entry](TWebIni& edited) {
+      if (!Contains(edited.NEWSLETTER_MACROS, entry)) edited.NEWSLETTER_MACROS += entry;
+    });
   }
   const std::string form = ExtractBetweenCS(output, "vlmmail_frm", ".php", "", true);
-  if (!form.empty()) settings->AddRequestMacro(0, "frm" + form);
+  if (!form.empty())
+    EditSettingsAfterPage(*settings, [form](TWebIni& edited) { edited.AddRequestMacro(0, "frm" + form); });
 }
 
 }  // namespace vlm

@@ -56,7 +56,7 @@ void TPageParser::ExpandLinkToAdmin() {
   html = ReplaceAll(html, "%link_to_admin%", "%LINK_TO_ADMIN%");
   if (html.find("%LINK_TO_ADMIN%") == std::string::npos) return;
   const std::string url = rootPrefix + "documents/centraladmin.php?pageid=" +
-                          std::to_string(GetMainPageId(dm(), pageType, pageId)) + "&amp;indexflag=index";
+                          std::to_string(GetMainPageId(lookup_, pageType, pageId)) + "&amp;indexflag=index";
   if (settings->MYSQL_ENABLED) {
     html = ReplaceAll(html, "href=\"%LINK_TO_ADMIN%\"",
                       "href=\"javascript:void(0);\" onclick=\"adminLink('" + url + "')\"");

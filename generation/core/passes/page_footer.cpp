@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/folder_links.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/macros/counter_login.h"
@@ -95,10 +96,15 @@ std::string MoveStyles(std::string html, std::string& head) {
 
 void NoteLinkHoverColour(const std::string& head, TWebIni& settings) {
   const size_t at = head.find(".bkf a{");
-  settings.CSS_USESB = at != std::string::npos;
-  if (at == std::string::npos) return;
-  const size_t end = head.find("</style>", at);
-  settings.CSS_BKHOVER = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  std::string hover;
+  if (at != std::string::npos) {
+    const size_t end = head.find("</style>", at);
+    hover = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  EditSettingsAfterPage(settings, [used = at != std::string::npos, hover](TWebIni& edited) {
+    edited.CSS_USESB = used;
+    if (used) edited.CSS_BKHOVER = hover;
+  });
 }
 
 }  // namespace

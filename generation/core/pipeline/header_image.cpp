@@ -10,6 +10,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_record.h"
 #include "imaging/core/pictures/picture_error.h"
@@ -125,8 +126,10 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
       file = settings.ProjectFolder() + "web/" + folder + fileName;
     }
     if (options.refresh) DeleteFiles(file);
-    if (options.force || !std::filesystem::exists(file))
+    if (options.force || !std::filesystem::exists(file)) {
+      const auto shared = LockSharedSiteFiles();
       DrawHeaderImage(settings, imageSettings, text, file, png, charset);
+    }
     relativeFile = relativeFolder + fileName;
     html = ReplaceAllNoCase(html, "%PageHeaderImage%", relativeFile);
   }

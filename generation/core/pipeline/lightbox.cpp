@@ -9,6 +9,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/pipeline/template_section.h"
 #include "site/core/settings/web_ini.h"
@@ -100,7 +101,10 @@ void TMultibox::InstallScripts(TWebIni& settings) {
 
 std::string TMultibox::InsertScripts(TWebIni& settings, const std::string& html, const std::string& folder) {
   if (!UsesLightbox(html)) return html;
-  InstallScripts(settings);
+  {
+    const auto shared = LockSharedSiteFiles();
+    InstallScripts(settings);
+  }
   std::string block;
   if (!IsNivo(settings.SLIDESHOWLBOX_SCHEMA_JQUERY)) {
     if (Contains(html, "fancybox.js")) return html;

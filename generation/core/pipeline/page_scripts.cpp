@@ -10,6 +10,7 @@
 #include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/captcha.h"
@@ -105,9 +106,11 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     page.Copy("webtemplates/___shared/stable_jquery.js", "extimages/scripts/stable.js");
   }
   if (page.Has("%TEXT-SIZE%")) {
-    settings.HTML_OUTPUT = "HTML5";
-    projectOutputValues().htmlOutput = "HTML5";
-    projectOutputValues().tagEnd = ">";
+    EditSettingsAfterPage(settings, [](TWebIni& edited) {
+      edited.HTML_OUTPUT = "HTML5";
+      projectOutputValues().htmlOutput = "HTML5";
+      projectOutputValues().tagEnd = ">";
+    });
     page.AtMarker(page.Section("FONT_RESIZE_JS"));
     page.text() = ReplaceAll(page.html(), "%TEXT-SIZE%", page.Section("FONT_RESIZE"));
   }

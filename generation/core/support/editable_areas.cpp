@@ -8,6 +8,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/support/external_addresses.h"
 #include "site/core/settings/web_ini.h"
@@ -76,16 +77,21 @@ std::string EditableAreaName(const std::string& link) {
 std::string ConvertEditableAreas(const std::string& html, const EditablePage& page, TWebIni& settings,
                                  const std::string& projectFolder) {
   const std::string id = std::to_string(page.pageId);
-  if ((page.pageType == 0 || page.pageType == 18) && !Contains(settings.EAREA_MACROS, "@" + id + "|"))
-    settings.EAREA_MACROS += "@" + id + "|";
   AreaFlags flags;
   flags.contentBuilder = Contains(html, "contentBuilder=1");
-  settings.AddEditablePage(page.pageId, flags.contentBuilder);
+  EditSettingsAfterPage(settings, [page, id, contentBuilder = flags.contentBuilder](TWebIni& edited) {
+    if ((page.pageType == 0 || page.pageType == 18) && !Contains(edited.EAREA_MACROS, "@" + id + "|"))
+      edited.EAREA_MACROS += "@" + id + "|";
+    edited.AddEditablePage(page.pageId, contentBuilder);
+  });
 
   const std::string dataFile = projectFolder + "web/vlm_data/" + id + ".vlm.php";
   const bool hasData = settings.MYSQL_ENABLED || PathExists(dataFile);
   std::string out = ConvertAreaLinks(html, flags);
-  if (flags.gallery) outsideServices().InstallPhotoUploadScripts();
+  if (flags.gallery) {
+    const auto shared = LockSharedSiteFiles();
+    outsideServices().InstallPhotoUploadScripts();
+  }
   if (!hasData) SaveTextFile(dataFile, "");
 
   const std::string include = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "OEP_INCLUDE",

@@ -30,17 +30,23 @@ void BuildProgress::SetCaption(const std::string& caption) {
 }
 
 void BuildProgress::SetStageText(const std::string& text) {
+  if (!OnOwnThread()) return;
   stageText_ = text;
   Changed();
 }
 
 void BuildProgress::ShowBuildProgress(const std::string& text, bool toStatusBar) {
+  if (!OnOwnThread()) return;
   itemText_ = text;
   Changed();
   if (toStatusBar) buildServices().ShowStatus(3, text);
 }
 
 void BuildProgress::ShowProcessingImage(const std::string& path) {
+  if (!OnOwnThread()) {
+    ++imageCount_;
+    return;
+  }
   itemText_ = "Processing Image [" + FileNameOf(ToSlashPath(path)) + "]";
   imagePath_ = path;
   ++imageCount_;
@@ -48,7 +54,9 @@ void BuildProgress::ShowProcessingImage(const std::string& path) {
   ProcessEvents();
 }
 
-void BuildProgress::SetProgress(int step) { buildServices().StepMainProgress(step); }
+void BuildProgress::SetProgress(int step) {
+  if (OnOwnThread()) buildServices().StepMainProgress(step);
+}
 
 void BuildProgress::Changed() {
   if (onChanged) onChanged();

@@ -2,10 +2,15 @@
 // optimisation): its two lines of text, the picture being processed, the
 // number of pictures shown, when it started, and the cancel request the long
 // loops poll. One exists while such an operation runs, reached through
-// buildProgress(); a panel in the main window shows it.
+// buildProgress(); a panel in the main window shows it. The build's worker
+// threads may poll the cancel request and count pictures; what they show
+// otherwise is left out, as only the thread that opened the progress may
+// reach the panel.
 #pragma once
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "foundation/core/text/dates/datetime.h"
 
@@ -23,6 +28,8 @@ class BuildProgress {
   TDateTime StartTime() const { return startTime_; }
   int ImageCount() const { return imageCount_; }
   void ResetImageCount() { imageCount_ = 0; }
+  // True on the thread that opened the progress.
+  bool OnOwnThread() const { return std::this_thread::get_id() == owner_; }
 
   const std::string& Caption() const { return caption_; }
   const std::string& StageText() const { return stageText_; }  // first line
@@ -45,9 +52,10 @@ class BuildProgress {
  private:
   void Changed();
 
-  bool cancelled_ = false;
+  std::atomic<bool> cancelled_ = false;
   TDateTime startTime_ = 0;
-  int imageCount_ = 0;
+  std::atomic<int> imageCount_ = 0;
+  std::thread::id owner_ = std::this_thread::get_id();
   std::string caption_, stageText_, itemText_, imagePath_;
 };
 

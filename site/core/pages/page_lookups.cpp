@@ -52,9 +52,10 @@ int FirstMatch(Dataset& lookup, const std::string& fileName, const std::string& 
 
 }  // namespace
 
-int GetMainPageId(Tdm& module, int pageType, int id) {
+int GetMainPageId(Tdm& module, int pageType, int id) { return GetMainPageId(module.tabWeb_clone, pageType, id); }
+
+int GetMainPageId(Dataset& lookup, int pageType, int id) {
   if (IsBlogEntryType(pageType)) {
-    Dataset& lookup = module.tabWeb_clone;
     if (!LocateId(lookup, id)) return id;
     StepBackToBlog(lookup);
     return PageIdOf(lookup);

@@ -7,6 +7,7 @@
 
 namespace vlm {
 
+class Dataset;
 class Tdm;
 
 // The W_ID of a sub-record's main record: blog and photoblog entries step
@@ -14,6 +15,8 @@ class Tdm;
 // forms, newsletters and photoblogs lie at a fixed distance before their
 // main record. Other types, and entries that are not in the table, give Id.
 int GetMainPageId(Tdm& module, int pageType, int id);
+// The same through Lookup, a cursor of the page table it may move.
+int GetMainPageId(Dataset& lookup, int pageType, int id);
 
 // One line per page that can be linked to ("id|menu/name [../folder/link]",
 // CRLF), in W_INDEX order; sub-records, the intro page, footers, menu
