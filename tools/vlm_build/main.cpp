@@ -1,8 +1,10 @@
-// vlm-build [--full] PROJECT_FOLDER
+// vlm-build [--full] [--threads N] PROJECT_FOLDER
 // Builds a project's site without the window, through the same build driver:
 // opens the project, builds it (with --full the Full Build), finishes it as a
 // publish does (XML sitemaps, mobile index) without the upload, prints the
-// build summary and closes the project (the page table saved). Exit 0 when
+// build summary and closes the project (the page table saved). --threads
+// composes the pages on N threads (0, the default: one per core; 1: one page
+// after the other), whatever the program's settings say. Exit 0 when
 // built, 1 when the build was refused, cancelled or failed or left a page
 // unwritten, 2 when the project did not open.
 #include <chrono>
@@ -17,6 +19,7 @@
 #include "imaging/core/factory/image_factory_port.h"
 #include "plugins/core/install/plugin_ports.h"
 #include "site/core/build/build_statistics.h"
+#include "site/core/build/build_threads.h"
 #include "site/core/build/site_build.h"
 #include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/operations/web_module.h"
@@ -36,8 +39,14 @@ class ToolBuildServices : public vlm::GenerationBuildServices {
   void ShowUploadDialog(bool) override {}
 };
 
+bool ParseThreadCount(const std::string& text, int& threads) {
+  if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  threads = std::stoi(text);
+  return true;
+}
+
 int Usage() {
-  std::fprintf(stderr, "usage: vlm-build [--full] PROJECT_FOLDER\n");
+  std::fprintf(stderr, "usage: vlm-build [--full] [--threads N] PROJECT_FOLDER\n");
   return 2;
 }
 
@@ -64,17 +73,21 @@ int Build(bool full) {
 
 int main(int argc, char** argv) {
   bool full = false;
+  int threads = 0;
   std::string folder;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--full")
       full = true;
+    else if (arg == "--threads" && i + 1 < argc && ParseThreadCount(argv[i + 1], threads))
+      ++i;
     else if (folder.empty() && !arg.starts_with("--"))
       folder = arg;
     else
       return Usage();
   }
   if (folder.empty()) return Usage();
+  vlm::SetBuildThreadCount(threads);
   vlm::InstallDialogPageLookups();
   vlm::InstallGenerationServices();
   static ToolBuildServices toolServices;

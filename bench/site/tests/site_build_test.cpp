@@ -1,5 +1,6 @@
 // Whole builds of the synthetic medium site through vlm-build, as the
-// benchmark runs them: what a build leaves of the page table's files.
+// benchmark runs them: what a build leaves of the page table's files, and
+// the same site whatever number of threads composes its pages.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -7,7 +8,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "bench/site/output_normaliser.h"
 #include "bench/site/site_model.h"
 #include "bench/site/vellomar_site.h"
 #include "foundation/testing/program_home.h"
@@ -39,14 +42,25 @@ std::map<std::string, StoredFile> TableFiles(const std::string& project) {
   return files;
 }
 
+// Every file under Web by its relative path, without what changes from one
+// build to the next (stamps, date tags, lastmod values).
+std::map<std::string, std::string> WebFiles(const std::string& web) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(web))
+    if (entry.is_regular_file())
+      files[fs::relative(entry.path(), web).string()] = NormaliseOutput(testing::ReadFileBytes(entry.path().string()));
+  return files;
+}
+
 class MediumSiteBuild : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(FindSiteSize("medium", size));
     WriteVellomarSite(size, VLM_SAMPLE_PROJECT, project);
   }
-  testing::ToolRun Build(const std::string& flags) {
-    return testing::RunTool(VLM_BUILD_TOOL, home.path(), flags + " '" + project + "'");
+  testing::ToolRun Build(const std::string& flags) { return BuildIn(project, flags); }
+  testing::ToolRun BuildIn(const std::string& folder, const std::string& flags) {
+    return testing::RunTool(VLM_BUILD_TOOL, home.path(), flags + " '" + folder + "'");
   }
 
   testing::StagedProgramHome home;
@@ -73,6 +87,29 @@ TEST_F(MediumSiteBuild, ANoChangeBuildLeavesTheTableFilesAsTheyWere) {
   const auto after = TableFiles(project);
   for (const char* name : {"Web.xml", "web.bup", "Web.cds"})
     EXPECT_FALSE(after.at(name) == changed.at(name)) << name << " kept the change mark";
+}
+
+TEST_F(MediumSiteBuild, PagesComposedOnEveryCoreGiveTheFilesOfAOneThreadBuild) {
+  const testing::ToolRun single = Build("--full --threads 1");
+  ASSERT_EQ(single.exitCode, 0) << single.output;
+  const std::map<std::string, std::string> expected = WebFiles(project + "web/");
+  ASSERT_GT(expected.size(), static_cast<size_t>(size.pagesPerLanguage * size.languages));
+
+  // More threads than most machines have cores, so pages overlap even on a small one.
+  for (const char* threads : {"0", "9"}) {
+    const std::string copy = work.path() + "site-" + threads + "/";
+    WriteVellomarSite(size, VLM_SAMPLE_PROJECT, copy);
+    const testing::ToolRun parallel = BuildIn(copy, std::string("--full --threads ") + threads);
+    ASSERT_EQ(parallel.exitCode, 0) << parallel.output;
+    const std::map<std::string, std::string> built = WebFiles(copy + "web/");
+    std::vector<std::string> differing;
+    for (const auto& [path, text] : expected)
+      if (auto it = built.find(path); it == built.end() || it->second != text) differing.push_back(path);
+    for (const auto& [path, text] : built)
+      if (!expected.contains(path)) differing.push_back(path + " (only with " + threads + " threads)");
+    EXPECT_TRUE(differing.empty()) << differing.size() << " files differ with --threads " << threads
+                                   << ", the first: " << differing.front();
+  }
 }
 
 }  // namespace

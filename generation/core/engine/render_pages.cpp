@@ -6,6 +6,7 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "generation/core/compose/language_frame.h"
 #include "generation/core/compose/page_composition.h"
+#include "generation/core/compose/page_workers.h"
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/menu_record.h"
@@ -61,12 +62,9 @@ void RenderPages(TWebTemplate& engine, bool all) {
       ComposePage(engine, false);
       continue;
     }
-    for (pages.First(); !pages.Eof(); pages.Next()) {
-      const Bookmark record = pages.GetBookmark();
-      ComposePage(engine, true);
-      pages.GotoBookmark(record);  // the pass goes on from this record whatever composing did
-      engine.currentId = PageIdOf(pages);
-    }
+    std::vector<Bookmark> records;
+    for (pages.First(); !pages.Eof(); pages.Next()) records.push_back(pages.GetBookmark());
+    ComposeRecords(engine, records);
   }
   ChangedSubPageIds().clear();
 }
