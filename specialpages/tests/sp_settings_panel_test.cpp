@@ -14,6 +14,7 @@ class SpSettingsPanelTest : public ::testing::Test {
     PanelContext context;
     context.store = &store;
     context.projectFolder = root.path();
+    context.mysql = mysql;
     context.notifyDefault = "owner@site.org";
     context.senderDefault = "";
     context.offerNotify = [this](const std::string& address) { offered = address; };
@@ -26,6 +27,7 @@ class SpSettingsPanelTest : public ::testing::Test {
     state.Load({.pageType = type, .pageId = id, .charset = 0, .folder = "forms/", .ownerPageId = owner});
   }
   testing::TempFolder root;
+  bool mysql = false;
   InMemoryPageSettingsStore store;
   std::string offered;
   int marks = 0;
@@ -141,6 +143,9 @@ TEST_F(SpSettingsPanelTest, BlogsAndTheirViewsSaveTheirOwnKeysWithTheirDefaults)
 }
 
 TEST_F(SpSettingsPanelTest, ListsStoreTheirItemsValuesAndLinks) {
+  Load(137, 30, "USECRDATE_INRSS=title\r\nUSE_EXCERPT_ON_FRONTPAGE=true\r\n");
+  EXPECT_EQ(state.values["cmb_blogPostsOrder"], "0") << "only a database orders by title";
+  mysql = true;
   Load(137, 30, "USECRDATE_INRSS=title\r\nUSE_EXCERPT_ON_FRONTPAGE=true\r\n");
   EXPECT_EQ(state.values["cmb_blogPostsOrder"], "2");
   EXPECT_EQ(state.values["chb_displayEntry"], "1");

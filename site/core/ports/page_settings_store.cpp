@@ -1,4 +1,5 @@
 #include "site/core/ports/page_settings_store.h"
+#include "site/core/ports/page_settings_written.h"
 
 #include "foundation/core/text/lists/name_value.h"
 #include "foundation/core/ports/port_slot.h"
@@ -61,18 +62,37 @@ std::string InMemoryPageSettingsStore::GetPageSettings(int pageId) {
   return found == blocks_.end() ? std::string() : found->second;
 }
 
-void InMemoryPageSettingsStore::PutPageSettings(int pageId, const std::string& content) { blocks_[pageId] = content; }
+void InMemoryPageSettingsStore::PutPageSettings(int pageId, const std::string& content) {
+  blocks_[pageId] = content;
+  PageSettingsWritten(pageId);
+}
 
 void InMemoryPageSettingsStore::MergePageSettings(int pageId, const std::string& lines, const std::string& exclude) {
   const auto found = blocks_.find(pageId);
-  if (found == blocks_.end()) {
+  if (found == blocks_.end())
     blocks_[pageId] = lines;
-    return;
-  }
-  found->second = MergeSettingLines(found->second, lines, exclude);
+  else
+    found->second = MergeSettingLines(found->second, lines, exclude);
+  PageSettingsWritten(pageId);
 }
 
 void InMemoryPageSettingsStore::DeletePageSettings(int pageId) { blocks_.erase(pageId); }
+
+namespace {
+
+std::function<void(int)>& WrittenHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetPageSettingsWrittenHook(std::function<void(int pageId)> hook) { WrittenHook() = std::move(hook); }
+
+void PageSettingsWritten(int pageId) {
+  // A copy: the hook may set another while it runs.
+  if (const std::function<void(int)> hook = WrittenHook()) hook(pageId);
+}
 
 PageSettingsStore& pageSettingsStore() { return Slot().get(); }
 

@@ -6,6 +6,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
+#include "site/core/ports/page_settings_written.h"
 #include "site/core/project/project.h"
 
 namespace vlm {
@@ -155,6 +156,7 @@ void SpIniPageSettingsStore::PutPageSettings(int pageId, const std::string& cont
   bool whole = true;
   const std::string text = LoadForWrite(whole);
   SaveSpIni(paths, WithBlock(text, pageId, content), whole);
+  PageSettingsWritten(pageId);
 }
 
 void SpIniPageSettingsStore::MergePageSettings(int pageId, const std::string& lines, const std::string& exclude) {
@@ -167,6 +169,7 @@ void SpIniPageSettingsStore::MergePageSettings(int pageId, const std::string& li
                                            : MergeSettingLines(text.substr(place.contentStart, place.contentEnd - place.contentStart),
                                                                lines, exclude);
   SaveSpIni(paths, WithBlock(text, pageId, content), whole);
+  PageSettingsWritten(pageId);
 }
 
 void SpIniPageSettingsStore::DeletePageSettings(int pageId) {

@@ -64,6 +64,7 @@ PanelContext OpenProjectPanelContext() {
     context.projectFolder = settings->ProjectFolder();
     context.notifyDefault = settings->GetDefaultEmail();
     context.senderDefault = settings->GetDefaultEmailFrom();
+    context.mysql = settings->MYSQL_ENABLED;
     context.offerNotify = [settings](const std::string& address) { settings->SetDefaultEmail(address); };
     context.offerSender = [settings](const std::string& address) { settings->SetDefaultEmailFrom(address); };
   }
@@ -77,6 +78,13 @@ PanelState::PanelState(std::function<PanelContext()> context) : contextOf_(std::
 void PanelState::MarkChanged() {
   if (context_.markPageChanged) context_.markPageChanged();
   changed_ = true;
+}
+
+std::string PanelState::LoadedBlock() const { return JoinTextLines(lines_); }
+
+void PanelState::LinkListerFields(const std::string& linked) {
+  pending["LISTER_FIELDS"] = ListerFieldsOf(ReadValue("LISTER_FIELDS", "", true), linked);
+  MarkChanged();
 }
 
 std::string PanelState::ReadValue(std::string_view key, std::string_view defaultValue, bool raw) {
@@ -111,9 +119,8 @@ void PanelState::Load(const PanelPage& page) {
   loading_ = false;
 }
 
-std::string PanelState::ListerFieldsOf(const std::string& own) {
+std::string PanelState::ListerFieldsOf(const std::string& own, const std::string& linked) {
   const std::string& fallback = page_.pageType == 181 ? DefaultShopFields() : DefaultListerFields();
-  const std::string linked = ReadValue("LINKEDID", "", true);
   if (!linked.empty() && linked != kNotLinked && context_.store)
     return context_.store->ReadPageSetting(ParseInt(linked, 0), "LISTER_FIELDS", fallback);
   return own.empty() ? fallback : own;
@@ -150,9 +157,11 @@ void PanelState::LoadRow(const SettingRow& row) {
     case RowKind::kItemId:
       values[name] = ReadValue(row.key, row.defaultValue, true);
       break;
-    case RowKind::kItemValue:
-      values[name] = std::to_string(PanelStoredItem(row, ReadValue(row.key, row.defaultValue, true)));
+    case RowKind::kItemValue: {
+      const int item = PanelStoredItem(row, ReadValue(row.key, row.defaultValue, true));
+      values[name] = std::to_string(ItemNeedsMySql(row, item) && !context_.mysql ? 0 : item);
       break;
+    }
     case RowKind::kMailText: {
       std::string text = ReadValue(row.key, row.defaultValue, true);
       pending[std::string(row.key)] = text.empty() ? std::string(row.defaultValue) : text;
@@ -169,7 +178,7 @@ void PanelState::LoadRow(const SettingRow& row) {
       else if (row.defaultValue == kGuestbookFieldsDefault && text.empty())
         text = DefaultGuestbookFields();
       else if (row.defaultValue == kListerFieldsDefault)
-        text = ListerFieldsOf(text);
+        text = ListerFieldsOf(text, ReadValue("LINKEDID", "", true));
       else if (row.defaultValue == kPaymentDefault)
         text = UpgradePaymentValue(text, ReadValue("PROVIDER", "", true));
       pending[std::string(row.key)] = text;

@@ -32,6 +32,7 @@ struct PanelContext {
   std::string projectFolder;  // where changedsubs.txt lives
   std::string notifyDefault;  // the project's notification address
   std::string senderDefault;  // the project's sender address
+  bool mysql = false;         // the site keeps its data in a database
   // The project keeps a valid address as its default.
   std::function<void(const std::string&)> offerNotify, offerSender;
   // The address of the record with this W_ID as seen from the page; "" for none.
@@ -64,6 +65,12 @@ class PanelState {
   bool Changed() const { return changed_; }
   bool Loading() const { return loading_; }
   const std::string& ProjectFolder() const { return context_.projectFolder; }
+  // The page's block as loaded.
+  std::string LoadedBlock() const;
+  bool MySql() const { return context_.mysql; }
+  // A shop or catalog linked to another page (Linked: its id, "" or "not
+  // linked" for none) takes that page's data fields, else its own.
+  void LinkListerFields(const std::string& linked);
 
   // Control values by objectName: switches "TRUE"/"FALSE", numbers and
   // limits in decimal, item lists their position (from 0) or text, texts
@@ -77,7 +84,7 @@ class PanelState {
  private:
   void LoadRow(const SettingRow& row);
   // A shop's or catalog's data fields: the linked page's, else its own or the kind's default.
-  std::string ListerFieldsOf(const std::string& own);
+  std::string ListerFieldsOf(const std::string& own, const std::string& linked);
   std::string SavedValue(const SettingRow& row, const std::string& calendarStyle) const;
   void RecordChangedSub() const;
 

@@ -219,6 +219,8 @@ constexpr SettingRow kBlogRows[] = {
     {"", R::kLabels, "btn_blog_labels", "Labels", "Options", P::kToolbar, "", {}, 0, 0, Command::kLabels},
     {"RSSSETTINGS", R::kPending, "", "", "", P::kNone, kFeedArrayDefault},
     {"", R::kButton, "btn_blog_rss", "Feed Settings", "Rss", P::kToolbar, "", {}, 0, 0, Command::kFeedSettings},
+    {"", R::kButton, "btn_blog_offlinemedia", "Offline Media", "Media", P::kToolbar, "", {}, 0, 0,
+     Command::kOfflineMedia},
     {"", R::kButton, "btn_blog_timeline", "Enable Timeline", "Timeline", P::kToolbar, "", {}, 0, 0,
      Command::kTimeline},
     {"", R::kButton, "btn_blog_admin_notification", "Notification E-mail", "Notification", P::kToolbar, "", {}, 6, 0,
@@ -282,6 +284,9 @@ constexpr SettingRow kPhotoblogRows[] = {
     {"LINKEDTOVIEW", R::kItemText, "cmb_linkedtoview_pblog", "Linked to", "Options", P::kToolbar, "", {}, 0, 0, {}, V,
      kDetailPages},
     {"COLUMNS", R::kNumber, "ud_cmb_photoblog_columns", "Columns", "Options", P::kToolbar, "1", {}, 1, 10, {}, V},
+    {"", R::kButton, "btn_pblog_style", "Layout", "Gallery", P::kToolbar, "", {}, 0, 0, Command::kLayout},
+    {"", R::kButton, "btn_pblog_offlineimages", "Offline Images", "Gallery", P::kToolbar, "", {}, 0, 0,
+     Command::kOfflineMedia},
     {"", R::kButton, "btn_pblog_rss", "Feed Settings", "Rss", P::kToolbar, "", {}, 0, 0, Command::kFeedSettings},
     {"", R::kButton, "btn_pblog_timeline", "Enable Timeline", "Timeline", P::kToolbar, "", {}, 0, 0,
      Command::kTimeline},
@@ -503,5 +508,11 @@ bool RowApplies(const SettingRow& row, int pageType) {
   if (row.onlyKind != 0 && row.onlyKind != pageType) return false;
   return (pageType != 148 && pageType != 150) || row.forView;
 }
+
+// Only a database sorts a blog's posts by their titles.
+bool ItemNeedsMySql(const SettingRow& row, int item) { return row.objectName == "cmb_blogPostsOrder" && item == 2; }
+
+// A catalog orders its items by its first field (the item after "none") until told otherwise.
+int FallbackItem(const SettingRow& row, int pageType) { return row.key == "ORDERBY" && pageType == 190 ? 1 : 0; }
 
 }  // namespace vlm::sp_panel

@@ -46,6 +46,7 @@ enum class Command {
   kData,
   kSharingHelp,  // the database sharing article on the web
   kTimeline,     // the site's timeline switched on
+  kOfflineMedia, // the site's media folder listed, files uploaded into it
 };
 
 // Values a kFixed row is written with.
@@ -102,6 +103,10 @@ struct SettingRow {
 
 // Whether the row is a setting of that page kind.
 bool RowApplies(const SettingRow& row, int pageType);
+// Whether the list's item (from 0) is offered only to a site with a database.
+bool ItemNeedsMySql(const SettingRow& row, int item);
+// The item (from 0) a list of the project shows when none holds the stored text.
+int FallbackItem(const SettingRow& row, int pageType);
 
 // One ribbon page of the panel: the kinds it serves and its rows.
 struct SettingsPage {

@@ -1,7 +1,7 @@
 #include "specialpages/core/styles/calendar_preview.h"
 
 #include "foundation/core/text/search/text_replace.h"
-#include "properties/core/preview_frame/preview_commands.h"
+#include "specialpages/core/styles/layout_part_links.h"
 
 namespace vlm {
 namespace {
@@ -54,32 +54,6 @@ const CalendarPart* FindCalendarPart(std::string_view name) {
   return nullptr;
 }
 
-// Makes the clicked part's edit link blink, so the user sees which part the panels show.
-constexpr std::string_view kBlinkScript =
-    "<script>var dobl_id='',dobl_timer=null;"
-    "function dobl(id){if(dobl_id){var o=document.getElementById(dobl_id);if(o)o.style.visibility='visible';}"
-    "if(dobl_timer)clearInterval(dobl_timer);dobl_id=id;dobl_timer=setInterval(function(){"
-    "var e=document.getElementById(dobl_id);if(e)e.style.visibility=e.style.visibility=='hidden'?'visible':'hidden';"
-    "},1000);}</script>";
-
-std::string CalendarPartLinks(const CalendarPart& part) {
-  const std::string id = std::string(part.name) + "s";
-  const std::string edit = props::PreviewCommandLink("this.html?action=" + std::string(part.name));
-  return "<a id=\"" + id + "\" onmousedown=\"dobl('" + id + "')\" href=\"" + edit + "\" title=\"" +
-         std::string(part.title) + "\"><img src=\"../../template_user/pimages/wrench.png\" alt=\"\"></a><a href=\"" +
-         edit + "&amp;undo\" title=\"restore\"><img src=\"../../template_user/pimages/undo.png\" alt=\"\"></a>";
-}
-
-std::string WithoutButtonBlocks(std::string page) {
-  for (;;) {
-    const size_t start = page.find("<!--buttons-->");
-    if (start == std::string::npos) return page;
-    const size_t end = page.find("<!--/buttons-->", start);
-    if (end == std::string::npos) return page;
-    page.erase(start, end + 15 - start);
-  }
-}
-
 }  // namespace
 
 std::span<const CalendarPart> CalendarParts() { return kCalendarParts; }
@@ -95,15 +69,14 @@ void SetCalendarPartCss(Tcalcss& style, std::string_view part, const std::string
 }
 
 std::string BuildCalendarPreview(const CalendarPreviewInput& input, const Tcalcss& style) {
-  std::string page = ReplaceFirst(input.skeleton, "</head>", std::string(kBlinkScript) + "</head>");
-  page = ReplaceFirst(page, "<body>", "<body>\r\n");
+  std::string page = WithBlinkScript(input.skeleton);
   page = ReplaceFirst(page, "%CHARSET%", input.charsetName);
   const std::string css = ReplaceAllNoCase(ApplyCalendarStyle(input.styleTemplate, style), "%EVENTS_HEIGHT%", "140");
   page = ReplaceFirst(page, "%CSS%", css);
   page = ReplaceAll(page, "%CELLSPACING%", std::to_string(style.td_spacing));
   if (!input.editing) return WithoutButtonBlocks(std::move(page));
   for (const CalendarPart& part : kCalendarParts)
-    page = ReplaceFirst(page, "%" + std::string(part.name) + "%", CalendarPartLinks(part));
+    page = ReplaceFirst(page, "%" + std::string(part.name) + "%", LayoutPartLinks(part.name, part.title));
   return page;
 }
 

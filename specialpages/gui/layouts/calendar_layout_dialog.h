@@ -5,16 +5,14 @@
 #pragma once
 #include <string>
 
-#include "properties/gui/preview_frame/preview_dialog_frame.h"
 #include "specialpages/core/styles/calendar_style.h"
+#include "specialpages/gui/layouts/part_layout_dialog.h"
 
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QSlider;
 
 namespace vlm::props {
-class PanelStack;
 class TBackgroundGroup;
 class TBorderGroup;
 class TBorderRadiusGroup;
@@ -25,9 +23,8 @@ class TpaddingGroup;
 }  // namespace vlm::props
 
 namespace vlm {
-class PresetBar;
 
-class CalendarLayoutDialog : public props::PreviewDialogFrame {
+class CalendarLayoutDialog : public PartLayoutDialog {
   Q_OBJECT
 
  public:
@@ -36,15 +33,7 @@ class CalendarLayoutDialog : public props::PreviewDialogFrame {
 
   // The record as edited; the result of OK.
   const Tcalcss& Working() const { return working_; }
-  const std::string& CurrentPart() const { return part_; }
-  // What a part link of the preview does (the browser's hook calls it).
-  void OpenPart(const std::string& command);
-  void ChoosePreset(const std::string& presetText);
 
-  PresetBar* presets;
-  QPushButton* btn_refresh;
-  QPushButton* btn_settings;
-  QWidget* pc_settings;
   QGroupBox* group_global;
   QSlider* gb_padding_hor;
   QSlider* gb_padding_ver;
@@ -62,19 +51,18 @@ class CalendarLayoutDialog : public props::PreviewDialogFrame {
  protected:
   void StoreItem() override;
   void ShowItem() override;
-  void RunCommand(const props::PreviewCommand& command) override;
-  std::string LivePatchSelector() const override { return "." + part_; }
+  void BuildSettingsSide() override;
+  std::string RecordText() const override { return MakeCalendarStyle(working_); }
+  void LoadRecord(const std::string& text) override;
+  void LoadPanels(const std::string& css) override;
+  void ShowPart(const std::string& part, bool fromSaved) override;
 
  private:
-  void BuildSettingsSide();
   std::string PanelsToCss() const;
-  void ShowPart(const std::string& part, const Tcalcss& source);
   void ShowGlobalValues();
 
   Tcalcss working_;
   Tcalcss saved_;
-  std::string part_;
-  props::PanelStack* stack_ = nullptr;
 };
 
 }  // namespace vlm

@@ -14,6 +14,7 @@
 #include "specialpages/core/styles/calendar_style.h"
 #include "specialpages/gui/datafields/lister_data_dialog.h"
 #include "specialpages/gui/layouts/calendar_layout_dialog.h"
+#include "specialpages/gui/layouts/photoblog_layout_dialog.h"
 #include "specialpages/gui/payment/payment_dialog.h"
 #include "specialpages/gui/values_editor/values_editor_dialog.h"
 
@@ -145,6 +146,16 @@ bool EditCalendarStyle(PanelState& state, QWidget* parent) {
   CalendarLayoutDialog dialog(ParseCalendarStyle(style), state.ProjectFolder(), parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   style = MakeCalendarStyle(dialog.Working());
+  return true;
+}
+
+bool EditPhotoblogStyle(PanelState& state, QWidget* parent) {
+  std::string& style = state.pending["BLOG_STYLE"];
+  const PanelPage& page = state.Page();
+  PhotoblogLayoutDialog dialog(ParsePhotoblogStyle(style),
+                               {state.ProjectFolder(), page.pageId, page.folder, state.LoadedBlock()}, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  style = MakePhotoblogStyle(dialog.Working());
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "specialpages/gui/settings_panel/row_controls.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,7 +156,16 @@ QWidget* RowControl(QWidget* root, const SettingRow& row) {
   return row.objectName.empty() ? nullptr : root->findChild<QWidget*>(RowQString(row.objectName));
 }
 
-void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value) {
+void LimitRowItems(QWidget* root, const SettingRow& row, int count) {
+  auto* combo = qobject_cast<QComboBox*>(RowControl(root, row));
+  const QStringList items = RowQString(row.items).split('|', Qt::SkipEmptyParts);
+  if (!combo || combo->count() == std::min(count, static_cast<int>(items.size()))) return;
+  const QSignalBlocker quiet(combo);
+  combo->clear();
+  combo->addItems(items.mid(0, count));
+}
+
+void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value, int fallbackItem) {
   QWidget* control = RowControl(root, row);
   if (!control) return;
   if (auto* button = qobject_cast<QToolButton*>(control)) {
@@ -175,7 +185,7 @@ void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value
     } else if (!row.source.empty()) {
       // Lists of the project are found by what they store.
       const int item = combo->findData(QString::fromStdString(value));
-      combo->setCurrentIndex(item >= 0 ? item : 0);
+      combo->setCurrentIndex(item >= 0 ? item : std::min(fallbackItem, combo->count() - 1));
     } else {
       combo->setCurrentText(QString::fromStdString(value));
     }

@@ -23,7 +23,11 @@ QWidget* RowCell(QWidget* root, const SettingRow& row);
 // A list's items as (stored, shown) pairs.
 void FillRowItems(QWidget* root, const SettingRow& row, const std::vector<std::pair<QString, QString>>& items);
 
-void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value);
+// A fixed list offers the first Count items of its row.
+void LimitRowItems(QWidget* root, const SettingRow& row, int count);
+
+// FallbackItem: what a list of the project shows when no item holds the value.
+void ShowRowValue(QWidget* root, const SettingRow& row, const std::string& value, int fallbackItem = 0);
 std::string RowValue(QWidget* root, const SettingRow& row);
 
 // The limit combo shows "No Limit" (its first item) for 0, else the number.

@@ -13,12 +13,15 @@
 
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/web/product_links.h"
 #include "generation/core/support/template_support_files.h"
 #include "shell/core/page_editor/palette_port.h"
+#include "site/core/ports/page_settings_written.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
 #include "specialpages/gui/settings_panel/mail_editor_popup.h"
+#include "specialpages/gui/settings_panel/offline_media_popup.h"
 #include "specialpages/gui/settings_panel/panel_editors.h"
 #include "specialpages/gui/settings_panel/panel_sources.h"
 #include "specialpages/gui/settings_panel/row_controls.h"
@@ -69,9 +72,11 @@ SettingsPanel::SettingsPanel(SettingsTabHost& host, QWidget* window, std::functi
   holder_->setObjectName("panel_spSettings");
   holder_->hide();
   BuildPages();
+  SetPageSettingsWrittenHook([this](int pageId) { ReloadAfterWrite(pageId); });
 }
 
 SettingsPanel::~SettingsPanel() {
+  SetPageSettingsWrittenHook({});
   if (lent_) host_.TakePage(lent_.data());
   delete holder_;
 }
@@ -138,6 +143,15 @@ QWidget* SettingsPanel::BuildPage(const SettingsPage& page) {
   for (const char* name : {"cmb_guestbooklinkedid", "cmb_inked_id", "cmb_guestbook_themes"})
     if (auto* list = widget->findChild<QComboBox*>(name))
       connect(list, &QComboBox::activated, this, [this] { ApplyRules(); });
+  if (auto* linked = widget->findChild<QComboBox*>("cmb_inked_id"))
+    connect(linked, &QComboBox::activated, this, [this, linked] { LinkListerFields(linked); });
+  if (auto* admin = widget->findChild<QToolButton*>("chb_bankwire_notification_only"))
+    connect(admin, &QToolButton::clicked, this, [admin] {
+      if (admin->isChecked())
+        ShowMessage("If you check this option, order notification is send on each order when buyer click on submit "
+                    "button. However, this order can be cancelled during payment process.",
+                    kIconInformation);
+    });
   return widget;
 }
 
@@ -160,8 +174,12 @@ void SettingsPanel::Fill() {
   for (const SettingRow& row : shown->rows) {
     if (QWidget* cell = RowCell(page, row)) cell->setVisible(RowApplies(row, pageType));
     if (!row.source.empty()) FillRowItems(page, row, PanelSourceItems(row.source, state_));
+    if (row.kind == RowKind::kItemValue) {
+      const int items = CountSeparators(row.items) + 1;
+      LimitRowItems(page, row, ItemNeedsMySql(row, items - 1) && !state_.MySql() ? items - 1 : items);
+    }
     const auto value = state_.values.find(row.objectName);
-    if (value != state_.values.end()) ShowRowValue(page, row, value->second);
+    if (value != state_.values.end()) ShowRowValue(page, row, value->second, FallbackItem(row, pageType));
   }
   // A toolbar with nothing of the kind's shows not at all.
   for (QFrame* bar : page->findChildren<QFrame*>(QRegularExpression("^toolbar_"), Qt::FindDirectChildrenOnly)) {
@@ -266,14 +284,22 @@ void SettingsPanel::ShowPages(int pageType) {
 
 bool SettingsPanel::SaveSettings() {
   Collect();
+  saving_ = true;
   try {
     state_.Save();
   } catch (const std::exception& error) {
+    saving_ = false;
     ShowMessage(error.what(), kIconError);
     return false;
   }
+  saving_ = false;
   Fill();
   return true;
+}
+
+void SettingsPanel::ReloadAfterWrite(int pageId) {
+  if (saving_ || pageId < 0 || pageId != state_.Page().pageId) return;
+  LoadSettings(state_.Page());
 }
 
 void SettingsPanel::Close() {
@@ -297,7 +323,7 @@ void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
       EditLabels();
       break;
     case Command::kLayout:
-      EditCalendarLayout();
+      EditLayout();
       break;
     case Command::kFeedSettings:
       if (EditFeedSettings(state_, window_)) state_.MarkChanged();
@@ -311,6 +337,9 @@ void SettingsPanel::RunCommand(const SettingRow& row, QToolButton* button) {
     case Command::kSharingHelp:
       if (!OpenWebAddress(ProductLink(kDatabaseSharingLink)))
         ShowMessage("The database sharing article could not be opened in a web browser.", kIconWarning);
+      break;
+    case Command::kOfflineMedia:
+      OpenOfflineMedia(button);
       break;
     case Command::kTimeline:
       if (TWebIni* settings = WebIni()) {
@@ -352,8 +381,9 @@ void SettingsPanel::EditLabels() {
   if (EditPageLabels(state_, pageLabels, window_)) state_.MarkChanged();
 }
 
-void SettingsPanel::EditCalendarLayout() {
-  if (EditCalendarStyle(state_, window_)) state_.MarkChanged();
+void SettingsPanel::EditLayout() {
+  const bool photoblog = state_.Page().pageType == 138;
+  if (photoblog ? EditPhotoblogStyle(state_, window_) : EditCalendarStyle(state_, window_)) state_.MarkChanged();
 }
 
 void SettingsPanel::EditDataFieldsOfPage() {
@@ -368,6 +398,28 @@ void SettingsPanel::EditDataFieldsOfPage() {
   state_.MarkChanged();
   // Saved at once, so the palette and the next build see the new fields.
   if (SaveSettings()) palettePort().PageChanged(page.pageType, page.pageId, 0);
+}
+
+void SettingsPanel::OpenOfflineMedia(QWidget* below) {
+  if (!offlineMedia_) offlineMedia_ = new OfflineMediaPopup(holder_);
+  offlineMedia_->Open(below, state_.ProjectFolder(), state_.Page().pageType == 143);
+  state_.MarkChanged();
+}
+
+void SettingsPanel::LinkListerFields(QComboBox* linked) {
+  state_.LinkListerFields(linked->currentText().toStdString());
+  // The price and limit lists offer the fields now in force, keeping a choice still listed.
+  QWidget* page = Page("advpage_lister");
+  for (const SettingRow& row : state_.Shown()->rows) {
+    if (row.source != kPriceFields && row.source != kLimitFields) continue;
+    auto* combo = qobject_cast<QComboBox*>(RowControl(page, row));
+    if (!combo) continue;
+    const QString chosen = combo->currentText();
+    FillRowItems(page, row, PanelSourceItems(row.source, state_));
+    const int kept = combo->findText(chosen);
+    combo->setCurrentIndex(kept);
+  }
+  ApplyRules();
 }
 
 }  // namespace vlm::sp_panel

@@ -12,6 +12,7 @@
 
 #include "specialpages/core/settings_panel/panel_state.h"
 
+class QComboBox;
 class QFrame;
 class QToolButton;
 class QWidget;
@@ -19,6 +20,7 @@ class QWidget;
 namespace vlm::sp_panel {
 
 class MailEditorPopup;
+class OfflineMediaPopup;
 
 // Where the tab is shown: the main window's ribbon.
 class SettingsTabHost {
@@ -51,6 +53,7 @@ class SettingsPanel : public QObject {
   // The ribbon page of the kind's tab ("advpage_calendar").
   QWidget* Page(const QString& objectName) const;
   MailEditorPopup* MailEditor() const { return mailEditor_; }
+  OfflineMediaPopup* OfflineMedia() const { return offlineMedia_; }
 
  private:
   void BuildPages();
@@ -61,8 +64,12 @@ class SettingsPanel : public QObject {
   void RunCommand(const SettingRow& row, QToolButton* button);
   void OpenMailEditor(int mailKind, QWidget* below);
   void EditLabels();
-  void EditCalendarLayout();
+  void EditLayout();
   void EditDataFieldsOfPage();
+  void OpenOfflineMedia(QWidget* below);
+  void LinkListerFields(QComboBox* linked);
+  // Another writer changed the page's block: the tab shows what it holds now.
+  void ReloadAfterWrite(int pageId);
   void ApplyRules();
   void ApplyProjectRules(QWidget* page);
   void ShowPopup(QFrame* popup, QWidget* below);
@@ -73,8 +80,10 @@ class SettingsPanel : public QObject {
   std::map<QString, QWidget*> pages_;
   QPointer<QWidget> lent_;  // the page the ribbon shows; gone with the window
   MailEditorPopup* mailEditor_ = nullptr;
+  OfflineMediaPopup* offlineMedia_ = nullptr;
   PanelState state_;
   bool filling_ = false;
+  bool saving_ = false;
 };
 
 }  // namespace vlm::sp_panel

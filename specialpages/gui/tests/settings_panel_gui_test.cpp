@@ -1,11 +1,14 @@
 // The settings tab's panel offscreen over an in-memory store: the kind's
 // page is lent to the ribbon and taken back, a view shows only its own
-// settings, the guestbook and catalog follow what the project allows, and
-// the Data buttons edit the page's fields and save them at once.
+// settings, the guestbook and catalog follow what the project allows, the
+// Data buttons edit the page's fields and save them at once, lists follow
+// the site and the linked page, another writer's change is shown at once,
+// and the offline media keep their files inside the media folder.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QToolButton>
 
 #include "foundation/testing/fakes.h"
@@ -14,6 +17,8 @@
 #include "site/testing/settings_sandbox.h"
 #include "specialpages/gui/datafields/lister_data_dialog.h"
 #include "site/core/ports/page_settings_store.h"
+#include "platform/testing/temp_folder.h"
+#include "specialpages/gui/settings_panel/offline_media_popup.h"
 #include "specialpages/gui/settings_panel/settings_panel.h"
 
 namespace vlm::sp_panel {
@@ -38,7 +43,10 @@ class SettingsPanelGuiTest : public ::testing::Test {
     panel.LoadSettings({.pageType = type, .pageId = id, .ownerPageId = owner});
     panel.ShowPages(type);
   }
+  QComboBox* Combo(const char* name) const { return host.lent->findChild<QComboBox*>(name); }
   QApplication& app = testing::GuiApplication();
+  testing::TempFolder root;
+  bool mysql = false;
   InMemoryPageSettingsStore store;
   RecordingTabHost host;
   QWidget window;
@@ -46,6 +54,8 @@ class SettingsPanelGuiTest : public ::testing::Test {
   SettingsPanel panel{host, &window, [this] {
                         PanelContext context;
                         context.store = &store;
+                        context.projectFolder = root.path();
+                        context.mysql = mysql;
                         context.notifyDefault = "owner@site.org";
                         context.markPageChanged = [this] { ++pageMarks; };
                         return context;
@@ -142,6 +152,86 @@ TEST_F(SettingsPanelGuiTest, TheDataButtonsEditThePagesFieldsAndSaveThemAtOnce) 
             std::string::npos)
       << guestbook;
   SetWebIni(before);
+}
+
+TEST_F(SettingsPanelGuiTest, ListsFollowTheSiteAndTheLinkedPage) {
+  // Posts are ordered by title only on a database site.
+  store.PutPageSettings(40, "USECRDATE_INRSS=title\r\n");
+  Show(137, 40);
+  EXPECT_EQ(Combo("cmb_blogPostsOrder")->count(), 2);
+  EXPECT_EQ(Combo("cmb_blogPostsOrder")->currentText(), "last modification date");
+  mysql = true;
+  Show(137, 41);
+  Show(137, 40);
+  EXPECT_EQ(Combo("cmb_blogPostsOrder")->count(), 3);
+  EXPECT_EQ(Combo("cmb_blogPostsOrder")->currentText(), "title");
+  panel.SaveSettings();
+  EXPECT_NE(store.GetPageSettings(40).find("USECRDATE_INRSS=title\r\n"), std::string::npos);
+
+  // Unset, a catalog orders by its first field, a shop by nothing.
+  Show(190, 42);
+  EXPECT_EQ(Combo("cmb_OrderBy")->currentIndex(), 1) << Combo("cmb_OrderBy")->currentText().toStdString();
+  Show(181, 43);
+  EXPECT_EQ(Combo("cmb_OrderBy")->currentIndex(), 0);
+
+  // Linked to a catalog, a shop takes its fields: its price and limit lists offer them.
+  store.PutPageSettings(50, R"f(LISTER_FIELDS=<field name="cost" display="Cost" type="decimal(15,4)" opt="" it="" system="0">)f"
+                            R"f(<field name="instock" display="In stock" type="tinyint(1)" opt="" it="bool" system="0">)f"
+                            "\r\n");
+  Show(181, 51);
+  EXPECT_EQ(Combo("cmb_linkedprice")->findText("cost"), -1);
+  QComboBox* linked = Combo("cmb_inked_id");
+  linked->addItem("50", "50");
+  linked->setCurrentIndex(linked->count() - 1);
+  emit linked->activated(linked->currentIndex());
+  EXPECT_GE(Combo("cmb_linkedprice")->findText("cost"), 0);
+  EXPECT_GE(Combo("cmb_listerlimitby")->findText("instock"), 0);
+  EXPECT_FALSE(host.lent->findChild<QToolButton*>("btn_shop_data")->isEnabled()) << "the linked page owns the fields";
+  EXPECT_TRUE(panel.State().Changed());
+  panel.SaveSettings();
+  EXPECT_NE(store.GetPageSettings(51).find(R"f(name="instock")f"), std::string::npos) << store.GetPageSettings(51);
+}
+
+TEST_F(SettingsPanelGuiTest, AnotherWritersChangeShowsAtOnceAndTheShopHintsAtAdminNotifications) {
+  testing::RecordingSink messages;
+  store.PutPageSettings(5, "DEFVIEW=1\r\n");
+  Show(136, 5);
+  EXPECT_EQ(Combo("cmb_defaultView")->currentIndex(), 0);
+  store.MergePageSettings(5, "DEFVIEW=7\r\n", "");
+  EXPECT_EQ(Combo("cmb_defaultView")->currentText(), "Week");
+  store.MergePageSettings(6, "DEFVIEW=3\r\n", "");
+  EXPECT_EQ(Combo("cmb_defaultView")->currentText(), "Week") << "another page's block";
+
+  Show(181, 60);
+  auto* admin = host.lent->findChild<QToolButton*>("chb_bankwire_notification_only");
+  ASSERT_TRUE(admin->isChecked());
+  admin->click();
+  EXPECT_TRUE(messages.messages.empty()) << "switching it off needs no warning";
+  admin->click();
+  EXPECT_TRUE(messages.Contains("order notification is send on each order when buyer click on submit button"));
+}
+
+TEST_F(SettingsPanelGuiTest, OfflineMediaAreRenamedOnlyInsideTheMediaFolder) {
+  testing::RecordingSink messages;
+  root.Write("web/innovaeditor/assets/a.jpg", "picture");
+  Show(138, 70);
+  auto* button = host.lent->findChild<QToolButton*>("btn_pblog_offlineimages");
+  ASSERT_NE(button, nullptr);
+  button->click();
+  OfflineMediaPopup* media = panel.OfflineMedia();
+  ASSERT_NE(media, nullptr);
+  EXPECT_TRUE(media->isVisible());
+  ASSERT_EQ(media->lst_offline_media->count(), 1);
+  QListWidgetItem* item = media->lst_offline_media->item(0);
+  EXPECT_EQ(item->text(), "a.jpg");
+  item->setText("../a.jpg");
+  EXPECT_EQ(item->text(), "a.jpg") << "a name out of the folder is refused";
+  EXPECT_FALSE(messages.messages.empty());
+  EXPECT_TRUE(root.Exists("web/innovaeditor/assets/a.jpg"));
+  item->setText("b.jpg");
+  EXPECT_EQ(root.Read("web/innovaeditor/assets/b.jpg"), "picture");
+  EXPECT_FALSE(root.Exists("web/innovaeditor/assets/a.jpg"));
+  media->hide();
 }
 
 }  // namespace
