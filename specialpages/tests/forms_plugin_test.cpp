@@ -2,10 +2,14 @@
 // makes of it, which the form converter turns into a working form.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/char_filters.h"
+#include "plugins/core/hub/plugin_generators.h"
 #include "specialpages/core/forms/form_request.h"
+#include "specialpages/core/forms_plugin/form_button_pictures.h"
 #include "specialpages/core/forms_plugin/forms_generator.h"
 #include "specialpages/core/forms_plugin/forms_settings.h"
 #include "specialpages/tests/form_site.h"
@@ -134,6 +138,46 @@ TEST_F(FormsPluginBuild, KindsNameTheirContainerAndIdAsTheirScriptsExpect) {
   hostile.formId = "x\" onmouseover=\"alert(1)";
   const std::string safe = GenerateFormsPlugin(Marker(hostile, ""), site.sandbox.Project()).html;
   EXPECT_TRUE(safe.starts_with("<div class=\"request_form\" id=\"div_frm_7\"")) << safe;
+}
+
+TEST_F(FormsPluginBuild, MissingPictureButtonsOfTheLayoutAreDrawnIntoThePagesFolder) {
+  const std::string project = site.sandbox.Project();
+  SaveTextFile(project + "forms/5.rvf",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
+               "<picture name=\"btn_5.png|Book%20now|BUTTONIMAGE\"/>\n"
+               "<picture name=\"btn_6.gif|Kept|BUTTONIMAGE\"/>\n"
+               "<picture name=\"../../escape.png|Out|BUTTONIMAGE\"/>\n"
+               "<picture name=\"photo.png|Photo|\"/>\n</vdoc>\n");
+  SaveTextFile(project + "web/en/btn_6.gif", "drawn before");
+  std::vector<ButtonImageRequest> asked;
+  FormButtonPlace place{.projectFolder = project, .pageFolder = "en/", .templateFolder = project + "template/",
+                        .charset = kUtf8Page};
+  place.makeButton = [&](const ButtonImageRequest& request) {
+    asked.push_back(request);
+    return request.ext;
+  };
+  EXPECT_EQ(MakeFormButtonPictures(5, place), std::vector<std::string>{"btn_5.png"});
+  ASSERT_EQ(asked.size(), 1u) << "only the missing button with a plain name";
+  EXPECT_EQ(asked[0].text, "Book now");
+  EXPECT_EQ(asked[0].outputBase, project + "web/en/btn_5");
+  EXPECT_EQ(asked[0].ext, ".png");
+  EXPECT_EQ(asked[0].blockName, "BUTTONIMAGE");
+
+  place.buttonHtml = "<a class=\"w_button\" href=\"\">%BUTTON%</a>";
+  EXPECT_TRUE(MakeFormButtonPictures(5, place).empty()) << "a template with button markup draws no pictures";
+  place.buttonHtml.clear();
+  EXPECT_TRUE(MakeFormButtonPictures(9, place).empty()) << "a widget without a stored layout";
+
+  // A build's generator draws them with the template's button look.
+  PluginGenerators generators;
+  AddFormsGenerator(generators);
+  FormsSettings widget = RequestWidget();
+  widget.id = 5;
+  const PluginPage page{.templateFolder = project + "template/", .charset = kUtf8Page, .pageFolder = "en/",
+                        .projectFolder = project};
+  (*generators.Find("forms"))(Marker(widget, "<p>x</p>"), PluginCall{.page = page});
+  EXPECT_TRUE(std::filesystem::exists(project + "web/en/btn_5.png"));
+  EXPECT_EQ(LoadTextFile(project + "web/en/btn_6.gif"), "drawn before\r\n");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/engine/page_split.h"
 #include "plugins/core/hub/plugin_generators.h"
+#include "site/core/settings/web_ini.h"
+#include "specialpages/core/forms_plugin/form_button_pictures.h"
 #include "specialpages/core/forms_plugin/forms_settings.h"
 
 namespace vlm {
@@ -22,6 +24,7 @@ FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::stri
   const std::string formId = FormElementId(settings, kind, widgetId);
 
   FormsWidgetOutput out;
+  out.widgetId = widgetId;
   const std::string layout = LoadTextFile(projectFolder + "forms/" + std::to_string(widgetId) + ".html");
   std::string body;
   if (!layout.empty()) {
@@ -43,6 +46,13 @@ FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::stri
 void AddFormsGenerator(PluginGenerators& generators) {
   generators.Add("forms", [](const std::string& marker, const PluginCall& call) {
     FormsWidgetOutput out = GenerateFormsPlugin(marker, call.page.projectFolder);
+    if (const TWebIni* settings = WebIni())
+      MakeFormButtonPictures(out.widgetId, {.projectFolder = call.page.projectFolder,
+                                            .pageFolder = call.page.entryFragment ? "rnd/" : call.page.pageFolder,
+                                            .templateFolder = call.page.templateFolder,
+                                            .userTemplateFolder = settings->userTemplateFolder,
+                                            .charset = call.page.charset,
+                                            .buttonHtml = settings->BTN_HTML});
     return PluginOutput{.html = std::move(out.html), .css = std::move(out.css)};
   });
 }

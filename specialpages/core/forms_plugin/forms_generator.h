@@ -12,11 +12,13 @@ class PluginGenerators;
 struct FormsWidgetOutput {
   std::string html;
   std::string css;  // the "<style>" block of the stored layout's head, "" when none
+  int widgetId = 0;
 };
 
 FormsWidgetOutput GenerateFormsPlugin(const std::string& marker, const std::string& projectFolder);
 
-// Registers the generator for the kind "forms".
+// Registers the generator for the kind "forms"; it also draws the layout's
+// picture buttons that the page's folder lacks.
 void AddFormsGenerator(PluginGenerators& generators);
 
 }  // namespace vlm
