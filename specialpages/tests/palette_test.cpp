@@ -3,6 +3,7 @@
 
 #include "foundation/core/text/search/text_search.h"
 #include "specialpages/core/lister/data_fields.h"
+#include "specialpages/core/palette/image_scale.h"
 #include "specialpages/core/palette/palette_insert.h"
 #include "specialpages/core/palette/palette_item.h"
 
@@ -63,6 +64,40 @@ TEST(FieldsPalette, EachEntryInsertsItsText) {
   EXPECT_EQ(PlanPaletteInsert(section, {}).refusal, "Name for section is not defined!");
   EXPECT_TRUE(Contains(Texts(PlanPaletteInsert(section, {.caption = "news"})), "<SECTION_news>\r\n"));
   EXPECT_TRUE(PlanPaletteInsert(ParsePaletteItem("168|Player|x||||||||"), {}).notBuilt);
+  EXPECT_TRUE(PlanPaletteInsert(ParsePaletteItem("1|Mp3|mp3||FALSE|000000||Mp3|1|34|"), {.pageType = 190}).notBuilt);
+}
+
+TEST(FieldsPalette, PictureFieldsGoInAsScaledPictures) {
+  const struct {
+    ScaleMacroRequest request;
+    const char* macro;
+  } cases[] = {
+      {{.name = "photo", .method = 1, .sizeText = "200", .onClick = 2}, "%SCALE[%photo%,200,0,url,]%"},
+      {{.name = "image1", .method = 1, .sizeText = "200", .onClick = 1, .link = "gal"},
+       "%SCALE[%image1%,200,0,multibox,gal]%"},
+      {{.name = "pic", .method = 0, .sizeText = "50", .onClick = 0, .floatMode = "left"},
+       "%SCALE[%pic%,0,0,tooltip,,left]%"},
+      {{.name = "pic", .method = 3, .sizeText = "120", .onClick = 9, .floatMode = "none", .id = "main"},
+       "%SCALE[%pic%,120,120,,,,main]%"},
+      {{.pageType = 139, .name = "pic", .method = 2, .sizeText = "80", .onClick = 3}, "%SCALE[%pic%,80,80,xzoom]%"},
+      {{.name = "pic", .method = 2, .sizeText = "big", .onClick = 3}, "%SCALE[%pic%,0,0,xzoom]%"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BuildScaleMacro(c.request).macro, c.macro);
+  EXPECT_EQ(GetImageScaleOptions(138), "Use Original Image\r\nAll Images Same Size\r\n");
+
+  // A shop's picture field: the scale placeholder of the size asked for, its macro in the tag.
+  const std::vector<PaletteItem> shop = DataFieldPaletteItems(181, DefaultShopFields());
+  ASSERT_NE(Named(shop, "image1"), nullptr);
+  const PalettePlan plan = PlanPaletteInsert(
+      *Named(shop, "image1"), {.pageType = 181, .caption = "Image1", .imagePanel = true, .scaleMethod = 1, .scaleOnClick = 1,
+              .scaleSize = "150"});
+  EXPECT_FALSE(plan.notBuilt);
+  ASSERT_EQ(plan.steps.size(), 2u);
+  EXPECT_EQ(plan.steps[0].text, "imagescale.gif");
+  EXPECT_EQ(plan.steps[0].size, 150);
+  EXPECT_EQ(plan.steps[0].tag, "%image1&type=IMAGESCALE&ImageName=imagescale.gif&data=<SCALE>"
+                               "%25SCALE%5B%25image1%25%2C150%2C0%2Cmultibox%2C%5D%25</SCALE>&%");
+  EXPECT_EQ(plan.steps[1].text, " ");
 }
 
 TEST(FieldsPalette, FormFieldsBecomeFieldButtonsWithTheirParameters) {

@@ -5,6 +5,7 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "site/core/pages/page_charset.h"
+#include "specialpages/core/palette/image_scale.h"
 
 namespace vlm {
 namespace {
@@ -77,6 +78,20 @@ void PlanNamedField(const PaletteItem& item, const PaletteOptions& o, PalettePla
   }
 }
 
+// A database picture as the page shows it: scaled, in the editor an image
+// scale placeholder of the size asked for.
+void PlanImageScale(std::string name, const PaletteOptions& o, PalettePlan& plan) {
+  if (name.size() > 2 && name.front() == '%' && name.back() == '%') name = name.substr(1, name.size() - 2);
+  const ScaleMacro scale = BuildScaleMacro(
+      {.pageType = o.pageType, .name = name, .method = o.scaleMethod, .sizeText = o.scaleSize, .onClick = o.scaleOnClick});
+  Step step{Step::Kind::Placeholder, "imagescale.gif",
+            "%" + name + "&type=IMAGESCALE&ImageName=imagescale.gif&data=<SCALE>" + EscapeNonWordChars(scale.macro, "%") +
+                "</SCALE>&%",
+            ""};
+  step.size = scale.size;
+  plan.steps.push_back(std::move(step));
+}
+
 // Code 1: a field or macro, with its caption on pages that show one.
 void PlanField(const PaletteItem& item, const PaletteOptions& o, PalettePlan& plan) {
   std::string params = item.name;
@@ -87,8 +102,10 @@ void PlanField(const PaletteItem& item, const PaletteOptions& o, PalettePlan& pl
                           "%" + params + "&type=OUTPUT&ImageName=" + item.kind + "&%", ""});
   } else if (!o.caption.empty() && !IsListerPaletteType(o.pageType)) {
     plan.steps.push_back(TextStep(o.caption + "   %" + params + "%"));
-  } else if (item.valueType == 17 || item.valueType == 28 || item.valueType == 34) {
-    plan.notBuilt = true;  // picture scales and players
+  } else if (o.imagePanel) {
+    PlanImageScale(params, o, plan);
+  } else if (item.valueType == 34) {
+    plan.notBuilt = true;  // players of audio fields
     return;
   } else {
     plan.steps.push_back(TextStep("%" + params + "%"));

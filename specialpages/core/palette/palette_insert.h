@@ -26,6 +26,11 @@ struct PaletteOptions {
   std::string firstItem;     // code 167
   std::string calendarLanguage = "English";
   std::string calendarFormat = "mm/dd/yy";
+  // The image panel of database picture fields.
+  bool imagePanel = false;
+  int scaleMethod = 1;      // the "Main Image " list's item
+  int scaleOnClick = 1;     // the "On click display" list's item
+  std::string scaleSize = "200";
 };
 
 struct PaletteStep {
@@ -34,6 +39,7 @@ struct PaletteStep {
   std::string text;     // Text: the text; Placeholder: the picture's file; FieldButton: the caption
   std::string tag;      // Placeholder: its tag; FieldButton: its parameters
   std::string buttonKind;  // FieldButton: "FIELDBUTTON#EDIT" …
+  int size = 0;            // Placeholder: shown this many pixels wide and high, 0 its own size
 };
 
 struct PalettePlan {

@@ -39,6 +39,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "specialpages/core/lister/data_fields.h"
+#include "specialpages/core/palette/image_scale.h"
 
 namespace vlm {
 namespace {
@@ -75,7 +76,7 @@ std::string PaletteDataFields(int pageType, int pageId) {
 
 // A placeholder picture of the program's install/PageTemplates, copied into
 // the project's pictures; false when the program has no such picture.
-bool InsertPlaceholder(editor::IEditor& editor, const std::string& file, const std::string& tag) {
+bool InsertPlaceholder(editor::IEditor& editor, const std::string& file, const std::string& tag, int size) {
   const std::string name = FileNameOf(file);
   const std::string source = FindPathNoCase(ProgramFolder() + "install/PageTemplates/" + name);
   const TWebIni* settings = WebIni();
@@ -85,6 +86,7 @@ bool InsertPlaceholder(editor::IEditor& editor, const std::string& file, const s
   richdoc::Item picture = richdoc::PictureItem(name);
   picture.tag = tag;
   picture.graphic = editor::LoadDroppedPicture(copy);
+  picture.width = picture.height = size;
   picture.paraStyle = editor.CurrentParaStyle();
   return editor.InsertItem(std::move(picture));
 }
@@ -181,6 +183,17 @@ Tfrm_FieldsWeb::Tfrm_FieldsWeb(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::W
   request->addRow(chb_required);
   request->addRow("Size", ud_size);
 
+  QFormLayout* scale = panel("panel_scale_mysql");
+  panel_scale_mysql = scale->parentWidget();
+  cmb_scale_onclick = Named(new QComboBox(panel_scale_mysql), "cmb_scale_onclick");
+  cmb_scale_onclick->addItems({"tooltip", "multibox", "nothing"});
+  cmb_scale_method = Named(new QComboBox(panel_scale_mysql), "cmb_scale_method");
+  ed_scale_size = Named(new QLineEdit(panel_scale_mysql), "ed_scale_size");
+  ed_scale_size->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,4}"), ed_scale_size));
+  scale->addRow("On click display", cmb_scale_onclick);
+  scale->addRow("Main Image ", cmb_scale_method);
+  scale->addRow("Size", ed_scale_size);
+
   connect(lb_fields, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row != shown_) ShowItemSettings(row);
   });
@@ -232,7 +245,7 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
   const int code = item.code;
   const bool wholeForm = pageType_ == 18 || pageType_ == 19 || pageType_ == 133 || pageType_ == 185;
   for (QWidget* panel : {panel_fieldCaption, panel_firstitem, panel_hidden, panel_decimals, panel_counter,
-                         panel_fieldsRequest})
+                         panel_fieldsRequest, panel_scale_mysql})
     panel->hide();
   memo_value->clear();
   ed_caption->setText(PaletteText(item.defaultCaption));
@@ -260,6 +273,16 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
     if (code == 243) memo_value->setPlainText("TODAY");
     if (code == 245) memo_value->setPlainText("hour(0-23)\nminute(00-59)\nsecond(00-59)");
   }
+  if (item.valueType == 17 || item.valueType == 28 || code == 203) {
+    // Thumbnails of blogs and galleries start small, a photo page's pictures large.
+    const bool small = pageType_ == 137 || pageType_ == 139 || pageType_ == 143 || pageType_ == 148 || pageType_ == 150;
+    cmb_scale_method->clear();
+    cmb_scale_method->addItems(PaletteText(GetImageScaleOptions(pageType_)).split("\r\n", Qt::SkipEmptyParts));
+    cmb_scale_method->setCurrentIndex(1);
+    cmb_scale_onclick->setCurrentIndex(small || pageType_ == 138 ? 2 : 1);
+    ed_scale_size->setText(small ? "120" : pageType_ == 138 ? "600" : "200");
+    panel_scale_mysql->show();
+  }
   panel_decimals->setVisible(item.decimals || code == 17);
   panel_counter->setVisible(item.name == "%COUNTER%");
 }
@@ -280,6 +303,10 @@ PaletteOptions Tfrm_FieldsWeb::Options() const {
   o.listSize = ud_size->value();
   o.counterMode = cmb_counter->currentIndex() + 1;
   o.firstItem = ed_firstItem->text().toStdString();
+  o.imagePanel = !panel_scale_mysql->isHidden();
+  o.scaleMethod = cmb_scale_method->currentIndex();
+  o.scaleOnClick = cmb_scale_onclick->currentIndex();
+  o.scaleSize = ed_scale_size->text().toStdString();
   return o;
 }
 
@@ -301,7 +328,7 @@ void Tfrm_FieldsWeb::RunPlan(editor::IEditor& editor, const PalettePlan& plan) {
   for (const PaletteStep& step : plan.steps) {
     switch (step.kind) {
       case PaletteStep::Kind::Text: editor.InsertText(step.text); break;
-      case PaletteStep::Kind::Placeholder: InsertPlaceholder(editor, step.text, step.tag); break;
+      case PaletteStep::Kind::Placeholder: InsertPlaceholder(editor, step.text, step.tag, step.size); break;
       case PaletteStep::Kind::FieldButton:
         if (host) editor::InsertButton(editor, host->ButtonPlace(), {.caption = step.text, .kind = step.buttonKind,
                                                                      .params = step.tag});

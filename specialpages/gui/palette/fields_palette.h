@@ -41,12 +41,15 @@ class Tfrm_FieldsWeb : public QWidget {
 
   QLabel* label_draghint;
   QListWidget* lb_fields;
-  QWidget *panel_fieldCaption, *panel_firstitem, *panel_hidden, *panel_decimals, *panel_counter, *panel_fieldsRequest;
+  QWidget *panel_fieldCaption, *panel_firstitem, *panel_hidden, *panel_decimals, *panel_counter, *panel_fieldsRequest,
+      *panel_scale_mysql;
   QLabel* lbl_caption;
   QLineEdit *ed_caption, *ed_firstItem, *ed_fieldName, *ed_fieldValue;
   QLabel* lbl_fieldValue;
   QSpinBox *ud_decimals, *ud_size;
   QComboBox* cmb_counter;
+  QComboBox *cmb_scale_onclick, *cmb_scale_method;  // the image panel: what a click shows, how pictures are sized
+  QLineEdit* ed_scale_size;
   QPlainTextEdit* memo_value;
   QCheckBox* chb_required;
 
