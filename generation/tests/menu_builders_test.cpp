@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/shaping/text_trim.h"
@@ -218,6 +219,20 @@ TEST_F(MenuBuilderTest, ArtyMenuNestsPages) {
       << menu;
   EXPECT_EQ(Count(menu, "</ul></li>"), 2);
   ExpectTidy(Page("<ul>" + menu + "</ul>"), "arty.html");
+}
+
+TEST_F(MenuBuilderTest, ArtyMenuOpensASubPageListInsideItsPagesItem) {
+  UseTemplate("type2art");
+  settings.SUBSUBINMENU = true;
+  settings.WEBTEMPLATE_ART_V3 = true;
+  OpenMenuRows(pages, {MenuRow(1, "Start", "Home"), MenuRow(2, "Fruit", "Apple"), MenuRow(3, "Fruit", "Seed").Level(1),
+                       MenuRow(4, "Fruit", "Banana")});
+  std::string menu;
+  TCombineSpaceSavingArtyTemplateMenu(settings, false, pages, project.box.Project()).Build("English", "", "", menu);
+  pugi::xml_document xml;
+  EXPECT_TRUE(xml.load_string(("<ul>" + menu + "</ul>").c_str())) << menu;
+  EXPECT_TRUE(InOrder(menu, {">Apple</a><ul class=\"active\">", ">Seed</a></li>", "</ul></li>", ">Banana</a>"}))
+      << menu;
 }
 
 TEST_F(MenuBuilderTest, SpaceSavingMenuPages) {

@@ -108,8 +108,11 @@ void TCombineSpaceSavingArtyTemplateMenu::Build(const std::string& language, con
           bool listed = true;
           if (MenuLevelOf(pages) != 0) {
             if (!listOpen) {
-              // The page's own list opens inside its item, before its "</li>".
-              if (menu.ends_with("</li>\r\n")) menu.resize(menu.size() - 7);
+              // The page's own list opens inside its item, before its "</li>"
+              // (the item blocks end with line breaks of their own).
+              const size_t last = menu.find_last_not_of("\r\n");
+              if (last != std::string::npos && last >= 4 && menu.compare(last - 4, 5, "</li>") == 0)
+                menu.resize(last - 4);
               menu += settings.SUBSUB_SPACESAVING ? "<ul>" : "<ul class=\"active\">";
               listOpen = true;
             }

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -19,7 +21,9 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/gui/colours/color_edit.h"
 #include "platform/browser/browser_profile.h"
+#include "properties/gui/preview_frame/pixel_source.h"
 #include "site/core/settings/vlm_ini.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/import/export_import.h"
@@ -72,6 +76,43 @@ class TemplateImportDialogs : public ::testing::Test {
   testing::RecordingSink messages;
   ScopedPort<MessageSink> messagesSlot{setMessageSink, messages};
 };
+
+// The colour under a point is its x coordinate.
+class PositionPixels : public props::PixelSource {
+ public:
+  bool PixelAt(const QPoint& position, TColor& colour) override {
+    colour = static_cast<TColor>(position.x());
+    return true;
+  }
+};
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global) {
+  QMouseEvent event(type, target->mapFromGlobal(global), global, Qt::LeftButton,
+                    type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(TemplateImportDialogs, APlainClickOnACaptureButtonTakesTheScreenColourIntoItsField) {
+  TemplateImportDialog dialog;
+  PositionPixels pixels;
+  dialog.SetPixelSource(&pixels);
+  dialog.show();
+  dialog.panel_widemenus->show();
+  for (auto [button, field] : {std::pair{dialog.btn_bgcolorpip, dialog.ed_bgcolor},
+                               std::pair{dialog.AdvGlowButton3, dialog.ed_widemenubg}}) {
+    button->click();
+    ASSERT_TRUE(dialog.Capturing()) << button->objectName().toStdString();
+    SendMouse(&dialog, QEvent::MouseMove, QPoint(0x336699, 5));
+    EXPECT_EQ(ColorEditColor(field), TColor(0x336699));
+    SendMouse(&dialog, QEvent::MouseButtonRelease, QPoint(0x1020f0, 5));
+    EXPECT_FALSE(dialog.Capturing());
+    EXPECT_EQ(ColorEditColor(field), TColor(0x1020f0));
+    EXPECT_EQ(field->text(), field->text().toLower());
+    SendMouse(&dialog, QEvent::MouseMove, QPoint(0x445566, 5));
+    EXPECT_EQ(ColorEditColor(field), TColor(0x1020f0)) << "fixed at the release";
+  }
+  EXPECT_EQ(ColorEditColor(dialog.ed_bgcolor), TColor(0x1020f0));
+}
 
 TEST_F(TemplateImportDialogs, TypedNamesKeepOnlyLettersDigitsAndUnderscores) {
   TemplateImportDialog dialog;

@@ -47,6 +47,21 @@ class ExportFixture {
   }
 
   void WriteExportFile(const std::string& name, const std::string& text) const { SaveTextFile(Export() + name, text); }
+
+  // The exported page with the horizontal menu bar, a vertical menu list,
+  // both or neither in its navigation; either list has an item with a
+  // sub-list and one without.
+  std::string PageWithMenus(bool horizontal, bool vertical) const {
+    const std::string page = LoadTextFile(Export() + "index.html");
+    const std::string navStart = "<nav class=\"art-nav\">";
+    const std::size_t start = page.find(navStart) + navStart.size();
+    const std::size_t end = page.find("</nav>");
+    std::string lists = horizontal ? page.substr(start, end - start) : "\n";
+    if (vertical)
+      lists += "<ul class=\"art-vmenu\"><li><a href=\"home.html\">Home</a><ul><li><a href=\"sub.html\">Sub page</a>"
+               "</li></ul></li><li><a href=\"about.html\">About</a></li></ul>\n";
+    return page.substr(0, start) + lists + page.substr(end);
+  }
   std::string ReadWork(const std::string& name) const { return LoadTextFile(Work() + name); }
 
   ExportConversionResult Convert(const std::string& prefix = "art-") const {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "foundation/core/files/folders/folder_entries.h"
-#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/fakes.h"
 #include "templates/tests/import/export_fixture.h"
 
@@ -81,25 +80,18 @@ TEST_F(ExportPageConversion, SettingsCarryTheImportKeysAndThePageHeader) {
 }
 
 TEST_F(ExportPageConversion, MenuKindFollowsTheMenusOfThePage) {
-  const std::string page = LoadTextFile(fixture.Export() + "index.html");
-  const std::string vertical = "<ul class=\"art-vmenu\"><li><a href=\"a.html\">A</a></li></ul>";
-  const std::string horizontal = "<ul class=\"art-hmenu\">";
   struct Row {
     const char* name;
-    std::string page;
+    bool horizontal, vertical;
     int kind;
     const char* vmenuMacro;
   };
-  const std::string hmenuOnly = page;
-  const std::string both = ReplaceFirst(page, "<nav class=\"art-nav\">", "<nav class=\"art-nav\">" + vertical);
-  const std::string none = ReplaceFirst(page, horizontal, "<ul class=\"art-xmenu\">");
-  const std::string vmenuOnly = ReplaceFirst(none, "<nav class=\"art-nav\">", "<nav class=\"art-nav\">" + vertical);
-  const Row rows[] = {{"both menus", both, kExportBothMenus, "<ul class=\"art-vmenu\">%LEVEL2MENU%</ul>"},
-                      {"vertical only", vmenuOnly, kExportVerticalMenu, "<ul class=\"art-vmenu\">%LEVEL1MENU%</ul>"},
-                      {"no menu", none, kExportVerticalMenu, nullptr}};
+  const Row rows[] = {{"both menus", true, true, kExportBothMenus, "<ul class=\"art-vmenu\">%LEVEL2MENU%</ul>"},
+                      {"vertical only", false, true, kExportVerticalMenu, "<ul class=\"art-vmenu\">%LEVEL1MENU%</ul>"},
+                      {"no menu", false, false, kExportVerticalMenu, nullptr}};
   for (const Row& row : rows) {
     testing::ExportFixture own;
-    own.WriteExportFile("index.html", row.page);
+    own.WriteExportFile("index.html", own.PageWithMenus(row.horizontal, row.vertical));
     EXPECT_EQ(own.Convert().menuKind, row.kind) << row.name;
     if (row.vmenuMacro) {
       EXPECT_NE(own.ReadWork("noframes.html").find(row.vmenuMacro), std::string::npos) << row.name;

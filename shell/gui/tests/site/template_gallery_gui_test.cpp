@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <cstdlib>
 #include <functional>
+#include <pugixml.hpp>
+#include <vector>
 
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -136,66 +138,120 @@ QString CurrentText(QWidget* dialog, const char* combo) {
   return box ? box->currentText() : QString("no ") + combo;
 }
 
+// The built page's navigation element, read as XML: every list item it opens is closed in its own list.
+void ExpectWellNestedNavigation(const std::string& page, const char* kind) {
+  const std::size_t start = page.find("<nav class=\"art-nav\">");
+  const std::size_t end = page.find("</nav>", start);
+  ASSERT_NE(end, std::string::npos) << kind;
+  const std::string nav = page.substr(start, end + 6 - start);
+  pugi::xml_document xml;
+  EXPECT_TRUE(xml.load_string(nav.c_str())) << kind << ": the menu lists nest badly\n" << nav;
+}
+
+// The export's menus decide the menu kind of the imported template; each kind frames the built pages with the
+// site's menus in the exported lists.
+struct ImportedMenus {
+  const char* kind;
+  bool horizontal, vertical;
+  // In the Workshop menu's page "Prices": the exported list, and what it holds in this order.
+  const char* list;
+  std::vector<std::string> holds;
+};
+
 TEST(TemplateImportGui, ImportedTemplateIsChosenInstalledAndFramesTheBuiltPages) {
   testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
-  program.AddShippedTemplates();
-  testing::ExportFixture fixture;
-  fixture.DrawPictures();
-  const std::string project = program.App() + "data/demo/";
-  const std::string stored = program.App() + "webtemplates/artisteer/demoimport/";
+  const ImportedMenus rows[] = {
+      {"horizontal only", true, false, "<ul class=\"art-hmenu\"><!--mmenu-->", {"href=\"../en/prices.html\""}},
+      // The bar lists the menus, the vertical list the pages of the shown one.
+      {"both",
+       true,
+       true,
+       "<ul class=\"art-hmenu\"><!--mmenu-->",
+       {">Workshop</a></li>", "<ul class=\"art-vmenu\"><!--smenu-->", "Wheel building</a>", ">Prices</a>"}},
+      // One list: each menu's pages inside its item, a sub-page inside its page's.
+      {"vertical only",
+       false,
+       true,
+       "<ul class=\"art-vmenu\"><!--mmenu-->",
+       {">Start</a></li>", ">Workshop</a><ul>", ">Repairs</a><ul class=\"active\">", ">Wheel building</a></li>",
+        "</ul></li>", ">Prices</a></li>", "</ul></li>", ">About us</a><ul>"}},
+  };
+  for (const ImportedMenus& row : rows) {
+    SCOPED_TRACE(row.kind);
+    testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+    program.AddShippedTemplates();
+    testing::ExportFixture fixture;
+    fixture.DrawPictures();
+    fixture.WriteExportFile("index.html", fixture.PageWithMenus(row.horizontal, row.vertical));
+    const std::string project = program.App() + "data/demo/";
+    const std::string stored = program.App() + "webtemplates/artisteer/demoimport/";
 
-  RunSelectTemplate(
-      [&](testing::ModalResponder& responder) {
-        responder
-            .Then([&](QWidget* gallery) {
-              auto* import = gallery->findChild<QPushButton*>("AdvGlowButton1");
-              ASSERT_NE(import, nullptr);
-              ASSERT_TRUE(import->isVisible());
-              import->click();  // returns once the import ended
-              EXPECT_EQ(CurrentText(gallery, "cmb_templates").toLower(), "artisteer");
-              EXPECT_EQ(CurrentText(gallery, "cmb_TempStyles"), "demoimport");
-              testing::ClickButton(gallery, "btn_Ok");
-            })
-            .Then([&](QWidget* chooser) {
-              auto* files = qobject_cast<QFileDialog*>(chooser);
-              ASSERT_NE(files, nullptr) << chooser->metaObject()->className();
-              files->setDirectory(QString::fromStdString(fixture.Export()));
-              chooser->findChild<QLineEdit*>("fileNameEdit")->setText("index.html");
-              QMetaObject::invokeMethod(chooser, "accept");
-            })
-            .Then([](QWidget* dialog) {
-              EXPECT_EQ(dialog->windowTitle(), "Artiseer Template Import");
-              testing::SetEditText(dialog, "ed_templatename", "demoimport");
-              testing::ClickButton(dialog, "btn_Ok");
-            });
-      },
-      [](MainWindow&) {
-        EXPECT_EQ(WebIni()->WEBDEFTEMPLATE, "artisteer");
-        EXPECT_EQ(WebIni()->WEBDEFTEMPLATESTYLE, "demoimport");
-      });
+    RunSelectTemplate(
+        [&](testing::ModalResponder& responder) {
+          responder
+              .Then([&](QWidget* gallery) {
+                auto* import = gallery->findChild<QPushButton*>("AdvGlowButton1");
+                ASSERT_NE(import, nullptr);
+                ASSERT_TRUE(import->isVisible());
+                import->click();  // returns once the import ended
+                EXPECT_EQ(CurrentText(gallery, "cmb_templates").toLower(), "artisteer");
+                EXPECT_EQ(CurrentText(gallery, "cmb_TempStyles"), "demoimport");
+                testing::ClickButton(gallery, "btn_Ok");
+              })
+              .Then([&](QWidget* chooser) {
+                auto* files = qobject_cast<QFileDialog*>(chooser);
+                ASSERT_NE(files, nullptr) << chooser->metaObject()->className();
+                files->setDirectory(QString::fromStdString(fixture.Export()));
+                chooser->findChild<QLineEdit*>("fileNameEdit")->setText("index.html");
+                QMetaObject::invokeMethod(chooser, "accept");
+              })
+              .Then([](QWidget* dialog) {
+                EXPECT_EQ(dialog->windowTitle(), "Artiseer Template Import");
+                testing::SetEditText(dialog, "ed_templatename", "demoimport");
+                testing::ClickButton(dialog, "btn_Ok");
+              });
+        },
+        [](MainWindow&) {
+          EXPECT_EQ(WebIni()->WEBDEFTEMPLATE, "artisteer");
+          EXPECT_EQ(WebIni()->WEBDEFTEMPLATESTYLE, "demoimport");
+        });
 
-  EXPECT_TRUE(IsFile(stored + "screenshot.jpg"));
-  EXPECT_FALSE(IsFile(stored + "noframes.def"));
-  EXPECT_TRUE(IsFile(stored + "images/cti_0.png"));
+    EXPECT_TRUE(IsFile(stored + "screenshot.jpg"));
+    EXPECT_FALSE(IsFile(stored + "noframes.def"));
+    EXPECT_TRUE(IsFile(stored + "images/cti_0.png"));
 
-  const testing::CommandResult built = BuildSample(program);
-  ASSERT_EQ(built.exitCode, 0) << built.output;
-  // The sample's index page lets the visitor choose a language; its home page is the first framed one.
-  const std::string home = project + "web/en/home.html";
-  const std::string page = LoadTextFile(home);
-  EXPECT_NE(page.find("<div class=\"art-sheet clearfix\">"), std::string::npos) << "the export's frame\n" << page;
-  EXPECT_NE(page.find("<h1 class=\"art-headline\"><a href=\"../en/home.html\">Harbour Lane Cycles</a></h1>"),
-            std::string::npos)
-      << "the site name is the headline";
-  const std::string menu = page.substr(0, page.find("</nav>"));
-  EXPECT_NE(menu.find("<ul class=\"art-hmenu\"><!--mmenu-->"), std::string::npos) << "the site's menu in the bar";
-  EXPECT_NE(menu.find("href=\"../en/prices.html\""), std::string::npos) << menu;
-  EXPECT_NE(page.find("We are a small bicycle workshop"), std::string::npos) << "the page in the frame";
-  EXPECT_NE(page.find("<input type=\"hidden\" value=\"24\" name=\"id\">"), std::string::npos) << "the search form";
-  for (const char* macro : {"%PAGE%", "%LEVEL1MENU%", "%TEXT:", "%homepage%", "%PAGEFOOTER%", "%SEARCH:", "%P_ID%"})
-    EXPECT_EQ(page.find(macro), std::string::npos) << macro << " is filled";
-  ExpectTidyClean(home);
+    const testing::CommandResult built = BuildSample(program);
+    ASSERT_EQ(built.exitCode, 0) << built.output;
+    // The sample's index page lets the visitor choose a language; its home page is the first framed one.
+    for (const char* name : {"home", "prices"}) {
+      const std::string file = project + "web/en/" + name + ".html";
+      const std::string page = LoadTextFile(file);
+      EXPECT_NE(page.find("<div class=\"art-sheet clearfix\">"), std::string::npos) << "the export's frame\n" << page;
+      EXPECT_NE(page.find("<h1 class=\"art-headline\"><a href=\"../en/home.html\">Harbour Lane Cycles</a></h1>"),
+                std::string::npos)
+          << "the site name is the headline";
+      for (const char* macro :
+           {"%PAGE%", "%LEVEL1MENU%", "%LEVEL2MENU%", "%TEXT:", "%homepage%", "%PAGEFOOTER%", "%SEARCH:", "%P_ID%"})
+        EXPECT_EQ(page.find(macro), std::string::npos) << macro << " is filled";
+      ExpectWellNestedNavigation(page, name);
+      ExpectTidyClean(file);
+    }
+    const std::string home = LoadTextFile(project + "web/en/home.html");
+    EXPECT_NE(home.find("We are a small bicycle workshop"), std::string::npos) << "the page in the frame";
+    EXPECT_NE(home.find("<input type=\"hidden\" value=\"24\" name=\"id\">"), std::string::npos) << "the search form";
+    const std::string prices = LoadTextFile(project + "web/en/prices.html");
+    const std::string nav = prices.substr(prices.find("<nav"), prices.find("</nav>") - prices.find("<nav"));
+    const std::size_t list = nav.find(row.list);
+    ASSERT_NE(list, std::string::npos) << "the site's menu in " << row.list << "\n" << nav;
+    std::size_t at = list;
+    for (const std::string& item : row.holds) {
+      at = nav.find(item, at);
+      if (at == std::string::npos) {
+        ADD_FAILURE() << item << " in its place\n" << nav;
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace
