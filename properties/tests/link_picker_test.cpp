@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/core/document.h"
+#include "content/core/links/script_links.h"
 #include "properties/core/links/hidden_layers.h"
 #include "properties/core/links/link_picker.h"
 #include "site/core/tree/web_tree.h"

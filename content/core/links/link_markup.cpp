@@ -3,6 +3,7 @@
 #include "content/core/export/export_context.h"
 #include "content/core/links/link_params.h"
 #include "content/core/links/overlib_tooltips.h"
+#include "content/core/links/script_links.h"
 #include "content/core/links/slide_counters.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/files/writing/file_ops.h"
@@ -161,7 +162,9 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
   if (kind == kLinkInternalPage && FindAsciiNoCase(url, "sub_") == std::string::npos && url.find("centraladmin") == std::string::npos &&
       !url.starts_with("%") && !StartsTextAscii(url, "javascript"))
     ResolvePageLink(context, params, url);
-  url = SafeLinkAddress(url);
+  // The program's own script links (back, print, a hidden layer) must keep
+  // working; any other script address runs nothing.
+  if (!IsOwnScriptLink(url)) url = SafeLinkAddress(url);
   if (StartsTextAscii(url, "mailto:")) url = ObfuscateEmailLink(url);
   if (url.empty()) url = "javascript:void(0);";
 

@@ -44,6 +44,13 @@ TEST_F(LinkMarkupTest, AttributesByKind) {
            Row{"about.html#top&linktype=1&linkid=7&", "href=\"#top\""},
            Row{"old.html#s2&linktype=1&linkid=9&", "href=\"news/list.html#s2\""},
            Row{"gone.html&linktype=1&linkid=4&", "href=\"gone.html\""},
+           // The program's own script links keep working; others run nothing.
+           Row{"javascript:history.back();", "href=\"javascript:history.back();\""},
+           Row{"javascript:window.print();", "href=\"javascript:window.print();\""},
+           Row{"javascript:show_Hdiv('Box%20%5C'1',1000,null,1,1,1,0);",
+               "href=\"javascript:show_Hdiv('Box \\'1',1000,null,1,1,1,0);\""},
+           Row{"javascript:show_Hdiv('a');alert(1);//',1000,null,1,1,1,0);", "href=\"#\""},
+           Row{"javascript:alert(1)", "href=\"#\""},
        }) {
     EXPECT_EQ(Attrs(r.params), r.attrs) << r.params;
   }

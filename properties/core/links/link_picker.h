@@ -54,7 +54,5 @@ std::string GetSelectedLink(LinkPickerState& state, Tdm& module, const PageTreeN
 // The picked link with its layer call or bookmark anchor: a bookmark of the
 // edited page is "#name" alone.
 std::string FinishPickedLink(const LinkPickerState& state, const std::string& link);
-// The script call that shows a hidden layer; the name is a JavaScript string.
-std::string HiddenLayerLink(const std::string& name);
 
 }  // namespace vlm

@@ -1,4 +1,5 @@
 #include "foundation/core/text/search/text_replace.h"
+#include "content/core/links/script_links.h"
 #include "properties/core/links/link_picker.h"
 #include "site/core/pages/page_lookups.h"
 #include "site/core/pages/page_name_rules.h"
@@ -68,16 +69,6 @@ std::string GetSelectedLink(LinkPickerState& state, Tdm& module, const PageTreeN
     fileName = SanitizeFileName(ReplaceFirst(pageUrl, folder, ""), false, ".html");
   }
   return folder + fileName;
-}
-
-std::string HiddenLayerLink(const std::string& name) {
-  std::string quoted;
-  for (const char c : name) {
-    if (c == '\\' || c == '\'') quoted += '\\';
-    if (c == '"') quoted += "%22";
-    else quoted += c;
-  }
-  return "javascript:show_Hdiv('" + quoted + "',1000,null,1,1,1,0);";
 }
 
 std::string FinishPickedLink(const LinkPickerState& state, const std::string& link) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/core/links/script_links.h"
+
 namespace vlm {
 
 std::vector<LinkTypeEntry> LinkTypeEntries(bool protectedPage, int pageType) {
@@ -29,12 +31,12 @@ std::vector<LinkTypeEntry> LinkTypeEntries(bool protectedPage, int pageType) {
 
 std::string FixedLinkTypeUrl(int code) {
   switch (code) {
-    case 7: return "javascript:history.back();";
-    case 8: return "javascript:window.close();";
-    case 9: return "javascript:void(0);";
+    case 7: return std::string(kHistoryBackLink);
+    case 8: return std::string(kWindowCloseLink);
+    case 9: return std::string(kNoAddressLink);
     case 10: return "javascript:addfav('','')";
     case 12: return "%LINK_TO_ADMIN%";
-    case 13: return "javascript:window.print();";
+    case 13: return std::string(kPrintPageLink);
     case 14: return "%PAGE_URL%";
     case 15: return "../documents/centraladmin.php?process=index";
     default: return {};
