@@ -96,4 +96,14 @@ void KeepOnScreen(QWidget& window, QWidget& content) {
 
 void KeepOnScreenWhileShown(QWidget& window) { window.installEventFilter(new ScreenKeeper(&window)); }
 
+void PlaceUnder(QWidget& window, const QWidget& anchor) {
+  window.adjustSize();
+  const QSize size = window.frameGeometry().size();
+  const QRect free = ScreenOf(anchor)->availableGeometry();
+  QPoint at = anchor.mapToGlobal(QPoint(0, anchor.height()));
+  if (at.y() + size.height() > free.bottom() + 1) at.setY(anchor.mapToGlobal(QPoint(0, 0)).y() - size.height());
+  if (const int overhang = at.x() + size.width() - (free.right() + 1); overhang > 0) at.setX(at.x() - overhang);
+  window.move(at);
+}
+
 }  // namespace vlm

@@ -22,6 +22,11 @@ void KeepOnScreen(QWidget& window);
 // scroll instead of running off the screen.
 void KeepOnScreen(QWidget& window, QWidget& content);
 
+// Puts the window just under Anchor (a button that opened it); above it when
+// it would leave the screen at the bottom, and moved left by as much as it
+// would reach past the screen's right edge.
+void PlaceUnder(QWidget& window, const QWidget& anchor);
+
 // For windows the program does not lay out itself (the file dialogs): keeps
 // the window on its screen each time it shows and whenever it grows while
 // shown.

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/text_fit.h"
@@ -149,6 +150,29 @@ TEST_F(DefaultDialogTest, StaysOnTheScreenWhenItsControlsOrItsPlaceDoNot) {
   EXPECT_EQ(Outer(placed).size(), QSize(400, 300));
   EXPECT_EQ(placed.panelMain->parentWidget(), &placed);  // nothing to scroll
   placed.reject();
+}
+
+// A dialog opened from a button sits under it, above it at the bottom of the
+// screen, and moves left rather than leave the screen at the right.
+TEST_F(DefaultDialogTest, PlacedUnderItsButtonAndKeptOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  window.setGeometry(area);
+  auto* button = new QPushButton("Tip", &window);
+  button->setGeometry(10, 10, 60, 24);
+  window.show();
+  QCoreApplication::processEvents();
+  QDialog dialog(&window);
+  dialog.setMinimumSize(200, 120);
+
+  PlaceUnder(dialog, *button);
+  EXPECT_EQ(dialog.pos(), button->mapToGlobal(QPoint(0, button->height())));
+
+  button->move(area.width() - 70, area.height() - 40);
+  PlaceUnder(dialog, *button);
+  const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(dialog.pos().y(), corner.y() - dialog.frameGeometry().height()) << "above the button";
+  EXPECT_EQ(dialog.pos().x() + dialog.frameGeometry().width(), area.right() + 1) << "moved left by its overhang";
 }
 
 TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {

@@ -133,7 +133,7 @@ void Tweb_properties_frm::EditLinkTooltip() {
                            .charset = PageCharset,
                            .randomizerEditMode = RandomizerMode};
   std::string call = TooltipCallOf(UrlProps->Events);
-  switch (EditTooltip(this, place, call)) {
+  switch (EditTooltip(this, place, call, btn_tooltips)) {
     case TooltipAnswer::kSave: UrlProps->Events = WithTooltipCall(UrlProps->Events, call); break;
     case TooltipAnswer::kClear: UrlProps->Events = WithTooltipCall(UrlProps->Events, ""); break;
     case TooltipAnswer::kCancel: break;

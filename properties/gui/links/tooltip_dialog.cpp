@@ -18,6 +18,7 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "generation/core/outside_services.h"
 #include "properties/core/links/tooltip_call.h"
@@ -36,9 +37,10 @@ QPushButton* TooltipButton(QWidget* parent, const char* name, const QString& cap
 
 }  // namespace
 
-TooltipAnswer EditTooltip(QWidget* owner, const TooltipPlace& place, std::string& call) {
+TooltipAnswer EditTooltip(QWidget* owner, const TooltipPlace& place, std::string& call, const QWidget* button) {
   Tfrm_tootltips dialog(owner, place, outsideServices().TooltipStyleNames(place.projectFolder));
   dialog.LoadTooltipCall(call);
+  if (button) PlaceUnder(dialog, *button);
   const int result = dialog.exec();
   if (result == Tfrm_tootltips::kClear) return TooltipAnswer::kClear;
   if (result != Tfrm_tootltips::kSave) return TooltipAnswer::kCancel;

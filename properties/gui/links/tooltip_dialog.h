@@ -25,8 +25,10 @@ struct TooltipPlace {
 
 enum class TooltipAnswer { kCancel, kSave, kClear };
 
-// Call: the tooltip call ("" for a new tooltip); replaced after Save.
-TooltipAnswer EditTooltip(QWidget* owner, const TooltipPlace& place, std::string& call);
+// Call: the tooltip call ("" for a new tooltip); replaced after Save. The
+// dialog opens under Button when one is given.
+TooltipAnswer EditTooltip(QWidget* owner, const TooltipPlace& place, std::string& call,
+                          const QWidget* button = nullptr);
 
 class Tfrm_tootltips : public QDialog {
   Q_OBJECT

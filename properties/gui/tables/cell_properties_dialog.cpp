@@ -131,7 +131,7 @@ void Tweb_cellProperties_frm::FollowSizeChecks() {
 // cell's old tooltip.
 void Tweb_cellProperties_frm::EditCellTooltip() {
   std::string call = changedHint_.value_or(hint_);
-  switch (EditTooltip(this, tooltipPlace, call)) {
+  switch (EditTooltip(this, tooltipPlace, call, btn_tooltip)) {
     case TooltipAnswer::kSave: changedHint_ = call; break;
     case TooltipAnswer::kClear: changedHint_ = std::string(); break;
     case TooltipAnswer::kCancel: break;
