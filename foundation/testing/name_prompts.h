@@ -25,6 +25,7 @@ class ScriptedNamePrompter final : public NamePrompter {
   std::string AskName(const std::string& title, const std::string& usedNames, const std::string& defaultText) override {
     titles.push_back(title);
     defaults.push_back(defaultText);
+    used.push_back(usedNames);
     return Next().name;
   }
   std::string AskNameSiteCharset(const std::string& title, const std::string&, const std::string&, const std::string&,
@@ -50,6 +51,7 @@ class ScriptedNamePrompter final : public NamePrompter {
 
   std::deque<NameAnswer> answers;
   std::vector<std::string> titles, defaults, offered, hints;
+  std::vector<std::string> used;  // AskName: the names the form refuses
   bool tickDontShow = false;
 
  private:

@@ -109,7 +109,11 @@ void Tfrm_randomizer::AddEntry(const RandomizerEntry& entry) {
 }
 
 bool Tfrm_randomizer::NewEntry() {
-  const std::string name = RandomizerEntryName(namePrompter().AskName("Entry name", "", ""));
+  // The prompt itself refuses a name already used (in any case, blanks
+  // around it ignored) and stays open for another.
+  std::string used;
+  for (const RandomizerEntry& entry : entries_) used += entry.name + "\n";
+  const std::string name = RandomizerEntryName(namePrompter().AskName("Entry name", used, ""));
   if (name.empty()) return false;
   for (const RandomizerEntry& entry : entries_)
     if (entry.name == name) {

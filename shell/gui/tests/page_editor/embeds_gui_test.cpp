@@ -6,6 +6,8 @@
 // clean).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -92,7 +94,9 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
         .Click("btn_Ok");
     window.findChild<QAction*>("actWidget_randomizer")->trigger();
     ASSERT_TRUE(responder.Done());
-    EXPECT_EQ(names.titles.size(), 3u);
+    ASSERT_EQ(names.titles.size(), 3u);
+    EXPECT_EQ(names.used[0], "");
+    EXPECT_EQ(std::count(names.used[2].begin(), names.used[2].end(), '\n'), 2) << "the two names taken: " << names.used[2];
     EXPECT_TRUE(IsFile(project + "web/rnd/rnd_2.html"));
 
     window.Action("actBuild")->trigger();
