@@ -17,11 +17,14 @@
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/file_ops.h"
-#include "foundation/gui/dialogs/file_dialogs.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "generation/core/outside_services.h"
 #include "properties/core/links/tooltip_call.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm::props {
@@ -165,16 +168,20 @@ void Tfrm_tootltips::ShowPicture(const std::string& image) {
 
 void Tfrm_tootltips::SelectImage() {
   TWebIni* settings = WebIni();
-  const QString chosen = SelectPictureFile(
-      this, settings ? Q(settings->LAST_SINGLEIMAGESFOLDER) : QString(),
-      "Graphics(*.jpeg;*.jpg;*.gif;*.png;*.bmp)|*.jpeg;*.jpg;*.gif;*.png;*.bmp|All(*.*)|*.*");
-  if (chosen.isEmpty()) return;
-  const std::string file = ToSlashPath(chosen.toStdString());
-  const std::string name = FileNameOf(file);
+  const std::string file =
+      ToSlashPath(pictureChooser().SelectPictureFile(settings ? settings->LAST_SINGLEIMAGESFOLDER : std::string()));
+  if (file.empty()) return;
   if (settings) settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(file);
+  // The user may scale, crop or decorate it first; no size limit applies.
+  const std::string prepared = GetField(imageFactoryServices().ScaleAndCropImage(file, 0, 0, 0, 0, false), 1);
+  if (prepared.empty()) return;
+  const std::string name = FileNameOf(file);
   const std::string folder = place_.projectFolder + "web/" + (place_.randomizerEditMode ? "rnd/" : place_.pageFolder);
   EnsureFolder(folder);
-  CopyFileTo(file, folder + name);
+  if (!CopyFileTo(prepared, folder + name)) {
+    ShowMessage("The picture could not be copied to " + folder + name, kIconError);
+    return;
+  }
   ed_tooltipimage->setText(Q((place_.randomizerEditMode ? "../rnd/" : "") + name));
   ShowPicture(name);
   const QPixmap picture(Q(folder + name));

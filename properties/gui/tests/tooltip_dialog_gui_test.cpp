@@ -2,16 +2,21 @@
 // the edited call, clear asks to remove it and Cancel keeps it.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/temp_folder.h"
 #include "properties/core/links/tooltip_call.h"
 #include "properties/gui/links/tooltip_dialog.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/ports/project_ports.h"
 
 namespace vlm {
 namespace {
@@ -55,6 +60,61 @@ TEST(TooltipDialogGui, EditsClearsAndCancels) {
     responder.Click("btn_clear");
     EXPECT_EQ(props::EditTooltip(nullptr, place, fresh), props::TooltipAnswer::kClear);
   }
+}
+
+class OnePicture final : public PictureChooser {
+ public:
+  std::string SelectPictureFile(const std::string&) override { return chosen; }
+  std::string chosen;
+};
+
+// The factory hands back its own 40 x 30 result in place of the chosen one.
+class HalvingFactory final : public ImageFactoryServices {
+ public:
+  explicit HalvingFactory(std::string result) : result_(std::move(result)) {}
+  std::string ScaleAndCropImage(const std::string& picture, int, int, int, int, bool) override {
+    seen = picture;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    image.save(QString::fromStdString(result_), "PNG");
+    return result_;
+  }
+  std::string seen;
+
+ private:
+  std::string result_;
+};
+
+// A tooltip picture goes through the image factory; what the factory made is
+// placed beside the page under the chosen picture's name and sizes the tip.
+TEST(TooltipDialogGui, PictureGoesThroughTheImageFactory) {
+  testing::GuiApplication();
+  testing::TempFolder project;
+  QImage original(200, 100, QImage::Format_RGB32);
+  original.fill(Qt::red);
+  const std::string chosen = project.path() + "photo.png";
+  ASSERT_TRUE(original.save(QString::fromStdString(chosen), "PNG"));
+  OnePicture chooser;
+  chooser.chosen = chosen;
+  HalvingFactory factory(project.path() + "made.png");
+  ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
+  ScopedPort<ImageFactoryServices> factorySlot{setImageFactoryServices, factory};
+
+  const props::TooltipPlace place{.projectFolder = project.path(), .pageFolder = "en/"};
+  std::string call;
+  testing::ModalResponder responder;
+  responder.Then([](QWidget* dialog) {
+    dialog->findChild<QPushButton*>("btn_selectimage")->click();
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_tooltipimage")->text(), "photo.png");
+    EXPECT_EQ(dialog->findChild<QSpinBox*>("se_tooltipwidth")->value(), 40);
+    EXPECT_EQ(dialog->findChild<QSpinBox*>("se_tooltipheight")->value(), 30);
+  });
+  responder.Click("btn_save");
+  EXPECT_EQ(props::EditTooltip(nullptr, place, call), props::TooltipAnswer::kSave);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(factory.seen, chosen);
+  EXPECT_EQ(QImage(QString::fromStdString(project.path() + "web/en/photo.png")).size(), QSize(40, 30));
+  EXPECT_NE(call.find("'photo.png'"), std::string::npos) << call;
 }
 
 }  // namespace
