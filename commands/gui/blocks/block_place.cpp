@@ -4,7 +4,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/copy_if_changed.h"
 #include "shell/core/page_editor/editor_command_port.h"
-#include "shell/gui/page_editor/page_editor_host.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -33,11 +33,11 @@ std::optional<int> CaretCellWidth(const editor::IEditor& editor, int editorWidth
 
 }  // namespace
 
-BlockPlace PlaceAtCaret(PageEditorHost& host) {
+BlockPlace PlaceAtCaret(editor::EditorCore& editor, editor::PageEditorView& view) {
   BlockPlace place;
-  place.editorWidth = host.View().clientWidth();
-  place.cellWidth = CaretCellWidth(host.Editor(), place.editorWidth);
-  place.background = host.View().BackgroundColour();
+  place.editorWidth = view.clientWidth();
+  place.cellWidth = CaretCellWidth(editor, place.editorWidth);
+  place.background = view.BackgroundColour();
   return place;
 }
 
@@ -59,10 +59,10 @@ std::string BlockKindText(BlockKind kind) {
   return "div";
 }
 
-std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,
+std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, editor::PageEditorView& view,
+                                                   BlockKind kind, int count, bool shift,
                                                    const std::string& presetParams) {
-  editor::EditorCore& editor = host.Editor();
-  const BlockPlace place = PlaceAtCaret(host);
+  const BlockPlace place = PlaceAtCaret(editor, view);
   const richdoc::SharedStyleSheet& styles = editor.document().styles();
   richdoc::Item block;
   switch (kind) {
@@ -93,11 +93,11 @@ std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKi
   }
   const std::optional<editor::Position> table = InsertBlockTable(editor, std::move(block));
   if (!table) return std::nullopt;
-  host.View().CaretMoved();
+  view.CaretMoved();
   // Vertical tabs share the tabs' properties, which tell the two apart by the
   // tag.
   editorCommandPort().EditBlockProperties(editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
-  host.View().CaretMoved();
+  view.CaretMoved();
   return table;
 }
 

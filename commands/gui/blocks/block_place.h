@@ -1,4 +1,5 @@
-// Putting a ready-made layout block at the main page editor's caret: where
+// Putting a ready-made layout block at an editor's caret (the page editor or
+// a mini editor): where
 // it goes (the editor's width, the cell the caret stands in, the page's
 // background), the files it needs, and its properties opened afterwards.
 #pragma once
@@ -9,9 +10,12 @@
 
 namespace vlm {
 
-class PageEditorHost;
+namespace editor {
+class EditorCore;
+class PageEditorView;
+}  // namespace editor
 
-BlockPlace PlaceAtCaret(PageEditorHost& host);
+BlockPlace PlaceAtCaret(editor::EditorCore& editor, editor::PageEditorView& view);
 
 // The kind's text after "type=" ("div", "ul", "hul", "scr", "tab", "vtab").
 std::string BlockKindText(BlockKind kind);
@@ -19,7 +23,8 @@ std::string BlockKindText(BlockKind kind);
 // Count: rows of a list or vertical tabs, else columns. Shift takes a div
 // box's sizes from its preset. Answers where the block stands, nothing when
 // it was not inserted.
-std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,
+std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, editor::PageEditorView& view,
+                                                   BlockKind kind, int count, bool shift,
                                                    const std::string& presetParams = {});
 
 }  // namespace vlm

@@ -62,7 +62,9 @@ void InsertImagesWithPreset(int tag, const std::string& name) {
   host->View().CaretMoved();
 }
 
-void FillImagesMenu(QMenu& menu, bool slideshows) {
+using ImagesInsert = std::function<void(int tag, const std::string& name)>;
+
+void FillImagesMenu(QMenu& menu, bool slideshows, const ImagesInsert& insert) {
   menu.clear();
   for (const ImagesMenuEntry& entry : ImagesMenuEntries(slideshows)) {
     if (entry.caption == "-") {
@@ -70,19 +72,36 @@ void FillImagesMenu(QMenu& menu, bool slideshows) {
       continue;
     }
     QObject::connect(menu.addAction(QString::fromStdString(entry.caption)), &QAction::triggered, &menu,
-                     [entry] { InsertImagesWithPreset(entry.tag, entry.caption); });
+                     [entry, insert] { insert(entry.tag, entry.caption); });
   }
 }
 
+// Refilled as it opens, so presets saved meanwhile show.
+QMenu* NewImagesMenu(QWidget* parent, bool slideshows, ImagesInsert insert) {
+  auto* menu = new QMenu(parent);
+  FillImagesMenu(*menu, slideshows, insert);
+  QObject::connect(menu, &QMenu::aboutToShow, menu,
+                   [menu, slideshows, insert] { FillImagesMenu(*menu, slideshows, insert); });
+  return menu;
+}
+
 QMenu* ImagesPresetMenu(MainWindow& window, const char* name, bool slideshows) {
-  auto* menu = new QMenu(&window);
+  QMenu* menu = NewImagesMenu(&window, slideshows, InsertImagesWithPreset);
   menu->setObjectName(name);
-  FillImagesMenu(*menu, slideshows);
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, slideshows] { FillImagesMenu(*menu, slideshows); });
   return menu;
 }
 
 }  // namespace
+
+QMenu* ImagesPresetMenuFor(QWidget* parent, bool slideshows, std::function<editor::IEditor*()> target,
+                           std::function<void()> after) {
+  return NewImagesMenu(parent, slideshows, [target, after](int tag, const std::string& name) {
+    editor::IEditor* editor = target();
+    if (AppState() != kProjectBound || !editor) return;
+    editorCommandPort().InsertImagesPreset(*editor, tag, name);
+    after();
+  });
+}
 
 void InstallImagesRibbon(MainWindow& window) {
   QWidget* page = window.Ribbon().Page("Editing Tools");

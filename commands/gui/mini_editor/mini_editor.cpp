@@ -9,12 +9,14 @@
 
 #include "commands/core/framed_boxes/framed_block_insert.h"
 #include "commands/core/tables/table_inserts.h"
+#include "commands/gui/blocks/block_place.h"
+#include "commands/gui/images/images_ribbon.h"
 #include "commands/gui/mini_editor/mini_editor_menu.h"
 #include "commands/gui/tables/grid_picker.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/paths/program_folder.h"
-#include "foundation/core/ports/not_built.h"
+#include "foundation/core/ports/key_state.h"
 #include "shell/core/page_editor/caret_subject.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/link_reading.h"
@@ -144,12 +146,41 @@ void Tfrm_minieditor::AddToolButtons() {
   run(place(ToolButton("tb_tableblock", "Table Block", "Table Block")), [this] {
     if (InsertFramedBlock(*editor_, 0, "Type I")) editorCommandPort().EditTableProperties(*editor_);
   });
-  // The pickers and menus of later commands say that they are not here yet.
-  const std::pair<const char*, const char*> later[] = {
-      {"tb_divblock", "Div Block"}, {"tb_picture", "Picture"},
-      {"tb_slideshow", "Slideshow"}, {"tb_slidebar", "Slide Bar"}};
-  for (const auto& [name, caption] : later)
-    run(place(ToolButton(name, caption, caption)), [what = std::string(caption)] { SayNotInThisVersion(what); });
+  // Div blocks and slide bars as in the page editor: their column count
+  // dragged out in a one-row picker.
+  const auto blockPicker = [this](QToolButton* opener, BlockKind kind) {
+    connect(opener, &QToolButton::clicked, this, [this, opener, kind] {
+      if (!mini_richview->isEnabled()) return;
+      auto* picker = new GridPicker(opener, GridPicker::Shape::Columns, [this, kind](int cols, int, bool shift) {
+        InsertBlockAtCaret(*editor_, *mini_richview, kind, cols, shift);
+        mini_richview->CaretMoved();
+      });
+      picker->Open();
+    });
+  };
+  blockPicker(place(ToolButton("tb_divblock", "Div Block", "Div Block")), BlockKind::Div);
+  // Pictures and slideshows through the page editor's preset menus, into
+  // this editor; Shift on Picture inserts picture files at once.
+  const auto target = [this]() -> editor::IEditor* { return mini_richview->isEnabled() ? editor_.get() : nullptr; };
+  const auto after = [this] { mini_richview->CaretMoved(); };
+  QToolButton* picture = place(ToolButton("tb_picture", "Picture", "Picture"));
+  QMenu* pictures = ImagesPresetMenuFor(picture, false, target, after);
+  pictures->setObjectName("pop_minipicture");
+  connect(picture, &QToolButton::clicked, this, [this, picture, pictures] {
+    if (!mini_richview->isEnabled()) return;
+    if (IsKeyDown(VK_SHIFT)) {
+      editorCommandPort().InsertImages(*editor_);
+      mini_richview->CaretMoved();
+    } else {
+      pictures->popup(picture->mapToGlobal(QPoint(0, picture->height())));
+    }
+  });
+  QToolButton* slideshow = place(ToolButton("tb_slideshow", "Slideshow", "Slideshow"));
+  QMenu* slideshows = ImagesPresetMenuFor(slideshow, true, target, after);
+  slideshows->setObjectName("pop_minislideshow");
+  slideshow->setMenu(slideshows);
+  slideshow->setPopupMode(QToolButton::InstantPopup);
+  blockPicker(place(ToolButton("tb_slidebar", "Slide Bar", "Slide Bar")), BlockKind::Scroller);
 
   run(place(ToolButton("tb_bookmark", "Bookmark", "Bookmark")),
       [this] { editorCommandPort().EditBookmark(*editor_, 0, MobileHost); });

@@ -1,7 +1,7 @@
 // The table picker: the mouse marks the size, holding the button on the last
 // column or row grows the grid, a release on a cell chooses that size, a
-// release elsewhere chooses nothing; the mini editor's Table button puts the
-// chosen table into its page.
+// release elsewhere chooses nothing; the mini editor's Table, Div Block and
+// Slide Bar buttons put the chosen table or block into its page.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -83,6 +83,46 @@ TEST(GridPickerGui, TheMiniEditorsTableButtonInsertsThePickedTable) {
   ASSERT_EQ(item.kind, richdoc::ItemKind::Table);
   EXPECT_EQ(item.table->colCount(), 2);
   EXPECT_EQ(item.table->rowCount(), 3);
+}
+
+// A block of the kind anywhere in the document: the caret may stand in an
+// earlier block's cell.
+const richdoc::Item* FindBlock(const richdoc::Document& doc, const std::string& kind) {
+  for (size_t i = 0; i < doc.count(); ++i) {
+    const richdoc::Item& item = doc.item(i);
+    if (item.kind != richdoc::ItemKind::Table) continue;
+    if (item.tag.find(kind) != std::string::npos) return &item;
+    for (int row = 0; row < item.table->rowCount(); ++row)
+      for (int col = 0; col < item.table->colCount(); ++col)
+        if (const richdoc::Document* cell = item.table->cell(row, col).document.get())
+          if (const richdoc::Item* found = FindBlock(*cell, kind)) return found;
+  }
+  return nullptr;
+}
+
+TEST(GridPickerGui, TheMiniEditorsBlockButtonsPickTheirColumns) {
+  testing::GuiApplication();
+  Tfrm_minieditor form(nullptr);
+  QWidget host;
+  (new QVBoxLayout(&host))->addWidget(form.panel_minieditor);
+  form.mini_richview->setEnabled(true);
+  host.resize(700, 400);
+  host.show();
+  QTest::mouseClick(form.mini_richview->viewport(), Qt::LeftButton, {}, QPoint(30, 12));
+  for (const auto& [name, kind] : {std::pair{"tb_divblock", "type=div"}, std::pair{"tb_slidebar", "type=scr"}}) {
+    QToolButton* button = form.panel_minieditor->findChild<QToolButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+    auto* picker = button->findChild<GridPicker*>();
+    ASSERT_NE(picker, nullptr) << name;
+    EXPECT_EQ(picker->Rows(), 1) << "one row: the columns are picked";
+    MovePicker(*picker, PickerCell(2, 0), Qt::NoButton);
+    QTest::mouseRelease(picker, Qt::LeftButton, {}, PickerCell(2, 0));
+    const richdoc::Item* block = FindBlock(form.Editor().document(), kind);
+    ASSERT_NE(block, nullptr) << name;
+    EXPECT_EQ(block->table->colCount(), 3) << name;
+  }
+  EXPECT_NE(form.panel_minieditor->findChild<QToolButton*>("tb_slideshow")->menu(), nullptr);
 }
 
 }  // namespace
