@@ -16,6 +16,7 @@
 #include "commands/gui/blocks/block_ribbon.h"
 #include "commands/gui/images/images_ribbon.h"
 #include "commands/gui/images/images_wizard_dialog.h"
+#include "commands/gui/pagefiles/page_files_ribbon.h"
 #include "commands/gui/tables/table_ribbon.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
@@ -215,6 +216,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   InstallPageContentCommands(window);
   InstallTableRibbon(window);
   InstallImagesRibbon(window);
+  InstallPageFilesRibbon(window);
   InstallBlockButtons(window);
   window.SetCommandHandler("actBrokenLinks", [&window] {
     if (AppState() != kProjectBound) return;

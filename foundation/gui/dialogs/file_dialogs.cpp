@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/task_dialogs.h"
@@ -31,7 +32,13 @@ QString FileDialogFilter(const QString& filter) {
 }
 
 bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString& fileName) {
+  int filterIndex = 0;
+  return ExecuteFileDialog(owner, request, fileName, filterIndex);
+}
+
+bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString& fileName, int& filterIndex) {
   fileName.clear();
+  filterIndex = 0;
   if (!CanShowDialogs()) return false;
   QFileDialog dialog(owner, request.title, request.initialFolder);
   KeepOnScreenWhileShown(dialog);
@@ -46,10 +53,19 @@ bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString
   if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
   const QString filter = FileDialogFilter(request.filter);
   if (!filter.isEmpty()) dialog.setNameFilter(filter);
+  if (!request.defaultExt.isEmpty()) {
+    // A typed name without an extension takes the chosen filter's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosenFilter) {
+      static const QRegularExpression kFirstExtension(R"(\(\*\.(\w+))");
+      const QRegularExpressionMatch match = kFirstExtension.match(chosenFilter);
+      if (match.hasMatch()) dialog.setDefaultSuffix(match.captured(1));
+    });
+  }
   if (dialog.exec() != QDialog::Accepted) return false;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return false;
   fileName = request.multiSelect ? chosen.join(',') : chosen.first();
+  filterIndex = std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
   return true;
 }
 

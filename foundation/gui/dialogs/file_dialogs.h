@@ -27,6 +27,9 @@ QString FileDialogFilter(const QString& filter);
 // chooser starts with an empty name. `fileName` receives the chosen full
 // path, or with multiSelect the full paths joined by ",".
 bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString& fileName);
+// The same; FilterIndex receives the position (from 0) of the filter the
+// user chose, for commands whose filters name the format to write or read.
+bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString& fileName, int& filterIndex);
 
 // An existing file (or files, joined by ","); empty when cancelled.
 QString SelectFile(const QString& initialFolder, QWidget* owner, const QString& title, const QString& filter,
