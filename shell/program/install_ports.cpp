@@ -17,6 +17,7 @@
 #include "commands/gui/images/images_ribbon.h"
 #include "commands/gui/images/images_wizard_dialog.h"
 #include "commands/gui/pagefiles/page_files_ribbon.h"
+#include "commands/gui/purehtml/pure_html_services.h"
 #include "commands/gui/tables/table_ribbon.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
@@ -88,6 +89,8 @@ struct BasePorts::Installed {
   std::optional<ScopedPort<OutsideServices>> commandServicesSlot;
   std::optional<FramedBoxServices> boxServices;
   std::optional<ScopedPort<OutsideServices>> boxServicesSlot;
+  std::optional<PureHtmlPageServices> pureHtml;
+  std::optional<ScopedPort<PageViewServices>> pureHtmlSlot;
   std::optional<PluginPorts> plugins;
   std::optional<TemplatePorts> templates;
   EditorCommands editorCommands;
@@ -111,6 +114,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   installed_->commandServicesSlot.emplace(setOutsideServices, *installed_->commandServices);
   installed_->boxServices.emplace(outsideServices());
   installed_->boxServicesSlot.emplace(setOutsideServices, *installed_->boxServices);
+  installed_->pureHtml.emplace(pageViewServices());
+  installed_->pureHtmlSlot.emplace(setPageViewServices, *installed_->pureHtml);
   installed_->plugins.emplace();  // it passes the questions it does not answer to those before
   AddWidgetEditors(installed_->plugins->Editors());  // real dialogs, like the program's others
   AddFormsGenerator(installed_->plugins->Generators());

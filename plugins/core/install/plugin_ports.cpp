@@ -21,7 +21,7 @@ struct PluginPorts::Installed {
   ScopedPort<PluginEditingPort> editingSlot{setPluginEditingPort, dispatcher};
   PlaylistFileReader playlists;
   ScopedPort<PlaylistReader> playlistSlot{setPlaylistReader, playlists};
-  PluginPageViewServices pageView;
+  PluginPageViewServices pageView{pageViewServices()};
   ScopedPort<PageViewServices> pageViewSlot{setPageViewServices, pageView};
 };
 

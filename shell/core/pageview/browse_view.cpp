@@ -55,6 +55,9 @@ BrowseRewriteOptions MakeBrowseRewriteOptions(const TWebIni& settings, int editi
       GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), std::string("PURE_JS") + kind);
   options.builderHtml =
       GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), std::string("PURE_HTML") + kind);
+  // Without an editor of that kind the program's own plain editor serves.
+  if (options.builderHtml.empty())
+    options.builderHtml = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "PURE_HTML_LIVE");
   options.builderStyles = settings.TINY4_STYLES;
   options.pageServices = &pageViewServices();
   return options;
