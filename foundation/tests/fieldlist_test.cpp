@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/text/lists/fieldlist.h"
@@ -75,6 +76,16 @@ TEST(FieldList, DeleteFieldCapsTheNumber) {
   for (const Row& r : {Row{"a|b|c", 2, "a|c"}, Row{"a|b|c|", 2, "a|c|"}, Row{"a", 1, ""},
                        Row{"a|b|", 5, "a|b"}, Row{"a|b|", 0, "b|"}, Row{"a|b|", -1, "b|"}, Row{"", 1, ""}})
     EXPECT_EQ(DeleteField(r.list, r.n), r.expected) << r.list << " #" << r.n;
+}
+
+// Pages built on several threads split lists at once: one thread's
+// separator never reaches another.
+TEST(FieldList, EachThreadKeepsItsOwnSeparator) {
+  const ScopedFieldSeparator semicolon(';');
+  char other = 0;
+  std::jthread([&] { other = FieldSeparator(); }).join();
+  EXPECT_EQ(other, '|');
+  EXPECT_EQ(GetField("a;b", 2), "b");
 }
 
 TEST(FieldList, SplitAndSortSkipEmptyFieldsAndLeaveThePipe) {

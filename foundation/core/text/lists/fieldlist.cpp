@@ -8,7 +8,7 @@
 namespace vlm {
 namespace {
 
-char g_fieldSeparator = kDefaultFieldSeparator;
+thread_local char g_fieldSeparator = kDefaultFieldSeparator;
 
 template <class View>
 View FieldView(View s, int n, typename View::value_type separator) {

@@ -2,8 +2,9 @@
 // with a trailing separator ("a|b|c|"). Field numbers start at 1. There is no
 // escaping: a value must not contain the separator.
 //
-// The separator is one program-wide character, "|" unless a caller changes
-// it around its own calls (ScopedFieldSeparator). GUI thread only.
+// The separator is one character per thread, "|" unless a caller changes it
+// around its own calls (ScopedFieldSeparator), so threads that build pages
+// together split their lists without changing each other's separator.
 #pragma once
 #include <string>
 #include <string_view>
