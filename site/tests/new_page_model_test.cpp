@@ -22,7 +22,9 @@ class RecordingNewPageServices : public NewPageServices {
   }
   void GenerateFirstOutput(int pageType) override { outputs.push_back(pageType); }
   void RewriteSitemapIni(const std::string& language) override { sitemaps.push_back(language); }
+  void ViewPageAdded() override { ++viewsAdded; }
   TWeb_Module& module;
+  int viewsAdded = 0;
   std::vector<NewPageRequest> requests;
   std::vector<int> outputs;
   std::vector<std::string> sitemaps;
@@ -195,6 +197,7 @@ TEST_F(NewPageModelTest, ShiftHidesThePageAndRefusedAddsAddNothing) {
   ASSERT_EQ(services.requests.back().pageType, 148) << "blog.r148 beside blog.r137 brings the posts page";
   EXPECT_EQ(services.requests.back().parentId, blogId);
   EXPECT_EQ(services.requests.back().name, "posts");
+  EXPECT_EQ(services.viewsAdded, 1) << "the settings tab links the new blog to its posts page";
 
   site.settings->MYSQL_ENABLED = true;
   auto shop = Open(181);

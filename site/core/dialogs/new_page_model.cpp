@@ -21,6 +21,7 @@
 #include "platform/codepage/codepage.h"
 #include "site/core/dialogs/page_layouts.h"
 #include "site/core/pages/page_by_file_name.h"
+#include "site/core/ports/linked_views_refill.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/vlm_ini.h"
@@ -53,6 +54,8 @@ int NewPageServices::CreatePage(const NewPageRequest& request) {
 }
 
 void NewPageServices::GenerateFirstOutput(int pageType) { specialPageServices().GenerateFirstOutput(pageType); }
+
+void NewPageServices::ViewPageAdded() { RefillLinkedViews(); }
 
 void NewPageServices::RewriteSitemapIni(const std::string& language) {
   if (WebIni()) vlm::RewriteSitemapIni(language, *WebIni());
@@ -292,7 +295,7 @@ void NewPageModel::AddDetailPage(const std::string& suffix, int detailType) {
   detail.pageType = detailType;
   detail.menuLevel = 2;
   detail.parentId = parent->tag;
-  services_.CreatePage(detail);
+  if (services_.CreatePage(detail) != 0) services_.ViewPageAdded();
 }
 
 int NewPageModel::AddPage(bool ok) {

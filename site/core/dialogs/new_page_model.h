@@ -23,6 +23,9 @@ class NewPageServices {
   virtual int CreatePage(const NewPageRequest& request);
   // The new special page's generator writes its first output.
   virtual void GenerateFirstOutput(int pageType);
+  // A view page was added under the new blog or photoblog: the settings
+  // tab's "Linked to" list shows it.
+  virtual void ViewPageAdded();
   // The sitemap menu file of the language, after pages were added.
   virtual void RewriteSitemapIni(const std::string& language);
   // The folder choices of the main window are filled anew.

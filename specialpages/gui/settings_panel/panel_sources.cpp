@@ -104,12 +104,14 @@ std::vector<std::pair<QString, QString>> PanelProtectedPages(int pageId) {
 
 }  // namespace
 
+std::vector<std::pair<QString, QString>> PanelDetailPages(int pageId) {
+  TWeb_Tree* tree = MainWebTree();
+  return PanelLinesAsItems(tree ? tree->ListDetailPages(pageId) : std::string("\r\n"), true);
+}
+
 std::vector<std::pair<QString, QString>> PanelSourceItems(std::string_view source, const PanelState& state) {
   const int pageId = state.Page().pageId;
-  if (source == kDetailPages) {
-    TWeb_Tree* tree = MainWebTree();
-    return PanelLinesAsItems(tree ? tree->ListDetailPages(pageId) : std::string("\r\n"), true);
-  }
+  if (source == kDetailPages) return PanelDetailPages(pageId);
   if (source == kFormThemes) {
     // The themes do not change while the program runs.
     static const std::string themes = ListFormThemes(ProgramFolder(), false);

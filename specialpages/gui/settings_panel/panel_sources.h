@@ -13,5 +13,7 @@ class PanelState;
 
 // (stored, shown) pairs.
 std::vector<std::pair<QString, QString>> PanelSourceItems(std::string_view source, const PanelState& state);
+// The "Linked to" items of the page with that W_ID: a blank, its views.
+std::vector<std::pair<QString, QString>> PanelDetailPages(int pageId);
 
 }  // namespace vlm::sp_panel

@@ -17,7 +17,9 @@
 #include "foundation/core/web/product_links.h"
 #include "generation/core/support/template_support_files.h"
 #include "shell/core/page_editor/palette_port.h"
+#include "site/core/ports/linked_views_refill.h"
 #include "site/core/ports/page_settings_written.h"
+#include "site/core/tree/web_tree.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
 #include "specialpages/gui/settings_panel/mail_editor_popup.h"
@@ -73,10 +75,12 @@ SettingsPanel::SettingsPanel(SettingsTabHost& host, QWidget* window, std::functi
   holder_->hide();
   BuildPages();
   SetPageSettingsWrittenHook([this](int pageId) { ReloadAfterWrite(pageId); });
+  SetLinkedViewsRefill([this] { RefillLinkedViews(); });
 }
 
 SettingsPanel::~SettingsPanel() {
   SetPageSettingsWrittenHook({});
+  SetLinkedViewsRefill({});
   if (lent_) host_.TakePage(lent_.data());
   delete holder_;
 }
@@ -420,6 +424,20 @@ void SettingsPanel::LinkListerFields(QComboBox* linked) {
     combo->setCurrentIndex(kept);
   }
   ApplyRules();
+}
+
+void SettingsPanel::RefillLinkedViews() {
+  const SettingsPage* shown = state_.Shown();
+  TWeb_Tree* tree = MainWebTree();
+  const PageTreeNode* selected = tree ? tree->View().Selected() : nullptr;
+  if (!shown || !selected) return;
+  QWidget* page = Page(PanelText(shown->objectName));
+  for (const SettingRow& row : shown->rows) {
+    if (row.source != kDetailPages || !RowApplies(row, state_.Page().pageType)) continue;
+    FillRowItems(page, row, PanelDetailPages(selected->tag));
+    if (auto* views = qobject_cast<QComboBox*>(RowControl(page, row))) views->setCurrentIndex(views->count() > 1 ? 1 : 0);
+    state_.MarkChanged();
+  }
 }
 
 }  // namespace vlm::sp_panel

@@ -68,6 +68,9 @@ class SettingsPanel : public QObject {
   void EditDataFieldsOfPage();
   void OpenOfflineMedia(QWidget* below);
   void LinkListerFields(QComboBox* linked);
+  // New Page added a view: "Linked to" lists the views of the page selected
+  // in the page tree and takes the first.
+  void RefillLinkedViews();
   // Another writer changed the page's block: the tab shows what it holds now.
   void ReloadAfterWrite(int pageId);
   void ApplyRules();

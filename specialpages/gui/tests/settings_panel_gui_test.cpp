@@ -16,7 +16,9 @@
 #include "foundation/testing/gui/modal_responder.h"
 #include "site/testing/settings_sandbox.h"
 #include "specialpages/gui/datafields/lister_data_dialog.h"
+#include "site/core/ports/linked_views_refill.h"
 #include "site/core/ports/page_settings_store.h"
+#include "site/core/tree/web_tree.h"
 #include "platform/testing/temp_folder.h"
 #include "specialpages/gui/settings_panel/offline_media_popup.h"
 #include "specialpages/gui/settings_panel/settings_panel.h"
@@ -232,6 +234,23 @@ TEST_F(SettingsPanelGuiTest, OfflineMediaAreRenamedOnlyInsideTheMediaFolder) {
   EXPECT_EQ(root.Read("web/innovaeditor/assets/b.jpg"), "picture");
   EXPECT_FALSE(root.Exists("web/innovaeditor/assets/a.jpg"));
   media->hide();
+}
+
+TEST_F(SettingsPanelGuiTest, AViewAddedByNewPageBecomesThePhotoblogsLinkedView) {
+  PageTree view;
+  TWeb_Tree tree{view, false};
+  PageTreeNode* menu = tree.AddChildNode(tree.AddLanguageNode("English"), "Main", tree_image::kMenu);
+  PageTreeNode* photos = tree.AddPageNode(menu, "Photos", false, false, false, true, 138, 80);
+  tree.AddChildNode(photos, "posts", tree_image::kEntry)->tag = 81;
+  view.Select(photos);
+  TWeb_Tree* before = SetMainWebTree(&tree);
+  Show(138, 80);
+  RefillLinkedViews();
+  EXPECT_EQ(Combo("cmb_linkedtoview_pblog")->currentText(), "posts");
+  EXPECT_TRUE(panel.State().Changed());
+  panel.SaveSettings();
+  EXPECT_NE(store.GetPageSettings(80).find("LINKEDTOVIEW=posts\r\n"), std::string::npos) << store.GetPageSettings(80);
+  SetMainWebTree(before);
 }
 
 }  // namespace
