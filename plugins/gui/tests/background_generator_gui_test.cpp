@@ -24,7 +24,9 @@
 #include "platform/testing/temp_folder.h"
 #include "plugins/gui/background/background_generator_port.h"
 #include "plugins/gui/embeds/bookmarks_dialog.h"
+#include "properties/gui/page/page_background_dialog.h"
 #include "properties/gui/panels/background_group.h"
+#include "properties/gui/presets/preset_bar.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -188,6 +190,40 @@ TEST(BackgroundGenerator, ABackgroundPanelGetsThePictureItMade) {
   panel.GeneratorButton->click();
   EXPECT_EQ(panel.BgImage->text(), "../extimages/div.png");
   setPrompter(before);
+  SetWebIni(openBefore);
+  props::SetBackgroundGenerator({});
+}
+
+TEST(BackgroundGenerator, APagesBackgroundTakesAPresetsGradientWithItsColourAndRepeat) {
+  testing::ModalResponder responder;
+  GeneratorHome home;
+  testing::TempFolder project;
+  TWebIni settings(project.path(), false, "Site");
+  TWebIni* openBefore = SetWebIni(&settings);
+  InstallBackgroundGenerator();
+
+  props::Tfrm_pageBackground dialog;
+  dialog.ImageUrlPrefix = "../";
+  dialog.BackgroundPageId = 12;
+  responder.Then([](QWidget* shown) {
+    auto* generator = qobject_cast<Tfrm_bggenerator*>(shown);
+    ASSERT_NE(generator, nullptr);
+    QComboBox* list = generator->presets->cmb_presets;
+    const int sky = list->findText("Sky header");
+    ASSERT_GE(sky, 1) << "the shipped presets are listed";
+    list->setCurrentIndex(sky);
+    emit list->activated(sky);
+    generator->btn_Ok->click();
+  });
+  dialog.group_background->GeneratorButton->click();
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(dialog.group_background->BgImage->text(), "../12_back.png");
+  EXPECT_EQ(dialog.group_background->BgColor->text(), "D6E2F0") << "the gradient's last colour (the end is none)";
+  EXPECT_EQ(dialog.group_background->bgRepeat->currentText(), "repeat-x") << "a top to bottom gradient repeats across";
+  const Picture strip = LoadPicture(project.path() + "images/12_back.png");
+  EXPECT_EQ(strip.width(), 1);
+  ASSERT_EQ(strip.height(), 120);
+  EXPECT_EQ(strip.pixel(0, 0), qRgba(0x1F, 0x4A, 0x78, 255));
   SetWebIni(openBefore);
   props::SetBackgroundGenerator({});
 }
