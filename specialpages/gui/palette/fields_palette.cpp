@@ -182,6 +182,13 @@ Tfrm_FieldsWeb::Tfrm_FieldsWeb(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::W
   request->addRow("Value", memo_value);
   request->addRow(chb_required);
   request->addRow("Size", ud_size);
+  cmb_calendar_language = Named(new QComboBox(panel_fieldsRequest), "cmb_calendar_language");
+  cmb_calendar_language->addItems({"English", "French", "German", "Bulgarian", "Czech", "Dutch", "Hebrew", "Hungarian",
+                                   "Italian", "Norwegian", "Polish", "Portuguese", "Russian", "Slovenian", "Spanish"});
+  cmb_calendar_format = Named(new QComboBox(panel_fieldsRequest), "cmb_calendar_format");
+  cmb_calendar_format->addItems({"mm/dd/yy", "yy-mm-dd", "d M, y", "d MM, y", "DD, d MM, yy"});
+  request->addRow("Language", cmb_calendar_language);
+  request->addRow("Format", cmb_calendar_format);
 
   QFormLayout* scale = panel("panel_scale_mysql");
   panel_scale_mysql = scale->parentWidget();
@@ -269,6 +276,11 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
     memo_value->setMaximumHeight(code == 234 || code == 244 || code == 245 ? 43 * 2 : 48);
     chb_required->setVisible(wholeForm && (code == 230 || code == 231 || code == 234 || code == 246));
     ud_size->setVisible(code == 232 || code == 252);
+    auto* rows = static_cast<QFormLayout*>(panel_fieldsRequest->layout());
+    for (QComboBox* calendar : {cmb_calendar_language, cmb_calendar_format}) {
+      rows->setRowVisible(calendar, code == 243);
+      calendar->setCurrentIndex(0);
+    }
     if (code == 244) memo_value->setPlainText("month(1-12)\nday(1-31)\nyear(1900-2020)");
     if (code == 243) memo_value->setPlainText("TODAY");
     if (code == 245) memo_value->setPlainText("hour(0-23)\nminute(00-59)\nsecond(00-59)");
@@ -303,6 +315,8 @@ PaletteOptions Tfrm_FieldsWeb::Options() const {
   o.listSize = ud_size->value();
   o.counterMode = cmb_counter->currentIndex() + 1;
   o.firstItem = ed_firstItem->text().toStdString();
+  o.calendarLanguage = cmb_calendar_language->currentText().toStdString();
+  o.calendarFormat = cmb_calendar_format->currentText().toStdString();
   o.imagePanel = !panel_scale_mysql->isHidden();
   o.scaleMethod = cmb_scale_method->currentIndex();
   o.scaleOnClick = cmb_scale_onclick->currentIndex();

@@ -51,6 +51,7 @@ class Tfrm_FieldsWeb : public QWidget {
   QComboBox *cmb_scale_onclick, *cmb_scale_method;  // the image panel: what a click shows, how pictures are sized
   QLineEdit* ed_scale_size;
   QPlainTextEdit* memo_value;
+  QComboBox *cmb_calendar_language, *cmb_calendar_format;  // a date picker's language and date format
   QCheckBox* chb_required;
 
  private:

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,14 @@ TEST(FormsWidgetGui, ARequestFormFromTheWidgetsMenuMailsItsPostedValues) {
       ASSERT_GE(agree, 0);
       palette->lb_fields->setCurrentRow(agree);
       emit palette->lb_fields->itemDoubleClicked(palette->lb_fields->item(agree));
+      int day = -1;
+      for (size_t i = 0; i < palette->Items().size(); ++i)
+        if (palette->Items()[i].code == 243) day = static_cast<int>(i);
+      ASSERT_GE(day, 0);
+      palette->lb_fields->setCurrentRow(day);
+      ASSERT_TRUE(palette->cmb_calendar_format->isVisibleTo(palette)) << "a date picker offers its format";
+      palette->cmb_calendar_format->setCurrentText("yy-mm-dd");
+      emit palette->lb_fields->itemDoubleClicked(palette->lb_fields->item(day));
       dialog->ed_requestEmail->setText("owner@example.com");
       dialog->ed_formId->setText("9contact");
       dialog->btn_Ok->click();
@@ -92,6 +101,7 @@ TEST(FormsWidgetGui, ARequestFormFromTheWidgetsMenuMailsItsPostedValues) {
   EXPECT_TRUE(Contains(html, "action=\"" + script + "\"")) << html;
   EXPECT_FALSE(Contains(html, "FORM_BODY"));
   EXPECT_TRUE(Contains(html, "name=\"agree\"")) << "the check box taken from the palette";
+  EXPECT_TRUE(Contains(html, "dateFormat:'yy-mm-dd'")) << "the date picker in the format chosen in the palette";
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + "index.html'");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
   ASSERT_TRUE(std::filesystem::exists(web + script));
