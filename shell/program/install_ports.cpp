@@ -6,6 +6,7 @@
 #include "commands/core/links/tooltip_scripts.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
+#include "commands/gui/lists/list_styles_dialog.h"
 #include "commands/gui/mobile/mobile_pages_style.h"
 #include "commands/gui/mobile/mobile_page_dialog.h"
 #include "commands/gui/pagedialogs/advanced_page_settings_dialog.h"
@@ -172,6 +173,16 @@ class ProgramRibbonServices : public TemplateEditingRibbonServices {
   SpecialSettingsTab specialSettings_;
 };
 
+// The template editing's style dialogs and the command layer's list styles.
+class ProgramStyleManagers : public TemplateStyleManagers {
+ public:
+  explicit ProgramStyleManagers(QWidget* window) : TemplateStyleManagers(window), window_(window) {}
+  bool ShowListStyles(TWebIni& settings) override { return ShowListStylesDialog(settings, window_); }
+
+ private:
+  QWidget* window_;
+};
+
 }  // namespace
 
 struct WindowPorts::Installed {
@@ -195,7 +206,7 @@ struct WindowPorts::Installed {
   EditorBuildServices buildServices;
   PublishingUi publishingUi;
   ProgramRibbonServices ribbonServices;
-  TemplateStyleManagers styleManagers;
+  ProgramStyleManagers styleManagers;
   ScopedPort<MainWindowPort> windowSlot{setMainWindowPort, windowPort};
   ScopedPort<PageViewPort> pageViewSlot{setPageViewPort, pageView};
   ScopedPort<ProjectTreePort> treeSlot{setProjectTree, tree};

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "commands/core/links/tooltip_scripts.h"
+#include "commands/core/lists/list_style_levels.h"
 #include "content/core/params/style_params_css.h"
 #include "content/core/styles/style_numbering.h"
 #include "foundation/core/text/search/extract.h"
@@ -16,7 +17,6 @@ namespace vlm {
 namespace {
 
 constexpr int kPictureListType = 1;
-constexpr int kEditedLevels = 4;
 constexpr const char* kCrLf = "\r\n";
 
 // The logical screen width of a GIF file; 0 when it is none.
@@ -58,7 +58,7 @@ std::string ListStyleCss(const richdoc::ListStyle& style, int styleIndex, const 
   const std::string n = std::to_string(styleIndex);
   const std::string baseType = ListLevelTypeCss(style.levels[0].listType);
   bool pictureSeen = false;
-  const int levels = std::min(kEditedLevels, static_cast<int>(style.levels.size()));
+  const int levels = std::min(kEditedListLevels, static_cast<int>(style.levels.size()));
   for (int l = 0; l < levels; ++l) {
     const richdoc::ListLevel& level = style.levels[static_cast<size_t>(l)];
     const bool picture = level.listType == kPictureListType;
@@ -66,8 +66,9 @@ std::string ListStyleCss(const richdoc::ListStyle& style, int styleIndex, const 
     if (ownType == baseType) ownType.clear();
     if (pictureSeen && !picture) ownType += "list-style-image:none;";
     pictureSeen = pictureSeen || picture;
-    // The markers stand inside the box: the level keeps no outside position.
-    const std::string position = l == 0 ? "list-style-position:inside;" : "";
+    // The whole list takes the first level's marker position.
+    const std::string position =
+        l != 0 ? "" : ListLevelOutside(style, 0) ? "list-style-position:outside;" : "list-style-position:inside;";
     std::string declarations = StyleParamsToCss(LevelParams(style, l));
     std::string itemCss;
     std::string boxCss;

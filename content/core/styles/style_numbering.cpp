@@ -212,6 +212,12 @@ void LoadListStyles(const std::string& fileName, StyleSheet& sheet) {
   AddPresetListStyle(sheet, {kListNone, kListLowerAlpha, kListDecimal, kListBullet}, 10, 0, 5, 20, "");
 }
 
+void SaveListStyles(const std::string& fileName, const StyleSheet& sheet) {
+  StyleSheet stored;
+  stored.listStyles = sheet.listStyles;
+  SaveSection(fileName, "VLM", stored);
+}
+
 void SaveTextStylesToIni(const StyleSheet& sheet, const StyleSheet& textStyles, const std::string& fileName,
                          const std::string& section, int first, int last) {
   StyleSheet stored;

@@ -58,6 +58,8 @@ CustomStyleNames LoadCustomStyles(const std::string& fileName, const std::string
 
 // The list styles of "lists.ini" (section VLM), or the five built-in ones.
 void LoadListStyles(const std::string& fileName, richdoc::StyleSheet& sheet);
+// Writes the sheet's list styles as the file's section VLM. Throws FileError.
+void SaveListStyles(const std::string& fileName, const richdoc::StyleSheet& sheet);
 
 // Writes Section of FileName with the paragraph styles of Sheet (the first
 // 30 when First is 0, else those from 30 on) and text styles First–Last of

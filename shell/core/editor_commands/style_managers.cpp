@@ -44,6 +44,11 @@ bool StyleManagerDialogs::ShowParagraphStyles(TWebIni&) {
   return false;
 }
 
+bool StyleManagerDialogs::ShowListStyles(TWebIni&) {
+  SayNotInThisVersion("List Styles");
+  return false;
+}
+
 bool StyleManagerDialogs::ShowTooltipStyles(TWebIni&) {
   SayNotInThisVersion("Tooltip Styles");
   return false;
@@ -65,6 +70,11 @@ bool ManageTextStyles(TWebIni& settings) {
 bool ManageParaStyles(TWebIni& settings) {
   PostPageBeforeManager();
   return AfterManager(settings, styleManagerDialogs().ShowParagraphStyles(settings));
+}
+
+bool ManageListStyles(TWebIni& settings) {
+  PostPageBeforeManager();
+  return AfterManager(settings, styleManagerDialogs().ShowListStyles(settings));
 }
 
 bool ManageTooltipStyles(TWebIni& settings) {

@@ -222,6 +222,7 @@ void PageEditorHost::AddRibbonCommands() {
     };
     toolbar_->AddStyleManagers({manager("act_fontstyles", "Font Styles", &ManageTextStyles),
                                 manager("act_parastyles", "Paragraph Styles", &ManageParaStyles),
+                                manager("act_liststyles", "List Styles", &ManageListStyles),
                                 manager("act_tooltipstyles", "Tooltip Styles", &ManageTooltipStyles)});
     view_->SetKeyDownHook([this](QKeyEvent& event) { return toolbar_ && toolbar_->KeyDown(event); });
   }

@@ -1,13 +1,17 @@
 // The style dialogs in the running program on the sample: Font Styles from
 // the style menu, a group opened by its edit link in the preview, a colour
 // set and OK; the project's style file holds it, and a build gives the
-// site's style sheet the colour (pages tidy -e clean).
+// site's style sheet the colour (pages tidy -e clean). List Styles adds a
+// style that the Lists menu then offers for the page's text.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 
@@ -16,11 +20,16 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/name_prompts.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/command_output.h"
 #include "properties/core/preview_frame/preview_commands.h"
+#include "commands/gui/lists/list_styles_dialog.h"
+#include "editor/core/edit/editor_core.h"
+#include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/font_group.h"
 #include "properties/gui/preview_frame/preview_dialog_frame.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -38,13 +47,11 @@ std::string AllStyleSheetsUnder(const std::string& folder) {
   return sheets;
 }
 
-// Runs the program on a staged copy of the sample, opens the style dialog of
-// Action from the style menu, lets Edit work on it and builds the site with
-// vlm-build; answers every style sheet of the built site.
-std::string EditStylesAndBuild(const char* action, const std::function<void(props::PreviewDialogFrame&)>& edit) {
-  testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
-  const std::string project = program.App() + "data/demo/";
+// Runs the program on Program's copy of the sample with its index page shown,
+// opens the style dialog of Action from the style menu, lets Edit work on it
+// and presses OK; then Afterwards, with the window still open.
+void RunStyleDialog(const testing::StagedProgram& program, const char* action,
+                    const std::function<void(QWidget&)>& edit, const std::function<void(MainWindow&)>& afterwards) {
   ProgramOptions options;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
@@ -53,19 +60,34 @@ std::string EditStylesAndBuild(const char* action, const std::function<void(prop
     QApplication::processEvents();
     testing::ModalResponder responder;
     responder.Then([&](QWidget* shown) {
-      auto* dialog = qobject_cast<props::PreviewDialogFrame*>(shown);
-      ASSERT_NE(dialog, nullptr) << shown->objectName().toStdString();
-      edit(*dialog);
-      dialog->findChild<QPushButton*>("btn_Ok")->click();
+      edit(*shown);
+      shown->findChild<QPushButton*>("btn_Ok")->click();
     });
     QAction* open = window.findChild<QAction*>(action);
     EXPECT_NE(open, nullptr) << action;
     if (open) open->trigger();
     EXPECT_TRUE(responder.Done());
     EXPECT_TRUE(responder.unanswered.empty());
+    afterwards(window);
     window.close();
   };
   EXPECT_EQ(RunVellomar(options), 0);
+}
+
+// The style dialog of Action on a staged copy of the sample, then a build
+// with vlm-build; answers every style sheet of the built site.
+std::string EditStylesAndBuild(const char* action, const std::function<void(props::PreviewDialogFrame&)>& edit) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  RunStyleDialog(
+      program, action,
+      [&](QWidget& shown) {
+        auto* dialog = qobject_cast<props::PreviewDialogFrame*>(&shown);
+        ASSERT_NE(dialog, nullptr) << shown.objectName().toStdString();
+        edit(*dialog);
+      },
+      [](MainWindow&) {});
 
   EXPECT_TRUE(Contains(LoadTextFile(project + "template_user/styles.ini"), "[RIDO2000]"));
   const std::string build = "VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' 2>&1";
@@ -102,6 +124,58 @@ TEST(StyleDialogsGui, HeadingColourOfH1ReachesTheBuiltSite) {
     EXPECT_TRUE(Contains(LoadTextFile(dialog.PreviewFile()), "Editing Style: "));
   });
   EXPECT_TRUE(Contains(sheets, "#654321"));
+}
+
+TEST(StyleDialogsGui, AnAddedListStyleFormatsThePageAndReachesTheBuiltSite) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  RunStyleDialog(
+      program, "act_liststyles",
+      [](QWidget& shown) {
+        auto* dialog = qobject_cast<ListStylesDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr) << shown.objectName().toStdString();
+        EXPECT_EQ(dialog->windowTitle(), "List styles");
+        EXPECT_TRUE(Contains(LoadTextFile(dialog->PreviewFile()), "add new style"));
+        testing::ScriptedNamePrompter names({testing::NameAnswer("Check")});
+        EXPECT_FALSE(dialog->BeforeBrowse(props::PreviewCommandLink("?addstyle")));
+        ASSERT_TRUE(dialog->Editing()) << "the new style is edited at once";
+        EXPECT_TRUE(Contains(LoadTextFile(dialog->PreviewFile()), "Editing Style: Check"));
+        // Level 1: square markers outside, on a coloured ground.
+        dialog->cmb_type[0]->setCurrentText("Square");
+        dialog->cmb_position[0]->setCurrentIndex(1);
+        SetColorEdit(dialog->group_ulbg->BgColor, HtmlToColor("ffeecc"), true);
+        emit dialog->cmb_type[0]->activated(dialog->cmb_type[0]->currentIndex());
+        EXPECT_TRUE(Contains(LoadTextFile(dialog->PreviewFile()), ".ul_5_0{")) << "the preview shows the style";
+      },
+      [](MainWindow& window) {
+        // The Lists menu offers the new style; the page's text takes it.
+        auto* lists = window.findChild<QToolButton*>("tb_lists");
+        ASSERT_NE(lists, nullptr);
+        QAction* check = nullptr;
+        for (QAction* entry : lists->menu()->actions())
+          if (entry->text() == "Check") check = entry;
+        ASSERT_NE(check, nullptr) << "the Lists menu was rebuilt";
+        EXPECT_EQ(check->data().toInt(), 5);
+        MainPageEditor()->Editor().SelectAll();
+        check->trigger();
+        window.Action("actBuild")->trigger();
+        QApplication::processEvents();
+      });
+
+  const std::string lists = LoadTextFile(project + "lists.ini");
+  EXPECT_TRUE(Contains(lists, "ListsCount=6")) << lists.substr(0, 300);
+  const std::string index = LoadTextFile(project + "web/index.html");
+  EXPECT_TRUE(Contains(index, "class=\"ul_5_0\"")) << index;
+  const std::string sheets = AllStyleSheetsUnder(project + "web/");
+  const size_t rule = sheets.find(".ul_5_0{");
+  ASSERT_NE(rule, std::string::npos) << sheets;
+  const std::string level1 = sheets.substr(rule, sheets.find('}', rule) + 1 - rule);
+  for (const char* part : {"#ffeecc", "margin-left:5px;padding: 0 0 0 5px;", "list-style-position:outside;",
+                           "list-style-type:square;}"})
+    EXPECT_TRUE(Contains(level1, part)) << part << " in " << level1;
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + project + "web/index.html\"");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 }
 
 }  // namespace
