@@ -194,9 +194,9 @@ void Tfrm_minieditor::AddToolButtons() {
 
   QToolButton* widgets = place(ToolButton("tb_widgets", "Widgets", "Widgets"));
   auto* widgetMenu = new QMenu(widgets);
-  AddWidgetEntries(*widgetMenu, [this]() -> editor::IEditor* {
-    return mini_richview->isEnabled() ? editor_.get() : nullptr;
-  });
+  AddWidgetEntries(
+      *widgetMenu, [this]() -> editor::IEditor* { return mini_richview->isEnabled() ? editor_.get() : nullptr; },
+      [this] { return EditableAreaHost || LayerContentHost; });
   widgets->setMenu(widgetMenu);
   widgets->setPopupMode(QToolButton::InstantPopup);
   run(place(ToolButton("tb_htmlcode", "HTML", "HTML Code")), [this] { InsertPlugin(*editor_, "htmlcode"); });

@@ -46,6 +46,7 @@ class Tfrm_minieditor : public QWidget {
   QWidget* panel_tools;                   // enabled by the first mouse press
   bool LoginFormHost = false;
   bool EditableAreaHost = false;
+  bool LayerContentHost = false;  // edits a randomizer entry or a hidden layer
   bool MobileHost = false;
 
  private:

@@ -142,5 +142,25 @@ TEST(MiniEditorGui, AHostEmbedsItsPanelAndItsCommandsEachMakeOneUndoStep) {
   setEditorCommandPort(nullptr);
 }
 
+// The widgets of a randomizer entry, a hidden layer or an editable area
+// offer no randomizer and no hidden layer: they cannot hold one another.
+TEST(MiniEditorGui, LayerContentOffersNoNestedLayers) {
+  testing::GuiApplication();
+  for (const bool layerHost : {false, true}) {
+    Tfrm_minieditor form(nullptr);
+    form.LayerContentHost = layerHost;
+    auto* widgets = form.panel_minieditor->findChild<QToolButton*>("tb_widgets");
+    ASSERT_NE(widgets, nullptr);
+    ASSERT_NE(widgets->menu(), nullptr);
+    emit widgets->menu()->aboutToShow();
+    for (const char* name : {"actWidget_randomizer", "actWidget_hiddendiv"}) {
+      QAction* entry = widgets->menu()->findChild<QAction*>(name);
+      ASSERT_NE(entry, nullptr) << name;
+      EXPECT_EQ(entry->isEnabled(), !layerHost) << name;
+    }
+    EXPECT_TRUE(widgets->menu()->findChild<QAction*>("actWidget_sitemap")->isEnabled());
+  }
+}
+
 }  // namespace
 }  // namespace vlm

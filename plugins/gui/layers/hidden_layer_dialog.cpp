@@ -79,6 +79,7 @@ Tfrm_HiddenDiv::Tfrm_HiddenDiv(const std::string& templates, ContentPage page, c
       cssTemplate_(GetTextSection(templates, "CSSJQUERY", true)),
       page_(std::move(page)) {
   setObjectName("frm_HiddenDiv");
+  mini_->LayerContentHost = true;
   setWindowTitle("Hidden <DIV>");
   QWidget* p = panelMain;
   tabs_main = Named(new QTabWidget(p), "tabs_main");

@@ -37,6 +37,7 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
       identifier_(std::move(identifier)),
       page_(std::move(page)) {
   setObjectName("frm_randomizer");
+  mini_->LayerContentHost = true;
   setWindowTitle("Randomizer");
   setMinimumWidth(570);
   QWidget* p = panelMain;

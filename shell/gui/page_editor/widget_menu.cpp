@@ -30,7 +30,7 @@ bool OnWholeFormPage() {
 
 }  // namespace
 
-void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
+void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target, std::function<bool()> noLayers) {
   static constexpr std::pair<const char*, const char*> kWidgets[] = {
       {"sitemap", "Sitemap"},         {"dropdown", "Drop-Down Menu"},   {"inlineframe", "Inline Frame"},
       {"marquee", "Marquee"},         {"htmlcode", "HTML Code"},        {"pollhtml", "Poll"},
@@ -48,9 +48,12 @@ void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target) {
     });
   }
   // Pages that are a form as a whole take no form widget.
-  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, noLayers] {
     if (QAction* forms = menu.findChild<QAction*>("actWidget_forms"))
       forms->setEnabled(!OnWholeFormPage());
+    const bool layers = !noLayers();
+    for (const char* name : {"actWidget_randomizer", "actWidget_hiddendiv"})
+      if (QAction* entry = menu.findChild<QAction*>(name)) entry->setEnabled(layers);
   });
   // The program's own objects among the widgets, each through its insert
   // command; the ones whose commands come later say so.

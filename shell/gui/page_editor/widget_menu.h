@@ -16,7 +16,11 @@ class MainWindow;
 void InstallWidgetMenu(MainWindow& window);
 
 // One entry per widget kind; each inserts into the editor Target answers
-// (none: nothing), while a project is open.
-void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target);
+// (none: nothing), while a project is open. While NoLayers answers true (an
+// editable area, or the content of a randomizer or hidden layer being
+// edited) the menu offers no randomizer and no hidden layer: they cannot
+// hold one another.
+void AddWidgetEntries(QMenu& menu, std::function<editor::IEditor*()> target,
+                      std::function<bool()> noLayers = [] { return false; });
 
 }  // namespace vlm
