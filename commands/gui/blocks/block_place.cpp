@@ -5,6 +5,7 @@
 #include "foundation/core/files/writing/copy_if_changed.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "editor/gui/view/page_editor_view.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -99,6 +100,11 @@ std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, e
   editorCommandPort().EditBlockProperties(editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
   view.CaretMoved();
   return table;
+}
+
+std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,
+                                                   const std::string& presetParams) {
+  return InsertBlockAtCaret(host.Editor(), host.View(), kind, count, shift, presetParams);
 }
 
 }  // namespace vlm

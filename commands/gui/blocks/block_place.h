@@ -10,6 +10,7 @@
 
 namespace vlm {
 
+class PageEditorHost;
 namespace editor {
 class EditorCore;
 class PageEditorView;
@@ -25,6 +26,9 @@ std::string BlockKindText(BlockKind kind);
 // it was not inserted.
 std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, editor::PageEditorView& view,
                                                    BlockKind kind, int count, bool shift,
+                                                   const std::string& presetParams = {});
+// The same at the main page editor's caret.
+std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,
                                                    const std::string& presetParams = {});
 
 }  // namespace vlm

@@ -42,7 +42,7 @@ void OpenBlockPicker(QToolButton* opener, const BlockButton& button) {
     const bool byRows = kind == BlockKind::List || kind == BlockKind::VTabs;
     // An accordion pairs each chosen column with its title column.
     const int count = kind == BlockKind::Accordion ? 2 * cols : byRows ? rows : cols;
-    InsertBlockAtCaret(host->Editor(), host->View(), kind, count, shift);
+    InsertBlockAtCaret(*host, kind, count, shift);
   });
   picker->Open();
 }

@@ -14,7 +14,7 @@ void EditorCommands::InsertTemplateField(editor::IEditor& editor, const std::str
     // The box is sized from the page editor that shows the page.
     PageEditorHost* host = MainPageEditor();
     if (!host || &host->Editor() != &editor) return;
-    const std::optional<editor::Position> box = InsertBlockAtCaret(host->Editor(), host->View(), BlockKind::Div, 1, false);
+    const std::optional<editor::Position> box = InsertBlockAtCaret(*host, BlockKind::Div, 1, false);
     if (!box) return;
     editor::DocPath firstCell = box->path;
     firstCell.push_back({box->item, 0, 0});
