@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ".rank{color:#ffffff;}.rank b{}.rank i{color:#cc0066;}", nullptr}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return info.param.name; });
 
+// The written sheet is the next build's source: a form's rule for the inputs
+// inside it is not taken for the template's rule for every input, so a
+// second build writes the same sheet.
+TEST_F(RuntimeStylesTest, InputsInsideAFormAreNotTheTemplatesInputRule) {
+  Write("template/textstyles.css", ".pagebg{background:#fff;}\r\nul.fform .input1{box-sizing:border-box;width:100%}\r\n");
+  WriteRuntimeStyles(Settings());
+  const std::string first = Written();
+  EXPECT_FALSE(Has(first, ".input1{vertical-align:middle;")) << first;
+  WriteRuntimeStyles(Settings());
+  EXPECT_EQ(Written(), first);
+}
+
 TEST_F(RuntimeStylesTest, AnUnchangedResultKeepsTheFile) {
   WriteRuntimeStyles(Settings());
   const std::string file = project + "template/textstyles.css";

@@ -39,6 +39,19 @@ std::string RuntimeRuleOf(const std::string& css, const std::string& selector) {
   return ExtractBetweenWithMarkersCS(css, selector, "}", true);
 }
 
+// RuntimeRuleOf for a rule whose selector is Selector alone: at the start of
+// the text, of a line or after another rule, not the end of a longer one
+// ("ul.fform .input1{" is no rule for every input).
+std::string OwnRuleOf(const std::string& css, const std::string& selector) {
+  for (size_t at = css.find(selector); at != std::string::npos; at = css.find(selector, at + 1)) {
+    size_t before = at;
+    while (before > 0 && (css[before - 1] == ' ' || css[before - 1] == '\t')) --before;
+    if (before == 0 || css[before - 1] == '\n' || css[before - 1] == '\r' || css[before - 1] == '}')
+      return RuntimeRuleOf(css.substr(at), selector);
+  }
+  return {};
+}
+
 // The first declaration Name (any case) up to its ";", or "".
 std::string DeclarationOf(const std::string& rule, const std::string& name) {
   return ExtractBetweenWithMarkers(rule, name, ";", true);
@@ -118,7 +131,7 @@ class RuntimeStylesWriter {
   void CopyTemplateRules() {
     const std::string source = ReplaceAll(source_, ".input1 {", ".input1{");
     for (const char* selector : {".input1{", ".input1[type=button],.input1[type=submit]{"})
-      if (Contains(source, selector)) runtime_ += RuntimeRuleOf(source, selector) + kCrLf;
+      if (const std::string rule = OwnRuleOf(source, selector); !rule.empty()) runtime_ += rule + kCrLf;
     for (const char* selector : {"span.topicheader", "span.newsheader", "span.submenuseader"})
       runtime_ += RuntimeRuleOf(source, selector) + kCrLf;
     if (Contains(source, ".pageheader")) runtime_ += RuntimeRuleOf(source, ".pageheader") + kCrLf;
