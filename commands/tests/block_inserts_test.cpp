@@ -118,5 +118,18 @@ TEST(BlockInserts, InsertingTakesTheSelectionAndUndoesAtOnce) {
   EXPECT_EQ(page.Bytes(), page.stored);
 }
 
+TEST(BlockInserts, DivPresetGivesItsColumnsAndCarriesItsSettings) {
+  const std::pair<const char*, int> cases[] = {
+      {"&col_count=3&float=0&", 3}, {"col_count=2&", 2}, {"&div_width=100%&", 1}, {"&col_count=x&", 1},
+      {"&col_count=0&", 1},
+  };
+  for (const auto& [params, columns] : cases) EXPECT_EQ(DivPresetColumns(params), columns) << params;
+  const richdoc::Item box =
+      MakeDivPresetBlock("&bg_color=FFEEDD&col_count=2", {.editorWidth = 640}, std::make_shared<richdoc::StyleSheet>());
+  EXPECT_EQ(box.table->colCount(), 2);
+  EXPECT_TRUE(box.tag.starts_with("%type=div&bg_color=FFEEDD&col_count=2&")) << box.tag;
+  EXPECT_EQ(box.table->containerType, 1);
+}
+
 }  // namespace
 }  // namespace vlm

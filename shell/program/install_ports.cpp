@@ -15,6 +15,7 @@
 #include "commands/gui/replace/site_replace_dialog.h"
 #include "commands/gui/search/site_search_window.h"
 #include "commands/gui/blocks/block_ribbon.h"
+#include "commands/gui/blocks/preset_menus.h"
 #include "commands/gui/images/images_ribbon.h"
 #include "commands/gui/images/images_wizard_dialog.h"
 #include "commands/gui/pagefiles/page_files_ribbon.h"
@@ -31,6 +32,7 @@
 #include "plugins/core/install/plugin_ports.h"
 #include "plugins/gui/background/background_generator_port.h"
 #include "plugins/gui/notes/project_notes_window.h"
+#include "plugins/gui/widgets/html_code_menu.h"
 #include "plugins/gui/widgets/widget_editors.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
 #include "properties/gui/page/page_background_dialog.h"
@@ -234,6 +236,8 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   InstallImagesRibbon(window);
   InstallPageFilesRibbon(window);
   InstallBlockButtons(window);
+  InstallPresetMenus(window);
+  InstallHtmlCodeMenu(window);
   window.SetCommandHandler("actBrokenLinks", [&window] {
     if (AppState() != kProjectBound) return;
     PostIfEditing(dm().tabWeb);

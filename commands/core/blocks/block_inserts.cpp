@@ -300,6 +300,20 @@ richdoc::Item MakeDivBlock(int columns, bool overflowVisible, const BlockPlace& 
   return item;
 }
 
+int DivPresetColumns(std::string_view presetParams) {
+  return std::max(1, ParseInt(ExtractBetween("&" + std::string(presetParams), "&col_count=", "&"), 1));
+}
+
+richdoc::Item MakeDivPresetBlock(const std::string& presetParams, const BlockPlace& place,
+                                 const richdoc::SharedStyleSheet& styles) {
+  richdoc::Item item = MakeDivBlock(DivPresetColumns(presetParams), true, place, false, presetParams, styles);
+  std::string params = "%type=div&" + (presetParams.starts_with('&') ? presetParams.substr(1) : presetParams);
+  if (!params.ends_with('&')) params += '&';
+  item.tag = richdoc::ParamsToItemTag(params);
+  richdoc::ApplyTableTag(*item.table, item.tag, nullptr);
+  return item;
+}
+
 std::optional<editor::Position> InsertBlockTable(editor::IEditor& editor, richdoc::Item block) {
   editor::UndoGroupGuard group(editor, "insert block");
   const richdoc::Document moved = editor.HasSelection() ? editor.CutSelection() : richdoc::Document();

@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "document/core/document.h"
 #include "editor/core/api/position.h"
@@ -46,6 +47,14 @@ richdoc::Item MakeVTabsBlock(int tabs, const BlockPlace& place, const richdoc::S
 // when presetSizes, else shared out of the place's width.
 richdoc::Item MakeDivBlock(int columns, bool overflowVisible, const BlockPlace& place, bool presetSizes,
                            const std::string& presetParams, const richdoc::SharedStyleSheet& styles);
+
+// A div preset's column count: the number after "col_count=", 1 when there
+// is none.
+int DivPresetColumns(std::string_view presetParams);
+// A div box of the preset's columns, shared out of the place's width, that
+// carries the preset's settings as its parameters.
+richdoc::Item MakeDivPresetBlock(const std::string& presetParams, const BlockPlace& place,
+                                 const richdoc::SharedStyleSheet& styles);
 
 // Inserts the block at the caret in one undo step; a selection moves into
 // its first cell, which ends selected. Answers where the block stands.

@@ -67,8 +67,11 @@ std::string WidgetPictureFile(const std::string& programFolder, const std::strin
 
 bool InsertPlugin(editor::IEditor& editor, const std::string& kind, bool flag) {
   if (editor.readOnly()) return false;
-  const std::string tag = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(kind, "", flag)));
-  if (tag.empty()) return false;
+  return InsertPluginTag(editor, Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(kind, "", flag))));
+}
+
+bool InsertPluginTag(editor::IEditor& editor, const std::string& tag) {
+  if (tag.empty() || editor.readOnly()) return false;
   richdoc::Item picture = richdoc::PictureItem(PluginPlaceholderName(tag));
   picture.tag = tag;
   picture.graphic = PlaceholderPicture(picture.text);

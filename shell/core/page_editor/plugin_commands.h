@@ -20,6 +20,8 @@ PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std
 // Asks for a new widget of Kind and inserts its placeholder picture with the
 // returned tag; true when something was inserted.
 bool InsertPlugin(editor::IEditor& editor, const std::string& kind, bool flag = false);
+// Inserts the placeholder picture of a widget made elsewhere (from a preset).
+bool InsertPluginTag(editor::IEditor& editor, const std::string& tag);
 
 // True when the item at the caret is a widget's placeholder.
 bool CaretHoldsPlugin(const editor::IEditor& editor);
