@@ -71,5 +71,42 @@ TEST(PagePackage, ResourcesTravelBesideTheDocumentAndComeBackByPlainNamesOnly) {
   EXPECT_EQ(LoadBinaryFile(other + "images/bike.png"), "bike");
 }
 
+TEST(PagePackage, PlayListsSlideshowsAndCellBackgroundsTravelToo) {
+  testing::TempFolder root;
+  const std::string project = root.path() + "project/";
+  for (const char* file : {"web/extdocs/player.swf", "web/documents/mp3/song one.mp3", "web/extimages/slide.jpg",
+                           "web/extimages/cell.png"})
+    WritePackageFixture(project + file, file);
+  richdoc::Document page;
+  richdoc::Item player(richdoc::ItemKind::Picture);
+  player.text = "player.gif";
+  player.tag = "%FLASH&src=player.swf&mp3List=song%20one.mp3,..%2Fsecret.mp3&";
+  page.Append(player);
+  richdoc::Item slideshow(richdoc::ItemKind::Picture);
+  slideshow.text = "show.jpg";
+  slideshow.tag = "x&SLIDEIMAGES=%253Cimg%2520src%253D%2522..%252Fextimages%252Fslide.jpg%2522%253E&";
+  page.Append(slideshow);
+  richdoc::Item table = richdoc::TableItem(1, 1, page.styles());
+  table.table->cell(0, 0).backgroundImageFileName = "cell.png";
+  page.Append(std::move(table));
+
+  const PackageResources resources = CollectPackageResources(page);
+  EXPECT_EQ(resources.media, std::vector<std::string>{"player.swf"});
+  EXPECT_EQ(resources.songs, std::vector<std::string>{"song one.mp3"}) << "a song leading elsewhere is left out";
+  EXPECT_EQ(resources.extimages, (std::vector<std::string>{"slide.jpg", "cell.png"}));
+
+  const std::string folder = root.path() + "export/";
+  WritePagePackage({"<vdoc/>", "", "", ""}, resources, folder, "page.rvf", project);
+  EXPECT_EQ(LoadBinaryFile(folder + "extdocs/song one.mp3"), "web/documents/mp3/song one.mp3");
+  EXPECT_EQ(LoadBinaryFile(folder + "extdocs/player.swf"), "web/extdocs/player.swf");
+
+  const std::string other = root.path() + "other/";
+  CopyPackageResources(PackageResourceCopies(folder + "page.rvf", resources, other), false);
+  EXPECT_EQ(LoadBinaryFile(other + "web/extdocs/player.swf"), "web/extdocs/player.swf");
+  EXPECT_EQ(LoadBinaryFile(other + "web/documents/mp3/song one.mp3"), "web/documents/mp3/song one.mp3");
+  EXPECT_EQ(LoadBinaryFile(other + "web/extimages/slide.jpg"), "web/extimages/slide.jpg");
+  EXPECT_EQ(LoadBinaryFile(other + "web/extimages/cell.png"), "web/extimages/cell.png");
+}
+
 }  // namespace
 }  // namespace vlm

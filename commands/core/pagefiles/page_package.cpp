@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/core/resources.h"
 #include "document/core/vdoc.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
@@ -54,11 +55,26 @@ void CopyIntoPackage(const std::vector<std::string>& names, const std::string& f
 
 PackageResources CollectPackageResources(const richdoc::Document& document) {
   PackageResources resources;
+  for (const richdoc::Resource& resource : richdoc::CollectResources(document)) {
+    switch (resource.kind) {
+      case richdoc::ResourceKind::Picture:
+        AddPackageName(resources.images, resource.name);
+        break;
+      case richdoc::ResourceKind::MediaSource:
+        AddPackageName(resources.media, resource.name);
+        break;
+      case richdoc::ResourceKind::Song:
+        AddPackageName(resources.songs, resource.name);
+        break;
+      case richdoc::ResourceKind::PlayerSkin:
+        break;  // skins come with the program
+      default:
+        AddPackageName(resources.extimages, resource.name);
+    }
+  }
+  // A tag may link more than one site picture.
   document.Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
-    const std::string tag = UrlDecode(item.tag);
-    if (item.kind == richdoc::ItemKind::Picture) AddPackageName(resources.images, ToSlashPath(GetField(item.text, 1)));
-    if (item.table) AddPackageName(resources.extimages, ExtractBetween(tag, "&background=", "&"));
-    AddExtimagesLinks(resources.extimages, tag);
+    AddExtimagesLinks(resources.extimages, UrlDecode(item.tag));
   });
   return resources;
 }
@@ -73,7 +89,8 @@ void WritePagePackage(const PagePackage& package, const PackageResources& resour
   WriteCompanion(file + ".ini", package.settings);
   CopyIntoPackage(resources.images, projectFolder + "images/", folder + "images/");
   CopyIntoPackage(resources.extimages, projectFolder + "web/extimages/", folder + "extimages/");
-  EnsureFolder(folder + "extdocs/");
+  CopyIntoPackage(resources.media, projectFolder + "web/extdocs/", folder + "extdocs/");
+  CopyIntoPackage(resources.songs, projectFolder + "web/documents/mp3/", folder + "extdocs/");
 }
 
 void WritePagePackageOfRecord(Dataset& pages, const std::string& folder, const std::string& name,
@@ -111,6 +128,8 @@ std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const Pa
   };
   add(resources.images, PackageImagesFolder(file), projectFolder + "images/");
   add(resources.extimages, FileFolderOf(file) + "extimages/", projectFolder + "web/extimages/");
+  add(resources.media, FileFolderOf(file) + "extdocs/", projectFolder + "web/extdocs/");
+  add(resources.songs, FileFolderOf(file) + "extdocs/", projectFolder + "web/documents/mp3/");
   return copies;
 }
 

@@ -1,8 +1,9 @@
 // A page's content as files of its own (page presets, exported pages): the
 // document Folder + Name, its companions Name + ".sc" (scripts), ".css" (the
 // page's own CSS) and ".ini" (its settings block), and the folders images/
-// (its pictures) and extimages/ (table backgrounds and pictures the page
-// links from the site's extimages folder).
+// (its pictures), extimages/ (table and cell backgrounds, slideshow pictures
+// and pictures the page links from the site's extimages folder) and extdocs/
+// (the players and songs of its play lists).
 #pragma once
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@ struct PagePackage {
   std::string settings;
 };
 
-// The files a document names: picture names (for images/) and extimages
-// names, each a plain file name; names that would lead elsewhere are left out.
+// The files a document names, each a plain file name; names that would lead
+// elsewhere are left out.
 struct PackageResources {
-  std::vector<std::string> images;
-  std::vector<std::string> extimages;
+  std::vector<std::string> images;     // the project's images/
+  std::vector<std::string> extimages;  // web/extimages/
+  std::vector<std::string> media;      // web/extdocs/: play lists' players
+  std::vector<std::string> songs;      // web/documents/mp3/
 };
 PackageResources CollectPackageResources(const richdoc::Document& document);
 
@@ -54,8 +57,9 @@ struct PackageCopy {
   std::string target;
 };
 // The package's resources that reach the project: pictures into images/,
-// the rest into web/extimages/. Only plain names are taken, and only files
-// the package holds.
+// site pictures into web/extimages/, players into web/extdocs/ and songs into
+// web/documents/mp3/. Only plain names are taken, and only files the
+// package holds.
 std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const PackageResources& resources,
                                                const std::string& projectFolder);
 // Copies whose target exists with other content.

@@ -9,11 +9,12 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/ribbon/ribbon_context.h"
+#include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
 
-bool LoadPageContent(const std::string& file) {
+bool LoadPageContent(const std::string& file, PackageSettings settings) {
   if (!WebIni()) return false;
   PagePackage package;
   try {
@@ -40,6 +41,13 @@ bool LoadPageContent(const std::string& file) {
   if (!Trim(package.scripts).empty() && page->HasField("W_PAGESCRIPTS"))
     page->FieldByName("W_PAGESCRIPTS").SetString(package.scripts);
   if (!Trim(package.css).empty() && page->HasField("W_PAGECSS")) page->FieldByName("W_PAGECSS").SetString(package.css);
+  if (Trim(package.settings).empty()) return true;
+  const int pageId = page->FieldByName("W_ID").AsInteger();
+  if (settings == PackageSettings::kMerge) {
+    pageSettingsStore().MergePageSettings(pageId, package.settings, "LISTER_FIELDS|");
+  } else if (settings == PackageSettings::kAsk && AskYesNo("Import Page Settings ?", kIconQuestion)) {
+    pageSettingsStore().PutPageSettings(pageId, package.settings);
+  }
   return true;
 }
 

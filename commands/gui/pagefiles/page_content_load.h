@@ -6,8 +6,15 @@
 
 namespace vlm {
 
+// What becomes of the package's page settings.
+enum class PackageSettings {
+  kIgnore,
+  kAsk,    // "Import Page Settings ?": Yes replaces the page's settings
+  kMerge,  // merged into the page's settings, its list fields kept
+};
+
 // False, with the reason shown, when the package cannot be read or holds no
 // page document; the page then stays as it was.
-bool LoadPageContent(const std::string& file);
+bool LoadPageContent(const std::string& file, PackageSettings settings);
 
 }  // namespace vlm

@@ -55,7 +55,7 @@ bool ReplaceWithHtml(editor::IEditor& editor, const std::string& html, const std
 }
 
 bool ImportFile(ImportFormat format, editor::IEditor& editor, const std::string& file) {
-  if (format == ImportFormat::kPackage) return LoadPageContent(file);
+  if (format == ImportFormat::kPackage) return LoadPageContent(file, PackageSettings::kAsk);
   const std::string bytes = LoadBinaryFile(file);
   switch (format) {
     case ImportFormat::kRichText: {

@@ -28,6 +28,8 @@ std::string OfferedPresetNames(int pageType) {
   return names;
 }
 
+constexpr int kListingPresetType = 190;
+
 // A preset name becomes a file name: one plain name, nothing else.
 bool IsPresetFileName(const std::string& name) {
   return IsSingleEntryName(name) && name.find("..") == std::string::npos;
@@ -59,7 +61,9 @@ void ApplyPageLayout(const std::string& baseName, int pageType) {
   const std::string name = ReplaceAll(baseName, "&", "");
   if (!IsPresetFileName(name)) return;
   if (!AskYesNo("This will replace all data on current page. Continue?", kIconQuestion)) return;
-  LoadPageContent(PageLayoutFolder() + name + PageLayoutExtension(pageType));
+  // A listing page's preset brings its settings, the page's own list fields kept.
+  LoadPageContent(PageLayoutFolder() + name + PageLayoutExtension(pageType),
+                  pageType == kListingPresetType ? PackageSettings::kMerge : PackageSettings::kIgnore);
 }
 
 }  // namespace vlm

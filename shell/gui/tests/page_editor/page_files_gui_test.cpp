@@ -1,7 +1,8 @@
 // Page Export and Page Import in the running program: a page with a picture
 // and a table background leaves one sample project as a page content package
 // and comes into a page of a second copy of the sample byte for byte, its
-// picture in images/ and its background in web/extimages/. The same page
+// picture in images/, its background in web/extimages/ and, once the user
+// agrees, its page settings. The same page
 // leaves as rich text, which a page of the second project imports, and as
 // an e-mail page of its built file that tidy accepts.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 
@@ -81,6 +83,7 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
       PageEditorHost* host = MainPageEditor();
       ASSERT_NE(host, nullptr);
       editor::IEditor& editor = host->Editor();
+      pageSettingsStore().PutPageSettings(kExportedPage, "WHEEL_SIZE=28\r\n");
       editor.InsertText("Wheels & spokes ");
       editor.InsertItem(richdoc::PictureItem("export_bike.png"));
       richdoc::Item table = richdoc::TableItem(1, 1, editor.document().styles());
@@ -123,7 +126,7 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
   const std::string project = second.Project();
   ASSERT_FALSE(std::filesystem::exists(project + "images/export_bike.png"));
   testing::RecordingSink messages;
-  testing::ScriptedPrompter questions({mrYes, mrYes});
+  testing::ScriptedPrompter questions({mrYes, mrYes, mrYes});
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -134,6 +137,9 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
     Trigger(window, "act_pagecontent_import", chooser);
     ASSERT_FALSE(questions.asked.empty());
     EXPECT_EQ(questions.asked[0].text, "Page import will replace all data on current page. Continue?");
+    ASSERT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(questions.asked[1].text, "Import Page Settings ?");
+    EXPECT_EQ(pageSettingsStore().GetPageSettings(kImportingPage), "WHEEL_SIZE=28\r\n");
     EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), exported) << "the document comes in byte for byte";
     EXPECT_EQ(testing::ReadFileBytes(project + "images/export_bike.png"), "bike picture");
     EXPECT_EQ(testing::ReadFileBytes(project + "web/extimages/export_wave.png"), "wave picture");
