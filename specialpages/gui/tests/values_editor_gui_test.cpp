@@ -1,6 +1,6 @@
 // The values editor's form in the embedded browser: a value typed into the
 // page comes back intact as a pair, whatever it holds, and the page goes
-// with the dialog.
+// with the dialog; Cancel gives back the text it was opened with.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/browser_view.h"
 #include "platform/testing/temp_folder.h"
+#include "site/testing/settings_sandbox.h"
 #include "specialpages/gui/values_editor/values_editor_dialog.h"
 
 namespace vlm::sp_panel {
@@ -59,6 +60,31 @@ TEST(ValuesEditorGui, ATypedValueComesBackIntactAsAPair) {
     EXPECT_EQ(dialog.Result(), "\"a\"=>\"x\",\"b\"=>\"x&y=z, &quot;q&quot;\"");
   }
   EXPECT_FALSE(std::filesystem::exists(page)) << "the form page goes with the dialog";
+}
+
+TEST(ValuesEditorGui, CancelGivesBackTheTextItWasOpenedWith) {
+  testing::GuiApplication();
+  browser::PrepareBrowserEngine();
+  testing::SettingsSandbox sandbox;
+  auto settings = sandbox.Open();
+  TWebIni* before = SetWebIni(settings.get());
+  auto* cancel = new QTimer();
+  QObject::connect(cancel, &QTimer::timeout, [cancel] {
+    auto* dialog = qobject_cast<ValuesEditorDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    cancel->stop();
+    dialog->btn_Cancel->click();
+  });
+  cancel->start(20);
+  LabelSetEdit edit;
+  edit.presetFile = "test_labels.ini";
+  edit.keysSection = "keys";
+  edit.caption = "test labels";
+  edit.initialValues = "\"a\"=>\"kept\"";
+  EXPECT_EQ(EditLabelSet(edit), "\"a\"=>\"kept\"");
+  EXPECT_FALSE(cancel->isActive()) << "the editor opened and was cancelled";
+  delete cancel;
+  SetWebIni(before);
 }
 
 }  // namespace
