@@ -3,6 +3,7 @@
 // script calls with one block of Slide arrays, checked with tidy and run in
 // a JavaScript engine.
 #include "plugins/core/slideshows/script_slideshows.h"
+#include "plugins/core/slideshows/image_list_slideshows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/web/webtext_url.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/settings/web_ini.h"
@@ -125,6 +127,52 @@ TEST(ScriptSlideshows, ScriptsInstalledAndLinkedOnce) {
   std::remove((folder / "project/web/extimages/scripts/slideshow2.js").c_str());
   AddSlideshowScripts(page, folders, &settings);
   EXPECT_TRUE(folder.Exists("project/web/extimages/scripts/slideshow2.js"));
+}
+
+// One entry of an image list as the images plugin writes it.
+std::string ListEntry(const std::string& image, int height, int width, const std::string& caption) {
+  return PercentEncode("\"" + image + "\"," + std::to_string(height) + "," + std::to_string(width) + ",\"" + caption +
+                           "\",\"\"",
+                       "_") +
+         "|";
+}
+
+TEST(ScriptSlideshows, ImageListsAndSlidersExpandFromTheEndOfThePage) {
+  const std::string list = ListEntry("../extimages/a.jpg", 300, 400, "Beach &quot;</script>") +
+                           ListEntry("../extimages/b.jpg", 320, 380, "Dunes");
+  const std::string page = SlidesPage(
+      "<p><a href=\"javascript:void(0)\" onclick=\"openContainer(slides2,0)\"&SLIDEIMAGES=" + list +
+      "&autorun=FALSE&usecaption=TRUE&><img src=\"show.jpg\" alt=\"\"></a></p>\n"
+      "<p>%1CAPTION_2%</p>\n"
+      "<p><a href=\"javascript:void(0)\" onclick=\"mootools(slides5,0)\"&SLIDEIMAGES=" + list +
+      "&usecaption=TRUE&SLID=3&effect=fade&3D=FALSE&controller=TRUE&vheight=320&vwidth=400&><img name=\"mainview5\" "
+      "src=\"m.jpg\" alt=\"\"></a></p>\n"
+      "<p><a href=\"javascript:void(0)\" onclick=\"mootools(slides6,0)\"&SLIDEIMAGES=" + list +
+      "&usecaption=FALSE&SLID=12&><img name=\"mainview6\" src=\"m.jpg\" alt=\"\"></a></p>\n");
+  testing::TempFolder project;
+  TWebIni settings(project.path(), false, "Slides");
+  const std::string built =
+      ExpandImageListSlideshows(page, {false, false, project.path(), VLM_SHIPPED_FOLDER, project / "tpl/"}, &settings);
+  SCOPED_TRACE(built);
+  EXPECT_EQ(built.find("SLIDEIMAGES"), std::string::npos);
+  EXPECT_NE(built.find("onclick=\"openC(slides2_obj,0)\"><img src=\"show.jpg\""), std::string::npos);
+  EXPECT_NE(built.find("slides2_obj = new SlideShow(slides2,320,400);"), std::string::npos);
+  EXPECT_NE(built.find("<p>Beach &quot;&lt;/script&gt;</p>"), std::string::npos) << "the first caption, escaped";
+  EXPECT_NE(built.find("$(\"#sshow_5\").nivoSlider({effect:'fade'});"), std::string::npos)
+      << "arrows and captions on, as the object's parameters say";
+  EXPECT_NE(built.find("<div id=\"fotorama_6\" class=\"fotorama\" data-nav=\"thumbs\">"), std::string::npos);
+  EXPECT_EQ(built.find("mainview5"), std::string::npos) << "the slider takes the main view's place";
+  EXPECT_LT(built.find("<style type=\"text/css\">\r\n#sshow_5{width:400px;height:320px;"), built.find("</head>"));
+  EXPECT_TRUE(project.Exists("web/images/arrows.png"));
+
+  const std::string file = project.Write("lists.html", built);
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + file + "\"");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  EnsureScriptApplication();
+  QJSEngine engine;
+  ASSERT_EQ(RunSlidesScript(engine, built), "");
+  EXPECT_EQ(engine.evaluate("slides2[0].caption").toString().toStdString(), "Beach \"</script>");
+  EXPECT_EQ(engine.evaluate("slides2_obj.slides.length").toInt(), 2);
 }
 
 TEST(ScriptSlideshows, OpenContainerSlideIds) {

@@ -67,6 +67,13 @@ class HeadScripts {
   void Copy(const std::string& source, const std::string& target) const {
     CopyScriptFile(ProgramFolder() + source, settings_.ProjectFolder() + "web/" + target);
   }
+  // Name.js and Name.css of the shared templates into extimages/scripts/, linked.
+  void SliderScript(const std::string& name) {
+    Copy("webtemplates/___shared/" + name + ".js", "extimages/scripts/" + name + ".js");
+    Copy("webtemplates/___shared/" + name + ".css", "extimages/scripts/" + name + ".css");
+    AtMarker("<link type=\"text/css\" href=\"" + Prefix() + "extimages/scripts/" + name + ".css\" rel=\"stylesheet\">\r\n" +
+             ScriptTag(Prefix() + "extimages/scripts/" + name + ".js"));
+  }
 
  private:
   TWebIni& settings_;
@@ -114,9 +121,13 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     page.AtMarker(page.Section("FONT_RESIZE_JS"));
     page.text() = ReplaceAll(page.html(), "%TEXT-SIZE%", page.Section("FONT_RESIZE"));
   }
-  if (page.Has("class=\"fotorama"))
-    page.AtMarker(std::string("<link type=\"text/css\" href=\"") + kGalleryCssUrl + "\" rel=\"stylesheet\">\r\n" +
-                  ScriptTag(kGalleryScriptUrl));
+  // The slider galleries run on the program's own scripts, copied beside
+  // the slideshow script.
+  if (page.Has("class=\"fotorama")) page.SliderScript("vlm_gallery");
+  if (page.Has(").nivoSlider(")) {
+    page.SliderScript("vlm_slider");
+    page.Copy("webtemplates/___shared/images/loader.gif", "extimages/scripts/loader.gif");
+  }
   if (page.Has(".datepicker(")) {
     page.AtMarker(ScriptTag(kJqueryUiScriptUrl));
     page.AtMarker(std::string("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + kJqueryUiThemeUrl + "\"" +
@@ -163,10 +174,8 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
   if (page.Has("sb-slider")) {
     page.AtMarker("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + page.Prefix() + "slicebox.css\" />\r\n" +
                   ScriptTag(page.Prefix() + "jquery.slicebox.js") + "\r\n");
-    if (!std::filesystem::exists(settings.ProjectFolder() + "web/slicebox.css")) {
-      page.Copy("webtemplates/___shared/images/slicebox.css", "slicebox.css");
-      page.Copy("webtemplates/___shared/jquery.slicebox.js", "jquery.slicebox.js");
-    }
+    page.Copy("webtemplates/___shared/images/slicebox.css", "slicebox.css");
+    page.Copy("webtemplates/___shared/jquery.slicebox.js", "jquery.slicebox.js");
   }
   const bool cookies = (!footer && settings.UKCOOKIE && !mobile) || (mobile && settings.UKCOOKIE_MOBILE);
   if (cookies && !page.Has("ukcookie.js")) page.AtMarker(CookieNotice(settings, page.Section("UKCOOKIE_JS")));

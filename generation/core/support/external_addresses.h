@@ -10,9 +10,6 @@ inline constexpr const char* kWebFontLoaderUrl = "https://cdn.jsdelivr.net/npm/w
 
 namespace vlm {
 
-// The image gallery's style sheet and script (version 4.6.3).
-inline constexpr const char* kGalleryCssUrl = "https://cdnjs.cloudflare.com/ajax/libs/fotorama/4.6.3/fotorama.css";
-inline constexpr const char* kGalleryScriptUrl = "https://cdnjs.cloudflare.com/ajax/libs/fotorama/4.6.3/fotorama.js";
 // jQuery UI 1.11.1 and its "smoothness" theme.
 inline constexpr const char* kJqueryUiScriptUrl = "https://code.jquery.com/ui/1.11.1/jquery-ui.min.js";
 inline constexpr const char* kJqueryUiThemeUrl = "https://code.jquery.com/ui/1.11.1/themes/smoothness/jquery-ui.css";

@@ -10,13 +10,12 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_insert.h"
-#include "plugins/core/slideshows/slide_entries.h"
+#include "generation/core/sliders/slide_entries.h"
+#include "plugins/core/slideshows/slideshow_autorun.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
-
-constexpr const char* kSlideshowLineEnd = "\r\n";
 
 bool IsSlideshowNumber(const std::string& id) {
   return !id.empty() && id.size() < 10 && id.find_first_not_of("0123456789") == std::string::npos;
@@ -29,22 +28,6 @@ bool RewriteOpenCall(std::string& html, size_t at, const std::string& call) {
   if (open == std::string::npos || html.find(')', open) + 1 != at) return false;
   html.replace(open, at - open, call);
   return true;
-}
-
-// The start link of slideshow Id shows stop.gif: it starts by itself. Only
-// the page's first running start link keeps its stop picture.
-bool SlideshowStartsBySelf(std::string& html, const std::string& id, int& running) {
-  const std::string start = "<a href=\"javascript:void RunShow(slides" + id;
-  const size_t at = html.find(start);
-  if (at != std::string::npos) {
-    const size_t end = std::min(html.find("</a>", at), html.size());
-    std::string link = html.substr(at, end - at);
-    if (ContainsNoCase(link, "stop.gif")) {
-      if (++running > 1) html.replace(at, end - at, ReplaceAllNoCase(link, "stop.gif", "show.gif"));
-      return true;
-    }
-  }
-  return ContainsNoCase(html, "id=\"arunmainview" + id);
 }
 
 struct SlideshowRun {

@@ -1,6 +1,7 @@
 #include "plugins/core/slideshows/slideshow_services.h"
 
 #include "foundation/core/text/search/text_search.h"
+#include "plugins/core/slideshows/image_list_slideshows.h"
 #include "plugins/core/slideshows/script_slideshows.h"
 #include "site/core/settings/web_ini.h"
 
@@ -16,10 +17,15 @@ std::string SlideshowOutsideServices::AddSlideshowScripts(const std::string& htm
 std::string SlideshowOutsideServices::ExpandSlideshows(int fragmentMode, bool footer, const std::string& html,
                                                        const MediaFolders& folders) {
   std::string text = ChainedOutsideServices::ExpandSlideshows(fragmentMode, footer, html, folders);
-  // Image lists ("&SLIDEIMAGES=") come from slideshow kinds this version
-  // does not make; their pages are left as they are.
-  if (Contains(text, "&SLIDEIMAGES=")) return text;
-  return ExpandSingleSlideLinks(std::move(text), WebIni());
+  if (!Contains(text, "&SLIDEIMAGES=")) return ExpandSingleSlideLinks(std::move(text), WebIni());
+  // A container slideshow's list needs the shared script too, which the
+  // page pass installs only for single-slide links.
+  if (ContainsNoCase(text, "openContainer(slides"))
+    text = vlm::AddSlideshowScripts(text, {folders.projectFolder, folders.templateFolder, folders.programFolder},
+                                    WebIni());
+  return ExpandImageListSlideshows(
+      std::move(text),
+      {fragmentMode != 0, footer, folders.projectFolder, folders.programFolder, folders.templateFolder}, WebIni());
 }
 
 }  // namespace vlm

@@ -23,6 +23,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "generation/gui/slide_transition_list.h"
 #include "properties/core/media/slide_list.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/border_radius_group.h"
@@ -38,12 +39,6 @@ namespace {
 
 constexpr int kSlideEntryRole = Qt::UserRole + 1;
 constexpr int kGallerySlideshow = 12;
-
-const char* const kSlideTransitions[] = {"random",       "sliceDownRight",  "sliceDownLeft",      "sliceUpRight",
-                                         "sliceUpLeft",  "sliceUpDown",     "sliceUpDownLeft",    "boxRandom",
-                                         "boxRain",      "boxRainReverse",  "boxRainGrow",        "boxRainGrowReverse",
-                                         "fold",         "fade",            "pushLeft",           "slideInLeft",
-                                         "slideInRight"};
 
 QString SlideQ(const std::string& s) { return QString::fromStdString(s); }
 
@@ -180,7 +175,7 @@ void Tweb_multislide_frm::BuildViewportPage() {
   cmb_target->setEditable(true);
   cmb_target->addItems({"Same Page", "New Window"});
   cmb_effect = combo("cmb_effect");
-  for (const char* transition : kSlideTransitions) cmb_effect->addItem(transition);
+  FillSlideTransitionList(*cmb_effect);
   cmb_cappos = combo("cmb_cappos");
   cmb_cappos->addItems({"Under the Viewport", "Bottom", "Top"});
   cmb_tpos = combo("cmb_tpos");

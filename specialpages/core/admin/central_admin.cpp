@@ -23,7 +23,7 @@
 #include "specialpages/core/admin/admin_site_values.h"
 #include "specialpages/core/admin/database_settings.h"
 #include "specialpages/core/admin/functions_script.h"
-#include "specialpages/core/admin/plugin_hooks.h"
+#include "generation/core/sliders/slider_files.h"
 #include "specialpages/core/admin/poll_script.h"
 #include "specialpages/core/admin/site_library.h"
 #include "specialpages/core/admin/site_scripts.h"
@@ -108,7 +108,7 @@ void TCentralAdmin::WriteScripts() {
   CopyTreeIfChanged(f.shared + "fbsdk/", f.data + "fbsdk/");
   InstallMediaLibrary(s, f);
   InstallSlideshowLibrary(s, f);
-  adminPluginHooks().CopyArrowsImage(programFolder_, f.project);
+  CopyArrowsImage(programFolder_, f.project);
   WriteRssFiles(s, f);
   WritePollScript(s, f);
   WriteEditablePagesScript(s, f);

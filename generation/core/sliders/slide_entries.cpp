@@ -1,4 +1,4 @@
-#include "plugins/core/slideshows/slide_entries.h"
+#include "generation/core/sliders/slide_entries.h"
 
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_trim.h"
