@@ -11,6 +11,8 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/port_slot.h"
+#include "foundation/core/text/search/extract.h"
+#include "generation/core/sliders/slider_items.h"
 #include "imaging/core/images/image_selection_list.h"
 #include "imaging/core/images/images_production.h"
 #include "imaging/core/pictures/picture_file.h"
@@ -103,6 +105,81 @@ TEST(ImagesPlugin, PicturesInATableGoIntoImagesUnderFreeNames) {
   EXPECT_FALSE(IsFile(site.project + kImageSelectionFile));
   ASSERT_TRUE(site.page.editor->Undo());
   EXPECT_EQ(site.page.Bytes(), site.page.stored) << "one undo step";
+}
+
+TEST(ImagesPlugin, SlidersCarryTheirSlidesInTheirMainViewTag) {
+  for (const int mode : {kImagesSlideshow1, kImagesFotorama}) {
+    SCOPED_TRACE(mode);
+    PluginSite site;
+    site.Pictures(3);
+    site.wizard.choices.mode = mode;
+    site.wizard.choices.useCaptions = true;
+    site.wizard.choices.slideEffect.effect = "fade";
+    const std::string result = site.Run();
+    const richdoc::Item& view = site.Item(0);
+    ASSERT_EQ(view.kind, richdoc::ItemKind::Picture);
+    EXPECT_NE(site.Item(1).text, "photo1.jpg") << "one picture carries the slider";
+    EXPECT_EQ(view.text, "photo0.jpg");
+    SCOPED_TRACE(view.tag);
+    EXPECT_EQ(view.tag.find("javascript:void(0)&TARGET=_blank&name=mainview1&CAPTION=Caption"), 0u);
+    EXPECT_NE(view.tag.find("&EVENTS=onclick=\"mootools(slides1,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="), std::string::npos);
+    EXPECT_NE(view.tag.find("&SLID=" + std::to_string(mode) + "&resize=false&effect=fade&3D=FALSE&"), std::string::npos);
+    EXPECT_NE(view.tag.find("&vheight=300&vwidth=400&slfont=&slbg=&slborder=&"), std::string::npos);
+    // The page generation's reader gets the slides back as the wizard named them.
+    const std::vector<SlideEntry> slides = SliderEntries(ExtractBetweenCS(view.tag, "&SLIDEIMAGES=", "&"));
+    ASSERT_EQ(slides.size(), 3u);
+    EXPECT_EQ(slides[1].image, "../extimages/photo1.jpg");
+    EXPECT_EQ(slides[1].caption, "Caption, \"photo1.jpg\"");
+    EXPECT_EQ(slides[2].height, 300);
+    EXPECT_EQ(result.rfind("SLIDEIMAGES=", 0), 0u);
+    EXPECT_TRUE(IsFile(site.project + "images/photo0.jpg"));
+    for (const char* slide : {"photo0.jpg", "photo1.jpg", "photo2.jpg"})
+      EXPECT_TRUE(IsFile(site.project + "web/extimages/" + slide)) << slide;
+    EXPECT_EQ(testing::EntryCount(site.project + "tempimages"), 0);
+    ASSERT_TRUE(site.page.editor->Undo());
+    EXPECT_EQ(site.page.Bytes(), site.page.stored) << "one undo step";
+  }
+}
+
+TEST(ImagesPlugin, SlideshowTwoPutsThumbnailsAroundItsMainView) {
+  PluginSite site;
+  site.Pictures(5);
+  site.wizard.choices.mode = kImagesSlideshow2;
+  site.wizard.choices.thumbOutput = kThumbOutputTable;
+  site.wizard.choices.columns = 3;
+  site.wizard.choices.thumbsBottom = true;
+  site.wizard.choices.controls = true;
+  site.wizard.choices.autorun = true;
+  site.wizard.choices.popupBoxHeight = 300;
+  site.wizard.choices.popupBoxWidth = 400;
+  site.Run();
+  const richdoc::Item& tableItem = site.Item(0);
+  ASSERT_EQ(tableItem.kind, richdoc::ItemKind::Table);
+  const richdoc::Table& t = *tableItem.table;
+  // Three columns under a main view 400 wide: the view takes the first row,
+  // five thumbnails the two rows below it.
+  ASSERT_EQ(t.rowCount(), 3);
+  ASSERT_EQ(t.colCount(), 3);
+  EXPECT_EQ(t.cell(0, 0).colSpan, 3);
+  const richdoc::Item& controlsItem = t.cell(0, 0).document->item(0);
+  ASSERT_EQ(controlsItem.kind, richdoc::ItemKind::Table);
+  const richdoc::Table& controls = *controlsItem.table;
+  const richdoc::Item& view = controls.cell(0, 0).document->item(0);
+  EXPECT_EQ(view.text, "mw_photo0.jpg");
+  EXPECT_EQ(view.tag, "&name=mainview1&id=arunmainview1&");
+  EXPECT_EQ(controls.cell(1, 0).document->item(0).tag, "javascript:void%20Prev(slides1_obj,1);&TARGET=\"\"&");
+  EXPECT_EQ(controls.cell(1, 0).document->item(2).text, "stop.gif");
+  EXPECT_EQ(controls.cell(1, 1).document->item(0).text, "%SLIDESHOWCAPTION_1%");
+  for (const auto& [row, column] : {std::pair{1, 0}, {1, 2}, {2, 1}}) {
+    const richdoc::Item& thumb = t.cell(row, column).document->item(0);
+    EXPECT_EQ(thumb.kind, richdoc::ItemKind::Picture);
+    EXPECT_NE(thumb.tag.find("&SLIDESHOW=TRUE&"), std::string::npos) << thumb.tag;
+    EXPECT_NE(thumb.tag.find("ID=1&"), std::string::npos) << thumb.tag;
+  }
+  EXPECT_EQ(t.cell(2, 2).document->count(), 0);
+  EXPECT_TRUE(IsFile(site.project + "images/mw_photo0.jpg"));
+  EXPECT_TRUE(IsFile(site.project + "web/extimages/p_photo0.jpg"));
+  EXPECT_EQ(testing::EntryCount(site.project + "tempimages"), 0);
 }
 
 TEST(ImagesPlugin, ThumbnailsLinkToTheirPopups) {

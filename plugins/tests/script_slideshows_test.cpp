@@ -13,6 +13,7 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
@@ -173,6 +174,19 @@ TEST(ScriptSlideshows, ImageListsAndSlidersExpandFromTheEndOfThePage) {
   ASSERT_EQ(RunSlidesScript(engine, built), "");
   EXPECT_EQ(engine.evaluate("slides2[0].caption").toString().toStdString(), "Beach \"</script>");
   EXPECT_EQ(engine.evaluate("slides2_obj.slides.length").toInt(), 2);
+}
+
+TEST(ScriptSlideshows, CaptionMacrosBecomeTheTemplatesCaptionLayer) {
+  testing::TempFolder folder;
+  const SlideshowFolders folders{folder / "project/", folder / "template/", VLM_SHIPPED_FOLDER};
+  const std::string page = SlidesPage(SlideLink("openContainer(0)", "[slide_3]'p.jpg',1,1,'x'", "a.jpg") +
+                                      "<p class=\"rvps1\">%SLIDESHOWCAPTION_3%</p>\n<td>%slideshowcaption_4\"><x>%</td>\n");
+  const std::string built = AddSlideshowScripts(page, folders, nullptr);
+  EXPECT_NE(built.find("<div style=\"text-align:center\" class=\"slidecaption\" id=\"slidecaption_3\"></div>"),
+            std::string::npos) << built;
+  EXPECT_NE(built.find("<td><div class=\"slidecaption\" id=\"slidecaption_4x\"></div></td>"), std::string::npos)
+      << "a suffix stays one plain name";
+  EXPECT_EQ(FindAsciiNoCase(built, "%SLIDESHOWCAPTION"), std::string::npos);
 }
 
 TEST(ScriptSlideshows, OpenContainerSlideIds) {

@@ -1,6 +1,8 @@
 #include "commands/core/images/images_plugin.h"
 
+#include "commands/core/images/container_slideshow.h"
 #include "commands/core/images/images_wizard_port.h"
+#include "commands/core/images/inline_slideshow.h"
 #include "commands/core/images/picture_links.h"
 #include "commands/core/tables/table_inserts.h"
 #include "document/core/item_tag.h"
@@ -8,6 +10,7 @@
 #include "editor/core/input/dropped_files.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -17,6 +20,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_case.h"
+#include "generation/core/sliders/slideshow_buttons.h"
 #include "imaging/core/images/image_selection_list.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/settings/web_ini.h"
@@ -37,20 +41,22 @@ std::optional<richdoc::Graphic> LoadPlacedGraphic(const std::string& file) {
 }
 
 // A produced picture (one plain name in the temp images folder) copied into
-// Folder under a free name (Prefix before it); the temporary file goes.
+// Folder under a free name (Prefix before it); the temporary file goes
+// unless a later layout still takes it.
 std::optional<std::string> MoveProducedPicture(const std::string& tempFolder, const std::string& name,
-                                               const std::string& folder, const std::string& prefix) {
+                                               const std::string& folder, const std::string& prefix,
+                                               bool keepTemporary = false) {
   if (!IsSingleEntryName(name)) return std::nullopt;
   EnsureFolder(folder);
   const std::string target = GetUniqueFileName(folder, prefix + name, "_");
   if (!CopyFileTo(tempFolder + name, target)) return std::nullopt;
-  DeleteFiles(tempFolder + name);
+  if (!keepTemporary) DeleteFiles(tempFolder + name);
   return FileNameOf(target);
 }
 
 std::optional<PlacedPicture> PlaceProducedPicture(const std::string& tempFolder, const std::string& name,
-                                                  const std::string& imagesFolder) {
-  const std::optional<std::string> placed = MoveProducedPicture(tempFolder, name, imagesFolder, "");
+                                                  const std::string& imagesFolder, bool keepTemporary = false) {
+  const std::optional<std::string> placed = MoveProducedPicture(tempFolder, name, imagesFolder, "", keepTemporary);
   if (!placed) return std::nullopt;
   std::optional<richdoc::Graphic> graphic = LoadPlacedGraphic(imagesFolder + *placed);
   if (!graphic) return std::nullopt;
@@ -123,14 +129,76 @@ std::string TImagesPlugin::Execute(editor::IEditor& editor, const ImagesPluginCa
   if (s_.mode == kImagesSlideshow1 || s_.mode == kImagesFotorama) s_.controls = false;
   lines_ = ReadImageSelectionList(project_);
   std::string result;
-  if (s_.inlineShow || s_.IsImageViewer() || s_.thumbLayout == "NOTHUMB") {
+  // The single-picture container and the image viewer are not built yet.
+  const bool slider = s_.inlineShow && s_.thumbLayout == "NOTHUMB";
+  if (s_.IsImageViewer() || (s_.thumbLayout == "NOTHUMB" && !slider && !call.rs.ListOnly)) {
     SayNotInThisVersion("This slideshow kind");
+  } else if (s_.thumbLayout == "NOTHUMB") {
+    editor::UndoGroupGuard step(editor, "insert slideshow");
+    result = SlideshowLayout(editor, call);
   } else {
     editor::UndoGroupGuard step(editor, "insert pictures");
+    if (s_.inlineShow) InlineMainView(editor, call);
     result = PictureLayout(editor, call);
   }
   DeleteFiles(project_ + "images/temp.html");
   DeleteFiles(project_ + kImageSelectionFile);
+  return result;
+}
+
+void TImagesPlugin::InlineMainView(editor::IEditor& editor, const ImagesPluginCall& call) {
+  const std::string existing = MainViewNumberIn(PageSnapshot(editor));
+  slideshowNumber_ = existing.empty() ? "0" : existing;
+  if (existing.empty()) s_.forceNew = true;
+  if (!s_.forceNew || lines_.empty()) return;
+  const std::string temp = project_ + "tempimages/", images = project_ + "images/";
+  const std::string& first = lines_.front();
+  const int width = ParseInt(GetFieldBy(first, 4, '|'), 0), height = ParseInt(GetFieldBy(first, 3, '|'), 0);
+  const richdoc::SharedStyleSheet& styles = editor.document().styles();
+  if (s_.thumbLayout == "TABLE") {
+    slideshowLayout_ = PlanSlideshowTable({s_.thumbsTop, s_.thumbsLeft, s_.thumbsRight, s_.thumbsBottom, s_.columns,
+                                           static_cast<int>(lines_.size()), s_.thumbMaxHeight, s_.thumbMaxWidth, width,
+                                           height});
+    slideshowTable_ = SlideshowThumbnailTable(
+        slideshowLayout_, width + (slideshowLayout_.columns - slideshowLayout_.mainColumns) * s_.thumbMaxHeight, styles);
+    slideshowTable_->table->color =
+        s_.backgroundColour == kNoColourNumber ? clNone : static_cast<TColor>(s_.backgroundColour);
+  }
+  slideshowNumber_ = TakeNewSlideId();
+  // The main view shows the first slide; its file stays for the thumbnails' pop-up.
+  const std::optional<std::string> view = MoveProducedPicture(temp, GetFieldBy(first, 1, '|'), images, "mw_", true);
+  CopySlideshowButtons(settings_ ? settings_->projectTemplateFolder : std::string(), ProgramFolder(), images, true);
+  std::optional<richdoc::Graphic> graphic = view ? LoadPlacedGraphic(images + *view) : std::nullopt;
+  if (call.rs.EditExisting || !graphic) return;
+  richdoc::Item item = PluginPictureItem({*view, std::move(*graphic)}, call.vAlign, 0, 0);
+  item.tag = richdoc::ParamsToItemTag(MainViewTag(slideshowNumber_, s_.autorun));
+  if (s_.controls) item = SlideshowControlsTable(std::move(item), slideshowNumber_, s_.autorun, images, width, styles);
+  if (slideshowTable_) {
+    item.paraStyle = 0;
+    slideshowTable_->table->cell(slideshowLayout_.mainRow, slideshowLayout_.mainColumn).document->Append(std::move(item));
+  } else {
+    item.paraStyle = editor.CurrentParaStyle();
+    editor.InsertItem(std::move(item));
+  }
+}
+
+std::string TImagesPlugin::SlideshowLayout(editor::IEditor& editor, const ImagesPluginCall& call) {
+  const std::string temp = project_ + "tempimages/";
+  std::optional<PlacedPicture> mainView;
+  if (s_.inlineShow && !call.rs.EditExisting && !lines_.empty()) {
+    // A slider replaces the picture that carries it, so each one gets a
+    // main view of its own; its first slide stays for the slide list.
+    slideshowNumber_ = TakeNewSlideId();
+    mainView = PlaceProducedPicture(temp, GetFieldBy(lines_.front(), 1, '|'), project_ + "images/", true);
+  }
+  const ContainerSlides slides = MoveContainerSlides(lines_, temp, project_ + "web/extimages/", s_.useCaptions);
+  const std::string result = "SLIDEIMAGES=" + slides.entries + "&";
+  if (call.rs.EditExisting || !mainView) return result;
+  richdoc::Item item = PluginPictureItem(std::move(*mainView), call.vAlign, 0, 0);
+  item.tag = richdoc::ParamsToItemTag(SliderMainViewTag(slides, s_, slideshowNumber_));
+  item.hot = true;
+  item.paraStyle = editor.CurrentParaStyle();
+  editor.InsertItem(std::move(item));
   return result;
 }
 
@@ -154,7 +222,7 @@ std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPl
   const int columns = std::max(1, s_.columns);
   const int count = static_cast<int>(lines_.size());
   std::optional<richdoc::Item> grid;
-  if (table && (s_.forceNew || !s_.slideshow)) {
+  if (table && !slideshowTable_ && (s_.forceNew || !s_.slideshow)) {
     const int rows = count / columns + (count % columns > 0 ? 1 : 0);
     grid = MakeGridTable(columns - 1, std::max(rows, 1) - 1, editor.document().styles());
     grid->table->color = s_.backgroundColour == kNoColourNumber ? clNone : static_cast<TColor>(s_.backgroundColour);
@@ -221,7 +289,11 @@ std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPl
       if (!firstItem) firstItem = std::move(item);
       continue;
     }
-    if (grid) {
+    int row = 0, column = 0;
+    if (slideshowTable_ && ThumbnailCell(slideshowLayout_, k, row, column)) {
+      item.paraStyle = 0;
+      slideshowTable_->table->cell(row, column).document->Append(std::move(item));
+    } else if (grid) {
       item.paraStyle = 0;
       grid->table->cell(k / columns, k % columns).document->Append(std::move(item));
     } else {
@@ -230,6 +302,7 @@ std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPl
     }
   }
   if (grid) editor.InsertItem(std::move(*grid));
+  if (slideshowTable_) editor.InsertItem(std::move(*slideshowTable_));
   if (firstItem) {
     std::string more;
     for (size_t i = 1; i < links.size(); ++i) more += (i > 1 ? "\r\n" : "") + links[i];

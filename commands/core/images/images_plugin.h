@@ -2,12 +2,15 @@
 // images wizard or the single-picture scale-and-crop dialog, reads the
 // settings string and the selection list they leave, copies the produced
 // pictures into the project and inserts pictures, thumbnails with pop-up
-// links, or a thumbnail table at the caret, as one undo step.
+// links, a thumbnail table, or a slider carrying its slide list at the
+// caret, as one undo step.
 #pragma once
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/core/images/slideshow_table.h"
+#include "document/core/document.h"
 #include "imaging/core/images/images_settings.h"
 #include "imaging/core/images/resize_settings.h"
 
@@ -45,6 +48,8 @@ class TImagesPlugin {
   std::string PageSnapshot(const editor::IEditor& editor) const;
   std::string TakeNewSlideId();
   std::string PictureLayout(editor::IEditor& editor, const ImagesPluginCall& call);
+  std::string SlideshowLayout(editor::IEditor& editor, const ImagesPluginCall& call);
+  void InlineMainView(editor::IEditor& editor, const ImagesPluginCall& call);
 
   std::string project_;
   TWebIni* settings_;
@@ -52,6 +57,8 @@ class TImagesPlugin {
   std::vector<std::string> lines_;
   std::string slideshowNumber_ = "0";
   bool oldSlideshow_ = false;
+  std::optional<richdoc::Item> slideshowTable_;  // the thumbnail table around a new main view
+  SlideshowTableLayout slideshowLayout_;
 };
 
 }  // namespace vlm

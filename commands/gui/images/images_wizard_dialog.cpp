@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
@@ -31,7 +33,10 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/colours/colours.h"
 #include "foundation/gui/dialogs/screen_fit.h"
+#include "foundation/gui/dialogs/window_placement.h"
+#include "generation/gui/slide_transition_list.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/text/search/extract.h"
@@ -55,6 +60,7 @@ constexpr int kWizardPathRole = Qt::UserRole;
 constexpr std::pair<int, const char*> kWizardModes[] = {
     {kImagesPictures, "Insert Pictures"},
     {kImagesPopups, "Thumnbails/Popups"},
+    {kImagesSlideshow1, "Slideshow I"},
     {kImagesSlideshow4, "Slideshow IV"},
     {kImagesMultibox, "Multibox"},
 };
@@ -206,7 +212,9 @@ TImageFactory_fast::~TImageFactory_fast() {
 void TImageFactory_fast::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // On a small screen or with a large font its pages scroll instead of running off the screen.
-  if (!event->spontaneous()) KeepOnScreen(*this, *pages_);
+  if (event->spontaneous()) return;
+  RestoreFormPlacement(this, minimumSizeHint().height());
+  KeepOnScreen(*this, *pages_);
 }
 
 QWidget* TImageFactory_fast::BuildSelectPage() {
@@ -400,6 +408,65 @@ QGroupBox* TImageFactory_fast::BuildEffectGroup(const char* title, bool thumbs) 
   return group;
 }
 
+// The Slideshow I panel: the slider's transition, its timing and the 3D
+// kind, which has its own turn and so takes no effect from the list.
+QGroupBox* TImageFactory_fast::BuildSlideEffectPanel(QWidget* parent) {
+  slideEffectPanel_ = new QGroupBox("Slideshow I", parent);
+  slideEffectPanel_->setObjectName("grp_slideshow1");
+  auto* grid = new QGridLayout(slideEffectPanel_);
+  effect_ = new QComboBox(slideEffectPanel_);
+  effect_->setObjectName("cb_effect");
+  FillSlideTransitionList(*effect_);
+  effect_->setCurrentText("slideInRight");
+  easing_ = new QComboBox(slideEffectPanel_);
+  easing_->setObjectName("cb_easing");
+  easing_->addItem("linear");
+  for (const char* curve : {"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Elastic", "Back", "Bounce"})
+    for (const char* way : {"easeIn", "easeOut", "easeInOut"}) easing_->addItem(QString(way) + curve);
+  easing_->hide();
+  const auto spin = [this](const char* name, int low, int high, int value) {
+    auto* box = new QSpinBox(slideEffectPanel_);
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setSingleStep(500);
+    box->setValue(value);
+    return box;
+  };
+  effectDuration_ = spin("sp_effectduration", 200, 2000, 1000);
+  slideDelay_ = spin("sp_slidedelay", 200, 10000, 4000);
+  threeD_ = WizardCheck(slideEffectPanel_, "chk_3d", "3D");
+  connect(threeD_, &QCheckBox::toggled, effect_, [this](bool on) { effect_->setEnabled(!on); });
+  grid->addWidget(effect_, 0, 0, 1, 2);
+  grid->addWidget(new QLabel("Effect Duration", slideEffectPanel_), 1, 0);
+  grid->addWidget(effectDuration_, 1, 1);
+  grid->addWidget(new QLabel("Slide changes delay", slideEffectPanel_), 2, 0);
+  grid->addWidget(slideDelay_, 2, 1);
+  grid->addWidget(threeD_, 3, 0, 1, 2);
+  return slideEffectPanel_;
+}
+
+// The table's (or picture's) background: six hex digits typed, or picked
+// in the colour dialog; empty for none.
+QHBoxLayout* TImageFactory_fast::BuildBackgroundBox(QWidget* parent) {
+  background_ = new QLineEdit(parent);
+  background_->setObjectName("ed_bgcolor");
+  background_->setMaxLength(6);
+  background_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9A-Fa-f]{0,6}"), background_));
+  background_->setPlaceholderText("none");
+  auto* pick = new QToolButton(parent);
+  pick->setObjectName("btn_bgcolor");
+  pick->setText("...");
+  connect(pick, &QToolButton::clicked, this, [this] {
+    const QColor start = background_->text().size() == 6 ? QColor("#" + background_->text()) : QColor(Qt::white);
+    const QColor chosen = QColorDialog::getColor(start, this);
+    if (chosen.isValid()) background_->setText(chosen.name().mid(1).toUpper());
+  });
+  auto* box = new QHBoxLayout;
+  box->addWidget(background_, 1);
+  box->addWidget(pick);
+  return box;
+}
+
 QWidget* TImageFactory_fast::BuildSizePage() {
   auto* page = new QWidget(this);
   thumbGroup_ = BuildEffectGroup("THUMBNAILS", true);
@@ -453,6 +520,9 @@ QWidget* TImageFactory_fast::BuildSizePage() {
   grid->addWidget(popupType_, row++, 1);
   grid->addWidget(new QLabel("Thumbnails Settings", settings), row, 0);
   grid->addWidget(thumbOutput_, row++, 1);
+  backgroundLabel_ = new QLabel("Table Background:", settings);
+  grid->addWidget(backgroundLabel_, row, 0);
+  grid->addLayout(BuildBackgroundBox(settings), row++, 1);
   grid->addWidget(new QLabel("Columns", settings), row, 0);
   grid->addWidget(columns_, row++, 1);
   grid->addWidget(new QLabel("Preset", settings), row, 0);
@@ -471,6 +541,7 @@ QWidget* TImageFactory_fast::BuildSizePage() {
   toggles->addWidget(newSlideshow_, 2, 1);
   toggles->addWidget(controls_, 3, 0);
   grid->addLayout(toggles, row++, 0, 1, 2);
+  grid->addWidget(BuildSlideEffectPanel(settings), row++, 0, 1, 2);
 
   auto* layout = new QHBoxLayout(page);
   layout->addWidget(thumbGroup_, 1);
@@ -621,6 +692,7 @@ void TImageFactory_fast::ApplyModeSetup() {
                                                                                    : -1);
   const bool table = withOutput && thumbOutput_->currentIndex() == 1;
   columns_->setVisible(table);
+  backgroundLabel_->setText(table ? "Table Background:" : "Image Bg Color:");
   tablePreset_->setVisible(table);
   posTop_->parentWidget()->setVisible(table);
   posLeft_->setEnabled(m == kImagesSlideshow2 && columns_->value() > 1);
@@ -635,6 +707,7 @@ void TImageFactory_fast::ApplyModeSetup() {
   popupW_->setEnabled(!popupOriginal_->isChecked());
   popupH_->setEnabled(!popupOriginal_->isChecked());
   frameButton_->setEnabled(m != kImagesViewer);
+  slideEffectPanel_->setVisible(m == kImagesSlideshow1);
   UpdatePreviews();
 }
 
@@ -882,6 +955,8 @@ void TImageFactory_fast::Finish() {
   c.thumbOutput = !thumbOutput_->isHidden() && thumbOutput_->currentIndex() >= 0 ? thumbOutput_->currentIndex() + 1
                                                                                   : kThumbOutputNone;
   c.tablePreset = tablePreset_->currentText().toStdString();
+  if (background_->text().size() == 6)
+    c.backgroundColour = static_cast<int>(HtmlToColor(background_->text().toStdString()));
   c.columns = columns_->value();
   c.thumbsTop = posTop_->isChecked();
   c.thumbsBottom = posBottom_->isChecked();
@@ -901,6 +976,8 @@ void TImageFactory_fast::Finish() {
   c.useOriginalPopup = popupOriginal_->isChecked();
   c.popupKind = popupType_->currentIndex();
   c.shareThumbnail = shareThumb_->isChecked();
+  c.slideEffect = {effect_->currentText().toStdString(), threeD_->isChecked(), easing_->currentText().toStdString(),
+                   effectDuration_->value(), slideDelay_->value()};
   TResizeSettings rs;
   rs.Mode = mode_;
   rs.EditExisting = true;
@@ -924,6 +1001,7 @@ std::string ImagesWizardWindow::RunImagesWizard(const ImagesWizardRequest& reque
   CleanFolderTree(temp, "");
   TImageFactory_fast wizard(request, QApplication::activeWindow());
   const bool finished = wizard.exec() == QDialog::Accepted;
+  StoreFormPlacement(&wizard, "");
   if (TWebIni* settings = WebIni()) settings->LAST_IMAGESFOLDER = wizard.CurrentFolder();
   try {
     WriteImageSelectionList(request.projectFolder, finished ? wizard.SelectionLines() : wizard.SelectedFiles());

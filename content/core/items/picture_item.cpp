@@ -164,6 +164,8 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
     if (size_t at = tag.find("linktype="); at != std::string::npos) tag.erase(at);
   }
   std::string target = TagValue(tag, "&target=");
+  // The images plugin's slideshow pictures spell the key in capitals.
+  if (target.empty()) target = TagValue(tag, "&TARGET=");
   const bool relativeLink = target.empty() && tag.starts_with("%2E%2E%2F");
   if (tag.find("%3Cmap") != std::string::npos) target.clear();
   if (external && target.find('"') != std::string::npos) target = ExtractBetweenCS(target, "\"", "\"");

@@ -97,6 +97,7 @@ void TakeOverlibTooltip(std::string& events, std::string& classNames, std::strin
   events = ReplaceFirst(events, "onmouseover=\"\"", "");
 }
 
+
 std::string SafeHrefText(std::string_view url) { return ReplaceAll(url, "\"", "%22"); }
 
 std::string SafeScriptArgument(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "content/core/links/script_links.h"
 
+#include <regex>
+
 namespace vlm {
 namespace {
 constexpr std::string_view kLayerStart = "javascript:show_Hdiv('";
@@ -19,6 +21,9 @@ std::string HiddenLayerLink(const std::string& name) {
 bool IsOwnScriptLink(std::string_view url) {
   for (std::string_view fixed : {kHistoryBackLink, kWindowCloseLink, kNoAddressLink, kPrintPageLink})
     if (url == fixed) return true;
+  // A slideshow's back, next and start/stop links name the slideshow by number alone.
+  static const std::regex control(R"(javascript:void (Prev|Next|RunShow)\(slides[0-9]{1,9}_obj,[0-9]{1,9}\);?)");
+  if (std::regex_match(url.begin(), url.end(), control)) return true;
   if (!url.starts_with(kLayerStart) || !url.ends_with(kLayerEnd) || url.size() < kLayerStart.size() + kLayerEnd.size())
     return false;
   // A layer link is ours only when it is exactly what HiddenLayerLink writes

@@ -41,6 +41,8 @@ TEST_F(LinkMarkupTest, AttributesByKind) {
                "href=\"#\" onclick=\"javascript:openhtml('It&rsquo;s','p.html','300','200',0,1);return false;\""},
            Row{"p.html&TARGET=\"_pop\"&CAPTION=a%5C&", "href=\"#\" onclick=\"javascript:openhtml('a\\\\','p.html','800','600',0,1);return false;\""},
            Row{"a\"onmouseover=\"alert(1)", "href=\"a%22onmouseover=%22alert(1)\""},
+           Row{"javascript:void%20Prev(slides3_obj,3);&TARGET=\"\"&", "href=\"javascript:void Prev(slides3_obj,3);\""},
+           Row{"javascript:void%20RunShow(slides3_obj,3);alert(1)&TARGET=\"\"&", "href=\"#\""},
            Row{"about.html#top&linktype=1&linkid=7&", "href=\"#top\""},
            Row{"old.html#s2&linktype=1&linkid=9&", "href=\"news/list.html#s2\""},
            Row{"gone.html&linktype=1&linkid=4&", "href=\"gone.html\""},

@@ -1,8 +1,12 @@
 #include "plugins/core/slideshows/script_slideshows.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/extract.h"
@@ -11,6 +15,7 @@
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/sliders/slide_entries.h"
+#include "generation/core/sliders/slideshow_buttons.h"
 #include "plugins/core/slideshows/slideshow_autorun.h"
 #include "site/core/settings/web_ini.h"
 
@@ -28,6 +33,31 @@ bool RewriteOpenCall(std::string& html, size_t at, const std::string& call) {
   if (open == std::string::npos || html.find(')', open) + 1 != at) return false;
   html.replace(open, at - open, call);
   return true;
+}
+
+// Every "%SLIDESHOWCAPTION<suffix>%" becomes the template's caption layer
+// with its "%ID%" set to the suffix; a macro alone in a centred or right
+// aligned paragraph keeps that alignment.
+std::string ExpandCaptionLayers(std::string html, const std::string& layer) {
+  constexpr std::string_view kMacro = "%SLIDESHOWCAPTION";
+  for (size_t at; (at = FindAsciiNoCase(html, kMacro)) != std::string::npos;) {
+    const size_t end = html.find('%', at + kMacro.size());
+    if (end == std::string::npos) break;
+    const std::string macro = html.substr(at, end + 1 - at);
+    std::string suffix = macro.substr(kMacro.size(), macro.size() - kMacro.size() - 1);
+    // The suffix names the layer's element, so it stays one plain name.
+    suffix.erase(std::remove_if(suffix.begin(), suffix.end(),
+                                [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-'; }),
+                 suffix.end());
+    const std::string box = ReplaceAll(layer, "%ID%", suffix);
+    const auto aligned = [&box](const char* style) { return ReplaceFirst(box, "<div ", std::string("<div style=\"") + style + "\" "); };
+    const std::string before = html;
+    html = ReplaceFirst(html, "<p>" + macro + "</p>", box);
+    if (html == before) html = ReplaceFirst(html, "<p class=\"rvps1\">" + macro + "</p>", aligned("text-align:center"));
+    if (html == before) html = ReplaceFirst(html, "<p class=\"rvps2\">" + macro + "</p>", aligned("text-align:right"));
+    if (html == before) html.replace(at, macro.size(), box);
+  }
+  return html;
 }
 
 struct SlideshowRun {
@@ -87,14 +117,16 @@ std::string AddSlideshowScripts(const std::string& html, const SlideshowFolders&
     CopyFileOver(shared + (old ? "slideshow2_old.js" : "slideshow2.js"), scripts + "slideshow2.js");
     if (!old) CopyFileOver(shared + "slideshow2.css", scripts + "slideshow2.css");
   }
+  std::string page = ExpandCaptionLayers(
+      html, GetSiteIniSection(folders.templateFolder, folders.programFolder, "ILAYER", folders.projectFolder, true));
   // The head takes the script and its style sheet apart, so the script
   // alone says whether the page links them already.
-  if (Contains(html, "extimages/scripts/slideshow2.js\"")) return html;
+  if (Contains(page, "extimages/scripts/slideshow2.js\"")) return page;
   std::string block = "<script src=\"../extimages/scripts/slideshow2.js\" type=\"text/javascript\"></script>";
   if (!old) block += "\r\n<link type=\"text/css\" href=\"../extimages/scripts/slideshow2.css\" rel=\"stylesheet\">";
   HeadPlacement placement;
   placement.atScriptsMarker = true;
-  return InsertIntoPageHead(html, block, placement);
+  return InsertIntoPageHead(page, block, placement);
 }
 
 std::string ExpandSingleSlideLinks(std::string html, TWebIni* settings) {
@@ -123,16 +155,6 @@ std::string ExpandSingleSlideLinks(std::string html, TWebIni* settings) {
   html.insert(at, std::string("<script type=\"text/javascript\">") + kSlideshowLineEnd + run.script + "</script>" +
                       kSlideshowLineEnd);
   return html;
-}
-
-void CopySlideshowButtons(const std::string& templateFolder, const std::string& programFolder,
-                          const std::string& target, bool slidesNames) {
-  std::string source = templateFolder + "images/";
-  if (!IsFile(source + "btn_back1.gif")) source = programFolder + "webtemplates/___shared/images/";
-  CopyFileOver(source + "btn_back1.gif", target + (slidesNames ? "slides_back1.gif" : "btn_back1.gif"));
-  CopyFileOver(source + "btn_next1.gif", target + (slidesNames ? "slides_next1.gif" : "btn_next1.gif"));
-  CopyFileOver(source + "show.gif", target + "show.gif");
-  CopyFileOver(source + "stop.gif", target + "stop.gif");
 }
 
 int GetOpenContainerSlide(const std::string& text) {

@@ -25,12 +25,6 @@ std::string AddSlideshowScripts(const std::string& html, const SlideshowFolders&
 // delay and note that the default slideshow needs the container style.
 std::string ExpandSingleSlideLinks(std::string html, TWebIni* settings);
 
-// The control pictures of an inline slideshow copied from the template's
-// images (the shared ones when it has none) into Target; with SlidesNames the
-// back and next pictures take the names "slides_back1.gif", "slides_next1.gif".
-void CopySlideshowButtons(const std::string& templateFolder, const std::string& programFolder,
-                          const std::string& target, bool slidesNames);
-
 // The slideshow id of a link's first "openContainer(" call: 0 without one,
 // -1 when its "[slide_…]" holds no number.
 int GetOpenContainerSlide(const std::string& text);

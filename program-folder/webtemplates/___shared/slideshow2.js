@@ -38,7 +38,9 @@ SlideShow.prototype.slide = function (index) {
 };
 
 SlideShow.prototype.showCaption = function (slide) {
-  var caption = document.getElementById("slidecaption" + this.id);
+  // The template's caption layer names its box "slidecaption_" + id.
+  var caption = document.getElementById("slidecaption" + this.id) ||
+    document.getElementById("slidecaption_" + this.id);
   if (caption) caption.textContent = slide.caption;
 };
 

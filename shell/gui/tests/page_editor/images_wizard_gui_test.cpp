@@ -2,10 +2,13 @@
 // button's "Thumbnails/Popups" preset opens it on the last images folder,
 // three ticked pictures become thumbnails with pop-up links in the index
 // page, and the build writes them (tidy -e clean); the Slideshow button's
-// "Slideshow IV" makes thumbnails that open one slideshow of the shared script.
+// "Slideshow IV" makes thumbnails that open one slideshow of the shared script;
+// "Slideshow I" and "Fotorama" make sliders, "Slideshow II" a main view with
+// controls and thumbnails, whose every address resolves in the built site.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 
 #include <QAction>
 #include <QApplication>
@@ -143,6 +146,48 @@ TEST(ImagesWizardGui, SlideshowFourFromTheSlideshowPresetsMenu) {
     EXPECT_TRUE(IsFile(run.project + "web/extimages/p_sea.jpg"));
     EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
   });
+}
+
+// Every relative address of the built page (src, href and CSS url()) names
+// a file of the site; the empty list when all resolve.
+std::vector<std::string> UnresolvedAddresses(const std::string& page, const std::string& webFolder) {
+  std::vector<std::string> missing;
+  static const std::regex address(R"re((?:src|href)="([^"]*)"|url\(([^)]*)\))re");
+  for (std::sregex_iterator it(page.begin(), page.end(), address), end; it != end; ++it) {
+    std::string url = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    if (url.empty() || url[0] == '#' || url.find(':') != std::string::npos || url.find('%') != std::string::npos) continue;
+    url = url.substr(0, url.find_first_of("?#"));
+    if (!IsFile(webFolder + url)) missing.push_back(url);
+  }
+  return missing;
+}
+
+TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
+  struct Case {
+    const char* preset;
+    std::vector<std::string> present;
+  };
+  const Case cases[] = {
+      {"Slideshow I", {").nivoSlider({", "extimages/scripts/vlm_slider.js", "<div id=\"wrapsshow_"}},
+      {"Fotorama", {"class=\"fotorama\"", "extimages/scripts/vlm_gallery.js"}},
+      {"Slideshow II", {"extimages/scripts/slideshow2.js", "name=\"mainview", "onclick=\"openCI(slides",
+                        "javascript:void Prev(slides", "id=\"slidecaption_"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.preset);
+    testing::GuiApplication();
+    WizardRun run;
+    run.Run("pop_slideshow", c.preset, [&run, &c](MainWindow& window, editor::IEditor&, int) {
+      const std::string built = run.BuildIndex(window);
+      for (const std::string& part : c.present) EXPECT_NE(built.find(part), std::string::npos) << part << "\n" << built;
+      EXPECT_EQ(built.find("SLIDEIMAGES"), std::string::npos);
+      EXPECT_EQ(built.find("mootools("), std::string::npos);
+      EXPECT_NE(built.find("dunes.jpg"), std::string::npos);
+      const std::vector<std::string> missing = UnresolvedAddresses(built, run.project + "web/");
+      EXPECT_TRUE(missing.empty()) << missing.front();
+      EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
+    });
+  }
 }
 
 }  // namespace
