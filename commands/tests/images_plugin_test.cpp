@@ -182,6 +182,27 @@ TEST(ImagesPlugin, SlideshowTwoPutsThumbnailsAroundItsMainView) {
   EXPECT_EQ(testing::EntryCount(site.project + "tempimages"), 0);
 }
 
+TEST(ImagesPlugin, SlideshowThreeOpensItsSlidesFromOnePicture) {
+  PluginSite site;
+  site.Pictures(2);
+  const std::string opener = site.folder / "src/open.png";
+  SavePicture(NewBitmap(120, 90), opener, PictureFormat::kPng);
+  site.wizard.choices.mode = kImagesSlideshow3;
+  site.wizard.choices.slideshowPicture = opener;
+  site.wizard.choices.useCaptions = true;
+  const std::string result = site.Run();
+  const richdoc::Item& picture = site.Item(0);
+  EXPECT_EQ(picture.text, "open.png");
+  EXPECT_TRUE(picture.hot);
+  EXPECT_EQ(picture.tag.find("javascript:void(0)&TARGET=_blank&CAPTION=Caption"), 0u) << picture.tag;
+  EXPECT_NE(picture.tag.find("&EVENTS=onclick=\"openContainer(slides1,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="),
+            std::string::npos) << picture.tag;
+  EXPECT_EQ(SliderEntries(ExtractBetweenCS(picture.tag, "&SLIDEIMAGES=", "&")).size(), 2u);
+  EXPECT_TRUE(IsFile(site.project + "images/open.png"));
+  EXPECT_TRUE(IsFile(site.project + "web/extimages/photo1.jpg"));
+  EXPECT_EQ(testing::EntryCount(site.project + "tempimages"), 0);
+}
+
 TEST(ImagesPlugin, ThumbnailsLinkToTheirPopups) {
   struct Case {
     int popupKind;

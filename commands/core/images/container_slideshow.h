@@ -21,6 +21,9 @@ struct ContainerSlides {
 ContainerSlides MoveContainerSlides(const std::vector<std::string>& lines, const std::string& tempFolder,
                                     const std::string& extimagesFolder, bool captions);
 
+// The tag of the one picture that opens container slideshow N (mode 5).
+std::string ContainerPictureTag(const ContainerSlides& slides, const ImagesSettings& s, const std::string& n);
+
 // The main view's tag of an inline slider (modes 3 and 12) for slideshow N.
 std::string SliderMainViewTag(const ContainerSlides& slides, const ImagesSettings& s, const std::string& n);
 

@@ -8,6 +8,7 @@
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
@@ -129,9 +130,8 @@ std::string TImagesPlugin::Execute(editor::IEditor& editor, const ImagesPluginCa
   if (s_.mode == kImagesSlideshow1 || s_.mode == kImagesFotorama) s_.controls = false;
   lines_ = ReadImageSelectionList(project_);
   std::string result;
-  // The single-picture container and the image viewer are not built yet.
-  const bool slider = s_.inlineShow && s_.thumbLayout == "NOTHUMB";
-  if (s_.IsImageViewer() || (s_.thumbLayout == "NOTHUMB" && !slider && !call.rs.ListOnly)) {
+  // The image viewer is not built yet.
+  if (s_.IsImageViewer()) {
     SayNotInThisVersion("This slideshow kind");
   } else if (s_.thumbLayout == "NOTHUMB") {
     editor::UndoGroupGuard step(editor, "insert slideshow");
@@ -193,9 +193,24 @@ std::string TImagesPlugin::SlideshowLayout(editor::IEditor& editor, const Images
   }
   const ContainerSlides slides = MoveContainerSlides(lines_, temp, project_ + "web/extimages/", s_.useCaptions);
   const std::string result = "SLIDEIMAGES=" + slides.entries + "&";
-  if (call.rs.EditExisting || !mainView) return result;
+  if (call.rs.EditExisting || call.rs.ListOnly) return result;
+  if (!s_.inlineShow) {
+    // One picture opens the slideshow in a container over the page.
+    if (slideshowNumber_ == "0") slideshowNumber_ = TakeNewSlideId();
+    const std::string source = s_.slideshowPicture.empty()
+                                   ? ProgramFolder() + "webtemplates/___shared/images/slideshow.gif"
+                                   : s_.slideshowPicture;
+    EnsureFolder(project_ + "images/");
+    const std::string target = GetUniqueFileName(project_ + "images/", FileNameOf(source), "_");
+    std::optional<richdoc::Graphic> graphic =
+        IsFile(source) && CopyFileTo(source, target) ? LoadPlacedGraphic(target) : std::nullopt;
+    if (!graphic) return result;
+    mainView = PlacedPicture{FileNameOf(target), std::move(*graphic)};
+  }
+  if (!mainView) return result;
   richdoc::Item item = PluginPictureItem(std::move(*mainView), call.vAlign, 0, 0);
-  item.tag = richdoc::ParamsToItemTag(SliderMainViewTag(slides, s_, slideshowNumber_));
+  item.tag = richdoc::ParamsToItemTag(s_.inlineShow ? SliderMainViewTag(slides, s_, slideshowNumber_)
+                                                    : ContainerPictureTag(slides, s_, slideshowNumber_));
   item.hot = true;
   item.paraStyle = editor.CurrentParaStyle();
   editor.InsertItem(std::move(item));

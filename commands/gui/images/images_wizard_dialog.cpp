@@ -34,6 +34,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/colours/colours.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/window_placement.h"
 #include "generation/gui/slide_transition_list.h"
@@ -61,6 +62,7 @@ constexpr std::pair<int, const char*> kWizardModes[] = {
     {kImagesPictures, "Insert Pictures"},
     {kImagesPopups, "Thumnbails/Popups"},
     {kImagesSlideshow1, "Slideshow I"},
+    {kImagesSlideshow3, "Slideshow III"},
     {kImagesSlideshow4, "Slideshow IV"},
     {kImagesMultibox, "Multibox"},
 };
@@ -355,6 +357,13 @@ QGroupBox* TImageFactory_fast::BuildEffectGroup(const char* title, bool thumbs) 
   w = WizardSizeBox(group, thumbs ? "sp_thumbW" : "sp_popW", thumbs ? 200 : 500);
   h = WizardSizeBox(group, thumbs ? "sp_thumbH" : "sp_popH", thumbs ? 200 : 500);
   grid->addWidget(preview, 0, 0, 1, 4);
+  if (thumbs) {
+    // Slideshow III: the one picture that opens the slideshow.
+    browsePicture_ = new QPushButton("Browse for image", group);
+    browsePicture_->setObjectName("btn_browseimage");
+    connect(browsePicture_, &QPushButton::clicked, this, &TImageFactory_fast::BrowseSlideshowPicture);
+    grid->addWidget(browsePicture_, 5, 0, 1, 4);
+  }
   grid->addWidget(new QLabel("W:", group), 1, 0);
   grid->addWidget(w, 1, 1);
   grid->addWidget(new QLabel("H:", group), 1, 2);
@@ -707,6 +716,9 @@ void TImageFactory_fast::ApplyModeSetup() {
   popupW_->setEnabled(!popupOriginal_->isChecked());
   popupH_->setEnabled(!popupOriginal_->isChecked());
   frameButton_->setEnabled(m != kImagesViewer);
+  browsePicture_->setVisible(m == kImagesSlideshow3);
+  for (QWidget* size : {static_cast<QWidget*>(thumbW_), static_cast<QWidget*>(thumbH_)})
+    size->setVisible(m != kImagesSlideshow3);
   slideEffectPanel_->setVisible(m == kImagesSlideshow1);
   UpdatePreviews();
 }
@@ -898,6 +910,15 @@ void TImageFactory_fast::StoreSizes() {
   StoreWizardSizes(settings_, {thumbW_->value(), thumbH_->value(), popupW_->value(), popupH_->value()});
 }
 
+void TImageFactory_fast::BrowseSlideshowPicture() {
+  const QString file = SelectPictureFile(this, QString::fromStdString(folder_));
+  if (file.isEmpty()) return;
+  const std::string scaled = ScaleAndCropImage(project_, file.toStdString(), 0, 0, 0, 0, false, this);
+  if (scaled.empty()) return;
+  slideshowPicture_ = scaled;
+  UpdatePreviews();
+}
+
 void TImageFactory_fast::UpdatePreviews() {
   QImage image;
   if (!current_.empty()) image.load(QString::fromStdString(current_));
@@ -919,6 +940,12 @@ void TImageFactory_fast::UpdatePreviews() {
       shown = tinted.image;
     }
     preview->setPixmap(QPixmap::fromImage(shown));
+  }
+  if (mode_ == kImagesSlideshow3) {
+    // The main image group shows the picture that opens the slideshow.
+    const QString picture = QString::fromStdString(
+        slideshowPicture_.empty() ? ProgramFolder() + "webtemplates/___shared/images/slideshow.gif" : slideshowPicture_);
+    thumbPreview_->setPixmap(QPixmap(picture));
   }
 }
 
@@ -955,6 +982,7 @@ void TImageFactory_fast::Finish() {
   c.thumbOutput = !thumbOutput_->isHidden() && thumbOutput_->currentIndex() >= 0 ? thumbOutput_->currentIndex() + 1
                                                                                   : kThumbOutputNone;
   c.tablePreset = tablePreset_->currentText().toStdString();
+  if (mode_ == kImagesSlideshow3) c.slideshowPicture = slideshowPicture_;
   if (background_->text().size() == 6)
     c.backgroundColour = static_cast<int>(HtmlToColor(background_->text().toStdString()));
   c.columns = columns_->value();

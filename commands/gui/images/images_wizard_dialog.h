@@ -56,6 +56,7 @@ class TImageFactory_fast : public QDialog {
   QGroupBox* BuildEffectGroup(const char* title, bool thumbs);
   QGroupBox* BuildSlideEffectPanel(QWidget* parent);
   QHBoxLayout* BuildBackgroundBox(QWidget* parent);
+  void BrowseSlideshowPicture();
   void LoadPresets();
   void ChoosePreset(int index);
   void ShowSettings();
@@ -110,6 +111,8 @@ class TImageFactory_fast : public QDialog {
   QComboBox* thumbOutput_;
   QSpinBox* columns_;
   QLabel* backgroundLabel_;
+  QPushButton* browsePicture_ = nullptr;
+  std::string slideshowPicture_;  // Slideshow III's picture, "" for the shared one
   QLineEdit* background_;
   QComboBox* tablePreset_;
   QToolButton* modeButton_;

@@ -85,6 +85,9 @@ std::string ExpandSlideshows(std::string text, const PassState& s) {
   if (slides) {
     text = outside.AddSlideshowScripts(text, s.folders, s.request.pageType, s.request.pageFolder);
     text = outside.ExpandSlideshows(s.request.fragmentMode, s.footer, text, s.folders);
+    // The slideshows' script names the page's place ("%ROOT%"), which the
+    // page's own pass has filled in before they were written.
+    text = ReplaceAll(text, "%ROOT%", s.rootPage ? "1" : "0");
   }
   if (mapSlides) text = outside.BuildMapSlideshows(text, s.folders);
   if (slideImages) text = outside.ExpandSlideshows(s.request.fragmentMode, s.footer, text, s.folders);

@@ -4,7 +4,8 @@
 // page, and the build writes them (tidy -e clean); the Slideshow button's
 // "Slideshow IV" makes thumbnails that open one slideshow of the shared script;
 // "Slideshow I" and "Fotorama" make sliders, "Slideshow II" a main view with
-// controls and thumbnails, whose every address resolves in the built site.
+// controls and thumbnails, "Slideshow III" one picture that opens the
+// slideshow, whose every address resolves in the built site.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QWebEnginePage>
 
 #include "document/core/document.h"
 #include "editor/core/edit/editor_core.h"
@@ -24,6 +27,7 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "platform/browser/browser_profile.h"
 #include "platform/testing/command_output.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -162,6 +166,45 @@ std::vector<std::string> UnresolvedAddresses(const std::string& page, const std:
   return missing;
 }
 
+// A page that keeps the script errors its console reports.
+class ConsolePage : public QWebEnginePage {
+ public:
+  using QWebEnginePage::QWebEnginePage;
+  std::vector<std::string> errors;
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
+                                const QString&) override {
+    if (level == ErrorMessageLevel) errors.push_back(std::to_string(line) + ": " + message.toStdString());
+  }
+};
+
+bool WaitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; !done() && waited < 30000; waited += 20) QTest::qWait(20);
+  return done();
+}
+
+// The built page in the browser engine: the main view's picture before and
+// after its slideshow's "next", or the script errors it reported.
+std::string NextInMainView(const std::string& file, const std::string& n) {
+  ConsolePage page(&browser::BrowserProfile());
+  bool loaded = false;
+  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+  page.load(QUrl::fromLocalFile(QString::fromStdString(file)));
+  if (!WaitUntil([&] { return loaded; })) return "not loaded";
+  QTest::qWait(300);  // the slideshow is made when the page is ready
+  QString answer;
+  bool done = false;
+  page.runJavaScript(QString::fromStdString("var v = document.getElementsByName('mainview" + n +
+                                            "')[0]; var b = v.src.split('/').pop(); Next(slides" + n + "_obj," + n +
+                                            "); b + ' > ' + v.src.split('/').pop();"),
+                     [&](const QVariant& value) { answer = value.toString(); done = true; });
+  if (!WaitUntil([&] { return done; })) return "no answer";
+  std::string errors;
+  for (const std::string& error : page.errors) errors += " [" + error + "]";
+  return answer.toStdString() + errors;
+}
+
 TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
   struct Case {
     const char* preset;
@@ -170,6 +213,8 @@ TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
   const Case cases[] = {
       {"Slideshow I", {").nivoSlider({", "extimages/scripts/vlm_slider.js", "<div id=\"wrapsshow_"}},
       {"Fotorama", {"class=\"fotorama\"", "extimages/scripts/vlm_gallery.js"}},
+      {"Slideshow III", {"extimages/scripts/slideshow2.js", "onclick=\"openC(slides", "_obj = new SlideShow(slides",
+                         "src=\"slideshow.gif\""}},
       {"Slideshow II", {"extimages/scripts/slideshow2.js", "name=\"mainview", "onclick=\"openCI(slides",
                         "javascript:void Prev(slides", "id=\"slidecaption_"}},
   };
@@ -186,6 +231,11 @@ TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
       const std::vector<std::string> missing = UnresolvedAddresses(built, run.project + "web/");
       EXPECT_TRUE(missing.empty()) << missing.front();
       EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
+      if (std::string(c.preset) == "Slideshow II") {
+        const size_t at = built.find("name=\"mainview") + 14;
+        const std::string n = built.substr(at, built.find('"', at) - at);
+        EXPECT_EQ(NextInMainView(run.project + "web/index.html", n), "mw_beach.jpg > p_dunes.jpg");
+      }
     });
   }
 }
