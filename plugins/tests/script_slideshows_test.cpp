@@ -4,6 +4,7 @@
 // a JavaScript engine.
 #include "plugins/core/slideshows/script_slideshows.h"
 #include "plugins/core/slideshows/image_list_slideshows.h"
+#include "plugins/core/slideshows/map_slideshows.h"
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,36 @@ TEST(ScriptSlideshows, CaptionMacrosBecomeTheTemplatesCaptionLayer) {
   EXPECT_NE(built.find("<td><div class=\"slidecaption\" id=\"slidecaption_4x\"></div></td>"), std::string::npos)
       << "a suffix stays one plain name";
   EXPECT_EQ(FindAsciiNoCase(built, "%SLIDESHOWCAPTION"), std::string::npos);
+}
+
+TEST(ScriptSlideshows, ImageMapAreasOpenTheirSlides) {
+  const std::string page = SlidesPage(
+      "<img src=\"m.jpg\" usemap=\"#m1\" name=\"mainview4\" alt=\"\">\n"
+      "<map name=\"m1\" SLIDESHOWNAME=\"slides4\">"
+      "<area href=\"../p.html\" onclick=\"javascript:openpic('Harbour \\'&amp;\\' "
+      "</script>','../extimages/a.jpg',0,0,0,0,0,0,0,400,300,0,0);\" shape=\"rect\" coords=\"0,0,9,9\" alt=\"\">"
+      "<area shape=\"rect\" coords=\"9,9,19,19\" href=\"../q.html\" onclick=\"javascript:openpic('Dunes',"
+      "'javascript:alert(1)','width=500,height=200');\" alt=\"\"></map>\n<p>%1CAPTION_4%</p>\n"
+      "<map name=\"m2\" SLIDESHOWNAME=\"slidesX\"><area href=\"../r.html\" alt=\"\"></map>\n");
+  testing::TempFolder project;
+  TWebIni settings(project.path(), false, "Slides");
+  const std::string built = BuildMapSlideshows(page, &settings);
+  SCOPED_TRACE(built);
+  EXPECT_EQ(built.find("SLIDESHOWNAME"), std::string::npos);
+  EXPECT_NE(built.find("<area onclick=\"openCI(slides4_obj,0,4)\" shape="), std::string::npos);
+  EXPECT_EQ(built.find("../p.html"), std::string::npos);
+  EXPECT_NE(built.find("<area href=\"../r.html\""), std::string::npos) << "a map the script cannot name stays";
+  EXPECT_NE(built.find("slides4_obj = new SlideShow(slides4,300,500);"), std::string::npos);
+  EXPECT_NE(built.find("<p>Harbour &#39;&amp;amp;&#39; &lt;/script&gt;</p>"), std::string::npos);
+
+  const std::string file = project.Write("maps.html", built);
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + file + "\"");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  EnsureScriptApplication();
+  QJSEngine engine;
+  ASSERT_EQ(RunSlidesScript(engine, ReplaceAll(ReplaceAll(built, "<!--//", ""), "//-->", "")), "");
+  EXPECT_EQ(engine.evaluate("slides4[0].caption").toString().toStdString(), "Harbour '&amp;' </script>");
+  EXPECT_EQ(engine.evaluate("slides4[1].image").toString().toStdString(), "#");
 }
 
 TEST(ScriptSlideshows, OpenContainerSlideIds) {

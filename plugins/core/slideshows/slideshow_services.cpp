@@ -2,6 +2,7 @@
 
 #include "foundation/core/text/search/text_search.h"
 #include "plugins/core/slideshows/image_list_slideshows.h"
+#include "plugins/core/slideshows/map_slideshows.h"
 #include "plugins/core/slideshows/script_slideshows.h"
 #include "site/core/settings/web_ini.h"
 
@@ -26,6 +27,13 @@ std::string SlideshowOutsideServices::ExpandSlideshows(int fragmentMode, bool fo
   return ExpandImageListSlideshows(
       std::move(text),
       {fragmentMode != 0, footer, folders.projectFolder, folders.programFolder, folders.templateFolder}, WebIni());
+}
+
+std::string SlideshowOutsideServices::BuildMapSlideshows(const std::string& html, const MediaFolders& folders) {
+  std::string text = ChainedOutsideServices::BuildMapSlideshows(html, folders);
+  // A page whose only slideshow is a map still needs the shared script.
+  text = vlm::AddSlideshowScripts(text, {folders.projectFolder, folders.templateFolder, folders.programFolder}, WebIni());
+  return vlm::BuildMapSlideshows(std::move(text), WebIni());
 }
 
 }  // namespace vlm

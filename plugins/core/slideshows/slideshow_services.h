@@ -1,6 +1,7 @@
 // Page generation's slideshow questions answered by the plugins: the shared
-// script installed and linked, and the single-slide links expanded; the
-// other questions go to the services installed before.
+// script installed and linked, the single-slide links, image lists, sliders
+// and image-map slideshows expanded; the other questions go to the services
+// installed before.
 #pragma once
 #include "generation/core/outside_services_chain.h"
 
@@ -14,6 +15,7 @@ class SlideshowOutsideServices : public ChainedOutsideServices {
                                   const std::string& pageFolder) override;
   std::string ExpandSlideshows(int fragmentMode, bool footer, const std::string& html,
                                const MediaFolders& folders) override;
+  std::string BuildMapSlideshows(const std::string& html, const MediaFolders& folders) override;
 };
 
 }  // namespace vlm
