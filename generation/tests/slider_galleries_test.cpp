@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJSEngine>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -14,6 +13,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/sliders/slicebox_script.h"
+#include "imaging/core/canvas/font_system.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/settings/output_values.h"
@@ -45,12 +45,9 @@ int Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-void EnsureScriptApplication() {
-  static int argc = 1;
-  static char name[] = "vlm_generation_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
+// The JavaScript engine wants an application object; the one the picture
+// tests of this suite need serves it too.
+void EnsureScriptApplication() { EnsureFontSystem(); }
 
 // "" when Code parses as a function body, else the engine's error.
 std::string ScriptSyntaxError(const std::string& code) {
@@ -97,10 +94,17 @@ Built Build(const std::string& kind, const std::string& list, bool captions, con
   return built;
 }
 
+// Each case starts from the project's default output (HTML5, not XHTML).
+class SliderGalleries : public ::testing::Test {
+ protected:
+  void SetUp() override { projectOutputValues() = ProjectOutputValues{}; }
+  void TearDown() override { projectOutputValues() = ProjectOutputValues{}; }
+};
+
 const std::string kHostile = Entry("../extimages/b.jpg", 200, 500, "Say &quot;hi&quot;, </script><b>x</b>~it's",
                                    "javascript:alert(1)");
 
-TEST(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
+TEST_F(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
   struct Case {
     const char* kind;
     std::string params;
@@ -141,7 +145,7 @@ TEST(SliderGalleries, EachKindReplacesItsAnchorWithSafeMarkupAndScript) {
   }
 }
 
-TEST(SliderGalleries, NivoOptionsAndRulesFollowTheParameters) {
+TEST_F(SliderGalleries, NivoOptionsAndRulesFollowTheParameters) {
   const std::string list = Entry("../extimages/a.jpg", 300, 400, "A") + Entry("../extimages/b.jpg", 310, 420, "B");
   // The defaults write an empty option object.
   const Built plain = Build("nivo", list + "&efdur=1000&sldur=3900&effect=random&controller=TRUE&pauseOnHover=TRUE", true);
@@ -170,7 +174,7 @@ TEST(SliderGalleries, NivoOptionsAndRulesFollowTheParameters) {
   EXPECT_NE(bullets.page.find("hideCap:true"), std::string::npos);
 }
 
-TEST(SliderGalleries, PageWideRulesOnceAndPerSliderRulesEachTime) {
+TEST_F(SliderGalleries, PageWideRulesOnceAndPerSliderRulesEachTime) {
   const std::string list = Entry("../extimages/a.jpg", 300, 400, "A") + "&controller=TRUE&cappos=1";
   SliderCollector out;
   SliderContext context{"", "", ShippedSliceboxScript(), false};
@@ -191,7 +195,7 @@ TEST(SliderGalleries, PageWideRulesOnceAndPerSliderRulesEachTime) {
   EXPECT_EQ(BuildNivoSlider(kAnchor, {kAnchor, list, "", "4x", true}, out, context), kAnchor);
 }
 
-TEST(SliderGalleries, ListEdgesAndXhtml) {
+TEST_F(SliderGalleries, ListEdgesAndXhtml) {
   // An empty entry writes no item but keeps its bullet place.
   const std::string list = Entry("../extimages/a.jpg", 300, 400, "A") + "|" + Entry("../extimages/c.jpg", 100, 100, "C");
   const Built slicebox = Build("3d", list + "&navbullets=bullets1", false);
@@ -209,7 +213,7 @@ TEST(SliderGalleries, ListEdgesAndXhtml) {
   EXPECT_EQ(Occurrences(xhtml.page, " />"), 2) << xhtml.page;
 }
 
-TEST(SliderGalleries, SliceboxStartScriptKeepsTheChosenBlocks) {
+TEST_F(SliderGalleries, SliceboxStartScriptKeepsTheChosenBlocks) {
   const std::string script = "a<arrows>A</arrows>b<bullets>B</bullets>c<captions>C</captions>d<thumbs>T";
   EXPECT_EQ(BuildSliceboxScript(script + "%OPTIONS%", 4000, 500, true, false, false, true), "aAbBcd");
   EXPECT_EQ(BuildSliceboxScript("x%OPTIONS%", 3000, 800, false, false, false, false), "x,interval:3000,speed:800");
@@ -217,7 +221,7 @@ TEST(SliderGalleries, SliceboxStartScriptKeepsTheChosenBlocks) {
   EXPECT_EQ(ApplyOptionalBlock(false, "thumbs", "d<thumbs>T"), "dT");
 }
 
-TEST(SliderGalleries, TheShippedSliderScriptsParse) {
+TEST_F(SliderGalleries, TheShippedSliderScriptsParse) {
   const std::string shared = std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/";
   for (const char* script : {"vlm_slider.js", "jquery.slicebox.js", "vlm_gallery.js"}) {
     SCOPED_TRACE(script);
