@@ -56,16 +56,6 @@ std::string Suffix(const std::string& params, const char* key, const char* fallb
 
 std::string ExtimagesFolder(const std::string& projectFolder) { return projectFolder + "web/extimages/"; }
 
-void WireBackgrounds(props::PanelStack& stack, const std::string& projectFolder) {
-  stack.SetBackgroundHooks(
-      [projectFolder](props::TBackgroundGroup& panel) {
-        props::ChoosePanelBackgroundPicture(panel, projectFolder, {"web/extimages/"}, "../extimages/");
-      },
-      [projectFolder](props::TBackgroundGroup& panel) {
-        props::RunPanelBackgroundGenerator(panel, projectFolder, "patterns", true, "div.png",
-                                           [](const std::string& image) { return "../extimages/" + image; });
-      });
-}
 
 }  // namespace
 
@@ -126,10 +116,8 @@ TfrmBookmarks::TfrmBookmarks(BookmarksPlace place, const std::string& previewFil
   panels_item->Add(Named(new props::TpaddingGroup(panels_item), "group_padding_item"));
   panels_item->Add(Named(new props::TMarginGroup(panels_item), "group_margin_item"));
   tabs_settings->addTab(panels_item, "ITEM");
-  if (const TWebIni* web = WebIni()) {
-    WireBackgrounds(*panels_container, web->ProjectFolder());
-    WireBackgrounds(*panels_item, web->ProjectFolder());
-  }
+  props::ExtImagesBackgroundHooks(*panels_container, "../extimages/", "div.png");
+  props::ExtImagesBackgroundHooks(*panels_item, "../extimages/", "div.png");
 
   list_providers = Named(new QListWidget(p), "list_providers");
   list_providers->setViewMode(QListView::IconMode);

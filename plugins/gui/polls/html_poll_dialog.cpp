@@ -21,10 +21,12 @@
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/colours/screen_pick.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/text/widget_text.h"
 #include "platform/browser/browser_view.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/polls/poll_preview_column.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/border_radius_group.h"
@@ -32,6 +34,7 @@
 #include "properties/gui/panels/font_group.h"
 #include "properties/gui/panels/panel_stack.h"
 #include "properties/gui/presets/preset_bar.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -102,40 +105,27 @@ Tfrm_pollhtml::Tfrm_pollhtml(std::string pageWebFolder, bool rootPage, int chars
   pc_settings->setFixedWidth(std::max(300, fontMetrics().averageCharWidth() * 44));
   row->addWidget(pc_settings);
 
-  auto* previewColumn = new QVBoxLayout;
-  presets = new PresetBar(
-      "pollhtml.ini", [this] { return GetSettings(true); },
+  const PollPreviewColumn preview = BuildPollPreviewColumn(
+      panelMain, "pollhtml.ini", [this] { return GetSettings(true); },
       [this](const std::string& tag) {
         LoadSettings(tag, true);
         RefreshPreview();
       },
-      panelMain);
-  btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
-  btn_settings = Named(new QPushButton("Settings", panelMain), "btn_settings");
-  auto* bar = new QHBoxLayout;
-  bar->addWidget(presets, 1);
-  bar->addWidget(btn_refresh);
-  bar->addWidget(btn_settings);
-  previewColumn->addLayout(bar);
+      "POLL ITEMS");
+  presets = preview.presets;
+  btn_refresh = preview.btn_refresh;
+  btn_settings = preview.btn_settings;
+  btn_applyitems = preview.btn_applyitems;
+  memo_items = preview.memo_items;
+  chrome = preview.chrome;
   auto* titleRow = new QHBoxLayout;
   ed_polltitle = PollBox(panelMain, "ed_polltitle");
   btn_applytitle = Named(new QPushButton("Apply", panelMain), "btn_applytitle");
   titleRow->addWidget(new QLabel("POLL TITLE", panelMain));
   titleRow->addWidget(ed_polltitle, 1);
   titleRow->addWidget(btn_applytitle);
-  previewColumn->addLayout(titleRow);
-  auto* itemsRow = new QHBoxLayout;
-  memo_items = Named(new QPlainTextEdit(panelMain), "memo_items");
-  memo_items->setMaximumHeight(fontMetrics().height() * 6);
-  btn_applyitems = Named(new QPushButton("Apply", panelMain), "btn_applyitems");
-  itemsRow->addWidget(new QLabel("POLL ITEMS", panelMain));
-  itemsRow->addWidget(memo_items, 1);
-  itemsRow->addWidget(btn_applyitems, 0, Qt::AlignTop);
-  previewColumn->addLayout(itemsRow);
-  chrome = Named(new browser::BrowserView(panelMain), "chrome");
-  chrome->setMinimumHeight(fontMetrics().height() * 14);
-  previewColumn->addWidget(chrome, 1);
-  row->addLayout(previewColumn, 1);
+  preview.layout->insertLayout(1, titleRow);
+  row->addLayout(preview.layout, 1);
   resize(QSize(900, 620).expandedTo(minimumSizeHint()));
 
   for (QPushButton* button : {btn_refresh, btn_applytitle, btn_applyitems})
@@ -146,16 +136,18 @@ Tfrm_pollhtml::Tfrm_pollhtml(std::string pageWebFolder, bool rootPage, int chars
     SetColorEdit(ed_barcolor, PickColor(ed_barcolor, clNone, opacity), true);
     RefreshPreview();
   });
-  for (props::PanelStack* stack : {stack_container, stack_inner})
+  auto* pick = new ScreenColourPick(this);
+  pick->Watch(ed_barcolor);
+  connect(pick, &ScreenColourPick::colourChanged, this, &Tfrm_pollhtml::RefreshPreview);
+  for (props::PanelStack* stack : {stack_container, stack_inner}) {
+    props::ExtImagesBackgroundHooks(*stack, rootPage_ ? "extimages/" : "../extimages/", "div.png");
     stack->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  }
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-Tfrm_pollhtml::~Tfrm_pollhtml() {
-  std::error_code ignored;
-  std::filesystem::remove(pageWebFolder_ + "nfx.html", ignored);
-}
+Tfrm_pollhtml::~Tfrm_pollhtml() { RemovePollPreview(pageWebFolder_); }
 
 void Tfrm_pollhtml::LoadSettings(const std::string& tag, bool presetMode) {
   const HtmlPollSettings s = ReadHtmlPollTag(tag, charset_);

@@ -1,5 +1,6 @@
 #include "plugins/gui/rss/rss_dialog.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,6 +27,10 @@
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/dialog_page.h"
+#include "foundation/core/web/product_links.h"
+#include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/colours/screen_pick.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
@@ -136,6 +141,27 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
 
   for (QPushButton* button : {Button1, btn_refresh}) connect(button, &QPushButton::clicked, this, &Tfrm_rss::RefreshPreview);
   connect(btn_rssFeedsettings, &QPushButton::clicked, this, [this] { pc_settings->setVisible(!pc_settings->isVisible()); });
+  auto* pick = new ScreenColourPick(this);
+  for (auto [box, button] : {std::pair{ed_body_bgcolor, btn_style_BgColor}, std::pair{ed_entrybg, btn_background_color}}) {
+    connect(button, &QPushButton::clicked, this, [this, box] {
+      int opacity = -1;
+      SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
+      RefreshPreview();
+    });
+    pick->Watch(box);
+  }
+  connect(pick, &ScreenColourPick::colourChanged, this, [this] { RefreshPreview(); });
+  // The last date format is the page on the formatting rules, not a format.
+  connect(cmb_dateformat, &QComboBox::activated, this, [this](int item) {
+    if (item != cmb_dateformat->count() - 1) return;
+    cmb_dateformat->setCurrentIndex(0);
+    chrome->Navigate(ProductLink(kMainSiteLink) + "/version/phpdate.html", true);
+  });
+  Action1 = new QAction("Help", this);
+  Action1->setObjectName("Action1");
+  Action1->setShortcut(QKeySequence::HelpContents);
+  addAction(Action1);
+  connect(Action1, &QAction::triggered, this, [] { OpenHelpEntry(0, 1362139864LL); });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -261,7 +287,11 @@ QWidget* Tfrm_rss::BuildBodyPage() {
   ed_body_bgcolor->setToolTip("Color (Hexadecimal value) Click + Ctrl to use color picker");
   form->addRow("Width", ed_rsswidth);
   form->addRow("Alignment", cmb_feedalignment);
-  form->addRow("Background", ed_body_bgcolor);
+  btn_style_BgColor = Named(new QPushButton("Select Color", page), "btn_style_BgColor");
+  auto* bodyColour = new QHBoxLayout;
+  bodyColour->addWidget(ed_body_bgcolor);
+  bodyColour->addWidget(btn_style_BgColor);
+  form->addRow("Background", bodyColour);
   column->addLayout(form);
   stack_body = Named(new props::PanelStack(page), "stack_body");
   stack_body->Add(Named(new props::TBorderGroup(), "rss_bodyborders"));
@@ -328,7 +358,12 @@ QWidget* Tfrm_rss::BuildEntryPage() {
   ed_entrybg->setMaxLength(6);
   ed_entryHeight = Named(new QLineEdit(page), "ed_entryHeight");
   ed_entryHeight->setToolTip("Optional Entry Height when direction is set to horizontal ");
-  look->addRow("Background", ed_entrybg);
+  ed_entrybg->setToolTip("Color (Hexadecimal value) Click + Ctrl to use color picker");
+  btn_background_color = Named(new QPushButton("Select Color", page), "btn_background_color");
+  auto* entryColour = new QHBoxLayout;
+  entryColour->addWidget(ed_entrybg);
+  entryColour->addWidget(btn_background_color);
+  look->addRow("Background", entryColour);
   look->addRow("Height (optional)", ed_entryHeight);
   column->addLayout(look);
   stack_entry = Named(new props::PanelStack(page), "stack_entry");

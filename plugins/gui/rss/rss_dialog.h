@@ -8,6 +8,7 @@
 
 #include "foundation/gui/dialogs/default_dialog.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -43,7 +44,8 @@ class Tfrm_rss : public TfrmDefaultDialog {
 
   QLineEdit *ed_feed_url, *ed_feedid, *ed_facebookapi_id, *ed_rm_caption, *ed_tickerHeight, *ed_rsswidth,
       *ed_rsswidth_pl, *ed_body_bgcolor, *ed_entrybg, *ed_entryHeight;
-  QPushButton *Button1, *btn_refresh, *btn_rssFeedsettings;
+  QPushButton *Button1, *btn_refresh, *btn_rssFeedsettings, *btn_style_BgColor, *btn_background_color;
+  QAction* Action1;  // "Help", F1
   QTabWidget* pc_settings;
   QComboBox *cmb_ticker_direction, *cmb_entrieslimit, *cmb_max_page, *cmb_header, *cmb_Rss_layout,
       *cmb_playlist_skin, *cmb_feedalignment, *cmb_dateformat, *cmb_datestyle, *cmb_titlefontstyle,

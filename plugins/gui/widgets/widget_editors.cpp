@@ -2,6 +2,7 @@
 
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/maps/map_dialog.h"
+#include "plugins/gui/polls/flash_poll_dialog.h"
 #include "plugins/gui/polls/html_poll_dialog.h"
 #include "plugins/gui/rss/rss_dialog.h"
 #include "plugins/gui/embeds/ad_dialog.h"
@@ -25,6 +26,7 @@ void AddWidgetEditors(PluginEditors& editors) {
   editors.Add("htmlcode", EditHtmlCodeObject);
   editors.Add("marquee", EditMarqueePlugin);
   editors.Add("pollhtml", EditPollHtmlPlugin);
+  editors.Add("poll", EditPollPlugin);
   editors.Add("googlemaps", EditMapPlugin);
   editors.Add("rss", EditRssPlugin);
   editors.Add("facebook", EditFacebookPlugin);

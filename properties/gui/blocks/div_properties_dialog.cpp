@@ -33,6 +33,7 @@
 #include "properties/gui/panels/display_group.h"
 #include "properties/gui/panels/font_group.h"
 #include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/tags_group.h"
 #include "properties/gui/presets/preset_bar.h"
@@ -146,6 +147,7 @@ QWidget* Tfrm_divProperties::BuildBodyPage() {
   column->addWidget(position);
   bodyPanels = DivNamed(new PanelStack(page), "bodyPanels");
   backgroundGroup = bodyPanels->Add(new TBackgroundGroup);
+  ExtImagesBackgroundHooks(*bodyPanels, "", "div.png");
   marginGroup = bodyPanels->Add(new TMarginGroup);
   paddingGroup = bodyPanels->Add(new TpaddingGroup);
   borderGroup = bodyPanels->Add(new TBorderGroup);
@@ -188,6 +190,7 @@ QWidget* Tfrm_divProperties::BuildColumnsPage() {
   colRadiusGroup = columnPanels->Add(new TBorderRadiusGroup);
   column->addWidget(columnPanels, 1);
   row->addLayout(column, 1);
+  ExtImagesBackgroundHooks(*columnPanels, "../extimages/", "div.png");
   connect(lb_columns, &QListWidget::currentRowChanged, this, [this](int index) {
     StoreColumn(shownColumn_);
     LoadColumn(index);
@@ -216,6 +219,7 @@ QWidget* Tfrm_divProperties::BuildEdgePage(DivEdgePanels& edge, bool withEvents)
   edge.panels = DivNamed(new PanelStack(page), withEvents ? "headerPanels" : "footerPanels");
   edge.font = edge.panels->Add(new TFontGroup);
   edge.background = edge.panels->Add(new TBackgroundGroup);
+  ExtImagesBackgroundHooks(*edge.panels, "", withEvents ? "header_div.png" : "footer_div.png");
   edge.border = edge.panels->Add(new TBorderGroup);
   edge.radius = edge.panels->Add(new TBorderRadiusGroup);
   if (!withEvents) edge.radius->setTitle("BORDER RADIUS (not supported by IE < 9)");

@@ -23,6 +23,7 @@
 #include "properties/gui/panels/display_group.h"
 #include "properties/gui/panels/font_group.h"
 #include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/tags_group.h"
 #include "properties/gui/presets/preset_bar.h"
@@ -177,6 +178,7 @@ QWidget* Tfrm_tabsProperties::PanelPage(PanelStack*& stack, const char* name) {
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
   stack = TabsNamed(new PanelStack(page), name);
+  ExtImagesBackgroundHooks(*stack, "extimages/", "tabsbg.png");
   column->addWidget(stack, 1);
   return page;
 }

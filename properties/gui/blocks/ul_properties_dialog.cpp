@@ -18,6 +18,9 @@
 #include "properties/gui/panels/border_radius_group.h"
 #include "properties/gui/panels/box_sides_group.h"
 #include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/preview_frame/background_sources.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "site/core/settings/web_ini.h"
 #include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
@@ -90,6 +93,17 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
   backgroundGroup = panels->Add(new TBackgroundGroup);
   activeGroup = panels->Add(new TBackgroundGroup);
   activeGroup->setTitle("BACKGROUND ACTIVE");
+  panels->SetBackgroundHooks(
+      [](TBackgroundGroup& panel) {
+        if (const TWebIni* settings = WebIni())
+          ChoosePanelBackgroundPicture(panel, settings->ProjectFolder(), {"web/extimages/"}, "../extimages/");
+      },
+      [this](TBackgroundGroup& panel) {
+        if (const TWebIni* settings = WebIni())
+          RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns", false,
+                                      &panel == activeGroup ? "ulbga.png" : "ulbg.png",
+                                      [](const std::string& image) { return ReplaceFirst(image, "extimages/", "../extimages/"); });
+      });
   borderGroup = panels->Add(new TBorderGroup);
   paddingGroup = panels->Add(new TpaddingGroup);
   marginGroup = panels->Add(new TMarginGroup);

@@ -9,6 +9,7 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/panel_stack.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
@@ -47,6 +48,22 @@ bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const
 bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
                                   const std::vector<std::string>& folders, const std::string& urlPrefix) {
   return ChoosePictureInto(*panel.BgImage, projectFolder, folders, urlPrefix);
+}
+
+void ExtImagesBackgroundHooks(PanelStack& stack, const std::string& urlPrefix, const std::string& generatedFile) {
+  stack.SetBackgroundHooks(
+      [urlPrefix](TBackgroundGroup& panel) {
+        if (const TWebIni* settings = WebIni())
+          ChoosePanelBackgroundPicture(panel, settings->ProjectFolder(), {"web/extimages/"}, urlPrefix);
+      },
+      [urlPrefix, generatedFile](TBackgroundGroup& panel) {
+        const TWebIni* settings = WebIni();
+        if (!settings) return;
+        RunPanelBackgroundGenerator(panel, settings->ProjectFolder(), "patterns", urlPrefix.empty(), generatedFile,
+                                    [urlPrefix](const std::string& image) {
+                                      return urlPrefix.empty() ? image : urlPrefix + FileNameOf(image);
+                                    });
+      });
 }
 
 void ShowGeneratedLayout(TBackgroundGroup& panel, const BackgroundLayout& layout) {

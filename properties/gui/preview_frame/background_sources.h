@@ -13,6 +13,7 @@ class QLineEdit;
 
 namespace vlm::props {
 
+class PanelStack;
 class TBackgroundGroup;
 
 struct BackgroundGeneratorRequest {
@@ -38,6 +39,12 @@ bool ChoosePictureInto(QLineEdit& field, const std::string& projectFolder, const
 // The same into a background panel's image field.
 bool ChoosePanelBackgroundPicture(TBackgroundGroup& panel, const std::string& projectFolder,
                                   const std::vector<std::string>& folders, const std::string& urlPrefix);
+
+// Both background buttons of a stack's panels: a chosen picture (scaled and
+// cropped) or a generated one lands in the project's web/extimages/ and the
+// panel names it as urlPrefix + its file name ("" for the bare name);
+// generatedFile is a generated picture's default name.
+void ExtImagesBackgroundHooks(PanelStack& stack, const std::string& urlPrefix, const std::string& generatedFile);
 
 // A generated picture's colour, repeat and position shown in the panel:
 // the gradient's last colour (with the picture repeating across it), else
