@@ -1,12 +1,22 @@
 // The Lister Data dialog's answers to its table page's requests: refused
-// and accepted new fields, deletions after a question, and the flags.
+// and accepted new fields, deletions after a question, and the flags; and
+// the table page in the embedded browser posting to the dialog.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWebEnginePage>
 #include <cstdlib>
+#include <memory>
 
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "platform/browser/browser_profile.h"
+#include "platform/browser/browser_view.h"
+#include "site/core/settings/web_ini.h"
+#include "site/testing/settings_sandbox.h"
 #include "specialpages/gui/datafields/lister_data_dialog.h"
 
 namespace vlm {
@@ -47,6 +57,43 @@ TEST(ListerDataDialog, RequestsOfTheTablePageEditTheFieldsUntilOk) {
   EXPECT_EQ(prompter.asked[0].text, "Are you sure you want to delete field: [my_field]");
   unsetenv("VELLOMAR_HOME");
   ResetProgramFolder();
+}
+
+// The table page itself in the embedded browser: a name typed into its add
+// form and sent reaches the dialog as the column it becomes.
+TEST(ListerDataDialog, TheTablePagesAddFormReachesTheDialog) {
+  browser::PrepareBrowserEngine();
+  testing::GuiApplication();
+  testing::SettingsSandbox sandbox;
+  std::unique_ptr<TWebIni> settings = sandbox.Open();
+  // The table page's frame and the reserved words come from the shipped program folder.
+  setenv("VELLOMAR_HOME", VLM_PROGRAM_DATA_DIR, 1);
+  ResetProgramFolder();
+  TWebIni* previous = SetWebIni(settings.get());
+  {
+    Tfrm_listerData dialog("Guestbook Data Fields", DefaultGuestbookFields(),
+                           {.userInputOnly = true, .requiredColumn = true, .excludedNames = "|id|entry_id|"});
+    const size_t before = dialog.Fields().size();
+    QEventLoop wait;
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    bool sent = false;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+      if (dialog.Fields().size() > before || clock.elapsed() > 30000) return wait.quit();
+      if (sent) return;
+      dialog.chrome->page()->runJavaScript(
+          "(function(){var f=document.querySelector('form[action*=\"?add\"]');if(!f)return false;"
+          "f.elements['name'].value='my field';f.requestSubmit();return true;})()",
+          [&sent](const QVariant& done) { sent = sent || done.toBool(); });
+    });
+    poll.start(100);
+    wait.exec();
+    ASSERT_EQ(dialog.Fields().size(), before + 1) << "the page's post reached the dialog";
+    EXPECT_EQ(dialog.Fields().back().name, "my_field");
+    EXPECT_EQ(dialog.Fields().back().it, "userinput");
+  }
+  SetWebIni(previous);
 }
 
 }  // namespace
