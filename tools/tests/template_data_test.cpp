@@ -30,6 +30,7 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/program_home.h"
+#include "imaging/core/pictures/picture_file.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 
@@ -145,7 +146,9 @@ TEST(TemplateData, BothStylesHoldTheFrameAndMenuFiles) {
   for (const std::string& style : kStyles) {
     const std::string folder = kTemplate + style + "/";
     const std::string frame = Read(folder + "noframes.html");
-    for (const char* marker : {"%PAGE%", "%LEVEL1MENU%", "%sitename1%", "%TEXT:BANNER2%", "%SITELANGUAGES%",
+    for (const char* marker : {"%PAGE%", "%LEVEL1MENU%", "%sitename1%", "%SITELANGUAGES%",
+                               "<div id=\"banner\"><a href=\"%homepage%\"><img src=%IMAGE:BANNER% alt=\"\"></a></div>",
+                               "src=\"../images/cti_0.jpg\"",
                                "<a class=\"skip-link\" href=\"#main\"", "<header", "<nav", "aria-label=",
                                "<main id=\"main\"", "<div id=\"xm1\">%PAGE%</div>", "aria-expanded=\"false\"",
                                "<link href=\"styles.css\" rel=\"stylesheet\" type=\"text/css\">"})
@@ -178,6 +181,27 @@ TEST(TemplateData, TheColourStylesDifferOnlyInTheirColourFiles) {
   }
   for (const std::string& file : kColourFiles)
     EXPECT_NE(Read(kTemplate + "v4/" + file), Read(kTemplate + "v5/" + file)) << file;
+}
+
+// The pictures the user may replace: each image map is a GIF of its
+// picture's size (the blend reads both pixel by pixel), and the headline is
+// drawn on the banner picture in the format of the banner's map.
+TEST(TemplateData, EveryImageMapHasItsPictureOfTheSameSize) {
+  for (const std::string& style : kStyles) {
+    const std::string images = kTemplate + style + "/images/";
+    for (const char* name : {"banner", "cti_0"}) {
+      const Picture map = LoadPicture(images + name + ".map");
+      const Picture picture = LoadPicture(images + name + ".jpg");
+      EXPECT_TRUE(Read(images + name + ".map").starts_with("GIF8")) << style << " " << name;
+      ASSERT_FALSE(picture.isEmpty()) << style << " " << name;
+      EXPECT_EQ(map.width(), picture.width()) << style << " " << name;
+      EXPECT_EQ(map.height(), picture.height()) << style << " " << name;
+    }
+    const std::string headline = Block(SiteIni(style), "COMPANYTITLEIMAGE");
+    EXPECT_NE(headline.find("BACKIMAGEPATH banner.jpg"), std::string::npos) << style;
+    EXPECT_NE(headline.find("FORCE_JPG TRUE"), std::string::npos) << style;
+    EXPECT_FALSE(Block(SiteIni(style), "COMPANYTITLEIMAGE2").empty()) << style;
+  }
 }
 
 // The drop-down menu as the menu builder joins the blocks, in the frame.
@@ -281,8 +305,7 @@ TEST(TemplateData, BodyAndMenuTextHaveAContrastOfAtLeastFourAndAHalf) {
       std::string what, text, background;
     };
     std::vector<Pair> pairs = {{"#xm1 text", RuleColour(css, "#xm1", "color"), page},
-                               {"site name", RuleColour(css, ".site-name", "color"), body},
-                               {"slogan", RuleColour(css, ".site-slogan", "color"), body},
+                               {"languages", RuleColour(css, ".site-languages", "color"), body},
                                {"skip link", RuleColour(css, ".skip-link", "color"), "#ffffff"}};
     if (style == "v5") pairs.back().background = "#f2c14e";
     for (const char* rule : {"a.mmenu", "a.mmenu:hover", "a.mmenu#ma", ".smenu", "a.smenu:hover,a.smenu:focus",

@@ -137,6 +137,11 @@ bool IsValidEmail(std::string_view address);
 // character-shifted form); empty when it cannot be decrypted.
 std::string RevealWebIniPassword(std::string_view stored);
 
+// The image maps of a template's images folder, each name with its ".map"
+// and followed by "|": the template's pictures the user may replace
+// (EDITABLEIMAGES).
+std::string TemplateImageMaps(const std::string& imagesFolder);
+
 // The open project's settings; nullptr while no project is open.
 TWebIni* WebIni();
 // Returns the instance that was set before.

@@ -7,6 +7,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_copy.h"
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folder_lists.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/paths/safe_path.h"
@@ -16,11 +17,16 @@
 namespace vlm {
 namespace {
 
-// The project gets its own copy of the template the first time it is opened.
+// The project gets its own copy of the template the first time it is opened;
+// the template's pictures go into the site, as their pages show them.
 void CopyTemplateIntoProject(const std::string& source, const std::string& projectTemplate,
-                             const std::string& userTemplate) {
+                             const std::string& userTemplate, const std::string& siteImages) {
   EnsureFolder(projectTemplate);
   CopyFolder(source, projectTemplate, false, "*.*");
+  if (PathExists(projectTemplate + "images/")) {
+    EnsureFolder(siteImages);
+    CopyFolder(projectTemplate + "images/", siteImages, false, "*.*");
+  }
   CopyFileTo(projectTemplate + "styles.css", projectTemplate + "styles.def");
   CopyFileTo(projectTemplate + "noframes.html", projectTemplate + "noframes.def");
   CopyFileTo(projectTemplate + "textstyles.css", projectTemplate + "textstyles.def");
@@ -39,8 +45,17 @@ void TWebIni::SetTemplateValues() {
   projectTemplateFolder = projectFolder_ + "template/";
   userTemplateFolder = projectFolder_ + "template_user/";
   bool usable = IsSingleEntryName(WEBDEFTEMPLATE) && IsSingleEntryName(WEBDEFTEMPLATESTYLE);
-  if (usable && !PathExists(projectTemplateFolder + "site.ini") && PathExists(templateSourceFolder + "site.ini"))
-    CopyTemplateIntoProject(templateSourceFolder, projectTemplateFolder, userTemplateFolder);
+  if (usable && !PathExists(projectTemplateFolder + "site.ini") && PathExists(templateSourceFolder + "site.ini")) {
+    CopyTemplateIntoProject(templateSourceFolder, projectTemplateFolder, userTemplateFolder,
+                            projectFolder_ + "web/images/");
+    EDITABLEIMAGES = TemplateImageMaps(projectTemplateFolder + "images/");
+  }
+}
+
+std::string TemplateImageMaps(const std::string& imagesFolder) {
+  std::string names;
+  for (const std::string& name : SplitTextLines(ListFiles(imagesFolder + "*.map", false, ""))) names += name + "|";
+  return names;
 }
 
 void TWebIni::SetFloatLoginDefinition() {

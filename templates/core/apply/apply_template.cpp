@@ -93,12 +93,6 @@ void RefreshCurrentRecord(Dataset& table) {
   mainWindowPort().SetBusyCursor(false);
 }
 
-std::string MapNames(const std::string& imagesFolder) {
-  std::string names;
-  for (const std::string& name : SplitTextLines(ListFiles(imagesFolder + "*.map", false, ""))) names += name + "|";
-  return names;
-}
-
 }  // namespace
 
 bool ApplyTemplate(const ApplyTemplateOptions& options) {
@@ -137,7 +131,7 @@ bool ApplyTemplate(const ApplyTemplateOptions& options) {
   CopyUserPictures(settings, folder);
   buildServices().LoadBrowseModeSettings(folder, copy);
   buildServices().UpdateEditorLayout();
-  settings.EDITABLEIMAGES = MapNames(copy + "images/");
+  settings.EDITABLEIMAGES = TemplateImageMaps(copy + "images/");
   CopyTemplateScripts(folder);
   return true;
 }
