@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "content/core/export/export_context.h"
 #include "document/core/document.h"
@@ -12,6 +14,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/port_slot.h"
+#include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/testing/fakes.h"
 #include "generation/core/pipeline/header_image.h"
@@ -314,6 +317,47 @@ TEST_F(PagePipelineTest, PngBackgroundGivesAPngHeaderWithItsWidth) {
   // Without page headers the macro goes.
   Settings().PAGEHEADERSON = false;
   EXPECT_EQ(ExpandPageHeaderImage(Settings(), "<div>%PAGEHEADER%</div>", Page(24), "x"), "<div></div>");
+}
+
+// A changed page header look reaches the header picture of every page that
+// has a header text, also where a picture was drawn before; nothing is drawn
+// while page headers are off.
+TEST_F(PagePipelineTest, RegeneratedHeaderPicturesTakeTheChangedLook) {
+  Dataset& pages = dm().tabWeb;
+  for (pages.First(); !pages.Eof(); pages.Next()) {
+    pages.Edit();
+    pages.FieldByName("W_NAME").SetString("");
+    pages.Post();
+  }
+  SetFields(24, {{"W_NAME", "Opening hours"}});
+  auto look = [&](int width) {
+    SaveTextFile(Settings().userTemplateFolder + "user.ini",
+                 "[PAGEHEADERIMAGE]\r\nFONTNAME DejaVu Sans\r\nFONTSIZE 12\r\nBACKIMAGEPATH head.png\r\n"
+                 "AUTOWIDTH FALSE\r\nIMAGEWIDTH " + std::to_string(width) + "\r\nIMAGEHEIGHT 30\r\n[END]\r\n");
+    ClearSiteIniCache();
+  };
+  auto headerPictures = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(Web()))
+      if (entry.path().filename().string().starts_with("H_")) found.push_back(entry.path().filename().string());
+    return found;
+  };
+  const std::string picture = Web() + "documents/H_Opening_hours_24.png";
+  int width = 0, height = 0;
+  look(40);
+  Settings().PAGEHEADERSON = false;
+  RegeneratePageHeaderImages(Settings(), pages);
+  EXPECT_TRUE(headerPictures().empty());
+
+  Settings().PAGEHEADERSON = true;
+  RegeneratePageHeaderImages(Settings(), pages);
+  ASSERT_TRUE(ReadPictureSize(picture, width, height)) << (sink.messages.empty() ? "" : sink.messages.back().text);
+  EXPECT_EQ(width, 40);
+  look(90);
+  RegeneratePageHeaderImages(Settings(), pages);
+  ASSERT_TRUE(ReadPictureSize(picture, width, height));
+  EXPECT_EQ(width, 90);
+  EXPECT_EQ(headerPictures(), std::vector<std::string>{"H_Opening_hours_24.png"});
 }
 
 }  // namespace

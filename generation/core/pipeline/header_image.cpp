@@ -139,6 +139,14 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
   return ReplaceAll(html, altChunk, "alt=\"" + alt + "\"");
 }
 
+void RegeneratePageHeaderImages(const TWebIni& settings, Dataset& pages) {
+  if (!settings.PAGEHEADERSON) return;
+  for (pages.First(); !pages.Eof(); pages.Next()) {
+    if (DecodePageText(FieldTextOrEmpty(pages, "W_NAME"), GetPageCharset(pages)).empty()) continue;
+    MakePageHeaderImage(settings, pages, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE", {.force = true});
+  }
+}
+
 std::string ExpandPageHeaderImage(const TWebIni& settings, const std::string& html, Dataset& pages,
                                   const std::string& headerTemplate, const HeaderImageOptions& options) {
   const int pageType = pages.FieldByName("W_PAGETYPE").AsInteger();

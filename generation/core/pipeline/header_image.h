@@ -27,4 +27,10 @@ std::string ExpandPageHeaderImage(const TWebIni& settings, const std::string& ht
 std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const std::string& headerTemplate,
                                 const std::string& sectionName, const HeaderImageOptions& options = {});
 
+// Draws again the header picture of every page of Pages that has a header
+// text, with the template's current "PAGEHEADERIMAGE" look (after the look
+// was changed, so the built pages show it without a new build). Nothing
+// while page headers are off.
+void RegeneratePageHeaderImages(const TWebIni& settings, Dataset& pages);
+
 }  // namespace vlm

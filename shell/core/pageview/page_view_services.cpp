@@ -27,9 +27,6 @@ std::string PageViewServices::PickRandomizerEntry(const std::string&, const std:
   return {};
 }
 void PageViewServices::EditAreaRandomizer(const std::string&) { SayNotInThisVersion("The randomizer editor"); }
-void PageViewServices::OpenEditableImages(const std::string&, int, int, bool, bool) {
-  SayNotInThisVersion("Editable Images");
-}
 void PageViewServices::OpenAdvancedPageSettings() { SayNotInThisVersion("Advanced Page Settings"); }
 
 PageViewServices& pageViewServices() { return SlotWithDefault<PageViewServices>().get(); }

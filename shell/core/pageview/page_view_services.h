@@ -37,10 +37,7 @@ class PageViewServices {
   // The area randomizer editor for a request posted by an area's Edit button.
   virtual void EditAreaRandomizer(const std::string& request);
 
-  // --- Template editing and the ribbon's editors.
-  // The editable template images of an image map, at the cursor position.
-  virtual void OpenEditableImages(const std::string& mapName, int x, int y, bool settingsMode, bool footer);
-  // The template editor on one of its panels.
+  // --- The ribbon's editors.
   // The "Page Settings" ribbon page in front with the advanced page settings.
   virtual void OpenAdvancedPageSettings();
 };

@@ -27,9 +27,6 @@ class ChainedPageViewServices : public PageViewServices {
     return next_.PickRandomizerEntry(area, language, category, pageKey, css, needsSwfObject);
   }
   void EditAreaRandomizer(const std::string& request) override { next_.EditAreaRandomizer(request); }
-  void OpenEditableImages(const std::string& mapName, int x, int y, bool settingsMode, bool footer) override {
-    next_.OpenEditableImages(mapName, x, y, settingsMode, footer);
-  }
   void OpenAdvancedPageSettings() override { next_.OpenAdvancedPageSettings(); }
 
  private:

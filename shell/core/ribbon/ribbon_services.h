@@ -23,9 +23,12 @@ struct LabelSetRequest {
 
 // Where the editable-images window opens and what it shows.
 struct EditableImagesRequest {
-  int field = 0;  // Tag of the EDITABLEIMAGES field
+  int field = 0;        // Tag of the EDITABLEIMAGES field
+  std::string mapName;  // the image map clicked in the page view; "" takes the field's
   bool settingsOnly = false;
   bool footer = false;
+  bool atCursor = false;  // opens at x, y (screen) instead of centred
+  int x = 0, y = 0;
 };
 
 // The page protection dialog's input: its answer is the new protection

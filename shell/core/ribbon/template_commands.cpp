@@ -9,6 +9,7 @@
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/core/ribbon/site_name.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/tree/web_tree.h"
 
 namespace vlm {
 namespace {
@@ -42,6 +43,19 @@ bool RunTemplateEditorAction(const std::string& objectName) {
   if (found == std::end(kActions) || !WebIni()) return false;
   ribbonServices().OpenTemplateEditor(found->tab, found->element, found->variant);
   return true;
+}
+
+EditableImagesRequest EditableImagesRequestForTree(bool settingsOnly) {
+  EditableImagesRequest request;
+  request.settingsOnly = settingsOnly;
+  if (TWeb_Tree* tree = MainWebTree()) {
+    const PageTreeNode* selected = tree->View().Selected();
+    const PageTreeNode* before = selected && selected->parent && selected->IndexInParent() > 0
+                                     ? selected->parent->children[selected->IndexInParent() - 1].get()
+                                     : nullptr;
+    request.footer = before && before->text == "footer";
+  }
+  return request;
 }
 
 std::string ProjectScreenshotPath(const TWebIni& settings) {

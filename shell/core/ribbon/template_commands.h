@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "shell/core/ribbon/ribbon_services.h"
+
 namespace vlm {
 
 class TWebIni;
@@ -25,6 +27,10 @@ int HeadlineElement(const TWebIni& settings);
 void OpenHeadlineEditor(int variant);
 // Opens the template editor for the action of that object name.
 bool RunTemplateEditorAction(const std::string& objectName);
+
+// The Editable Images request for the page tree's selection: the footer flag
+// is set when the node before the selected one is the "footer" menu.
+EditableImagesRequest EditableImagesRequestForTree(bool settingsOnly);
 
 // Where the template's preview picture goes: the project's own, and the
 // installed template's (only when the template and style are plain names;

@@ -9,9 +9,9 @@
 
 #include "platform/browser/browser_view.h"
 #include "shell/core/pageview/page_area_layout.h"
-#include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
+#include "shell/gui/ribbon/template_ribbon.h"
 #include "shell/gui/ribbon/floating_site_name_editor.h"
 #include "shell/core/ribbon/template_commands.h"
 #include "shell/gui/ribbon/template_screenshot.h"
@@ -93,9 +93,7 @@ void ShellPageView::ShowBrowserPopup(const QPoint& position) {
   if (!popup_) {
     popup_ = new QMenu(view_);
     popup_->setObjectName("browserPopup");
-    auto images = [] {
-      pageViewServices().OpenEditableImages("", QCursor::pos().x(), QCursor::pos().y(), false, false);
-    };
+    auto images = [] { OpenEditableImagesAtCursor(""); };
     popup_->addAction("Editable Images", images)->setObjectName("popEditableImages");
     popup_->addAction("Edit ZidiveZivuz", images)->setObjectName("popEditZidiveZivuz");
     popup_->addSeparator();

@@ -15,6 +15,7 @@
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
+#include "shell/gui/ribbon/template_ribbon.h"
 #include "shell/gui/window/main_window.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_lookups.h"
@@ -144,12 +145,9 @@ void ShellPageView::CarryOut(const NavigationDecision& decision) {
       pendingArea_ = decision.text;
       areaTimer_.start();
       break;
-    case NavigationAction::kEditImages: {
-      const TWebIni* settings = WebIni();
-      const bool settingsMode = settings && settings->TEMPLATE_EDIMA.find("bmloader.swf") != std::string::npos;
-      pageViewServices().OpenEditableImages(decision.text, cursor.x(), cursor.y(), settingsMode, false);
+    case NavigationAction::kEditImages:
+      OpenEditableImagesAtCursor(decision.text);
       break;
-    }
     case NavigationAction::kEditSiteName:
       EditSiteName(decision.slogan, QPoint(cursor.x() + 2, cursor.y()));
       break;

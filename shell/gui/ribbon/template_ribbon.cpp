@@ -11,6 +11,7 @@
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {
@@ -62,21 +63,23 @@ TemplateRibbon::TemplateRibbon(MainWindow& window) : QObject(&window), window_(w
   });
   QAction* images = NewAction(window, "act_tp_editableimages", "Editable Images");
   connect(images, &QAction::triggered, this, [images] {
-    EditableImagesRequest request;
-    request.settingsOnly = images->text() == "Editable Images settings";
-    if (const TWeb_Tree* tree = MainWebTree()) {
-      const PageTreeNode* selected = const_cast<TWeb_Tree*>(tree)->View().Selected();
-      const PageTreeNode* before = selected && selected->parent && selected->IndexInParent() > 0
-                                       ? selected->parent->children[selected->IndexInParent() - 1].get()
-                                       : nullptr;
-      request.footer = before && before->text == "footer";
-    }
-    ribbonServices().OpenEditableImages(request);
+    ribbonServices().OpenEditableImages(EditableImagesRequestForTree(images->text() == "Editable Images settings"));
   });
   if (edit) {
     edit->AddAction(headline);
     edit->AddAction(images);
   }
+}
+
+void OpenEditableImagesAtCursor(const std::string& mapName) {
+  const TWebIni* settings = WebIni();
+  const bool settingsOnly = settings && settings->TEMPLATE_EDIMA.find("bmloader.swf") != std::string::npos;
+  EditableImagesRequest request = EditableImagesRequestForTree(settingsOnly);
+  request.mapName = mapName;
+  request.atCursor = true;
+  request.x = QCursor::pos().x();
+  request.y = QCursor::pos().y();
+  ribbonServices().OpenEditableImages(request);
 }
 
 void TemplateRibbon::SelectTemplate() {

@@ -3,6 +3,7 @@
 // headline entries; the browser's pop-up reaches them by object name.
 #pragma once
 #include <QObject>
+#include <string>
 
 namespace vlm {
 
@@ -18,5 +19,10 @@ class TemplateRibbon : public QObject {
 
   MainWindow& window_;
 };
+
+// The Editable Images command at the mouse (the page view's pop-up and its
+// clicks on a template picture): the picture of MapName, the first one when
+// it is empty, for the page tree's selection.
+void OpenEditableImagesAtCursor(const std::string& mapName);
 
 }  // namespace vlm

@@ -1,5 +1,8 @@
 #include "templates/gui/template_editor/template_editor_services.h"
 
+#include <QApplication>
+
+#include "generation/core/pipeline/header_image.h"
 #include "generation/core/styles/web_font_services.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/operations/web_module.h"
@@ -35,6 +38,16 @@ void ProgramTemplateEditorServices::ShowPageBackground() {
 
 void ProgramTemplateEditorServices::ReloadBrowsePage() { buildServices().ShowCurrentBrowsePage(); }
 
+void ProgramTemplateEditorServices::RegeneratePageHeaderImages() {
+  const TWebIni* settings = WebIni();
+  if (!settings || !dm().tabWeb.Active()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Dataset pages;
+  pages.CloneCursor(dm().tabWeb);
+  vlm::RegeneratePageHeaderImages(*settings, pages);
+  QApplication::restoreOverrideCursor();
+}
+
 bool ProgramTemplateEditorServices::SaveSiteNameSettings(const SiteNameEdits& edits) {
   TWebIni* settings = WebIni();
   if (!settings) return false;
@@ -57,8 +70,13 @@ void TemplateEditingRibbonServices::OpenEditableImages(const EditableImagesReque
     ShowMessage("This template has no editable images.", kIconInformation);
     return;
   }
-  const size_t chosen = request.field > 0 && static_cast<size_t>(request.field) <= images.size() ? request.field - 1 : 0;
-  vlm::OpenEditableImages(mainWindow_, images[chosen].name);
+  std::string chosen = images.front().name;
+  if (!request.mapName.empty())
+    chosen = request.mapName;
+  else if (request.field > 0 && static_cast<size_t>(request.field) <= images.size())
+    chosen = images[request.field - 1].name;
+  vlm::OpenEditableImages(mainWindow_, chosen,
+                          request.atCursor ? std::optional<QPoint>(QPoint(request.x, request.y)) : std::nullopt);
 }
 
 void TemplateEditingRibbonServices::CloseEditableImages() { vlm::CloseEditableImages(); }

@@ -13,9 +13,7 @@ class ProgramTemplateEditorServices : public TemplateEditorServices {
   bool RefreshProjectFonts() override;
   void ShowPageBackground() override;
   void ReloadBrowsePage() override;
-  // The page header block changes only through the element editor, which
-  // draws its own pictures.
-  void RegeneratePageHeaderImages() override {}
+  void RegeneratePageHeaderImages() override;
   void RefreshMenus() override {}
   void UpdateEditorLayout() override {}
   bool SaveSiteNameSettings(const SiteNameEdits& edits) override;
@@ -28,7 +26,8 @@ class TemplateEditingRibbonServices : public GalleryRibbonServices {
       : GalleryRibbonServices(mainWindow), mainWindow_(mainWindow) {}
   void OpenTemplateEditor(int tab, int element, int variant) override;
   void CloseTemplateEditor() override;
-  // The form on the picture the request names (the first one otherwise).
+  // The form on the picture the request names: its map, else its field (the
+  // first picture otherwise).
   void OpenEditableImages(const EditableImagesRequest& request) override;
   void CloseEditableImages() override;
 

@@ -20,6 +20,7 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_case.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/styles/title_image.h"
 #include "imaging/core/pictures/picture_file.h"
@@ -584,7 +585,7 @@ bool Tfrm_editable_images::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-bool OpenEditableImages(QWidget* owner, const std::string& picture) {
+bool OpenEditableImages(QWidget* owner, const std::string& picture, std::optional<QPoint> at) {
   const TWebIni* settings = WebIni();
   QPointer<Tfrm_editable_images>& instance = EditableImagesInstance();
   if (!settings || BuildEditableImages(settings->projectTemplateFolder + "images/", "").empty()) {
@@ -598,6 +599,12 @@ bool OpenEditableImages(QWidget* owner, const std::string& picture) {
   if (!instance) instance = new Tfrm_editable_images(owner);
   instance->Rebuild();
   instance->SelectPicture(picture);
+  if (at) {
+    // Opened from a click in the page: beside the mouse, kept on its screen.
+    instance->adjustSize();
+    instance->move(*at);
+    KeepOnScreen(*instance);
+  }
   instance->show();
   instance->raise();
   instance->activateWindow();

@@ -7,8 +7,10 @@
 // The result is kept for the whole site, a menu or a page. One modeless
 // form program-wide.
 #pragma once
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,9 +98,11 @@ class Tfrm_editable_images : public QWidget {
   std::vector<int> pageIds_;
 };
 
-// Shows the form on Picture (opening it once); an empty name frees it.
-// False when the template copy has no image maps (an open form is freed).
-bool OpenEditableImages(QWidget* owner, const std::string& picture);
+// Shows the form on Picture (its name, with or without ".map"; opening it
+// once), at the screen point At when given, else centred; an empty name
+// frees it. False when the template copy has no image maps (an open form is
+// freed).
+bool OpenEditableImages(QWidget* owner, const std::string& picture, std::optional<QPoint> at = std::nullopt);
 void CloseEditableImages();
 Tfrm_editable_images* EditableImagesForm();
 

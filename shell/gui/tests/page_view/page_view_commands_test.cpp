@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QTest>
 
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "shell/core/pageview/page_view_services.h"
+#include "shell/core/ribbon/ribbon_services.h"
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/window/main_window.h"
 #include "site/core/project/open/open_project.h"
@@ -17,6 +19,11 @@
 
 namespace vlm {
 namespace {
+
+struct EditableImagesRequests final : RibbonServices {
+  void OpenEditableImages(const EditableImagesRequest& request) override { requests.push_back(request); }
+  std::vector<EditableImagesRequest> requests;
+};
 
 struct AreaRequests final : PageViewServices {
   void EditAreaRandomizer(const std::string& request) override { requests.push_back(request); }
@@ -61,6 +68,32 @@ TEST(PageViewCommands, AreaPostsFromTheProjectsPagesOpenTheEditorLater) {
     EXPECT_TRUE(services.requests.empty());  // not inside the browser's callback
     QTest::qWait(400);
     EXPECT_EQ(services.requests, (std::vector<std::string>{"areaname=side&width=200&height=100"}));
+  }
+  SetAppState(kNoProjectBound);
+  CloseProject();
+}
+
+// The edit button over a template picture in the page opens Editable
+// Images on that picture's map, where the mouse is.
+TEST(PageViewCommands, EditButtonOfATemplatePictureOpensEditableImagesOnItsMap) {
+  testing::GuiApplication();
+  testing::ProjectSandbox box;
+  const std::string project = box.MakeProject("demo");
+  ASSERT_EQ(OpenProject(box.Projects(), "demo", false, false), 127);
+  SetAppState(kProjectBound);
+  EditableImagesRequests services;
+  ScopedPort<RibbonServices> installed{setRibbonServices, services};
+  {
+    MainWindow window;
+    ShellPageView pageView(window);
+    QCursor::setPos(120, 80);
+    pageView.OnFormPost("file://" + project + "web/documents/nf.html",
+                        "file://" + project + "web/documents/edit_interface.php", "id=cti_0.map");
+    ASSERT_EQ(services.requests.size(), 1u);
+    EXPECT_EQ(services.requests[0].mapName, "cti_0.map");
+    EXPECT_FALSE(services.requests[0].settingsOnly);
+    EXPECT_TRUE(services.requests[0].atCursor);
+    EXPECT_EQ(QPoint(services.requests[0].x, services.requests[0].y), QCursor::pos());
   }
   SetAppState(kNoProjectBound);
   CloseProject();
