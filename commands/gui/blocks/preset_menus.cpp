@@ -46,7 +46,8 @@ void AddEntry(QMenu& menu, const std::string& caption, std::function<void()> cli
 void InsertDivPreset(const std::string& name) {
   OnPageEditor([&name](PageEditorHost& host) {
     const std::string params = LoadPreset("div.ini", name, WebIni()->ProjectFolder() + "web/extimages/");
-    InsertBlockTable(host.Editor(), MakeDivPresetBlock(params, PlaceAtCaret(host.Editor(), host.View()), host.Editor().document().styles()));
+    editor::EditorCore& editor = host.Editor();
+    InsertBlockTable(editor, MakeDivPresetBlock(params, PlaceAtCaret(editor, host.View()), editor.document().styles()));
   });
 }
 

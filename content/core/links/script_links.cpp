@@ -19,6 +19,8 @@ std::string HiddenLayerLink(const std::string& name) {
 }
 
 bool IsOwnScriptLink(std::string_view url) {
+  // Every link of every page passes here: most are no script at all.
+  if (!url.starts_with("javascript:")) return false;
   for (std::string_view fixed : {kHistoryBackLink, kWindowCloseLink, kNoAddressLink, kPrintPageLink})
     if (url == fixed) return true;
   // A slideshow's back, next and start/stop links name the slideshow by number alone.

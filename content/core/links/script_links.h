@@ -1,7 +1,8 @@
 // The script addresses the program itself writes into links: the fixed link
-// kinds (back, close, print, no address), the link that shows a hidden
-// layer and a slideshow's back, next and start/stop calls. Built pages keep exactly these; any other "javascript:" address a
-// page holds is written as "#" (SafeLinkAddress).
+// kinds (back, close, print, no address), the link that shows a hidden layer
+// and a slideshow's back, next and start/stop calls. Built pages keep exactly
+// these; any other "javascript:" address a page holds is written as "#"
+// (SafeLinkAddress).
 #pragma once
 #include <string>
 #include <string_view>
