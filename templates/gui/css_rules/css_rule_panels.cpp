@@ -201,10 +201,37 @@ bool CssRulePanels::WriteBack(CodeEditor& editor, int line) {
   std::vector<std::string> lines = editor.CodeLines();
   if (line >= static_cast<int>(lines.size())) return false;
   const std::string rule = CssRuleFromLine(lines, line);
-  PutRuleLines(lines, line, CssRuleHead(rule), ApplyPanelsToRule(CssRuleBody(rule), Edits()));
-  marked_.clear();
+  PutRuleLines(lines, line, CssRuleHead(rule), TakeEditedBody(rule));
   editor.SetCodeLines(lines);
   return true;
+}
+
+std::string CssRulePanels::TakeEditedBody(const std::string& rule) {
+  std::string body = ApplyPanelsToRule(CssRuleBody(rule), Edits());
+  marked_.clear();
+  return body;
+}
+
+void CssRulePanels::ShowPanels(const ElementPanels& shown) {
+  group_position->setVisible(shown.position);
+  group_font->setVisible(shown.font);
+  group_background->setVisible(shown.background);
+  group_borders->setVisible(shown.border);
+  group_borderradius->setVisible(shown.borderRadius);
+  group_margin->setVisible(shown.margins);
+  group_padding->setVisible(shown.padding);
+  group_boxshadow->setVisible(shown.effects);
+  if (group_textshadow) group_textshadow->setVisible(shown.effects);
+  group_transitions->setVisible(shown.effects);
+  if (group_transform) group_transform->setVisible(shown.transform);
+  group_addtional->hide();
+}
+
+void CssRulePanels::ShowAllPanels() {
+  for (QWidget* group : std::initializer_list<QWidget*>{
+           group_position, group_font, group_background, group_borders, group_borderradius, group_margin,
+           group_padding, group_boxshadow, group_textshadow, group_transitions, group_transform, group_addtional})
+    if (group) group->show();
 }
 
 }  // namespace vlm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "templates/core/css_rules/rule_panel_edits.h"
+#include "templates/core/template_editor/element_selection.h"
 
 class QComboBox;
 class QLabel;
@@ -60,11 +61,16 @@ class CssRulePanels : public QWidget {
   // Writes the changed panels into the rule starting at Line of the editor;
   // true when something was written. The marks are cleared.
   bool WriteBack(CodeEditor& editor, int line);
+  // The rule's body with the changed panels written in; the marks are cleared.
+  std::string TakeEditedBody(const std::string& rule);
+  // Only the panels an element offers (the DISPLAY panel hidden), or all.
+  void ShowPanels(const ElementPanels& shown);
+  void ShowAllPanels();
   // The picture and generator buttons work with these; a new picture
   // marks the panel changed.
   void SetBackgroundSources(RuleBackgroundSources sources);
   // A change made for the user (a chosen layout) counts as the user's.
-  void MarkChanged(const QObject* panel) { Mark(panel, true); }
+  void MarkChanged(const QObject* panel) { Mark(panel, false); }
 
   QLabel* lab_editingcaption;
   QWidget* group_position;

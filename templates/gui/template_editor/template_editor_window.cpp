@@ -14,6 +14,8 @@
 #include <QImage>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/file_ops.h"
@@ -26,11 +28,24 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/settings/section_block.h"
+#include "foundation/core/text/dates/timestamp_name.h"
+#include "foundation/core/text/search/extract.h"
 #include "foundation/gui/text/code_editor.h"
+#include "platform/browser/browser_view.h"
+#include "platform/dataset/dataset.h"
+#include "properties/core/preview_frame/preview_commands.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/font_group.h"
 #include "properties/gui/preview_frame/background_sources.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+#include "generation/core/engine/template_files.h"
+#include "templates/core/css_rules/text_style_rules.h"
+#include "templates/core/template_editor/element_positions.h"
+#include "templates/core/template_editor/element_selection.h"
+#include "templates/core/template_editor/preview_sources.h"
 #include "templates/core/css_rules/css_rule_lines.h"
 #include "templates/core/install/project_styles.h"
 #include "templates/core/template_editor/menu_layout.h"
@@ -43,7 +58,7 @@
 namespace vlm {
 namespace {
 
-enum EditorTab { kCssTab = 0, kHtmlTab = 1 };
+enum EditorTab { kCssTab = 0, kHtmlTab = 1, kElementsTab = 2 };
 
 QPointer<Tfrm_templateEditor>& EditorInstance() {
   static QPointer<Tfrm_templateEditor> instance;
@@ -55,21 +70,40 @@ QPointer<Tfrm_templateEditor>& EditorInstance() {
 Tfrm_templateEditor::Tfrm_templateEditor(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("frm_templateEditor");
   setWindowTitle("TEMPLATE EDITOR (Advanced Users Only!)");
-  pc = new QTabWidget(this);
+  if (const TWebIni* settings = WebIni()) {
+    // The preview's cogs show the project's own copy of the picture.
+    const std::string cog = settings->userTemplateFolder + "pimages/cog.png";
+    if (!IsFile(cog)) {
+      EnsureFolder(settings->userTemplateFolder + "pimages/");
+      CopyFileTo(SharedTemplateFolder(ProgramFolder()) + "images/cog.png", cog);
+    }
+  }
+  pc = new QTabWidget;
   pc->setObjectName("pc");
   pc->addTab(BuildCssPage(), "CSS STYLES");
   pc->addTab(BuildHtmlPage(), "HTML");
+  pc->addTab(BuildElementsPage(), "TEMPLATE ELEMENTS");
+  auto* splitter = new QSplitter;
+  splitter->addWidget(pc);
+  splitter->addWidget(BuildRightBar());
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  btn_refreshBrowser = new QPushButton("Refresh Preview");
+  btn_refreshBrowser->setObjectName("btn_refreshBrowser");
+  connect(btn_refreshBrowser, &QPushButton::clicked, this, &Tfrm_templateEditor::RebuildPreview);
   btn_saveclose = new QPushButton("Save And Close", this);
   btn_saveclose->setObjectName("btn_saveclose");
   connect(btn_saveclose, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pc);
+  layout->addWidget(splitter);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
+  bottom->addWidget(btn_refreshBrowser);
   bottom->addWidget(btn_saveclose);
   layout->addLayout(bottom);
   BuildMenu();
   connect(pc, &QTabWidget::currentChanged, this, [this](int) { TabChanging(); });
+  TabChanging();
   resize(1100, 700);
 }
 
@@ -81,17 +115,14 @@ Tfrm_templateEditor::~Tfrm_templateEditor() {
 
 QWidget* Tfrm_templateEditor::BuildCssPage() {
   auto* page = new QWidget;
-  auto* splitter = new QSplitter(page);
-  auto* left = new QWidget;
-  auto* leftLayout = new QVBoxLayout(left);
-  leftLayout->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QVBoxLayout(page);
   ed_search = new QLineEdit;
   ed_search->setObjectName("ed_search");
   ed_search->setPlaceholderText("Search");
   syn_css = new CodeEditor(CodeEditor::Language::kCss);
   syn_css->setObjectName("syn_css");
-  leftLayout->addWidget(ed_search);
-  leftLayout->addWidget(syn_css);
+  layout->addWidget(ed_search);
+  layout->addWidget(syn_css);
   connect(syn_css, &CodeEditor::caretLineChosen, this, &Tfrm_templateEditor::CaretLineChosen);
   connect(syn_css, &CodeEditor::textChanged, this, [this] {
     if (!loading_) edits_.cssChanged = true;
@@ -99,7 +130,14 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
   connect(ed_search, &QLineEdit::textChanged, this, [this](const QString& text) {
     if (!text.isEmpty() && syn_css->FindLine(text.toStdString())) CaretLineChosen(syn_css->CaretLine());
   });
+  return page;
+}
 
+// The rule panels, the menu layout button and the element panel's place,
+// beside every tab but the HTML one.
+QWidget* Tfrm_templateEditor::BuildRightBar() {
+  panel_rightbar = new QWidget;
+  panel_rightbar->setObjectName("panel_rightbar");
   rulePanels = new CssRulePanels(true);
   // The style sheet names its pictures in the template's images/, which the
   // site gets a copy of.
@@ -110,9 +148,11 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
        .generatedNameOnly = true,
        .generatedField = [](const std::string& image) { return "../images/" + image; },
        .generate = [this](props::TBackgroundGroup& panel) { return GenerateRuleBackground(panel); }});
-  splitter->addWidget(left);
-  auto* right = new QWidget;
-  auto* rightLayout = new QVBoxLayout(right);
+  // A panel left with a change shows in the preview at once.
+  connect(rulePanels, &CssRulePanels::changed, this, [this](bool leftPanel) {
+    if (leftPanel && OnPreviewTab()) RebuildPreview();
+  });
+  auto* rightLayout = new QVBoxLayout(panel_rightbar);
   rightLayout->setContentsMargins(0, 0, 0, 0);
   btn_selectmenulayout = new QPushButton("Select Menu Layout");
   btn_selectmenulayout->setObjectName("btn_selectmenulayout");
@@ -126,11 +166,26 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
   panel_rightsettings->layout()->setContentsMargins(0, 0, 0, 0);
   panel_rightsettings->hide();
   rightLayout->addWidget(panel_rightsettings);
-  splitter->addWidget(right);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  return panel_rightbar;
+}
+
+// The preview of the template with a cog beside every part it can edit.
+QWidget* Tfrm_templateEditor::BuildElementsPage() {
+  auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(splitter);
+  panel_wb = new QWidget;
+  panel_wb->setObjectName("panel_wb");
+  auto* wbLayout = new QVBoxLayout(panel_wb);
+  wbLayout->setContentsMargins(0, 0, 0, 0);
+  chrome = new browser::BrowserView;
+  chrome->setObjectName("chrome");
+  browser::BrowserHooks hooks;
+  hooks.navigation = [this](const QUrl& url, browser::NavigationKind, bool mainFrame) {
+    return !mainFrame || BeforeBrowse(url.toString().toStdString());
+  };
+  chrome->SetHooks(std::move(hooks));
+  wbLayout->addWidget(chrome);
+  layout->addWidget(panel_wb);
   return page;
 }
 
@@ -231,28 +286,25 @@ void Tfrm_templateEditor::Open(int tab, int element, int variant) {
   raise();
   activateWindow();
 
-  pc->setCurrentIndex(tab == 1 ? kHtmlTab : kCssTab);
+  pc->setCurrentIndex(tab == 1 ? kHtmlTab : tab >= 2 ? kElementsTab : kCssTab);
   if (tab < 2) return;
   if (element == 1 && Contains(edits_.defaultStyles, "#sitename1")) {
     // The template writes its site name as text: its rule is what to edit.
     settings->TEMPLATETEXTSITENAME = true;
     element = 5;
   }
+  // Elements 2 to 4 start with no panel but those of what they choose.
+  if (element >= 2 && element <= 4) rulePanels->ShowPanels({});
   switch (element) {
     case 1: EditSiteName(variant == 1); break;
-    case 2: SelectRule("body"); break;
-    case 3: SelectRule(Contains(syn_css->Code(), "#page_bg") ? "#page_bg" : "#xm1"); break;
+    case 2: SelectElement("body"); break;
+    case 3: SelectElement(Contains(syn_css->Code(), "#page_bg") ? "page_bg" : "xm1"); break;
     case 4:
-      if (variant == 2) SelectRule(".mmenu");
-      if (variant == 3) SelectRule(".smenu");
-      if (variant == 1) {
-        if (settings->USETEXTPHEADERS)
-          SelectRule(".pageheader h1");
-        else
-          EditElementBlock(1);
-      }
+      if (variant == 2) SelectElement(".mmenu");
+      if (variant == 3) SelectElement(".smenu");
+      if (variant == 1) SelectElement(settings->USETEXTPHEADERS ? "pageheader" : "edel_1");
       break;
-    case 5: SelectRule(variant == 1 ? "#sitename2" : "#sitename1"); break;
+    case 5: SelectElement(variant == 1 ? "sitename2" : "sitename1"); break;
     default: break;
   }
 }
@@ -281,7 +333,7 @@ void Tfrm_templateEditor::SelectRule(const std::string& selector) {
     syn_css->SetCodeLines(lines);
     loading_ = false;
   }
-  pc->setCurrentIndex(kCssTab);
+  if (!OnPreviewTab()) pc->setCurrentIndex(kCssTab);
   syn_css->GoToLine(line);
   LoadRule(line, CssRuleFromLine(lines, line));
 }
@@ -322,8 +374,10 @@ bool Tfrm_templateEditor::GenerateRuleBackground(props::TBackgroundGroup& panel)
 
 void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
   currentRuleLine_ = line;
+  textStyleLoaded_ = false;
   rulePanels->LoadRule(rule);
   const std::string selector = CssRuleSelector(rule);
+  currentId_ = selector.rfind('#', 0) == 0 ? selector.substr(1) : std::string();
   btn_selectmenulayout->setVisible(selector == ".mmenu" || selector == ".smenu");
 }
 
@@ -363,7 +417,7 @@ void Tfrm_templateEditor::SelectMenuLayout() {
 void Tfrm_templateEditor::EditElementBlock(int index) {
   CommitPendingEdit();
   if (index < 0 || index >= kElementBlockCount) return;
-  pc->setCurrentIndex(kCssTab);
+  if (!OnPreviewTab()) pc->setCurrentIndex(kCssTab);
   rulePanels->hide();
   btn_selectmenulayout->hide();
   panel_rightsettings->show();
@@ -387,6 +441,15 @@ bool Tfrm_templateEditor::CommitElementPanel() {
 
 bool Tfrm_templateEditor::CommitPendingEdit() {
   if (elementOpen_) return CommitElementPanel();
+  if (textStyleLoaded_) {
+    if (!rulePanels->Changed()) return false;
+    const std::string selector = CssRuleSelector(currentTextRule_);
+    const std::string body = rulePanels->TakeEditedBody(currentTextRule_);
+    edits_.textStyles = PutTextStyleRule(edits_.textStyles.value_or(""), loadedTextRule_, selector, body);
+    currentTextRule_ = selector + "{" + body + "}";
+    edits_.cssChanged = true;
+    return true;
+  }
   loading_ = true;
   const bool wrote = rulePanels->WriteBack(*syn_css, currentRuleLine_);
   loading_ = false;
@@ -396,8 +459,165 @@ bool Tfrm_templateEditor::CommitPendingEdit() {
 
 void Tfrm_templateEditor::TabChanging() {
   CommitPendingEdit();
+  panel_rightbar->setVisible(pc->currentIndex() != kHtmlTab);
+  btn_refreshBrowser->setVisible(OnPreviewTab());
+  if (OnPreviewTab()) {
+    if (open_) BuildElementsPreview();
+    return;
+  }
+  rulePanels->ShowAllPanels();
   if (pc->currentIndex() == kCssTab && currentRuleLine_ >= 0 && syn_css->CaretLine() != currentRuleLine_)
     syn_css->GoToLine(currentRuleLine_);
+}
+
+bool Tfrm_templateEditor::OnPreviewTab() const { return pc->currentIndex() >= kElementsTab; }
+
+bool Tfrm_templateEditor::BeforeBrowse(const std::string& url) {
+  const props::PreviewCommand command = props::RoutePreviewUrl(props::PreviewDialogKind::kTemplateEditor, url);
+  if (command.verb == props::PreviewVerb::kLetThrough) return true;
+  if (command.verb == props::PreviewVerb::kAction) SelectElement(command.value);
+  return false;
+}
+
+void Tfrm_templateEditor::SelectElement(const std::string& action) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  const ElementChoice choice = ResolveElementAction(action, false, *settings, syn_css->Code());
+  switch (choice.source) {
+    case ElementSource::kPosition:
+      // Where the banner stands, for the website title settings' drawing.
+      bannerTop_ = std::max(0, std::atoi(ExtractBetween(action + "&", "&top=", "&").c_str()) - 12);
+      bannerLeft_ = std::max(0, std::atoi(ExtractBetween(action + "&", "&left=", "&").c_str()) - 14);
+      return;
+    case ElementSource::kDragPosition: DragElement(action); return;
+    case ElementSource::kElementBlock:
+      if (choice.undo) RestoreElementBlock(choice.block);
+      else EditElementBlock(choice.block);
+      return;
+    case ElementSource::kSiteName:
+      EditSiteName(false);
+      return;
+    case ElementSource::kChartColour:
+    case ElementSource::kAdminRule: return;
+    case ElementSource::kTextStyle:
+      CommitPendingEdit();
+      SelectTextStyle(choice.name, choice.undo);
+      break;
+    case ElementSource::kCssRule:
+      CommitPendingEdit();
+      if (choice.undo) {
+        std::vector<std::string> lines = syn_css->CodeLines();
+        const int line = FindCssRule(lines, choice.name);
+        if (line >= 0) {
+          const std::string chunk = DefaultRuleOfElement(edits_.defaultStyles, choice.name);
+          PutRuleLines(lines, line, CssRuleSelector(chunk), CssRuleBody(chunk));
+          if (chunk.empty()) lines[line].clear();
+          syn_css->SetCodeLines(lines);
+          edits_.cssChanged = true;
+        }
+      }
+      SelectRule(choice.name);
+      if (choice.undo) BuildElementsPreview();
+      break;
+  }
+  ShowGroupsForKind(choice.kind, choice.previewSelector);
+}
+
+void Tfrm_templateEditor::ShowGroupsForKind(int kind, const std::string& previewSelector) {
+  if (!OnPreviewTab()) {
+    rulePanels->ShowAllPanels();
+    return;
+  }
+  rulePanels->ShowPanels(PanelsForElementKind(false, kind, previewSelector));
+  if (const std::string caption = ElementKindCaption(kind); !caption.empty() && !textStyleLoaded_ &&
+                                                            currentRuleLine_ < 0)
+    rulePanels->lab_editingcaption->setText(QString::fromStdString(caption));
+}
+
+// A text style of the site, edited with the same panels; its sheet is
+// read once and written by the save.
+void Tfrm_templateEditor::SelectTextStyle(const std::string& name, bool undo) {
+  const TWebIni* settings = WebIni();
+  if (!settings) return;
+  if (!edits_.textStyles)
+    edits_.textStyles =
+        LoadTextFile(ResolveTemplateFile(settings->ProjectFolder(), templateFolder_, "textstyles.css"));
+  if (undo) {
+    const std::string defaults = LoadTextFile(templateFolder_ + "textstyles.def");
+    const TextStyleRule own = FindTextStyleRule(defaults, name);
+    const TextStyleRule current = FindTextStyleRule(*edits_.textStyles, name);
+    if (!own.loaded.empty() && !current.loaded.empty())
+      edits_.textStyles = ReplaceFirstNoCase(*edits_.textStyles, current.loaded, own.loaded);
+  }
+  const TextStyleRule found = FindTextStyleRule(*edits_.textStyles, name);
+  if (found.rule.empty()) return;
+  currentRuleLine_ = -1;
+  currentId_.clear();
+  rulePanels->LoadRule(found.rule);
+  btn_selectmenulayout->hide();
+  textStyleLoaded_ = true;
+  currentTextRule_ = found.rule;
+  loadedTextRule_ = found.loaded;
+  syn_css->GoToLine(0);
+  if (undo) BuildElementsPreview();
+}
+
+// The block back as the template has it, with the pictures the element
+// panel replaced.
+void Tfrm_templateEditor::RestoreElementBlock(int index) {
+  const TWebIni* settings = WebIni();
+  if (!settings || index < 0 || index >= kElementBlockCount) return;
+  CommitPendingEdit();
+  edits_.blocks[index] = ReadFileSection(templateFolder_ + "site.ini", ElementBlockName(index, templateFolder_), false);
+  const std::string image = ElementBackImage(edits_.blocks[index]);
+  if (IsSingleEntryName(image)) {
+    for (const char* side : {"", "l_", "r_"}) {
+      DeleteFiles(settings->userTemplateFolder + "images/" + side + RemoveFileExt(image) + ".usr");
+      const std::string own = templateFolder_ + "images/" + side + RemoveFileExt(image) + ".def";
+      if (IsFile(own)) CopyFileOver(own, templateFolder_ + "images/" + side + image);
+    }
+  }
+  edits_.blockChanged[index] = true;
+  edits_.blocksChanged = true;
+  BuildElementsPreview();
+}
+
+// An element dragged in the preview: its rule takes the new place.
+void Tfrm_templateEditor::DragElement(const std::string& report) {
+  std::vector<std::string> lines = syn_css->CodeLines();
+  std::string selector = "#" + currentId_;
+  const std::string current = currentRuleLine_ >= 0 ? CssRuleSelector(CssRuleFromLine(lines, currentRuleLine_)) : "";
+  if (current == ".mmenu" || current == ".smenu") selector = "#" + current.substr(1);
+  if (selector == "#") return;
+  const int line = FindCssRule(lines, selector);
+  if (line < 0) return;
+  const std::string rule = CssRuleFromLine(lines, line);
+  const int top = std::atoi(ExtractBetween(report + "&", "&t=", "&").c_str());
+  const int left = std::atoi(ExtractBetween(report + "&", "&l=", "&").c_str());
+  PutRuleLines(lines, line, CssRuleHead(rule), DraggedRuleBody(CssRuleBody(rule), top, left));
+  loading_ = true;
+  syn_css->SetCodeLines(lines);
+  loading_ = false;
+  edits_.cssChanged = true;
+  if (line == currentRuleLine_) LoadRule(line, CssRuleFromLine(syn_css->CodeLines(), line));
+}
+
+void Tfrm_templateEditor::BuildElementsPreview() {
+  TWebIni* settings = WebIni();
+  if (!settings || !dm().tabWeb.Active() || dm().tabWeb.IsEmpty()) return;
+  Dataset pages;
+  pages.CloneCursor(dm().tabWeb);
+  pages.GotoBookmark(dm().tabWeb.GetBookmark());
+  ElementsPreviewSources sources =
+      ReadElementsPreviewSources(*settings, ProgramFolder(), pages, syn_html->Code(), syn_css->Code(),
+                                 edits_.blocks[1], edits_.blocks[0]);
+  sources.stamp = MakeTimeStampName("");
+  const PreviewFiles files = vlm::BuildElementsPreview(*settings, sources);
+  chrome->Navigate(WritePreviewFiles(*settings, files, edits_.textStyles.value_or(""), sources.stamp), true);
+}
+
+void Tfrm_templateEditor::RebuildPreview() {
+  if (CommitPendingEdit() && OnPreviewTab()) BuildElementsPreview();
 }
 
 void Tfrm_templateEditor::RestoreCurrentStyle() {

@@ -20,6 +20,9 @@ class CssRulePanels;
 namespace props {
 class TBackgroundGroup;
 }
+namespace browser {
+class BrowserView;
+}
 
 class Tfrm_templateEditor : public QWidget {
   Q_OBJECT
@@ -47,7 +50,23 @@ class Tfrm_templateEditor : public QWidget {
   bool ElementPanelOpen() const { return elementOpen_; }
   const TemplateEditorEdits& Edits() const { return edits_; }
 
+  // A click in the preview: true lets the browser go on (only the preview
+  // page itself), a cog's action is run and cancelled.
+  bool BeforeBrowse(const std::string& url);
+  // What a cog's action chooses (an element name after "?action=").
+  void SelectElement(const std::string& action);
+  // The elements preview written into the template folder and shown.
+  void BuildElementsPreview();
+  // Writes the pending panel changes and, when there were any, shows the
+  // preview again.
+  void RebuildPreview();
+  const std::string& CurrentTextStyleRule() const { return currentTextRule_; }
+
   QTabWidget* pc;
+  browser::BrowserView* chrome;
+  QWidget* panel_wb;
+  QWidget* panel_rightbar;
+  QPushButton* btn_refreshBrowser;
   CodeEditor* syn_css;
   CodeEditor* syn_html;
   QLineEdit* ed_search;
@@ -66,6 +85,13 @@ class Tfrm_templateEditor : public QWidget {
  private:
   QWidget* BuildCssPage();
   QWidget* BuildHtmlPage();
+  QWidget* BuildElementsPage();
+  QWidget* BuildRightBar();
+  void ShowGroupsForKind(int kind, const std::string& previewSelector);
+  void SelectTextStyle(const std::string& name, bool undo);
+  void RestoreElementBlock(int index);
+  void DragElement(const std::string& report);
+  bool OnPreviewTab() const;
   void BuildMenu();
   void CaretLineChosen(int line);
   void LoadRule(int line, const std::string& rule);
@@ -89,6 +115,12 @@ class Tfrm_templateEditor : public QWidget {
   bool open_ = false;
   bool elementOpen_ = false;
   int elementIndex_ = 0;
+  // The text style being edited: its rule as loaded into the panels and
+  // the text of the sheet it replaces.
+  bool textStyleLoaded_ = false;
+  std::string currentTextRule_, loadedTextRule_;
+  std::string currentId_;  // the loaded rule's id, when its selector is one
+  int bannerTop_ = 0, bannerLeft_ = 0;
 };
 
 // The program's one editor: created over the main window when missing,

@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/gui/text/code_editor.h"
+#include "platform/browser/browser_profile.h"
 #include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/font_group.h"
 #include "site/core/settings/web_ini.h"
+#include "templates/core/template_editor/elements_preview.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
 #include "templates/gui/template_editor/template_editor_window.h"
 #include "templates/tests/template_store_sandbox.h"
@@ -22,11 +26,17 @@ namespace {
 class TemplateEditorGui : public ::testing::Test {
  protected:
   void SetUp() override {
+    browser::PrepareBrowserEngine();
     testing::GuiApplication();
     project = box.OpenDemo();
     box.root.Write(box.Rel(project + "template/styles.css"), "body {\r\ncolor:#000;\r\n}\r\n\r\n#xm1{width:900px}\r\n");
     box.root.Write(box.Rel(project + "template/styles.def"), "body {\r\ncolor:#000;\r\n}\r\n#xm1{width:900px}\r\n");
-    box.root.Write(box.Rel(project + "template/noframes.html"), "<html><body>%PAGE%</body></html>\r\n");
+    box.root.Write(box.Rel(project + "template/noframes.html"),
+                   "<html><head></head><body><div id=\"xm1\">%PAGE%</div></body></html>\r\n");
+    box.root.Write(box.Rel(box.SharedFolder() + "site.ini"),
+                   "[TOPICITEMS_XM1]\r\n<div>%TopicName%</div>%TopicBody%\r\n[END]\r\n");
+    box.root.Write(box.Rel(project + "template/textstyles.css"),
+                   "span.topicheader{color:red}\r\n/* end runtime styles */\r\n");
   }
   void TearDown() override { CloseTemplateEditor(); }
   std::string Read(const std::string& path) { return box.root.Read(box.Rel(project + path)); }
@@ -87,6 +97,39 @@ TEST_F(TemplateEditorGui, ReadOnlyStyleSheetKeepsTheEditorOpen) {
   EXPECT_TRUE(editor->isVisible());
   EXPECT_TRUE(messages.Contains("Cannot save, file (")) ;
   std::filesystem::permissions(project + "template/styles.css", std::filesystem::perms::owner_all);
+}
+
+TEST_F(TemplateEditorGui, CogsOfTheElementsPreviewChooseRulesAndTextStylesThatAreSaved) {
+  OpenTemplateEditor(nullptr, 2, 0, 0);  // the elements tab, nothing chosen
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->pc->currentIndex(), 2);
+  const std::string preview = Read("template/nfx.html");
+  for (const char* cog : {"lc('xm1')", "lc('body')", "lc('tstyle_topicheader')", "lc('edel_0')"})
+    EXPECT_TRUE(Contains(preview, cog)) << cog;
+  EXPECT_TRUE(editor->BeforeBrowse(project + "template/nfx.html?d=1")) << "the preview itself loads";
+  EXPECT_FALSE(editor->BeforeBrowse("https://example.com/")) << "nothing else does";
+
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("xm1")));
+  EXPECT_EQ(editor->CurrentRuleLine(), 4);
+  EXPECT_EQ(editor->pc->currentIndex(), 2) << "the preview stays";
+  EXPECT_TRUE(editor->rulePanels->group_background->isVisibleTo(editor));
+  EXPECT_FALSE(editor->rulePanels->group_font->isVisibleTo(editor)) << "the page area offers no font";
+
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("tstyle_topicheader")));
+  EXPECT_EQ(editor->CurrentTextStyleRule(), "span.topicheader{color:red}");
+  EXPECT_TRUE(editor->rulePanels->group_font->isVisibleTo(editor));
+  editor->rulePanels->group_font->FontColor->setText("123456");
+  emit editor->rulePanels->group_font->cssChange(editor->rulePanels->group_font);
+  editor->RebuildPreview();
+  EXPECT_TRUE(Contains(Read("template/stylesnf.css"), "#123456")) << "the preview shows the text style";
+
+  testing::ScriptedPrompter answers({mrYes});
+  editor->btn_saveclose->click();
+  ASSERT_EQ(answers.asked.size(), 1u);
+  EXPECT_TRUE(Contains(Read("template/textstyles.css"), "span.topicheader{color:#123456;}"))
+      << Read("template/textstyles.css");
+  EXPECT_FALSE(std::filesystem::exists(project + "template/nfx.html"));
 }
 
 }  // namespace
