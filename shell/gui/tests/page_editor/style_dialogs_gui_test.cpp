@@ -2,12 +2,16 @@
 // the style menu, a group opened by its edit link in the preview, a colour
 // set and OK; the project's style file holds it, and a build gives the
 // site's style sheet the colour (pages tidy -e clean). List Styles adds a
-// style that the Lists menu then offers for the page's text.
+// style that the Lists menu then offers for the page's text. And Editable
+// Images on the sample's banner with a photo from disk, through to the built page.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +20,7 @@
 #include <functional>
 
 #include "foundation/core/colours/colours.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/gui/colours/color_edit.h"
@@ -23,6 +28,7 @@
 #include "foundation/testing/name_prompts.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
 #include "properties/core/preview_frame/preview_commands.h"
 #include "commands/gui/lists/list_styles_dialog.h"
 #include "editor/core/edit/editor_core.h"
@@ -34,6 +40,7 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
+#include "templates/gui/template_images/editable_images_form.h"
 
 namespace vlm {
 namespace {
@@ -45,6 +52,19 @@ std::string AllStyleSheetsUnder(const std::string& folder) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
     if (entry.path().extension() == ".css") sheets += LoadTextFile(entry.path().string());
   return sheets;
+}
+
+// Builds the staged sample with vlm-build; its index and home pages are
+// tidy -e clean.
+void BuildTheSample(const testing::StagedProgram& program) {
+  const std::string project = program.App() + "data/demo/";
+  const std::string build = "VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' 2>&1";
+  const testing::CommandResult built = testing::RunCommand(build);
+  EXPECT_EQ(built.exitCode, 0) << built.output;
+  for (const char* page : {"web/index.html", "web/en/home.html"}) {
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + project + page + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << page << tidy.output;
+  }
 }
 
 // Runs the program on Program's copy of the sample with its index page shown,
@@ -90,11 +110,7 @@ std::string EditStylesAndBuild(const char* action, const std::function<void(prop
       [](MainWindow&) {});
 
   EXPECT_TRUE(Contains(LoadTextFile(project + "template_user/styles.ini"), "[RIDO2000]"));
-  const std::string build = "VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' 2>&1";
-  const testing::CommandResult built = testing::RunCommand(build);
-  EXPECT_EQ(built.exitCode, 0) << built.output;
-  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + project + "web/index.html\"");
-  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  BuildTheSample(program);
   return AllStyleSheetsUnder(project + "web/");
 }
 
@@ -176,6 +192,63 @@ TEST(StyleDialogsGui, AnAddedListStyleFormatsThePageAndReachesTheBuiltSite) {
     EXPECT_TRUE(Contains(level1, part)) << part << " in " << level1;
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + project + "web/index.html\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+}
+
+// Editable Images on the sample's banner: a photo chosen from disk and
+// fitted by the image factory becomes the site's banner background, and the
+// built home page shows the headline drawn on it.
+TEST(StyleDialogsGui, BannerPhotoFromDiskReachesTheBuiltHeadline) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  testing::TempFolder photos;
+  QImage green(800, 150, QImage::Format_RGB32);
+  green.fill(QColor(0, 160, 0));
+  ASSERT_TRUE(green.save(QString::fromStdString(photos.path() + "harbour.png"), "PNG"));
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    QAction* open = window.findChild<QAction*>("act_tp_editableimages");
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    Tfrm_editable_images* form = EditableImagesForm();
+    ASSERT_NE(form, nullptr) << "the sample's template has editable images";
+    EXPECT_EQ(form->cmb_eimalist->currentText(), "banner");
+    testing::ModalResponder responder;
+    responder
+        .Then([&](QWidget* chooser) {
+          auto* files = qobject_cast<QFileDialog*>(chooser);
+          ASSERT_NE(files, nullptr) << chooser->metaObject()->className();
+          files->setDirectory(QString::fromStdString(photos.path()));
+          chooser->findChild<QLineEdit*>("fileNameEdit")->setText("harbour.png");
+          QMetaObject::invokeMethod(chooser, "accept");
+        })
+        .Then([](QWidget* factory) {
+          EXPECT_EQ(factory->objectName(), "Tfrm_ImageFactory");
+          testing::ClickButton(factory, "btn_Ok");
+        });
+    form->btn_selectimage->click();
+    EXPECT_TRUE(responder.Done());
+    EXPECT_TRUE(responder.unanswered.empty());
+    EXPECT_TRUE(form->UserPictureActive());
+    form->btn_Ok->click();
+    window.close();
+  };
+  EXPECT_EQ(RunVellomar(options), 0);
+  EXPECT_TRUE(IsFile(project + "template_user/images/banner.usr"));
+
+  BuildTheSample(program);
+  const std::string home = LoadTextFile(project + "web/en/home.html");
+  EXPECT_TRUE(Contains(home, "<img src=\"../images/English_headline.jpg\"")) << home;
+  const QImage headline(QString::fromStdString(project + "web/images/English_headline.jpg"));
+  ASSERT_FALSE(headline.isNull());
+  // Right of the site name, where the template's picture has its lighthouse and quay.
+  const QColor shown = headline.pixelColor(630, 100);
+  EXPECT_GT(shown.green(), 120) << shown.name().toStdString();
+  EXPECT_LT(shown.red(), 60) << shown.name().toStdString();
 }
 
 }  // namespace
