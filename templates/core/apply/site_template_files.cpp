@@ -126,10 +126,11 @@ void ApplySlideshowPictures(const TWebIni& settings, const std::string& projectF
     // The block names files of the user folder: a single name only.
     if (block.find("<id>1</id>") == std::string::npos || !IsSingleEntryName(name)) continue;
     CopyFileTo(user + name + ".xml", site + name + ".xml");
+    // The slider shows the slides themselves, so a banner slideshow needs
+    // them in the site even where the headline carries the site name.
     if (SameTextAscii(name, "banner") && SiteNameShown(settings)) {
       DeleteFiles(site + "banner.jpg");
       DeleteFiles(site + "banner.gif");
-      continue;
     }
     const std::string ext = LoadTextFile(user + name + ".ini").find(".png") != std::string::npos ? ".png" : ".jpg";
     for (const std::string& picture : FileNames(user + "images/" + name + "*.usr"))

@@ -32,6 +32,9 @@ std::vector<TEditableImage> BuildEditableImages(const std::string& templateImage
     image.mode = ParseInt(ExtractBetween(block, "<id>", "</id>"), 0);
     image.captionStyle = ExtractBetween(block, "<caption>", "</caption>", kDefaultCaptionStyle);
     image.entries = ExtractBetween(block, "<ENTRIES>", "</ENTRIES>");
+    // Kept for pictures not selected before the next OK writes the blocks again.
+    image.height = ParseInt(ExtractBetween(block, "<HEIGHT>", "</HEIGHT>"), 0);
+    image.width = ParseInt(ExtractBetween(block, "<WIDTH>", "</WIDTH>"), 0);
     images.push_back(image);
   }
   return images;

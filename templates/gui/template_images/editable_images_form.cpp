@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,26 +17,35 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/styles/title_image.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/gui/factory/photo_picker_dialog.h"
 #include "properties/gui/preview_frame/background_sources.h"
+#include "site/core/operations/web_module.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
+#include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/page_tree.h"
 #include "site/core/tree/web_tree.h"
 #include "templates/core/images/banner_rename.h"
 #include "templates/core/images/title_images.h"
 #include "templates/core/template_images/image_presets.h"
+#include "templates/core/template_images/template_slides.h"
+#include "templates/core/template_images/template_slideshow_frame.h"
 #include "templates/gui/template_images/image_composer.h"
+#include "templates/gui/template_images/slideshow_panel.h"
 
 namespace vlm {
 namespace {
@@ -108,11 +118,14 @@ void Tfrm_editable_images::BuildControls() {
 
   auto* lists = new QHBoxLayout();
   cmb_eimalist = Named(new QComboBox(this), "cmb_eimalist");
+  cmb_eima_mode = Named(new QComboBox(this), "cmb_eima_mode");
+  cmb_eima_mode->addItems({"Image", "Slideshow"});
   cmb_eima_categories = Named(new QComboBox(this), "cmb_eima_categories");
   cmb_eima_pages = Named(new QComboBox(this), "cmb_eima_pages");
-  for (QComboBox* combo : {cmb_eimalist, cmb_eima_categories, cmb_eima_pages}) lists->addWidget(combo);
+  for (QComboBox* combo : {cmb_eimalist, cmb_eima_mode, cmb_eima_categories, cmb_eima_pages}) lists->addWidget(combo);
   column->addLayout(lists);
   connect(cmb_eimalist, &QComboBox::activated, this, [this](int index) { SelectRecord(index); });
+  connect(cmb_eima_mode, &QComboBox::activated, this, [this](int index) { SelectMode(index); });
   connect(cmb_eima_categories, &QComboBox::activated, this, [this](int index) { SelectMenu(index); });
   connect(cmb_eima_pages, &QComboBox::activated, this, [this](int index) { SelectPage(index); });
 
@@ -133,6 +146,28 @@ void Tfrm_editable_images::BuildControls() {
   buttons->addStretch(1);
   body->addLayout(buttons);
   column->addLayout(body, 1);
+
+  panel_slideshow = new TemplateSlideshowPanel(this);
+  panel_slideshow->hide();
+  column->addWidget(panel_slideshow);
+  connect(panel_slideshow, &TemplateSlideshowPanel::slideChosen, this, &Tfrm_editable_images::SelectSlide);
+  connect(panel_slideshow, &TemplateSlideshowPanel::slideMoved, this, [this](int from, int to) {
+    if (active_ && changed_) SaveEditedImage(false);
+    StoreSlides(MoveSlideLine(records_[selected_].slides, from, to), to);
+  });
+  connect(panel_slideshow, &TemplateSlideshowPanel::addSlideClicked, this, &Tfrm_editable_images::AddSlide);
+  connect(panel_slideshow, &TemplateSlideshowPanel::deleteSlideClicked, this, &Tfrm_editable_images::DeleteSlide);
+  connect(panel_slideshow, &TemplateSlideshowPanel::slideFieldEdited, this,
+          [this](int index, int field, const std::string& value) {
+            StoreSlides(SetSlideField(records_[selected_].slides, index, field, value), index, false);
+          });
+  connect(panel_slideshow, &TemplateSlideshowPanel::settingsChanged, this, &Tfrm_editable_images::MarkChanged);
+  connect(panel_slideshow, &TemplateSlideshowPanel::captionChanged, this, [this] {
+    if (records_.empty()) return;
+    records_[selected_].captionStyle = panel_slideshow->CaptionStyle();
+    MarkChanged();
+    DrawCaptionMark();
+  });
 
   auto* presets = new QHBoxLayout();
   for (int i = 0; i < 5; ++i) {
@@ -220,6 +255,7 @@ bool Tfrm_editable_images::Rebuild() {
   const TWebIni* settings = WebIni();
   if (!settings) return false;
   records_ = BuildEditableImages(EditableTemplateImages(), settings->TEMPLATE_EDIMA);
+  panel_slideshow->LoadSettings(StoredSlideshowSettings(settings->TEMPLATE_EDIMA, ""));
   cmb_eimalist->clear();
   for (int i = 0; i < 6; ++i) {
     im_ed[i]->hide();
@@ -311,6 +347,13 @@ void Tfrm_editable_images::SelectRecord(int index) {
   for (int i = 0; i < 6; ++i) im_ed[i]->setLineWidth(i == selected_ ? 3 : 1);
   preset_ = 0;
   name_ = records_[selected_].name;
+  // Only the headline background and the title pictures become slideshows;
+  // 3D is for the title pictures.
+  const bool title = Contains(name_, "cti_");
+  if (!title && !Contains(name_, "banner")) records_[selected_].mode = 0;
+  cmb_eima_mode->setCurrentIndex(records_[selected_].mode == 1 ? 1 : 0);
+  cmb_eima_mode->setEnabled(title || Contains(name_, "banner"));
+  panel_slideshow->Allow3D(title);
   LoadImage();
   records_[selected_].height = source_.height();
   records_[selected_].width = source_.width();
@@ -326,17 +369,141 @@ void Tfrm_editable_images::LoadImage() {
   mask_ = IsFile(templateImages + name_ + ".map") ? LoadPicture(templateImages + name_ + ".map") : Picture();
   source_ = LoadPicture(TemplateSourceFile(templateImages, EditableUserImages(), name_, ext_));
   setWindowTitle(QString(kEditableImagesTitle) + QString(" Image size: %1 x %2").arg(source_.width()).arg(source_.height()));
-  target_ = EditTargetName(name_, EditableUserImages(), MenuSuffix(), PageId());
-  const std::string user = EditableUserImages() + target_ + ".usr";
-  composed_ = IsFile(user) ? LoadPicture(user) : LoadPicture(templateImages + name_ + ext_);
-  if (composed_.isEmpty()) composed_ = source_;
-  ShowEditablePicture(ima_dest, composed_);
+  const bool slideshow = SlideshowMode();
+  if (slideshow) {
+    PrepareSlideshow();
+    ShowSelectedSlide();
+  } else {
+    target_ = EditTargetName(name_, EditableUserImages(), MenuSuffix(), PageId());
+    const std::string user = EditableUserImages() + target_ + ".usr";
+    composed_ = IsFile(user) ? LoadPicture(user) : LoadPicture(templateImages + name_ + ext_);
+    if (composed_.isEmpty()) composed_ = source_;
+    ShowEditablePicture(ima_dest, composed_);
+  }
   ima_dest->setToolTip(kEditHint);
   ima_dest->setCursor(Qt::ArrowCursor);
-  const bool scoped = IsScopedPicture(name_);
+  // A slideshow is the same for every menu and page.
+  const bool scoped = IsScopedPicture(name_) && !slideshow;
+  if (slideshow) {
+    cmb_eima_categories->setCurrentIndex(0);
+    cmb_eima_pages->setCurrentIndex(0);
+  }
   cmb_eima_categories->setEnabled(scoped);
   cmb_eima_pages->setEnabled(scoped);
+  panel_slideshow->setVisible(slideshow);
+  adjustSize();
   raise();
+}
+
+bool Tfrm_editable_images::SlideshowMode() const {
+  return selected_ < static_cast<int>(records_.size()) && records_[selected_].mode == 1;
+}
+
+void Tfrm_editable_images::PrepareSlideshow() {
+  TEditableImage& record = records_[selected_];
+  const std::string user = EditableUserImages();
+  const std::string listFile = WebIni()->userTemplateFolder + name_ + ".ini";
+  std::string slides = LoadTextFile(listFile);
+  if (SlideLines(slides).empty()) {
+    slides = DefaultSlideList(user, name_, ext_);
+    SaveTextFile(listFile, slides);
+  }
+  if (!IsFile(user + name_ + ".usr")) CopyFileTo(EditableTemplateImages() + name_ + ext_, user + name_ + ".usr");
+  panel_slideshow->LoadCaption(record.captionStyle);
+  TakeSlideList(record, slides);
+  panel_slideshow->ShowSlides(record.slides, 0);
+}
+
+std::string Tfrm_editable_images::SelectedSlideLine() const {
+  const std::vector<std::string> lines = SlideLines(records_[selected_].slides);
+  const int index = panel_slideshow->SelectedSlide();
+  return index >= 0 && index < static_cast<int>(lines.size()) ? lines[index] : std::string();
+}
+
+void Tfrm_editable_images::ShowSelectedSlide() {
+  target_ = name_ + SlideNumberPart(SelectedSlideLine(), name_);
+  const std::string user = EditableUserImages() + target_ + ".usr";
+  composed_ = IsFile(user) ? LoadPicture(user) : LoadPicture(EditableTemplateImages() + name_ + ext_);
+  if (composed_.isEmpty()) composed_ = source_;
+  ShowEditablePicture(ima_dest, composed_);
+}
+
+void Tfrm_editable_images::SelectMode(int mode) {
+  if (records_.empty() || !cmb_eima_mode->isEnabled()) return;
+  if (active_ && changed_) SaveEditedImage(false);
+  records_[selected_].mode = mode == 1 ? 1 : 0;
+  cmb_eima_mode->setCurrentIndex(records_[selected_].mode);
+  MarkChanged();
+  LoadImage();
+}
+
+void Tfrm_editable_images::SelectSlide(int index) {
+  if (!SlideshowMode()) return;
+  if (active_ && changed_) SaveEditedImage(false);
+  active_ = false;
+  userFile_.clear();
+  if (panel_slideshow->SelectedSlide() != index) panel_slideshow->ShowSlides(records_[selected_].slides, index);
+  ShowSelectedSlide();
+}
+
+void Tfrm_editable_images::StoreSlides(const std::string& slides, int select, bool relist) {
+  TEditableImage& record = records_[selected_];
+  TakeSlideList(record, slides);
+  if (const TWebIni* settings = WebIni()) SaveTextFile(settings->userTemplateFolder + name_ + ".ini", record.slides);
+  if (relist)
+    panel_slideshow->ShowSlides(record.slides, select);
+  else
+    panel_slideshow->SetSlidesText(record.slides);
+  record.changed = true;
+}
+
+void Tfrm_editable_images::AddSlide() {
+  if (!SlideshowMode()) return;
+  if (active_ && changed_) SaveEditedImage(false);
+  active_ = false;
+  userFile_.clear();
+  TEditableImage& record = records_[selected_];
+  const int number = record.lastSlideNumber + 1;
+  StoreSlides(AddSlideLine(record.slides, name_, number, ext_), static_cast<int>(SlideLines(record.slides).size()));
+  // The new slide starts as the picture shown now.
+  MarkChanged();
+  SaveEditedImage(false);
+}
+
+void Tfrm_editable_images::DeleteSlide(int index) {
+  if (!SlideshowMode() || index <= 0) return;
+  const std::vector<std::string> lines = SlideLines(records_[selected_].slides);
+  if (index >= static_cast<int>(lines.size())) return;
+  DeleteFiles(EditableWebImages() + Trim(GetField(lines[index], 1)));
+  DeleteFiles(EditableUserImages() + name_ + SlideNumberPart(lines[index], name_) + ".usr");
+  active_ = false;
+  changed_ = false;
+  StoreSlides(RemoveSlideLine(records_[selected_].slides, index), index - 1);
+  MarkChanged();
+  ShowSelectedSlide();
+}
+
+void Tfrm_editable_images::WriteSlideshowXml() const {
+  const TWebIni* settings = WebIni();
+  if (!settings || !SlideshowMode()) return;
+  const std::string xml = SlideshowXml(records_[selected_].slides, name_ == "banner" && GetHeadlineExt() == ".gif");
+  SaveTextFile(settings->userTemplateFolder + name_ + ".xml", xml);
+  SaveTextFile(EditableWebImages() + name_ + ".xml", xml);
+}
+
+void Tfrm_editable_images::DrawCaptionMark() {
+  if (!SlideshowMode()) return;
+  if (active_ && changed_) SaveEditedImage(false);
+  active_ = false;
+  ShowSelectedSlide();
+  QPixmap marked = QPixmap::fromImage(composed_.image);
+  QPainter painter(&marked);
+  painter.setFont(panel_slideshow->CaptionFont());
+  painter.setPen(panel_slideshow->CaptionColor());
+  const QPoint at = panel_slideshow->CaptionPosition();
+  painter.drawText(QRect(at, marked.size()), Qt::AlignLeft | Qt::AlignTop, "Caption Position");
+  painter.end();
+  ima_dest->setPixmap(marked);
 }
 
 void Tfrm_editable_images::ShowPresets() {
@@ -444,6 +611,17 @@ void Tfrm_editable_images::SaveEditedImage(bool forOk) {
       EditedImageTargets(name_, target_, MenuSuffix(), PageId(), DefaultScope(), jpeg);
   EnsureFolder(user);
   const PictureFormat format = FormatForExtension("x" + ext_);
+  if (SlideshowMode()) {
+    // A slide: its user version and the site's copy under its file name.
+    const std::string line = SelectedSlideLine();
+    target_ = name_ + SlideNumberPart(line, name_);
+    SavePicture(composed_, user + target_ + ".usr", format, 100);
+    CopyFileTo(user + target_ + ".usr", web + Trim(GetField(line, 1)));
+    if (StartsTextAscii(name_, "banner") && forOk) RegenerateBannerImages(true);
+    WriteSlideshowXml();
+    changed_ = false;
+    return;
+  }
   SavePicture(composed_, user + targets.base + ".usr", format, 100);
   const bool title = StartsTextAscii(name_, "cti_");
   if (title && targets.base != name_)
@@ -479,6 +657,18 @@ void Tfrm_editable_images::UseDefault() {
   const std::string user = EditableUserImages();
   const std::string web = EditableWebImages();
   const bool title = StartsTextAscii(name_, "cti_");
+  if (SlideshowMode()) {
+    // The template's picture over the selected slide.
+    const std::string line = SelectedSlideLine();
+    CopyFileTo(EditableTemplateImages() + name_ + ext_, web + Trim(GetField(line, 1)));
+    CopyFileTo(EditableTemplateImages() + name_ + ext_, user + name_ + SlideNumberPart(line, name_) + ".usr");
+    active_ = false;
+    ShowSelectedSlide();
+    ima_dest->setToolTip(kEditHint);
+    ima_dest->setCursor(Qt::ArrowCursor);
+    MarkChanged();
+    return;
+  }
   if (!title || DefaultScope()) DeleteFiles(user + target_ + ".usr");
   if (title) {
     if (DefaultScope() || target_ != name_) DeleteFiles(web + target_ + ext_);
@@ -509,7 +699,10 @@ void Tfrm_editable_images::DeleteMergeFiles() const {
 void Tfrm_editable_images::Ok() {
   TWebIni* settings = WebIni();
   if (!settings) return;
-  if (active_) {
+  if (SlideshowMode()) {
+    if (active_) SaveEditedImage(true);
+    WriteSlideshowXml();
+  } else if (active_) {
     SaveEditedImage(true);
   } else if (name_ == "company_title") {
     RenderTitleImage("", *settings);
@@ -517,8 +710,50 @@ void Tfrm_editable_images::Ok() {
     RenderHeadlineImage(MenuName(), Language(), "");
   }
   DeleteMergeFiles();
+  const std::string stored = settings->TEMPLATE_EDIMA;
+  const bool rebuilt = ApplySlideshows(stored);
+  settings->TEMPLATE_EDIMA = BuildEdimaText(records_, panel_slideshow->Settings());
+  if (settings->TEMPLATE_EDIMA != stored) settings->TrySaveSettings();
+  if (rebuilt)
+    if (TProject* project = Project(); project && project->webModule) project->webModule->PrepareProject(false);
   buildServices().ShowCurrentBrowsePage();
   close();
+}
+
+bool Tfrm_editable_images::ApplySlideshows(const std::string& storedEdima) {
+  const TWebIni* settings = WebIni();
+  const std::string user = settings->userTemplateFolder;
+  const std::string web = EditableWebImages();
+  const SlideshowSettings shared = panel_slideshow->Settings();
+  bool rebuilt = false;
+  for (TEditableImage& record : records_) {
+    if (!record.changed) continue;
+    const int stored = StoredEdimaMode(storedEdima, record.name);
+    if (record.mode != 1 && record.mode == stored) continue;
+    if (record.mode == 1 && record.slides.empty()) TakeSlideList(record, LoadTextFile(user + record.name + ".ini"));
+    SlideshowFrameInput in;
+    in.image = record;
+    in.settings = shared;
+    in.settings.threeD = shared.threeD && Contains(record.name, "cti_");
+    in.effectName = panel_slideshow->EffectName();
+    in.pauseMs = panel_slideshow->PauseMs();
+    in.sliceboxScript = GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "SLICEBOX_JS",
+                                          settings->ProjectFolder());
+    in.importedTemplate = settings->WEBTEMPLATE_ART_V3;
+    in.importedShapes = settings->WEBTEMPLATE_ART_V4;
+    if (!settings->ART_PREFIX.empty()) in.importPrefix = settings->ART_PREFIX;
+    in.projectFolder = settings->ProjectFolder();
+    in.programFolder = ProgramFolder();
+    rebuilt = RewriteSlideshowFrame(settings->projectTemplateFolder, in, stored) || rebuilt;
+    if (record.mode != 1) continue;
+    // The site gets the slides' pictures and their list.
+    CopyFileTo(user + record.name + ".xml", web + record.name + ".xml");
+    for (const std::string& line : SlideLines(record.slides)) {
+      const std::string slide = user + "images/" + record.name + SlideNumberPart(line, record.name) + ".usr";
+      if (IsFile(slide)) CopyFileTo(slide, web + Trim(GetField(line, 1)));
+    }
+  }
+  return rebuilt;
 }
 
 void Tfrm_editable_images::Cancel() {

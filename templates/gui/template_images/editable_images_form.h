@@ -4,8 +4,9 @@
 // of their own – from disk, the background generator, the online photo
 // picker or the five latest presets – moves it with the mouse or the arrow
 // keys, and the form blends it into the template picture through the map.
-// The result is kept for the whole site, a menu or a page. One modeless
-// form program-wide.
+// The result is kept for the whole site, a menu or a page. The headline
+// background and the title pictures may instead become slideshows, whose
+// slides are made the same way. One modeless form program-wide.
 #pragma once
 #include <QPoint>
 #include <QPointer>
@@ -24,6 +25,8 @@ class QPushButton;
 class QToolButton;
 
 namespace vlm {
+
+class TemplateSlideshowPanel;
 
 class Tfrm_editable_images : public QWidget {
   Q_OBJECT
@@ -47,6 +50,11 @@ class Tfrm_editable_images : public QWidget {
   void DeletePreset(int n);
   void MoveUserPicture(int dx, int dy);
   void UseDefault();
+  // 0 a single picture, 1 a slideshow.
+  void SelectMode(int mode);
+  void SelectSlide(int index);
+  void AddSlide();
+  void DeleteSlide(int index);
   void Ok();
   void Cancel();
 
@@ -58,7 +66,8 @@ class Tfrm_editable_images : public QWidget {
 
   QLabel* im_ed[6];
   QLabel* img_cat[6];
-  QComboBox *cmb_eimalist, *cmb_eima_categories, *cmb_eima_pages;
+  QComboBox *cmb_eimalist, *cmb_eima_mode, *cmb_eima_categories, *cmb_eima_pages;
+  TemplateSlideshowPanel* panel_slideshow;
   QLabel* ima_dest;
   QLabel* ima_temp[5];
   QCheckBox *chb_mask, *chb_gradient, *chb_merge, *chb_pngtrans;
@@ -83,6 +92,17 @@ class Tfrm_editable_images : public QWidget {
   bool DefaultScope() const;
   std::string Language() const;
   void MarkChanged();
+  bool SlideshowMode() const;
+  void PrepareSlideshow();
+  void ShowSelectedSlide();
+  std::string SelectedSlideLine() const;
+  // The record's slides replaced, kept in its slide list file and shown.
+  void StoreSlides(const std::string& slides, int select, bool relist = true);
+  void WriteSlideshowXml() const;
+  void DrawCaptionMark();
+  // The page frame and style sheet follow the pictures' modes; true when
+  // either changed.
+  bool ApplySlideshows(const std::string& storedEdima);
 
   std::vector<TEditableImage> records_;
   int selected_ = 0;
