@@ -50,6 +50,31 @@ std::string BoxColourText(const QLineEdit* box) {
   return colour == clNone ? "none" : ColorToHtml(colour);
 }
 
+// The opacity as a fraction below 100 (".50", ".05"), else "100"; typed
+// either way.
+class OpacitySpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  QString textFromValue(int value) const override {
+    return value < 100 ? "." + QString::number(value).rightJustified(2, '0') : QString::number(value);
+  }
+  int valueFromText(const QString& text) const override {
+    const QString digits = text.trimmed();
+    if (!digits.startsWith('.')) return digits.toInt();
+    return (digits.mid(1) + "00").left(2).toInt();
+  }
+  QValidator::State validate(QString& text, int&) const override {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty() || typed == ".") return QValidator::Intermediate;
+    bool number = false;
+    const int value = valueFromText(typed);
+    (typed.startsWith('.') ? typed.mid(1) : typed).toInt(&number);
+    return number && value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Invalid;
+  }
+};
+
 // Restores the cursor however a rendering ends.
 struct WaitCursor {
   WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -155,7 +180,7 @@ Tfrm_bggenerator::Tfrm_bggenerator(const std::string& kind, TColor initialColour
   sizeGrid->addWidget(lab_Size_Background, 1, 0, 1, 4);
 
   auto* opacityBox = new QGroupBox("OPACITY", p);
-  ud_opacity = Named(new QSpinBox(opacityBox), "ud_opacity");
+  ud_opacity = Named(new OpacitySpinBox(opacityBox), "ud_opacity");
   ud_opacity->setRange(0, 100);
   ud_opacity->setSingleStep(5);
   ud_opacity->setValue(100);
@@ -174,6 +199,7 @@ Tfrm_bggenerator::Tfrm_bggenerator(const std::string& kind, TColor initialColour
         Render(true);
       },
       p, projectFolder_.empty() ? std::string() : projectFolder_ + "web/extimages/");
+  presets->KeepBlanksInNames();
   btn_applysize = Named(new QPushButton("Refresh", p), "btn_applysize");
 
   auto* left = new QVBoxLayout;

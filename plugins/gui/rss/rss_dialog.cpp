@@ -120,6 +120,7 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
   presets = new PresetBar(
       "rss.ini", [this] { return GetPluginParam(chb_visibleInVlm->isChecked()); },
       [this](const std::string& settings) { LoadSettings(settings); }, panelMain);
+  presets->KeepBlanksInNames();
   btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
   btn_rssFeedsettings = Named(new QPushButton("Settings", panelMain), "btn_rssFeedsettings");
   topBar->addWidget(presets, 1);

@@ -102,6 +102,14 @@ TEST(BackgroundGenerator, DrawsSizesRefusesAndRemembersTheLayout) {
     dialog.ed_overlaycolor->setText("336699");
     emit dialog.ed_overlaycolor->textEdited("336699");
     dialog.ud_opacity->setValue(50);
+    EXPECT_EQ(dialog.ud_opacity->text(), ".50");
+    dialog.ud_opacity->stepDown();
+    EXPECT_EQ(dialog.ud_opacity->text(), ".45");
+    dialog.ud_opacity->setValue(5);
+    EXPECT_EQ(dialog.ud_opacity->text(), ".05") << "five per cent, not half";
+    dialog.ud_opacity->setValue(100);
+    EXPECT_EQ(dialog.ud_opacity->text(), "100");
+    dialog.ud_opacity->setValue(50);
     dialog.btn_Ok->click();
     EXPECT_FALSE(dialog.isVisible());
   }

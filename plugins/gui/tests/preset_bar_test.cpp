@@ -64,5 +64,17 @@ TEST_F(WidgetPresets, DropDownPresetsKeepTheLookOnly) {
   EXPECT_EQ(second.sgDropDownFields->item(0, 0)->text(), "B");
 }
 
+TEST_F(WidgetPresets, NamesKeepTheirBlanksWhereTheDialogAsksSo) {
+  std::string loaded;
+  PresetBar bar("layouts_test.ini", [] { return std::string("colour=red"); },
+                [&loaded](const std::string& text) { loaded = text; }, nullptr);
+  bar.KeepBlanksInNames();
+  bar.btn_saveAsPreset->click();
+  const int index = bar.cmb_presets->findText("Wide frame");
+  ASSERT_GE(index, 1);
+  emit bar.cmb_presets->activated(index);
+  EXPECT_EQ(loaded, "colour=red");
+}
+
 }  // namespace
 }  // namespace vlm

@@ -51,7 +51,7 @@ void PresetBar::Choose(int index) {
 }
 
 void PresetBar::SaveAs() {
-  const std::string name = SavePresetAs(presetFile_, current_(), MediaFolder());
+  const std::string name = SavePresetAs(presetFile_, current_(), MediaFolder(), keepBlanks_);
   if (name.empty()) return;
   if (saved_) saved_(name);
   Reload();

@@ -27,6 +27,8 @@ class PresetBar : public QWidget {
   void SetPresetFile(std::string presetFile);
   // Called with the name a preset was just saved under.
   void OnSaved(std::function<void(const std::string& name)> saved) { saved_ = std::move(saved); }
+  // Names are saved as typed, blanks included (others turn them into "_").
+  void KeepBlanksInNames() { keepBlanks_ = true; }
   // The preset being loaded, while the load function runs.
   const std::string& ChosenName() const { return chosen_; }
 
@@ -45,6 +47,7 @@ class PresetBar : public QWidget {
   std::function<void(const std::string&)> load_;
   std::function<void(const std::string&)> saved_;
   std::string chosen_;
+  bool keepBlanks_ = false;
 };
 
 }  // namespace vlm
