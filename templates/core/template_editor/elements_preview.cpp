@@ -8,8 +8,11 @@
 #include "foundation/core/web/webtext_html.h"
 #include "properties/core/preview_frame/preview_commands.h"
 #include "site/core/settings/web_ini.h"
+#include "templates/core/template_editor/preview_steps.h"
 
 namespace vlm {
+
+using preview_steps::ReplaceFirstPresent;
 
 const char* const kPreviewPlaceholderText =
     "<span class=\"rvts8\">Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
@@ -37,10 +40,6 @@ std::string Cog(const std::string& id, const std::string& selector, const std::s
 // A cog in the small box the page places at an element's top left.
 std::string CogBox(const std::string& cogs) {
   return "<div class=\"rel\"><div style=\"position:absolute;z-index:1000;top:4px;left:4px;\">" + cogs + "</div>";
-}
-
-std::string ReplaceFirstPresent(const std::string& s, const std::string& oldText, const std::string& newText) {
-  return Contains(s, oldText) ? ReplaceFirst(s, oldText, newText) : s;
 }
 
 std::string SampleBlock(const TWebIni& settings, const std::string& section, const std::string& caption,
@@ -91,12 +90,7 @@ std::string MenuWithCogs(const std::string& menu, const std::string& cogs, const
 }
 
 std::string Level1Menu(const ElementsPreviewSources& sources, bool& hasLevel2) {
-  std::string file = sources.level1Menu;
-  if (sources.categoryMenu) {
-    file = ReplaceFirstPresent(file, "<!--ss_", "%LEVEL2MENU%<!--ss_");
-    if (Contains(file, "%LEVEL2MENU%")) hasLevel2 = true;
-  }
-  file = ReplaceAll(file, "src=\"../images", "src=\"../web/images");
+  const std::string file = preview_steps::Level1MenuFile(sources, hasLevel2);
   const std::string menu = ExtractBetweenCS(file, "<!--mmenu-->", "<!--/mmenu-->");
   const std::string main = Cog("mmenus", ".mmenu", "edit category menu font", true);
   const std::string sub = Cog("smenus", ".smenu", "edit menu font", false);
@@ -105,43 +99,11 @@ std::string Level1Menu(const ElementsPreviewSources& sources, bool& hasLevel2) {
   return MenuWithCogs(menu, hasLevel2 ? main : main + sub, hasLevel2 ? itemMain : itemMain + itemSub);
 }
 
-std::string Level2Menu(const ElementsPreviewSources& sources) {
-  std::string menu = ExtractBetweenCS(sources.level2Menu, "<!--smenu-->", "<!--/smenu-->");
-  if (menu.empty() && sources.categoryMenu)
-    menu = ExtractBetweenWithMarkersCS(sources.level1Menu, "<!--ss_", "-->", true);
-  menu = ReplaceAll(menu, "src=\"../images", "src=\"../web/images");
-  menu = ReplaceAll(menu, "newImage(\"../images/", "newImage(\"../web/images/");
+std::string Level2MenuWithCogs(const ElementsPreviewSources& sources) {
+  const std::string menu = preview_steps::Level2Menu(sources);
   if (menu.empty()) return menu;
   return MenuWithCogs(menu, Cog("smenus", ".smenu", "edit menu font", true),
                       Cog("smenus", ".smenu", "edit menu font", true, "<li>"));
-}
-
-// Every "<!--%area(name,width,height)%-->" as a marked box.
-std::string EditableAreas(std::string frame) {
-  for (;;) {
-    const size_t at = FindAsciiNoCase(frame, "<!--%area(");
-    if (at == std::string::npos) return frame;
-    const size_t end = frame.find(")%-->", at);
-    if (end == std::string::npos) return frame;
-    const std::string chunk = frame.substr(at, end + 5 - at);
-    const std::string inner = chunk.substr(10, chunk.size() - 15);
-    std::string parts[3];
-    size_t from = 0;
-    for (int k = 0; k < 3; ++k) {
-      const size_t comma = inner.find(',', from);
-      parts[k] = inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-      if (comma == std::string::npos) break;
-      from = comma + 1;
-    }
-    std::string height = parts[2];
-    if (height.empty())
-      height = "height:auto";
-    else if (!Contains(height, ":"))
-      height = "height:" + height;
-    frame = ReplaceAll(frame, chunk,
-                       "<div class=\"areaBorder\" style=\"width:" + parts[1] + ";" + height +
-                           ";\"> EDITABLE AREA: <br>" + HtmlEncode(parts[0]) + "<br></div>");
-  }
 }
 
 // The banner gets its cog and the script that reports where it stands, so
@@ -272,12 +234,7 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   frame = ReplaceFirstPresent(frame, "<head></head>",
                               std::string("<head><link href=\"styles.css\" rel=\"stylesheet\" type=\"text/css\">") +
                                   kCrLf + "</head>");
-  frame = ReplaceFirstPresent(frame, "<head>",
-                              "<head><meta http-equiv=\"content-type\"  content=\"text/html; charset=" +
-                                  sources.charsetName + "\">" + kCrLf);
-  frame = ReplaceAllCases(frame, "\"../images/", "\"images/");
-  frame = ReplaceAllCases(frame, "%Image:Banner%", "%IMAGE:BANNER%");
-  frame = ReplaceAllCases(frame, "%IMAGE:BANNER%", sources.bannerImage);
+  frame = preview_steps::CharsetAndBanner(frame, sources);
   // The text styles are part of the preview's style sheet; their own link
   // keeps the template's file.
   frame = ReplaceAll(frame, "textstyles.css", "%TEXTSTYLES%");
@@ -294,16 +251,11 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   bool hasLevel2 = Contains(frame, "%LEVEL2MENU%");
   const std::string level1 = Level1Menu(sources, hasLevel2);
   frame = ReplaceAllCases(frame, "%LEVEL1MENU%", level1);
-  frame = ReplaceAllCases(frame, "%LEVEL2MENU%", Level2Menu(sources));
-  frame = ReplaceAllCases(frame, "src=\"../web/images/", "src=\"images/");
-  if (sources.expandSiteSearch) frame = sources.expandSiteSearch(frame);
-  frame = EditableAreas(frame);
+  frame = ReplaceAllCases(frame, "%LEVEL2MENU%", Level2MenuWithCogs(sources));
+  frame = preview_steps::PicturesSearchAndAreas(frame, sources);
   frame = BannerCog(frame);
 
-  if (!sources.docType.empty() && FindAsciiNoCase(frame, "<!doctype") == std::string::npos)
-    frame = sources.docType + kCrLf + frame;
-  frame = ReplaceFirstPresent(frame, "</head>", sources.editorHead + "</head>");
-  frame = ReplaceFirstPresent(frame, "<body>", std::string("<body>") + kCrLf);
+  frame = preview_steps::DocTypeAndEditorHead(frame, sources);
   frame = ReplaceFirstPresent(frame, "%TEXT:BANNER1%",
                               HtmlEncode(sources.siteName) +
                                   Cog("sitename1s", "sitename1", "edit sitename1 font", true));
@@ -316,11 +268,7 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   frame = ReplaceAllCases(frame, "target=\"main\"", "");
   frame = ReplaceAll(frame, "<div id=\"xm1\">", "<div id=\"xm1\" style=\"position:relative;\">" + PageBackgroundCogs(frame));
   frame = ContainerCogs(settings, frame);
-  if (!Contains(frame, "id=\"ma\"")) {
-    frame = ReplaceFirstPresent(frame, "class=\"mmenu\"", "id=\"ma\" class=\"mmenu\"");
-    frame = ReplaceFirstPresent(frame, "class=\"level1 mmenu\"", "id=\"ma\" class=\"level1 mmenu\"");
-  }
-  if (!Contains(frame, "id=\"sa\"")) frame = ReplaceFirstPresent(frame, "class=\"smenu\"", "id=\"sa\" class=\"smenu\"");
+  frame = preview_steps::MarkActiveMenus(frame);
   return {frame, BuildPreviewStyleSheet(settings, sources.css, sources.framedCss, true)};
 }
 

@@ -104,12 +104,12 @@ ElementsPreviewSources ReadElementsPreviewSources(TWebIni& settings, const std::
 }
 
 std::string WritePreviewFiles(TWebIni& settings, const PreviewFiles& files, const std::string& textStylesOverride,
-                              const std::string& stamp) {
+                              const std::string& stamp, const std::string& sheetName) {
   const std::string folder = settings.projectTemplateFolder;
   CleanFolder(settings.ProjectFolder() + "temp/", "*");
   SaveTextFile(folder + "nfx.html", files.html);
-  SaveTextFile(folder + "stylesnf.css", files.css);
-  TProjectCss(settings).WriteSiteCss(folder, true, textStylesOverride);
+  SaveTextFile(folder + sheetName, files.css);
+  if (sheetName == "stylesnf.css") TProjectCss(settings).WriteSiteCss(folder, true, textStylesOverride);
   return folder + "nfx.html?d=" + stamp;
 }
 

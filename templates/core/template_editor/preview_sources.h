@@ -18,10 +18,10 @@ ElementsPreviewSources ReadElementsPreviewSources(TWebIni& settings, const std::
                                                   const std::string& frame, const std::string& css,
                                                   const std::string& pageHeaderBlock, const std::string& buttonBlock);
 
-// Writes the preview into the template folder: nfx.html and stylesnf.css
-// merged with the text styles (Override stands for textstyles.css when not
-// empty). The address to load, with its stamp.
+// Writes the preview into the template folder: nfx.html and its style
+// sheet; stylesnf.css is merged with the text styles (Override stands for
+// textstyles.css when not empty). The address to load, with its stamp.
 std::string WritePreviewFiles(TWebIni& settings, const PreviewFiles& files, const std::string& textStylesOverride,
-                              const std::string& stamp);
+                              const std::string& stamp, const std::string& sheetName = "stylesnf.css");
 
 }  // namespace vlm

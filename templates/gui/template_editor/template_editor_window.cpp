@@ -1,6 +1,8 @@
 #include "templates/gui/template_editor/template_editor_window.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -46,6 +48,12 @@
 #include "templates/core/template_editor/element_positions.h"
 #include "templates/core/template_editor/element_selection.h"
 #include "templates/core/template_editor/preview_sources.h"
+#include "templates/core/template_editor/admin_preview.h"
+#include "foundation/core/colours/colours.h"
+#include "foundation/core/css/css_template_colours.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/gui/colours/pick_color.h"
+#include "specialpages/core/admin/admin_css.h"
 #include "templates/core/css_rules/css_rule_lines.h"
 #include "templates/core/install/project_styles.h"
 #include "templates/core/template_editor/menu_layout.h"
@@ -58,7 +66,7 @@
 namespace vlm {
 namespace {
 
-enum EditorTab { kCssTab = 0, kHtmlTab = 1, kElementsTab = 2 };
+enum EditorTab { kCssTab = 0, kHtmlTab = 1, kElementsTab = 2, kAdminTab = 3 };
 
 QPointer<Tfrm_templateEditor>& EditorInstance() {
   static QPointer<Tfrm_templateEditor> instance;
@@ -83,6 +91,7 @@ Tfrm_templateEditor::Tfrm_templateEditor(QWidget* owner) : QWidget(owner, Qt::Wi
   pc->addTab(BuildCssPage(), "CSS STYLES");
   pc->addTab(BuildHtmlPage(), "HTML");
   pc->addTab(BuildElementsPage(), "TEMPLATE ELEMENTS");
+  pc->addTab(BuildAdminPage(), "ONLINE ADMINISTRATION");
   auto* splitter = new QSplitter;
   splitter->addWidget(pc);
   splitter->addWidget(BuildRightBar());
@@ -189,6 +198,22 @@ QWidget* Tfrm_templateEditor::BuildElementsPage() {
   return page;
 }
 
+// The site's online administration screen as a sample, in the preset chosen
+// above it; the browser moves here while the tab shows.
+QWidget* Tfrm_templateEditor::BuildAdminPage() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel("Layout:"));
+  cmb_ca_layout = new QComboBox;
+  cmb_ca_layout->setObjectName("cmb_ca_layout");
+  connect(cmb_ca_layout, &QComboBox::activated, this, [this](int) { ChooseAdminPreset(); });
+  top->addWidget(cmb_ca_layout);
+  top->addStretch();
+  layout->addLayout(top);
+  return page;
+}
+
 QWidget* Tfrm_templateEditor::BuildHtmlPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -270,6 +295,8 @@ void Tfrm_templateEditor::Open(int tab, int element, int variant) {
     edits_ = {};
     for (int index = 0; index < kElementBlockCount; ++index)
       edits_.blocks[index] = ReadElementBlock(index, settings->userTemplateFolder, folder);
+    adminRuleLoaded_ = textStyleLoaded_ = false;
+    LoadAdministration(*settings);
     if (RestoreFormPlacement(this, 400)) setWindowState(windowState() | Qt::WindowMaximized);
   }
   loading_ = true;
@@ -286,8 +313,8 @@ void Tfrm_templateEditor::Open(int tab, int element, int variant) {
   raise();
   activateWindow();
 
-  pc->setCurrentIndex(tab == 1 ? kHtmlTab : tab >= 2 ? kElementsTab : kCssTab);
-  if (tab < 2) return;
+  pc->setCurrentIndex(tab == 1 ? kHtmlTab : tab == 3 ? kAdminTab : tab >= 2 ? kElementsTab : kCssTab);
+  if (tab != 2) return;
   if (element == 1 && Contains(edits_.defaultStyles, "#sitename1")) {
     // The template writes its site name as text: its rule is what to edit.
     settings->TEMPLATETEXTSITENAME = true;
@@ -375,6 +402,7 @@ bool Tfrm_templateEditor::GenerateRuleBackground(props::TBackgroundGroup& panel)
 void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
   currentRuleLine_ = line;
   textStyleLoaded_ = false;
+  adminRuleLoaded_ = false;
   rulePanels->LoadRule(rule);
   const std::string selector = CssRuleSelector(rule);
   currentId_ = selector.rfind('#', 0) == 0 ? selector.substr(1) : std::string();
@@ -441,6 +469,15 @@ bool Tfrm_templateEditor::CommitElementPanel() {
 
 bool Tfrm_templateEditor::CommitPendingEdit() {
   if (elementOpen_) return CommitElementPanel();
+  if (adminRuleLoaded_) {
+    if (!rulePanels->Changed()) return false;
+    const std::string selector = CssRuleSelector(currentAdminRule_);
+    const std::string body = rulePanels->TakeEditedBody(currentAdminRule_);
+    edits_.adminCss = PutAdminRule(edits_.adminCss, selector, body);
+    currentAdminRule_ = selector + "{" + body + "}";
+    edits_.adminCssChanged = true;
+    return true;
+  }
   if (textStyleLoaded_) {
     if (!rulePanels->Changed()) return false;
     const std::string selector = CssRuleSelector(currentTextRule_);
@@ -462,7 +499,9 @@ void Tfrm_templateEditor::TabChanging() {
   panel_rightbar->setVisible(pc->currentIndex() != kHtmlTab);
   btn_refreshBrowser->setVisible(OnPreviewTab());
   if (OnPreviewTab()) {
-    if (open_) BuildElementsPreview();
+    QWidget* page = pc->currentWidget();
+    if (panel_wb->parentWidget() != page) page->layout()->addWidget(panel_wb);
+    if (open_) pc->currentIndex() == kAdminTab ? BuildAdminPreview() : BuildElementsPreview();
     return;
   }
   rulePanels->ShowAllPanels();
@@ -482,7 +521,8 @@ bool Tfrm_templateEditor::BeforeBrowse(const std::string& url) {
 void Tfrm_templateEditor::SelectElement(const std::string& action) {
   TWebIni* settings = WebIni();
   if (!settings) return;
-  const ElementChoice choice = ResolveElementAction(action, false, *settings, syn_css->Code());
+  const bool administration = pc->currentIndex() == kAdminTab;
+  const ElementChoice choice = ResolveElementAction(action, administration, *settings, syn_css->Code());
   switch (choice.source) {
     case ElementSource::kPosition:
       // Where the banner stands, for the website title settings' drawing.
@@ -497,8 +537,16 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
     case ElementSource::kSiteName:
       EditSiteName(false);
       return;
-    case ElementSource::kChartColour:
-    case ElementSource::kAdminRule: return;
+    case ElementSource::kChartColour: PickChartColour(choice.name); return;
+    case ElementSource::kAdminRule:
+      CommitPendingEdit();
+      currentRuleLine_ = -1;
+      textStyleLoaded_ = false;
+      adminRuleLoaded_ = true;
+      currentAdminRule_ = FindAdminRule(edits_.adminCss, choice.name);
+      rulePanels->LoadRule(currentAdminRule_);
+      btn_selectmenulayout->hide();
+      break;
     case ElementSource::kTextStyle:
       CommitPendingEdit();
       SelectTextStyle(choice.name, choice.undo);
@@ -528,7 +576,7 @@ void Tfrm_templateEditor::ShowGroupsForKind(int kind, const std::string& preview
     rulePanels->ShowAllPanels();
     return;
   }
-  rulePanels->ShowPanels(PanelsForElementKind(false, kind, previewSelector));
+  rulePanels->ShowPanels(PanelsForElementKind(pc->currentIndex() == kAdminTab, kind, previewSelector));
   if (const std::string caption = ElementKindCaption(kind); !caption.empty() && !textStyleLoaded_ &&
                                                             currentRuleLine_ < 0)
     rulePanels->lab_editingcaption->setText(QString::fromStdString(caption));
@@ -555,6 +603,7 @@ void Tfrm_templateEditor::SelectTextStyle(const std::string& name, bool undo) {
   currentId_.clear();
   rulePanels->LoadRule(found.rule);
   btn_selectmenulayout->hide();
+  adminRuleLoaded_ = false;
   textStyleLoaded_ = true;
   currentTextRule_ = found.rule;
   loadedTextRule_ = found.loaded;
@@ -602,22 +651,97 @@ void Tfrm_templateEditor::DragElement(const std::string& report) {
   if (line == currentRuleLine_) LoadRule(line, CssRuleFromLine(syn_css->CodeLines(), line));
 }
 
-void Tfrm_templateEditor::BuildElementsPreview() {
+// What both previews show of the page being edited; false without one.
+bool Tfrm_templateEditor::ReadPreviewSources(ElementsPreviewSources& sources) {
   TWebIni* settings = WebIni();
-  if (!settings || !dm().tabWeb.Active() || dm().tabWeb.IsEmpty()) return;
+  if (!settings || !dm().tabWeb.Active() || dm().tabWeb.IsEmpty()) return false;
   Dataset pages;
   pages.CloneCursor(dm().tabWeb);
   pages.GotoBookmark(dm().tabWeb.GetBookmark());
-  ElementsPreviewSources sources =
-      ReadElementsPreviewSources(*settings, ProgramFolder(), pages, syn_html->Code(), syn_css->Code(),
-                                 edits_.blocks[1], edits_.blocks[0]);
+  sources = ReadElementsPreviewSources(*settings, ProgramFolder(), pages, syn_html->Code(), syn_css->Code(),
+                                       edits_.blocks[1], edits_.blocks[0]);
   sources.stamp = MakeTimeStampName("");
+  return true;
+}
+
+void Tfrm_templateEditor::BuildElementsPreview() {
+  TWebIni* settings = WebIni();
+  ElementsPreviewSources sources;
+  if (!settings || !ReadPreviewSources(sources)) return;
   const PreviewFiles files = vlm::BuildElementsPreview(*settings, sources);
   chrome->Navigate(WritePreviewFiles(*settings, files, edits_.textStyles.value_or(""), sources.stamp), true);
 }
 
 void Tfrm_templateEditor::RebuildPreview() {
-  if (CommitPendingEdit() && OnPreviewTab()) BuildElementsPreview();
+  if (!CommitPendingEdit() || !OnPreviewTab()) return;
+  pc->currentIndex() == kAdminTab ? BuildAdminPreview() : BuildElementsPreview();
+}
+
+// The sheet of the administration as the template shows it, from the
+// project's preset with the user's own part; the presets listed.
+void Tfrm_templateEditor::LoadAdministration(const TWebIni& settings) {
+  const std::string shared = SharedTemplateFolder(ProgramFolder());
+  cmb_ca_layout->clear();
+  for (const std::string& name : SplitTextLines(ExtractBetween(LoadTextFile(shared + "images/ca_layouts.css"), "[layouts]", "[END]")))
+    if (!Trim(name).empty()) cmb_ca_layout->addItem(QString::fromStdString(Trim(name)));
+  const int preset = cmb_ca_layout->findText(QString::fromStdString(settings.CA_LAYOUT));
+  cmb_ca_layout->setCurrentIndex(preset >= 0 ? preset : 0);
+  edits_.adminPreset = cmb_ca_layout->currentText().toStdString();
+  WriteCentralAdminCss(settings, ProgramFolder(), true);
+  edits_.adminCss = ReplaceAll(LoadTextFile(templateFolder_ + "ca.css"), "url(../", "url(");
+  for (const char* script : {"jquery.js", "jquery_utils.js"}) CopyFileOver(shared + script, templateFolder_ + script);
+}
+
+void Tfrm_templateEditor::ChooseAdminPreset() {
+  CommitPendingEdit();
+  const std::string preset = cmb_ca_layout->currentText().toStdString();
+  const std::string shared = SharedTemplateFolder(ProgramFolder());
+  edits_.adminCss = WithAdminUserPart(GetCaLayoutCss(ProgramFolder(), preset), edits_.adminCss);
+  edits_.chartColours = SplitChartColours(GetChartColorsFromCss(edits_.adminCss));
+  // The preset's pictures go with it into the template and the site.
+  if (const TWebIni* settings = WebIni())
+    for (const std::string& picture : AdminCssPictures(edits_.adminCss))
+      if (IsFile(shared + "images/" + picture))
+        for (const std::string& folder : {templateFolder_ + "images/", settings->ProjectFolder() + "web/images/"}) {
+          EnsureFolder(folder);
+          CopyFileOver(shared + "images/" + picture, folder + picture);
+        }
+  edits_.adminPreset = preset;
+  edits_.adminCssChanged = true;
+  adminRuleLoaded_ = false;
+  BuildAdminPreview();
+}
+
+void Tfrm_templateEditor::BuildAdminPreview() {
+  TWebIni* settings = WebIni();
+  AdminPreviewSources sources;
+  if (!settings || !ReadPreviewSources(sources.page)) return;
+  sources.adminCss = edits_.adminCss;
+  sources.fullscreen = IsFullscreenAdminPreset(cmb_ca_layout->currentText().toStdString());
+  const std::string chrome = LoadTextFile(SharedTemplateFolder(ProgramFolder()) + "dialogs_chrome.ini");
+  sources.layout = ExtractBetween(chrome, sources.fullscreen ? "[CA_LAYOUT_FULLSCREEN]" : "[CA_LAYOUT]", "[END]");
+  if (settings->CA_GRAPH_COLORS.empty()) settings->CA_GRAPH_COLORS = GetChartColorsFromCss(edits_.adminCss);
+  if (edits_.chartColours[0].empty()) edits_.chartColours = SplitChartColours(settings->CA_GRAPH_COLORS);
+  sources.chartColours = edits_.chartColours;
+  const PreviewFiles files = vlm::BuildAdminPreview(*settings, sources);
+  this->chrome->Navigate(WritePreviewFiles(*settings, files, edits_.textStyles.value_or(""), sources.page.stamp,
+                                           sources.fullscreen ? "stylesnf2.css" : "stylesnf.css"),
+                         true);
+}
+
+// A chart colour of the administration's statistics, picked from a palette.
+void Tfrm_templateEditor::PickChartColour(const std::string& name) {
+  static const char* const kNames[4] = {"a_chart_color1", "a_chart_color2", "a_chart_grid", "a_chart_label"};
+  for (int k = 0; k < 4; ++k) {
+    if (name != kNames[k]) continue;
+    int opacity = 100;
+    const TColor chosen = PickColorWithPalette(HtmlToColor(edits_.chartColours[k]), opacity);
+    const std::string colour = ColorToHtml(chosen);
+    if (chosen == clNone || colour == edits_.chartColours[k]) return;
+    edits_.chartColours[k] = colour;
+    edits_.adminCssChanged = true;
+    BuildAdminPreview();
+  }
 }
 
 void Tfrm_templateEditor::RestoreCurrentStyle() {

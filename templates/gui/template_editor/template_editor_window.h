@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <string>
 
+#include "templates/core/template_editor/elements_preview.h"
 #include "templates/core/template_editor/template_save.h"
 
+class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -15,6 +17,7 @@ class QTabWidget;
 
 namespace vlm {
 
+class TWebIni;
 class CodeEditor;
 class CssRulePanels;
 namespace props {
@@ -57,6 +60,8 @@ class Tfrm_templateEditor : public QWidget {
   void SelectElement(const std::string& action);
   // The elements preview written into the template folder and shown.
   void BuildElementsPreview();
+  // The administration preview in the preset chosen.
+  void BuildAdminPreview();
   // Writes the pending panel changes and, when there were any, shows the
   // preview again.
   void RebuildPreview();
@@ -65,6 +70,7 @@ class Tfrm_templateEditor : public QWidget {
   QTabWidget* pc;
   browser::BrowserView* chrome;
   QWidget* panel_wb;
+  QComboBox* cmb_ca_layout;
   QWidget* panel_rightbar;
   QPushButton* btn_refreshBrowser;
   CodeEditor* syn_css;
@@ -86,6 +92,11 @@ class Tfrm_templateEditor : public QWidget {
   QWidget* BuildCssPage();
   QWidget* BuildHtmlPage();
   QWidget* BuildElementsPage();
+  QWidget* BuildAdminPage();
+  bool ReadPreviewSources(ElementsPreviewSources& sources);
+  void LoadAdministration(const TWebIni& settings);
+  void ChooseAdminPreset();
+  void PickChartColour(const std::string& name);
   QWidget* BuildRightBar();
   void ShowGroupsForKind(int kind, const std::string& previewSelector);
   void SelectTextStyle(const std::string& name, bool undo);
@@ -118,6 +129,8 @@ class Tfrm_templateEditor : public QWidget {
   // The text style being edited: its rule as loaded into the panels and
   // the text of the sheet it replaces.
   bool textStyleLoaded_ = false;
+  bool adminRuleLoaded_ = false;
+  std::string currentAdminRule_;
   std::string currentTextRule_, loadedTextRule_;
   std::string currentId_;  // the loaded rule's id, when its selector is one
   int bannerTop_ = 0, bannerLeft_ = 0;

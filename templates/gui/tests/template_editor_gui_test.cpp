@@ -3,6 +3,7 @@
 // save question on closing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
@@ -130,6 +131,41 @@ TEST_F(TemplateEditorGui, CogsOfTheElementsPreviewChooseRulesAndTextStylesThatAr
   EXPECT_TRUE(Contains(Read("template/textstyles.css"), "span.topicheader{color:#123456;}"))
       << Read("template/textstyles.css");
   EXPECT_FALSE(std::filesystem::exists(project + "template/nfx.html"));
+}
+
+TEST_F(TemplateEditorGui, AdministrationCogsEditTheUsersPartOfItsSheetInTheChosenPreset) {
+  box.root.Write(box.Rel(box.SharedFolder() + "images/ca_layouts.css"),
+                 "[layouts]\r\nWhite\r\nBlack\r\n[END]\r\n[White]\r\nbody{background:#ffffff;}\r\n/*user-editable*/\r\n[END]\r\n"
+                 "[Black]\r\nbody{background:#000000;}\r\n/*user-editable*/\r\n[END]\r\n");
+  box.root.Write(box.Rel(box.SharedFolder() + "dialogs_chrome.ini"),
+                 "[CA_LAYOUT]\r\n<div class=\"a_n\">%EDIT1%<span class=\"a_caption\">Title</span>%EDIT15%</div>\r\n[END]\r\n");
+  OpenTemplateEditor(nullptr, 2, 0, 0);
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->cmb_ca_layout->count(), 2);
+  editor->pc->setCurrentIndex(3);
+  EXPECT_TRUE(Contains(Read("template/nfx.html"), "action=tstyle_.a_caption\""));
+
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("tstyle_.a_caption")));
+  EXPECT_TRUE(editor->rulePanels->group_font->isVisibleTo(editor));
+  editor->rulePanels->group_font->FontColor->setText("224466");
+  emit editor->rulePanels->group_font->cssChange(editor->rulePanels->group_font);
+  editor->RebuildPreview();
+  EXPECT_TRUE(Contains(Read("template/nfx.html"), ".a_caption{color:#224466;}")) << "the sample shows the change";
+
+  editor->cmb_ca_layout->setCurrentIndex(1);
+  emit editor->cmb_ca_layout->activated(1);
+  EXPECT_TRUE(Contains(Read("template/nfx.html"), "background:#000000")) << "the preset changes";
+  EXPECT_TRUE(Contains(Read("template/nfx.html"), ".a_caption{color:#224466;}")) << "the user's rule stays";
+
+  testing::ScriptedPrompter answers({mrYes});
+  editor->btn_saveclose->click();
+  ASSERT_EQ(answers.asked.size(), 1u);
+  const std::string saved = Read("template/ca.css");
+  ASSERT_NE(saved.find(".a_caption{color:#224466;}"), std::string::npos) << saved;
+  EXPECT_GT(saved.find(".a_caption{color:#224466;}"), saved.find("/*user-editable*/")) << "in the user's part";
+  EXPECT_TRUE(Contains(Read("web/documents/ca.css"), ".a_caption{color:#224466;}"));
+  EXPECT_EQ(WebIni()->CA_LAYOUT, "Black");
 }
 
 }  // namespace

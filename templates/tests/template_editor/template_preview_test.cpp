@@ -1,12 +1,14 @@
-// The template editor's elements preview and what its cogs choose: the
-// frame with a cog beside every editable part, each cog's action resolved
-// to the rule, text style or element block it edits, text style rules
-// written back, and elements placed by dragging or the arrow buttons.
+// The template editor's two previews and what their cogs choose: the frame
+// with a cog beside every editable part, the administration sample, each
+// cog's action resolved to the rule, text style or element block it edits,
+// text style and administration rules written back, and elements placed by
+// dragging or the arrow buttons.
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/search/text_search.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/css_rules/text_style_rules.h"
+#include "templates/core/template_editor/admin_preview.h"
 #include "templates/core/template_editor/element_positions.h"
 #include "templates/core/template_editor/element_selection.h"
 #include "templates/core/template_editor/elements_preview.h"
@@ -88,6 +90,52 @@ TEST_F(TemplateEditorPreview, MenusTemplateKindsAndTheSiteNameChangeTheCogs) {
   for (const char* selector : {".t1_caption", ".t1", ".t3_caption", ".t3", ".input1", "pageheader"})
     EXPECT_NE(std::find(cogs.begin(), cogs.end(), selector), cogs.end()) << selector;
   EXPECT_TRUE(Contains(files.html, "A &lt;b&gt; site<input id=\"sitename1s\"")) << "the site name is text";
+}
+
+TEST_F(TemplateEditorPreview, TheAdministrationSampleCarriesItsCogsAndChartColours) {
+  AdminPreviewSources admin;
+  admin.page = sources;
+  admin.adminCss = ".a_n{padding:4px}\r\n/*user-editable*/\r\n";
+  admin.layout = "<div class=\"a_n\">%EDIT1%%EDIT15%T%EDIT15%H<td class=\"topic_bg\">%COL1%</td>"
+                 "<i style=\"color:%COLOR0%\"></i>%EDIT8%</div>";
+  admin.chartColours = {"ff0000", "00ff00", "cccccc", "000000"};
+  const PreviewFiles files = BuildAdminPreview(*settings, admin);
+  const std::vector<std::string> cogs = {"action=tstyle_.a_n\"", "action=tstyle_.a_caption\"",
+                                         "action=tstyle_.a_header\"", "action=tstyle_.atable.sub_bg\"",
+                                         "action=tcolor_.a_chart_color1'"};
+  for (const std::string& cog : cogs) EXPECT_TRUE(Contains(files.html, cog)) << cog;
+  EXPECT_TRUE(Contains(files.html, "<style>\r\n.a_n{padding:4px}")) << "the sheet being edited styles the sample";
+  EXPECT_TRUE(Contains(files.html, "color:#ff0000")) << "chart colours fill the sample";
+  EXPECT_TRUE(Contains(files.html, "href=\"stylesnf.css\""));
+  EXPECT_FALSE(Contains(files.html, "lc('")) << "the page's own cogs are not shown";
+  EXPECT_TRUE(Contains(files.css, ".a_n{position:relative}"));
+  EXPECT_FALSE(Contains(files.css, "#xm4{"));
+
+  admin.fullscreen = true;
+  const PreviewFiles full = BuildAdminPreview(*settings, admin);
+  EXPECT_TRUE(Contains(full.html, "href=\"stylesnf2.css\""));
+  EXPECT_FALSE(Contains(full.html, "id=\"banner\"")) << "the sample fills the whole body";
+  EXPECT_FALSE(Contains(full.css, ".a_n{position:relative}"));
+}
+
+TEST(ElementSelection, AdministrationRulesAreEditedInTheUsersOwnPart) {
+  const std::string preset = ".a_n{padding:4px}\r\n/*user-editable*/\r\n.a_x{color:red}";
+  EXPECT_EQ(FindAdminRule(preset, ".A_N"), ".a_n{padding:4px}");
+  EXPECT_EQ(FindAdminRule(preset, ".a_caption"), ".a_caption{}");
+  std::string css = PutAdminRule(preset, ".a_n", "padding:9px;");
+  EXPECT_EQ(css, preset + "\r\n.a_n{padding:9px;}") << "the preset's own rule stays, the user's wins";
+  EXPECT_EQ(FindAdminRule(css, ".a_n"), ".a_n{padding:9px;}");
+  css = PutAdminRule(css, ".a_n", "padding:1px;");
+  EXPECT_EQ(css, preset + "\r\n.a_n{padding:1px;}") << "written again in place";
+
+  const std::string other = WithAdminUserPart("body{}\r\n/*user-editable*/\r\n.mine{}", css);
+  EXPECT_EQ(other, "body{}\r\n/*user-editable*/\r\n.a_x{color:red}\r\n.a_n{padding:1px;}")
+      << "a new preset keeps the user's part";
+  EXPECT_EQ(AdminCssPictures("a{background:url(images/bar.png)}b{background:url('../x/../../etc.png')}"
+                             "c{background:url(http://host/y.png)}"),
+            (std::vector<std::string>{"bar.png", "etc.png"}));
+  EXPECT_EQ(SplitChartColours("\"ff0000\",\"00ff00\",\"cccccc\",\"000000\""),
+            (std::array<std::string, 4>{"ff0000", "00ff00", "cccccc", "000000"}));
 }
 
 TEST(ElementSelection, CogActionsChooseRulesStylesAndBlocks) {
