@@ -6,6 +6,10 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/text/shaping/wide_text.h"
+#include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 
 namespace vlm {
@@ -48,6 +52,44 @@ std::string HtmlCodeOf(const std::string& tag) {
 
 std::string HtmlCodeTag(const std::string& code) {
   return "%HTMLCODE&type=PLUGIN&<CODE>" + EscapeNonWordChars(code, "%") + "</CODE>&%";
+}
+
+std::string BuildHtmlCodePlugin(const std::string& code, int charset, bool notAsUnicode) {
+  // The system's 8-bit code page is UTF-8 here, so "Not As Unicode" changes
+  // only the marker's note.
+  const std::string bytes = charset == kUtf8Charset ? code : WideToCharset(CharsetToWide(code, kUtf8Charset, true), charset, false);
+  const std::string marker = "%HTMLCODE&type=PLUGIN&<CODE>" + EscapeNonWordChars(bytes, "%") + "</CODE>";
+  if (charset != kUtf8Charset) return marker + "&%";
+  return marker + "<UNI>" + (notAsUnicode ? "TRUE" : "FALSE") + "</UNI>&%";
+}
+
+HtmlCodeObject ReadHtmlCodeObject(const std::string& marker, int charset) {
+  HtmlCodeObject object;
+  const std::string text = ReplaceAll(marker, "&#44", ",");
+  if (FindAsciiNoCase(text, "<CODE>") == std::string::npos) {
+    object.code = WideToUtf8(DecodeEscapesW(ExtractBetween(text, "&CODE=", "&%")));
+    return object;
+  }
+  const std::string bytes = UrlDecode(ExtractBetween(text, "<CODE>", "</CODE>"));
+  if (charset == kUtf8Charset) {
+    object.notAsUnicode = SameTextAscii(ExtractBetween(text, "<UNI>", "</UNI>"), "TRUE");
+    object.code = WideToUtf8(CharsetToWide(bytes, kUtf8Charset, true));
+  } else {
+    object.code = WideToUtf8(CharsetToWide(bytes, charset, false));
+  }
+  return object;
+}
+
+bool HoldsPageLevelTags(const std::string& code) {
+  for (const char* tag : {"<body", "<html", "<head>", "</body", "</html", "</head>"})
+    if (FindAsciiNoCase(code, tag) != std::string::npos) return true;
+  return false;
+}
+
+std::string WithSiteUrl(const std::string& text, const std::string& siteUrl) {
+  if (siteUrl.empty()) return text;
+  const std::string address = StartsTextAscii(siteUrl, "www.") ? "http://" + siteUrl : siteUrl;
+  return Trim(ReplaceAllNoCase(text, "%SITE_URL%", address));
 }
 
 std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder) {

@@ -10,6 +10,28 @@ namespace vlm {
 std::string HtmlCodeOf(const std::string& tag);
 // The widget's tag for Code: "%HTMLCODE&type=PLUGIN&<CODE>" + escaped code + "</CODE>&%".
 std::string HtmlCodeTag(const std::string& code);
+// The code object's marker for a page of Charset (-1: the project writes
+// UTF-8, and the marker says whether the code is "Not As Unicode"). Code is
+// UTF-8; for other charsets it is stored in the charset's code page.
+std::string BuildHtmlCodePlugin(const std::string& code, int charset, bool notAsUnicode);
+
+struct HtmlCodeObject {
+  std::string code;  // UTF-8
+  bool notAsUnicode = false;
+};
+// The code of an object's marker for a page of Charset; older objects with
+// "&CODE=" hold "%" + two hex digits per byte, "#%" + four per character.
+HtmlCodeObject ReadHtmlCodeObject(const std::string& marker, int charset);
+
+// Code holding a page's own <html>, <head> or <body> cannot go into a page.
+bool HoldsPageLevelTags(const std::string& code);
+inline constexpr char kPageLevelTagsRefused[] = "<body> <head> <html> tags are not allowed inside page!";
+
+// A preset's text with every "%SITE_URL%" (any case) replaced by the site's
+// address, "http://" put before a bare "www." address; an empty address
+// keeps the placeholder.
+std::string WithSiteUrl(const std::string& text, const std::string& siteUrl);
+
 // HtmlCodeOf(Marker) with its includes expanded.
 std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder);
 
