@@ -2,6 +2,7 @@
 // widget's tag becomes a placeholder picture, an edited widget's tag is
 // replaced, and a cancelled editor changes nothing.
 #include "shell/core/page_editor/plugin_commands.h"
+#include "shell/core/page_editor/plugin_placeholder_size.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,43 @@ TEST(PluginCommands, InsertThenEditAWidget) {
   ASSERT_TRUE(core.SetCaret(At(0, 2)));
   EXPECT_FALSE(CaretHoldsPlugin(core));
   EXPECT_FALSE(EditPluginAtCaret(core));
+}
+
+TEST(PluginCommands, PlaceholdersTakeTheWidgetsSize) {
+  struct Case {
+    const char* tag;
+    int width, height, align;
+  } cases[] = {
+      {"%INLINEFRAME&type=PLUGIN&HEIGHT=200&HPRO=FALSE&WIDTH=320&WPRO=FALSE&%", 320, 200, -1},
+      {"%INLINEFRAME&type=PLUGIN&HEIGHT=200&WIDTH=100&WPRO=TRUE&%", 0, 200, -1},
+      {"%POLLHTML&type=PLUGIN&HEIGHT=160&WIDTH=250&%", 250, 160, -1},
+      {"%GOOGLEMAPS&type=PLUGIN&mapwidth=500px&%", 500, 300, -1},
+      {"%FORMS&type=PLUGIN&fm_w%3D400%26fm_float%3Dright%26&%", 400, 150, 2},
+      {"%SITEMAP&type=PLUGIN&%", 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    const WidgetPlaceholderSize size = PluginPlaceholderSize(c.tag, 0);
+    EXPECT_EQ(size.width, c.width) << c.tag;
+    EXPECT_EQ(size.height, c.height) << c.tag;
+    EXPECT_EQ(size.align, c.align) << c.tag;
+  }
+
+  // An edited widget's placeholder follows the new size.
+  AnsweringEditors editors;
+  const richdoc::SharedStyleSheet sheet = Sheet();
+  editor::EditorCore core(sheet);
+  richdoc::Document page(sheet);
+  page.Append(richdoc::TextItem("Text"));
+  core.SetDocument(std::move(page));
+  ASSERT_TRUE(core.SetCaret(At(0, 4)));
+  editors.answer = "%INLINEFRAME&type=PLUGIN&HEIGHT=100&WIDTH=200&%";
+  ASSERT_TRUE(InsertPlugin(core, "inlineframe"));
+  EXPECT_EQ(core.document().item(1).width, 200);
+  ASSERT_TRUE(core.SetCaret(At(1, 0)));
+  editors.answer = "%INLINEFRAME&type=PLUGIN&HEIGHT=120&WIDTH=300&%";
+  ASSERT_TRUE(EditPluginAtCaret(core));
+  EXPECT_EQ(core.document().item(1).width, 300);
+  EXPECT_EQ(core.document().item(1).height, 120);
 }
 
 TEST(PluginCommands, PlaceholderNames) {

@@ -1,5 +1,7 @@
 #include "shell/core/page_editor/plugin_commands.h"
 
+#include "shell/core/page_editor/plugin_placeholder_size.h"
+
 #include "editor/core/api/editor.h"
 #include "editor/core/api/position.h"
 #include "editor/core/input/dropped_files.h"
@@ -17,6 +19,9 @@
 
 namespace vlm {
 namespace {
+
+// Maps without a width of their own keep the placeholder's width.
+constexpr int kPlaceholderEditorWidth = 0;
 
 // The kind of a placeholder's tag: between its leading "%" and "&type=".
 std::string KindOfTag(const std::string& tag) {
@@ -77,6 +82,10 @@ bool InsertPluginTag(editor::IEditor& editor, const std::string& tag) {
   picture.graphic = PlaceholderPicture(picture.text);
   picture.fixedSize = true;
   picture.paraStyle = editor.CurrentParaStyle();
+  const WidgetPlaceholderSize size = PluginPlaceholderSize(tag, kPlaceholderEditorWidth);
+  picture.width = size.width;
+  picture.height = size.height;
+  if (size.align >= 0) picture.align = size.align;
   return editor.InsertItem(std::move(picture));
 }
 
@@ -91,7 +100,15 @@ bool EditPluginAtCaret(editor::IEditor& editor, bool flag) {
   const std::string tag = *editor.CurrentItemTag();
   const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(KindOfTag(tag), tag, flag)));
   if (changed.empty() || changed == tag) return false;
-  return editor.SetCurrentItemTag(changed);
+  std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
+  if (!info) return editor.SetCurrentItemTag(changed);
+  // The placeholder takes the widget's new size.
+  const WidgetPlaceholderSize size = PluginPlaceholderSize(changed, kPlaceholderEditorWidth);
+  info->tag = changed;
+  if (size.width > 0) info->width = size.width;
+  if (size.height > 0) info->height = size.height;
+  if (size.align >= 0) info->align = size.align;
+  return editor.SetCurrentPictureInfo(*info);
 }
 
 }  // namespace vlm
