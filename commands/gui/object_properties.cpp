@@ -1,7 +1,7 @@
 // Editing the object at the caret: a picture opens the item properties
 // dialog on its picture tab and gets its name, picture, alignment and tag
-// back after OK in one undo step. Objects whose own editors are not in this
-// version, and text links, say so.
+// back after OK in one undo step; form fields, bullets, rules, hidden fields
+// and media objects open their own tabs and dialogs.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,10 +20,15 @@
 #include "commands/gui/media/html5_media_commands.h"
 #include "commands/gui/media/player_commands.h"
 #include "commands/gui/media/slideshow_commands.h"
+#include "commands/gui/objects/form_field_properties.h"
+#include "commands/gui/objects/image_scale_properties.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "generation/core/sliders/slideshow_buttons.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -76,6 +81,24 @@ std::optional<props::ChosenPicture> ChooseReplacementPicture() {
   return props::ChosenPicture{chosen, std::move(*graphic)};
 }
 
+// A slideshow's start/stop picture: "stop.gif" starts the show by itself,
+// "show.gif" waits for a click. The project gets the template's pair first
+// when it lacks the picture.
+void ShowSlideshowStartPicture(editor::PictureInfo& info, bool autorun) {
+  const std::string name = autorun ? "stop.gif" : "show.gif";
+  if (info.name == name) return;
+  info.name = name;
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::string images = settings->ProjectFolder() + "images/";
+  if (!IsFile(images + name))
+    CopySlideshowButtons(settings->projectTemplateFolder, ProgramFolder(), images, false);
+  try {
+    if (std::optional<richdoc::Graphic> graphic = editor::LoadDroppedPicture(images + name)) info.graphic = *graphic;
+  } catch (const std::exception&) {
+  }
+}
+
 // The dialog's values after OK as the new picture item.
 void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm& dialog, const std::string& tag) {
   const props::PictureTab& tab = *dialog.tab_Picture;
@@ -95,6 +118,8 @@ void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm&
              tab.ObjectKind != "EXTIMAGE" && !ContainsNoCase(tag, "&btext=")) {
     info->name = ObjectPageText(tab.ed_source_properties);
   }
+  if (!dialog.chb_slideshow_autorun->isHidden())
+    ShowSlideshowStartPicture(*info, dialog.chb_slideshow_autorun->isChecked());
   info->align = tab.AlignCode();
   info->fixedSize = tab.chb_imasizelock->isChecked();
   if (tab.sizeRestored) info->width = info->height = 0;
@@ -102,11 +127,15 @@ void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm&
   LinkDialogValues link;
   link.url = ObjectPageText(dialog.ed_properties_url_uni);
   if (link.url.empty() && ContainsNoCase(tab.LinkEvents, "return overlib")) link.url = "javascript:void(0);";
-  link.targetIndex = dialog.cmb_url_target->currentIndex();
-  link.targetText = dialog.cmb_url_target->currentText().toStdString();
+  // A typed target is not one of the list's entries.
+  const QComboBox& target = *dialog.cmb_url_target;
+  link.targetIndex = target.itemText(target.currentIndex()) == target.currentText() ? target.currentIndex() : -1;
+  link.targetText = target.currentText().toStdString();
   link.linkTypeIndex = dialog.cb_linktype->currentIndex();
   link.title = ObjectPageText(dialog.ed_urltitleW);
   link.id = ObjectPageText(dialog.ed_urI_id);
+  link.linkedPageId = dialog.UrlProps->LinkId;
+  link.popupParams = dialog.UrlProps->GetPopupParams();
   link.pictureSource = ObjectPageText(tab.ed_source_properties);
   PictureDialogValues picture;
   picture.imageMap = tab.ImageMap;
@@ -161,6 +190,12 @@ void EditPictureProperties(editor::IEditor& editor, const editor::PictureInfo& i
   dialog.LoadPicture(load);
   dialog.tab_Picture->chooseReplacement = ChooseReplacementPicture;
   if (dialog.exec() != QDialog::Accepted) return;
+  if (object.type == "CHECKOUT") {
+    // A checkout picture becomes the shop's checkout button.
+    editor::UndoGroupGuard step(editor, "picture properties");
+    editor.SetCurrentItemTag(richdoc::ParamsToItemTag(CheckoutButtonTag(), "&"));
+    return;
+  }
   WritePictureBack(editor, dialog, object.tag);
 }
 
@@ -241,7 +276,9 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
   }
   const ObjectType object = ResolveObjectType(tag);
   if (info->name.find('|') == std::string::npos && info->name.find('.') == std::string::npos) {
-    SayNotInThisVersion("Editing a text button");
+    // A text button: drawn again from its caption and its link.
+    editor::UndoGroupGuard step(editor, "button");
+    RedrawButtonPicture(editor, info->name, "", tag, 0, 0);
     return;
   }
   if (object.type == "HTML5AUDIO" || object.type == "HTML5VIDEO") {
@@ -276,8 +313,12 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     EditHiddenField(editor, object.tag);
     return;
   }
-  if (object.type != "NONE" && object.type != "IMAGE" && object.type != "EXTIMAGE") {
-    SayNotInThisVersion("Field Properties");
+  if (object.type == "IMAGESCALE") {
+    EditImageScaleProperties(editor, object);
+    return;
+  }
+  if (EditsAsFormField(object.type)) {
+    EditFormFieldProperties(editor, *info, object, false);
     return;
   }
   EditPictureProperties(editor, *info, object);

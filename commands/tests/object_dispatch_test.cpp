@@ -2,6 +2,7 @@
 // tag names, and the parameters a picture gets back from the dialog.
 #include <gtest/gtest.h>
 
+#include "commands/core/objects/form_field_writebacks.h"
 #include "commands/core/objects/object_type.h"
 #include "commands/core/objects/object_writebacks.h"
 #include "commands/core/objects/picture_params_builder.h"
@@ -109,6 +110,43 @@ TEST(ObjectDispatch, WriteBacksOfFormObjects) {
             "%EA&type=EDAREA&fname=W_NEW&ea_singleline=1&ea_global=1");
   EXPECT_EQ(EditableAreaTag("%EA&fname=A&", {.fieldName = "A", .adminOnly = true}),
             "%EA&fname=A&ea_adminonly=1&ea_singleline=0");
+}
+
+TEST(ObjectDispatch, FormFieldWriteBacks) {
+  // Keys set in the case the tag spells them; new keys before the closing "&%".
+  EXPECT_EQ(SetFormKey("%f&type=EDIT&Required=TRUE&%", "&required=", "FALSE"), "%f&type=EDIT&Required=FALSE&%");
+  EXPECT_EQ(SetFormKey("%f&type=EDIT&%", "&id=", "i1"), "%f&type=EDIT&id=i1&%");
+
+  FormFieldEdit edit{.kind = "EDIT", .fieldName = "email", .events = "onfocus=\"x()\"", .id = "e1",
+                     .friendlyName = "E-mail", .valueText = "two\nlines", .maxLengthEnabled = true,
+                     .maxLength = 40, .width = "250px", .editSettingsShown = true, .required = true};
+  const FormFieldTagResult field = FormFieldTag("%mail&type=EDIT&Name=mail&Required=FALSE&width=180&%", edit);
+  EXPECT_EQ(field.tag,
+            "%email&type=EDIT&Name=mail&Required=TRUE&width=250&events=onfocus%3D%22x%28%29%22&id=e1&title=&"
+            "friendlyname=E%2Dmail&default=two%20lines&maxlength=40&usecsshw=TRUE&isemail=FALSE&%");
+  EXPECT_EQ(field.width, 250);
+  edit.width.clear();
+  EXPECT_EQ(FormFieldTag("%mail&type=EDIT&width=300&%", edit).width, 180) << "an emptied width counts as 180";
+
+  // The grid goes back as the page's list writer reads it: text, "|", value.
+  const FormFieldEdit list{.kind = "LIST", .fieldName = "c", .gridRows = {{"Red", "r"}, {"", ""}, {"Dark blue", "b"}},
+                           .maxLength = 1, .editSettingsShown = true};
+  const std::string listTag = FormFieldTag("%c&type=LIST&default=old&listsize=3&%", list).tag;
+  EXPECT_NE(listTag.find("&default=Red%7Cr%3BDark%20blue%7Cb%3B&"), std::string::npos) << listTag;
+  EXPECT_NE(listTag.find("&listsize=1&"), std::string::npos) << listTag;
+  EXPECT_NE(listTag.find("&multiple=false&"), std::string::npos) << listTag;
+
+  const FormFieldEdit check{.kind = "CHECK", .fieldName = "ok", .checked = true};
+  EXPECT_NE(FormFieldTag("%ok&type=CHECK", check).tag.find("&checked=true&%"), std::string::npos)
+      << "a tag without its closing \"%\" gets one";
+  const FormFieldEdit date{.kind = "DATE", .fieldName = "d_day", .defaultText = "12"};
+  EXPECT_NE(FormFieldTag("%d_day&type=DATE&default=1;12;&%", date).tag.find("&defaultval=12&"), std::string::npos);
+
+  const FormButtonEdit button{.caption = "Send & go", .buttonType = "submit", .fieldName = "go", .actions = "a()"};
+  EXPECT_EQ(FormButtonTag("%old&type=FORMBUTTON&caption=Send&%", button),
+            "%go&type=FORMBUTTON&caption=Send%20%26%20go&buttontype=submit&id=&title=&friendlyname=&"
+            "actions=a%28%29&%");
+  EXPECT_EQ(ShopButtonTag("%SHOP&type=SHOPCHECKOUT&target=_blank&%", "_top"), "%SHOP&type=SHOPCHECKOUT&target=_top&%");
 }
 
 }  // namespace

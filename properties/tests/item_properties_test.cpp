@@ -5,6 +5,7 @@
 #include "properties/core/item_properties/image_effects.h"
 #include "properties/core/item_properties/picture_css.h"
 #include "properties/core/item_properties/picture_fields.h"
+#include "properties/core/media/flash_movie_params.h"
 
 namespace vlm::props {
 namespace {
@@ -127,6 +128,18 @@ TEST(ItemPropertiesEffects, ClearingLeavesNoEffect) {
 TEST(ItemPropertiesEffects, AlertTextIsEscapedForScriptAndAttribute) {
   EXPECT_EQ(AlertEffectEvents("it's \"x\" & y"),
             "onmousedown=\"alert('it\\'s \\&quot;x\\&quot; &amp; y');\"");
+}
+
+TEST(ItemPropertiesFlash, WindowModeFromOlderTags) {
+  struct Case {
+    const char* tag;
+    int wmode;
+  } cases[] = {{"%FLASH&type=FLASH&src=a.swf&wmode=TRUE&%", 2},
+               {"%FLASH&type=FLASH&src=a.swf&wmode=false&%", 1},
+               {"%FLASH&type=FLASH&src=a.swf&wmode=1&%", 1},
+               {"%FLASH&type=FLASH&src=a.swf&wmode=x&%", 0},
+               {"%FLASH&type=FLASH&src=a.swf&%", 0}};
+  for (const Case& c : cases) EXPECT_EQ(ReadFlashMovieTag(c.tag).wmode, c.wmode) << c.tag;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "foundation/core/text/search/text_search.h"
 #include "specialpages/core/lister/data_fields.h"
-#include "specialpages/core/palette/image_scale.h"
+#include "properties/core/item_properties/image_scale.h"
 #include "specialpages/core/palette/palette_insert.h"
 #include "specialpages/core/palette/palette_item.h"
 

@@ -17,6 +17,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/dates/timestamp_name.h"
 #include "foundation/core/text/numbers/fit_size.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/gui/colours/color_edit.h"
@@ -193,6 +194,11 @@ void PictureTab::Load(const PictureLoad& load, const std::string& linkEvents) {
                                                           cmb_imageEffects, btn_ImageEvents, btn_map})
     control->setVisible(!button);
   lab_source->setText(button || load.kind.find("BUTTON") != std::string::npos ? "Caption" : "Source");
+  // A transition the user sets needs the picture's id in its rules.
+  connect(group_transitions, &TSettingsGroup::cssChange, this, [this] {
+    if (ed_image_idW->text().trimmed().isEmpty())
+      ed_image_idW->setText(QString::fromStdString(MakeTimeStampName("img_")));
+  });
 }
 
 bool PictureTab::SetPreviewImage(const richdoc::Graphic& graphic) {

@@ -65,6 +65,9 @@ class PictureTab : public QWidget {
   // The item's alignment: the float, else the vertical-alignment entry (0, 3..10).
   int AlignCode() const;
   bool SourceEnabled() const;
+  // Before a tooltip: a roll-over or alert effect cannot stay beside it; the
+  // user is asked to drop it. False when the user keeps it.
+  bool MakeRoomForTooltip();
 
   QVBoxLayout* leftColumn;
   QLabel* ima_web_properties;

@@ -16,6 +16,7 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "imaging/core/factory/scale_to_file.h"
 #include "properties/core/item_properties/image_effects.h"
@@ -60,6 +61,17 @@ bool PictureTab::ClearTooltip(bool ask) {
   if (ask && !AskYesNo(kClearHintQuestion, kIconQuestion)) return false;
   LinkEvents = ReplaceMarkedBlocks(LinkEvents, "onmouseover=\"return overlib(", ")\"", "");
   LinkEvents = ReplaceAllNoCase(LinkEvents, "onmouseout=\"nd();\"", "");
+  return true;
+}
+
+bool PictureTab::MakeRoomForTooltip() {
+  const int effect = cmb_imageEffects->currentIndex();
+  if (effect != kEffectRollover && effect != kEffectAlert) return true;
+  const std::string name = Trim(cmb_imageEffects->currentText().toStdString());
+  if (!AskYesNo("Hint cannot be used together with " + name + " effect.Clear " + name + " effect?", kIconQuestion))
+    return false;
+  ApplyEffect(kEffectNone);
+  cmb_imageEffects->setCurrentIndex(kEffectNone);
   return true;
 }
 

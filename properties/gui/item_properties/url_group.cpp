@@ -1,5 +1,6 @@
 // The item properties dialog's URL group: filled from the link record,
 // each link type's action, and OK writing it back.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -13,13 +14,20 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/prompts.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "platform/dataset/dataset.h"
 #include "properties/core/links/internal_link_refresh.h"
 #include "properties/core/links/link_files.h"
 #include "properties/core/links/link_types.h"
+#include "properties/gui/html_editors/events_editor.h"
+#include "properties/gui/item_properties/picture_tab.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
 #include "properties/core/links/popup_settings.h"
 #include "properties/core/links/tooltip_call.h"
@@ -93,7 +101,22 @@ void Tweb_properties_frm::BuildUrlGroup(QWidget* parent) {
   lab_intlinkchanged->setWordWrap(true);
   lab_intlinkchanged->hide();
   urlForm->addRow(lab_intlinkchanged);
+  // A slide's caption, for pictures that open in a slide container.
+  lab_slidetitle = new QLabel("Slide Title", urlGroup);
+  lab_slidetitle->setObjectName("lab_slidetitle");
+  ed_slidetitle = new QLineEdit(urlGroup);
+  ed_slidetitle->setObjectName("ed_slidetitle");
+  urlForm->addRow(lab_slidetitle, ed_slidetitle);
+  lab_slidetitle->hide();
+  ed_slidetitle->hide();
+  chb_slideshow_autorun = new QCheckBox("Slideshow autorun", urlGroup);
+  chb_slideshow_autorun->setObjectName("chb_slideshow_autorun");
+  chb_slideshow_autorun->hide();
+  urlForm->addRow(chb_slideshow_autorun);
   auto* options = new QHBoxLayout;
+  btn_urlEvents = new QPushButton("Url Events", urlGroup);
+  btn_urlEvents->setObjectName("btn_urlEvents");
+  options->addWidget(btn_urlEvents);
   btn_popup_properties = new QPushButton("Pop-Up Properties", urlGroup);
   btn_popup_properties->setObjectName("btn_popup_properties");
   btn_popup_properties->hide();
@@ -111,6 +134,13 @@ void Tweb_properties_frm::BuildUrlGroup(QWidget* parent) {
     if (UrlProps) EditLinkWindowOptions(this, btn_popup_properties, cmb_url_target->currentIndex() == 6, *UrlProps);
   });
   connect(btn_tooltips, &QPushButton::clicked, this, &Tweb_properties_frm::EditLinkTooltip);
+  connect(btn_urlEvents, &QPushButton::clicked, this, &Tweb_properties_frm::EditUrlEvents);
+}
+
+std::string& Tweb_properties_frm::LinkEventsText() {
+  // A picture's effects change its link's events too; the picture tab keeps them.
+  if (tab_Picture) return tab_Picture->LinkEvents;
+  return UrlProps->Events;
 }
 
 void Tweb_properties_frm::TargetChanged(int index) {
@@ -128,16 +158,33 @@ void Tweb_properties_frm::TargetChanged(int index) {
 void Tweb_properties_frm::EditLinkTooltip() {
   const TWebIni* settings = WebIni();
   if (!UrlProps || !settings) return;
+  if (tab_Picture && !tab_Picture->MakeRoomForTooltip()) return;
   const TooltipPlace place{.projectFolder = settings->ProjectFolder(),
                            .pageFolder = PageFolder,
                            .charset = PageCharset,
                            .randomizerEditMode = RandomizerMode};
-  std::string call = TooltipCallOf(UrlProps->Events);
+  std::string& events = LinkEventsText();
+  std::string call = TooltipCallOf(events);
   switch (EditTooltip(this, place, call, btn_tooltips)) {
-    case TooltipAnswer::kSave: UrlProps->Events = WithTooltipCall(UrlProps->Events, call); break;
-    case TooltipAnswer::kClear: UrlProps->Events = WithTooltipCall(UrlProps->Events, ""); break;
+    case TooltipAnswer::kSave: events = WithTooltipCall(events, call); break;
+    case TooltipAnswer::kClear: events = WithTooltipCall(events, ""); break;
     case TooltipAnswer::kCancel: break;
   }
+}
+
+void Tweb_properties_frm::EditUrlEvents() {
+  if (!UrlProps) return;
+  const TWebIni* settings = WebIni();
+  Tweb_events_frm editor(this);
+  editor.EventsCharset = {PageCharset, settings == nullptr || settings->UNICODE2};
+  std::string& events = LinkEventsText();
+  editor.SetEventsText(events);
+  editor.adjustSize();
+  PlaceUnder(editor, *btn_urlEvents);
+  if (editor.exec() != QDialog::Accepted) return;
+  events = Trim(editor.GetEventsText());
+  // Events need an address to hang on.
+  if (!Trim(events).empty() && BareUrl().isEmpty()) ed_properties_url_uni->setText("javascript:void(0);");
 }
 
 void Tweb_properties_frm::LoadUrlGroup() {
@@ -150,6 +197,10 @@ void Tweb_properties_frm::LoadUrlGroup() {
   cb_linktype->setCurrentIndex(props.LinkType >= 0 && props.LinkType < cb_linktype->count() ? props.LinkType : 0);
   ed_urltitleW->setText(Q(props.Title));
   ed_urI_id->setText(Q(props.Id));
+  lab_slidetitle->setVisible(props.IsViewerLink);
+  ed_slidetitle->setVisible(props.IsViewerLink);
+  if (props.IsViewerLink)
+    ed_slidetitle->setText(Q(DecodePageText(UrlDecode(ExtractBetween(props.Caption, "&CAPTION=", "&")), PageCharset)));
 }
 
 void Tweb_properties_frm::RefreshInternalLink(int currentPageId, const std::string& params) {
@@ -185,6 +236,10 @@ void Tweb_properties_frm::StoreUrlGroup() {
   // A typed target is one name: a double quote would end the stored value.
   cmb_url_target->setEditText(cmb_url_target->currentText().remove('"'));
   props.LinkType = cb_linktype->currentIndex();
+  if (props.IsViewerLink) {
+    const std::string caption = EncodePageText(ed_slidetitle->text().toStdString(), PageCharset);
+    props.Caption = "&CAPTION=" + EscapeNonWordChars(caption, "%") + "&";
+  }
 }
 
 void Tweb_properties_frm::LinkTypeChosen(int index) {

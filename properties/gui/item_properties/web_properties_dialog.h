@@ -13,6 +13,7 @@
 
 #include "content/core/links/url_properties.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,12 +21,21 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace vlm {
+struct ImageScaleSettings;
+}
+
 namespace vlm::props {
 
 class BulletTab;
+class FormFieldTab;
+class ImageScaleTab;
 class PictureTab;
 class RuleTab;
+struct FormFieldView;
+struct PageTextEncoding;
 struct PictureLoad;
+struct RequestListEntries;
 
 class Tweb_properties_frm : public QDialog {
   Q_OBJECT
@@ -73,12 +83,22 @@ class Tweb_properties_frm : public QDialog {
   void LoadHorizontalRule(std::uint32_t colour, int lineWidth, int width, bool percent, int align,
                           const QString& style);
 
+  // A form field, form or shop button, bookmark list or editable area
+  // (web_properties_form.cpp).
+  void LoadFormField(const FormFieldView& view, const PageTextEncoding& encoding,
+                     const RequestListEntries& requestList);
+
+  // A database picture's scale settings (web_properties_form.cpp).
+  void LoadImageScale(const ImageScaleSettings& settings, int pageType);
+
   // A hidden form field's name and value (web_properties_hidden.cpp).
   void LoadHiddenField(const QString& name, const QString& value);
 
   QTabWidget* pageControl_main;
   // Made by their loaders.
   PictureTab* tab_Picture = nullptr;
+  FormFieldTab* tab_formobject = nullptr;
+  ImageScaleTab* tab_imagescale = nullptr;
   BulletTab* tab_bullet = nullptr;
   RuleTab* tab_break = nullptr;
   QLineEdit* ed_hiddenname = nullptr;
@@ -91,7 +111,11 @@ class Tweb_properties_frm : public QDialog {
   QLineEdit* ed_urltitleW;
   QLineEdit* ed_urI_id;
   QLabel* lab_intlinkchanged;
+  QLabel* lab_slidetitle;
+  QLineEdit* ed_slidetitle;  // shown for pictures opening in a slide container
+  QCheckBox* chb_slideshow_autorun;  // shown for a slideshow's start/stop picture
   QPushButton* btn_popup_properties;  // shown for the pop-up and multibox targets
+  QPushButton* btn_urlEvents;
   QPushButton* btn_tooltips;
   QPushButton* btnOk;
   QPushButton* btnCancel;
@@ -108,8 +132,13 @@ class Tweb_properties_frm : public QDialog {
   // The pop-up options follow the target; a picture link's pop-up takes the
   // picture's size.
   void TargetChanged(int index);
+  // The link's event attributes: the picture tab's for a picture, else the
+  // link record's.
+  std::string& LinkEventsText();
   // "ToolTip": the tooltip call kept in the link's events.
   void EditLinkTooltip();
+  // "Url Events": the link's event attributes in the events dialog.
+  void EditUrlEvents();
   void Confirm();
 };
 

@@ -1,6 +1,8 @@
 // The picture mode of the item properties dialog: the picture tab replaces
 // the text tab and takes the URL group, which shows the picture's link.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -8,23 +10,13 @@
 
 #include "content/core/links/url_properties.h"
 #include "foundation/core/text/search/text_search.h"
+#include "platform/dataset/dataset.h"
 #include "properties/gui/item_properties/picture_tab.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm::props {
 namespace {
-
-// The target list's entry for a link's stored target; -1 for a target the
-// list does not offer.
-int PictureLinkTargetEntry(const std::string& target, const std::string& params) {
-  if (target.empty()) return 0;
-  if (target == "_top") return 1;
-  if (target == "_blank") return 2;
-  if (target == "_pop") return ContainsNoCase(params, "SLIDESHOW=TRUE") ? 5 : 3;
-  if (target == "_self") return 4;
-  if (target == "multibox") return 6;
-  return -1;
-}
 
 // 0 plain link; 1 slideshow controls; 2 slideshow picture; 3 named
 // slideshow; 4 lightbox picture; 5 viewer picture.
@@ -55,20 +47,18 @@ void Tweb_properties_frm::LoadPicture(const PictureLoad& load) {
   tab_Picture->leftColumn->addWidget(panel_url);
   tab_Picture->leftColumn->addStretch();
 
-  const TM_Url_properties link(load.params, load.encoding.charset, load.encoding.utf8);
-  UrlProps = std::make_unique<TM_Url_properties>(link);  // the link types act on it
   PageCharset = load.encoding.charset;
-  ed_properties_url_uni->setText(QString::fromStdString(link.Url));
-  const int target = PictureLinkTargetEntry(link.Target, load.params);
-  if (target >= 0) cmb_url_target->setCurrentIndex(target);
-  else cmb_url_target->setCurrentText(QString::fromStdString(link.Target));
-  if (link.LinkType >= 0 && link.LinkType < cb_linktype->count()) cb_linktype->setCurrentIndex(link.LinkType);
-  ed_urltitleW->setText(QString::fromStdString(link.Title));
-  ed_urI_id->setText(QString::fromStdString(link.Id));
+  PageFolder = load.pageFolder;
+  UrlProps = std::make_unique<TM_Url_properties>(load.params, load.encoding.charset, load.encoding.utf8);
+  LoadUrlGroup();
+  if (UrlProps->LinkType == 1) {
+    Dataset& pages = dm().tabWeb;
+    RefreshInternalLink(pages.Active() && !pages.IsEmpty() ? pages.FieldByName("W_ID").AsInteger() : 0, load.params);
+  }
   tab_Picture->needsLink = [this] {
     if (ed_properties_url_uni->text().isEmpty()) ed_properties_url_uni->setText("javascript:void(0);");
   };
-  tab_Picture->Load(load, link.Events);
+  tab_Picture->Load(load, UrlProps->Events);
 
   const int linkMode = PictureLinkMode(load.params);
   tab_Picture->LinkMode = linkMode;
@@ -78,6 +68,12 @@ void Tweb_properties_frm::LoadPicture(const PictureLoad& load) {
                                                             tab_Picture->cmb_imageEffects, ed_urI_id})
       control->setEnabled(false);
   }
+  // The start/stop picture of a slideshow: stop.gif while it runs by itself.
+  if (linkMode == 1 && ContainsNoCase(load.params, "RunShow(sl")) {
+    chb_slideshow_autorun->show();
+    chb_slideshow_autorun->setChecked(tab_Picture->ImageFile == "stop.gif");
+  }
+  btn_tooltips->setEnabled(linkMode <= 2);
   tab_Picture->btn_map->setVisible(!tab_Picture->btn_map->isHidden() && (linkMode == 0 || linkMode == 3));
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "site/core/pages/page_charset.h"
-#include "specialpages/core/palette/image_scale.h"
+#include "properties/core/item_properties/image_scale.h"
 
 namespace vlm {
 namespace {

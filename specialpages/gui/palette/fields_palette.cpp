@@ -39,7 +39,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "specialpages/core/lister/data_fields.h"
-#include "specialpages/core/palette/image_scale.h"
+#include "properties/core/item_properties/image_scale.h"
 
 namespace vlm {
 namespace {

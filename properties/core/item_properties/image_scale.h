@@ -1,6 +1,7 @@
 // The scale macro a database picture field goes into a lister or shop page
 // as: the picture sized by one of the scale methods, with what a click on it
-// shows. The page editor holds it as an image scale placeholder.
+// shows. The page editor holds it as an image scale placeholder, whose
+// settings the item properties dialog reads back from its tag.
 #pragma once
 #include <string>
 
@@ -26,5 +27,17 @@ ScaleMacro BuildScaleMacro(const ScaleMacroRequest& request);
 
 // The scale methods a page type offers, one a line, in method order.
 std::string GetImageScaleOptions(int pageType);
+
+// A placeholder's settings, read from its tag's "<SCALE>" macro.
+struct ImageScaleSettings {
+  std::string fieldName;
+  int method = 0;
+  std::string sizeText = "0";
+  int onClick = 4;  // 0 tooltip, 1 multibox, 2 url, 3 xzoom, 4 nothing
+  std::string link;  // for multibox and url
+  std::string floatMode = "none";
+  std::string id;
+};
+ImageScaleSettings ReadImageScale(const std::string& params, int pageType);
 
 }  // namespace vlm
