@@ -1,5 +1,7 @@
 // Timing for the plain timed benchmark programs.
 #pragma once
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -17,6 +19,13 @@ inline double MedianSeconds(const std::function<void()>& run, int runs = 5) {
   }
   std::sort(times.begin(), times.end());
   return times[times.size() / 2];
+}
+
+// The process's peak resident memory so far, in MB.
+inline double PeakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;
 }
 
 }  // namespace vlm::bench

@@ -3,8 +3,6 @@
 // result, each step timed on its own (median of runs), and the peak memory.
 //
 //   image_factory_bench [RUNS]
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,12 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double PeakMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024.0;
-}
 
 void Report(const char* step, double seconds) { std::printf("%-28s %8.1f ms\n", step, seconds * 1000); }
 
@@ -63,7 +55,7 @@ int main(int argc, char** argv) {
            work.Finish(false, false);
          }, runs));
   std::printf("result %s, %lld bytes; peak memory %.0f MB\n", work.OutputFile().c_str(),
-              static_cast<long long>(fs::file_size(work.OutputFile())), PeakMb());
+              static_cast<long long>(fs::file_size(work.OutputFile())), vlm::bench::PeakMemoryMb());
   fs::remove_all(folder);
   return 0;
 }

@@ -6,9 +6,11 @@
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
+#include "commands/gui/media/media_page.h"
 #include "commands/gui/media/player_commands.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
+#include "site/core/ports/page_view_port.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 
@@ -32,6 +34,8 @@ void EditorCommands::InsertImagesPreset(editor::IEditor& editor, int presetIndex
   call.rs.UseCaptions = true;
   call.rs.PresetIndex = presetIndex;
   call.rs.PresetName = presetName;
+  call.pageFolder = MediaPageFolder();
+  call.editorWidth = pageViewPort().EditorWidth();
   TImagesPlugin(settings->ProjectFolder(), settings).Execute(editor, call);
 }
 

@@ -9,15 +9,18 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "commands/core/images/images_plugin.h"
 #include "commands/core/links/link_params_builder.h"
 #include "commands/core/objects/object_type.h"
 #include "commands/core/objects/object_writebacks.h"
 #include "commands/core/objects/picture_params_builder.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/images/image_viewer_commands.h"
 #include "commands/gui/media/audio_list_commands.h"
 #include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
+#include "commands/gui/media/media_page.h"
 #include "commands/gui/media/player_commands.h"
 #include "commands/gui/media/slideshow_commands.h"
 #include "commands/gui/objects/form_field_properties.h"
@@ -51,6 +54,7 @@
 #include "shell/core/page_editor/plugin_commands.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/ports/page_view_port.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -300,6 +304,10 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     if (!changed.empty() && changed != tag) editor.SetCurrentItemTag(changed);
     return;
   }
+  if (object.type == "FLASH" && Contains(tag, "zivuziriv.swf")) {
+    EditImageViewer(editor, tag);
+    return;
+  }
   // Flash movies (also those the menu knows only by their ".swf").
   if (object.type == "FLASH" || ContainsNoCase(tag, ".swf") || directCode == 5555) {
     EditFlashMovie(editor, tag);
@@ -326,12 +334,18 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
 
 void EditorCommands::ReplaceCurrentImage(editor::IEditor& editor) {
   TWebIni* settings = WebIni();
-  if (!settings || !editor.CurrentPictureInfo()) return;
-  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
-  if (chosen.empty()) return;
-  settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
-  if (!imagesPlugin().ReplaceWithFile(editor, chosen, settings->ProjectFolder() + "images/"))
-    ShowMessage("The picture could not be read or copied: " + chosen, kIconError);
+  const std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
+  if (!settings || !info) return;
+  ImagesPluginCall call;
+  call.itemTag = UnquotePlaceholder(info->tag);
+  call.vAlign = info->align;
+  const int width = info->width > 0 ? info->width : info->graphic ? info->graphic->width : 0;
+  const int height = info->height > 0 ? info->height : info->graphic ? info->graphic->height : 0;
+  call.rs = ReplaceResizeSettings(*call.itemTag, width, height);
+  call.startFolder = settings->LAST_IMAGESFOLDER.empty() ? "none" : settings->LAST_IMAGESFOLDER;
+  call.pageFolder = MediaPageFolder();
+  call.editorWidth = pageViewPort().EditorWidth();
+  TImagesPlugin(settings->ProjectFolder(), settings).Execute(editor, call);
 }
 
 }  // namespace vlm

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QJSEngine>
+
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/extract.h"
+#include "imaging/core/images/image_database.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "plugins/core/media/playlist_files.h"
@@ -140,6 +145,46 @@ TEST_F(MediaLinks, TrackTextsStayInert) {
   const std::string playlist = LoadTextFile(project.path() + "web/music/apdb_2.xml");
   EXPECT_NE(playlist.find("<path>b&amp;c.mp3</path><title>&lt;/track&gt;&lt;x&gt;</title>"), std::string::npos) << playlist;
   EXPECT_EQ(PlaylistFilesOf(playlist), "x.swf|b&c.mp3|");
+}
+
+TEST_F(MediaLinks, ImageViewerShowsItsPicturesWithoutFlash) {
+  ImageDatabase database = NewImageDatabase(true);
+  database.pictures = {{"a.jpg", "Fish & \"chips\", </script>", ""}, {"b.jpg", "Second", "https://example.org/"}};
+  project.Write("web/music/imdb_3.xml", ImageDatabaseXml(database));
+  project.Write("web/images/slideshow/a.jpg", "a");
+  project.Write("web/images/slideshow/b.jpg", "b");
+  const std::string html = Expand(Anchor(
+      "src=zivuziriv.swf&width=600&height=480&pgdir=true&params=database=imdb_3.xml%26captionBarVisible=alwaysVisible"
+      "&id=4&wmode=0&allowFullScreen=TRUE&loop=FALSE&%"));
+  SCOPED_TRACE(html);
+  EXPECT_NE(html.find("<img id=\"mainviewimdb3\" src=\"../images/slideshow/a.jpg\" alt=\"Fish &amp; &quot;chips&quot;, &lt;/script&gt;\">"),
+            std::string::npos);
+  EXPECT_LT(html.find("<div class=\"vlm-viewer\">"), html.find("</object>"));
+  EXPECT_NE(html.find("<script src=\"../extimages/scripts/slideshow2.js\""), std::string::npos);
+  EXPECT_TRUE(IsFile(project.path() + "web/extimages/scripts/slideshow2.js"));
+  EXPECT_TRUE(IsFile(project.path() + "web/music/../images/slideshow/a.jpg"));
+  EXPECT_EQ(TidyErrors(html), "");
+  // The page's own script runs after the shared one; Next shows the second
+  // picture in the main view and its caption beside it.
+  static int argc = 1;
+  static char name[] = "vlm_plugins_tests";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  QJSEngine engine;
+  const std::string script =
+      "var view = {src: ''}, caption = {textContent: ''};"
+      "var document = {getElementsByName: function () { return []; },"
+      " getElementById: function (id) { return id == 'mainviewimdb3' ? view : id == 'slidecaption_imdb3' ? caption : null; }};\n" +
+      LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/slideshow2.js") + "\n" +
+      ExtractBetween(html, "<script type=\"text/javascript\">", "</script>\r\n</object>") +
+      "\nNext(imdb3_obj, 'imdb3'); view.src + '|' + caption.textContent;";
+  const QJSValue result = engine.evaluate(QString::fromStdString(script));
+  ASSERT_FALSE(result.isError()) << result.toString().toStdString();
+  EXPECT_EQ(result.toString().toStdString(), "../images/slideshow/b.jpg|Second");
+
+  // Without its database the viewer falls back to its movie link.
+  const std::string missing = Expand(Anchor("src=zivuziriv.swf&params=database=imdb_9.xml&%"));
+  EXPECT_EQ(missing.find("vlm-viewer"), std::string::npos) << missing;
 }
 
 TEST_F(MediaLinks, SwfObjectScriptGoesInOnceAndIsCopied) {

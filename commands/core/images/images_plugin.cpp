@@ -1,9 +1,12 @@
 #include "commands/core/images/images_plugin.h"
 
 #include "commands/core/images/container_slideshow.h"
+#include "commands/core/images/image_viewer.h"
 #include "commands/core/images/images_wizard_port.h"
 #include "commands/core/images/inline_slideshow.h"
 #include "commands/core/images/picture_links.h"
+#include "commands/core/images/slideshow_table_style.h"
+#include "commands/core/inserts/flash_object_item.h"
 #include "commands/core/tables/table_inserts.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
@@ -15,7 +18,7 @@
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
-#include "foundation/core/ports/not_built.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/extract.h"
@@ -81,7 +84,39 @@ std::string TagWithMergedClass(const std::string& oldTag, const std::string& cho
   return merged == chosenClass ? oldTag : richdoc::SetObjectParam(oldTag, "class", merged);
 }
 
+// The picture at the caret shows Item instead, with Item's tag and size.
+void ReplaceCurrentPicture(editor::IEditor& editor, richdoc::Item item) {
+  std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
+  if (!info) return;
+  info->name = item.text;
+  info->graphic = std::move(item.graphic);
+  info->tag = item.tag;
+  info->width = item.width;
+  info->height = item.height;
+  editor.SetCurrentPictureInfo(*info);
+}
+
 }  // namespace
+
+TResizeSettings ReplaceResizeSettings(const std::string& tag, int width, int height) {
+  const auto number = [&](const char* key) { return ParseInt(ExtractBetween(tag, key, "&"), 0); };
+  TResizeSettings rs;
+  rs.PopupMaxHeight = number("MAXH_P=");
+  rs.PopupMaxWidth = number("MAXW_P=");
+  rs.ThumbMaxHeight = number("MAXH_T=");
+  rs.ThumbMaxWidth = number("MAXW_T=");
+  rs.UseOriginalPopup = ParseBoolExpr(ExtractBetween(tag, "USEORIG=", "&"));
+  if (rs.ThumbMaxHeight != 0) {
+    rs.Mode = kImagesPopups;
+  } else {
+    rs.ThumbMaxHeight = height;
+    rs.ThumbMaxWidth = width;
+    rs.Mode = Contains(tag, "SLIDESHOW=") || Contains(tag, "POPPARAMS=") ? kImagesPopups : kImagesPictures;
+  }
+  rs.EditExisting = true;
+  rs.UseCaptions = true;
+  return rs;
+}
 
 TImagesPlugin::TImagesPlugin(std::string projectFolder, TWebIni* settings)
     : project_(std::move(projectFolder)), settings_(settings) {}
@@ -101,6 +136,9 @@ std::string TImagesPlugin::RunDialog(const ImagesPluginCall& call) {
   request.itemTag = call.itemTag;
   request.slideshowId = call.slideshowId;
   request.preselected = call.files;
+  // An edited viewer opens with the pictures it shows ticked.
+  for (const std::string& line : ReadImageViewerSelection(project_, call.slideshowId))
+    if (const std::string source = GetFieldBy(line, 6, '|'); IsFile(source)) request.preselected.push_back(source);
   return imagesWizard().RunImagesWizard(request);
 }
 
@@ -130,9 +168,9 @@ std::string TImagesPlugin::Execute(editor::IEditor& editor, const ImagesPluginCa
   if (s_.mode == kImagesSlideshow1 || s_.mode == kImagesFotorama) s_.controls = false;
   lines_ = ReadImageSelectionList(project_);
   std::string result;
-  // The image viewer is not built yet.
   if (s_.IsImageViewer()) {
-    SayNotInThisVersion("This slideshow kind");
+    editor::UndoGroupGuard step(editor, "insert image viewer");
+    result = ImageViewerLayout(editor, call);
   } else if (s_.thumbLayout == "NOTHUMB") {
     editor::UndoGroupGuard step(editor, "insert slideshow");
     result = SlideshowLayout(editor, call);
@@ -163,6 +201,11 @@ void TImagesPlugin::InlineMainView(editor::IEditor& editor, const ImagesPluginCa
         slideshowLayout_, width + (slideshowLayout_.columns - slideshowLayout_.mainColumns) * s_.thumbMaxHeight, styles);
     slideshowTable_->table->color =
         s_.backgroundColour == kNoColourNumber ? clNone : static_cast<TColor>(s_.backgroundColour);
+    tableStyle_ = LoadPreset(kSlideshowTableStyles, s_.tablePreset.empty() ? "none" : s_.tablePreset,
+                             project_ + "web/extimages/");
+    const std::string keys = ApplySlideshowTableRule(*slideshowTable_->table, SlideshowStyleRule(tableStyle_, ".table{"),
+                                                     project_ + "web/extimages/");
+    if (!keys.empty()) slideshowTable_->tag = richdoc::ParamsToItemTag(keys);
   }
   slideshowNumber_ = TakeNewSlideId();
   // The main view shows the first slide; its file stays for the thumbnails' pop-up.
@@ -171,7 +214,8 @@ void TImagesPlugin::InlineMainView(editor::IEditor& editor, const ImagesPluginCa
   std::optional<richdoc::Graphic> graphic = view ? LoadPlacedGraphic(images + *view) : std::nullopt;
   if (call.rs.EditExisting || !graphic) return;
   richdoc::Item item = PluginPictureItem({*view, std::move(*graphic)}, call.vAlign, 0, 0);
-  item.tag = richdoc::ParamsToItemTag(MainViewTag(slideshowNumber_, s_.autorun));
+  item.tag = richdoc::ParamsToItemTag(MainViewTag(slideshowNumber_, s_.autorun) +
+                                      SlideshowPictureStyle(SlideshowStyleRule(tableStyle_, ".mainview{")));
   if (s_.controls) item = SlideshowControlsTable(std::move(item), slideshowNumber_, s_.autorun, images, width, styles);
   if (slideshowTable_) {
     item.paraStyle = 0;
@@ -180,6 +224,20 @@ void TImagesPlugin::InlineMainView(editor::IEditor& editor, const ImagesPluginCa
     item.paraStyle = editor.CurrentParaStyle();
     editor.InsertItem(std::move(item));
   }
+}
+
+std::string TImagesPlugin::ImageViewerLayout(editor::IEditor& editor, const ImagesPluginCall& call) {
+  const PlacedImageViewer viewer =
+      PlaceImageViewer(lines_, s_, {project_, call.pageFolder, call.slideshowId, s_.useCaptions}, settings_);
+  const std::string result = "ID=" + std::to_string(viewer.id) + "&";
+  if (call.rs.EditExisting || !settings_) return result;
+  int width = 0, height = 0;
+  ImageViewerSize(s_, width, height);
+  InsertFlashObjectItem(editor, *settings_, width < 1 ? 600 : width, height < 1 ? 480 : height,
+                        [&](int, int, int objectId) {
+    return ImageViewerTag(s_, viewer.id, width, height, objectId);
+  });
+  return result;
 }
 
 std::string TImagesPlugin::SlideshowLayout(editor::IEditor& editor, const ImagesPluginCall& call) {
@@ -246,6 +304,12 @@ std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPl
   std::string result;
   std::vector<std::string> links;
   std::optional<richdoc::Item> firstItem;
+  // Replacing a picture: the first new one takes its place.
+  bool replacing = call.itemTag && !table && !firstThumb && editor.CurrentPictureInfo();
+  // Pictures put in a row break the line after as many as the editor holds.
+  const bool lineBreaks = !table && !firstThumb && s_.thumbLayout != "NONE";
+  int breakEvery = 0;
+  std::vector<richdoc::Item> atCaret;  // the pictures put in a row at the caret
   for (int k = 0; k < count; ++k) {
     const std::string& line = lines_[k];
     const std::string large = GetFieldBy(line, 1, '|');
@@ -287,7 +351,7 @@ std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPl
           slideshowNumber_ = "LB" + TakeNewSlideId();
       }
       in.slideshowNumber = slideshowNumber_;
-      tag = PopupLinkTag(in);
+      tag = PopupLinkTag(in) + SlideshowPictureStyle(SlideshowStyleRule(tableStyle_, ".thumbnail{"));
     } else {
       const bool captionTag = s_.useCaptions && !s_.slideshow;
       tag = PlainPictureTag(GetFieldBy(line, 6, '|'), EscapeTagText(GetFieldBy(line, 4, '|')), captionTag,
@@ -311,10 +375,28 @@ std::string TImagesPlugin::PictureLayout(editor::IEditor& editor, const ImagesPl
     } else if (grid) {
       item.paraStyle = 0;
       grid->table->cell(k / columns, k % columns).document->Append(std::move(item));
+    } else if (replacing) {
+      replacing = false;
+      ReplaceCurrentPicture(editor, std::move(item));
     } else {
+      if (k == 0 && lineBreaks) {
+        // A picture without width gives no breaks (it would divide by zero).
+        const int width = item.width > 0 ? item.width : item.graphic ? item.graphic->width : 0;
+        breakEvery = width >= 1 ? (call.editorWidth - 4) / width : 0;
+      }
       item.paraStyle = editor.CurrentParaStyle();
-      editor.InsertItem(std::move(item));
+      if (!atCaret.empty()) {
+        item.continuesPara = true;
+        item.lineBreak = breakEvery > 0 && static_cast<int>(atCaret.size()) % breakEvery == 0;
+      }
+      atCaret.push_back(std::move(item));
     }
+  }
+  if (!atCaret.empty()) {
+    // One fragment, so the breaks stay between the pictures.
+    richdoc::Document fragment(editor.document().styles());
+    for (richdoc::Item& picture : atCaret) fragment.Append(std::move(picture));
+    editor.InsertFragment(fragment, editor::LinkOrigin::Command);
   }
   if (grid) editor.InsertItem(std::move(*grid));
   if (slideshowTable_) editor.InsertItem(std::move(*slideshowTable_));

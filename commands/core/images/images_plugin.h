@@ -24,7 +24,9 @@ class TWebIni;
 struct ImagesPluginCall {
   int vAlign = 0;
   int mode = 0;  // 0 or less: the chosen preset's mode
-  int slideshowId = 0;
+  int slideshowId = 0;  // above 0: the image viewer being edited
+  std::string pageFolder;  // under web/, ending with "/"; "" for a root page
+  int editorWidth = 0;  // pictures put in a row break their line by it; 0: no breaks
   bool updateProperties = false;
   std::optional<std::string> itemTag;  // the picture being replaced
   bool multiFiles = false;
@@ -33,6 +35,11 @@ struct ImagesPluginCall {
   std::vector<std::string> files;  // every chosen picture, ticked in the wizard
   TResizeSettings rs;
 };
+
+// The resize settings "Replace Image" opens the wizard with: the sizes of
+// the picture's tag (the picture's own Width and Height where it names no
+// thumbnail size), and a thumbnail with pop-up when the tag links one.
+TResizeSettings ReplaceResizeSettings(const std::string& tag, int width, int height);
 
 class TImagesPlugin {
  public:
@@ -43,6 +50,10 @@ class TImagesPlugin {
   // "thumb|../extimages/p_large|"); "" when the dialog was cancelled.
   std::string Execute(editor::IEditor& editor, const ImagesPluginCall& call);
 
+  // After Execute: the resize settings the wizard returned, which an edited
+  // image viewer keeps.
+  const std::string& ResizeSettingsText() const { return s_.resizeSettingsText; }
+
  private:
   std::string RunDialog(const ImagesPluginCall& call);
   std::string PageSnapshot(const editor::IEditor& editor) const;
@@ -50,6 +61,7 @@ class TImagesPlugin {
   std::string PictureLayout(editor::IEditor& editor, const ImagesPluginCall& call);
   std::string SlideshowLayout(editor::IEditor& editor, const ImagesPluginCall& call);
   void InlineMainView(editor::IEditor& editor, const ImagesPluginCall& call);
+  std::string ImageViewerLayout(editor::IEditor& editor, const ImagesPluginCall& call);
 
   std::string project_;
   TWebIni* settings_;
@@ -59,6 +71,7 @@ class TImagesPlugin {
   bool oldSlideshow_ = false;
   std::optional<richdoc::Item> slideshowTable_;  // the thumbnail table around a new main view
   SlideshowTableLayout slideshowLayout_;
+  std::string tableStyle_;  // the thumbnail table's style from the shipped table styles
 };
 
 }  // namespace vlm

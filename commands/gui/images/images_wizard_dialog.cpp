@@ -1,5 +1,7 @@
 #include "commands/gui/images/images_wizard_dialog.h"
 
+#include <numeric>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -28,6 +30,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "commands/gui/images/selected_images_list.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
@@ -50,6 +53,7 @@
 #include "imaging/gui/factory/photo_picker_dialog.h"
 #include "imaging/gui/factory/picture_frame_dialog.h"
 #include "imaging/gui/factory/watermark_dialog.h"
+#include "site/core/settings/vlm_ini.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -217,6 +221,40 @@ void TImageFactory_fast::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   RestoreFormPlacement(this, minimumSizeHint().height());
   KeepOnScreen(*this, *pages_);
+  RestorePanelSizes();
+}
+
+void TImageFactory_fast::RestorePanelSizes() {
+  TVLMIni* app = VlmIni();
+  if (!app) return;
+  if (app->IF_THUMBSIZE >= thumbSize_->minimum() && app->IF_THUMBSIZE <= thumbSize_->maximum())
+    thumbSize_->setValue(app->IF_THUMBSIZE);
+  QList<int> panels = panelSplit_->sizes();
+  const int total = std::accumulate(panels.begin(), panels.end(), 0);
+  const int left = app->IF_LEFTPANEL < 50 ? 218 : app->IF_LEFTPANEL;
+  if (panels.size() == 3 && total > left) {
+    // The other panels share what the left one leaves in their proportion.
+    const int rest = panels[1] + panels[2];
+    panels[1] = rest > 0 ? (total - left) * panels[1] / rest : (total - left) / 2;
+    panels[2] = total - left - panels[1];
+    panels[0] = left;
+    panelSplit_->setSizes(panels);
+  }
+  const int percent = app->IF_EXIFPROC;
+  const QList<int> heights = exifSplit_->sizes();
+  const int height = heights.size() == 2 ? heights[0] + heights[1] : 0;
+  if (percent >= 1 && percent <= 99 && height > 0)
+    exifSplit_->setSizes({height - height * percent / 100, height * percent / 100});
+}
+
+void TImageFactory_fast::done(int result) {
+  if (TVLMIni* app = VlmIni()) {
+    app->IF_LEFTPANEL = panelSplit_->sizes().value(0);
+    const QList<int> heights = exifSplit_->sizes();
+    const int height = heights.value(0) + heights.value(1);
+    if (height > 0) app->IF_EXIFPROC = std::clamp(heights.value(1) * 100 / height, 1, 99);
+  }
+  QDialog::done(result);
 }
 
 QWidget* TImageFactory_fast::BuildSelectPage() {
@@ -236,15 +274,20 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   auto* left = new QWidget(page);
   auto* leftLayout = new QVBoxLayout(left);
   leftLayout->addWidget(new QLabel("Select Images Folder", left));
-  leftLayout->addWidget(folderTree_, 3);
-  leftLayout->addWidget(info, 1);
+  exifSplit_ = new QSplitter(Qt::Vertical, left);
+  exifSplit_->setObjectName("split_exif");
+  exifSplit_->addWidget(folderTree_);
+  exifSplit_->addWidget(info);
+  exifSplit_->setStretchFactor(0, 3);
+  exifSplit_->setStretchFactor(1, 1);
+  leftLayout->addWidget(exifSplit_, 1);
 
   files_ = new QListWidget(page);
   files_->setObjectName("list_files");
   files_->setViewMode(QListView::IconMode);
   files_->setResizeMode(QListView::Adjust);
   files_->setIconSize(QSize(99, 99));
-  auto* thumbSize = new QSlider(Qt::Horizontal, page);
+  auto* thumbSize = thumbSize_ = new QSlider(Qt::Horizontal, page);
   thumbSize->setObjectName("tb_thumbsize");
   thumbSize->setRange(80, 300);
   thumbSize->setValue(99);
@@ -266,9 +309,14 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   middleLayout->addWidget(files_, 1);
   middleLayout->addWidget(countLabel_);
 
-  selected_ = new QListWidget(page);
+  // Pictures are dragged from the folder's list onto the selection.
+  files_->setMovement(QListView::Static);
+  files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  files_->setDragEnabled(true);
+  files_->setDragDropMode(QAbstractItemView::DragOnly);
+  auto* selected = new SelectedImagesList(kWizardPathRole, page);
+  selected_ = selected;
   selected_->setObjectName("list_selected");
-  selected_->setDragDropMode(QAbstractItemView::InternalMove);
   selected_->setIconSize(QSize(64, 64));
   selected_->setContextMenuPolicy(Qt::CustomContextMenu);
   rotation_ = new QComboBox(page);
@@ -291,7 +339,8 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   rightLayout->addWidget(new QLabel("URL:", right), 4, 0);
   rightLayout->addWidget(url_, 4, 1);
 
-  auto* split = new QSplitter(page);
+  auto* split = panelSplit_ = new QSplitter(page);
+  split->setObjectName("split_panels");
   split->addWidget(left);
   split->addWidget(middle);
   split->addWidget(right);
@@ -307,6 +356,10 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   });
   connect(selected_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (item) SetCurrent(item->data(kWizardPathRole).toString().toStdString());
+  });
+  connect(selected, &SelectedImagesList::filesDropped, this, [this](const QStringList& paths, int row) {
+    for (const QString& path : paths) AddSelected(path.toStdString(), row++);
+    UpdateHint();
   });
   connect(thumbSize, &QSlider::valueChanged, this, [this](int size) { files_->setIconSize(QSize(size, size)); });
   connect(none, &QPushButton::clicked, this, [this] {
@@ -763,12 +816,13 @@ void TImageFactory_fast::FileChecked(QListWidgetItem* item) {
   UpdateHint();
 }
 
-void TImageFactory_fast::AddSelected(const std::string& file) {
+void TImageFactory_fast::AddSelected(const std::string& file, int row) {
   const std::vector<std::string> chosen = SelectedFiles();
   if (std::find(chosen.begin(), chosen.end(), file) == chosen.end()) {
     const QString path = QString::fromStdString(file);
-    auto* item = new QListWidgetItem(WizardThumbnail(path, 64), QString::fromStdString(FileNameOf(file)), selected_);
+    auto* item = new QListWidgetItem(WizardThumbnail(path, 64), QString::fromStdString(FileNameOf(file)));
     item->setData(kWizardPathRole, path);
+    selected_->insertItem(row < 0 || row > selected_->count() ? selected_->count() : row, item);
     if (captions_.Rotation(file) == 0 && rotation_->currentIndex() > 0)
       captions_.SetRotation(file, rotation_->currentIndex());
   }

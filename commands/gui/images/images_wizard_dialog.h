@@ -24,7 +24,9 @@ class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
+class QSlider;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QTreeView;
@@ -48,9 +50,12 @@ class TImageFactory_fast : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Keeps the left panel's width and the EXIF panel's share of its height.
+  void done(int result) override;
 
  private:
   QWidget* BuildSelectPage();
+  void RestorePanelSizes();
   QWidget* BuildSizePage();
   QWidget* BuildStylesPage();
   QGroupBox* BuildEffectGroup(const char* title, bool thumbs);
@@ -64,7 +69,8 @@ class TImageFactory_fast : public QDialog {
   void SetMode(int mode);
   void LoadFolder(const std::string& folder);
   void FileChecked(QListWidgetItem* item);
-  void AddSelected(const std::string& file);
+  // Row: where the picture goes in the selection; -1 at its end.
+  void AddSelected(const std::string& file, int row = -1);
   void RemoveSelected(const std::string& file);
   void SetCurrent(const std::string& file);
   void StoreCaptionAndLink();
@@ -95,6 +101,9 @@ class TImageFactory_fast : public QDialog {
   QTreeView* folderTree_;
   QListWidget* files_;
   QListWidget* selected_;
+  QSplitter* panelSplit_;  // the folder and EXIF panel, the file list, the selection
+  QSplitter* exifSplit_;   // the folder tree over the EXIF panel
+  QSlider* thumbSize_;
   QComboBox* rotation_;
   QLineEdit* caption_;
   QLineEdit* url_;

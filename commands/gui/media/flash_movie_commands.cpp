@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "commands/gui/media/flash_open_dialog.h"
-#include "commands/gui/media/media_page.h"
+#include "commands/core/inserts/flash_object_item.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/media/swf_header.h"

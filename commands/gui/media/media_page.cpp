@@ -1,10 +1,5 @@
 #include "commands/gui/media/media_page.h"
 
-#include "document/core/item_tag.h"
-#include "editor/core/api/editor.h"
-#include "editor/core/media/flash_placeholder.h"
-#include "foundation/core/files/paths/program_folder.h"
-#include "foundation/core/ports/message_sink.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/page_cursor.h"
@@ -22,26 +17,6 @@ std::string MediaPageFolder() {
 int MediaPageCharset() {
   Dataset& pages = dm().tabWeb;
   return pages.Active() && !pages.IsEmpty() ? GetPageCharset(pages) : 0;
-}
-
-bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width, int height,
-                           const std::function<std::string(int width, int height, int objectId)>& tagOf) {
-  editor::FlashPlaceholder placeholder;
-  try {
-    placeholder = editor::MakeFlashPlaceholder(0, 0, width, height, settings.ProjectFolder() + "images/", ProgramFolder());
-  } catch (const std::exception& error) {
-    ShowMessage(std::string("The object's picture could not be made: ") + error.what(), kIconError);
-    return false;
-  }
-  richdoc::Item picture = richdoc::PictureItem(placeholder.fileName);
-  picture.graphic = std::move(placeholder.graphic);
-  picture.tag = richdoc::ParamsToItemTag(tagOf(placeholder.width, placeholder.height, settings.FLASHID), "&");
-  picture.fixedSize = true;
-  picture.paraStyle = editor.CurrentParaStyle();
-  editor.InsertItem(std::move(picture));
-  settings.FLASHID = settings.FLASHID + 1;
-  settings.SaveSettings();
-  return true;
 }
 
 }  // namespace vlm

@@ -1,27 +1,13 @@
-// The page a media object is put into: its folder and its charset, and
-// the Flash object's placeholder put at the caret.
+// The page a media object is put into: its folder and its charset.
 #pragma once
-#include <functional>
 #include <string>
 
 namespace vlm {
-
-class TWebIni;
-namespace editor {
-class IEditor;
-}
 
 // The page's folder under web/, ending in "/"; "" for the intro page or
 // without a page.
 std::string MediaPageFolder();
 // The page language's font charset (0 without a page).
 int MediaPageCharset();
-
-// The Flash placeholder of the requested size (its own size when 0) at the
-// caret, its tag made by TagOf(width, height, object number); the project's
-// object number then goes up. False, with a message, when the picture
-// cannot be made.
-bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width, int height,
-                           const std::function<std::string(int width, int height, int objectId)>& tagOf);
 
 }  // namespace vlm

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
+#include "commands/core/inserts/flash_object_item.h"
 #include "commands/gui/media/media_page.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"

@@ -5,6 +5,7 @@
 
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -17,8 +18,11 @@
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "plugins/core/embeds/video_address.h"
+#include "plugins/core/slideshows/image_viewer_fallback.h"
+#include "plugins/core/slideshows/script_slideshows.h"
 #include "properties/core/media/media_paths.h"
 #include "properties/core/media/media_player.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
@@ -97,6 +101,7 @@ struct PageState {
   int nextId = 1;
   bool listPlayer = false;
   bool autoStart = false;
+  bool viewer = false;  // an image viewer showed its pictures without Flash
   std::string head;  // the list players' style sheets and scripts
 };
 
@@ -114,6 +119,19 @@ std::string MovieFallback(const MediaLink& link, const std::string& source, cons
   const std::string inner = picture.empty() ? HtmlEncode(name)
                                             : "<img src=\"" + MediaHref(picture) + "\" alt=\"" + HtmlEncode(name) + "\">";
   return "<a href=\"" + MediaHref(source) + "\">" + inner + "</a>";
+}
+
+// The viewer's database (params "database=imdb_N.xml") beside the page.
+std::string ViewerFallback(const std::string& params, PageState& s) {
+  const std::string number = ExtractBetween(params, "database=imdb_", ".xml");
+  if (!Digits(number)) return {};
+  const MediaLinkPage& page = s.page;
+  bool unreadable = false;
+  std::string html = ImageViewerFallback(
+      TryLoadTextFile(page.projectFolder + "web/" + page.pageFolder + "imdb_" + number + ".xml", unreadable), number);
+  if (page.xhtml) html = AddCdataToFirstScript(html);
+  s.viewer = s.viewer || !html.empty();
+  return html;
 }
 
 std::string VideoSiteEmbed(const MediaLink& link, const std::string& params) {
@@ -175,6 +193,7 @@ std::string EmbedCode(const std::string& anchor, PageState& s) {
     if (!player.empty() || tpl.empty()) return player;
   }
   if (tpl.empty()) return {};
+  if (ContainsNoCase(src, "zivuziriv.swf")) fallback = ViewerFallback(params, s);
   if (fallback.empty()) fallback = MovieFallback(link, source, params, prefix);
   if (page.xhtml) tpl = AddCdataToFirstScript(tpl);
 
@@ -255,6 +274,8 @@ std::string ExpandMediaLinks(const std::string& html, const MediaLinkPage& page)
         text, std::string("<script src=\"../extdocs/soundmanager2.js") + (s.autoStart ? "?autoStart=1" : "") + "\"></script>\r\n",
         placement);
   }
+  if (s.viewer)
+    text = LinkSlideshowScript(text, {page.projectFolder, page.templateFolder, page.programFolder}, WebIni());
   if (ContainsNoCase(text, "swfobject.embedSWF") || Contains(text, "swfobject.registerObject"))
     text = InsertSwfObjectScript(text, page, false);
   return ReplaceAll(text, "version=%VERSION%", "version=7,0,0,0");

@@ -101,6 +101,10 @@ void ExpandOneSlideshow(std::string& html, const std::string& marker, const std:
 
 std::string AddSlideshowScripts(const std::string& html, const SlideshowFolders& folders, TWebIni* settings) {
   if (!ContainsNoCase(html, "openContainer(") && !Contains(html, "SLIDESHOWNAME=\"")) return html;
+  return LinkSlideshowScript(html, folders, settings);
+}
+
+std::string LinkSlideshowScript(const std::string& html, const SlideshowFolders& folders, TWebIni* settings) {
   const bool old = settings && settings->SLIDESHOWII_OLD;
   const std::string shared = folders.programFolder + "webtemplates/___shared/";
   const std::string scripts = folders.projectFolder + "web/extimages/scripts/";

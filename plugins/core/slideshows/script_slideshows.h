@@ -20,6 +20,9 @@ struct SlideshowFolders {
 // it, and links them into the page head; a page without slideshow links is
 // returned unchanged.
 std::string AddSlideshowScripts(const std::string& html, const SlideshowFolders& folders, TWebIni* settings);
+// The same for a page whose slideshows the check does not see (an image
+// viewer's pictures shown without Flash).
+std::string LinkSlideshowScript(const std::string& html, const SlideshowFolders& folders, TWebIni* settings);
 
 // The single-slide links expanded. Settings (may be null) give the start
 // delay and note that the default slideshow needs the container style.

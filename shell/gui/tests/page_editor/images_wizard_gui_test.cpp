@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QDropEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -54,6 +56,8 @@ struct WizardRun {
   std::string project = program.App() + "data/demo/";
   std::string photos = program.App() + "photos/";
 
+  std::function<void(QWidget* wizard)> beforeFinish;  // after the three are ticked
+
   WizardRun() {
     EnsureFolder(photos);
     WriteWizardPhoto(photos + "beach.jpg", Qt::blue);
@@ -82,7 +86,7 @@ struct WizardRun {
       ASSERT_NE(preset, nullptr);
       testing::ModalResponder responder;
       responder
-          .Then([](QWidget* dialog) {
+          .Then([this](QWidget* dialog) {
             EXPECT_EQ(dialog->objectName(), "TImageFactory_fast");
             auto* finish = dialog->findChild<QPushButton*>("btnFinish");
             EXPECT_FALSE(finish->isEnabled()) << "nothing is selected yet";
@@ -91,6 +95,7 @@ struct WizardRun {
             for (int i = 0; i < files->count(); ++i) files->item(i)->setCheckState(Qt::Checked);
             EXPECT_EQ(dialog->findChild<QListWidget*>("list_selected")->count(), 3);
             EXPECT_TRUE(finish->isEnabled());
+            if (beforeFinish) beforeFinish(dialog);
           })
           .Click("btnFinish");
       preset->trigger();
@@ -184,9 +189,9 @@ bool WaitUntil(const std::function<bool()>& done) {
   return done();
 }
 
-// The built page in the browser engine: the main view's picture before and
-// after its slideshow's "next", or the script errors it reported.
-std::string NextInMainView(const std::string& file, const std::string& n) {
+// Script's answer on the built page in the browser engine, followed by the
+// script errors the page reported.
+std::string RunInBuiltPage(const std::string& file, const std::string& script) {
   ConsolePage page(&browser::BrowserProfile());
   bool loaded = false;
   QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
@@ -195,14 +200,21 @@ std::string NextInMainView(const std::string& file, const std::string& n) {
   QTest::qWait(300);  // the slideshow is made when the page is ready
   QString answer;
   bool done = false;
-  page.runJavaScript(QString::fromStdString("var v = document.getElementsByName('mainview" + n +
-                                            "')[0]; var b = v.src.split('/').pop(); Next(slides" + n + "_obj," + n +
-                                            "); b + ' > ' + v.src.split('/').pop();"),
-                     [&](const QVariant& value) { answer = value.toString(); done = true; });
+  page.runJavaScript(QString::fromStdString(script), [&](const QVariant& value) {
+    answer = value.toString();
+    done = true;
+  });
   if (!WaitUntil([&] { return done; })) return "no answer";
   std::string errors;
   for (const std::string& error : page.errors) errors += " [" + error + "]";
   return answer.toStdString() + errors;
+}
+
+// The main view's picture before and after its slideshow's "next".
+std::string NextInMainView(const std::string& file, const std::string& n) {
+  return RunInBuiltPage(file, "var v = document.getElementsByName('mainview" + n +
+                                  "')[0]; var b = v.src.split('/').pop(); Next(slides" + n + "_obj," + n +
+                                  "); b + ' > ' + v.src.split('/').pop();");
 }
 
 TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
@@ -238,6 +250,51 @@ TEST(ImagesWizardGui, SlidersFromTheSlideshowPresetsMenu) {
       }
     });
   }
+}
+
+TEST(ImagesWizardGui, ImageViewerShowsItsPicturesWithoutFlash) {
+  testing::GuiApplication();
+  WizardRun run;
+  // The selection is made again: two ticked, the third dragged from the
+  // file list in front of them.
+  run.beforeFinish = [](QWidget* dialog) {
+    auto* files = dialog->findChild<QListWidget*>("list_files");
+    auto* selected = dialog->findChild<QListWidget*>("list_selected");
+    dialog->findChild<QPushButton*>("btn_none")->click();
+    ASSERT_EQ(selected->count(), 0);
+    files->item(0)->setCheckState(Qt::Checked);
+    files->item(1)->setCheckState(Qt::Checked);
+    ASSERT_EQ(selected->count(), 2);
+    std::unique_ptr<QMimeData> dragged(files->model()->mimeData({files->model()->index(2, 0)}));
+    const QPoint at = selected->visualItemRect(selected->item(0)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(selected->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(selected->viewport(), &drop);
+    ASSERT_EQ(selected->count(), 3);
+    EXPECT_EQ(selected->item(0)->text(), "sea.jpg");
+    EXPECT_EQ(files->item(2)->checkState(), Qt::Checked);
+  };
+  run.Run("pop_slideshow", "ZivuzIriv", [&run](MainWindow& window, editor::IEditor& editor, int) {
+    bool viewer = false;
+    for (int i = 0; i < editor.document().count(); ++i)
+      viewer = viewer || editor.document().item(i).tag.find("src=zivuziriv.swf") != std::string::npos;
+    EXPECT_TRUE(viewer) << "the viewer object is in the page";
+    const std::string built = run.BuildIndex(window);
+    const size_t at = built.find("id=\"mainviewimdb");
+    ASSERT_NE(at, std::string::npos) << built;
+    const std::string n = built.substr(at + 16, built.find('"', at + 16) - at - 16);
+    EXPECT_NE(built.find("src=\"images/slideshow/sea.jpg\""), std::string::npos) << built;
+    const std::vector<std::string> missing = UnresolvedAddresses(built, run.project + "web/");
+    EXPECT_TRUE(missing.empty()) << missing.front();
+    EXPECT_TRUE(IsFile(run.project + "web/images/slideshow/thumbnails/beach.jpg"));
+    EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
+    EXPECT_EQ(RunInBuiltPage(run.project + "web/index.html",
+                             "var v = document.getElementById('mainviewimdb" + n + "'); var b = v.src.split('/').pop();"
+                             " Next(imdb" + n + "_obj,'imdb" + n + "'); b + ' > ' + v.src.split('/').pop();"),
+              "sea.jpg > beach.jpg");
+  });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "commands/core/images/images_wizard_port.h"
 #include "document/core/document.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
@@ -21,6 +22,9 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "imaging/core/images/image_selection_list.h"
+#include "imaging/core/images/images_production.h"
+#include "imaging/core/images/images_settings.h"
 #include "platform/testing/command_output.h"
 #include "properties/gui/panels/border_group.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
@@ -40,6 +44,28 @@ class FixturePictureChooser final : public PictureChooser {
   std::vector<std::string> SelectPictureFiles(const std::string&) override { return many; }
   std::string single;
   std::vector<std::string> many;
+};
+
+// "Replace Image" runs the images wizard; this one finishes at once on the
+// fixture picture, unscaled, in the mode the wizard was opened in.
+class FixtureImagesWizard final : public ImagesWizardPort {
+ public:
+  std::string RunImagesWizard(const ImagesWizardRequest& request) override {
+    opened = request;
+    ImagesProductionRequest produce;
+    produce.mode = request.rs.Mode;
+    produce.useOriginalMain = true;
+    produce.tempFolder = request.projectFolder + "tempimages/";
+    produce.sources.push_back({file, 0, "", ""});
+    const ImagesProductionResult result = ProduceImages(produce, TIFIni(), nullptr);
+    WriteImageSelectionList(request.projectFolder, result.lines);
+    ImagesWizardChoices choices;
+    choices.mode = request.rs.Mode;
+    choices.thumbOutput = kThumbOutputNone;
+    return ComposeImagesSettings(choices);
+  }
+  std::string file;
+  ImagesWizardRequest opened;
 };
 
 std::string WriteFixturePng(const std::string& path, int width, int height, Qt::GlobalColor colour) {
@@ -69,6 +95,9 @@ TEST(PicturePropertiesGui, InsertEditReplaceAndBuild) {
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
     ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
+    FixtureImagesWizard wizard;
+    wizard.file = chooser.single;
+    ScopedPort<ImagesWizardPort> wizardSlot{setImagesWizard, wizard};
     // A failed assertion ends the program too, instead of leaving it open.
     const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
     PageEditorHost& host = *MainPageEditor();
@@ -112,6 +141,9 @@ TEST(PicturePropertiesGui, InsertEditReplaceAndBuild) {
 
     ASSERT_TRUE(editor.SetCaret({{}, picture, 0}));
     popup->replaceImage->trigger();
+    EXPECT_EQ(wizard.opened.rs.Mode, 1) << "a picture without pop-up";
+    EXPECT_EQ(wizard.opened.rs.ThumbMaxWidth, 40);
+    EXPECT_TRUE(wizard.opened.rs.EditExisting);
     EXPECT_EQ(editor.document().item(picture).text, "second.png");
     EXPECT_TRUE(IsFile(project + "images/second.png"));
     EXPECT_EQ(editor.document().item(picture).align, 2) << "the replaced picture keeps its settings";

@@ -1,0 +1,32 @@
+#include "commands/core/inserts/flash_object_item.h"
+
+#include "document/core/item_tag.h"
+#include "editor/core/api/editor.h"
+#include "editor/core/media/flash_placeholder.h"
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/ports/message_sink.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width, int height,
+                           const std::function<std::string(int width, int height, int objectId)>& tagOf) {
+  editor::FlashPlaceholder placeholder;
+  try {
+    placeholder = editor::MakeFlashPlaceholder(0, 0, width, height, settings.ProjectFolder() + "images/", ProgramFolder());
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The object's picture could not be made: ") + error.what(), kIconError);
+    return false;
+  }
+  richdoc::Item picture = richdoc::PictureItem(placeholder.fileName);
+  picture.graphic = std::move(placeholder.graphic);
+  picture.tag = richdoc::ParamsToItemTag(tagOf(placeholder.width, placeholder.height, settings.FLASHID), "&");
+  picture.fixedSize = true;
+  picture.paraStyle = editor.CurrentParaStyle();
+  editor.InsertItem(std::move(picture));
+  settings.FLASHID = settings.FLASHID + 1;
+  settings.SaveSettings();
+  return true;
+}
+
+}  // namespace vlm
