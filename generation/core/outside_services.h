@@ -109,6 +109,9 @@ class OutsideServices {
                                         const std::string& projectFolder, std::string& tooltipClasses,
                                         bool& needsFramedTable, bool& needsTooltips, bool& needsSwfObject,
                                         const std::string& category) {}
+  // Plugins: every template area's randomizer regenerated for the template
+  // just applied.
+  virtual void UpdateAreaRandomizers() {}
   // Template editing: the headline pictures of the banner files rendered for
   // every language (with Force also those already there).
   virtual void RegenerateBannerImages(bool force) {}

@@ -86,6 +86,7 @@ class ChainedOutsideServices : public OutsideServices {
     next_.CollectRandomizerOptions(randomizer, html, projectFolder, tooltipClasses, needsFramedTable, needsTooltips,
                                    needsSwfObject, category);
   }
+  void UpdateAreaRandomizers() override { next_.UpdateAreaRandomizers(); }
   void RegenerateBannerImages(bool force) override { next_.RegenerateBannerImages(force); }
   std::string MakeTooltipScript(const std::string& styleName) override { return next_.MakeTooltipScript(styleName); }
   std::string PrepareCategoryTitleImages(const std::string& category, int index) override {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/search/text_search.h"
+#include "platform/dataset/dataset.h"
 #include "platform/testing/temp_folder.h"
+#include "plugins/core/randomizer/area_randomizers.h"
+#include "plugins/core/randomizer/randomizer_links.h"
 #include "plugins/core/randomizer/randomizer_output.h"
 #include "plugins/core/randomizer/randomizer_params.h"
 
@@ -114,6 +117,90 @@ TEST(Randomizer, EntryNamesAndParamsReadBack) {
   EXPECT_EQ(back.delay, "20");
   EXPECT_EQ(BuildAreaBoxStyle("300px", ""), "width:300px;overflow: auto;");
   EXPECT_EQ(BuildAreaBoxStyle("", ""), "");
+}
+
+TEST(Randomizer, TemplateAreasAreFoundInTheTemplatesPagesAndInTheirEditButtonsPost) {
+  testing::TempFolder folder;
+  folder.Write("a.html", "<body><!--%area(area1,300px,100px)%--><p><!--%area(area1,300px,100px)%-->"
+                         "<!--%area(side, 20% ,)%--></body>");
+  folder.Write("b.html", "<!--%area(area1,300px,100px)%--><!--%area(open");
+  folder.Write("c.css", "<!--%area(notapage,1px,1px)%-->");
+  const std::vector<TemplateArea> areas = CollectTemplateAreas(folder.path());
+  ASSERT_EQ(areas.size(), 3u);  // once per page
+  EXPECT_EQ(areas[0].name + "|" + areas[0].width + "|" + areas[0].height, "area1|300px|100px");
+  EXPECT_EQ(areas[1].name + "|" + areas[1].width + "|" + areas[1].height, "side|20%|");
+  EXPECT_EQ(areas[2].name, "area1");
+
+  const TemplateArea posted = ReadAreaRequest("xx=Edit&areaname=area%5Fside&width=20%25&height=");
+  EXPECT_EQ(posted.name + "|" + posted.width + "|" + posted.height, "area_side|20%|");
+  EXPECT_TRUE(IsAreaRandomizerName("area1"));
+  EXPECT_TRUE(IsAreaRandomizerName("x_earea_art2"));
+  EXPECT_FALSE(IsAreaRandomizerName("7"));
+}
+
+// A page table: language, category, menu name, level, type, protected, hidden from the menu.
+void OpenPages(Dataset& pages) {
+  pages.CreateDataSet({{"W_ID", FieldType::Integer},
+                       {"W_PAGETYPE", FieldType::Integer},
+                       {"W_LANGUAGE", FieldType::String, 50},
+                       {"W_CATEGORY", FieldType::String, 100},
+                       {"W_MENUNAME", FieldType::String, 100},
+                       {"W_MENULEVEL", FieldType::Integer},
+                       {"W_PROTECT", FieldType::Boolean},
+                       {"W_NOTINMENU", FieldType::Boolean}});
+  const struct {
+    int id, type;
+    const char *language, *category, *menu;
+    int level;
+    bool protect, hidden;
+  } rows[] = {{1, 100, "English", "Main", "Home", 0, false, false},
+              {2, 100, "English", "Main", "About us", 1, true, false},
+              {3, 100, "English", "Main", "Deep", 2, false, false},        // third level: no row
+              {4, 100, "English", "News", "Hidden", 0, false, true},       // not in the menu
+              {5, 111, "English", "", "Footer", 0, false, false},           // a footer: no row
+              {6, 100, "Deutsch", "Main", "Start", 0, false, false}};
+  for (const auto& row : rows) {
+    pages.Append();
+    pages.FieldByName("W_ID").SetInteger(row.id);
+    pages.FieldByName("W_PAGETYPE").SetInteger(row.type);
+    pages.FieldByName("W_LANGUAGE").SetString(row.language);
+    pages.FieldByName("W_CATEGORY").SetString(row.category);
+    pages.FieldByName("W_MENUNAME").SetString(row.menu);
+    pages.FieldByName("W_MENULEVEL").SetInteger(row.level);
+    pages.FieldByName("W_PROTECT").SetBoolean(row.protect);
+    pages.FieldByName("W_NOTINMENU").SetBoolean(row.hidden);
+    pages.Post();
+  }
+  pages.First();
+}
+
+TEST(Randomizer, AreaEntriesLinkToLanguagesCategoriesAndMenuPages) {
+  Dataset pages;
+  OpenPages(pages);
+  const std::vector<RandomizerLinkRow> rows = RandomizerLinkRows(pages);
+  std::vector<std::string> listed, captions;
+  for (const RandomizerLinkRow& row : rows) {
+    listed.push_back(row.text);
+    captions.push_back(row.Caption());
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"English", "   Main", "   Home#1#100#FALSE#0#", "   About us#2#100#TRUE#1#",
+                                              "   News", "Deutsch", "   Main", "   Start#6#100#FALSE#0#"}));
+  EXPECT_EQ(captions[2], "   -Home");
+  EXPECT_EQ(captions[3], "     -About us");
+
+  EXPECT_EQ(RowOfLink(rows, "Main"), 1);      // the indented row first
+  EXPECT_EQ(RowOfLink(rows, "Deutsch"), 5);
+  EXPECT_EQ(RowOfLink(rows, "nowhere"), -1);
+  EXPECT_EQ(RowNamedLike(rows, "main"), 6);   // the last row of that name
+  EXPECT_EQ(RowNamedLike(rows, "news"), 4);
+  EXPECT_EQ(RowNamedLike(rows, "offer"), -1);
+
+  // Entries linked to a category and a page point there; the unlinked one
+  // points to every language and category row no entry names.
+  const std::vector<RandomizerEntry> entries{
+      {"a", "Main", ""}, {"b", "About us#2#100#TRUE#1#", ""}, {"c", "", ""}};
+  EXPECT_EQ(LinkSchemaArrows(rows, entries),
+            (std::vector<std::pair<int, int>>{{2, 0}, {0, 1}, {1, 3}, {2, 4}, {2, 5}, {0, 6}}));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "plugins/core/install/plugin_ports.h"
 #include "plugins/gui/background/background_generator_port.h"
 #include "plugins/gui/notes/project_notes_window.h"
+#include "plugins/gui/randomizer/area_editor_services.h"
 #include "plugins/gui/widgets/html_code_menu.h"
 #include "plugins/gui/widgets/widget_editors.h"
 #include "properties/gui/html_editors/mini_html_entry.h"
@@ -95,6 +96,8 @@ struct BasePorts::Installed {
   std::optional<PureHtmlPageServices> pureHtml;
   std::optional<ScopedPort<PageViewServices>> pureHtmlSlot;
   std::optional<PluginPorts> plugins;
+  std::optional<AreaEditorServices> areaEditor;
+  std::optional<ScopedPort<PageViewServices>> areaEditorSlot;
   std::optional<TemplatePorts> templates;
   EditorCommands editorCommands;
   ScopedPort<EditorCommandPort> editorCommandsSlot{setEditorCommandPort, editorCommands};
@@ -125,6 +128,8 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   installed_->plugins->Editors().Add("forms", EditFormsPlugin);
   AddVisualFormsGenerator(installed_->plugins->Generators());
   installed_->plugins->Editors().Add("visualforms", EditVisualFormPlugin);
+  installed_->areaEditor.emplace(pageViewServices());
+  installed_->areaEditorSlot.emplace(setPageViewServices, *installed_->areaEditor);
   installed_->templates.emplace();  // after the plugins: it passes other questions on to them
 }
 

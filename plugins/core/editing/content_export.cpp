@@ -2,6 +2,7 @@
 
 #include "content/core/export/export_context.h"
 #include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "generation/core/pipeline/page_exporter.h"
 #include "site/core/settings/web_ini.h"
 
@@ -28,6 +29,18 @@ ContentExport ExportContentDocument(const TWebIni& settings, const std::string& 
   if (!exported.ok)
     return {.message = exported.message.empty() ? "The content could not be exported." : exported.message};
   return {.ok = true, .html = exported.html};
+}
+
+ContentExport ExportContentToFile(const TWebIni& settings, const std::string& storedDocument, const ContentPage& page,
+                                  const std::string& file, const std::string& trailer) {
+  ContentExport exported = ExportContentDocument(settings, storedDocument, page);
+  if (!exported.ok) return exported;
+  try {
+    SaveTextFile(file, exported.html + trailer);
+  } catch (const std::exception& error) {
+    return {.message = "Cannot write " + file + ": " + error.what()};
+  }
+  return exported;
 }
 
 }  // namespace vlm

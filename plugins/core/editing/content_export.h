@@ -22,5 +22,8 @@ struct ContentExport {
 
 ContentExport ExportContentDocument(const TWebIni& settings, const std::string& storedDocument,
                                     const ContentPage& page);
+// ExportContentDocument, the exported page (with Trailer after it) written to File.
+ContentExport ExportContentToFile(const TWebIni& settings, const std::string& storedDocument, const ContentPage& page,
+                                  const std::string& file, const std::string& trailer = "");
 
 }  // namespace vlm

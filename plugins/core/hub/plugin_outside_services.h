@@ -1,5 +1,6 @@
 // The plugins' answers to page generation: the plugin markers of a page
-// expanded through the hub with the generators built so far. Every other
+// expanded through the hub with the generators built so far, and the
+// template areas' randomizers. Every other
 // question goes to the services installed before.
 #pragma once
 #include <string>
@@ -13,6 +14,14 @@ class PluginOutsideServices : public ChainedOutsideServices {
  public:
   PluginOutsideServices(OutsideServices& next, PluginGenerators generators);
   std::string ExpandPagePlugins(const std::string& html, const PluginRequest& request) override;
+  std::string BuildRandomizerOutput(const std::string& randomizer, const std::string& categoryOrLanguage,
+                                    const std::string& pageKey, const std::string& pagePath, std::string& css,
+                                    bool& areaExpanded, bool& needsSwfObject) override;
+  void CollectRandomizerOptions(const std::string& randomizer, const std::string& html,
+                                const std::string& projectFolder, std::string& tooltipClasses,
+                                bool& needsFramedTable, bool& needsTooltips, bool& needsSwfObject,
+                                const std::string& category) override;
+  void UpdateAreaRandomizers() override;
   // Later layers add the generators of the kinds they build.
   PluginGenerators& Generators() { return generators_; }
 

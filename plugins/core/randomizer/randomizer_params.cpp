@@ -22,8 +22,9 @@ std::string Joined(const std::vector<RandomizerEntry>& entries, std::string (*pa
   return text;
 }
 
-// The entry's exported page: its head's required scripts before its body.
-std::string EntryBodyOf(const std::string& page) {
+// The entry's exported page: its head's required scripts before its body;
+// Required tells whether there were any.
+std::string EntryBodyOf(const std::string& page, bool& required) {
   size_t length = 0;
   const size_t bodyTag = FindBodyTag(page, length);
   if (bodyTag == std::string::npos) return Trim(page);
@@ -34,17 +35,18 @@ std::string EntryBodyOf(const std::string& page) {
   const size_t end = FindAsciiNoCase(page, "</body>", bodyTag + length);
   std::string body = Trim(page.substr(bodyTag + length, end == std::string::npos ? std::string::npos
                                                                                   : end - bodyTag - length));
-  std::string required;
+  std::string scripts;
   while (true) {
     const size_t at = head.find("<!--req-->");
     if (at == std::string::npos) break;
     const size_t stop = head.find("<!--/req-->", at);
     if (stop == std::string::npos) break;
-    required += head.substr(at + 10, stop - at - 10);
+    scripts += head.substr(at + 10, stop - at - 10);
     head.erase(at, stop + 11 - at);
+    required = true;
   }
-  required = ReplaceAll(ReplaceAll(required, "'", "\""), "\r\n", "");
-  body = required + body;
+  scripts = ReplaceAll(ReplaceAll(scripts, "'", "\""), "\r\n", "");
+  body = scripts + body;
   if (Contains(body, "changeimages(")) {
     body = "<script>function cmx(){if(document.images) document[arguments[0]].src=arguments[1];}</script>" +
            ReplaceAll(body, "changeimages(", "cmx(");
@@ -96,8 +98,11 @@ RandomizerFileText BuildRandomizerFileText(const RandomizerSettings& settings, c
           "<END>";
   text += "<TIPS_LIST>" + Joined(settings.entries, [](const RandomizerEntry& e) { return e.classes; }) + "<END>\r\n";
   for (const RandomizerEntry& entry : settings.entries) {
-    std::string body =
-        EntryBodyOf(LoadTextFile(RandomizerEntryFile(projectFolder, settings.identifier, entry.name, ".html")));
+    bool required = false;
+    std::string body = EntryBodyOf(
+        LoadTextFile(RandomizerEntryFile(projectFolder, settings.identifier, entry.name, ".html")), required);
+    file.usesJquery = file.usesJquery || required || ContainsNoCase(body, "$(document).ready");
+    file.usesVtabs = file.usesVtabs || Contains(body, "init_vtab");
     if (!areaStyle.empty()) body = "<div style=\"" + areaStyle + "\">" + body + "</div>";
     text += "<" + entry.name + ">" + body + "<END>";
   }

@@ -33,6 +33,9 @@ std::string RandomizerEntryFile(const std::string& projectFolder, const std::str
 struct RandomizerFileText {
   std::string text;
   bool needsFlash = false, needsTooltips = false, needsFramed = false;
+  // An entry runs start-up scripts (its head's required scripts or a ready
+  // handler), or holds vertical tabs.
+  bool usesJquery = false, usesVtabs = false;
 };
 // The entries file from the entries' exported pages (read from their
 // .html files); AreaStyle wraps each entry of an area in its box.

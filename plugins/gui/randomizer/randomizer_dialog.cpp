@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -20,25 +21,66 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
+#include "foundation/gui/dialogs/help_action.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/text/widget_text.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/gui/editing/content_editor.h"
 #include "plugins/core/layers/hidden_layer.h"
+#include "plugins/core/layers/hidden_layer_css.h"
+#include "plugins/core/randomizer/area_randomizers.h"
+#include "plugins/core/randomizer/randomizer_files.h"
 #include "plugins/core/randomizer/randomizer_output.h"
+#include "plugins/core/widgets/marker_params.h"
+#include "plugins/gui/randomizer/link_schema.h"
 #include "plugins/gui/preview/widget_preview.h"
+#include "foundation/core/text/search/text_search.h"
+#include "generation/core/parser/page_parser.h"
+#include "site/core/pages/page_charset.h"
+#include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
+namespace {
+
+// The page the browse view shows, whose entry the area editor opens on.
+struct AreaPage {
+  std::string category, language, key;
+  int charset = -1;
+};
+
+AreaPage CurrentAreaPage(Dataset& pages) {
+  AreaPage page;
+  if (!pages.Active() || pages.Eof()) return page;
+  const int charset = GetPageCharset(pages);
+  auto text = [&](const char* column) {
+    const std::optional<Field> field = pages.FindField(column);
+    return field ? DecodePageText(field->AsString(), charset) : std::string();
+  };
+  page.category = text("W_CATEGORY");
+  page.language = text("W_LANGUAGE");
+  page.key = FormatRandomizerPageKey(PageIdOf(pages), PageTypeOf(pages));
+  const TWebIni* web = WebIni();
+  page.charset = !web || web->UNICODE2 ? -1 : charset;
+  return page;
+}
+
+}  // namespace
+
 Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const std::string& previewFile,
-                                 QWidget* parent)
+                                 std::vector<RandomizerLinkRow> linkRows, std::string areaStyle, QWidget* parent)
     : TfrmDefaultDialog(parent),
       mini_(std::make_unique<Tfrm_minieditor>(ContentEditorSheet())),
       identifier_(std::move(identifier)),
-      page_(std::move(page)) {
+      page_(std::move(page)),
+      area_(IsAreaRandomizerName(identifier_)),
+      rows_(std::move(linkRows)),
+      areaStyle_(std::move(areaStyle)) {
   setObjectName("frm_randomizer");
   mini_->LayerContentHost = true;
-  setWindowTitle("Randomizer");
+  setWindowTitle(area_ ? "Template Editable Area Editor" : "Randomizer");
   setMinimumWidth(570);
   QWidget* p = panelMain;
   auto* entry = new QGroupBox("Entry", p);
@@ -49,9 +91,10 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
   btn_deleteentry->setToolTip("Delete entry");
   lab_category = Named(new QLabel("Is Linked To: ", entry), "lab_category");
   cmb_categorylink = Named(new QComboBox(entry), "cmb_categorylink");
+  for (const RandomizerLinkRow& row : rows_) cmb_categorylink->addItem(Q(row.Caption()));
   // A plugin's entries all show on its page: they link to nothing.
-  lab_category->hide();
-  cmb_categorylink->hide();
+  lab_category->setVisible(area_);
+  cmb_categorylink->setVisible(area_);
   auto* entryRow = new QHBoxLayout(entry);
   entryRow->addWidget(lb_entries, 1);
   entryRow->addWidget(btn_add_entry);
@@ -75,6 +118,13 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
   settingsForm->addRow("Multiple entries handling", cmb_randomType);
   settingsForm->addRow("Delay (s)", cmb_randomDelay);
   tabs->addTab(settings, "SETTINGS");
+  if (area_) {
+    auto* scroll = new QScrollArea(tabs);
+    linkSchema = new RandomizerLinkSchema(scroll);
+    scroll->setWidget(linkSchema);
+    scroll->setWidgetResizable(true);
+    tabs->addTab(scroll, "LINK SCHEMA");
+  }
 
   auto* column = new QVBoxLayout(p);
   column->addWidget(entry);
@@ -86,7 +136,9 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
   connect(lb_entries, &QComboBox::activated, this, [this](int index) {
     SaveCurrentEntry();
     SelectEntry(index);
+    RepaintLinkSchema();
   });
+  connect(cmb_categorylink, &QComboBox::activated, this, &Tfrm_randomizer::ChooseLink);
   connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
     if (tabs->widget(index) == preview) RefreshPreview();
   });
@@ -95,12 +147,27 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
     accept();
   });
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  AddHelpAction(this, 1362140182LL);
 }
 
 Tfrm_randomizer::~Tfrm_randomizer() {
   // The editor's panel lives in the tabs; the form goes after it.
   delete tabs;
   mini_.reset();
+}
+
+void Tfrm_randomizer::ChooseLink(int row) {
+  if (current_ < 0 || row < 0 || row >= static_cast<int>(rows_.size())) return;
+  entries_[current_].link = rows_[row].Link();
+  RepaintLinkSchema();
+}
+
+void Tfrm_randomizer::ShowCurrentLink() {
+  cmb_categorylink->setCurrentIndex(current_ < 0 ? -1 : RowOfLink(rows_, entries_[current_].link));
+}
+
+void Tfrm_randomizer::RepaintLinkSchema() {
+  if (linkSchema) linkSchema->Show(rows_, entries_);
 }
 
 void Tfrm_randomizer::AddEntry(const RandomizerEntry& entry) {
@@ -122,9 +189,13 @@ bool Tfrm_randomizer::NewEntry() {
       return false;
     }
   SaveCurrentEntry();
-  AddEntry({name, "", ""});
+  // An entry named after a language, category or page belongs to it.
+  const int row = area_ ? RowNamedLike(rows_, name) : -1;
+  AddEntry({name, row < 0 ? std::string() : rows_[row].Link(), ""});
   current_ = static_cast<int>(entries_.size()) - 1;
   lb_entries->setCurrentIndex(current_);
+  ShowCurrentLink();
+  RepaintLinkSchema();
   return true;
 }
 
@@ -132,6 +203,7 @@ void Tfrm_randomizer::SelectEntry(int index) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) return;
   current_ = index;
   lb_entries->setCurrentIndex(index);
+  ShowCurrentLink();
   richdoc::Document content(mini_->Editor().styles());
   const std::string project = OpenProjectFolder();
   const std::string file = RandomizerEntryFile(project, identifier_, entries_[index].name, ".rvf");
@@ -164,6 +236,7 @@ void Tfrm_randomizer::DeleteCurrentEntry() {
     for (const char* extension : {".rvf", ".html"})
       std::remove(RandomizerEntryFile(project, identifier_, entries_[current_].name, extension).c_str());
   RemoveEntry(current_);
+  RepaintLinkSchema();
 }
 
 void Tfrm_randomizer::SaveCurrentEntry() {
@@ -179,17 +252,9 @@ void Tfrm_randomizer::SaveCurrentEntry() {
   const richdoc::VdocResult saved =
       richdoc::SaveVdocFile(content, RandomizerEntryFile(project, identifier_, name, ".rvf"), options);
   if (!saved.ok) ShowMessage("The entry \"" + name + "\" was not saved: " + saved.message, kIconError);
-  const ContentExport exported = ExportContentDocument(*web, richdoc::SaveVdoc(content, options), page_);
-  if (!exported.ok) {
-    ShowMessage("The entry \"" + name + "\" was not exported: " + exported.message, kIconError);
-    return;
-  }
-  const std::string file = RandomizerEntryFile(project, identifier_, name, ".html");
-  try {
-    SaveTextFile(file, exported.html);
-  } catch (const std::exception& error) {
-    ShowMessage("Cannot write " + file + ": " + error.what(), kIconError);
-  }
+  const ContentExport exported = ExportRandomizerEntry(*web, identifier_, name, richdoc::SaveVdoc(content, options),
+                                                       RandomizerEntryPage(area_, page_));
+  if (!exported.ok) ShowMessage("The entry \"" + name + "\" was not exported: " + exported.message, kIconError);
 }
 
 void Tfrm_randomizer::RefreshPreview() {
@@ -199,11 +264,17 @@ void Tfrm_randomizer::RefreshPreview() {
     richdoc::DefaultPictureResolver resolver = ContentPictureResolver(web->ProjectFolder());
     richdoc::VdocSaveOptions options;
     options.resolver = &resolver;
-    const ContentExport exported =
-        ExportContentDocument(*web, richdoc::SaveVdoc(mini_->Editor().document(), options), page_);
+    const ContentExport exported = ExportContentDocument(
+        *web, richdoc::SaveVdoc(mini_->Editor().document(), options), RandomizerEntryPage(area_, page_));
     if (exported.ok) body = SplitHiddenDivContent(exported.html).body;
   }
-  preview->Show(body, "Randomizer Preview", page_.charset);
+  if (!area_) {
+    preview->Show(body, "Randomizer Preview", page_.charset);
+    return;
+  }
+  // The area's box, outlined, as the template gives it room.
+  preview->Show("<div id=\"xearea\" style=\"" + areaStyle_ + "\">" + body + "</div>", "Editable Area Preview",
+                page_.charset, "<style type=\"text/css\">#xearea{border: 1px dashed red;}</style>");
 }
 
 RandomizerSettings Tfrm_randomizer::Settings() const {
@@ -219,12 +290,12 @@ void Tfrm_randomizer::LoadSettings(const RandomizerSettings& settings) {
   cmb_randomType->setCurrentIndex(settings.type >= 0 && settings.type <= 2 ? settings.type : 0);
   cmb_randomDelay->setCurrentText(Q(settings.delay));
   for (const RandomizerEntry& entry : settings.entries) AddEntry(entry);
+  RepaintLinkSchema();
 }
 
 std::string EditRandomizerPlugin(const PluginEditorCall& call) {
   TWebIni* web = WebIni();
   if (!web) return call.params;
-  const std::string project = web->ProjectFolder();
   RandomizerSettings settings = ReadRandomizerParams(call.params);
   // The identifier names files: only a plugin's number is taken.
   if (settings.identifier == "0" || !IsPluginRandomizerId(settings.identifier)) {
@@ -240,17 +311,53 @@ std::string EditRandomizerPlugin(const PluginEditorCall& call) {
     dialog.SelectEntry(0);
   }
   if (dialog.exec() != QDialog::Accepted) return call.params;
+  return WriteRandomizer(*web, dialog.Settings(), {.oldParams = call.params});
+}
 
-  settings = dialog.Settings();
-  const RandomizerFileText file = BuildRandomizerFileText(settings, project, web->UNICODE2, "");
-  const std::string path = RandomizerFilePath(project, settings.identifier);
-  try {
-    EnsureFolder(project + "web/rnd/");
-    SaveTextFileIfChanged(path, file.text, false);
-  } catch (const std::exception& error) {
-    ShowMessage("Cannot write " + path + ": " + error.what(), kIconError);
+void EditAreaRandomizer(const std::string& request) {
+  TWebIni* web = WebIni();
+  if (!web) return;
+  const TemplateArea area = ReadAreaRequest(request);
+  // The area's name becomes file names and container classes, as a layer id an element id.
+  if (!IsLayerId(area.name)) {
+    ShowMessage("\"" + area.name + "\" cannot name an editable area: use a letter followed by letters, digits, _ or -.",
+                kIconWarning);
+    return;
   }
-  return RandomizerParamsText(settings, file);
+  const std::string project = web->ProjectFolder();
+  const std::string settingsFile = AreaSettingsFile(project, area.name);
+  const std::string params = LoadTextFile(settingsFile);
+  RandomizerSettings settings = ReadRandomizerParams(params);
+  settings.identifier = area.name;
+  // An area of the site's shared top row has one entry for every page unless told otherwise.
+  if (Contains(area.name, "area0") && MarkerParam(params, "rndtype").empty()) settings.type = 2;
+
+  Dataset& pages = dm().tabWeb;
+  const AreaPage page = CurrentAreaPage(pages);
+  Tfrm_randomizer dialog(area.name, {"", page.charset}, WidgetPreviewFile(), RandomizerLinkRows(pages),
+                         BuildAreaBoxStyle(area.width, area.height));
+  dialog.LoadSettings(settings);
+  if (settings.entries.empty()) {
+    if (!dialog.NewEntry()) return;
+  } else {
+    const std::string linked = GetLinkedEntryName(LoadTextFile(RandomizerFilePath(project, area.name)),
+                                                  page.category, page.key, page.language);
+    int first = 0;
+    for (size_t i = 0; i < settings.entries.size(); ++i)
+      if (settings.entries[i].name == linked) first = static_cast<int>(i);
+    dialog.SelectEntry(first);
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::string updated =
+      WriteRandomizer(*web, dialog.Settings(),
+                      {.area = true, .areaStyle = BuildAreaBoxStyle(area.width, area.height), .oldParams = params});
+  try {
+    SaveTextFile(settingsFile, updated);
+  } catch (const std::exception& error) {
+    ShowMessage("Cannot write " + settingsFile + ": " + error.what(), kIconError);
+    return;
+  }
+  buildServices().ShowCurrentBrowsePage();
 }
 
 }  // namespace vlm

@@ -1,6 +1,8 @@
-// "Randomizer": the entries of a randomizer plugin, each a piece of content
-// edited in the mini editor, added, deleted and chosen in the entry list,
-// how several entries are shown, and a preview of the chosen entry.
+// "Randomizer": the entries of a randomizer plugin or of a template area,
+// each a piece of content edited in the mini editor, added, deleted and
+// chosen in the entry list, how several entries are shown, and a preview of
+// the chosen entry. An area's entries are each linked to a language, a
+// category or a menu page, which the link schema draws.
 #pragma once
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "plugins/core/editing/content_export.h"
+#include "plugins/core/randomizer/randomizer_links.h"
 #include "plugins/core/randomizer/randomizer_params.h"
 
 class QComboBox;
@@ -17,6 +20,7 @@ class QTabWidget;
 
 namespace vlm {
 
+class RandomizerLinkSchema;
 class Tfrm_minieditor;
 class WidgetPreview;
 struct PluginEditorCall;
@@ -25,7 +29,10 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   Q_OBJECT
 
  public:
-  Tfrm_randomizer(std::string identifier, ContentPage page, const std::string& previewFile, QWidget* parent = nullptr);
+  // An area (an identifier the editor takes for one) gets the link list of
+  // LinkRows and its entries are shown in a box of AreaStyle.
+  Tfrm_randomizer(std::string identifier, ContentPage page, const std::string& previewFile,
+                  std::vector<RandomizerLinkRow> linkRows = {}, std::string areaStyle = "", QWidget* parent = nullptr);
   ~Tfrm_randomizer() override;
 
   void AddEntry(const RandomizerEntry& entry);
@@ -39,6 +46,7 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   // The entries and the settings chosen.
   RandomizerSettings Settings() const;
   void LoadSettings(const RandomizerSettings& settings);
+  bool IsArea() const { return area_; }
 
   Tfrm_minieditor& MiniEditor() { return *mini_; }
 
@@ -47,20 +55,32 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   QPushButton *btn_add_entry, *btn_deleteentry;
   QTabWidget* tabs;
   WidgetPreview* preview;
+  RandomizerLinkSchema* linkSchema = nullptr;  // areas only
 
  private:
   void DeleteCurrentEntry();
+  void ChooseLink(int row);
+  void ShowCurrentLink();
+  void RepaintLinkSchema();
 
   std::unique_ptr<Tfrm_minieditor> mini_;
   std::string identifier_;
   ContentPage page_;
   std::vector<RandomizerEntry> entries_;
   int current_ = -1;
+  bool area_ = false;
+  std::vector<RandomizerLinkRow> rows_;
+  std::string areaStyle_;
 };
 
 // The editor entry of a randomizer plugin: a new one takes the next
 // RANDOMIZER_ID and asks for its first entry; OK writes the entries file
 // web/rnd/rnd_<id>.html and gives the marker, Cancel the marker unchanged.
 std::string EditRandomizerPlugin(const PluginEditorCall& call);
+
+// The editor of the template area an area's Edit button posted
+// ("areaname=…&width=…&height=…"): OK writes randomizer/<area>.ini and the
+// area's entries file, and the browse view shows the page again.
+void EditAreaRandomizer(const std::string& request);
 
 }  // namespace vlm

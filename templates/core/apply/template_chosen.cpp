@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "generation/core/outside_services.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/project/program_state.h"
@@ -30,6 +31,8 @@ void AfterTemplateChosen() {
     ModuleBusyScope applying(module, TModule::kPreparing);
     ApplyTemplate({.deleteButtons = true, .deleteSpecialScripts = false, .cleanImages = true,
                    .ensureDownloaded = true});
+    // The areas' entries are boxed to the new template's area sizes.
+    outsideServices().UpdateAreaRandomizers();
     buildServices().LoadTemplateStyles();
     Dataset& table = dm().tabWeb;
     if (table.State() == DatasetState::Edit || table.State() == DatasetState::Insert) table.Post();
