@@ -36,6 +36,15 @@ void WidgetPreview::Show(const std::string& html, const std::string& caption, in
   chrome->Navigate(file_.path(), true);
 }
 
+void PlaceBesidePreview(QWidget* panel, QLayout* settings, QWidget* refresh, WidgetPreview* preview) {
+  auto* side = new QVBoxLayout;
+  side->addWidget(refresh, 0, Qt::AlignRight);
+  side->addWidget(preview, 1);
+  auto* row = new QHBoxLayout(panel);
+  row->addLayout(settings);
+  row->addLayout(side, 1);
+}
+
 std::string WidgetPreviewFile() {
   const TWebIni* settings = WebIni();
   return settings ? props::PreviewFilePath(settings->ProjectFolder()) : std::string();

@@ -3,6 +3,7 @@
 // embedded browser. The page is written to a work file that goes with the
 // pane, whichever way the dialog closes.
 #pragma once
+#include <QLayout>
 #include <QWidget>
 #include <string>
 
@@ -37,5 +38,9 @@ class WidgetPreview : public QWidget {
 
 // <project>web/documents/nfx.html of the open project; "" without one.
 std::string WidgetPreviewFile();
+
+// A widget dialog's panel: its settings on the left, the Refresh button
+// above the preview on the right.
+void PlaceBesidePreview(QWidget* panel, QLayout* settings, QWidget* refresh, WidgetPreview* preview);
 
 }  // namespace vlm

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 
 #include "foundation/testing/gui/modal_responder.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/box_sides_group.h"
 #include "plugins/core/editing/plugin_editors.h"
 
 namespace vlm {
@@ -33,22 +35,30 @@ TEST(InlineFrameDialog, ShowsATagAndWritesItBack) {
   EXPECT_EQ(dialog.chb_iframeScrolling->currentText(), "auto");
   EXPECT_EQ(dialog.cmb_valign->currentText(), "middle");
   EXPECT_EQ(dialog.cmb_halign->currentText(), "right");
-  EXPECT_EQ(dialog.ed_css->text(), "margin:4px 0px;");
+  EXPECT_NE(dialog.gr_margins->GetCss().find("4px"), std::string::npos) << dialog.gr_margins->GetCss();
+  EXPECT_NE(dialog.gr_border->GetCss().find("solid"), std::string::npos) << dialog.gr_border->GetCss();
   EXPECT_TRUE(dialog.chb_settings->isChecked());
-  // The fields take the dialog's width, not what long captions leave.
+  // The fields under long captions take the settings' width, not what the captions leave.
   dialog.show();
-  for (const QLineEdit* field : {dialog.ed_iframe_url, dialog.ed_iframe_name, dialog.ed_iframetag})
-    EXPECT_GE(field->width(), dialog.width() / 2) << field->objectName().toStdString();
+  for (const QLineEdit* field : {dialog.ed_iframe_url, dialog.ed_iframetag})
+    EXPECT_GE(field->width(), dialog.ed_iframe_name->width()) << field->objectName().toStdString();
   dialog.hide();
 
   dialog.ed_iframeHeight->setText("120px");
   dialog.chb_autoWidth->setChecked(false);
   dialog.ed_IframeWidth->setText("300");
-  EXPECT_EQ(dialog.Tag(),
-            "%INLINEFRAME&type=PLUGIN&NAME=news&ID=news&TITLE=Latest%20news&CLASS=wide&IFRAMETAG=%20data%2Dx%3D1"
-            "&ALIGN=1&HALIGN=1&CSSBORDER=border%3A%201px%20solid%3B&CSS=margin%3A4px%200px%3B&HEIGHT=120"
-            "&HAUTO=FALSE&HPRO=FALSE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&pc_on=true&SCROLLING=2"
-            "&<SOURCE>news.html?a=1&b=2</SOURCE>&%");
+  const std::string tag = dialog.Tag();
+  EXPECT_TRUE(tag.starts_with("%INLINEFRAME&type=PLUGIN&NAME=news&ID=news&TITLE=Latest%20news&CLASS=wide"
+                              "&IFRAMETAG=%20data%2Dx%3D1&ALIGN=1&HALIGN=1&CSSBORDER="))
+      << tag;
+  EXPECT_NE(tag.find("&HEIGHT=120&HAUTO=FALSE&HPRO=FALSE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&pc_on=true&SCROLLING=2"
+                     "&<SOURCE>news.html?a=1&b=2</SOURCE>&%"),
+            std::string::npos)
+      << tag;
+  // The panels keep the border and the older tag's margins.
+  const InlineFrameSettings back = ReadInlineFrameTag(tag);
+  EXPECT_NE(back.borderCss.find("1px"), std::string::npos) << back.borderCss;
+  EXPECT_NE(back.css.find("margin"), std::string::npos) << back.css;
 }
 
 TEST(InlineFrameDialog, EditorEntryReturnsTheNewTagOnOkAndTheOldOneOnCancel) {

@@ -19,6 +19,8 @@
 #include "plugins/core/settings/tagged_settings.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "plugins/core/widgets/dropdown_settings.h"
+#include "plugins/core/widgets/dropdown_widget.h"
+#include "plugins/gui/preview/widget_preview.h"
 #include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
@@ -42,10 +44,11 @@ std::string SizeDeclaration(const char* property, const QLineEdit* edit) {
 
 }  // namespace
 
-Tfrm_DROPDOWN::Tfrm_DROPDOWN(QWidget* parent) : TfrmDefaultDialog(parent) {
+Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, QWidget* parent)
+    : TfrmDefaultDialog(parent), charset_(charset) {
   setObjectName("frm_DROPDOWN");
   setWindowTitle("Drop-Down");
-  auto* form = new QFormLayout(panelMain);
+  auto* form = new QFormLayout;
   sgDropDownFields = Named(new QTableWidget(kInitialRows, 2, panelMain), "sgDropDownFields");
   sgDropDownFields->setHorizontalHeaderLabels({"Value", "Url"});
   sgDropDownFields->horizontalHeader()->setStretchLastSection(true);
@@ -70,8 +73,14 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(QWidget* parent) : TfrmDefaultDialog(parent) {
   ed_style->setToolTip("Font, background, padding, border, radius and shadow of the box as CSS; empty for the "
                        "template's look");
   presets = new PresetBar(
-      "dropdown.ini", [this] { return PresetText(); }, [this](const std::string& text) { LoadPresetText(text); },
+      "dropdown.ini", [this] { return PresetText(); },
+      [this](const std::string& text) {
+        LoadPresetText(text);
+        RefreshPreview();
+      },
       panelMain);
+  btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
+  chrome = Named(new WidgetPreview(previewFile, panelMain), "chrome");
   form->addRow(presets);
   form->addRow(sgDropDownFields);
   form->addRow("Drop-Down Size", ud_size);
@@ -80,7 +89,11 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(QWidget* parent) : TfrmDefaultDialog(parent) {
   form->addRow("Width", ed_width);
   form->addRow("Height", ed_height);
   form->addRow("CSS", ed_style);
-  resize(QSize(560, 520).expandedTo(minimumSizeHint()));
+  PlaceBesidePreview(panelMain, form, btn_refresh, chrome);
+  resize(QSize(960, 560).expandedTo(minimumSizeHint()));
+  connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_DROPDOWN::RefreshPreview);
+  for (QLineEdit* edit : {ed_width, ed_height, ed_style})
+    connect(edit, &QLineEdit::editingFinished, this, &Tfrm_DROPDOWN::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -170,9 +183,12 @@ void Tfrm_DROPDOWN::MarkDefaultRow() {
     sgDropDownFields->setVerticalHeaderItem(row, new QTableWidgetItem(row + 1 == defaultRow_ ? "*" : ""));
 }
 
+void Tfrm_DROPDOWN::RefreshPreview() { chrome->Show(GenerateDropDownPlugin(Tag()), "Drop-Down preview", charset_); }
+
 std::string EditDropDownPlugin(const PluginEditorCall& call) {
-  Tfrm_DROPDOWN dialog;
+  Tfrm_DROPDOWN dialog(call.charset, WidgetPreviewFile());
   dialog.LoadParams(call.params);
+  dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;
 }
 

@@ -1,5 +1,6 @@
 // The drop-down widget's dialog (caption "Drop-Down"): the items in a grid of
-// labels and addresses, the box's size, target, width, height and style.
+// labels and addresses, the box's size, target, width, height and style,
+// with a preview of what the build writes.
 #pragma once
 #include <string>
 
@@ -7,11 +8,13 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
 namespace vlm {
 class PresetBar;
+class WidgetPreview;
 }
 
 namespace vlm {
@@ -22,10 +25,11 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   Q_OBJECT
 
  public:
-  explicit Tfrm_DROPDOWN(QWidget* parent = nullptr);
+  explicit Tfrm_DROPDOWN(int charset = 0, const std::string& previewFile = "", QWidget* parent = nullptr);
 
   void LoadParams(const std::string& params);
   std::string Tag() const;
+  void RefreshPreview();
 
   // Grid commands of the pop-up menu, on the current row.
   void InsertRow();
@@ -39,6 +43,8 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   QComboBox* cmb_dropdown__target;
   QLineEdit *ed_width, *ed_height, *ed_style;
   PresetBar* presets;  // size, style and target in "dropdown.ini" (never the items)
+  QPushButton* btn_refresh;
+  WidgetPreview* chrome;
 
  private:
   void MarkDefaultRow();
@@ -47,6 +53,7 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   std::string PresetText() const;
   void LoadPresetText(const std::string& text);
   int defaultRow_ = 1;  // from 1
+  int charset_;
 };
 
 // The editor entry: the new tag on OK, the tag unchanged on Cancel.

@@ -9,7 +9,16 @@
 #include <QPushButton>
 
 #include "foundation/gui/dialogs/widget_place.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/widgets/inline_frame_widget.h"
+#include "plugins/gui/preview/widget_preview.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/border_radius_group.h"
+#include "properties/gui/panels/box_sides_group.h"
+#include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/panels/shadow_groups.h"
+#include "site/core/settings/web_ini.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "foundation/gui/text/widget_text.h"
 
@@ -25,10 +34,11 @@ QComboBox* List(QWidget* parent, const char* name, const QStringList& items) {
 
 }  // namespace
 
-TfrmIFrame::TfrmIFrame(QWidget* parent) : TfrmDefaultDialog(parent) {
+TfrmIFrame::TfrmIFrame(int charset, const std::string& previewFile, QWidget* parent)
+    : TfrmDefaultDialog(parent), charset_(charset) {
   setObjectName("frmIFrame");
   setWindowTitle("INLINE FRAME");
-  auto* form = new QFormLayout(panelMain);
+  auto* form = new QFormLayout;
   const auto edit = [this](const char* name, const char* hint = nullptr) {
     auto* line = Named(new QLineEdit(panelMain), name);
     if (hint) line->setToolTip(hint);
@@ -48,12 +58,23 @@ TfrmIFrame::TfrmIFrame(QWidget* parent) : TfrmDefaultDialog(parent) {
   ed_iframetag = edit("ed_iframetag", "include here extra html attributes (e.g. class=\"myclass\")");
   ed_iframeclass = edit("ed_iframeclass");
   ed_iframetitle = edit("ed_iframetitle");
-  ed_border = edit("ed_border", "Border CSS, e.g. border: 1px solid #000000;");
-  ed_css = edit("ed_css", "Further CSS: border radius, box shadow, margins");
+  panels = Named(new props::PanelStack(panelMain), "panels");
+  gr_border = panels->Add(Named(new props::TBorderGroup(panels), "gr_border"));
+  group_borderradius = panels->Add(Named(new props::TBorderRadiusGroup(panels), "group_borderradius"));
+  group_boxshadow = panels->Add(Named(new props::TBoxShadowGroup(panels), "group_boxshadow"));
+  gr_margins = panels->Add(Named(new props::TMarginGroup(panels), "gr_margins"));
+  panels->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
+  chrome = Named(new WidgetPreview(previewFile, panelMain), "chrome");
   chb_settings = Named(new QCheckBox("Settings", panelMain), "btn_settings");
 
   presets = new PresetBar(
-      "iframe.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, panelMain);
+      "iframe.ini", [this] { return Tag(); },
+      [this](const std::string& tag) {
+        LoadParams(tag);
+        RefreshPreview();
+      },
+      panelMain);
   form->addRow(presets);
   // Long captions stand on a line of their own, so the fields keep the dialog's width.
   const auto note = [this](const char* text) {
@@ -77,10 +98,11 @@ TfrmIFrame::TfrmIFrame(QWidget* parent) : TfrmDefaultDialog(parent) {
   form->addRow(ed_iframetag);
   form->addRow("Class", ed_iframeclass);
   form->addRow("Title", ed_iframetitle);
-  form->addRow("Border", ed_border);
-  form->addRow("CSS", ed_css);
+  form->addRow(panels);
   form->addRow("", chb_settings);
-  resize(QSize(640, 520).expandedTo(minimumSizeHint()));
+  PlaceBesidePreview(panelMain, form, btn_refresh, chrome);
+  resize(QSize(1000, 640).expandedTo(minimumSizeHint()));
+  connect(btn_refresh, &QPushButton::clicked, this, &TfrmIFrame::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -100,8 +122,10 @@ void TfrmIFrame::LoadParams(const std::string& params) {
   ed_iframetag->setText(Q(loaded_.extraAttributes));
   ed_iframeclass->setText(Q(loaded_.cssClass));
   ed_iframetitle->setText(Q(loaded_.title));
-  ed_border->setText(Q(loaded_.borderCss));
-  ed_css->setText(Q(loaded_.css));
+  gr_border->LoadFromCss(loaded_.borderCss);
+  group_borderradius->LoadFromCss(loaded_.css);
+  group_boxshadow->LoadFromCss(loaded_.css);
+  gr_margins->LoadFromCss(loaded_.css);
   chb_settings->setChecked(loaded_.panelShown);
 }
 
@@ -120,15 +144,28 @@ std::string TfrmIFrame::Tag() const {
   s.extraAttributes = S(ed_iframetag);
   s.cssClass = S(ed_iframeclass);
   s.title = S(ed_iframetitle);
-  s.borderCss = S(ed_border);
-  s.css = S(ed_css);
+  s.borderCss = gr_border->GetCss();
+  s.css = group_borderradius->GetCss() + group_boxshadow->GetCss() + gr_margins->GetCss();
   s.panelShown = chb_settings->isChecked();
   return InlineFrameTag(s);
 }
 
+void TfrmIFrame::RefreshPreview() {
+  const TWebIni* web = WebIni();
+  const InlineFrameOutput out =
+      GenerateInlineFramePlugin(Tag(), true, {web ? web->projectTemplateFolder : std::string(), ProgramFolder(),
+                                              web ? web->ProjectFolder() : std::string()});
+  // A frame sized to its page needs the site's script library beside its block.
+  const std::string head = out.css.empty() ? std::string()
+                                           : out.css + "\r\n<script type=\"text/javascript\" src=\"../jquery.js\"></script>"
+                                                       "\r\n<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>";
+  chrome->Show(out.html, "Inline Frame preview", charset_, head);
+}
+
 std::string EditInlineFramePlugin(const PluginEditorCall& call) {
-  TfrmIFrame dialog;
+  TfrmIFrame dialog(call.charset, WidgetPreviewFile());
   dialog.LoadParams(call.params);
+  dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;
 }
 

@@ -11,6 +11,8 @@
 
 #include "foundation/gui/dialogs/widget_place.h"
 #include "plugins/core/editing/plugin_editors.h"
+#include "plugins/core/widgets/marquee_widget.h"
+#include "plugins/gui/preview/widget_preview.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "foundation/gui/text/widget_text.h"
 
@@ -37,7 +39,7 @@ void Select(QComboBox* box, const std::string& value) { box->setCurrentIndex(box
 
 }  // namespace
 
-Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
+Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : TfrmDefaultDialog(parent) {
   setObjectName("frm_marquee");
   setWindowTitle("Marquee");
   QWidget* p = panelMain;
@@ -84,8 +86,15 @@ Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
   chb_settings = Named(new QCheckBox("Settings", p), "btn_settings");
 
   presets = new PresetBar(
-      "marquee.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, p);
-  auto* form = new QFormLayout(p);
+      "marquee.ini", [this] { return Tag(); },
+      [this](const std::string& tag) {
+        LoadParams(tag);
+        RefreshPreview();
+      },
+      p);
+  btn_refresh = Named(new QPushButton("Refresh", p), "btn_refresh");
+  chrome = Named(new WidgetPreview(previewFile, p), "chrome");
+  auto* form = new QFormLayout;
   form->addRow(presets);
   form->addRow("Marquee text", memo_text);
   form->addRow("Effects", cmb_effects);
@@ -120,10 +129,14 @@ Tfrm_marquee::Tfrm_marquee(QWidget* parent) : TfrmDefaultDialog(parent) {
   form->addRow("Repeat", cmb_bgrepeat);
   form->addRow("Position", cmb_bgposition);
   form->addRow("", chb_settings);
-  resize(QSize(560, 720).expandedTo(minimumSizeHint()));
+  PlaceBesidePreview(p, form, btn_refresh, chrome);
+  resize(QSize(980, 720).expandedTo(minimumSizeHint()));
+  connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_marquee::RefreshPreview);
 
   connect(cmb_effects, &QComboBox::activated, this,
           [this](int effect) { memo_events->setPlainText(Q(MarqueeEffectEvents(effect))); });
+  for (QComboBox* list : {cmb_effects, cmb_direction, cmb_behavior, cmb_alignment, chb_BorderStyle})
+    connect(list, &QComboBox::activated, this, &Tfrm_marquee::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -204,9 +217,12 @@ std::string Tfrm_marquee::Tag() const {
   return MarqueeTag(s);
 }
 
+void Tfrm_marquee::RefreshPreview() { chrome->Show(GenerateMarqueePlugin(Tag()), "Marquee preview", charset_); }
+
 std::string EditMarqueePlugin(const PluginEditorCall& call) {
-  Tfrm_marquee dialog;
+  Tfrm_marquee dialog(WidgetPreviewFile());
   if (!call.params.empty()) dialog.LoadParams(call.params);
+  dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;
 }
 

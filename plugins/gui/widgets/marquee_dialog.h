@@ -1,5 +1,6 @@
 // The marquee widget's dialog (caption "Marquee"): the text and its events,
-// movement, size, border, font and background of the marquee.
+// movement, size, border, font and background of the marquee, with a
+// preview of what the build writes.
 #pragma once
 #include <string>
 
@@ -10,10 +11,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace vlm {
 class PresetBar;
+class WidgetPreview;
 }
 
 namespace vlm {
@@ -24,10 +27,11 @@ class Tfrm_marquee : public TfrmDefaultDialog {
   Q_OBJECT
 
  public:
-  explicit Tfrm_marquee(QWidget* parent = nullptr);
+  explicit Tfrm_marquee(const std::string& previewFile = "", QWidget* parent = nullptr);
 
   void LoadParams(const std::string& params);
   std::string Tag() const;
+  void RefreshPreview();
 
   QPlainTextEdit *memo_text, *memo_events;
   QComboBox *cmb_effects, *cmb_direction, *cmb_behavior, *cmb_alignment, *cmb_fontFamily, *cmb_fontsize, *cmb_variant,
@@ -37,6 +41,8 @@ class Tfrm_marquee : public TfrmDefaultDialog {
   QLineEdit *ed_fontcolor, *ed_letterspacing, *edBorderSize, *ed_Border_Color, *ed_height, *ed_Width, *ed_bgcolor,
       *ed_bgimage;
   PresetBar* presets;  // whole tags in "marquee.ini"
+  QPushButton* btn_refresh;
+  WidgetPreview* chrome;
 
  private:
   int charset_ = 0;

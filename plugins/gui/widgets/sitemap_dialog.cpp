@@ -7,15 +7,26 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
 
+#include "content/core/styles/style_files.h"
+#include "editor/core/styles/style_groups.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/dialogs/widget_place.h"
-#include "plugins/core/editing/plugin_editors.h"
-#include "properties/gui/presets/preset_bar.h"
 #include "foundation/gui/text/qt_strings.h"
+#include "platform/dataset/dataset.h"
+#include "plugins/core/editing/plugin_editors.h"
+#include "plugins/gui/preview/widget_preview.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/border_radius_group.h"
+#include "properties/gui/panels/box_sides_group.h"
+#include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/presets/preset_bar.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
@@ -32,12 +43,39 @@ bool TakeDeclaration(std::string& css, std::string_view declaration) {
   return true;
 }
 
+// The project's text styles as the page editor lists them, with the style
+// number each stands for; the standard ones without a project.
+std::vector<std::pair<std::string, int>> TextStyleChoices() {
+  richdoc::StyleSheet sheet;
+  SiteStyleNames names;
+  if (const TWebIni* web = WebIni()) try {
+      sheet = LoadSiteStyleSheet({.programFolder = ProgramFolder(),
+                                  .templateFolder = web->projectTemplateFolder,
+                                  .projectFolder = web->ProjectFolder(),
+                                  .artTemplate = web->WEBTEMPLATE_ART,
+                                  .utf8 = web->UNICODE2,
+                                  .koreanFont = web->USEKOREANFONT},
+                                 &names);
+    } catch (const std::exception&) {
+      names = {};  // an unreadable style file: the standard styles
+    }
+  std::vector<std::pair<std::string, int>> choices;
+  const std::vector<std::string> entries = editor::TextStyleComboEntries(names.textGroups);
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    bool isLink = false;
+    choices.emplace_back(entries[i], editor::CalcTextStyleNo(sheet, editor::GetTextStyleGroupFromCombo(i), 0, 0,
+                                                              false, false, isLink));
+  }
+  return choices;
+}
+
 }  // namespace
 
-Tfrm_sitemaps::Tfrm_sitemaps(QWidget* parent) : TfrmDefaultDialog(parent) {
+Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& previewFile, QWidget* parent)
+    : TfrmDefaultDialog(parent), pages_(pages), charset_(charset) {
   setObjectName("frm_sitemaps");
   setWindowTitle("Sitemaps");
-  auto* form = new QFormLayout(panelMain);
+  auto* form = new QFormLayout;
   cmb_sitemaps = Named(new QComboBox(panelMain), "cmb_sitemaps");
   cmb_sitemaps->addItems({"VERTICAL", "HORIZONTAL", "MENULINE", "MENU-COMBOBOX", "ABSITEMAP", "MENU SITEMAP VERTICAL",
                           "MENU SITEMAP HORIZONTAL", "BREAD-CRUMB", "FOOTERMAP"});
@@ -53,24 +91,35 @@ Tfrm_sitemaps::Tfrm_sitemaps(QWidget* parent) : TfrmDefaultDialog(parent) {
   pc_styles = Named(new QTabBar(panelMain), "pc_styles");
   pc_styles->addTab("Menu Links");
   pc_styles->addTab("Page Links");
-  cmb_sitemapfont_style = Named(new QSpinBox(panelMain), "cmb_sitemapfont_style");
-  cmb_sitemapfont_style->setRange(0, 100006);
+  cmb_sitemapfont_style = Named(new QComboBox(panelMain), "cmb_sitemapfont_style");
+  for (const auto& [name, number] : TextStyleChoices()) cmb_sitemapfont_style->addItem(Q(name), number);
   btn_bold = Named(new QToolButton(panelMain), "btn_bold");
   btn_bold->setText("B");
   btn_bold->setCheckable(true);
   btn_italic = Named(new QToolButton(panelMain), "btn_italic");
   btn_italic->setText("I");
   btn_italic->setCheckable(true);
-  ed_css = Named(new QLineEdit(panelMain), "ed_css");
-  ed_css->setToolTip("Padding, background, border radius and border of the links as CSS");
+  panels = Named(new props::PanelStack(panelMain), "panels");
+  panels->Add(Named(new props::TpaddingGroup(panels), "group_padding"));
+  panels->Add(Named(new props::TBackgroundGroup(panels), "group_background"));
+  panels->Add(Named(new props::TBorderRadiusGroup(panels), "gr_borderRadius"));
+  panels->Add(Named(new props::TBorderGroup(panels), "group_borders"));
+  panels->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
   chb_settings = Named(new QCheckBox("Settings", panelMain), "btn_settings");
+  Button2 = Named(new QPushButton("Refresh", panelMain), "Button2");
+  chrome = Named(new WidgetPreview(previewFile, panelMain), "chrome");
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btn_bold);
   buttons->addWidget(btn_italic);
   buttons->addStretch(1);
   presets = new PresetBar(
-      "sitemaps.ini", [this] { return Tag(); }, [this](const std::string& tag) { LoadParams(tag); }, panelMain);
+      "sitemaps.ini", [this] { return Tag(); },
+      [this](const std::string& tag) {
+        LoadParams(tag);
+        RefreshPreview();
+      },
+      panelMain);
   form->addRow(presets);
   form->addRow("Type", cmb_sitemaps);
   form->addRow("Columns", cmb_sitemapcolumns);
@@ -81,11 +130,22 @@ Tfrm_sitemaps::Tfrm_sitemaps(QWidget* parent) : TfrmDefaultDialog(parent) {
   form->addRow(pc_styles);
   form->addRow("Text Style", cmb_sitemapfont_style);
   form->addRow("", buttons);
-  form->addRow("CSS", ed_css);
+  form->addRow(panels);
   form->addRow("", chb_settings);
-  resize(QSize(520, 420).expandedTo(minimumSizeHint()));
+  PlaceBesidePreview(panelMain, form, Button2, chrome);
+  resize(QSize(980, 640).expandedTo(minimumSizeHint()));
 
-  connect(cmb_sitemaps, &QComboBox::currentIndexChanged, this, [this] { EnableByType(); });
+  connect(cmb_sitemaps, &QComboBox::currentIndexChanged, this, [this] {
+    EnableByType();
+    RefreshPreview();
+  });
+  for (QComboBox* list : {cmb_sitemapcolumns, cmb_sitemapfont_style})
+    connect(list, &QComboBox::activated, this, &Tfrm_sitemaps::RefreshPreview);
+  for (QCheckBox* box : {chb_include_submenus, chb_current_menu_only})
+    connect(box, &QCheckBox::clicked, this, &Tfrm_sitemaps::RefreshPreview);
+  for (QToolButton* button : {btn_bold, btn_italic})
+    connect(button, &QToolButton::clicked, this, &Tfrm_sitemaps::RefreshPreview);
+  connect(Button2, &QPushButton::clicked, this, &Tfrm_sitemaps::RefreshPreview);
   connect(pc_styles, &QTabBar::currentChanged, this, [this](int tab) { TabChanged(tab); });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -102,18 +162,20 @@ void Tfrm_sitemaps::ShowStyle(const LinkStyle& style) {
   std::string css = ReplaceAll(style.css, "%20", " ");
   btn_bold->setChecked(TakeDeclaration(css, kBold));
   btn_italic->setChecked(TakeDeclaration(css, kItalic));
-  ed_css->setText(Q(css));
-  cmb_sitemapfont_style->setValue(style.styleId);
+  panels->LoadCss(UrlDecode(css));
+  // A bold or italic variant of a style lists as the style itself.
+  const int styleIndex = cmb_sitemapfont_style->findData(style.styleId - style.styleId % 8);
+  cmb_sitemapfont_style->setCurrentIndex(styleIndex < 0 ? 0 : styleIndex);
 }
 
 Tfrm_sitemaps::LinkStyle Tfrm_sitemaps::ControlsStyle() const {
   LinkStyle style;
-  style.css = ed_css->text().toStdString();
+  style.css = panels->CollectCss();
   // Each declaration keeps its ";", so italic and bold never run together.
   if (!style.css.empty() && style.css.back() != ';') style.css += ';';
   if (btn_italic->isChecked()) style.css += kItalic;
   if (btn_bold->isChecked()) style.css += kBold;
-  style.styleId = cmb_sitemapfont_style->value();
+  style.styleId = cmb_sitemapfont_style->currentData().toInt();
   return style;
 }
 
@@ -161,9 +223,21 @@ std::string Tfrm_sitemaps::Tag() {
   return SitemapTag(s);
 }
 
+void Tfrm_sitemaps::RefreshPreview() {
+  const TWebIni* web = WebIni();
+  const TemplateLookup lookup{web ? web->projectTemplateFolder : std::string(), ProgramFolder(),
+                              web ? web->ProjectFolder() : std::string()};
+  const SitemapWidgetOutput out = GenerateSitemapPlugin(Tag(), pages_, lookup);
+  // The preview page is wider than the list's usual inline place.
+  const std::string css = ReplaceFirst(out.css, "display:inline-block;", "display:block;width:800px;");
+  chrome->Show(out.html, "Sitemap Preview", charset_,
+               css.empty() ? "" : "<style type=\"text/css\">" + ReplaceAll(css, "colsitemap_", "cs_") + "</style>");
+}
+
 std::string EditSitemapPlugin(const PluginEditorCall& call) {
-  Tfrm_sitemaps dialog;
+  Tfrm_sitemaps dialog(call.request.pageTable, call.charset, WidgetPreviewFile());
   dialog.LoadParams(call.params);
+  dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : std::string();
 }
 

@@ -1,6 +1,6 @@
 // The sitemap widget's dialog (caption "Sitemaps"): the list type, columns,
-// target, menu options, and the CSS of the menu and page links, one record
-// per tab.
+// target, menu options, and the text style and CSS panels of the menu and
+// page links, one record per tab, with a preview of what the build writes.
 #pragma once
 #include <string>
 
@@ -10,13 +10,18 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSpinBox;
+class QPushButton;
 class QTabBar;
 class QToolButton;
 
 namespace vlm {
+class Dataset;
 class PresetBar;
+class WidgetPreview;
+namespace props {
+class PanelStack;
 }
+}  // namespace vlm
 
 namespace vlm {
 
@@ -26,18 +31,25 @@ class Tfrm_sitemaps : public TfrmDefaultDialog {
   Q_OBJECT
 
  public:
-  explicit Tfrm_sitemaps(QWidget* parent = nullptr);
+  // Pages: the page table on the edited page's record, for the preview
+  // (null: only the lists that need no page show).
+  explicit Tfrm_sitemaps(Dataset* pages = nullptr, int charset = 0, const std::string& previewFile = "",
+                         QWidget* parent = nullptr);
 
   void LoadParams(const std::string& params);
   std::string Tag();
+  void RefreshPreview();
 
   QComboBox *cmb_sitemaps, *cmb_sitemapcolumns, *cmb_target;
-  QLineEdit *ed_column_width, *ed_css;
+  QLineEdit* ed_column_width;
   QCheckBox *chb_include_submenus, *chb_current_menu_only, *chb_settings;
   QTabBar* pc_styles;
-  QSpinBox* cmb_sitemapfont_style;  // the links' text style number
+  QComboBox* cmb_sitemapfont_style;  // the project's text styles
   QToolButton *btn_bold, *btn_italic;
+  props::PanelStack* panels;  // padding, background, border radius, border of the links
   PresetBar* presets;  // settings in "sitemaps.ini"
+  QPushButton* Button2;  // "Refresh"
+  WidgetPreview* chrome;
 
  private:
   struct LinkStyle {
@@ -51,6 +63,8 @@ class Tfrm_sitemaps : public TfrmDefaultDialog {
 
   LinkStyle styles_[2];  // tab 0 menu links, tab 1 page links
   int shownTab_ = 0;
+  Dataset* pages_;
+  int charset_;
 };
 
 // The editor entry: the new tag on OK, "" on Cancel.
