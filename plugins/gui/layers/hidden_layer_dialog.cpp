@@ -26,6 +26,8 @@
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/colours/screen_pick.h"
+#include "foundation/gui/dialogs/help_action.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/text/widget_text.h"
 #include "plugins/core/editing/plugin_editors.h"
@@ -232,6 +234,11 @@ Tfrm_HiddenDiv::Tfrm_HiddenDiv(const std::string& templates, ContentPage page, c
     SetColorEdit(ed_ccolor, PickColor(ed_ccolor, ColorEditColor(ed_ccolor), opacity), true);
     RefreshPreview();
   });
+  // Ctrl + press on the button's colour box picks a colour off the screen.
+  auto* pick = new ScreenColourPick(this);
+  pick->Watch(ed_ccolor);
+  connect(pick, &ScreenColourPick::colourChanged, this, &Tfrm_HiddenDiv::RefreshPreview);
+  AddHelpAction(this, 1362140224LL);
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_HiddenDiv::RefreshPreview);
   connect(btn_settings, &QPushButton::toggled, tabs_layout, &QWidget::setVisible);
   connect(btn_Ok, &QPushButton::clicked, this, &Tfrm_HiddenDiv::Confirm);

@@ -39,6 +39,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/dialogs/help_action.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/text/widget_text.h"
 #include "platform/browser/browser_view.h"
@@ -158,11 +159,7 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
     cmb_dateformat->setCurrentIndex(0);
     chrome->Navigate(ProductLink(kMainSiteLink) + "/version/phpdate.html", true);
   });
-  Action1 = new QAction("Help", this);
-  Action1->setObjectName("Action1");
-  Action1->setShortcut(QKeySequence::HelpContents);
-  addAction(Action1);
-  connect(Action1, &QAction::triggered, this, [] { OpenHelpEntry(0, 1362139864LL); });
+  Action1 = AddHelpAction(this, 1362139864LL);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <functional>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -22,7 +23,10 @@
 #include "plugins/gui/embeds/ad_dialog.h"
 #include "plugins/gui/embeds/social_dialog.h"
 #include "plugins/gui/embeds/video_dialog.h"
+#include "plugins/gui/layers/hidden_layer_dialog.h"
 #include "plugins/gui/preview/widget_preview.h"
+#include "properties/gui/presets/preset_bar.h"
+#include "foundation/gui/text/widget_text.h"
 
 namespace vlm {
 namespace {
@@ -184,6 +188,39 @@ TEST(VideoDialog, WritesTheMediaObjectItsPreviewPlays) {
   EXPECT_EQ(again.cmb_theme->currentText(), "Light");
   EXPECT_EQ(again.cmb_color->currentText(), "White");
   EXPECT_EQ(again.ed_width->text(), "300");
+}
+
+// The shipped presets of the social, ad, video and hidden layer dialogs fill them.
+TEST(EmbedPresets, TheShippedPresetsFillTheirDialogs) {
+  testing::ModalResponder responder;
+  testing::ScopedProgramFolder home(testing::BuiltProgramFolder());
+  Tfrm_facebook social(Shipped("facebook.ini"), "");
+  Tfrm_adsense ad(Shipped("adsense.ini"), "");
+  Tfrm_youtube video("");
+  Tfrm_HiddenDiv layer(LoadTextFile(testing::BuiltProgramFolder() + "plugins/hiddendiv.ini"), {}, "");
+  layer.LoadParams("");
+  const struct {
+    PresetBar* bar;
+    const char* preset;
+    std::function<std::string()> shown;
+    const char* expected;
+  } cases[] = {
+      {social.presets, "comments_dark", [&] { return S(social.cmb_type) + "/" + S(social.cmb_comments_scheme); },
+       "Comments/Dark"},
+      {ad.presets, "text_rectangle_light", [&] { return S(ad.cmb_format) + "/" + S(ad.cmb_corners); },
+       "300 x 250 Medium Rectangle/SLIGHTLY_ROUNDED_CORNERS"},
+      {video.presets, "wide_player_light", [&] { return S(video.ed_width) + "/" + S(video.cmb_theme); },
+       "640/Light"},
+      {layer.presets, "centered_box", [&] { return S(layer.ed_ctext) + "/" + S(layer.ed_minheight); }, "X/100"},
+  };
+  for (const auto& c : cases) {
+    c.bar->Reload();
+    const int index = c.bar->cmb_presets->findText(c.preset);
+    ASSERT_GE(index, 1) << c.preset;
+    emit c.bar->cmb_presets->activated(index);
+    EXPECT_EQ(c.shown(), c.expected) << c.preset;
+  }
+  EXPECT_EQ(S(ad.ed_clientid), kSampleAdClientId) << "a preset keeps the unit's own id";
 }
 
 }  // namespace
