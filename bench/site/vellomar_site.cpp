@@ -187,16 +187,20 @@ void WriteVellomarSite(const SiteSize& size, const std::string& sampleProject, c
   SaveTable(std::move(table), folder + "Web.xml");
 }
 
-void ChangeVellomarPage(const SiteSize& size, const std::string& folder, int number) {
-  TableContents table = ReadDataSetFile(folder + "Web.xml");
+ChangedPage ChangedVellomarPage(const SiteSize& size, int number, int revision) {
   const std::vector<SitePage> pages = SitePages(size, 0);
   if (number < 0 || number >= static_cast<int>(pages.size()))
     throw std::runtime_error("no page " + std::to_string(number) + " in the " + size.name + " site");
-  const SitePage& page = pages[number];
+  return {pages[number].id, PageVdoc(pages, pages[number], revision)};
+}
+
+void ChangeVellomarPage(const SiteSize& size, const std::string& folder, int number) {
+  const ChangedPage changed = ChangedVellomarPage(size, number, 1);
+  TableContents table = ReadDataSetFile(folder + "Web.xml");
   const int idColumn = Column(table, "W_ID");
   for (RowValues& row : table.rows)
-    if (IdOf(*row, idColumn) == page.id)
-      row = RowWriter(table, *row).Set("W_PAGE", PageVdoc(pages, page, 1)).Set("W_CHANGED", true).Done();
+    if (IdOf(*row, idColumn) == changed.id)
+      row = RowWriter(table, *row).Set("W_PAGE", changed.text).Set("W_CHANGED", true).Done();
   SaveTable(std::move(table), folder + "Web.xml");
 }
 

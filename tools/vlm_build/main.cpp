@@ -12,32 +12,15 @@
 #include <iostream>
 #include <string>
 
-#include "commands/core/framed_boxes/box_build_services.h"
-#include "commands/core/links/tooltip_scripts.h"
-#include "foundation/core/ports/port_slot.h"
-#include "generation/core/generation_services.h"
-#include "imaging/core/factory/image_factory_port.h"
-#include "plugins/core/install/plugin_ports.h"
 #include "site/core/build/build_statistics.h"
 #include "site/core/build/build_threads.h"
 #include "site/core/build/site_build.h"
-#include "site/core/project/open/dialog_page_lookups.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/project/project.h"
-#include "specialpages/core/generators/install_generators.h"
-#include "specialpages/core/admin/install_central_admin.h"
-#include "specialpages/core/forms_plugin/forms_generator.h"
-#include "specialpages/core/visual_forms/visual_form_generator.h"
+#include "tools/common/headless_build.h"
 #include "tools/common/project_run.h"
-#include "templates/core/template_port.h"
 
 namespace {
-
-// The build services of the tool: a finished build opens no upload window.
-class ToolBuildServices : public vlm::GenerationBuildServices {
- public:
-  void ShowUploadDialog(bool) override {}
-};
 
 bool ParseThreadCount(const std::string& text, int& threads) {
   if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -88,21 +71,7 @@ int main(int argc, char** argv) {
   }
   if (folder.empty()) return Usage();
   vlm::SetBuildThreadCount(threads);
-  vlm::InstallDialogPageLookups();
-  vlm::InstallGenerationServices();
-  static ToolBuildServices toolServices;
-  vlm::setBuildServices(&toolServices);
-  vlm::InstallImageFactoryServices();
-  vlm::InstallSpecialPageGenerators();
-  vlm::InstallCentralAdmin();
-  vlm::CommandOutsideServices commandServices{vlm::outsideServices()};
-  vlm::ScopedPort<vlm::OutsideServices> commandServicesSlot{vlm::setOutsideServices, commandServices};
-  vlm::FramedBoxServices boxServices{vlm::outsideServices()};
-  vlm::ScopedPort<vlm::OutsideServices> boxServicesSlot{vlm::setOutsideServices, boxServices};
-  vlm::PluginPorts plugins;
-  vlm::AddFormsGenerator(plugins.Generators());
-  vlm::AddVisualFormsGenerator(plugins.Generators());
-  vlm::TemplatePorts templates;
+  const vlm::tools::HeadlessBuildPorts ports;
 
   return vlm::tools::RunOnProject("vlm-build", folder, [&] {
     if (!vlm::Project()->webModule) {
