@@ -17,6 +17,7 @@
 #include "generation/core/engine/render_pages.h"
 #include "generation/core/engine/web_template.h"
 #include "platform/dataset/busy_mark.h"
+#include "site/core/build/build_threads.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/changed_sub_pages.h"
 
@@ -30,14 +31,20 @@ constexpr int kPageIds[] = {24, 25, 26, 27, 40, 41, 42, 43, 31, 32, 46};
 class BuildDrivers : public testing::BuildSite {};
 
 TEST_F(BuildDrivers, CancelAfterTheFirstStageOneRecordKeepsEveryMarkAndComposesNothing) {
-  exporter.cancelAfter = 1;
-  EXPECT_FALSE(Build());
-  EXPECT_EQ(exporter.exported, 1);
-  for (int id : kPageIds) {
-    EXPECT_TRUE(IsChanged(id)) << id;
-    EXPECT_FALSE(fs::exists(project + "web/" + PageFile(id))) << id;
+  // With several threads, pages exported ahead of the cancel are not built either.
+  for (int threads : {1, 4}) {
+    SetBuildThreadCount(threads);
+    exporter.exported = 0;
+    exporter.cancelAfter = 1;
+    EXPECT_FALSE(Build()) << threads << " threads";
+    if (threads == 1) EXPECT_EQ(exporter.exported, 1);
+    for (int id : kPageIds) {
+      EXPECT_TRUE(IsChanged(id)) << id << ", " << threads << " threads";
+      EXPECT_FALSE(fs::exists(project + "web/" + PageFile(id))) << id << ", " << threads << " threads";
+    }
+    EXPECT_TRUE(Settings().REFRESHALL) << threads << " threads";
   }
-  EXPECT_TRUE(Settings().REFRESHALL);
+  SetBuildThreadCount(-1);
 }
 
 TEST_F(BuildDrivers, ACancelledStageTwoComposesNothingAndKeepsTheMarks) {

@@ -2,6 +2,7 @@
 // generation's build services, a page exporter that writes a small page
 // around each record's menu name and W_PAGE text, and the messages recorded.
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "compose_site.h"
@@ -31,7 +32,7 @@ class SmallPageExporter : public PageExporter {
             .backgroundStyle = 0,
             .message = {}};
   }
-  int exported = 0;
+  std::atomic<int> exported = 0;  // exports run on the build's threads
   int cancelAfter = 0;  // cancels the build during that export
 
  private:

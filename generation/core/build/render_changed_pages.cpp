@@ -1,6 +1,8 @@
 #include "generation/core/build/render_changed_pages.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/files/folders/folders.h"
@@ -8,10 +10,12 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "generation/core/build/content_exports_ahead.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/passes/footer_parts.h"
+#include "generation/core/pipeline/content_export.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/styles/runtime_styles.h"
 #include "generation/core/sitemaps/site_index.h"
@@ -19,6 +23,7 @@
 #include "platform/dataset/busy_mark.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/build/build_statistics.h"
+#include "site/core/build/build_threads.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/build_services.h"
@@ -49,13 +54,53 @@ void WriteFooterMenu(const TWebIni& settings) {
                         false);
 }
 
+// Which records stage one renders, asked record by record in walk order:
+// changed ones, every one with REFRESHALL, those whose language's footer
+// changed before them, and the intro page when the menus are refreshed.
+class StageOneChoice {
+ public:
+  explicit StageOneChoice(const TWebIni& settings) : settings_(settings) {}
+
+  bool Renders(Dataset& pages) {
+    const int id = PageIdOf(pages);
+    const int type = PageTypeOf(pages);
+    const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
+    if (type == page_type::kFooter && changed) changedFooters_ += std::to_string(id) + "|";
+    const int language =
+        settings_.GetLanguageIndex(codepage::Utf8ToUtf16(FieldTextOrEmpty(pages, "W_LANGUAGE")));
+    // Field by field, so footer 2 is not found in "22|".
+    const std::string footerId = GetField(settings_.FOOTERS, language);
+    const bool footerChanged = !footerId.empty() && FindField(changedFooters_, footerId) > 0;
+    return changed || settings_.REFRESHALL || footerChanged ||
+           (type == page_type::kIntro && settings_.REFRESHMENUS);
+  }
+
+ private:
+  const TWebIni& settings_;
+  std::string changedFooters_;
+};
+
+// The records whose content can be exported ahead of their turn, when the
+// build has threads for it.
+std::vector<ContentExportsAhead::Record> RecordsToExportAhead(const TWebIni& settings, Dataset& pages) {
+  std::vector<ContentExportsAhead::Record> records;
+  if (BuildThreadCount() < 2) return records;
+  StageOneChoice choice(settings);
+  int step = 0;
+  for (pages.First(); !pages.Eof(); pages.Next(), ++step)
+    if (choice.Renders(pages) && ExportsAhead(PageTypeOf(pages), FieldTextOrEmpty(pages, "W_EXTERNLINK")))
+      records.push_back({step, pages.GetBookmark()});
+  return records;
+}
+
 // Stage one of one record; a page whose output cannot be written is noted,
 // so the build keeps it marked, and the walk goes on.
-void RenderRecord(Dataset& pages, int id) {
+void RenderRecord(Dataset& pages, int id, int step, ContentExportsAhead& ahead, TWebIni& settings) {
   const std::string name = DecodePageText(FieldTextOrEmpty(pages, "W_MENUNAME"), GetPageCharset(pages));
   ShowBuildProgress("Processing Page [" + name + " (" + std::to_string(id) + ")]", false);
   try {
-    if (RenderPage(false, true, true).writeFailed) NoteFailedPageWrite(id);
+    std::optional<ExportedContent> exported = ahead.Take(step, settings);
+    if (RenderPage(false, true, true, exported ? &*exported : nullptr).writeFailed) NoteFailedPageWrite(id);
   } catch (const FileError& error) {
     ShowMessage(error.what(), kIconError);
     NoteFailedPageWrite(id);
@@ -91,25 +136,21 @@ void RenderChangedPages() {
     // is on instead of following the walk.
     const ControlsDisabledScope quiet(pages);
     ShowBuildProgress("Processing Page", true);
-    std::string changedFooters;
-    for (pages.First(); !pages.Eof(); pages.Next()) {
+    ContentExportsAhead ahead(settings, pages, dm().tabWeb_clone, RecordsToExportAhead(settings, pages));
+    StageOneChoice choice(settings);
+    int step = 0;
+    for (pages.First(); !pages.Eof(); pages.Next(), ++step) {
       const int id = PageIdOf(pages);
       const int type = PageTypeOf(pages);
-      const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
-      if (type == page_type::kFooter && changed) changedFooters += std::to_string(id) + "|";
       CountPageProcessed();
-      const int language = settings.GetLanguageIndex(codepage::Utf8ToUtf16(FieldTextOrEmpty(pages, "W_LANGUAGE")));
-      // Field by field, so footer 2 is not found in "22|".
-      const std::string footerId = GetField(settings.FOOTERS, language);
-      const bool footerChanged = !footerId.empty() && FindField(changedFooters, footerId) > 0;
-      if (changed || settings.REFRESHALL || footerChanged ||
-          (type == page_type::kIntro && settings.REFRESHMENUS)) {
+      if (choice.Renders(pages)) {
         const Bookmark record = pages.GetBookmark();
-        RenderRecord(pages, id);
+        RenderRecord(pages, id, step, ahead, settings);
         pages.GotoBookmark(record);  // the walk goes on from this record whatever the pipeline did
       }
       if (type == page_type::kFooter && settings.SAVEMENUS) WriteFooterMenu(settings);
       if (BuildCancelled()) {
+        ahead.Finish();
         WriteRuntimeStyles(settings);
         return;
       }

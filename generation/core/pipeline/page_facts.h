@@ -5,6 +5,9 @@
 
 namespace vlm {
 
+class Dataset;
+class TWebIni;
+
 struct PageFacts {
   int id = 0;
   int type = 0;
@@ -20,5 +23,9 @@ struct PageFacts {
   bool hidden = false;       // hidden in the menu, or a detail page
   bool submenu = false;      // owns visible sub-pages, or a level-1 page in the menu
 };
+
+// The facts of the record Pages is on; Lookup finds its file name among the
+// other pages.
+PageFacts ReadPageFacts(const TWebIni& settings, Dataset& pages, Dataset& lookup, bool hasSubpages);
 
 }  // namespace vlm

@@ -32,6 +32,7 @@
 #include "generation/core/macros/page_macros.h"
 #include "generation/core/macros/rollover.h"
 #include "generation/core/outside_services.h"
+#include "generation/core/pipeline/content_export.h"
 #include "generation/core/pipeline/header_image.h"
 #include "generation/core/pipeline/lightbox.h"
 #include "generation/core/pipeline/page_exporter.h"
@@ -64,26 +65,6 @@ TWebIni& OpenSettings() {
   TWebIni* settings = WebIni();
   if (!settings) throw std::logic_error("no project is open");
   return *settings;
-}
-
-PageFacts ReadFacts(const TWebIni& settings, Dataset& pages, bool hasSubpages) {
-  PageFacts page;
-  page.id = pages.FieldByName("W_ID").AsInteger();
-  page.type = pages.FieldByName("W_PAGETYPE").AsInteger();
-  page.charset = GetPageCharset(pages);
-  page.menuLevel = pages.FieldByName("W_MENULEVEL").AsInteger();
-  page.folder = GetPageFolder(pages, false);
-  page.scriptFolder = GetPageScriptFolder(pages, false);
-  page.fileName = GetPageFileName(pages, &dm().tabWeb_clone, false);
-  page.language = FieldTextOrEmpty(pages, "W_LANGUAGE");
-  if (page.language.empty() && page.type == kFooter)
-    page.language = WideToUtf8(settings.GetFooterLanguageName(std::to_string(page.id)));
-  page.category = FieldTextOrEmpty(pages, "W_CATEGORY");
-  page.projectFolder = settings.ProjectFolder();
-  page.hasSubpages = hasSubpages;
-  page.hidden = IsPageHiddenInMenu(pages) || IsDetailPageType(page.type);
-  page.submenu = hasSubpages || (page.menuLevel == 1 && IsPageInMenu(pages));
-  return page;
 }
 
 std::string HeaderTemplate(const TWebIni& settings) {
@@ -137,65 +118,24 @@ std::vector<std::string> ReadButtonStyles(const std::string& file) {
   return entries;
 }
 
-// The page's title; a record without one (a footer) takes its name, as an
-// empty <title> is not valid.
-std::string PageTitleText(Dataset& pages) {
-  for (const char* column : {"W_WAPPAGE", "W_NAME", "W_MENUNAME"})
-    if (std::string title = FieldTextOrEmpty(pages, column); !Trim(title).empty()) return title;
-  return {};
+// The content export in its turn. A footer's CSS buttons share the numbering
+// and the styles of the randomizer content.
+ExportedContent ExportContent(const TWebIni& settings, Dataset& pages, Dataset& lookup, const PageFacts& page) {
+  if (page.type != kFooter) return ExportContentOf(settings, pages, lookup, page);
+  const std::string stylesFile = settings.ProjectFolder() + "randomizer/button_styles.css";
+  ExportedContent exported = ExportContentOf(settings, pages, lookup, page, ReadButtonStyles(stylesFile));
+  if (!exported.pageRules.empty()) {
+    EnsureFileFolder(stylesFile);
+    SaveTextFileIfChanged(stylesFile, JoinTextLines(exported.pageRules), false);
+  }
+  return exported;
 }
 
-struct ExportedPage {
-  bool ok = false;
-  std::string html;
-  int backgroundStyle = 0;
-  std::vector<std::string> pageRules;
-};
-
-// The content export with the page's values in a context of its own.
-ExportedPage ExportContent(const TWebIni& settings, Dataset& pages, const PageFacts& page) {
-  const bool footer = page.type == kFooter;
-  const std::string documentsPrefix = page.type == kIntro ? "documents/" : "../documents/";
-  const std::string webFolder = settings.ProjectFolder() + "web/" + page.folder;
-  EnsureFolder(webFolder);
-
-  ExportContext context;
-  context.project = ExportProjectOf(settings);
-  context.multiboxLinkAttributes = TMultibox::AddLinkAttributes;
-  ExportPage values;
-  values.folder = page.folder;
-  values.id = page.id;
-  values.type = page.type;
-  values.charset = page.charset;
-  values.bidiMode = GetPageBidiMode(pages);
-  values.htmlLanguage = GetPageHtmlLanguage(pages);
-  auto showMenu = pages.FindField("W_SHOWMENU");
-  values.noTemplate = showMenu && !showMenu->IsNull() && !showMenu->AsBoolean();
-  values.documentsPrefix = documentsPrefix;
-  values.exportFolder = webFolder;
-  values.randomizerExport = footer;
-  values.globalBlockIds = footer;
-  const std::string stylesFile = settings.ProjectFolder() + "randomizer/button_styles.css";
-  PageExportRequest request{.title = PageTitleText(pages),
-                            .imagesPrefix = footer ? documentsPrefix : std::to_string(page.id) + "-",
-                            .externalCss = documentsPrefix + "textstyles.css",
-                            .outputFolder = webFolder};
-  values.picturePrefix = request.imagesPrefix;
-  context.BeginPage(values, footer ? PageKind::Footer : PageKind::Plain);
-  // A footer's CSS buttons share the numbering and the styles of the randomizer content.
-  if (footer)
-    for (const std::string& entry : ReadButtonStyles(stylesFile)) context.AddPageRule(entry);
-
-  const PageExportResult result = pageExporter().Export(pages, context, request);
-  if (footer && !context.PageRules().empty()) {
-    EnsureFileFolder(stylesFile);
-    SaveTextFileIfChanged(stylesFile, JoinTextLines(context.PageRules()), false);
-  }
-  if (!result.ok) {
-    if (!result.message.empty()) ShowMessage(result.message, kIconWarning);
-    return {};
-  }
-  return {true, result.html, result.backgroundStyle, context.PageRules()};
+// A failed export's reason for the user; true when the export gave a page.
+bool Exported(const ExportedContent& exported) {
+  if (exported.error) std::rethrow_exception(exported.error);
+  if (!exported.ok && !exported.message.empty()) ShowMessage(exported.message, kIconWarning);
+  return exported.ok;
 }
 
 // Step n: the page header, or the way into the sub-sub layout.
@@ -246,7 +186,7 @@ void GenerateSpecialPages(Dataset& pages, const PageFacts& page, const std::stri
 }
 
 std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
-                      const ExportedPage& exported, bool refreshHeaderImage) {
+                      const ExportedContent& exported, bool refreshHeaderImage) {
   if (IsPageBlockType(page.type))
     html = ApplyPageBlock(settings, html, FieldTextOrEmpty(pages, "W_PAGESCRIPTS"));
   else if (page.type == kHtmlEditor)
@@ -303,25 +243,33 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, 
 
 }  // namespace
 
-std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage) {
+std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage,
+                           ExportedContent* exportedAhead) {
   TWebIni& settings = OpenSettings();
   Dataset& pages = dm().tabWeb;
-  const PageFacts page = ReadFacts(settings, pages, hasSubpages);
+  Dataset& lookup = dm().tabWeb_clone;
+  const PageFacts page = ReadPageFacts(settings, pages, lookup, hasSubpages);
   const std::string link = FieldTextOrEmpty(pages, "W_EXTERNLINK");
   const std::string name = FileNameOf(path);
+  auto exportContent = [&] {
+    return exportedAhead ? std::move(*exportedAhead) : ExportContent(settings, pages, lookup, page);
+  };
 
   std::string html;
-  ExportedPage exported;
+  ExportedContent exported;
   if (!Trim(link).empty()) {
     if (Contains(name, ".php")) {
       WriteRedirectScript(settings, page, link, name);
       return {};
     }
-    if (!Contains(settings.ProjectName(), "Tallowmere")) exported = ExportContent(settings, pages, page);
+    if (!Contains(settings.ProjectName(), "Tallowmere")) {
+      exported = exportContent();
+      Exported(exported);
+    }
     html = ExternalLinkPage(settings, pages, link, exported.ok ? exported.html : std::string());
   } else if (page.type != kMenuSplitter) {
-    exported = ExportContent(settings, pages, page);
-    if (!exported.ok) return {};
+    exported = exportContent();
+    if (!Exported(exported)) return {};
     html = exported.html;
   } else {
     return {};

@@ -9,19 +9,23 @@
 
 namespace vlm {
 
+struct ExportedContent;
+
 struct RenderedPage {
   std::string html;         // empty for type 145, PHP redirects and failed exports
   bool writeFailed = false;  // the page could not be written into web/ (reported)
 };
 
 // Batch: stage one of a build; Write: the page goes into web/ at once;
-// RefreshHeaderImage: the header picture is drawn anew. Without an open
-// project nothing happens.
-RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write);
+// RefreshHeaderImage: the header picture is drawn anew; ExportedAhead: the
+// record's content export when it was made ahead (taken over), else the
+// export is made now. Without an open project nothing happens.
+RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write, ExportedContent* exportedAhead = nullptr);
 
 // The page of the current record; Path is its target in web/ (only its file
 // name is used). The export and the passes work in memory, so no work file
 // is left behind whatever happens.
-std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage);
+std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage,
+                           ExportedContent* exportedAhead = nullptr);
 
 }  // namespace vlm

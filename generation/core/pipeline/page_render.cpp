@@ -85,7 +85,7 @@ bool WritePage(const std::string& file, const std::string& html, int pageId) {
 
 }  // namespace
 
-RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write) {
+RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write, ExportedContent* exportedAhead) {
   if (!WebIni()) return {};
   TWebIni& settings = *WebIni();
   Dataset& pages = dm().tabWeb;
@@ -106,7 +106,7 @@ RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write) {
       std::string target;
       if (type == kIntro) {
         settings.INDEX_DISABLED = IsPageHiddenInMenu(pages);
-        result.html = RenderPageCore(web + "i.html", hasSubpages, false);
+        result.html = RenderPageCore(web + "i.html", hasSubpages, false, exportedAhead);
         if (settings.INDEX_DISABLED) {
           target = web + "i.html";
         } else {
@@ -116,7 +116,7 @@ RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write) {
         result.html = FinishIntroPage(settings, pages, result.html, folder);
       } else {
         target = web + folder + file;
-        result.html = RenderPageCore(target, hasSubpages, refreshHeaderImage);
+        result.html = RenderPageCore(target, hasSubpages, refreshHeaderImage, exportedAhead);
       }
       const bool direct = (type == kIntro && !settings.INDEX_DISABLED) || type == kFooter ||
                           (write && !batch && !result.html.empty());

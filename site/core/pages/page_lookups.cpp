@@ -86,7 +86,10 @@ std::string ListPagesByLoginId(Tdm& module, int loginId) {
 }
 
 std::string GetPageUrlById(Tdm& module, bool prefixFlag, bool scriptFlag, int id) {
-  Dataset& lookup = module.tabWeb_clone;
+  return GetPageUrlById(module.tabWeb_clone, prefixFlag, scriptFlag, id);
+}
+
+std::string GetPageUrlById(Dataset& lookup, bool prefixFlag, bool scriptFlag, int id) {
   if (!LocateId(lookup, id)) return {};
   std::string folder, file, query;
   if (IsBlogEntryType(PageTypeOf(lookup))) {

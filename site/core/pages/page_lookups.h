@@ -31,6 +31,8 @@ std::string ListPagesByLoginId(Tdm& module, int loginId);
 // With HIDEINDEXURL an index page is addressed by its folder. "" for an
 // unknown id.
 std::string GetPageUrlById(Tdm& module, bool prefixFlag, bool scriptFlag, int id);
+// The same through Lookup, a cursor of the page table it may move.
+std::string GetPageUrlById(Dataset& lookup, bool prefixFlag, bool scriptFlag, int id);
 
 // The page a link points to: a file named by a number is that W_ID; else the
 // file in the link's folder ("documents" when none). 0 when none.
