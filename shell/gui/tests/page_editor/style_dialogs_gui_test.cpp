@@ -3,7 +3,8 @@
 // set and OK; the project's style file holds it, and a build gives the
 // site's style sheet the colour (pages tidy -e clean). List Styles adds a
 // style that the Lists menu then offers for the page's text. And Editable
-// Images on the sample's banner with a photo from disk, through to the built page.
+// Images on the sample's banner with a photo from disk, and as a slideshow,
+// through to the built page.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -41,6 +42,7 @@
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "templates/gui/template_images/editable_images_form.h"
+#include "templates/gui/template_images/slideshow_panel.h"
 
 namespace vlm {
 namespace {
@@ -249,6 +251,47 @@ TEST(StyleDialogsGui, BannerPhotoFromDiskReachesTheBuiltHeadline) {
   const QColor shown = headline.pixelColor(630, 100);
   EXPECT_GT(shown.green(), 120) << shown.name().toStdString();
   EXPECT_LT(shown.red(), 60) << shown.name().toStdString();
+}
+
+// The sample's banner made a slideshow of two slides in Editable Images:
+// the built home page carries the slider with both slides, its start script
+// and the site's slider script, and the slides are in the site.
+TEST(StyleDialogsGui, BannerSlideshowReachesTheBuiltPage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    window.findChild<QAction*>("act_tp_editableimages")->trigger();
+    Tfrm_editable_images* form = EditableImagesForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->cmb_eimalist->currentText(), "banner");
+    form->cmb_eima_mode->setCurrentIndex(1);
+    emit form->cmb_eima_mode->activated(1);
+    form->panel_slideshow->btn_addSlides->click();
+    form->panel_slideshow->ed_slidecaption_uni->setText("Harbour & quay");
+    emit form->panel_slideshow->ed_slidecaption_uni->textEdited(form->panel_slideshow->ed_slidecaption_uni->text());
+    form->btn_Ok->click();
+    window.close();
+  };
+  EXPECT_EQ(RunVellomar(options), 0);
+
+  BuildTheSample(program);
+  const std::string home = LoadTextFile(project + "web/en/home.html");
+  EXPECT_TRUE(Contains(home, "<div id=\"wrapeima_banner\"")) << home;
+  EXPECT_TRUE(Contains(home, "<img src=\"../images/banner.jpg\" title=\"\" alt=\"\">"));
+  EXPECT_TRUE(Contains(home, "<img src=\"../images/banner_2.jpg\" title=\"Harbour &amp; quay\" alt=\"\">"));
+  EXPECT_TRUE(Contains(home, "$(\"#eima_banner\").nivoSlider("));
+  const size_t jquery = home.find("jquery"), slider = home.find("vlm_slider.js");
+  ASSERT_NE(slider, std::string::npos);
+  EXPECT_LT(jquery, slider) << "the slider script runs on jQuery";
+  for (const char* picture : {"banner.jpg", "banner_2.jpg", "banner.xml"})
+    EXPECT_TRUE(IsFile(project + "web/images/" + picture)) << picture;
+  EXPECT_TRUE(Contains(AllStyleSheetsUnder(project + "web/"), "#wrapeima_banner .nivo-caption{"));
 }
 
 }  // namespace
