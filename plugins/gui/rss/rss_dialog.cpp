@@ -53,6 +53,7 @@
 #include "properties/gui/panels/box_sides_group.h"
 #include "properties/gui/panels/panel_stack.h"
 #include "properties/gui/panels/shadow_groups.h"
+#include "properties/gui/link_picker/internal_link_picker.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
@@ -116,6 +117,8 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
   feedBar->addWidget(new QLabel("  RSS FEED url", panelMain));
   feedBar->addWidget(ed_feed_url, 1);
   feedBar->addWidget(Button1);
+  btn_internalfeed = Named(new QPushButton("Internal Feed", panelMain), "btn_internalfeed");
+  feedBar->addWidget(btn_internalfeed);
   column->addLayout(feedBar);
   auto* topBar = new QHBoxLayout;
   presets = new PresetBar(
@@ -142,6 +145,7 @@ Tfrm_rss::Tfrm_rss(int charset, std::string pagePath, QWidget* parent)
   resize(QSize(1000, 680).expandedTo(minimumSizeHint()));
 
   for (QPushButton* button : {Button1, btn_refresh}) connect(button, &QPushButton::clicked, this, &Tfrm_rss::RefreshPreview);
+  connect(btn_internalfeed, &QPushButton::clicked, this, &Tfrm_rss::PickInternalFeed);
   connect(btn_rssFeedsettings, &QPushButton::clicked, this, [this] { pc_settings->setVisible(!pc_settings->isVisible()); });
   auto* pick = new ScreenColourPick(this);
   for (auto [box, button] : {std::pair{ed_body_bgcolor, btn_style_BgColor}, std::pair{ed_entrybg, btn_background_color}}) {
@@ -644,6 +648,15 @@ void Tfrm_rss::RefreshPreview() {
   }
   if (served) chrome->Navigate("http://127.0.0.1:" + std::to_string(serverPort_) + "/documents/nfx.html", true);
   else chrome->Navigate(file, true);
+}
+
+void Tfrm_rss::PickInternalFeed() {
+  const std::string link = props::SelectInternalFeed(this, btn_internalfeed);
+  if (link.empty()) return;
+  // The site's own address stands in front, so the build writes it as the
+  // site is published.
+  ed_feed_url->setText(Q(ReplaceFirst("%SITE_URL%" + link + "?action=rss", "../", "")));
+  RefreshPreview();
 }
 
 std::string EditRssPlugin(const PluginEditorCall& call) {

@@ -41,10 +41,12 @@ class Tfrm_rss : public TfrmDefaultDialog {
   void LoadSettings(const std::string& settings);
   std::string GetPluginParam(bool previewFlag);
   void RefreshPreview();
+  // A feed of the site picked in the internal link picker becomes the feed.
+  void PickInternalFeed();
 
   QLineEdit *ed_feed_url, *ed_feedid, *ed_facebookapi_id, *ed_rm_caption, *ed_tickerHeight, *ed_rsswidth,
       *ed_rsswidth_pl, *ed_body_bgcolor, *ed_entrybg, *ed_entryHeight;
-  QPushButton *Button1, *btn_refresh, *btn_rssFeedsettings, *btn_style_BgColor, *btn_background_color;
+  QPushButton *Button1, *btn_internalfeed, *btn_refresh, *btn_rssFeedsettings, *btn_style_BgColor, *btn_background_color;
   QAction* Action1;  // "Help", F1
   QTabWidget* pc_settings;
   QComboBox *cmb_ticker_direction, *cmb_entrieslimit, *cmb_max_page, *cmb_header, *cmb_Rss_layout,

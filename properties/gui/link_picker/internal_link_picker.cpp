@@ -120,4 +120,16 @@ bool SelectInternalLink(QWidget* owner, QWidget* anchor, bool mobile, bool rando
   return true;
 }
 
+std::string SelectInternalFeed(QWidget* owner, QWidget* anchor) {
+  Tdl_IntHyperlink picker(owner);
+  picker.state.FeedMode = true;
+  picker.LoadCurrentPage(dm().tabWeb);
+  picker.FillTree("");
+  picker.adjustSize();
+  if (anchor) PositionDropDownForm(*anchor, picker);
+  if (picker.exec() != QDialog::Accepted) return "";
+  int pageId = 0;
+  return picker.GetSelectedLink(false, pageId);
+}
+
 }  // namespace vlm::props

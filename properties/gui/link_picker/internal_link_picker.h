@@ -55,5 +55,9 @@ class Tdl_IntHyperlink : public QDialog {
 bool SelectInternalLink(QWidget* owner, QWidget* anchor, bool mobile, bool randomizer, TM_Url_properties& urlProps,
                         const std::string& hiddenLayers, QString& link, QString& caption);
 
+// Opens the picker in its feed mode below Anchor for the edited page: only
+// the pages that publish a feed can be picked. Their link, "" for none.
+std::string SelectInternalFeed(QWidget* owner, QWidget* anchor);
+
 }  // namespace props
 }  // namespace vlm

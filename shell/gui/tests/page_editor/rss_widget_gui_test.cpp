@@ -2,7 +2,8 @@
 // the feed address typed into its dialog, OK, a build; served by PHP's
 // built-in server, the page's script and a PHP page's include both show the
 // fixture feed's entries, and the site's reader fetches no address the build
-// did not list. The page view shows the PHP form as the script form.
+// did not list. The page view shows the PHP form as the script form. Internal
+// Feed opens the link picker on the site's feed pages.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,6 +24,8 @@
 #include "platform/testing/temp_folder.h"
 #include "plugins/core/rss/rss_widget.h"
 #include "plugins/gui/rss/rss_dialog.h"
+#include "properties/gui/link_picker/internal_link_picker.h"
+#include "site/gui/page_tree_view.h"
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -66,6 +69,21 @@ TEST(RssWidgetGui, AFeedReaderShowsTheFeedsEntriesAndFetchesNothingElse) {
       auto* dialog = qobject_cast<Tfrm_rss*>(opened);
       ASSERT_NE(dialog, nullptr);
       EXPECT_TRUE(dialog->ed_feedid->text().startsWith("rss_")) << "a new widget takes an id";
+      // Internal Feed offers the site's feed pages only; the sample has none.
+      const QString before = dialog->ed_feed_url->text();
+      testing::ModalResponder picking;
+      picking.Then([](QWidget* shown) {
+        auto* picker = qobject_cast<props::Tdl_IntHyperlink*>(shown);
+        ASSERT_NE(picker, nullptr) << shown->metaObject()->className();
+        EXPECT_TRUE(picker->state.FeedMode);
+        PageTreeNode* index = MainWebTree()->FindNodeById(testing::kSampleIndexPageId);
+        ASSERT_NE(index, nullptr);
+        EXPECT_FALSE(picker->TreeFields_url->pickFilter(index));
+        testing::ClickButton(shown, "SpeedButton1");
+      });
+      dialog->btn_internalfeed->click();
+      EXPECT_TRUE(picking.Done());
+      EXPECT_EQ(dialog->ed_feed_url->text(), before) << "nothing picked, nothing changed";
       dialog->ed_feed_url->setText(QString::fromStdString(feedUrl));
       tag = dialog->GetPluginParam(true);
       dialog->btn_Ok->click();
