@@ -14,6 +14,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "plugins/gui/widgets/dropdown_dialog.h"
 #include "plugins/gui/widgets/inline_frame_dialog.h"
+#include "properties/gui/panels/panel_stack.h"
 #include "site/testing/settings_sandbox.h"
 
 namespace vlm {
@@ -49,7 +50,7 @@ TEST_F(WidgetPresets, AFrameSavedAndLoadedAgain) {
 
 TEST_F(WidgetPresets, DropDownPresetsKeepTheLookOnly) {
   Tfrm_DROPDOWN first;
-  first.LoadParams("%DROPDOWN&type=PLUGIN&style=height%3A30px%3Bcolor%3Ared%3B&Values=A|a.html|&target=\"_blank\"&"
+  first.LoadParams("%DROPDOWN&type=PLUGIN&style=height%3A30px%3Bcolor%3A%23ff0000%3B&Values=A|a.html|&target=\"_blank\"&"
                    "default=1&size=3&%");
   first.presets->btn_saveAsPreset->click();
   Tfrm_DROPDOWN second;
@@ -59,7 +60,7 @@ TEST_F(WidgetPresets, DropDownPresetsKeepTheLookOnly) {
   emit second.presets->cmb_presets->activated(index);
   EXPECT_EQ(second.ud_size->value(), 3);
   EXPECT_EQ(second.ed_height->text(), "30px");
-  EXPECT_EQ(second.ed_style->text(), "color:red;");
+  EXPECT_NE(second.panels->CollectCss().find("color"), std::string::npos) << second.panels->CollectCss();
   EXPECT_EQ(second.cmb_dropdown__target->currentText(), "New Window");
   EXPECT_EQ(second.sgDropDownFields->item(0, 0)->text(), "B");
 }

@@ -89,6 +89,13 @@ TEST(WidgetPreviews, ABorderPanelReachesTheGeneratedCss) {
   ASSERT_NE(rule, std::string::npos) << css;
   EXPECT_NE(css.find("3px dashed", rule), std::string::npos) << css;
 
+  Tfrm_DROPDOWN dropdown;
+  dropdown.LoadParams("%DROPDOWN&type=PLUGIN&style=&Values=Shop|shop.html|&target=\"\"&default=1&size=1&%");
+  SetBorder(*dropdown.findChild<props::TBorderGroup*>("group_borders"));
+  const std::string select = GenerateDropDownPlugin(dropdown.Tag());
+  EXPECT_NE(select.find("<select style=\""), std::string::npos) << select;
+  EXPECT_NE(select.find("3px dashed"), std::string::npos) << select;
+
   TfrmIFrame frame;
   frame.LoadParams("");
   frame.ed_iframe_url->setText("https://example.org/");

@@ -14,9 +14,20 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "generation/core/engine/template_files.h"
+#include "generation/gui/font_family_combo.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/settings/tagged_settings.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/border_radius_group.h"
+#include "properties/gui/panels/box_sides_group.h"
+#include "properties/gui/panels/font_group.h"
+#include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/panels/shadow_groups.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "plugins/core/widgets/dropdown_settings.h"
 #include "plugins/core/widgets/dropdown_widget.h"
@@ -69,9 +80,16 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, QWidge
   cmb_dropdown__target->addItems({"", "Whole page", "New Window", "Popup", "Same Frame", "Parent"});
   ed_width = Named(new QLineEdit("auto", panelMain), "ed_width");
   ed_height = Named(new QLineEdit("auto", panelMain), "ed_height");
-  ed_style = Named(new QLineEdit(panelMain), "ed_style");
-  ed_style->setToolTip("Font, background, padding, border, radius and shadow of the box as CSS; empty for the "
-                       "template's look");
+  panels = Named(new props::PanelStack(panelMain), "panels");
+  group_font = panels->Add(Named(new props::TFontGroup(panels), "group_font"));
+  FillFontFamilyCombo(*group_font->FontFamily, false, SharedTemplateFolder(ProgramFolder()));
+  panels->Add(Named(new props::TBackgroundGroup(panels), "group_background"));
+  panels->Add(Named(new props::TpaddingGroup(panels), "group_padding"));
+  panels->Add(Named(new props::TBorderGroup(panels), "group_borders"));
+  panels->Add(Named(new props::TBorderRadiusGroup(panels), "group_borderradius"));
+  panels->Add(Named(new props::TBoxShadowGroup(panels), "group_boxshadow"));
+  panels->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  props::ExtImagesBackgroundHooks(*panels, "../extimages/", "dropdown.png");
   presets = new PresetBar(
       "dropdown.ini", [this] { return PresetText(); },
       [this](const std::string& text) {
@@ -88,11 +106,11 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, QWidge
   form->addRow("Target", cmb_dropdown__target);
   form->addRow("Width", ed_width);
   form->addRow("Height", ed_height);
-  form->addRow("CSS", ed_style);
+  form->addRow(panels);
   PlaceBesidePreview(panelMain, form, btn_refresh, chrome);
   resize(QSize(960, 560).expandedTo(minimumSizeHint()));
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_DROPDOWN::RefreshPreview);
-  for (QLineEdit* edit : {ed_width, ed_height, ed_style})
+  for (QLineEdit* edit : {ed_width, ed_height})
     connect(edit, &QLineEdit::editingFinished, this, &Tfrm_DROPDOWN::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -126,7 +144,7 @@ std::string Tfrm_DROPDOWN::Tag() const {
   s.target = target >= 1 ? kTargets[target] : cmb_dropdown__target->currentText().trimmed().toStdString();
   s.defaultRow = defaultRow_;
   s.size = ud_size->value();
-  s.style = SizeDeclaration("width", ed_width) + SizeDeclaration("height", ed_height) + ed_style->text().toStdString();
+  s.style = SizeDeclaration("width", ed_width) + SizeDeclaration("height", ed_height) + panels->CollectCss();
   return DropDownTag(s);
 }
 
@@ -146,7 +164,7 @@ void Tfrm_DROPDOWN::ShowStyle(std::string style) {
     const std::string declaration = ExtractBetweenWithMarkers(style, property, ";", true);
     if (!declaration.empty()) style.erase(style.find(declaration), declaration.size());
   }
-  ed_style->setText(Q(style));
+  panels->LoadCss(style);
 }
 
 std::string Tfrm_DROPDOWN::PresetText() const {

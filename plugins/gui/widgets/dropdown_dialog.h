@@ -1,6 +1,7 @@
 // The drop-down widget's dialog (caption "Drop-Down"): the items in a grid of
-// labels and addresses, the box's size, target, width, height and style,
-// with a preview of what the build writes.
+// labels and addresses, the box's size, target, width, height and its font,
+// background, padding, border, radius and shadow panels, with a preview of
+// what the build writes.
 #pragma once
 #include <string>
 
@@ -15,7 +16,11 @@ class QTableWidget;
 namespace vlm {
 class PresetBar;
 class WidgetPreview;
-}
+namespace props {
+class PanelStack;
+class TFontGroup;
+}  // namespace props
+}  // namespace vlm
 
 namespace vlm {
 
@@ -41,7 +46,9 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   QTableWidget* sgDropDownFields;  // header "Value", "Url"
   QSpinBox* ud_size;
   QComboBox* cmb_dropdown__target;
-  QLineEdit *ed_width, *ed_height, *ed_style;
+  QLineEdit *ed_width, *ed_height;
+  props::PanelStack* panels;  // the box's look; no CSS: the template's look
+  props::TFontGroup* group_font;
   PresetBar* presets;  // size, style and target in "dropdown.ini" (never the items)
   QPushButton* btn_refresh;
   WidgetPreview* chrome;

@@ -25,6 +25,7 @@
 #include "properties/gui/panels/border_radius_group.h"
 #include "properties/gui/panels/box_sides_group.h"
 #include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "site/core/settings/web_ini.h"
 
@@ -105,6 +106,7 @@ Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& pre
   panels->Add(Named(new props::TBorderRadiusGroup(panels), "gr_borderRadius"));
   panels->Add(Named(new props::TBorderGroup(panels), "group_borders"));
   panels->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  props::ExtImagesBackgroundHooks(*panels, "../extimages/", "bggen.png");
   chb_settings = Named(new QCheckBox("Settings", panelMain), "btn_settings");
   Button2 = Named(new QPushButton("Refresh", panelMain), "Button2");
   chrome = Named(new WidgetPreview(previewFile, panelMain), "chrome");
