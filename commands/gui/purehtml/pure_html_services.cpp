@@ -8,6 +8,8 @@
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"
 #include "platform/dataset/dataset.h"
+#include "properties/core/html_editors/editor_page.h"
+#include "properties/core/html_editors/editor_picture.h"
 #include "shell/core/ribbon/ribbon_context.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/settings/web_ini.h"
@@ -24,7 +26,19 @@ std::vector<std::string> PageStyleNames() {
   return pure_html::EditorStyleNames(names);
 }
 
+// Pictures for a page edited as HTML: prepared for at most 1000 × 1000 and
+// fitted into 980 × 980 (GIF and PNG also into a height of 280).
+constexpr int kPicturePrepareSize = 1000;
+constexpr int kPictureLimit = 980;
+constexpr const char* kPictureStyle = "margin: 4px 4px 0 0;float:left;border-radius:4px;";
+
 }  // namespace
+
+std::string PureHtmlPageServices::InsertPictureIntoPureHtmlPage(bool pageAtRoot) {
+  const std::string name = props::PickEditorPicture(kPicturePrepareSize, kPicturePrepareSize, kPictureLimit);
+  if (name.empty()) return {};
+  return props::InsertFileScript(std::string(pageAtRoot ? "" : "../") + "extimages/" + name, kPictureStyle);
+}
 
 void PureHtmlPageServices::SavePureHtmlFromBrowser(int pageId, const std::string& path, const std::string& html) {
   const TWebIni* settings = WebIni();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/text/numbers/fit_size.h"
 #include "imaging/core/effects/scaling.h"
@@ -10,6 +11,9 @@
 #include "imaging/core/pictures/picture_file.h"
 #include "imaging/core/pictures/png_geometry.h"
 #include "properties/core/html_editors/editor_page.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm::props {
 namespace {
@@ -52,6 +56,18 @@ std::string PlaceEditorPicture(const std::string& prepared, const std::string& p
   // A failed second copy leaves the page's picture in place.
   CopyFileTo(target, projectFolder + "tempimages/extimages/" + name);
   return name;
+}
+
+std::string PickEditorPicture(int width, int height, int limit) {
+  TWebIni* settings = WebIni();
+  if (!settings) return {};
+  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
+  if (chosen.empty()) return {};
+  settings->LAST_SINGLEIMAGESFOLDER = std::filesystem::path(chosen).parent_path().string() + "/";
+  const std::string produced = imageFactoryServices().ScaleAndCropImage(chosen, width, height, 0, 0, false);
+  const std::string prepared = GetField(produced, 1).empty() ? produced : GetField(produced, 1);
+  if (prepared.empty()) return {};
+  return PlaceEditorPicture(prepared, settings->ProjectFolder(), limit);
 }
 
 }  // namespace vlm::props

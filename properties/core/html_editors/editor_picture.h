@@ -11,4 +11,10 @@ namespace vlm::props {
 // single file name, an unreadable picture, a failed write).
 std::string PlaceEditorPicture(const std::string& prepared, const std::string& projectFolder, int limit);
 
+// The user picks a picture (from the last pictures folder, which then
+// follows the choice), the image factory prepares it for a box of Width ×
+// Height and it is placed as above. The name placed, or "" when the user
+// cancelled or nothing could be placed.
+std::string PickEditorPicture(int width, int height, int limit);
+
 }  // namespace vlm::props

@@ -10,14 +10,10 @@
 
 #include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/ports/message_sink.h"
-#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/browser/browser_view.h"
 #include "properties/core/html_editors/editor_page.h"
 #include "properties/core/html_editors/editor_picture.h"
-#include "site/core/ports/image_factory_services.h"
-#include "site/core/ports/project_ports.h"
-#include "site/core/settings/web_ini.h"
 
 namespace vlm::props {
 
@@ -81,18 +77,9 @@ bool Tfrm_menuhtml::ShowWorkPage(const std::string& pageFile, const std::string&
 void Tfrm_menuhtml::btn_OkClick() { chrome->page()->runJavaScript("save_data();"); }
 
 void Tfrm_menuhtml::InsertPicture() {
-  TWebIni* settings = WebIni();
-  if (!settings) return;
   EditWidth = std::min(EditWidth, 1000);
   EditHeight = std::min(EditHeight, 1000);
-  const int limit = EditorPictureLimit(EditWidth);
-  const std::string chosen = pictureChooser().SelectPictureFile(settings->LAST_SINGLEIMAGESFOLDER);
-  if (chosen.empty()) return;
-  settings->LAST_SINGLEIMAGESFOLDER = std::filesystem::path(chosen).parent_path().string() + "/";
-  const std::string produced = imageFactoryServices().ScaleAndCropImage(chosen, EditWidth, EditHeight, 0, 0, false);
-  const std::string prepared = GetField(produced, 1).empty() ? produced : GetField(produced, 1);
-  if (prepared.empty()) return;
-  const std::string name = PlaceEditorPicture(prepared, settings->ProjectFolder(), limit);
+  const std::string name = PickEditorPicture(EditWidth, EditHeight, EditorPictureLimit(EditWidth));
   if (name.empty()) return;
   const std::string prefix = UpPrefix.empty() ? "" : "../";
   chrome->page()->runJavaScript(

@@ -8,7 +8,10 @@ namespace vlm {
 void PageViewServices::SavePureHtmlFromBrowser(int, const std::string&, const std::string&) {
   SayNotInThisVersion("Saving a page edited as HTML");
 }
-void PageViewServices::InsertPictureIntoPureHtmlPage() { SayNotInThisVersion("Inserting a picture into a page edited as HTML"); }
+std::string PageViewServices::InsertPictureIntoPureHtmlPage(bool) {
+  SayNotInThisVersion("Inserting a picture into a page edited as HTML");
+  return {};
+}
 std::string PageViewServices::ExtractPageBody(const std::string&) {
   SayNotBuiltOnce("ExtractPageBody");
   return {};

@@ -18,8 +18,10 @@ class PageViewServices {
   // Saves the HTML the browser's editor posted for page pageId (path is its
   // generated file, already checked by the caller).
   virtual void SavePureHtmlFromBrowser(int pageId, const std::string& path, const std::string& html);
-  // Asks for a picture and puts it into the page edited in the browser.
-  virtual void InsertPictureIntoPureHtmlPage();
+  // Asks for a picture, places it in the site's pictures and answers the
+  // script that puts it into the page edited in the browser ("" for none).
+  // PageAtRoot: the shown page lies in the web folder itself.
+  virtual std::string InsertPictureIntoPureHtmlPage(bool pageAtRoot);
   // The page's body (what lies between "<body…>" and "</body>") and its
   // "rvts" classes mapped to style names, for the content builder.
   virtual std::string ExtractPageBody(const std::string& text);

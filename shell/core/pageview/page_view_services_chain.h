@@ -18,7 +18,9 @@ class ChainedPageViewServices : public PageViewServices {
   void SavePureHtmlFromBrowser(int pageId, const std::string& path, const std::string& html) override {
     next_.SavePureHtmlFromBrowser(pageId, path, html);
   }
-  void InsertPictureIntoPureHtmlPage() override { next_.InsertPictureIntoPureHtmlPage(); }
+  std::string InsertPictureIntoPureHtmlPage(bool pageAtRoot) override {
+    return next_.InsertPictureIntoPureHtmlPage(pageAtRoot);
+  }
   std::string ExtractPageBody(const std::string& text) override { return next_.ExtractPageBody(text); }
   std::string MapRvtsClasses(const std::string& html) override { return next_.MapRvtsClasses(html); }
   std::string RssPhpToScript(const std::string& text) override { return next_.RssPhpToScript(text); }

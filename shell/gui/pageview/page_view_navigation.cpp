@@ -2,6 +2,7 @@
 // dispatcher, the edit buttons' posts, console messages. The program's
 // actions run after the browser's callback has returned.
 #include <QCursor>
+#include <QWebEnginePage>
 #include <filesystem>
 
 #include "foundation/core/files/paths/safe_path.h"
@@ -123,7 +124,16 @@ void ShellPageView::OnFormPost(const std::string& pageUrl, const std::string& ac
 }
 
 void ShellPageView::OnConsoleMessage(const std::string& message) {
-  if (message == "image") pageViewServices().InsertPictureIntoPureHtmlPage();
+  if (message != "image") return;
+  // The picture dialogs open after the page's call returned.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        const bool atRoot = browseView_ && browseView_->root;
+        const std::string script = pageViewServices().InsertPictureIntoPureHtmlPage(atRoot);
+        if (!script.empty() && View().HasBrowser()) View().Browser().page()->runJavaScript(QString::fromStdString(script));
+      },
+      Qt::QueuedConnection);
 }
 
 void ShellPageView::CarryOut(const NavigationDecision& decision) {

@@ -2,7 +2,9 @@
 // browser shows the page's body in the program's HTML editor; Save puts the
 // edited body between the page file's markers, a "+" as it was typed and a
 // large inline picture as a file beside the page, and the page stays valid
-// for tidy. A save naming another page than the one being edited is refused.
+// for tidy. The editor's Picture button puts a chosen picture, prepared by
+// the image factory and placed in the site's extimages, at the caret. A save
+// naming another page than the one being edited is refused.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,17 +16,21 @@
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/browser_view.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
+#include "platform/testing/temp_folder.h"
 #include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/ports/project_ports.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 
@@ -55,6 +61,22 @@ QByteArray NoisyPng() {
   picture.save(&buffer, "PNG");
   return bytes;
 }
+
+class OnePicture final : public PictureChooser {
+ public:
+  std::string SelectPictureFile(const std::string&) override { return chosen; }
+  std::string chosen;
+};
+
+// Hands the picture back as it is, noting the box it was asked for.
+class PassingFactory final : public ImageFactoryServices {
+ public:
+  std::string ScaleAndCropImage(const std::string& picture, int maxWidth, int maxHeight, int, int, bool) override {
+    box = QSize(maxWidth, maxHeight);
+    return picture;
+  }
+  QSize box;
+};
 
 TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
   browser::PrepareBrowserEngine();
@@ -93,10 +115,35 @@ TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
       QTest::qWait(50);
       return shown;
     })) << "the HTML editor did not show";
+    // A tall PNG: placed scaled into the site's extimages, inserted at the caret.
+    testing::TempFolder pictures;
+    QImage tower(400, 1200, QImage::Format_RGB32);
+    tower.fill(Qt::darkBlue);
+    ASSERT_TRUE(tower.save(QString::fromStdString(pictures.path() + "tower.png"), "PNG"));
+    OnePicture chooser;
+    chooser.chosen = pictures.path() + "tower.png";
+    PassingFactory factory;
+    ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
+    ScopedPort<ImageFactoryServices> factorySlot{setImageFactoryServices, factory};
+    browser->page()->runJavaScript("document.querySelector('.vlm_pure_picture').click();");
+    QString inserted;
+    ASSERT_TRUE(WaitForPureHtml([&] {
+      browser->page()->runJavaScript("var p=document.querySelector('.vlm_pure_editor img');p?p.outerHTML:''",
+                                     [&](const QVariant& value) { inserted = value.toString(); });
+      QTest::qWait(50);
+      return inserted.contains("tower.png");
+    })) << "the picture was not inserted";
+    EXPECT_EQ(factory.box, QSize(1000, 1000));
+    EXPECT_TRUE(inserted.contains("extimages/tower.png\""));
+    const QImage placed(QString::fromStdString(sample.Project() + "web/extimages/tower.png"));
+    EXPECT_EQ(placed.height(), 980);
+    EXPECT_TRUE(std::filesystem::exists(sample.Project() + "tempimages/extimages/tower.png"));
+
     const QString script =
         "var e=document.querySelector('.vlm_pure_editor');"
         "e.innerHTML='<p>Sum: 2+2 &amp; more</p><img data-name=\"dots.png\" alt=\"dots\" src=\"data:image/png;base64," +
-        QString::fromLatin1(png.toBase64()) + "\">';document.querySelector('.vlm_pure_save').click();";
+        QString::fromLatin1(png.toBase64()) + "\">'+e.querySelector('img').outerHTML;"
+        "document.querySelector('.vlm_pure_save').click();";
     browser->page()->runJavaScript(script);
     ASSERT_TRUE(WaitForPureHtml([&] { return LoadTextFile(pageFile).find("Sum: 2+2") != std::string::npos; }))
         << "the save did not reach the page file";
@@ -105,6 +152,7 @@ TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
     EXPECT_EQ(testing::ReadFileBytes(folder + "dots.png"), png.toStdString());
     EXPECT_NE(saved.find("src=\"dots.png \""), std::string::npos) << saved;
     EXPECT_EQ(saved.find("base64"), std::string::npos);
+    EXPECT_NE(saved.find("extimages/tower.png\""), std::string::npos) << saved;
     EXPECT_TRUE(std::filesystem::exists(sample.Project() + "tempdoc/" + std::to_string(kHtmlPage) + ".html"));
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + pageFile + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
