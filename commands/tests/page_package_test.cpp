@@ -75,12 +75,12 @@ TEST(PagePackage, PlayListsSlideshowsAndCellBackgroundsTravelToo) {
   testing::TempFolder root;
   const std::string project = root.path() + "project/";
   for (const char* file : {"web/extdocs/player.swf", "web/documents/mp3/song one.mp3", "web/extimages/slide.jpg",
-                           "web/extimages/cell.png"})
+                           "web/extimages/cell.png", "web/en/mp3/beside.mp3"})
     WritePackageFixture(project + file, file);
   richdoc::Document page;
   richdoc::Item player(richdoc::ItemKind::Picture);
   player.text = "player.gif";
-  player.tag = "%FLASH&src=player.swf&mp3List=song%20one.mp3,..%2Fsecret.mp3&";
+  player.tag = "%FLASH&src=player.swf&mp3List=song%20one.mp3,..%2Fsecret.mp3,beside.mp3&";
   page.Append(player);
   richdoc::Item slideshow(richdoc::ItemKind::Picture);
   slideshow.text = "show.jpg";
@@ -92,18 +92,24 @@ TEST(PagePackage, PlayListsSlideshowsAndCellBackgroundsTravelToo) {
 
   const PackageResources resources = CollectPackageResources(page);
   EXPECT_EQ(resources.media, std::vector<std::string>{"player.swf"});
-  EXPECT_EQ(resources.songs, std::vector<std::string>{"song one.mp3"}) << "a song leading elsewhere is left out";
+  EXPECT_EQ(resources.songs, (std::vector<std::string>{"song one.mp3", "beside.mp3"}))
+      << "a song leading elsewhere is left out";
   EXPECT_EQ(resources.extimages, (std::vector<std::string>{"slide.jpg", "cell.png"}));
 
   const std::string folder = root.path() + "export/";
-  WritePagePackage({"<vdoc/>", "", "", ""}, resources, folder, "page.rvf", project);
+  WritePagePackage({"<vdoc/>", "", "", ""}, resources, folder, "page.rvf", project, "en/");
   EXPECT_EQ(LoadBinaryFile(folder + "extdocs/song one.mp3"), "web/documents/mp3/song one.mp3");
+  EXPECT_EQ(LoadBinaryFile(folder + "extdocs/beside.mp3"), "web/en/mp3/beside.mp3") << "a song beside the page";
   EXPECT_EQ(LoadBinaryFile(folder + "extdocs/player.swf"), "web/extdocs/player.swf");
 
   const std::string other = root.path() + "other/";
-  CopyPackageResources(PackageResourceCopies(folder + "page.rvf", resources, other), false);
+  CopyPackageResources(PackageResourceCopies(folder + "page.rvf", resources, other, "de/"), false);
   EXPECT_EQ(LoadBinaryFile(other + "web/extdocs/player.swf"), "web/extdocs/player.swf");
-  EXPECT_EQ(LoadBinaryFile(other + "web/documents/mp3/song one.mp3"), "web/documents/mp3/song one.mp3");
+  // Songs reach the shared folder and the one beside the page.
+  for (const char* songs : {"web/documents/mp3/", "web/de/mp3/"}) {
+    EXPECT_EQ(LoadBinaryFile(other + songs + "song one.mp3"), "web/documents/mp3/song one.mp3") << songs;
+    EXPECT_EQ(LoadBinaryFile(other + songs + "beside.mp3"), "web/en/mp3/beside.mp3") << songs;
+  }
   EXPECT_EQ(LoadBinaryFile(other + "web/extimages/slide.jpg"), "web/extimages/slide.jpg");
   EXPECT_EQ(LoadBinaryFile(other + "web/extimages/cell.png"), "web/extimages/cell.png");
 }

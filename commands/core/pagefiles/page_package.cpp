@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/core/pagefiles/package_text_styles.h"
 #include "document/core/resources.h"
 #include "document/core/vdoc.h"
 #include "foundation/core/files/folders/folder_entries.h"
@@ -16,6 +17,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/pages/page_file_names.h"
 #include "site/core/ports/page_settings_store.h"
 
 namespace vlm {
@@ -45,10 +47,23 @@ std::string PackageFieldText(Dataset& pages, const char* column) {
 
 std::string ReadCompanion(const std::string& file) { return IsFile(file) ? LoadBinaryFile(file) : std::string(); }
 
-void CopyIntoPackage(const std::vector<std::string>& names, const std::string& from, const std::string& to) {
+void CopyIntoPackage(const std::vector<std::string>& names, const std::vector<std::string>& sources,
+                     const std::string& to) {
   EnsureFolder(to);
   for (const std::string& name : names)
-    if (IsFile(from + name)) CopyFileTo(from + name, to + name);
+    for (const std::string& from : sources)
+      if (IsFile(from + name)) {
+        CopyFileTo(from + name, to + name);
+        break;
+      }
+}
+
+constexpr const char* kSharedSongs = "web/documents/mp3/";
+
+// The mp3/ folder beside a page with a folder of its own; "" for the shared one.
+std::string PageSongsFolder(const std::string& projectFolder, const std::string& pageFolder) {
+  if (pageFolder.empty() || pageFolder == "documents/") return {};
+  return projectFolder + "web/" + pageFolder + "mp3/";
 }
 
 }  // namespace
@@ -80,29 +95,35 @@ PackageResources CollectPackageResources(const richdoc::Document& document) {
 }
 
 void WritePagePackage(const PagePackage& package, const PackageResources& resources, const std::string& folder,
-                      const std::string& name, const std::string& projectFolder) {
+                      const std::string& name, const std::string& projectFolder, const std::string& pageFolder) {
   EnsureFolder(folder);
   const std::string file = folder + name;
   WriteFileAtomic(file, package.document);
   WriteCompanion(file + ".sc", package.scripts);
   WriteCompanion(file + ".css", package.css);
   WriteCompanion(file + ".ini", package.settings);
-  CopyIntoPackage(resources.images, projectFolder + "images/", folder + "images/");
-  CopyIntoPackage(resources.extimages, projectFolder + "web/extimages/", folder + "extimages/");
-  CopyIntoPackage(resources.media, projectFolder + "web/extdocs/", folder + "extdocs/");
-  CopyIntoPackage(resources.songs, projectFolder + "web/documents/mp3/", folder + "extdocs/");
+  CopyIntoPackage(resources.images, {projectFolder + "images/"}, folder + "images/");
+  CopyIntoPackage(resources.extimages, {projectFolder + "web/extimages/"}, folder + "extimages/");
+  CopyIntoPackage(resources.media, {projectFolder + "web/extdocs/"}, folder + "extdocs/");
+  std::vector<std::string> songSources{projectFolder + kSharedSongs};
+  if (const std::string own = PageSongsFolder(projectFolder, pageFolder); !own.empty()) songSources.push_back(own);
+  CopyIntoPackage(resources.songs, songSources, folder + "extdocs/");
 }
 
 void WritePagePackageOfRecord(Dataset& pages, const std::string& folder, const std::string& name,
-                              const std::string& projectFolder) {
+                              const std::string& projectFolder, const PackageTextStyles& keepStyles) {
   PagePackage package;
   package.document = PackageFieldText(pages, "W_PAGE");
+  if (keepStyles.siteSheet)
+    package.document = DocumentWithPageStyles(package.document, *keepStyles.siteSheet, projectFolder + "cfonts.ini",
+                                              pages.FieldByName("W_ID").AsInteger(), keepStyles.utf8);
   package.scripts = PackageFieldText(pages, "W_PAGESCRIPTS");
   package.css = PackageFieldText(pages, "W_PAGECSS");
   package.settings = pageSettingsStore().GetPageSettings(pages.FieldByName("W_ID").AsInteger());
   richdoc::Document document;
   richdoc::LoadVdoc(package.document, document, name);  // a damaged page still keeps its bytes
-  WritePagePackage(package, CollectPackageResources(document), folder, name, projectFolder);
+  WritePagePackage(package, CollectPackageResources(document), folder, name, projectFolder,
+                   GetPageFolder(pages, false));
 }
 
 PagePackage ReadPagePackage(const std::string& file) {
@@ -120,7 +141,7 @@ std::string PackageImagesFolder(const std::string& file) {
 }
 
 std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const PackageResources& resources,
-                                               const std::string& projectFolder) {
+                                               const std::string& projectFolder, const std::string& pageFolder) {
   std::vector<PackageCopy> copies;
   const auto add = [&copies](const std::vector<std::string>& names, const std::string& from, const std::string& to) {
     for (const std::string& name : names)
@@ -129,7 +150,9 @@ std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const Pa
   add(resources.images, PackageImagesFolder(file), projectFolder + "images/");
   add(resources.extimages, FileFolderOf(file) + "extimages/", projectFolder + "web/extimages/");
   add(resources.media, FileFolderOf(file) + "extdocs/", projectFolder + "web/extdocs/");
-  add(resources.songs, FileFolderOf(file) + "extdocs/", projectFolder + "web/documents/mp3/");
+  add(resources.songs, FileFolderOf(file) + "extdocs/", projectFolder + kSharedSongs);
+  if (const std::string own = PageSongsFolder(projectFolder, pageFolder); !own.empty())
+    add(resources.songs, FileFolderOf(file) + "extdocs/", own);
   return copies;
 }
 

@@ -32,16 +32,26 @@ struct PackageResources {
 PackageResources CollectPackageResources(const richdoc::Document& document);
 
 // Writes the package; the companions only when they are not blank, the
-// resources that exist in the project copied into the package's folders.
+// resources that exist in the project copied into the package's folders. A
+// song is taken from web/documents/mp3/, else from the mp3/ folder beside
+// the page (PageFolder, below web/), where the page's audio lists keep theirs.
 // Throws FileError when the document cannot be written.
 void WritePagePackage(const PagePackage& package, const PackageResources& resources, const std::string& folder,
-                      const std::string& name, const std::string& projectFolder);
+                      const std::string& name, const std::string& projectFolder, const std::string& pageFolder = {});
+
+// The site's text styles a package's document carries the page's own
+// styles behind; the page styles it holds itself do not count.
+struct PackageTextStyles {
+  const richdoc::StyleSheet* siteSheet = nullptr;
+  bool utf8 = false;
+};
 
 // The package of the page record Pages stands on: its stored document,
 // scripts, own CSS and settings block, with the files its document names.
+// With KeepStyles the document carries the page's own text styles.
 // Throws FileError when the document cannot be written.
 void WritePagePackageOfRecord(Dataset& pages, const std::string& folder, const std::string& name,
-                              const std::string& projectFolder);
+                              const std::string& projectFolder, const PackageTextStyles& keepStyles = {});
 
 // The document and the companions that exist. Throws FileError when the
 // document cannot be read.
@@ -58,10 +68,11 @@ struct PackageCopy {
 };
 // The package's resources that reach the project: pictures into images/,
 // site pictures into web/extimages/, players into web/extdocs/ and songs into
-// web/documents/mp3/. Only plain names are taken, and only files the
-// package holds.
+// web/documents/mp3/ and, when the page has a folder of its own (PageFolder,
+// below web/), into its mp3/ as well. Only plain names are taken, and only
+// files the package holds.
 std::vector<PackageCopy> PackageResourceCopies(const std::string& file, const PackageResources& resources,
-                                               const std::string& projectFolder);
+                                               const std::string& projectFolder, const std::string& pageFolder = {});
 // Copies whose target exists with other content.
 std::vector<PackageCopy> ConflictingCopies(const std::vector<PackageCopy>& copies);
 // Copies the files; with keepExisting a target that exists stays as it is.

@@ -3,6 +3,7 @@
 #include "commands/core/pagefiles/html_for_email.h"
 #include "commands/core/pagefiles/page_package.h"
 #include "commands/core/pagefiles/page_text_forms.h"
+#include "commands/gui/pagefiles/page_content_swap.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/text/plain_text.h"
 #include "foundation/core/files/folders/folder_entries.h"
@@ -42,7 +43,7 @@ void ExportBuiltPage(bool forEmail, const std::string& folder, const std::string
   const TWebIni& settings = *WebIni();
   const std::string web = settings.ProjectFolder() + "web/";
   Dataset& pages = CurrentPageTable();
-  const std::string pageFile = web + GetPageFolder(pages, false) + GetPageFileName(pages, nullptr, false);
+  const std::string pageFile = web + BuiltPageFile(pages, nullptr, settings.DEFAULINDEXNAME);
   const std::string assets = RemoveFileExt(name) + "/";
   if (IsFile(pageFile)) {
     if (forEmail) {
@@ -62,7 +63,7 @@ void WriteExport(ExportFormat format, const editor::IEditor& editor, const std::
                                : std::string();
   switch (format) {
     case ExportFormat::kPackage:
-      WritePagePackageOfRecord(CurrentPageTable(), folder, name, WebIni()->ProjectFolder());
+      WritePagePackageOfRecord(CurrentPageTable(), folder, name, WebIni()->ProjectFolder(), EditorPackageStyles());
       break;
     case ExportFormat::kRichText:
       WriteFileAtomic(file, WriteRtf(DocumentRichText(editor.document())));

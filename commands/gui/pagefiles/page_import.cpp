@@ -9,6 +9,7 @@
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/progress.h"
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
@@ -66,8 +67,18 @@ bool ImportFile(ImportFormat format, editor::IEditor& editor, const std::string&
       }
       return ReplaceWithHtml(editor, RichTextHtml(*rich), "");
     }
-    case ImportFormat::kHtml:
-      return ReplaceWithHtml(editor, CleanHtmlForImport(bytes), FileFolderOf(file));
+    case ImportFormat::kHtml: {
+      // A long page takes a while: the import shows its progress.
+      struct Shown {
+        Shown() { progress().Open("Import", 100); }
+        ~Shown() { progress().Close(); }
+      } shown;
+      const std::string cleaned = CleanHtmlForImport(bytes);
+      progress().SetPosition(30);
+      const bool imported = ReplaceWithHtml(editor, cleaned, FileFolderOf(file));
+      progress().SetPosition(100);
+      return imported;
+    }
     default:
       return ReplaceWithHtml(editor, PlainTextHtml(WideToUtf8(DecodeTextBytes(bytes, true).text)), "");
   }

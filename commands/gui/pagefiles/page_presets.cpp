@@ -3,7 +3,10 @@
 #include <QString>
 
 #include "commands/core/pagefiles/page_package.h"
+#include "commands/core/pagefiles/preset_records.h"
 #include "commands/gui/pagefiles/page_content_load.h"
+#include "commands/gui/pagefiles/page_content_swap.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/ports/message_sink.h"
@@ -16,6 +19,8 @@
 #include "shell/core/ribbon/ribbon_context.h"
 #include "site/core/dialogs/page_layouts.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm {
 namespace {
@@ -48,9 +53,17 @@ void SavePageAsPreset(QWidget*) {
     ShowMessage("\"" + name + "\" cannot be the name of a preset: it must be one plain file name.", kIconWarning);
     return;
   }
+  // A page of several records keeps each record in a file of its own kind.
+  const std::string project = WebIni()->ProjectFolder();
+  const PackageTextStyles styles = EditorPackageStyles();
+  Dataset& lookup = dm().tabWeb_clone;
   try {
-    WritePagePackageOfRecord(pages, PageLayoutFolder(), name + PageLayoutExtension(pageType),
-                             WebIni()->ProjectFolder());
+    WritePagePackageOfRecord(pages, PageLayoutFolder(), name + PageLayoutExtension(pageType), project, styles);
+    for (const PresetRecord& record : PresetCompanionRecords(lookup, PageIdOf(pages), pageType)) {
+      LocatePage(lookup, record.pageId);
+      WritePagePackageOfRecord(lookup, PageLayoutFolder(), name + PageLayoutExtension(record.pageType), project,
+                               styles);
+    }
   } catch (const FileError& error) {
     ShowMessage(std::string("The preset could not be saved: ") + error.what(), kIconError);
   }
@@ -61,9 +74,16 @@ void ApplyPageLayout(const std::string& baseName, int pageType) {
   const std::string name = ReplaceAll(baseName, "&", "");
   if (!IsPresetFileName(name)) return;
   if (!AskYesNo("This will replace all data on current page. Continue?", kIconQuestion)) return;
+  // The page's companion records take the preset's files of their kinds.
+  std::vector<RecordPackage> companions;
+  Dataset& pages = CurrentPageTable();
+  for (const PresetRecord& record : PresetCompanionRecords(dm().tabWeb_clone, PageIdOf(pages), PageTypeOf(pages))) {
+    const std::string file = PageLayoutFolder() + name + PageLayoutExtension(record.pageType);
+    if (IsFile(file)) companions.push_back({record.pageId, file});
+  }
   // A listing page's preset brings its settings, the page's own list fields kept.
   LoadPageContent(PageLayoutFolder() + name + PageLayoutExtension(pageType),
-                  pageType == kListingPresetType ? PackageSettings::kMerge : PackageSettings::kIgnore);
+                  pageType == kListingPresetType ? PackageSettings::kMerge : PackageSettings::kIgnore, companions);
 }
 
 }  // namespace vlm

@@ -98,16 +98,31 @@ bool RemapPageTextStyles(richdoc::Document& document, const StyleSheet& sheet) {
   return changed;
 }
 
-std::string SavePageTextStyles(const StyleSheet& sheet, const std::string& cfontsFile, int pageId,
-                               const ExportContext& context) {
-  richdoc::ProfileText profile = richdoc::LoadProfile(cfontsFile);
-  const std::string section = std::to_string(pageId);
+namespace {
+
+std::vector<int> PageStyleNumbers(const StyleSheet& sheet) {
   std::vector<int> pageStyles;
   for (int i = kFirstPageStyle; i < static_cast<int>(sheet.textStyles.size()); ++i)
     if (!sheet.textStyles[i].standard) pageStyles.push_back(i);
+  return pageStyles;
+}
+
+}  // namespace
+
+bool HasPageTextStyles(const StyleSheet& sheet) { return !PageStyleNumbers(sheet).empty(); }
+
+void WritePageTextStylesSection(const StyleSheet& sheet, const std::string& cfontsFile, int pageId) {
+  richdoc::ProfileText profile = richdoc::LoadProfile(cfontsFile);
+  const std::string section = std::to_string(pageId);
+  const std::vector<int> pageStyles = PageStyleNumbers(sheet);
   profile.EraseSection(section);
   if (!pageStyles.empty()) richdoc::WriteTextStylesAt(profile, section, sheet, pageStyles);
   richdoc::SaveProfile(cfontsFile, profile);
+}
+
+std::string SavePageTextStyles(const StyleSheet& sheet, const std::string& cfontsFile, int pageId,
+                               const ExportContext& context) {
+  WritePageTextStylesSection(sheet, cfontsFile, pageId);
   const std::string css = AllTextStylesCssText(sheet, context);
   return css.empty() ? std::string() : "<fonts>" + css + "</fonts>";
 }

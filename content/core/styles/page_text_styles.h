@@ -46,6 +46,12 @@ int FindPageTextStyle(const richdoc::StyleSheet& sheet, const std::string& name)
 // name, in cells too; true when a run changed.
 bool RemapPageTextStyles(richdoc::Document& document, const richdoc::StyleSheet& sheet);
 
+// Whether the sheet holds page styles (48 on, not standard).
+bool HasPageTextStyles(const richdoc::StyleSheet& sheet);
+// Makes the sheet's page styles page PageId's section of CfontsFile (an
+// empty section when it has none). Throws FileError.
+void WritePageTextStylesSection(const richdoc::StyleSheet& sheet, const std::string& cfontsFile, int pageId);
+
 // Stores page PageId's own styles (48 on, not standard) in CfontsFile and
 // answers "<fonts>" + their CSS + "</fonts>" for W_PAGECSS, or "" when there
 // is no page style. Throws FileError.

@@ -107,12 +107,8 @@ RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write, Exporte
       if (type == kIntro) {
         settings.INDEX_DISABLED = IsPageHiddenInMenu(pages);
         result.html = RenderPageCore(web + "i.html", hasSubpages, false, exportedAhead);
-        if (settings.INDEX_DISABLED) {
-          target = web + "i.html";
-        } else {
-          DeleteFiles(web + "i.html");
-          target = web + settings.DEFAULINDEXNAME;
-        }
+        if (!settings.INDEX_DISABLED) DeleteFiles(web + "i.html");
+        target = web + IntroPageFileName(settings.INDEX_DISABLED, settings.DEFAULINDEXNAME);
         result.html = FinishIntroPage(settings, pages, result.html, folder);
       } else {
         target = web + folder + file;

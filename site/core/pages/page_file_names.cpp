@@ -5,6 +5,7 @@
 
 #include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/pages/page_record_flags.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -104,6 +105,15 @@ std::string GetPageFileName(Dataset& page, Dataset* lookup, bool scriptFlag) {
     if (std::string script = PageOwnScriptFileName(record, settings); !script.empty()) return script;
   }
   return PageOwnFileName(record, settings);
+}
+
+std::string IntroPageFileName(bool hiddenInMenu, const std::string& defaultIndexName) {
+  return hiddenInMenu ? "i.html" : defaultIndexName;
+}
+
+std::string BuiltPageFile(Dataset& page, Dataset* lookup, const std::string& defaultIndexName) {
+  if (PageTypeOf(page) == page_type::kIntro) return IntroPageFileName(IsPageHiddenInMenu(page), defaultIndexName);
+  return GetPageFolder(page, false) + GetPageFileName(page, lookup, false);
 }
 
 std::string GetPageLinkFileName(Dataset& page, Dataset* lookup) {

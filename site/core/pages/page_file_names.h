@@ -34,6 +34,12 @@ std::string GetPageBaseFileNameOf(int pageId, std::string_view suffix, Dataset* 
 // shop or catalog part's script is its main record's; when that record is
 // missing the name is "".
 std::string GetPageFileName(Dataset& page, Dataset* lookup, bool scriptFlag);
+// The file a build writes for the intro page in the web folder: "i.html"
+// while the page is hidden in the menu, else the site's index name.
+std::string IntroPageFileName(bool hiddenInMenu, const std::string& defaultIndexName);
+// Where a build writes the page, below the web folder: its folder and file
+// name, the intro page's by IntroPageFileName.
+std::string BuiltPageFile(Dataset& page, Dataset* lookup, const std::string& defaultIndexName);
 // The file part of a link to the page. A blog entry links to its blog's
 // script with the entry's W_MENUNAME as query; the look-up cursor returns to
 // the record it stood on.

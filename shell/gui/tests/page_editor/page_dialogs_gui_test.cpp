@@ -10,7 +10,9 @@
 // puts the chosen one into the page; the only one comes back at once.
 // "Save Page Layout Preset" keeps a page with its picture as a preset of its
 // kind, which "Page Layout Presets" of another page of that kind puts into
-// that page once the user confirms.
+// that page once the user confirms. A form page's preset keeps its submit
+// page in a file of that kind, which goes into the submit page of the form
+// it is applied to.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,6 +43,7 @@
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/ports/project_ports.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
@@ -323,6 +326,75 @@ TEST(PageDialogsGui, APageSavedAsLayoutPresetIsOfferedForPagesOfItsKind) {
     EXPECT_NE(testing::ReadFileBytes(about).find("Preset wheels text"), std::string::npos);
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + about + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// Gives a record of the sample another kind and, when Content is not empty,
+// that document.
+void ReshapeRecord(int pageId, int pageType, const std::string& content = {}) {
+  Dataset& lookup = dm().tabWeb_clone;
+  ASSERT_TRUE(LocatePage(lookup, pageId));
+  lookup.Edit();
+  lookup.FieldByName("W_PAGETYPE").SetInteger(pageType);
+  if (!content.empty()) lookup.FieldByName("W_PAGE").SetString(content);
+  lookup.Post();
+}
+
+std::string StoredPage(int pageId) {
+  Dataset& lookup = dm().tabWeb_clone;
+  return LocatePage(lookup, pageId) ? lookup.FieldByName("W_PAGE").AsString() : std::string();
+}
+
+TEST(PageDialogsGui, AFormPagePresetCarriesItsSubmitPage) {
+  testing::GuiApplication();
+  testing::BuiltSample sample;
+  ASSERT_TRUE(sample.built);
+  testing::RecordingSink messages;
+  testing::ScriptedPrompter questions({mrYes});
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    auto* popup = window.findChild<EditorPopupMenu*>();
+    ASSERT_NE(popup, nullptr);
+    // Two forms, each with its submit page right after it.
+    const std::string submitPage = StoredPage(25);
+    ReshapeRecord(26, 18);
+    ReshapeRecord(27, 117, submitPage);
+    ReshapeRecord(28, 18);
+    ReshapeRecord(29, 117);
+    MainWebTree()->SelectPageById(26);
+    QApplication::processEvents();
+
+    testing::ModalResponder naming;
+    naming.Then([](QWidget* dialog) {
+      dialog->findChild<QComboBox*>("cmb_presets")->setEditText("Order");
+      testing::ClickButton(dialog, "btn_Ok");
+    });
+    popup->savePreset->trigger();
+    ASSERT_TRUE(std::filesystem::exists(PageLayoutFolder() + "Order.r18"));
+    ASSERT_TRUE(std::filesystem::exists(PageLayoutFolder() + "Order.r117"));
+    EXPECT_EQ(testing::ReadFileBytes(PageLayoutFolder() + "Order.r117"), submitPage);
+    const std::string form = testing::ReadFileBytes(PageLayoutFolder() + "Order.r18");
+
+    MainWebTree()->SelectPageById(28);
+    QApplication::processEvents();
+    popup->FillLayoutPresets(18);
+    QAction* entry = nullptr;
+    for (QAction* item : popup->layoutPresets->actions())
+      if (item->text() == "Order") entry = item;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), form);
+    EXPECT_EQ(PageIdOf(dm().tabWeb), 28) << "the current page stays";
+    EXPECT_EQ(StoredPage(29), submitPage);
+    ASSERT_TRUE(LocatePage(dm().tabWeb_clone, 29));
+    EXPECT_TRUE(dm().tabWeb_clone.FieldByName("W_CHANGED").AsBoolean()) << "the submit page is built again";
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
     window.close();
   };

@@ -4,7 +4,8 @@
 // picture in images/, its background in web/extimages/ and, once the user
 // agrees, its page settings. The same page
 // leaves as rich text, which a page of the second project imports, and as
-// an e-mail page of its built file that tidy accepts.
+// an e-mail page of its built file that tidy accepts; the intro page leaves
+// as the file the build wrote for it. An HTML page comes in cleaned.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -34,7 +35,9 @@ namespace {
 constexpr int kExportedPage = 26;
 constexpr int kImportingPage = 28;
 constexpr int kRichTextPage = 27;
+constexpr int kHtmlPage = 29;
 constexpr int kEnglishHomePage = 24;  // built as web/en/home.html
+constexpr int kIntroPage = 23;        // built as web/index.html
 
 // Chooses Name under the chooser's Filter and accepts.
 testing::ModalResponder::Step ChooseFile(const QString& filter, const std::string& file) {
@@ -114,6 +117,14 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
       const testing::CommandResult tidy =
           testing::RunCommand("tidy -e -q \"" + outside.path() + "mail/home.html\"");
       EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+
+      // The intro page leaves as the file the build wrote for it.
+      ShowPageInEditor(kIntroPage);
+      testing::ModalResponder intro;
+      intro.Then(ChooseFile("HTML (*.htm *.html)", outside.path() + "intro/start.html"));
+      Trigger(window, "act_pagecontent_export", intro);
+      const std::string start = testing::ReadFileBytes(outside.path() + "intro/start.html");
+      EXPECT_NE(start.find("<html"), std::string::npos) << "the built intro page is exported";
       EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
       window.close();
     };
@@ -126,7 +137,7 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
   const std::string project = second.Project();
   ASSERT_FALSE(std::filesystem::exists(project + "images/export_bike.png"));
   testing::RecordingSink messages;
-  testing::ScriptedPrompter questions({mrYes, mrYes, mrYes});
+  testing::ScriptedPrompter questions({mrYes, mrYes, mrYes, mrYes});
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -150,6 +161,22 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
     Trigger(window, "act_pagecontent_import", rich);
     EXPECT_EQ(editor::DocumentPlainText(MainPageEditor()->Editor().document()).find("Wheels & spokes"), 0u)
         << "the rich text replaces the page";
+
+    // An HTML page comes in cleaned, its progress shown while it does.
+    ShowPageInEditor(kHtmlPage);
+    SaveTextFile(outside.path() + "spokes.html",
+                 "<html><head><title>Old</title></head><body><header><p>Spoke tension</p></header>"
+                 "<script>alert(1)</script><!-- draft --></body></html>");
+    testing::RecordingProgress shown;
+    testing::ModalResponder html;
+    html.Then(ChooseFile("HTML (*.htm *.html)", outside.path() + "spokes.html"));
+    Trigger(window, "act_pagecontent_import", html);
+    const std::string text = editor::DocumentPlainText(MainPageEditor()->Editor().document());
+    EXPECT_NE(text.find("Spoke tension"), std::string::npos) << text;
+    EXPECT_EQ(text.find("alert"), std::string::npos) << text;
+    EXPECT_EQ(shown.captions, std::vector<std::string>{"Import"});
+    EXPECT_EQ(shown.position, 100);
+    EXPECT_FALSE(shown.open) << "the progress window goes with the import";
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
     window.close();
   };
