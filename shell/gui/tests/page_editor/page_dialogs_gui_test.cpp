@@ -76,6 +76,14 @@ bool CheckKeywords(QWidget* dialog, const std::vector<QString>& words) {
   return found == static_cast<int>(words.size());
 }
 
+// The context menu's Page Layout Presets entry of that name for pages of the kind.
+QAction* LayoutPresetEntry(EditorPopupMenu& popup, int pageType, const QString& name) {
+  popup.FillLayoutPresets(pageType);
+  for (QAction* item : popup.layoutPresets->actions())
+    if (item->text() == name) return item;
+  return nullptr;
+}
+
 props::TBackgroundGroup* BackgroundPanelOf(QWidget* dialog) {
   auto* panel = dialog->findChild<props::TBackgroundGroup*>("group_background");
   EXPECT_NE(panel, nullptr);
@@ -309,10 +317,7 @@ TEST(PageDialogsGui, APageSavedAsLayoutPresetIsOfferedForPagesOfItsKind) {
 
     MainWebTree()->SelectPageById(28);
     QApplication::processEvents();
-    popup->FillLayoutPresets(0);
-    QAction* entry = nullptr;
-    for (QAction* item : popup->layoutPresets->actions())
-      if (item->text() == "Workshop") entry = item;
+    QAction* entry = LayoutPresetEntry(*popup, 0, "Workshop");
     ASSERT_NE(entry, nullptr) << "the preset is offered for pages of its kind";
     entry->trigger();
     ASSERT_EQ(questions.asked.size(), 1u);
@@ -383,10 +388,7 @@ TEST(PageDialogsGui, AFormPagePresetCarriesItsSubmitPage) {
 
     MainWebTree()->SelectPageById(28);
     QApplication::processEvents();
-    popup->FillLayoutPresets(18);
-    QAction* entry = nullptr;
-    for (QAction* item : popup->layoutPresets->actions())
-      if (item->text() == "Order") entry = item;
+    QAction* entry = LayoutPresetEntry(*popup, 18, "Order");
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     ASSERT_EQ(questions.asked.size(), 1u);
