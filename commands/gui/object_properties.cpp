@@ -52,6 +52,7 @@
 #include "properties/gui/panels/transform_group.h"
 #include "properties/gui/panels/transitions_group.h"
 #include "shell/core/page_editor/plugin_commands.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/ports/page_view_port.h"
@@ -249,6 +250,12 @@ void EditHiddenField(editor::IEditor& editor, const std::string& tag) {
       HiddenFieldTag(tag, ObjectPageText(dialog.ed_hiddenname), ObjectPageText(dialog.ed_hiddenvalue)), "&"));
 }
 
+// The mini editors of dialogs edit content kept apart from the page.
+bool IsMiniEditor(const editor::IEditor& editor) {
+  PageEditorHost* host = MainPageEditor();
+  return !host || &host->Editor() != &editor;
+}
+
 }  // namespace
 
 std::string ObjectPageFolder() {
@@ -289,6 +296,11 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     EditHtml5Media(editor, tag);
     return;
   }
+  // Banners of the banner maker open as plain movies only through Flash Properties.
+  if (object.type == "FLASH" && Contains(tag, "bmloader.swf") && directCode != 5555) {
+    ShowMessage("The banner maker is not part of this program.", kIconInformation);
+    return;
+  }
   if (object.type == "FLASH" && ContainsNoCase(tag, "&src=auda.swf")) {
     EditAudioList(editor, tag);
     return;
@@ -326,7 +338,7 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     return;
   }
   if (EditsAsFormField(object.type)) {
-    EditFormFieldProperties(editor, *info, object, false);
+    EditFormFieldProperties(editor, *info, object, IsMiniEditor(editor));
     return;
   }
   EditPictureProperties(editor, *info, object);

@@ -17,6 +17,7 @@
 #include "commands/gui/editor_commands.h"
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 
@@ -37,6 +38,8 @@ constexpr char kObjectsPage[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <picture para="1" name="show.gif" tag="javascript:void RunShow(slides3_obj,3);&amp;TARGET=&quot;&quot;&amp;name=startstop3&amp;"/>
 <picture para="1" name="field_1.gif|mail|FIELDBUTTON#EDIT" tag="%mail&amp;type=EDIT&amp;Name=mail&amp;Required=FALSE&amp;width=180&amp;%"/>
 <picture para="1" name="field_2.gif|Colour|FIELDBUTTON#LIST" tag="%colour&amp;type=LIST&amp;default=Red|r;&amp;listsize=1&amp;width=180&amp;%"/>
+<picture para="1" name="css_button.png|Go|CSS_BUTTON" tag="&amp;css=%3Cbutton_css%3Ebackground%2Dcolor%3A%23336699%3B%3C%2Fbutton_css%3E&amp;button_width=80&amp;button_height=24&amp;"/>
+<picture para="1" name="bm_1.jpg" tag="%FLASH&amp;type=FLASH&amp;src=bmloader.swf&amp;width=168&amp;height=300&amp;%"/>
 <picture para="1" name="imagescale.gif" tag="%img&amp;type=IMAGESCALE&amp;data=&lt;SCALE&gt;%25SCALE%5B%25img%25%2C0%2C0%2Ctooltip%2C%5D%25&lt;/SCALE&gt;&amp;%"/>
 </vdoc>
 )";
@@ -193,7 +196,7 @@ TEST(ObjectPropertiesGui, ImageScaleSettings) {
   testing::GuiApplication();
   EditorCommands commands;
   auto editor = ObjectsEditor();
-  ASSERT_TRUE(editor->SetCaret({{}, 8, 0}));
+  ASSERT_TRUE(editor->SetCaret({{}, 10, 0}));
   testing::ModalResponder scale;
   scale
       .Then([](QWidget* dialog) {
@@ -209,11 +212,35 @@ TEST(ObjectPropertiesGui, ImageScaleSettings) {
       .Click("btnOk");
   commands.EditCurrentObject(*editor, true, 0, 0, false, false);
   EXPECT_TRUE(scale.Done());
-  const richdoc::Item& picture = editor->document().item(8);
+  const richdoc::Item& picture = editor->document().item(10);
   EXPECT_NE(picture.tag.find("<SCALE>%25SCALE%5B%25img%25%2C200%2C0%2Cmultibox%2Cgrp%2Cright%5D%25</SCALE>"),
             std::string::npos)
       << picture.tag;
   EXPECT_EQ(picture.align, 2);
+}
+
+TEST(ObjectPropertiesGui, CssButtonPreviewAndBannerMaker) {
+  testing::GuiApplication();
+  EditorCommands commands;
+  auto editor = ObjectsEditor();
+  ASSERT_TRUE(editor->SetCaret({{}, 8, 0}));
+  testing::ModalResponder button;
+  button
+      .Then([](QWidget* dialog) {
+        // The preview shows the button drawn at its stored size.
+        const auto* preview = dialog->findChild<QLabel*>("ima_web_properties");
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->pixmap().width(), 80);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_source_properties")->text(), "Go");
+      })
+      .Click("btnCancel");
+  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  EXPECT_TRUE(button.Done());
+
+  testing::RecordingSink messages;
+  ASSERT_TRUE(editor->SetCaret({{}, 9, 0}));
+  commands.EditCurrentObject(*editor, true, 0, 0, false, false);
+  EXPECT_TRUE(messages.Contains("The banner maker is not part of this program."));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,7 +18,10 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/core/text/lists/fieldlist.h"
+#include "content/gui/editor_display/css_button_paint.h"
 #include "foundation/core/text/dates/timestamp_name.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/web/webtext_url.h"
 #include "foundation/core/text/numbers/fit_size.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/gui/colours/color_edit.h"
@@ -169,6 +173,7 @@ void PictureTab::Load(const PictureLoad& load, const std::string& linkEvents) {
   LinkEvents = linkEvents;
   chb_imasizelock->setChecked(load.sizeLocked);
   if (load.graphic) SetPreviewImage(*load.graphic);
+  if (GetFieldBy(load.name, 3, '|') == "CSS_BUTTON") ShowCssButton(load.params, GetFieldBy(load.name, 2, '|'));
   ed_source_properties->setText(PictureTabText(PictureSourceText(load.params, load.name), encoding_));
   LoadedSource = ed_source_properties->text();
   ed_source_properties->setEnabled(SourceEnabled());
@@ -218,6 +223,19 @@ bool PictureTab::SetPreviewImage(const richdoc::Graphic& graphic) {
   ima_web_properties->setPixmap(QPixmap::fromImage(image.scaled(width, height)));
   ima_web_properties->setFixedSize(std::max(width, 1), std::max(height, 1));
   return true;
+}
+
+void PictureTab::ShowCssButton(const std::string& params, const std::string& caption) {
+  // The button as the page editor draws it, at its stored size.
+  const int width = std::max(ParseInt(ParamValue(params, "button_width"), pictureWidth), 20);
+  const int height = std::max(ParseInt(ParamValue(params, "button_height"), pictureHeight), 10);
+  QPixmap button(width, height + 4);
+  button.fill(Qt::transparent);
+  QPainter painter(&button);
+  DrawCssButtonPlaceholder(painter, UrlDecode(params), caption, QRect(0, 2, width, height));
+  painter.end();
+  ima_web_properties->setPixmap(button);
+  ima_web_properties->setFixedSize(button.size());
 }
 
 int PictureTab::FloatCode() const { return btn_floatleft->isChecked() ? 1 : btn_floatright->isChecked() ? 2 : 0; }

@@ -118,6 +118,8 @@ class PictureTab : public QWidget {
 
  private:
   void ApplyCss(const std::string& params, int alignCode);
+  // A CSS button's preview: the button drawn from its CSS and caption.
+  void ShowCssButton(const std::string& params, const std::string& caption);
   void SetFloat(int floatCode);
   // The effects (picture_tab_effects.cpp).
   void EffectChosen(int index);
