@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <chrono>
+#include <filesystem>
+#include <map>
 
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -98,8 +101,8 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
        {"<a href=\"https://cdn.example.org/one.mp3\">"}, {"jwplayer", "../https"}},
       {"Flash player skin", "src=player.swf&width=300&height=200&skin=apdb_7.xml&%",
        {"data=\"player.swf\"", "<a href=\"f.mp3\">Flash</a><br>\r\n</object>"}, {"<ul"}},
-      {"player without database", "src=player.swf&skin=apdb_8.xml&%", {"<object", "<a href=\"player.swf\">"}, {"<ul"}},
-      {"player id not digits", "src=player.swf&skin=apdb_..%2F4.xml&%", {"<object"}, {"<ul", "Night"}},
+      {"player without database", "src=player.swf&skin=apdb_8.xml&%", {"<div></div>"}, {"<object", "player.swf", "<ul"}},
+      {"player id not digits", "src=player.swf&skin=apdb_..%2F4.xml&%", {"<div></div>"}, {"<object", "<ul", "Night"}},
   };
   for (const auto& c : cases) {
     const std::string html = Expand(Anchor(c.href));
@@ -109,8 +112,16 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
   }
   // The Flash skin's playlist lies beside the page; the page moves read it.
   EXPECT_EQ(PlaylistFileReader().CollectPlaylistFiles(project.path() + "web/music/apdb_7.xml"), "dark.swf|f.mp3|f.jpg|");
-  for (const char* file : {"html5_light.css", "page-player.js", "soundmanager2.js"})
-    EXPECT_TRUE(IsFile(project.path() + "web/extdocs/" + file)) << file;
+  // A later build leaves the unchanged copies alone, so publishing skips them.
+  std::map<std::string, std::filesystem::file_time_type> copied;
+  for (const char* file : {"html5_light.css", "page-player.js", "soundmanager2.js"}) {
+    const std::string path = project.path() + "web/extdocs/" + file;
+    ASSERT_TRUE(IsFile(path)) << file;
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(24));
+    copied[path] = std::filesystem::last_write_time(path);
+  }
+  Expand(Anchor("src=player.swf&skin=apdb_4.xml&%"));
+  for (const auto& [path, time] : copied) EXPECT_EQ(std::filesystem::last_write_time(path), time) << path;
   EXPECT_FALSE(IsFile(project.path() + "web/extdocs/dark.swf"));
 }
 
@@ -192,8 +203,24 @@ TEST_F(MediaLinks, SwfObjectScriptGoesInOnceAndIsCopied) {
   const std::string once = ExpandMediaLinks(html, page);
   EXPECT_NE(once.find("<script src=\"../swfobject.js\"></script>\r\n<!--endscripts-->"), std::string::npos) << once;
   EXPECT_EQ(ExpandMediaLinks(once, page), once);
-  EXPECT_TRUE(IsFile(project.path() + "web/swfobject.js"));
+  const std::string copy = project.path() + "web/swfobject.js";
+  ASSERT_TRUE(IsFile(copy));
+  // A later build leaves the unchanged copy alone, so publishing skips it.
+  const auto old = std::filesystem::last_write_time(copy) - std::chrono::hours(24);
+  std::filesystem::last_write_time(copy, old);
   EXPECT_NE(InsertSwfObjectScript(html, page, true).find("<script src=\"swfobject.js\">"), std::string::npos);
+  EXPECT_EQ(std::filesystem::last_write_time(copy), old);
+}
+
+TEST_F(MediaLinks, SwfObjectScriptIsCopiedOnlyForAPageThatLoadsIt) {
+  // A program whose templates lack the script block puts no script in, so
+  // its script file is not copied either.
+  project.Write("program/webtemplates/___shared/swfobject.js", "var swfobject = {};");
+  project.Write("program/webtemplates/___shared/site.ini", "[OTHER]\r\nx\r\n[END]\r\n");
+  page.programFolder = project.path() + "program/";
+  const std::string html = std::string(kPageHead) + "<script>swfobject.embedSWF('a.swf');</script></body></html>";
+  EXPECT_EQ(InsertSwfObjectScript(html, page, false), html);
+  EXPECT_FALSE(IsFile(project.path() + "web/swfobject.js"));
 }
 
 }  // namespace

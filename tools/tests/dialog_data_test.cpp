@@ -31,7 +31,7 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
       {"vtabbed.ini", {"%TABS%", "%VTABS_CSS%", "%INNER_STYLE%"}},
       {"scrollbar.ini", {"%TABID%", "%SLIDEWIDTH%", "%PREVCSS%", "%NEXTCSS_HOVER%", "%MORE%"}},
       {"haccordeon.ini", {"%ACCORDEON%", "%UL_ID%", "%DIV_CSS%"}},
-      {"nivo.ini", {"%CSS%", "%SLIDESHOW%", "%CHARSET%"}},
+      {"nivo.ini", {"%CSS%", "%SLIDESHOW%", "%CHARSET%", "%SLIDESCRIPT%"}},
       {"plugins.ini", {"%CAPTION%", "%EDIT_SECTION%", "%SCRIPT%", "%INLINE_SCRIPT%"}},
       {"widget.ini", {"%HTML%"}},
       {"button_factory.ini",

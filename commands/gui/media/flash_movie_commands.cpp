@@ -1,6 +1,7 @@
 #include "commands/gui/media/flash_movie_commands.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "commands/gui/media/flash_open_dialog.h"
 #include "commands/core/inserts/flash_object_item.h"
@@ -8,16 +9,19 @@
 #include "editor/core/api/editor.h"
 #include "editor/core/media/swf_header.h"
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
 #include "properties/gui/media/flash_movie_dialog.h"
+#include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 
@@ -35,19 +39,26 @@ std::optional<editor::TSwfHeaderInfo> ReadMovie(const std::string& file) {
   return std::nullopt;
 }
 
-// The picture shown where the movie cannot play, copied into the site's
-// extimages folder under its own name.
-std::string ChooseMoviePicture(TWebIni& settings) {
+// The picture shown where the movie cannot play, cut to the movie's size in
+// the image factory and put into the site's extimages folder under a name
+// no other picture there has.
+std::string ChooseMoviePicture(TWebIni& settings, int width, int height) {
   const std::string chosen = pictureChooser().SelectPictureFile(settings.LAST_SINGLEIMAGESFOLDER);
   if (chosen.empty()) return {};
   settings.LAST_SINGLEIMAGESFOLDER = FileFolderOf(chosen);
-  const std::string name = ReplaceAll(FileNameOf(ToSlashPath(chosen)), " ", "_");
-  const std::string target = settings.ProjectFolder() + "web/extimages/" + name;
-  if (!IsSingleEntryName(name) || (!CopyFileTo(chosen, target) && !IsFile(target))) {
+  const std::string cut =
+      GetField(imageFactoryServices().ScaleAndCropImage(chosen, 0, 0, std::max(width, 0), std::max(height, 0), false), 1);
+  if (cut.empty()) return {};
+  const std::string folder = settings.ProjectFolder() + "web/extimages/";
+  EnsureFolder(folder);
+  const std::string target = GetUniqueFileName(folder, ReplaceAll(FileNameOf(ToSlashPath(cut)), " ", "_"), "_");
+  const bool copied = IsSingleEntryName(FileNameOf(target)) && CopyFileTo(cut, target);
+  DeleteFiles(cut);
+  if (!copied) {
     ShowMessage("The picture could not be copied into the site: " + chosen, kIconError);
     return {};
   }
-  return "../extimages/" + name;
+  return "../extimages/" + FileNameOf(target);
 }
 
 }  // namespace
@@ -89,7 +100,7 @@ void EditFlashMovie(editor::IEditor& editor, const std::string& tag) {
   if (!settings) return;
   props::TFlashMovieDialog dialog(QApplication::activeWindow());
   dialog.Load(props::ReadFlashMovieTag(tag));
-  dialog.choosePicture = [settings] { return ChooseMoviePicture(*settings); };
+  dialog.choosePicture = [settings](int width, int height) { return ChooseMoviePicture(*settings, width, height); };
   if (dialog.exec() != QDialog::Accepted) return;
   const props::FlashMovieValues values = dialog.Values();
   const std::string newTag = props::StoreFlashMovieTag(tag, values);

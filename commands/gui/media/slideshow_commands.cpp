@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include "commands/core/images/images_plugin.h"
+#include "commands/gui/media/media_page.h"
 #include "content/core/links/url_properties.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
@@ -16,7 +18,6 @@
 #include "properties/core/media/slide_list.h"
 #include "properties/gui/link_picker/internal_link_picker.h"
 #include "properties/gui/media/slideshow_dialog.h"
-#include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -30,19 +31,18 @@ int SlideshowFloatIndex(const std::string& tag, int align) {
   return stored == "left" ? 1 : stored == "right" ? 2 : 0;
 }
 
-// Pictures chosen for new slides, copied into the site's extimages folder
-// under their own names.
-std::vector<std::string> ChooseSlidePictures(TWebIni& settings) {
-  std::vector<std::string> copied;
-  const std::vector<std::string> files = pictureChooser().SelectPictureFiles(settings.LAST_SINGLEIMAGESFOLDER);
-  if (files.empty()) return copied;
-  settings.LAST_SINGLEIMAGESFOLDER = FileFolderOf(files.front());
-  const std::string folder = settings.ProjectFolder() + "web/extimages/";
-  for (const std::string& file : files) {
-    const std::string target = folder + FileNameOf(ToSlashPath(file));
-    if (CopyFileTo(file, target) || IsFile(target)) copied.push_back(target);
-  }
-  return copied;
+// New slides from the images wizard, as a list only: scaled to the
+// slideshow's largest slide and put into the site's extimages folder.
+std::string RunSlideWizard(editor::IEditor& editor, TWebIni& settings, int maxHeight, int maxWidth) {
+  ImagesPluginCall call;
+  call.startFolder = IsFolder(settings.LAST_IMAGESFOLDER) ? settings.LAST_IMAGESFOLDER : "none";
+  call.rs.Mode = 1;
+  call.rs.ListOnly = true;
+  call.rs.EditExisting = true;
+  call.rs.PopupMaxHeight = maxHeight;
+  call.rs.PopupMaxWidth = maxWidth;
+  call.rs.UseCaptions = true;
+  return TImagesPlugin(settings.ProjectFolder(), &settings).Execute(editor, call);
 }
 
 }  // namespace
@@ -53,9 +53,13 @@ void EditSlideshow(editor::IEditor& editor, const std::string& tag) {
   if (!settings || !info) return;
   const std::string project = settings->ProjectFolder();
   props::Tweb_multislide_frm dialog(QApplication::activeWindow(), project, -1);
+  dialog.PageFolder = MediaPageFolder();
+  dialog.TemplateFolder = settings->projectTemplateFolder;
   dialog.SlideshowKind = ParseInt(ExtractBetween(tag, "&SLID=", "&"), 0);
   dialog.cmb_float->setCurrentIndex(SlideshowFloatIndex(tag, info->align));
-  dialog.chooseSlidePictures = [settings] { return ChooseSlidePictures(*settings); };
+  dialog.runImagesWizard = [&editor, settings](int maxHeight, int maxWidth) {
+    return RunSlideWizard(editor, *settings, maxHeight, maxWidth);
+  };
   dialog.pickInternalLink = [&dialog](QWidget* anchor, std::string& url) {
     TM_Url_properties link(url, 0, true);
     QString picked = QString::fromStdString(url), caption;

@@ -47,6 +47,7 @@ bool ScreenColourPick::eventFilter(QObject* watched, QEvent* event) {
       if (box != box_) return false;
       Show(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
       Stop();
+      emit pickEnded(box);
       return true;
     case QEvent::Hide:
       if (box == box_) Stop();

@@ -28,6 +28,8 @@ class ScreenColourPick : public QObject {
  signals:
   // The box shows another colour (while dragging and at the release).
   void colourChanged(QLineEdit* box);
+  // The button was released: the box keeps its colour.
+  void pickEnded(QLineEdit* box);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

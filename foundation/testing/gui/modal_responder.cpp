@@ -49,6 +49,8 @@ ModalResponder& ModalResponder::Reject() {
 void ModalResponder::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible() || stepPending_) return;
+  for (const QPointer<QWidget>& busy : running_)
+    if (busy == modal) return;
   if (steps_.empty()) {
     if (modal != idleDialog_) {
       idleDialog_ = modal;
@@ -74,7 +76,9 @@ void ModalResponder::Poll() {
       return;
     }
     seen.push_back(Describe(target));
+    running_.push_back(target);
     step(target);
+    running_.pop_back();
   });
 }
 

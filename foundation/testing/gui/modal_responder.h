@@ -1,6 +1,7 @@
 // Answers the modal dialogs a GUI test opens. Each scripted step runs on the
 // active modal widget, one step per poll, so a step may open a nested dialog
-// that the next step answers. A dialog that is still open when the script is
+// that the next step answers; a step that waits (for a page to load) keeps
+// its dialog to itself meanwhile. A dialog that is still open when the script is
 // used up is recorded and rejected after a few seconds, so a test never hangs.
 // Creating a responder creates the test program's application object.
 #pragma once
@@ -44,6 +45,7 @@ class ModalResponder : public QObject {
   QTimer timer_;
   std::deque<Step> steps_;
   bool stepPending_ = false;
+  std::vector<QPointer<QWidget>> running_;  // the dialogs whose steps run, innermost last
   QPointer<QWidget> idleDialog_;
   int idleTicks_ = 0;
 };

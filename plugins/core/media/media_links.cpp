@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "foundation/core/files/writing/copy_if_changed.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -157,6 +158,12 @@ std::string PlayerEmbed(const MediaLink& link, const std::string& decoded, PageS
   request.skinFolder = web + "extdocs/";
   request.rootPage = s.root;
   const props::PlayerBuild build = props::BuildMediaPlayerHtml(request);
+  if (!build.found) {
+    // No list to play: the player's movie is not in the site, so its object
+    // would only show a dead link.
+    tpl.clear();
+    return {};
+  }
   if (build.flash) fallback = build.html;
   if (!build.html5) return {};
   s.listPlayer = true;
@@ -291,7 +298,10 @@ std::string InsertSwfObjectScript(const std::string& html, const MediaLinkPage& 
     if (at == std::string::npos) at = FindAsciiNoCase(text, "</head>");
     if (at != std::string::npos) text.insert(at, block);
   }
-  CopyFileTo(page.programFolder + "webtemplates/___shared/swfobject.js", page.projectFolder + "web/swfobject.js");
+  // Only a page that loads the script needs it, and an unchanged copy keeps
+  // its time so that publishing leaves it alone.
+  if (ContainsNoCase(text, "swfobject.js"))
+    CopyFileIfChanged(page.programFolder + "webtemplates/___shared/swfobject.js", page.projectFolder + "web/swfobject.js");
   return text;
 }
 

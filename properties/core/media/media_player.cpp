@@ -3,6 +3,7 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -81,7 +82,7 @@ std::string FlashPlaylist(const std::vector<PlayerTrack>& tracks, const std::str
 
 void CopySkinFile(const PlayerBuildRequest& request, const std::string& name) {
   if (!IsSingleEntryName(name)) return;
-  CopyFileTo(request.programFolder + "plugins/advplayer/skins/" + name, request.skinFolder + name);
+  CopyFileIfChanged(request.programFolder + "plugins/advplayer/skins/" + name, request.skinFolder + name);
 }
 
 }  // namespace
@@ -134,9 +135,10 @@ PlayerBuild BuildMediaPlayerHtml(const PlayerBuildRequest& request) {
                  (AllDigits(width) ? " style=\"width:" + width + "px;\"" : std::string()) + ">" + entries + "</ul>";
   }
   if (!request.skinFolder.empty()) {
+    // Unchanged copies keep their time, so publishing leaves them alone.
     CopySkinFile(request, skin);
     CopySkinFile(request, build.skinScript);
-    CopyFileTo(request.programFolder + "webtemplates/___shared/soundmanager/soundmanager2.js",
+    CopyFileIfChanged(request.programFolder + "webtemplates/___shared/soundmanager/soundmanager2.js",
                request.skinFolder + "soundmanager2.js");
   }
   return build;

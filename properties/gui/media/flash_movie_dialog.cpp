@@ -65,7 +65,11 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   connect(chb_wmode, &QComboBox::currentIndexChanged, this, [this](int mode) { ed_flashbgcolor->setEnabled(mode != 2); });
   connect(btn_flashimage, &QPushButton::clicked, this, [this] {
     if (!choosePicture) return;
-    if (const std::string chosen = choosePicture(); !chosen.empty()) ed_flashimage->setText(QString::fromStdString(chosen));
+    const bool pixels = combo_flash_PX->currentIndex() == 0;
+    const int width = pixels ? ed_FlashWidth->text().toInt() : 0;
+    const int height = pixels ? ed_FlashHeight->text().toInt() : 0;
+    if (const std::string chosen = choosePicture(width, height); !chosen.empty())
+      ed_flashimage->setText(QString::fromStdString(chosen));
   });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -23,9 +23,10 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
   void Load(const FlashMovieValues& values);
   FlashMovieValues Values() const;
 
-  // Asks for the picture shown instead of the movie; its address as the
-  // page uses it, or "" when cancelled.
-  std::function<std::string()> choosePicture;
+  // Asks for the picture shown instead of the movie, cut to the movie's size
+  // in pixels (0: as the user chooses); its address as the page uses it, or
+  // "" when cancelled.
+  std::function<std::string(int width, int height)> choosePicture;
 
   QLineEdit* lab_flashsrc;
   QLineEdit* ed_FlashWidth;

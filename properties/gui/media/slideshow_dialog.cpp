@@ -18,13 +18,23 @@
 #include "foundation/core/css/css_background_parse.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folder_lists.h"
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/dialog_page.h"
+#include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/colours/screen_pick.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "generation/core/engine/template_files.h"
+#include "generation/gui/font_family_combo.h"
 #include "generation/gui/slide_transition_list.h"
+#include "platform/browser/browser_view.h"
 #include "properties/core/media/slide_list.h"
+#include "properties/core/media/slideshow_preview.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/border_radius_group.h"
 #include "properties/gui/panels/box_sides_group.h"
@@ -33,6 +43,7 @@
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/presets/preset_bar.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/table/tdm.h"
 
 namespace vlm::props {
 namespace {
@@ -53,7 +64,8 @@ void ShowSlideshowBackground(QLineEdit* box, const std::string& css, int* alpha)
   TCssBgStyle bg;
   ParseCssBackground(css, bg, true);
   const std::string colour = ReplaceAll(bg.Color, "#", "");
-  box->setText(colour.empty() || colour == "none" ? "none" : SlideQ(colour));
+  if (colour.empty() || colour == "none") ClearColorEdit(box);
+  else SetColorEdit(box, HtmlToColor(colour), true);
   if (alpha) *alpha = bg.Alpha;
 }
 
@@ -61,6 +73,21 @@ std::string SlideshowBackgroundCss(const QLineEdit* box, int alpha) {
   const std::string colour = box->text().trimmed().toStdString();
   if (colour.empty() || colour == "none") return {};
   return BuildCssBackground(colour, "", "", "", "", "", alpha, false, false);
+}
+
+// A slide at the list's end, unchecked, by its picture's file name.
+void AppendSlide(QListWidget* list, const std::string& entry) {
+  auto* item = new QListWidgetItem(SlideQ(FileNameOf(SlidePicture(entry))), list);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Unchecked);
+  item->setData(kSlideEntryRole, SlideQ(entry));
+}
+
+// Six typed hex digits colour the box at once.
+void FollowTypedColour(QLineEdit* box) {
+  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+    if (text.size() == 6 && box->hasFocus()) SetColorEdit(box, HtmlToColor(text.toStdString()), false);
+  });
 }
 
 }  // namespace
@@ -72,8 +99,15 @@ Tweb_multislide_frm::Tweb_multislide_frm(QWidget* parent, const std::string& pro
   auto* column = new QVBoxLayout(panelMain);
   pages = Named(new QTabWidget(panelMain), "pages");
   column->addWidget(pages, 1);
+  pick_ = new ScreenColourPick(this);
   BuildSlidesPage();
   BuildViewportPage();
+  chrome = Named(new browser::BrowserView(panelMain), "chrome");
+  chrome->setMinimumHeight(fontMetrics().height() * 12);
+  column->addWidget(chrome, 1);
+  auto* presetRow = new QHBoxLayout;
+  btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
+  presetRow->addWidget(btn_refresh);
   presets = new PresetBar(
       "moslide_layouts.ini",
       [this] {
@@ -81,11 +115,77 @@ Tweb_multislide_frm::Tweb_multislide_frm(QWidget* parent, const std::string& pro
         return GetMultiSlideParameters(ReplaceFirst(withoutSlides, "&SLIDEIMAGES=&", "&SLIDEIMAGES=|&"));
       },
       [this](const std::string& data) { LoadPresetData(data); }, panelMain);
-  column->addWidget(presets);
-  connect(pages, &QTabWidget::currentChanged, this, [this](int page) { presets->setVisible(page != 0); });
+  presetRow->addWidget(presets, 1);
+  column->addLayout(presetRow);
+  connect(pages, &QTabWidget::currentChanged, this, &Tweb_multislide_frm::ShowPage);
+  connect(btn_refresh, &QPushButton::clicked, this, &Tweb_multislide_frm::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 34);
+  WireColourBoxes();
+  resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 48);
+}
+
+void Tweb_multislide_frm::WireColourBoxes() {
+  // The viewport's background is opaque; the caption's keeps its opacity.
+  for (auto [box, button] : {std::pair{ed_slbg, btn_slbgcolor}, std::pair{ed_cabg, btn_cabgcolor}}) {
+    connect(button, &QPushButton::clicked, this, [this, box] {
+      int unused = -1;
+      int& opacity = box == ed_cabg ? caption_opacity_ : unused;
+      SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
+      RefreshPreview();
+    });
+    pick_->Watch(box);
+    FollowTypedColour(box);
+  }
+  connect(pick_, &ScreenColourPick::pickEnded, this, &Tweb_multislide_frm::RefreshPreview);
+  frame_panels->SetPreview([this](TSettingsGroup&) { RefreshPreview(); });
+  for (QCheckBox* box : {chb_controller, chb_usecaption, chb_usethumbs})
+    connect(box, &QCheckBox::clicked, this, &Tweb_multislide_frm::RefreshPreview);
+  connect(chb_3d, &QCheckBox::clicked, this, &Tweb_multislide_frm::RefreshPreview);
+  for (QComboBox* combo : {cmb_navbullets, cmb_effect, cmb_cappos})
+    connect(combo, &QComboBox::activated, this, &Tweb_multislide_frm::RefreshPreview);
+}
+
+// Refresh, presets and the preview belong to the settings pages.
+void Tweb_multislide_frm::ShowPage(int page) {
+  const bool settings = page != 0;
+  presets->setVisible(settings);
+  btn_refresh->setVisible(settings);
+  chrome->setVisible(settings);
+  if (settings) RefreshPreview();
+}
+
+void Tweb_multislide_frm::RefreshPreview() {
+  if (!viewport_ || pages->currentIndex() == 0) return;
+  std::string params = ReplaceSlideList(GivenParams, Slides());
+  params = GetMultiSlideParameters(params);
+  SlideshowPreviewRequest request;
+  request.params = params;
+  request.kind = SlideshowKind;
+  request.captions = chb_usecaption->isChecked();
+  request.rootPage = PageFolder.empty();
+  request.projectFolder = projectFolder_;
+  request.programFolder = ProgramFolder();
+  if (params.find("3D=TRUE") != std::string::npos)
+    request.sliceboxScript = GetSiteIniSection(TemplateFolder, request.programFolder, "SLICEBOX_JS", projectFolder_);
+  // The page's charset names the captions' code page.
+  const int charset = charset_ == -1 && dm().tabWeb.Active() ? GetPageCharset(dm().tabWeb) : charset_;
+  const std::string page = BuildSlideshowPreviewPage(
+      BuildDialogPage(charset, "nivo.ini", "Slideshow Preview", "", "", "", "", ""), request);
+  const std::string file = SlideshowPreviewFile(projectFolder_, PageFolder);
+  if (!previewFile_ || previewFile_->path() != file) previewFile_.emplace(file);
+  try {
+    EnsureFolder(FileFolderOf(file));
+    SaveTextFile(file, page);
+  } catch (const std::exception&) {
+    return;  // the preview is a convenience: the dialog works on without it
+  }
+  chrome->Navigate(file, true);
+}
+
+void Tweb_multislide_frm::FormClose() {
+  TfrmDefaultDialog::FormClose();
+  previewFile_.reset();
 }
 
 void Tweb_multislide_frm::BuildSlidesPage() {
@@ -205,14 +305,22 @@ void Tweb_multislide_frm::BuildViewportPage() {
   sizes->addRow(chb_autosize);
   btn_getsize = Named(new QPushButton("Get Viewport size from images", page), "btn_getsize");
   sizes->addRow(btn_getsize);
+  const auto colourRow = [](QLineEdit* box, QPushButton* button) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(box, 1);
+    row->addWidget(button);
+    return row;
+  };
   ed_slbg = edit("ed_slbg");
-  sizes->addRow("Background", ed_slbg);
+  btn_slbgcolor = Named(new QPushButton("Select Color", page), "btn_slbgcolor");
+  sizes->addRow("Background", colourRow(ed_slbg, btn_slbgcolor));
   sizes->addRow("Position", cmb_cappos);
   ed_capheight = edit("ed_capheight");
   sizes->addRow("Panel Height", ed_capheight);
   sizes->addRow(chb_capanimation);
   ed_cabg = edit("ed_cabg");
-  sizes->addRow("Caption Background", ed_cabg);
+  btn_cabgcolor = Named(new QPushButton("Select Color", page), "btn_cabgcolor");
+  sizes->addRow("Caption Background", colourRow(ed_cabg, btn_cabgcolor));
   ed_tleft = edit("ed_tleft");
   ed_tbottom = edit("ed_tbottom");
   ed_tsize = edit("ed_tsize");
@@ -227,8 +335,10 @@ void Tweb_multislide_frm::BuildViewportPage() {
   group_titlefont->setTitle("TITLE FONT");
   group_descfont = Named(new TFontGroup, "group_descfont");
   group_descfont->setTitle("DESCRIPTION FONT");
-  frame_panels->AddWidget(group_titlefont);
-  frame_panels->AddWidget(group_descfont);
+  for (TFontGroup* font : {group_titlefont, group_descfont}) {
+    frame_panels->AddOwnCss(font);
+    FillFontFamilyCombo(*font->FontFamily, false, SharedTemplateFolder(ProgramFolder()));
+  }
   frame_panels->Add(new TBorderGroup);
   frame_panels->Add(new TBorderRadiusGroup);
   frame_panels->Add(new TBoxShadowGroup);
@@ -260,7 +370,7 @@ void Tweb_multislide_frm::FormShow() {
   chb_autoplay->setVisible(gallery);
   pages->setTabVisible(1, viewport_);
   pages->setCurrentIndex(0);
-  presets->setVisible(false);
+  ShowPage(0);
   if (viewport_) presets->Reload();
   list_slides->setFocus();
   if (list_slides->count() > 0) list_slides->setCurrentRow(0);
@@ -269,12 +379,7 @@ void Tweb_multislide_frm::FormShow() {
 void Tweb_multislide_frm::LoadParameters(const std::string& params, bool keepSlides) {
   if (!keepSlides) {
     list_slides->clear();
-    for (const std::string& entry : ReadSlideList(params)) {
-      auto* item = new QListWidgetItem(SlideQ(FileNameOf(SlidePicture(entry))), list_slides);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(Qt::Unchecked);
-      item->setData(kSlideEntryRole, SlideQ(entry));
-    }
+    for (const std::string& entry : ReadSlideList(params)) AppendSlide(list_slides, entry);
   }
   const SlideshowSettings settings = ReadSlideshowSettings(params, !keepSlides);
   maxHeight_ = settings.maxHeight;
@@ -419,16 +524,11 @@ void Tweb_multislide_frm::DeleteCheckedSlides() {
 }
 
 void Tweb_multislide_frm::AddSlides() {
-  if (!chooseSlidePictures) return;
-  for (const std::string& file : chooseSlidePictures()) {
-    const QSize size = QImageReader(SlideQ(file)).size();
-    const std::string entry = "\"../extimages/" + FileNameOf(file) + "\"," + std::to_string(std::max(size.width(), 0)) +
-                              "," + std::to_string(std::max(size.height(), 0)) + ",\"~\"";
-    auto* item = new QListWidgetItem(SlideQ(FileNameOf(file)), list_slides);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    item->setData(kSlideEntryRole, SlideQ(entry));
-  }
+  if (!runImagesWizard) return;
+  const std::string text = runImagesWizard(maxHeight_, maxWidth_);
+  const size_t list = text.find("SLIDEIMAGES=");
+  if (list == std::string::npos) return;
+  for (const std::string& entry : ReadSlideList("&" + text.substr(list))) AppendSlide(list_slides, entry);
   if (list_slides->count() > 0) list_slides->setCurrentRow(list_slides->count() - 1);
 }
 
@@ -468,6 +568,7 @@ void Tweb_multislide_frm::LoadPresetData(const std::string& data) {
   const std::string merged = ReplaceFirst(data, "&SLIDEIMAGES=|&", "&SLIDEIMAGES=" + slides + "&");
   GivenParams = merged;
   LoadParameters(merged, true);
+  RefreshPreview();
 }
 
 }  // namespace vlm::props

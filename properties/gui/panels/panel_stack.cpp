@@ -21,6 +21,10 @@ PanelStack::PanelStack(QWidget* parent) : QScrollArea(parent) {
     TSettingsGroup* panel = OwnerOf(box);
     if (panel && onCssChange_) onCssChange_(*panel);
   });
+  connect(&pick_, &ScreenColourPick::pickEnded, this, [this](QLineEdit* box) {
+    TSettingsGroup* panel = OwnerOf(box);
+    if (panel && onEditExit_) onEditExit_(*panel);
+  });
 }
 
 void PanelStack::Place(TSettingsGroup* panel, std::function<void(const std::string&)> load,
@@ -42,6 +46,8 @@ void PanelStack::Place(TSettingsGroup* panel, std::function<void(const std::stri
 
 void PanelStack::AddWidget(QWidget* widget) { column_->insertWidget(column_->count() - 1, widget); }
 
+void PanelStack::AddOwnCss(TSettingsGroup* panel) { Place(panel, {}, {}); }
+
 void PanelStack::WireBackground(TBackgroundGroup* panel) {
   connect(panel, &TBackgroundGroup::bGeneratorClick, this, [this, panel] {
     if (generator_) generator_(*panel);
@@ -52,12 +58,14 @@ void PanelStack::WireBackground(TBackgroundGroup* panel) {
 }
 
 void PanelStack::LoadCss(const std::string& css) {
-  for (const Entry& entry : entries_) entry.load(css);
+  for (const Entry& entry : entries_)
+    if (entry.load) entry.load(css);
 }
 
 std::string PanelStack::CollectCss() const {
   std::string css;
-  for (const Entry& entry : entries_) css += entry.css();
+  for (const Entry& entry : entries_)
+    if (entry.css) css += entry.css();
   return css;
 }
 

@@ -2,7 +2,8 @@
 // area, each loaded with the element's CSS and collected again in order. The
 // stack forwards the panels' reports to the owner's preview (editExit when a
 // control was left with a change, cssChange while the user edits), watches
-// every colour edit for a Ctrl + press screen colour pick, and hands the
+// every colour edit for a Ctrl + press screen colour pick (its end counts as
+// leaving the panel with a change), and hands the
 // background panels' picture and generator buttons to the owner.
 #pragma once
 #include <QScrollArea>
@@ -37,6 +38,9 @@ class PanelStack : public QScrollArea {
   }
   // Any other control (the tag attributes panel) under the panels.
   void AddWidget(QWidget* widget);
+  // A panel shown and wired like the others whose CSS the owner loads and
+  // collects itself (a font panel of its own setting).
+  void AddOwnCss(TSettingsGroup* panel);
 
   // Every panel loads the element's CSS.
   void LoadCss(const std::string& css);
