@@ -2,13 +2,15 @@
 // files, special characters and placeholder paragraphs.
 #include "commands/core/images/images_plugin.h"
 #include "commands/core/inserts/object_inserts.h"
-#include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
 #include "commands/gui/media/media_page.h"
 #include "commands/gui/media/player_commands.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/ports/message_sink.h"
+#include "imaging/core/images/image_selection_list.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/ports/project_ports.h"
@@ -23,7 +25,22 @@ void EditorCommands::InsertImages(editor::IEditor& editor) {
   const std::vector<std::string> files = pictureChooser().SelectPictureFiles(settings->LAST_SINGLEIMAGESFOLDER);
   if (files.empty()) return;
   settings->LAST_SINGLEIMAGESFOLDER = FileFolderOf(files.front());
-  imagesPlugin().InsertFiles(editor, files, project + "images/");
+  // The chosen files are the selection the dialogs start from: one picture
+  // opens Scale & Crop, several the images wizard with them ticked.
+  try {
+    WriteImageSelectionList(project, files);
+  } catch (const FileError& error) {
+    ShowMessage(error.what(), kIconError);
+    return;
+  }
+  ImagesPluginCall call;
+  call.fileName = files.front();
+  call.multiFiles = files.size() > 1;
+  call.files = files;
+  call.rs.UseOriginalMain = true;
+  call.pageFolder = MediaPageFolder();
+  call.editorWidth = pageViewPort().EditorWidth();
+  TImagesPlugin(project, settings).Execute(editor, call);
 }
 
 void EditorCommands::InsertImagesPreset(editor::IEditor& editor, int presetIndex, const std::string& presetName) {

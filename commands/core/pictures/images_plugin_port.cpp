@@ -33,18 +33,6 @@ std::optional<CopiedPicture> CopyIntoImages(const std::string& file, const std::
 
 }  // namespace
 
-int ImagesPluginPort::InsertFiles(editor::IEditor& editor, const std::vector<std::string>& files,
-                                  const std::string& imagesFolder) {
-  if (editor.readOnly()) return 0;
-  editor::UndoGroupGuard step(editor, "insert pictures");
-  int inserted = 0;
-  for (const std::string& file : files) {
-    std::optional<CopiedPicture> picture = CopyIntoImages(file, imagesFolder);
-    if (picture && editor::InsertNamedPicture(editor, picture->name, std::move(picture->graphic), 0, 0, 0)) ++inserted;
-  }
-  return inserted;
-}
-
 bool ImagesPluginPort::ReplaceWithFile(editor::IEditor& editor, const std::string& file,
                                        const std::string& imagesFolder) {
   std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();

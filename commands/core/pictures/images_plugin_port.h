@@ -1,10 +1,8 @@
-// Where chosen picture files become page content: the images wizard once it
-// is installed; until then the plain-picture layout, which copies each file
-// into the project's images folder under a free name and inserts it at the
-// caret at its own size.
+// A picture chosen in Image Properties put in place of the picture at the
+// caret: the file is copied into the project's images folder under a free
+// name and shown at its own size.
 #pragma once
 #include <string>
-#include <vector>
 
 namespace vlm {
 
@@ -15,15 +13,13 @@ class IEditor;
 class ImagesPluginPort {
  public:
   virtual ~ImagesPluginPort() = default;
-  // ImagesFolder ends with "/". Gives how many pictures went in.
-  virtual int InsertFiles(editor::IEditor& editor, const std::vector<std::string>& files,
-                          const std::string& imagesFolder);
   // The picture at the caret shows File instead and keeps its tag and
   // alignment. False when no picture is at the caret or File is none.
+  // ImagesFolder ends with "/".
   virtual bool ReplaceWithFile(editor::IEditor& editor, const std::string& file, const std::string& imagesFolder);
 };
 
 ImagesPluginPort& imagesPlugin();
-ImagesPluginPort* setImagesPlugin(ImagesPluginPort* port);  // nullptr: back to the plain layout
+ImagesPluginPort* setImagesPlugin(ImagesPluginPort* port);  // nullptr: back to the default
 
 }  // namespace vlm

@@ -1,8 +1,8 @@
-// Pictures in the running program on the sample: Insert Pictures copies a
-// chosen file into the project and puts it into the index page, a double
-// click edits it in "Image Properties", the context menu clears the next
-// item and replaces the picture, and the build writes all of it (tidy -e
-// clean). Button To Text leaves a button's caption as text.
+// Pictures in the running program on the sample: Insert Pictures takes a
+// chosen file through Scale & Crop into the project and the index page, a
+// double click edits it in "Image Properties", the context menu clears the
+// next item and replaces the picture through the images wizard, and the
+// build writes all of it (tidy -e clean). Button To Text leaves a button's caption as text.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -110,7 +110,16 @@ TEST(PicturePropertiesGui, InsertEditReplaceAndBuild) {
     ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
     QAction* insert = window.findChild<QAction*>("act_web_addBitmap");
     ASSERT_NE(insert, nullptr);
-    insert->trigger();
+    {
+      // One chosen picture opens Scale & Crop on it.
+      testing::ModalResponder scale;
+      scale.Then([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Scale & Crop");
+        testing::ClickButton(dialog, "btn_Ok");
+      });
+      insert->trigger();
+      EXPECT_TRUE(scale.Done());
+    }
     const int picture = PictureItemNamed(editor.document(), "logo.png");
     ASSERT_GE(picture, 0);
     EXPECT_TRUE(IsFile(project + "images/logo.png"));
