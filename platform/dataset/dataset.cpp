@@ -86,6 +86,25 @@ void Dataset::CloneCursor(const Dataset& source) {
   StandOnFirstRecord();
 }
 
+void Dataset::CloneCursorInOrder(const Dataset& source) {
+  source.RequireActive();
+  const bool orderCurrent = !source.filtered_ && source.stamp_ == source.CurrentStamp();
+  CloneCursor(source);
+  indexColumn_ = source.indexColumn_;
+  indexName_ = source.indexName_;
+  if (!orderCurrent) {
+    StandOnFirstRecord();
+    return;
+  }
+  view_ = source.view_;
+  stamp_ = CurrentStamp();
+  positionsValid_ = false;
+  pos_ = 0;
+  current_ = view_.empty() ? nullptr : view_.front();
+  bof_ = true;
+  eof_ = view_.empty();
+}
+
 void Dataset::StandOnFirstRecord() {
   stamp_ = {};
   current_.reset();

@@ -100,6 +100,10 @@ class Dataset {
 
   // Shares the rows of `source`, which must be open; no order, no filter.
   void CloneCursor(const Dataset& source);
+  // Shares the rows of `source` in its order (its index, not its filter),
+  // on the first record. The order is taken over when `source` is up to
+  // date, so the cursors a build makes for its threads sort nothing again.
+  void CloneCursorInOrder(const Dataset& source);
   bool IsClone() const { return clone_; }
   // An independent copy: later posts to either side are not seen by the other.
   std::unique_ptr<Dataset> Snapshot() const;

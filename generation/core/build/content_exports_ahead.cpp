@@ -29,10 +29,8 @@ struct Slot {
 // A thread's own cursors, in the order of the cursors they copy.
 struct Cursors {
   Cursors(Dataset& pagesOf, Dataset& lookupOf) {
-    pages.CloneCursor(pagesOf);
-    pages.SetIndexFieldNames(pagesOf.IndexFieldNames());
-    lookup.CloneCursor(lookupOf);
-    lookup.SetIndexFieldNames(lookupOf.IndexFieldNames());
+    pages.CloneCursorInOrder(pagesOf);
+    lookup.CloneCursorInOrder(lookupOf);
   }
   Dataset pages;
   Dataset lookup;

@@ -26,10 +26,14 @@ struct PageResult {
 class Worker {
  public:
   explicit Worker(const TWebTemplate& shared) : engine_(shared, pages_, lookup_) {
-    pages_.CloneCursor(shared.dataset);
-    pages_.SetIndexFieldNames(shared.dataset.IndexFieldNames());
-    lookup_.CloneCursor(shared.dataset);
-    if (lookup_.HasField("W_INDEX")) lookup_.SetIndexFieldNames("W_INDEX");
+    pages_.CloneCursorInOrder(shared.dataset);
+    // Look-ups go in W_INDEX order, mostly the order the pages are in already.
+    if (pages_.IndexFieldNames() == "W_INDEX") {
+      lookup_.CloneCursorInOrder(pages_);
+    } else {
+      lookup_.CloneCursor(shared.dataset);
+      if (lookup_.HasField("W_INDEX")) lookup_.SetIndexFieldNames("W_INDEX");
+    }
   }
 
   void Compose(const Bookmark& record, PageResult& result) {

@@ -163,6 +163,41 @@ TEST(PageTableStoreCursor, IndexOrdersNullsFirstAndFollowsPosts) {
   EXPECT_THROW(clone.SetIndexFieldNames("W_NOPE"), DatasetError);
 }
 
+TEST(PageTableStoreCursor, ACursorInAnothersOrderTakesItsIndexNotItsFilterAndFollowsPosts) {
+  Dataset primary;
+  Fill(primary, {{10, 5, "", ""}, {11, -1, "", ""}, {12, -9, "", ""}, {13, 2, "", ""}});
+  Dataset sorted;
+  sorted.CloneCursor(primary);
+  sorted.SetIndexFieldNames("W_INDEX");
+  Dataset filtered;
+  filtered.CloneCursor(primary);
+  filtered.SetIndexFieldNames("W_INDEX");
+  filtered.SetFilter([](const RecordView& row) { return row.FieldByName("W_ID").AsInteger() != 11; });
+  filtered.SetFiltered(true);
+  // From a cursor whose order is up to date and from one with a filter.
+  for (Dataset* source : {&sorted, &filtered}) {
+    Dataset ordered;
+    ordered.CloneCursorInOrder(*source);
+    EXPECT_EQ(ordered.FieldByName("W_ID").AsInteger(), 12);
+    EXPECT_EQ(Ids(ordered), (std::vector<int>{12, 11, 13, 10}));
+  }
+  ASSERT_TRUE(primary.Locate("W_ID", 10));
+  primary.Edit();
+  primary.FieldByName("W_INDEX").SetInteger(-20);
+  primary.Post();
+  // From one whose table changed since it last moved; then a later post.
+  Dataset ordered;
+  ordered.CloneCursorInOrder(sorted);
+  EXPECT_EQ(ordered.FieldByName("W_ID").AsInteger(), 12);  // a null index first
+  EXPECT_EQ(Ids(ordered), (std::vector<int>{12, 10, 11, 13}));
+  ASSERT_TRUE(primary.Locate("W_ID", 13));
+  primary.Edit();
+  primary.FieldByName("W_INDEX").SetInteger(-30);
+  primary.Post();
+  EXPECT_EQ(Ids(ordered), (std::vector<int>{12, 13, 10, 11}));
+  EXPECT_EQ(ordered.IndexFieldNames(), "W_INDEX");
+}
+
 TEST(PageTableStoreCursor, LocateMatchesSeveralColumnsAndStaysPutWhenNothingMatches) {
   Dataset ds;
   Fill(ds, {{1, 0, "Home", "index"}, {2, 1, "About", "ABOUT"}, {3, 2, "about", "about"}, {1, 3, "dup", "dup"}});
