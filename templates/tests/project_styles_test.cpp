@@ -20,6 +20,11 @@ TEST(ProjectStyles, KeepsOnlyRulesTheTemplateDoesNotHave) {
   SaveProjectStyles(project.path(), edited, templateCss);
   EXPECT_EQ(project.Read("projectstyles.ini"), ".mine{  color:green;}\r\np.note {font-weight:bold}\r\n");
 
+  SaveProjectStyles(project.path(), "@media (max-width:760px){\r\nbody{margin:0}\r\n}\r\n.after{color:red}\r\n",
+                    templateCss);
+  EXPECT_NE(project.Read("projectstyles.ini").find("\r\n.after{color:red}\r\n"), std::string::npos)
+      << "a rule after a block's end is kept";
+
   SaveProjectStyles(project.path(), "body{margin:1px}", templateCss);
   EXPECT_TRUE(project.Exists("projectstyles.ini"));
   EXPECT_EQ(project.Read("projectstyles.ini"), "") << "written also when nothing is kept";

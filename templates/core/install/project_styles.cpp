@@ -17,9 +17,13 @@ constexpr int kMostRounds = 2000;
 std::string StylesFile(const std::string& projectFolder) { return projectFolder + "projectstyles.ini"; }
 
 // The selector in front of a rule: on one line, without the first comment
-// and the first ";" (the end of the declaration before it, in sloppy CSS).
+// and the first ";" (the end of the declaration before it, in sloppy CSS),
+// and without what a block's closing brace left before it (the end of an
+// "@media" block), so the rules after such a block are kept too.
 std::string SelectorBefore(const std::string& text) {
-  std::string selector = ReplaceAll(text.substr(0, text.find('{')), "\r\n", "");
+  std::string selector = text.substr(0, text.find('{'));
+  if (const size_t close = selector.rfind('}'); close != std::string::npos) selector.erase(0, close + 1);
+  selector = ReplaceAll(selector, "\r\n", "");
   if (selector.find("/*") != std::string::npos)
     selector = ReplaceFirstNoCase(selector, ExtractBetweenWithMarkers(selector, "/*", "*/"), "");
   selector = ReplaceFirst(selector, ";", "");

@@ -37,8 +37,8 @@ std::string DraggedRuleBody(std::string body, int top, int left) {
   return body;
 }
 
-std::string MovedRuleBody(const std::string& body, MoveDirection direction, int step, const std::string& selector,
-                          std::string& script) {
+std::string MovedRuleBody(const std::string& body, MoveDirection direction, int sideStep,
+                          const std::string& selector, std::string& script) {
   script.clear();
   const bool horizontal = direction == MoveDirection::kLeft || direction == MoveDirection::kRight;
   const int sign = direction == MoveDirection::kRight || direction == MoveDirection::kDown ? 1 : -1;
@@ -58,7 +58,7 @@ std::string MovedRuleBody(const std::string& body, MoveDirection direction, int 
     if (count == 2) sides[2] = sides[0], sides[3] = sides[1];
     if (count == 3) sides[3] = sides[1];
     int& changed = horizontal ? sides[3] : sides[0];
-    changed = std::max(0, changed + sign * step);
+    changed = std::max(0, changed + sign);
     moved = RemoveCssDeclarations("margin", moved);
     const std::string value = std::to_string(sides[0]) + "px " + std::to_string(sides[1]) + "px " +
                               std::to_string(sides[2]) + "px " + std::to_string(sides[3]) + "px";
@@ -70,9 +70,9 @@ std::string MovedRuleBody(const std::string& body, MoveDirection direction, int 
   int value = PixelValue(body, "top");
   if (horizontal) {
     side = Has(body, "left:") ? "left" : "right";
-    value = PixelValue(body, side.c_str()) + (side == "left" ? sign : -sign) * step;
+    value = PixelValue(body, side.c_str()) + (side == "left" ? sign : -sign) * sideStep;
   } else {
-    value += sign * step;
+    value += sign;
   }
   ReplaceDeclaration(moved, side.c_str(), std::to_string(value) + "px");
   if (moved != body) script = "$(\"" + selector + "\").css(\"" + side + "\"," + std::to_string(value) + ")";

@@ -15,11 +15,11 @@ std::string DraggedRuleBody(std::string body, int top, int left);
 enum class MoveDirection { kLeft, kRight, kUp, kDown };
 
 // One step of an arrow button on a rule's body: a rule placed by its
-// margins moves its left or top margin (never below 0); an absolutely
-// placed one its "left" or "right" (by Step, the right value the other way)
-// or its "top" (may go below 0). The jQuery statement that shows the move in
-// the preview is set in Script ("" when nothing moved).
-std::string MovedRuleBody(const std::string& body, MoveDirection direction, int step, const std::string& selector,
-                          std::string& script);
+// margins moves its left or top margin by 1 (never below 0); an absolutely
+// placed one its "left" or "right" by SideStep (the right value the other
+// way) or its "top" by 1 (may go below 0). The jQuery statement that shows
+// the move in the preview is set in Script ("" when nothing moved).
+std::string MovedRuleBody(const std::string& body, MoveDirection direction, int sideStep,
+                          const std::string& selector, std::string& script);
 
 }  // namespace vlm

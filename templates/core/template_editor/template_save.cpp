@@ -18,6 +18,7 @@
 #include "site/core/settings/web_ini.h"
 #include "templates/core/images/title_images.h"
 #include "templates/core/install/project_styles.h"
+#include "templates/core/template_editor/menu_colours.h"
 
 namespace vlm {
 namespace {
@@ -160,6 +161,15 @@ TemplateSaveResult SaveTemplateChanges(TWebIni& settings, const TemplateEditorEd
     services.UpdateEditorLayout();
   }
   return result;
+}
+
+void SettleEditedMenuImages(const TWebIni& settings, const TemplateEditorEdits& edits, bool kept) {
+  const std::string images = settings.ProjectFolder() + "web/images/";
+  for (const std::string& image : edits.editedMenuImages) {
+    if (!kept) RestoreMenuImage(image);
+    EnsureFolder(images);
+    CopyFileOver(image, images + FileNameOf(image));
+  }
 }
 
 void RemoveTemplateEditorWorkFiles(const TWebIni& settings, const TemplateEditorEdits& edits) {

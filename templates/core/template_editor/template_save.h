@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "templates/core/site_title/site_title_settings.h"
 #include "templates/core/template_editor/element_blocks.h"
@@ -34,6 +35,7 @@ struct TemplateEditorEdits {
   bool siteNameChanged = false;
   bool elementRebuild = false;  // the element panel asked for a rebuild
   bool menuLayoutChosen = false;
+  std::vector<std::string> editedMenuImages;  // menu pictures recoloured
 };
 
 // What saving asks of the running program.
@@ -74,5 +76,9 @@ std::string TemplatePageBackground(const std::string& css, const std::string& de
 // the button and page header blocks, and a newly chosen menu layout's
 // pictures are copied into the site.
 void RemoveTemplateEditorWorkFiles(const TWebIni& settings, const TemplateEditorEdits& edits);
+
+// Closing: recoloured menu pictures are put back from their backups unless
+// Kept, and reach the site as they then are.
+void SettleEditedMenuImages(const TWebIni& settings, const TemplateEditorEdits& edits, bool kept);
 
 }  // namespace vlm

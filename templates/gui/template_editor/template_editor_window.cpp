@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QWebEnginePage>
+#include <tuple>
 #include <QLabel>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -61,6 +64,7 @@
 #include "templates/gui/elements/element_editor.h"
 #include "templates/gui/menu_styles/style_explorer_dialog.h"
 #include "templates/gui/site_title/site_title_dialog.h"
+#include "templates/gui/template_editor/menu_layout_panel.h"
 #include "templates/gui/template_editor/template_editor_services.h"
 
 namespace vlm {
@@ -168,6 +172,25 @@ QWidget* Tfrm_templateEditor::BuildRightBar() {
   btn_selectmenulayout->hide();
   connect(btn_selectmenulayout, &QPushButton::clicked, this, &Tfrm_templateEditor::SelectMenuLayout);
   rightLayout->addWidget(btn_selectmenulayout);
+  group_menulayout = new TMenuLayoutPanel;
+  group_menulayout->hide();
+  connect(group_menulayout, &TMenuLayoutPanel::imageChanged, this, &Tfrm_templateEditor::MenuImageRecoloured);
+  connect(group_menulayout, &TMenuLayoutPanel::moveMenu, this,
+          [this](int dx, int dy) { MoveElement("#mmenu", dx, dy, 1); });
+  rightLayout->addWidget(group_menulayout);
+  panel_absposition = new QGroupBox("POSITION");
+  panel_absposition->setObjectName("panel_absposition");
+  auto* moves = new QHBoxLayout(panel_absposition);
+  for (auto [name, caption, dx, dy] :
+       {std::tuple{"btn_toleft", "<", -1, 0}, std::tuple{"btn_toright", ">", 1, 0}, std::tuple{"btn_totop", "^", 0, -1},
+        std::tuple{"btn_tobottom", "v", 0, 1}}) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(name);
+    moves->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, dx, dy] { MoveElement("#" + currentId_, dx, dy, 10); });
+  }
+  panel_absposition->hide();
+  rightLayout->addWidget(panel_absposition);
   rightLayout->addWidget(rulePanels);
   panel_rightsettings = new QWidget;
   panel_rightsettings->setObjectName("panel_rightsettings");
@@ -406,7 +429,47 @@ void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
   rulePanels->LoadRule(rule);
   const std::string selector = CssRuleSelector(rule);
   currentId_ = selector.rfind('#', 0) == 0 ? selector.substr(1) : std::string();
-  btn_selectmenulayout->setVisible(selector == ".mmenu" || selector == ".smenu");
+  const bool menu = selector == ".mmenu" || selector == ".smenu";
+  btn_selectmenulayout->setVisible(menu);
+  group_menulayout->setVisible(menu);
+  panel_absposition->setVisible(selector == "#sitename1" || selector == "#sitename2");
+  if (!menu) return;
+  group_menulayout->ShowMoves(selector == ".mmenu");
+  // The menu's picture as its rule names it, when the template has it.
+  const std::string named =
+      FileNameOf(ReplaceAll(rulePanels->group_background->BgImage->text().toStdString(), "\\", "/"));
+  const std::string image = templateFolder_ + "images/" + named;
+  group_menulayout->ShowImage(IsSingleEntryName(named) && IsFile(image) ? image : std::string());
+}
+
+void Tfrm_templateEditor::MenuImageRecoloured(const std::string& image) {
+  if (std::find(edits_.editedMenuImages.begin(), edits_.editedMenuImages.end(), image) ==
+      edits_.editedMenuImages.end())
+    edits_.editedMenuImages.push_back(image);
+  if (OnPreviewTab()) BuildElementsPreview();
+}
+
+void Tfrm_templateEditor::MoveElement(const std::string& selector, int dx, int dy, int sideStep) {
+  if (selector == "#") return;
+  CommitPendingEdit();
+  std::vector<std::string> lines = syn_css->CodeLines();
+  const int line = FindCssRule(lines, selector);
+  if (line < 0) return;
+  const MoveDirection direction = dx < 0   ? MoveDirection::kLeft
+                                  : dx > 0 ? MoveDirection::kRight
+                                  : dy < 0 ? MoveDirection::kUp
+                                           : MoveDirection::kDown;
+  const std::string rule = CssRuleFromLine(lines, line);
+  std::string script;
+  const std::string body = MovedRuleBody(CssRuleBody(rule), direction, sideStep, selector, script);
+  if (script.empty()) return;
+  PutRuleLines(lines, line, CssRuleHead(rule), body);
+  loading_ = true;
+  syn_css->SetCodeLines(lines);
+  loading_ = false;
+  edits_.cssChanged = true;
+  if (OnPreviewTab()) chrome->page()->runJavaScript(QString::fromStdString(script));
+  if (line == currentRuleLine_) LoadRule(line, CssRuleFromLine(syn_css->CodeLines(), line));
 }
 
 void Tfrm_templateEditor::SelectMenuLayout() {
@@ -423,6 +486,7 @@ void Tfrm_templateEditor::SelectMenuLayout() {
       IsSingleEntryName(named) && IsFile(images + named) ? images + named : images + (mainMenu ? "mb.gif" : "sb.gif");
   const std::string installed = InstallMenuLayout(ProgramFolder() + "patterns/mm/", chosen, current);
   if (installed.empty()) return;
+  group_menulayout->ShowImage(installed);
   edits_.menuLayoutChosen = true;
   const int band = QImage(QString::fromStdString(installed)).height() / 3;
   const QString bandPx = QString::number(band) + "px";
@@ -781,7 +845,9 @@ bool Tfrm_templateEditor::FormClose() {
   CommitPendingEdit();
   edits_.css = syn_css->Code();
   edits_.html = syn_html->Code();
-  if (TemplateEditsPending(edits_) && AskYesNo("Save Changes?", kIconQuestion)) {
+  const bool pending = TemplateEditsPending(edits_);
+  const bool keep = pending && AskYesNo("Save Changes?", kIconQuestion);
+  if (keep) {
     ProgramTemplateEditorServices services;
     const TemplateSaveResult result = SaveTemplateChanges(*settings, edits_, services);
     if (!result.saved) {
@@ -789,6 +855,7 @@ bool Tfrm_templateEditor::FormClose() {
       return false;
     }
   }
+  SettleEditedMenuImages(*settings, edits_, keep || !pending);
   RemoveTemplateEditorWorkFiles(*settings, edits_);
   StoreFormPlacement(this, isMaximized() ? "max" : "");
   open_ = false;

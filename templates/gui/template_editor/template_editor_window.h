@@ -20,6 +20,7 @@ namespace vlm {
 class TWebIni;
 class CodeEditor;
 class CssRulePanels;
+class TMenuLayoutPanel;
 namespace props {
 class TBackgroundGroup;
 }
@@ -80,6 +81,8 @@ class Tfrm_templateEditor : public QWidget {
   QPushButton* btn_saveclose;
   QPushButton* btn_resetpagelevel;
   QPushButton* btn_selectmenulayout;
+  TMenuLayoutPanel* group_menulayout;
+  QWidget* panel_absposition;
   QWidget* panel_rightsettings;
   QMenu* pop_csseditor;
 
@@ -102,6 +105,9 @@ class Tfrm_templateEditor : public QWidget {
   void SelectTextStyle(const std::string& name, bool undo);
   void RestoreElementBlock(int index);
   void DragElement(const std::string& report);
+  // One arrow step of the main menu's or the site name's rule.
+  void MoveElement(const std::string& selector, int dx, int dy, int sideStep);
+  void MenuImageRecoloured(const std::string& image);
   bool OnPreviewTab() const;
   void BuildMenu();
   void CaretLineChosen(int line);

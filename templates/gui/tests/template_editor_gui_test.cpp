@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "site/core/settings/web_ini.h"
 #include "templates/core/template_editor/elements_preview.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/template_editor/menu_layout_panel.h"
 #include "templates/gui/template_editor/template_editor_window.h"
 #include "templates/tests/template_store_sandbox.h"
 
@@ -166,6 +169,35 @@ TEST_F(TemplateEditorGui, AdministrationCogsEditTheUsersPartOfItsSheetInTheChose
   EXPECT_GT(saved.find(".a_caption{color:#224466;}"), saved.find("/*user-editable*/")) << "in the user's part";
   EXPECT_TRUE(Contains(Read("web/documents/ca.css"), ".a_caption{color:#224466;}"));
   EXPECT_EQ(WebIni()->CA_LAYOUT, "Black");
+}
+
+TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept) {
+  QImage bands(4, 30, QImage::Format_RGB32);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 4; ++x) bands.setPixel(x, y, y < 10 ? qRgb(200, 0, 0) : y < 20 ? qRgb(0, 160, 0) : qRgb(0, 0, 220));
+  std::filesystem::create_directories(project + "template/images");
+  ASSERT_TRUE(bands.save(QString::fromStdString(project + "template/images/mb.png")));
+  box.root.Write(box.Rel(project + "template/styles.css"),
+                 ".mmenu{background:url(../images/mb.png);}\r\n#mmenu{margin:0px;}\r\n");
+  OpenTemplateEditor(nullptr, 2, 4, 2);  // Menu Font: the main menu's rule
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->group_menulayout->isVisibleTo(editor));
+  ASSERT_TRUE(editor->group_menulayout->panel_imagecolors->isVisibleTo(editor));
+  QLineEdit* hover = editor->group_menulayout->ed_LColorPicker[1];
+  hover->setText("ffff00");
+  emit hover->textEdited("ffff00");
+  EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 15), qRgb(255, 255, 0));
+  EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 5), qRgb(200, 0, 0));
+
+  editor->group_menulayout->btn_menu_toright->click();
+  EXPECT_NE(editor->syn_css->Code().find("#mmenu{margin:0px 0px 0px 1px;}"), std::string::npos) << editor->syn_css->Code();
+
+  testing::ScriptedPrompter answers({mrNo});
+  editor->close();
+  EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 15), qRgb(0, 160, 0))
+      << "No puts the template's picture back";
+  EXPECT_TRUE(std::filesystem::exists(project + "web/images/mb.png")) << "the site gets the picture as it is";
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The template editor and the page template form in the running program on
+// the sample: Edit Template ▸ CSS, the body rule's background colour saved
+// on closing and built into the site; in TEMPLATE mode the page's own frame
+// and CSS saved for the page alone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <filesystem>
+
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/gui/text/code_editor.h"
+#include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "platform/dataset/dataset.h"
+#include "platform/testing/command_output.h"
+#include "properties/gui/panels/background_group.h"
+#include "shell/gui/tests/staged_program.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
+#include "templates/gui/css_rules/css_rule_panels.h"
+#include "templates/gui/page_template/page_template_form.h"
+#include "templates/gui/template_editor/template_editor_window.h"
+
+namespace vlm {
+namespace {
+
+// Every style sheet under Folder, one after the other.
+std::string StyleSheetsUnder(const std::string& folder) {
+  std::string sheets;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.path().extension() == ".css") sheets += LoadTextFile(entry.path().string());
+  return sheets;
+}
+
+// The body rule's background colour, chosen as a user does and saved with Yes.
+void SetBodyBackgroundAndSave(MainWindow& window) {
+  QAction* css = window.findChild<QAction*>("action_template_css");
+  ASSERT_NE(css, nullptr);
+  css->trigger();
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  const std::vector<std::string> lines = editor->syn_css->CodeLines();
+  int body = -1;
+  for (int line = 0; line < static_cast<int>(lines.size()) && body < 0; ++line)
+    if (lines[line].rfind("body", 0) == 0) body = line;
+  ASSERT_GE(body, 0) << "the template has a body rule";
+  editor->syn_css->GoToLine(body);
+  emit editor->syn_css->caretLineChosen(body);
+  ASSERT_EQ(editor->CurrentRuleLine(), body);
+  editor->syn_css->append("\r\n.ownrule{color:#abcdef}\r\n");  // a rule of the user's own
+  props::TBackgroundGroup* background = editor->rulePanels->group_background;
+  background->BgColor->setText("123456");
+  emit background->cssChange(background);
+  testing::ScriptedPrompter answers({mrYes});
+  editor->btn_saveclose->click();
+  ASSERT_EQ(answers.asked.size(), 1u);
+  EXPECT_FALSE(editor->isVisible());
+}
+
+// TEMPLATE mode on the current page: its own frame and CSS saved.
+void SavePageFrameAndCss(MainWindow& window) {
+  Dataset& pages = dm().tabWeb;
+  pages.Edit();
+  pages.FieldByName("W_PAGECSS").SetString("<fonts>Lato|</fonts>");
+  pages.Post();
+  QAction* mode = window.findChild<QAction*>("actModeTemplate");
+  ASSERT_NE(mode, nullptr);
+  mode->trigger();
+  QApplication::processEvents();
+  auto* form = window.findChild<Tfrm_pagehtml*>();
+  ASSERT_NE(form, nullptr);
+  const std::string frame = form->memo_html->Code();
+  ASSERT_TRUE(Contains(frame, "<body>")) << frame;
+  form->memo_html->SetCode(ReplaceFirst(frame, "<body>", "<body><div id=\"ownframe\"></div>"));
+  QAction* save = form->findChild<QAction*>("SavePageTemplate1");  // the Save Page Template button's menu
+  ASSERT_NE(save, nullptr);
+  save->trigger();
+  form->memo_css->SetCode(".ownpage{color:#654321}");
+  form->btn_savepagecss->click();
+  EXPECT_EQ(pages.FieldByName("W_PAGECSS").AsString(), "<fonts>Lato|</fonts><css>.ownpage{color:#654321}</css>");
+}
+
+TEST(TemplateEditorGuiProgram, TheBodyBackgroundReachesTheSiteAndAPageKeepsItsOwnFrameAndCss) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  std::string pageCss, pageFile;
+  int pageId = 0;
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    SetBodyBackgroundAndSave(window);
+    // Saving rebuilt the project, which starts again on its first page: a
+    // page in the template's frame, unlike the index page.
+    Dataset& pages = dm().tabWeb;
+    pageId = pages.FieldByName("W_ID").AsInteger();
+    pageFile = GetPageFolder(pages, false) + GetPageLinkFileName(pages, &dm().tabWeb_clone);
+    SavePageFrameAndCss(window);
+    pageCss = pages.FieldByName("W_PAGECSS").AsString();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(pageCss, "<fonts>Lato|</fonts><css>.ownpage{color:#654321}</css>") << "the fonts part stays";
+  EXPECT_TRUE(Contains(LoadTextFile(project + "template/styles.css"), "#123456"));
+  EXPECT_TRUE(Contains(LoadTextFile(project + "template/styles.css"), ".ownrule{color:#abcdef}"));
+  EXPECT_TRUE(Contains(LoadTextFile(project + "projectstyles.ini"), ".ownrule{color:#abcdef}"))
+      << "the user's own rules are kept for the next template";
+  const std::string ownFrame = project + "template_user/noframes" + std::to_string(pageId) + ".html";
+  EXPECT_TRUE(Contains(LoadTextFile(ownFrame), "ownframe"));
+
+  const std::string build = "VELLOMAR_HOME='" + program.App() + "' " + VLM_BUILD_TOOL + " '" + project + "' 2>&1";
+  const testing::CommandResult built = testing::RunCommand(build);
+  EXPECT_EQ(built.exitCode, 0) << built.output;
+  EXPECT_TRUE(Contains(StyleSheetsUnder(project + "web/"), "#123456")) << "the site's style sheet has the colour";
+  ASSERT_FALSE(pageFile.empty());
+  const std::string page = LoadTextFile(project + "web/" + pageFile);
+  EXPECT_TRUE(Contains(page, "<div id=\"ownframe\"></div>")) << "the page is built in its own frame";
+  EXPECT_TRUE(Contains(page, ".ownpage{color:#654321}")) << "and carries its own CSS";
+  for (const std::string& built : {std::string("web/index.html"), "web/" + pageFile}) {
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + project + built + "'");
+    EXPECT_LT(tidy.exitCode, 2) << built << tidy.output;
+  }
+}
+
+}  // namespace
+}  // namespace vlm
