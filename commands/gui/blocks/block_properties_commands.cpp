@@ -5,7 +5,13 @@
 #include <QApplication>
 
 #include "commands/core/blocks/block_properties.h"
+#include "commands/core/blocks/div_preview_block.h"
 #include "commands/gui/editor_commands.h"
+#include "foundation/core/text/search/extract.h"
+#include "generation/core/preview/block_preview.h"
+#include "platform/dataset/dataset.h"
+#include "site/core/table/tdm.h"
+#include "site/core/pages/page_charset.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
 #include "properties/gui/blocks/accordion_properties_dialog.h"
@@ -17,6 +23,30 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
+namespace {
+
+// The div box dialog previews the box as the current page's build writes it.
+props::DivPreviewSource DivPreviewOf(TWebIni* settings, const richdoc::Table& table) {
+  props::DivPreviewSource source;
+  if (!settings) return source;
+  Dataset& pages = dm().tabWeb;
+  const bool onPage = pages.Active() && !pages.IsEmpty();
+  source.projectFolder = settings->ProjectFolder();
+  source.pageFolder = ObjectPageFolder();
+  if (onPage && pages.HasField("W_PAGECSS"))
+    source.pageCss = ExtractBetween(pages.FieldByName("W_PAGECSS").AsString(), "<css>", "</css>");
+  const ContentPage page{source.pageFolder, onPage ? GetPageCharset(pages) : 0};
+  source.render = [settings, &table, page](const props::DivBlockParams& params) {
+    const std::string block = StoredDivPreviewBlock(table, params);
+    if (!block.empty()) return RenderBlockPreview(*settings, block, page);
+    BlockPreview none;
+    none.message = "The box is not in a page.";
+    return none;
+  };
+  return source;
+}
+
+}  // namespace
 
 void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::string& kind) {
   TWebIni* settings = WebIni();
@@ -32,6 +62,7 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
           dialog.SetEncoding(0, utf8);
           dialog.PageColour = page;
           dialog.NextDivId = [settings] { return settings ? settings->DIVID++ : 1; };
+          dialog.SetPreview(DivPreviewOf(settings, table));
           dialog.LoadBlock(table, tag);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
           return dialog.Result();

@@ -7,6 +7,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/web/html_body.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/layers/hidden_layer_css.h"
@@ -32,14 +33,7 @@ LayerContent SplitHiddenDivContent(const std::string& content) {
   split.headScripts = Contains(content, "<!--menu_java-->")
                           ? ExtractBetween(content, "<!--menu_java-->", "<!--/menu_java-->")
                           : ExtractBetween(content, "<!--scripts-->", "<!--endscripts-->");
-  size_t length = 0;
-  const size_t body = FindBodyTag(content, length);
-  if (body == std::string::npos) {
-    split.body = content;
-  } else {
-    const size_t end = FindAsciiNoCase(content, "</body>", body + length);
-    split.body = content.substr(body + length, end == std::string::npos ? std::string::npos : end - body - length);
-  }
+  split.body = BodyContent(content);
   return split;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "plugins/core/editing/content_export.h"
+#include "generation/core/pipeline/stored_content_export.h"
 
 namespace vlm {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/gui/dialogs/default_dialog.h"
-#include "plugins/core/editing/content_export.h"
+#include "generation/core/pipeline/stored_content_export.h"
 #include "plugins/core/randomizer/randomizer_links.h"
 #include "plugins/core/randomizer/randomizer_params.h"
 

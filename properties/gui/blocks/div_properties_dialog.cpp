@@ -26,6 +26,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "properties/core/blocks/div_presets.h"
+#include "properties/core/blocks/speech_bubble.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/border_radius_group.h"
@@ -83,7 +84,13 @@ QString DivSizeText(int best, bool autoWidth) {
 Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(parent) {
   setObjectName("Tfrm_divProperties");
   setWindowTitle("Div Properties");
-  auto* column = new QVBoxLayout(panelMain);
+  // Pattern pictures are listed once; the first is the heading pattern until
+  // the box names its own.
+  patternsText_ = ReadHeadingPatternsText();
+  patternRows_ = ReadPatternRows(patternsText_);
+  headingPattern_ = FirstPattern(patternRows_);
+  auto* row = new QHBoxLayout(panelMain);
+  auto* column = new QVBoxLayout;
   presets = DivNamed(new PresetBar(
                          "div.ini", [this] { return Result().Build({.forTable = false, .withColCount = true}); },
                          [this](const std::string& text) {
@@ -92,7 +99,6 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
                          },
                          panelMain),
                      "presets");
-  column->addWidget(presets);
   pages = DivNamed(new QTabWidget(panelMain), "pages");
   pages->addTab(BuildBodyPage(), "BODY");
   columnsPage = BuildColumnsPage();
@@ -101,6 +107,8 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
   pages->addTab(BuildEdgePage(footer, false), "FOOTER");
   pages->addTab(BuildEffectsPage(), "EFFECTS");
   column->addWidget(pages, 1);
+  row->addLayout(column, 1);
+  row->addWidget(BuildPreviewSide(), 1);
   // The tag panel's menu empties groups of panels at once.
   tagsGroup->setContextMenuPolicy(Qt::ActionsContextMenu);
   const auto clean = [this](const char* caption, const char* name, void (Tfrm_divProperties::*work)()) {
@@ -111,10 +119,12 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
   clean("Clean Container Css", "mi_cleancontainer", &Tfrm_divProperties::CleanContainerCss);
   clean("Clean Columns Css", "mi_cleancolumns", &Tfrm_divProperties::CleanColumnsCss);
   clean("Clean Header Css", "mi_cleanheader", &Tfrm_divProperties::CleanHeaderCss);
-  resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 40);
+  resize(fontMetrics().averageCharWidth() * 170, fontMetrics().height() * 44);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+Tfrm_divProperties::~Tfrm_divProperties() = default;
 
 QWidget* Tfrm_divProperties::BuildBodyPage() {
   auto* page = new QWidget;
@@ -233,7 +243,7 @@ QWidget* Tfrm_divProperties::BuildEffectsPage() {
   auto* page = new QWidget;
   auto* column = new QVBoxLayout(page);
 
-  auto* retractable = new QGroupBox("RETRACTABLE", page);
+  auto* retractable = gb_retractable = DivNamed(new QGroupBox("RETRACTABLE", page), "gb_retractable");
   auto* retrForm = new QFormLayout(retractable);
   chb_retr = DivNamed(new QCheckBox("Enable", retractable), "chb_retr");
   ed_retrmin = DivNamed(new QLineEdit("40", retractable), "ed_retrmin");
@@ -305,6 +315,7 @@ void Tfrm_divProperties::SetEncoding(int charset, bool utf8) {
 
 void Tfrm_divProperties::LoadBlock(const richdoc::Table& table, const std::string& tag) {
   params_ = DivBlockParams::Read(tag);
+  LoadPatternState();
   // Every column gets its block; widths changed in the editor win.
   const int count = table.colCount();
   std::vector<std::string> blocks;
@@ -362,6 +373,10 @@ void Tfrm_divProperties::LoadMain() {
   SelectDivText(cb_clear, p.Get("clear"));
   LoadEdge(header, "header_caption", "header_css");
   LoadEdge(footer, "footer_caption", "footer_css");
+  // Header and footer pictures sliced from a heading pattern.
+  for (auto [edge, key] : {std::pair{&header, "head_ima"}, std::pair{&footer, "foot_ima"}})
+    if (const std::string picture = UrlDecode(p.Get(key)); picture.starts_with("div_"))
+      edge->background->BgImage->setText(Q(picture));
   cb_hevent->setCurrentIndex(ParseInt(p.Get("h_event"), 0));
   cb_heventtype->setCurrentIndex(ParseInt(p.Get("h_event_type"), 0));
   chb_closeother->setChecked(p.Get("h_event_close") == "1");
@@ -538,7 +553,39 @@ DivBlockParams Tfrm_divProperties::Result() {
   p.Set("h_event_type", std::to_string(std::max(cb_heventtype->currentIndex(), 0)));
   p.Set("h_event_close", chb_closeother->isChecked() ? "1" : "0");
   p.Set("h_event_arrow", std::to_string(std::max(cb_harrow->currentIndex(), 0)));
+  p.Set("headimage", headingPattern_);
+  p.Set("headcolor", templateColour_);
+  p.Set("gp", std::to_string(patternOpacity_));
+  p.Set("pc_on", pages->isHidden() ? "FALSE" : "TRUE");
+  StorePatternPictures(header, "head_ima", headerHeight_);
+  StorePatternPictures(footer, "foot_ima", footerHeight_);
   return p;
+}
+
+// The template colour follows the page in the editor until the box has its own.
+void Tfrm_divProperties::LoadPatternState() {
+  const std::string colour = params_.Get("headcolor");
+  const bool light = PageColour == clNone || PageColour == clWhite;
+  templateColour_ = !colour.empty() ? colour : light ? "#878764" : "#" + ColorToHtml(PageColour);
+  offeredColour_ = templateColour_;
+  if (const std::string pattern = params_.Get("headimage"); !pattern.empty()) headingPattern_ = pattern;
+  patternOpacity_ = ParseInt(params_.Get("gp"), 100);
+  patternPicturesMade_ = false;
+}
+
+// A picture sliced from a pattern is the header's (footer's) own picture,
+// with the height the slicing gave it and the width it was sliced at.
+void Tfrm_divProperties::StorePatternPictures(const DivEdgePanels& edge, const std::string& key, int height) {
+  const std::string picture = S(edge.background->BgImage->text());
+  if (!picture.starts_with("div_")) {
+    params_.Set(key, "");
+    return;
+  }
+  params_.Set(key, picture);
+  if (patternPicturesMade_) {
+    params_.Set(key + "_h", std::to_string(height));
+    params_.Set(key + "_w", std::to_string(widthAtSlicing_));
+  }
 }
 
 // A retractable box needs its overflow hidden, a height to retract from and

@@ -5,23 +5,31 @@
 // Result() after OK, so Cancel leaves the page as it was.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "document/core/document.h"
 #include "foundation/core/colours/colours.h"
 #include "foundation/gui/dialogs/default_dialog.h"
+#include "generation/core/preview/block_preview.h"
 #include "properties/core/blocks/div_block_params.h"
+#include "properties/core/blocks/heading_patterns.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QSlider;
 class QSpinBox;
 class QTabWidget;
 
 namespace vlm {
 class PresetBar;
+}
+namespace vlm::browser {
+class BrowserView;
 }
 
 namespace vlm::props {
@@ -29,6 +37,7 @@ namespace vlm::props {
 class PanelStack;
 class TAdditionalGroup;
 class TBackgroundGroup;
+class TBubble;
 class TBorderGroup;
 class TBorderRadiusGroup;
 class TBoxShadowGroup;
@@ -49,11 +58,34 @@ struct DivEdgePanels {
   TpaddingGroup* padding = nullptr;
 };
 
+// Where the preview shows the box: the page that holds it, and how the
+// box is exported with a parameter text of the dialog.
+struct DivPreviewSource {
+  std::string projectFolder;  // ends with "/"
+  std::string pageFolder;     // below web/, ending with "/"; "" for the site root
+  std::string pageCss;        // the page's own CSS
+  std::function<BlockPreview(const DivBlockParams& params)> render;
+};
+
 class Tfrm_divProperties : public TfrmDefaultDialog {
   Q_OBJECT
 
  public:
   explicit Tfrm_divProperties(QWidget* parent = nullptr);
+  ~Tfrm_divProperties() override;
+
+  // OK also makes the sliced pattern pictures the box's own.
+  void accept() override;
+  // Without a source the dialog shows no preview.
+  void SetPreview(DivPreviewSource source);
+  // A navigation of the preview page; false when the dialog took it.
+  bool BeforeBrowse(const std::string& url);
+  // A heading pattern on the box; fromUser when it was just chosen.
+  void ApplyPattern(const std::string& name, bool fromUser);
+  void RefreshPreview();
+  // The preview page as last written ("" before the first).
+  const std::string& PreviewPage() const { return previewPage_; }
+  std::string PreviewFile() const;
 
   // The page's encoding for the captions and the tag title.
   void SetEncoding(int charset, bool utf8);
@@ -75,6 +107,13 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
 
   PresetBar* presets;
   QTabWidget* pages;
+  // Beside the pages: the preview and its bubble arrow.
+  QPushButton* btn_settings;
+  QPushButton* btn_refresh;
+  browser::BrowserView* chrome = nullptr;
+  QGroupBox* gb_bubble;
+  QSlider *tb_bubbleposition, *tb_bubblewidth, *tb_bubblelength;
+  QComboBox* cb_bubbleside;
   // BODY (the tag panel's menu: Clean Container, Columns and Header Css)
   TtagsGroup* tagsGroup;
   QLineEdit* ed_width;
@@ -113,6 +152,7 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   QCheckBox* chb_closeother;
   QComboBox* cb_harrow;
   // EFFECTS
+  QGroupBox* gb_retractable;
   QCheckBox* chb_retr;
   QLineEdit* ed_retrmin;
   QLineEdit* ed_retrsize;
@@ -128,8 +168,24 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   QCheckBox* chb_mrqcontinuous;
   QCheckBox* chb_sticky;
 
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
  private:
   QWidget* BuildBodyPage();
+  QWidget* BuildPreviewSide();
+  void RenderPreview();
+  void CreateBubble();
+  void BubbleChanged();
+  void ClearPatternLook();
+  void OfferColour(const std::string& colour);
+  void RecolourActivePattern(bool fromUser);
+  void PickTemplateColour();
+  std::string PatternPictureName(const char* part);
+  void CopyPatternPictures();
+  void LoadPatternState();
+  void StorePatternPictures(const DivEdgePanels& edge, const std::string& key, int height);
   QWidget* BuildColumnsPage();
   QWidget* BuildEdgePage(DivEdgePanels& edge, bool withEvents);
   QWidget* BuildEffectsPage();
@@ -147,6 +203,20 @@ class Tfrm_divProperties : public TfrmDefaultDialog {
   void WidthEdited();
 
   DivBlockParams params_;
+  // Heading patterns: the patterns file, the template colour they are drawn
+  // in, the chosen pattern, its opacity and what slicing it made.
+  std::string patternsText_;
+  HeadingPatternRows patternRows_;
+  std::string templateColour_;
+  std::string offeredColour_;
+  std::string headingPattern_;
+  int patternOpacity_ = 100;
+  bool patternPicturesMade_ = false;
+  int headerHeight_ = 0, footerHeight_ = 0, widthAtSlicing_ = 0;
+  int measuredWidth_ = 0, measuredHeight_ = 0;
+  std::unique_ptr<TBubble> bubble_;
+  DivPreviewSource preview_;
+  std::string previewPage_;
   int shownColumn_ = -1;
   int charset_ = 0;
   bool utf8_ = true;

@@ -34,7 +34,7 @@ class StagedProgram {
                "vlm_templateserver=http://127.0.0.1:" + std::to_string(FreeLocalPort()) + "/\r\n");
     fs::copy(VLM_SAMPLE_PROJECT, App() + "data/demo", fs::copy_options::recursive);
     if (withShippedData) {
-      for (const char* shipped : {"webtemplates", "install", "presets"})
+      for (const char* shipped : {"webtemplates", "install", "presets", "patterns"})
         fs::create_directory_symlink(BuiltProgramFolder() + shipped, App() + shipped);
     } else {
       fs::create_directories(App() + "webtemplates/___shared/images");

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSlider>
+#include <QGroupBox>
 #include <QTabBar>
 #include <QSpinBox>
 #include <QTest>
@@ -41,6 +43,7 @@
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/panel_stack.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -411,6 +414,104 @@ TEST(BlocksGui, FramelessTemplateFieldsGoInAtTheCaret) {
     EXPECT_EQ(tables(), tablesBefore);
     EXPECT_FALSE(core.TableAtCaret());
     EXPECT_NE(editor::DocumentPlainText(core.document()).find("%PAGEHEADER%"), std::string::npos);
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// The preview beside Div Properties lists the heading patterns; choosing a
+// picture pattern slices its pictures at the box's width, which OK puts into
+// web/extimages/ for the build; a CSS pattern with an arrow draws it with
+// the box's :after and :before rules, and the BUBBLE panel moves the arrow.
+TEST(BlocksGui, HeadingPatternsChosenInTheDivPreviewReachTheBuiltPage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"),
+                                 /*withShippedData=*/true);  // the patterns and the preview page
+  testing::RecordingSink messages;
+  const std::string project = program.App() + "data/demo/";
+  const std::string web = project + "web/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+
+    std::string headerPicture;
+    bool answered = false;
+    AnswerNextBlockDialog<props::Tfrm_divProperties>(
+        [&](props::Tfrm_divProperties& dialog) {
+          EXPECT_TRUE(std::filesystem::exists(dialog.PreviewFile()));
+          const std::string first = dialog.PreviewPage();
+          EXPECT_NE(first.find("href=\"selectheader=tab_h30_f12_.png\""), std::string::npos) << first;
+          EXPECT_NE(first.find("href=\"selectheader=bubble.png\""), std::string::npos);
+          EXPECT_NE(first.find("id=\"vlm_preview_box\""), std::string::npos);
+          dialog.ed_width->setText("320");
+          EXPECT_FALSE(dialog.BeforeBrowse("file:///anywhere/selectheader=tab_h30_f12_.png"));
+          for (const char* slice : {"temp.png", "tempm.png", "tempb.png"})
+            EXPECT_TRUE(std::filesystem::exists(project + "temp/" + slice)) << slice;
+          headerPicture = dialog.header.background->BgImage->text().toStdString();
+          EXPECT_TRUE(headerPicture.starts_with("div_")) << headerPicture;
+          EXPECT_NE(dialog.PreviewPage().find("temp/temp.png?d="), std::string::npos)
+              << "the sliced header stands in until OK";
+          EXPECT_TRUE(dialog.BeforeBrowse("file:///anywhere/somepage.html")) << "other links are followed";
+          dialog.accept();
+        },
+        answered);
+    PickBlockSize(*RibbonButton(window, "abtn_div"), 1);
+    ASSERT_TRUE(answered);
+    ASSERT_FALSE(headerPicture.empty());
+    EXPECT_TRUE(std::filesystem::exists(web + "extimages/" + headerPicture));
+    const std::optional<editor::Position> box = core.TableAtCaret();
+    ASSERT_TRUE(box);
+    const std::string tag = core.ItemTag(*box).value_or("");
+    EXPECT_NE(tag.find("head_ima=" + headerPicture), std::string::npos) << tag;
+    EXPECT_NE(tag.find("head_ima_h=30&head_ima_w=320"), std::string::npos) << tag;
+    EXPECT_NE(tag.find("headimage=tab_h30_f12_.png"), std::string::npos) << tag;
+    ASSERT_TRUE(core.SetCaret({{{box->item, 0, 0}}, 0, 0}));
+    core.InsertText("Pattern text");
+
+    // A speech bubble: the arrow follows the BUBBLE panel.
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    bool bubbled = false;
+    std::string arrowBefore, arrowAfter;
+    AnswerNextBlockDialog<props::Tfrm_divProperties>(
+        [&](props::Tfrm_divProperties& dialog) {
+          EXPECT_FALSE(dialog.BeforeBrowse("file:///anywhere/selectheader=bubble.png"));
+          EXPECT_FALSE(dialog.BeforeBrowse("file:///anywhere/data.html?&h=90&w=320&"));
+          EXPECT_TRUE(dialog.gb_bubble->isVisibleTo(&dialog)) << "the bubble's arrow can be moved";
+          arrowBefore = dialog.PreviewPage();
+          dialog.tb_bubbleposition->setValue(80);
+          emit dialog.tb_bubbleposition->sliderReleased();
+          arrowAfter = dialog.PreviewPage();
+          dialog.accept();
+        },
+        bubbled);
+    PickBlockSize(*RibbonButton(window, "abtn_div"), 1);
+    ASSERT_TRUE(bubbled);
+    EXPECT_NE(arrowBefore, arrowAfter) << "the arrow moved in the preview";
+    const std::optional<editor::Position> bubble = core.TableAtCaret();
+    ASSERT_TRUE(bubble);
+    const std::string bubbleTag = core.ItemTag(*bubble).value_or("");
+    EXPECT_NE(bubbleTag.find("active_pattern=bubble"), std::string::npos) << bubbleTag;
+    EXPECT_NE(bubbleTag.find("after_css="), std::string::npos) << bubbleTag;
+    ASSERT_TRUE(core.SetCaret({{{bubble->item, 0, 0}}, 0, 0}));
+    core.InsertText("Bubble text");
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string html = testing::ReadFileBytes(web + "index.html");
+    EXPECT_NE(html.find("extimages/" + headerPicture), std::string::npos) << "the header picture is the box's own";
+    EXPECT_NE(html.find(":after{"), std::string::npos) << "the bubble's arrow";
+    EXPECT_NE(html.find(":before{"), std::string::npos);
+    EXPECT_NE(html.find("Bubble text"), std::string::npos);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + web + "index.html\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    EXPECT_FALSE(std::filesystem::exists(web + "nfx.html")) << "the preview goes with the dialog";
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);

@@ -1,4 +1,4 @@
-#include "plugins/core/editing/content_export.h"
+#include "generation/core/pipeline/stored_content_export.h"
 
 #include "content/core/export/export_context.h"
 #include "foundation/core/files/folders/folders.h"
@@ -28,7 +28,7 @@ ContentExport ExportContentDocument(const TWebIni& settings, const std::string& 
   const PageExportResult exported = ExportStoredDocument(settings, storedDocument, 0, context, request);
   if (!exported.ok)
     return {.message = exported.message.empty() ? "The content could not be exported." : exported.message};
-  return {.ok = true, .html = exported.html};
+  return {.ok = true, .html = exported.html, .pageRules = context.PageRules()};
 }
 
 ContentExport ExportContentToFile(const TWebIni& settings, const std::string& storedDocument, const ContentPage& page,

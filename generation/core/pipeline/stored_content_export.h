@@ -3,6 +3,7 @@
 // page that shows it would export it.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -18,6 +19,7 @@ struct ContentExport {
   bool ok = false;
   std::string html;     // the whole exported page
   std::string message;  // why it failed
+  std::vector<std::string> pageRules = {};  // rules the writers left for the page's style sheet
 };
 
 ContentExport ExportContentDocument(const TWebIni& settings, const std::string& storedDocument,
