@@ -240,3 +240,35 @@ if (window.jQuery) {
     return this;
   };
 }
+
+/* Retractable boxes: a box shows its first min pixels with an arrow below;
+   the arrow opens it to max pixels and closes it again. */
+if (window.jQuery) {
+  jQuery.fn.rtable = function (options) {
+    var o = jQuery.extend({min: 40, max: 280, asize: 25, acolor: "#242424"}, options);
+    return this.each(function () {
+      var box = this, open = false;
+      box.style.overflow = "hidden";
+      box.style.height = o.min + "px";
+      var arrow = document.createElement("a");
+      arrow.href = "#";
+      arrow.className = "rtable_arrow";
+      arrow.setAttribute("role", "button");
+      arrow.setAttribute("aria-expanded", "false");
+      arrow.style.cssText = "display:block;width:0;height:0;margin:4px auto;border-style:solid;" +
+        "border-color:" + o.acolor + " transparent transparent transparent;" +
+        "border-width:" + Math.round(o.asize / 2) + "px " + Math.round(o.asize / 2) + "px 0 " + Math.round(o.asize / 2) + "px;";
+      box.parentNode.insertBefore(arrow, box.nextSibling);
+      arrow.addEventListener("click", function (event) {
+        event.preventDefault();
+        open = !open;
+        jQuery(box).animate({height: (open ? o.max : o.min) + "px"}, 300);
+        arrow.setAttribute("aria-expanded", open ? "true" : "false");
+        arrow.style.borderColor = open ? "transparent transparent " + o.acolor + " transparent" :
+          o.acolor + " transparent transparent transparent";
+        arrow.style.borderWidth = open ? "0 " + Math.round(o.asize / 2) + "px " + Math.round(o.asize / 2) + "px" :
+          Math.round(o.asize / 2) + "px " + Math.round(o.asize / 2) + "px 0";
+      });
+    });
+  };
+}

@@ -33,10 +33,14 @@
 #include "editor/core/text/plain_text.h"
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
+#include "platform/browser/browser_profile.h"
 #include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/temp_folder.h"
 #include "properties/gui/blocks/accordion_properties_dialog.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
 #include "properties/gui/blocks/scroller_properties_dialog.h"
@@ -51,6 +55,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
+#include "shell/gui/tests/watched_page.h"
 
 namespace vlm {
 namespace {
@@ -515,6 +520,86 @@ TEST(BlocksGui, HeadingPatternsChosenInTheDivPreviewReachTheBuiltPage) {
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A retractable, a parallax and a marquee box run their effects on the built
+// page: the page raises no script error, asks for no missing file, and each
+// effect's script has dressed its box.
+TEST(BlocksGui, BoxEffectsRunOnTheBuiltPage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"),
+                                 /*withShippedData=*/true);  // the effects' scripts
+  testing::RecordingSink messages;
+  const std::string web = program.App() + "data/demo/web/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    editor::EditorCore& core = MainPageEditor()->Editor();
+    const std::pair<QCheckBox* props::Tfrm_divProperties::*, const char*> effects[] = {
+        {&props::Tfrm_divProperties::chb_retr, "Retracted text"},
+        {&props::Tfrm_divProperties::chb_prlx, "Parallax text"},
+        {&props::Tfrm_divProperties::chb_mrq, "Marquee text"},
+    };
+    for (const auto& [check, text] : effects) {
+      ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+      bool answered = false;
+      AnswerNextBlockDialog<props::Tfrm_divProperties>(
+          [check](props::Tfrm_divProperties& dialog) {
+            (dialog.*check)->click();
+            dialog.accept();
+          },
+          answered);
+      PickBlockSize(*RibbonButton(window, "abtn_div"), 1);
+      ASSERT_TRUE(answered) << text;
+      const std::optional<editor::Position> box = core.TableAtCaret();
+      ASSERT_TRUE(box) << text;
+      ASSERT_TRUE(core.SetCaret({{{box->item, 0, 0}}, 0, 0}));
+      core.InsertText(text);
+    }
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+
+  testing::TempFolder serverFiles;
+  const std::string missingLog = serverFiles.path() + "missing.txt";
+  const std::string router = serverFiles.Write(
+      "router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
+                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
+                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
+                    "http_response_code(404);\n");
+  testing::PhpServer server(web, router);
+  testing::WatchedPage page(&browser::BrowserProfile());
+  bool loaded = false;
+  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+  page.load(QUrl(QString::fromStdString(server.Url("/index.html"))));
+  ASSERT_TRUE(testing::WaitForLoad([&] { return loaded; }));
+  QTest::qWait(300);  // the effects start on ready
+  QString dressed;
+  bool done = false;
+  page.runJavaScript(
+      "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
+      " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition].join('|')",
+      [&](const QVariant& result) {
+        dressed = result.toString();
+        done = true;
+      });
+  ASSERT_TRUE(testing::WaitForLoad([&] { return done; }));
+  const QStringList parts = dressed.split('|');
+  ASSERT_EQ(parts.size(), 3) << dressed.toStdString();
+  EXPECT_EQ(parts[0], "1") << "the retractable box's arrow";
+  EXPECT_EQ(parts[1], "1") << "the marquee's running track";
+  EXPECT_TRUE(parts[2].startsWith("50% ")) << "the parallax background placed: " << parts[2].toStdString();
+  for (const std::string& error : page.errors) ADD_FAILURE() << error;
+  for (const std::string& dialog : page.dialogs) ADD_FAILURE() << "dialog " << dialog;
+  std::string missing = std::filesystem::exists(missingLog) ? testing::ReadFileBytes(missingLog) : "";
+  missing = ReplaceAll(missing, "/favicon.ico\n", "");
+  EXPECT_EQ(missing, "") << "the page refers to files the site does not have";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/browser/browser_profile.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/temp_folder.h"
+#include "shell/gui/tests/watched_page.h"
 #include "site/testing/hostile_page_data.h"
 
 namespace vlm {
@@ -27,35 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A page that keeps what it would have shown or logged.
-class WatchedPage : public QWebEnginePage {
- public:
-  explicit WatchedPage(QWebEngineProfile* profile) : QWebEnginePage(profile) {}
-  std::vector<std::string> dialogs, errors;
-
- protected:
-  void javaScriptAlert(const QUrl&, const QString& text) override { dialogs.push_back(text.toStdString()); }
-  bool javaScriptConfirm(const QUrl&, const QString& text) override {
-    dialogs.push_back(text.toStdString());
-    return false;
-  }
-  bool javaScriptPrompt(const QUrl&, const QString& text, const QString&, QString*) override {
-    dialogs.push_back(text.toStdString());
-    return false;
-  }
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
-                                const QString& source) override {
-    if (level == ErrorMessageLevel)
-      errors.push_back(source.toStdString() + ":" + std::to_string(line) + ": " + message.toStdString());
-  }
-};
-
-bool WaitForLoad(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
-  return done();
-}
+using testing::WaitForLoad;
+using testing::WatchedPage;
 
 std::vector<std::string> SitePagePaths(const std::string& web) {
   std::vector<std::string> pages;
