@@ -59,6 +59,18 @@ TEST(DropDownDialog, ShowsItemsAndWritesTheTag) {
   EXPECT_NE(html.find("<option value=\"b.html\"></option>"), std::string::npos) << html;
 }
 
+TEST(DropDownDialog, ImportedLinesFillTheRowsFromTheFirst) {
+  testing::ModalResponder responder;
+  Tfrm_DROPDOWN dialog;
+  dialog.sgDropDownFields->setRowCount(2);
+  dialog.LoadParams("");
+  dialog.ImportRows("Home|index.html\r\nno pipe here\r\nShop|shop.html|extra\nMail|mailto:a@b.c\n");
+  EXPECT_EQ(dialog.sgDropDownFields->rowCount(), 3);  // grown for the third item
+  EXPECT_EQ(Cell(dialog.sgDropDownFields, 0, 0) + " " + Cell(dialog.sgDropDownFields, 0, 1), "Home index.html");
+  EXPECT_EQ(Cell(dialog.sgDropDownFields, 1, 0) + " " + Cell(dialog.sgDropDownFields, 1, 1), "Shop shop.html");
+  EXPECT_EQ(Cell(dialog.sgDropDownFields, 2, 1), "mailto:a@b.c");
+}
+
 TEST(DropDownDialog, NewWidgetsAndOlderTags) {
   testing::ModalResponder responder;
   Tfrm_DROPDOWN fresh;

@@ -8,13 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 #include "foundation/core/css/css_units.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/gui/font_family_combo.h"
@@ -71,6 +76,7 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, QWidge
   };
   command("Insert", &Tfrm_DROPDOWN::InsertRow);
   command("Delete", &Tfrm_DROPDOWN::DeleteRow);
+  command("Import", &Tfrm_DROPDOWN::Import);
   command("Clear All", &Tfrm_DROPDOWN::ClearAll);
   command("Set As Default ", &Tfrm_DROPDOWN::SetAsDefault);
   ud_size = Named(new QSpinBox(panelMain), "ud_size");
@@ -190,6 +196,32 @@ void Tfrm_DROPDOWN::DeleteRow() {
 }
 
 void Tfrm_DROPDOWN::ClearAll() { sgDropDownFields->clearContents(); }
+
+void Tfrm_DROPDOWN::Import() {
+  const QString file =
+      SelectFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), this,
+                 "Select source file with key/value combination delimted  with pipe \"|\"",
+                 "Text(*.txt);Csv(*.csv)|*.txt;*.csv|", false);
+  if (file.isEmpty()) return;
+  try {
+    ImportRows(LoadTextFile(file.toStdString()));
+  } catch (const std::exception& error) {
+    ShowMessage(error.what(), kIconError);
+  }
+  RefreshPreview();
+}
+
+void Tfrm_DROPDOWN::ImportRows(const std::string& text) {
+  int row = 0;
+  for (const std::string& line : SplitTextLines(text)) {
+    if (line.find('|') == std::string::npos) continue;
+    if (row >= sgDropDownFields->rowCount()) sgDropDownFields->setRowCount(row + 1);
+    sgDropDownFields->setItem(row, 0, new QTableWidgetItem(Q(GetFieldBy(line, 1, '|'))));
+    sgDropDownFields->setItem(row, 1, new QTableWidgetItem(Q(GetFieldBy(line, 2, '|'))));
+    ++row;
+  }
+  MarkDefaultRow();
+}
 
 void Tfrm_DROPDOWN::SetAsDefault() {
   if (sgDropDownFields->currentRow() >= 0) defaultRow_ = sgDropDownFields->currentRow() + 1;

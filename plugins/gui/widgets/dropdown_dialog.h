@@ -41,6 +41,10 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   void DeleteRow();
   void ClearAll();
   void SetAsDefault();
+  // "Import": asks for a text file of "label|address" lines.
+  void Import();
+  // Every line holding "|" fills the next row from the first: label, address.
+  void ImportRows(const std::string& text);
   int DefaultRow() const { return defaultRow_; }
 
   QTableWidget* sgDropDownFields;  // header "Value", "Url"
