@@ -16,6 +16,9 @@ TEST(HtmlCodeObject, MarkerByCharset) {
   const std::string cyrillic = BuildHtmlCodePlugin("<i>Жук</i>", 204, false);
   EXPECT_EQ(cyrillic, "%HTMLCODE&type=PLUGIN&<CODE>%3Ci%3E%C6%F3%EA%3C%2Fi%3E</CODE>&%");
   EXPECT_EQ(ReadHtmlCodeObject(cyrillic, 204).code, "<i>Жук</i>");
+  EXPECT_EQ(ExpandHtmlCodePlugin(cyrillic, "/nowhere/", 204), "<i>Жук</i>") << "the page is put together in UTF-8";
+  // An object written in UTF-8 before keeps its characters on such a page.
+  EXPECT_EQ(ReadHtmlCodeObject(BuildHtmlCodePlugin("Жук", -1, false), 204).code, "Жук");
 
   const std::string unicode = BuildHtmlCodePlugin("Жук", -1, true);
   EXPECT_NE(unicode.find("<UNI>TRUE</UNI>"), std::string::npos);

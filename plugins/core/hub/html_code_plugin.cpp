@@ -11,6 +11,7 @@
 #include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
+#include "platform/codepage/codepage.h"
 
 namespace vlm {
 namespace {
@@ -25,6 +26,13 @@ std::string IncludedText(const std::string& name, const std::string& projectFold
   const std::string path = projectFolder + relative;
   if (!IsInsideFolder(path, projectFolder)) return {};
   return LoadTextFile(path);
+}
+
+// Code bytes of a page of Charset as UTF-8. Objects written before the code
+// was kept in the page's code page hold UTF-8, which stays as it is.
+std::string HtmlCodeAsUtf8(const std::string& bytes, int charset) {
+  if (charset == kUtf8Charset || codepage::IsValidUtf8(bytes)) return bytes;
+  return WideToUtf8(CharsetToWide(bytes, charset, false));
 }
 
 }  // namespace
@@ -75,7 +83,7 @@ HtmlCodeObject ReadHtmlCodeObject(const std::string& marker, int charset) {
     object.notAsUnicode = SameTextAscii(ExtractBetween(text, "<UNI>", "</UNI>"), "TRUE");
     object.code = WideToUtf8(CharsetToWide(bytes, kUtf8Charset, true));
   } else {
-    object.code = WideToUtf8(CharsetToWide(bytes, charset, false));
+    object.code = HtmlCodeAsUtf8(bytes, charset);
   }
   return object;
 }
@@ -92,8 +100,8 @@ std::string WithSiteUrl(const std::string& text, const std::string& siteUrl) {
   return Trim(ReplaceAllNoCase(text, "%SITE_URL%", address));
 }
 
-std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder) {
-  return ExpandFileIncludes(HtmlCodeOf(marker), projectFolder);
+std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder, int charset) {
+  return ExpandFileIncludes(HtmlCodeAsUtf8(HtmlCodeOf(marker), charset), projectFolder);
 }
 
 }  // namespace vlm

@@ -32,8 +32,9 @@ inline constexpr char kPageLevelTagsRefused[] = "<body> <head> <html> tags are n
 // keeps the placeholder.
 std::string WithSiteUrl(const std::string& text, const std::string& siteUrl);
 
-// HtmlCodeOf(Marker) with its includes expanded.
-std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder);
+// HtmlCodeOf(Marker) as UTF-8 for a page of Charset, with its includes
+// expanded.
+std::string ExpandHtmlCodePlugin(const std::string& marker, const std::string& projectFolder, int charset);
 
 // Every "<file>name</file>" replaced by the text of that file of the project
 // folder. A name that would lead out of the project folder, or a missing

@@ -57,7 +57,7 @@ std::string TakeWrapper(const std::string& html, const std::string& chunk, const
 
 PluginOutput Generate(const std::string& kind, const std::string& chunk, const PluginPage& page,
                       const PluginGenerators& generators, KindStep& step) {
-  if (kind == "htmlcode") return {.html = ExpandHtmlCodePlugin(chunk + page.suffix, page.projectFolder)};
+  if (kind == "htmlcode") return {.html = ExpandHtmlCodePlugin(chunk + page.suffix, page.projectFolder, page.charset)};
   if (!IsGeneratedKind(kind)) return {};  // youtube and unknown kinds leave nothing
   const PluginGenerator* generator = generators.Find(kind);
   if (!generator) return {.html = MissingGeneratorComment(kind)};
