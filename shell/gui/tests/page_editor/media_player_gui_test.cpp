@@ -2,7 +2,8 @@
 // "Audio/Video" makes a player of two tagged MP3 files whose list the build
 // turns into the list player; a Flash movie's page gets no movie file and
 // every movie embed holds something that plays or links; "Flash Object"
-// puts a chosen movie in the page, "Flash Properties" changes its size.
+// puts a chosen movie in the page, "Flash Properties" changes its size and
+// takes a picture cut to the movie's size, beside the site's pictures.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,11 +21,14 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/testing/command_output.h"
+#include "properties/core/media/flash_movie_params.h"
 #include "properties/core/media/player_settings_file.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/ports/image_factory_services.h"
+#include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 
@@ -47,6 +51,23 @@ std::string TaggedMp3(const std::string& title, const std::string& artist, const
 
 // A movie of 200 by 100 pixels, version 8.
 const std::string kMovie("\x46\x57\x53\x08\x20\x00\x00\x00\x68\x00\x1F\x40\x00\x03\xE8\x00\x00\x18\x01\x00", 20);
+
+struct OnePicture final : PictureChooser {
+  std::string file;
+  std::string SelectPictureFile(const std::string&) override { return file; }
+};
+
+// The image factory's cut: the crop size asked for, and the produced file.
+struct CutRecorder final : ImageFactoryServices {
+  std::string produced;
+  int cropWidth = -1, cropHeight = -1;
+  std::string ScaleAndCropImage(const std::string& picture, int, int, int width, int height, bool) override {
+    cropWidth = width;
+    cropHeight = height;
+    std::filesystem::copy_file(picture, produced, std::filesystem::copy_options::overwrite_existing);
+    return produced;
+  }
+};
 
 int ItemWith(const richdoc::Document& doc, const std::string& part) {
   for (int i = 0; i < doc.count(); ++i)
@@ -161,15 +182,36 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     EXPECT_TRUE(IsFile(project + "web/extdocs/clip.swf"));
     ASSERT_TRUE(editor.SetCaret({{}, clip, 0}));
     editor.SelectItem();
-    responder.Then([](QWidget* dialog) {
+    // The site already has a picture of the chosen name: it stays.
+    const std::string theirs = program.root.Write("pictures/cover.png", "the user's new picture");
+    program.root.Write("app/data/demo/web/extimages/cover.png", "a picture of the site");
+    OnePicture chooser;
+    chooser.file = theirs;
+    CutRecorder cut;
+    cut.produced = program.root.Write("app/data/demo/tempimages/cover.png", "");
+    PictureChooser* oldChooser = setPictureChooser(&chooser);
+    ImageFactoryServices* oldFactory = setImageFactoryServices(&cut);
+    std::string picture;
+    responder.Then([&](QWidget* dialog) {
       EXPECT_EQ(dialog->windowTitle(), "Flash properties");
       EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_FlashWidth")->text(), "200");
       dialog->findChild<QLineEdit*>("ed_FlashWidth")->setText("320");
+      testing::ClickButton(dialog, "btn_flashimage");
+      picture = dialog->findChild<QLineEdit*>("ed_flashimage")->text().toStdString();
     }).Click("btn_Ok");
     window.findChild<QAction*>("mi_webPop_objecteditDirect")->trigger();
     ASSERT_TRUE(responder.Done());
-    EXPECT_NE(editor.document().item(clip).tag.find("&width=320&"), std::string::npos)
-        << editor.document().item(clip).tag;
+    setPictureChooser(oldChooser);
+    setImageFactoryServices(oldFactory);
+    const std::string& tag = editor.document().item(clip).tag;
+    EXPECT_NE(tag.find("&width=320&"), std::string::npos) << tag;
+    EXPECT_EQ(cut.cropWidth, 320);
+    EXPECT_EQ(cut.cropHeight, 100);
+    ASSERT_TRUE(picture.starts_with("../extimages/cover") && picture != "../extimages/cover.png") << picture;
+    EXPECT_EQ(testing::ReadFileBytes(project + "web/" + picture.substr(3)), "the user's new picture");
+    EXPECT_EQ(testing::ReadFileBytes(project + "web/extimages/cover.png"), "a picture of the site");
+    EXPECT_FALSE(IsFile(cut.produced)) << "the factory's work file goes";
+    EXPECT_EQ(props::ReadFlashMovieTag(tag).flashimage, picture) << tag;
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
