@@ -1,6 +1,6 @@
 // The template editor window on the sample project: a rule chosen by the
 // caret or by a ribbon entry, a panel's change written into it, and the
-// save question on closing.
+// save question on closing; a generated background shown in the preview.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -17,6 +17,7 @@
 #include "platform/browser/browser_profile.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/font_group.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/template_editor/elements_preview.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
@@ -198,6 +199,28 @@ TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept
   EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 15), qRgb(0, 160, 0))
       << "No puts the template's picture back";
   EXPECT_TRUE(std::filesystem::exists(project + "web/images/mb.png")) << "the site gets the picture as it is";
+}
+
+TEST_F(TemplateEditorGui, AGeneratedBackgroundShowsInThePreviewAtOnce) {
+  props::SetBackgroundGenerator([this](props::BackgroundGeneratorRequest& request) {
+    QImage tile(4, 4, QImage::Format_ARGB32);
+    tile.fill(Qt::blue);
+    request.generatedFile = project + "back.png";
+    return tile.save(QString::fromStdString(request.generatedFile), "PNG");
+  });
+  OpenTemplateEditor(nullptr, 2, 0, 0);  // the elements tab
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("body")));
+  editor->rulePanels->group_background->GeneratorButton->click();
+  props::SetBackgroundGenerator({});
+  EXPECT_TRUE(std::filesystem::exists(project + "template/images/templatebg.png"));
+  EXPECT_TRUE(std::filesystem::exists(project + "web/images/templatebg.png"));
+  EXPECT_TRUE(Contains(Read("template/stylesnf.css"), "url(images/templatebg.png)"))
+      << "the preview shows it without Refresh: " << Read("template/stylesnf.css");
+  EXPECT_TRUE(Contains(editor->syn_css->Code(), "url(../images/templatebg.png)")) << editor->syn_css->Code();
+  testing::ScriptedPrompter answers({mrNo});
+  editor->close();
 }
 
 }  // namespace
