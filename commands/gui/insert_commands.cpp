@@ -1,5 +1,7 @@
 // The page content inserts of the command layer: pictures chosen from
 // files, special characters and placeholder paragraphs.
+#include <QApplication>
+
 #include "commands/core/images/images_plugin.h"
 #include "commands/core/inserts/object_inserts.h"
 #include "commands/gui/editor_commands.h"
@@ -35,7 +37,8 @@ void EditorCommands::InsertImages(editor::IEditor& editor) {
   }
   ImagesPluginCall call;
   call.fileName = files.front();
-  call.multiFiles = files.size() > 1;
+  // Ctrl asks for Scale & Crop on the first picture even when several were chosen.
+  call.multiFiles = files.size() > 1 && !QApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
   call.files = files;
   call.rs.UseOriginalMain = true;
   call.pageFolder = MediaPageFolder();
