@@ -30,6 +30,7 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/dialogs/help_action.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/gui/text/widget_text.h"
@@ -111,6 +112,7 @@ Tfrm_GoogleMaps::Tfrm_GoogleMaps(int charset, QWidget* parent) : TfrmDefaultDial
   column->addWidget(chrome, 1);
   row->addLayout(column, 1);
   resize(QSize(1000, 640).expandedTo(minimumSizeHint()));
+  AddHelpAction(this, 1362140087LL);
 
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_GoogleMaps::UpdatePreview);
   connect(btn_Ok, &QPushButton::clicked, this, [this] {
