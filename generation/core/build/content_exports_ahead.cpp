@@ -9,6 +9,7 @@
 #include "generation/core/pipeline/content_export.h"
 #include "generation/core/pipeline/page_facts.h"
 #include "generation/core/styles/site_sheet.h"
+#include "imaging/core/canvas/font_system_threads.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/build/build_threads.h"
 #include "site/core/settings/web_ini.h"
@@ -97,6 +98,7 @@ ContentExportsAhead::ContentExportsAhead(const TWebIni& settings, Dataset& pages
   // and the threads only read it. Cursors are made before any thread runs,
   // as they read the table's shape.
   OpenProjectSiteSheet(settings);
+  EnsureFontSystemBeforeThreads();
   for (size_t i = 0; i < threads; ++i) state.cursors.push_back(std::make_unique<Cursors>(pages, lookup));
   for (size_t i = 0; i < threads; ++i) state.threads.emplace_back([&state, &own = *state.cursors[i]] { state.Work(own); });
 }

@@ -9,6 +9,7 @@
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/compose/page_composition.h"
 #include "generation/core/engine/web_template.h"
+#include "imaging/core/canvas/font_system_threads.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/build/build_threads.h"
@@ -72,6 +73,7 @@ void ComposeRecords(TWebTemplate& engine, const std::vector<Bookmark>& records) 
       if (pollsCancel && BuildCancelled()) stop = true;
     }
   };
+  if (threads > 1) EnsureFontSystemBeforeThreads();
   {
     std::vector<std::jthread> pool;
     for (size_t i = 1; i < threads; ++i) pool.emplace_back([&, i] { work(*workers[i], false); });

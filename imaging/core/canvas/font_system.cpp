@@ -1,4 +1,5 @@
 #include "imaging/core/canvas/font_system.h"
+#include "imaging/core/canvas/font_system_threads.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,14 @@ void EnsureFontSystem() {
   // Lives for the rest of the run, like the application a GUI program makes.
   static QGuiApplication* application = new QGuiApplication(argc, argv);
   (void)application;
+}
+
+void EnsureFontSystemBeforeThreads() {
+  try {
+    EnsureFontSystem();
+  } catch (const PictureError&) {
+    // Text drawing reports this itself, page by page.
+  }
 }
 
 void SetScreenResolution(QImage& image) {
