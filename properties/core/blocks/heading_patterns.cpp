@@ -51,8 +51,7 @@ bool IsCss3Pattern(std::string_view block) { return block.find("css3=true") != s
 
 std::string FillPatternColours(std::string text, std::string_view colour) {
   if (text.find('%') == std::string::npos) return text;
-  std::string hex(colour);
-  while (!hex.empty() && hex.front() == '#') hex.erase(0, 1);
+  const std::string hex = WithoutHash(colour);
   const TColor base = HtmlToColor(hex);
   const auto shade = [base](TColor colour) { return "#" + ColorToHtml(colour); };
   text = ReplaceAll(text, "%color_lighter%", shade(LightenColor(base, 8)));
@@ -61,6 +60,11 @@ std::string FillPatternColours(std::string text, std::string_view colour) {
   text = ReplaceAll(text, "%color_dark%", shade(DarkenColor(base, 64)));
   text = ReplaceAll(text, "%color%", "#" + hex);
   return ReplaceAll(text, "%bg_color%", "#ffffff");
+}
+
+std::string WithoutHash(std::string_view colour) {
+  const size_t start = colour.find_first_not_of('#');
+  return start == std::string_view::npos ? std::string() : std::string(colour.substr(start));
 }
 
 int PatternArrowOpacity(int opacity) { return (100 - opacity) / 5 * 21 + 7; }

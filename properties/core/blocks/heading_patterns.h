@@ -32,6 +32,8 @@ bool IsCss3Pattern(std::string_view block);
 // (six hex digits, with or without "#"): "%color%", "%color_lighter%",
 // "%color_darker%", "%color_light%", "%color_dark%" and "%bg_color%".
 std::string FillPatternColours(std::string text, std::string_view colour);
+// A colour text without its leading "#" characters.
+std::string WithoutHash(std::string_view colour);
 
 // The opacity of the preview's opacity arrows for a pattern opacity.
 int PatternArrowOpacity(int opacity);

@@ -59,11 +59,6 @@ QSlider* BubbleSlider(QWidget* owner, const char* name, int maximum) {
   return slider;
 }
 
-std::string WithoutHash(std::string colour) {
-  while (!colour.empty() && colour.front() == '#') colour.erase(0, 1);
-  return colour;
-}
-
 }  // namespace
 
 QWidget* Tfrm_divProperties::BuildPreviewSide() {
