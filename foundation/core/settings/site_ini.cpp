@@ -1,5 +1,6 @@
 #include "foundation/core/settings/site_ini.h"
 
+#include <mutex>
 #include <unordered_map>
 
 #include "foundation/core/text/search/extract.h"
@@ -58,6 +59,12 @@ SiteIniCache& Cache() {
   return cache;
 }
 
+// Page workers read settings side by side; the cache fills on first use.
+std::mutex& CacheLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 // Loads a template or shared text when not loaded from that path; an empty
 // or missing file stays unloaded and is looked for again next time.
 CachedText& Ensure(CachedText& cached, const std::string& path) {
@@ -78,6 +85,7 @@ std::string FinishSiteValue(std::string result, bool doTrim) { return doTrim ? T
 
 std::string GetSiteIniSection(const std::string& folder, const std::string& appFolder, const std::string& key,
                               const std::string& overrideFolder, bool doTrim) {
+  const std::lock_guard hold(CacheLock());
   SiteIniCache& cache = Cache();
   std::string blockKey = key;
   if (!overrideFolder.empty()) {
@@ -145,15 +153,23 @@ std::string ReadRequestIniSection(const std::string& folder, const std::string& 
 }
 
 void ClearSiteIniCache() {
+  const std::lock_guard hold(CacheLock());
   Cache().overrideText.Clear();
   Cache().templateText.Clear();
   Cache().sharedText.Clear();
 }
 
-void ClearSiteIniTemplateText() { Cache().templateText.Clear(); }
-void ClearSiteIniOverrideText() { Cache().overrideText.Clear(); }
+void ClearSiteIniTemplateText() {
+  const std::lock_guard hold(CacheLock());
+  Cache().templateText.Clear();
+}
+void ClearSiteIniOverrideText() {
+  const std::lock_guard hold(CacheLock());
+  Cache().overrideText.Clear();
+}
 
 std::string SharedSiteIniText(const std::string& appFolder) {
+  const std::lock_guard hold(CacheLock());
   return Ensure(Cache().sharedText, appFolder + kSharedFolder + "site.ini").text();
 }
 
