@@ -1,6 +1,8 @@
 #include "generation/core/sitemaps/site_index.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -70,20 +72,30 @@ std::string WithoutMarkers(const std::string& text) {
 }
 
 // The index text, kept while the file stays as it was read: the navigation
-// builders read it for every page of a build. A new write or an outside
-// change (time or size) loads it again.
-const std::string& IndexFileText(const std::string& fileName) {
+// builders read it for every page of a build, on several threads at once. A
+// new write or an outside change (time or size) loads it again; a reader
+// keeps the text it was given even when another thread reloads it.
+std::mutex& IndexLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::shared_ptr<const std::string> IndexFileText(const std::string& projectFolder) {
   struct Cached {
-    std::string fileName, text;
+    std::string fileName;
+    std::shared_ptr<const std::string> text = std::make_shared<const std::string>();
     std::filesystem::file_time_type time;
     std::uintmax_t size = 0;
   };
   static Cached cached;
+  const std::lock_guard hold(IndexLock());
+  const std::string fileName = projectFolder + "sitemap.ini";
+  if (!PathExists(fileName)) WriteSiteIndexFiles(projectFolder);
   std::error_code error;
   const auto time = std::filesystem::last_write_time(fileName, error);
   const auto size = error ? 0 : std::filesystem::file_size(fileName, error);
   if (error || cached.fileName != fileName || cached.time != time || cached.size != size)
-    cached = {fileName, LoadTextFile(fileName), time, size};
+    cached = {fileName, std::make_shared<const std::string>(LoadTextFile(fileName)), time, size};
   return cached.text;
 }
 
@@ -135,8 +147,8 @@ void WriteSiteIndexFiles(const std::string& projectFolder) {
 
 std::string ReadSitemapSection(const std::string& projectFolder, const std::string& language, bool allMenus,
                                int pageId) {
-  if (!PathExists(projectFolder + "sitemap.ini")) WriteSiteIndexFiles(projectFolder);
-  const std::string& text = IndexFileText(projectFolder + "sitemap.ini");
+  const std::shared_ptr<const std::string> index = IndexFileText(projectFolder);
+  const std::string& text = *index;
   const std::string section =
       language.empty() ? ExtractBetween(text, "[WHOLE]", "[END]") : ExtractBetween(text, "[" + language + "]", "[END]");
   std::vector<std::string> lines = SplitTextLines(section);

@@ -1,5 +1,7 @@
 #include "generation/core/styles/google_fonts.h"
 
+#include <mutex>
+
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -24,7 +26,10 @@ std::string& GoogleFontList() {
   return list;
 }
 
+// Readers call this first, so the lock orders the one load before their reads.
 void TWEbFonts::LoadGoogleFonts(const std::string& folder) {
+  static std::mutex loading;
+  const std::lock_guard hold(loading);
   if (!GoogleFontList().empty()) return;
   bool failed = false;
   GoogleFontList() = TryLoadTextFile(IncludeTrailingSlash(folder) + "googlefonts.ini", failed);

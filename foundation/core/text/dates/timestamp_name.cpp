@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <set>
 
 #include "foundation/core/text/dates/datetime.h"
@@ -32,6 +33,9 @@ std::set<std::string>& IssuedDayCounts() {
 }  // namespace
 
 std::string MakeTimeStampName(std::string_view prefix) {
+  // Names must stay unique when several threads ask at once.
+  static std::mutex issuing;
+  const std::lock_guard hold(issuing);
   TDateTime now = NowDateTime();
   std::string digits = DayCountDigits(now);
   const double step = LastDigitStep(now);
