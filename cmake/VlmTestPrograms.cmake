@@ -8,12 +8,15 @@
 # form), and "<name>.slow" runs those, with the label "slow"; ALL_SLOW makes
 # the whole program one test labelled "slow". `ctest -LE slow` is the quick
 # local run without servers, programs and windows; CI runs everything.
+# Generous: a whole program runs in one process, and the landing machine is
+# often busy with other builds (the largest took 850 s there, 190 s when quiet).
+set(VLM_TEST_TIMEOUT 1800)
+
 function(vlm_add_test_program target)
   cmake_parse_arguments(A "ALL_SLOW" "SLOW" "" ${ARGN})
   string(REGEX REPLACE "^vlm_" "" name ${target})
   set(common WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # Generous: a whole program on a machine busy with other builds.
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VLM_TEST_TIMEOUT})
   if(A_ALL_SLOW)
     add_test(NAME ${name} COMMAND ${target} ${common})
     set_tests_properties(${name} PROPERTIES ${properties} LABELS slow)
