@@ -152,7 +152,7 @@ PreviewFiles BuildAdminPreview(const TWebIni& settings, const AdminPreviewSource
   std::string css = BuildPreviewStyleSheet(settings, page.css, page.framedCss, false);
   if (!sources.fullscreen) css += "\r\n.a_n{position:relative}";
   css += "\r\n#a_n{position:absolute;top:0;left:0;}\r\n#a_nu{position:absolute;top:0;left:16px;}\r\n";
-  return {frame, css};
+  return {preview_steps::FontsLinkAndSliderPictures(frame, css, settings.IsXhtml(), page), css};
 }
 
 std::string FindAdminRule(const std::string& adminCss, const std::string& selector) {

@@ -241,6 +241,7 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   frame = ReplaceAllCases(frame, "../styles.css", "stylesnf.css?d=" + sources.stamp);
   frame = ReplaceAllCases(frame, "\"styles.css", "\"stylesnf.css?d=" + sources.stamp);
   frame = ReplaceAll(frame, "%TEXTSTYLES%", "textstyles.css");
+  frame = preview_steps::SliderScripts(frame);
   frame = ReplaceAllCases(frame, "%PAGE%", BuildElementsSamplePage(settings, sources));
   if (settings.WEBTEMPLATE_ART)
     frame = ReplaceFirstPresent(frame, "<script type=\"text/javascript\" src=\"images/script.js\"></script>", "");
@@ -269,7 +270,8 @@ PreviewFiles BuildElementsPreview(const TWebIni& settings, const ElementsPreview
   frame = ReplaceAll(frame, "<div id=\"xm1\">", "<div id=\"xm1\" style=\"position:relative;\">" + PageBackgroundCogs(frame));
   frame = ContainerCogs(settings, frame);
   frame = preview_steps::MarkActiveMenus(frame);
-  return {frame, BuildPreviewStyleSheet(settings, sources.css, sources.framedCss, true)};
+  const std::string sheet = BuildPreviewStyleSheet(settings, sources.css, sources.framedCss, true);
+  return {preview_steps::FontsLinkAndSliderPictures(frame, sheet, settings.IsXhtml(), sources), sheet};
 }
 
 }  // namespace vlm

@@ -40,6 +40,7 @@ struct ElementsPreviewSources {
   std::string charsetName;
   std::string siteName, slogan;
   std::string framedCss;    // the site.ini block "FRAMED_CSS_XM1"
+  std::string googleFolder;  // where the list of web fonts is kept
   std::string stamp;        // defeats the browser's cache
   // The site search macro filled in (identity when not given).
   std::function<std::string(const std::string&)> expandSiteSearch;

@@ -10,6 +10,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/engine/page_header.h"
+#include "generation/core/engine/template_files.h"
 #include "generation/core/macros/site_search.h"
 #include "generation/core/pipeline/header_image.h"
 #include "generation/core/styles/project_css.h"
@@ -97,6 +98,7 @@ ElementsPreviewSources ReadElementsPreviewSources(TWebIni& settings, const std::
     sources.slogan = DecodePageText(sources.slogan, charset);
   }
   sources.framedCss = GetSiteIniSection(folder, programFolder, "FRAMED_CSS_XM1");
+  sources.googleFolder = SharedTemplateFolder(programFolder);
   sources.expandSiteSearch = [language, charset](const std::string& html) {
     return ExpandSiteSearchMacro(html, language, "", 0, true, charset);
   };

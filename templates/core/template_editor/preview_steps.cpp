@@ -4,11 +4,36 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "generation/core/headfix/head_insert.h"
+#include "generation/core/styles/google_fonts.h"
 
 namespace vlm::preview_steps {
 
 std::string ReplaceFirstPresent(const std::string& s, const std::string& oldText, const std::string& newText) {
   return Contains(s, oldText) ? ReplaceFirst(s, oldText, newText) : s;
+}
+
+std::string SliderScripts(const std::string& frame) {
+  if (!Contains(frame, "nivoSlider")) return frame;
+  return InsertIntoPageHead(frame,
+                            "<script type=\"text/javascript\" src=\"jquery.js\"></script>\r\n"
+                            "<script type=\"text/javascript\" src=\"jquery_utils.js\"></script>\r\n",
+                            {});
+}
+
+std::string FontsLinkAndSliderPictures(std::string frame, const std::string& sheet, bool xhtml,
+                                       const ElementsPreviewSources& sources) {
+  // Found anew at every build, so a font just chosen shows at once.
+  const std::string fonts = TWEbFonts::FindGoogleFontsInCss(sheet, "", sources.googleFolder);
+  frame = TWEbFonts::InsertGoogleFontsLink(frame, fonts, "", xhtml, FindAsciiNoCase(frame, "</title>") != std::string::npos);
+  if (!Contains(frame, "nivoSlider")) return frame;
+  // The slider shows the site's pictures, not the template's.
+  const size_t wrap = frame.find("<div id=\"wrap\"");
+  if (wrap == std::string::npos) return frame;
+  const size_t end = frame.find("</div>", wrap);
+  const size_t length = end == std::string::npos ? std::string::npos : end - wrap;
+  return frame.replace(wrap, length == std::string::npos ? frame.size() - wrap : length,
+                       ReplaceAll(frame.substr(wrap, length), "<img src=\"images/", "<img src=\"../web/images/"));
 }
 
 std::string CharsetAndBanner(std::string frame, const ElementsPreviewSources& sources) {

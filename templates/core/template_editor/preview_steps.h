@@ -27,6 +27,15 @@ std::string PicturesSearchAndAreas(std::string frame, const ElementsPreviewSourc
 // editor scripts in its head and a line break after "<body>".
 std::string DocTypeAndEditorHead(std::string frame, const ElementsPreviewSources& sources);
 
+// A frame with a picture slider loads the slider's scripts from the
+// template folder.
+std::string SliderScripts(const std::string& frame);
+
+// One link to the web fonts the preview's style sheet uses, and the slider's
+// pictures read from the site.
+std::string FontsLinkAndSliderPictures(std::string frame, const std::string& sheet, bool xhtml,
+                                       const ElementsPreviewSources& sources);
+
 // The first menu links marked as the active ones.
 std::string MarkActiveMenus(std::string frame);
 

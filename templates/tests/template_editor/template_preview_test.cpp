@@ -5,7 +5,9 @@
 // dragging or the arrow buttons.
 #include <gtest/gtest.h>
 
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "generation/core/styles/google_fonts.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/css_rules/text_style_rules.h"
 #include "templates/core/template_editor/admin_preview.h"
@@ -116,6 +118,31 @@ TEST_F(TemplateEditorPreview, TheAdministrationSampleCarriesItsCogsAndChartColou
   EXPECT_TRUE(Contains(full.html, "href=\"stylesnf2.css\""));
   EXPECT_FALSE(Contains(full.html, "id=\"banner\"")) << "the sample fills the whole body";
   EXPECT_FALSE(Contains(full.css, ".a_n{position:relative}"));
+}
+
+TEST_F(TemplateEditorPreview, WebFontsOfTheSheetAreLinkedAndTheSliderShowsTheSitesPictures) {
+  GoogleFontList().clear();
+  box.root.Write(box.Rel(box.SharedFolder() + "googlefonts.ini"), "Lobster|'Lobster', cursive|\r\n");
+  sources.googleFolder = box.SharedFolder();
+  sources.css += "h1{font-family:'Lobster', cursive;}\r\n";
+  sources.frame = ReplaceFirst(sources.frame, "</body>",
+                               "<div id=\"wrap\"><div class=\"nivoSlider\"><img src=\"../images/s1.jpg\"></div></div>"
+                               "<img src=\"../images/logo.png\"></body>");
+  const PreviewFiles files = BuildElementsPreview(*settings, sources);
+  const std::string link = std::string(kGoogleFontsCssUrl) + "Lobster";
+  EXPECT_TRUE(Contains(files.html, link + "\" rel=\"stylesheet\"")) << files.html;
+  EXPECT_LT(files.html.find(link), files.html.find("</head>"));
+  EXPECT_TRUE(Contains(files.html, "<img src=\"../web/images/s1.jpg\"")) << "the slider's pictures are the site's";
+  EXPECT_TRUE(Contains(files.html, "<img src=\"images/logo.png\"")) << "the template's own stay";
+  EXPECT_TRUE(Contains(files.html, "<script type=\"text/javascript\" src=\"jquery_utils.js\"></script>"));
+
+  AdminPreviewSources admin;
+  admin.page = sources;
+  EXPECT_TRUE(Contains(BuildAdminPreview(*settings, admin).html, link));
+
+  sources.css = "h1{font-family:Arial;}";
+  EXPECT_FALSE(Contains(BuildElementsPreview(*settings, sources).html, kGoogleFontsCssUrl)) << "no web font, no link";
+  GoogleFontList().clear();
 }
 
 TEST(ElementSelection, AdministrationRulesAreEditedInTheUsersOwnPart) {
