@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "imaging/core/pictures/picture_error.h"
@@ -41,6 +42,17 @@ bool RecolourMenuImage(const std::string& image, const std::array<std::optional<
     for (int k = 0; k < 3; ++k)
       if (bandColours[k]) TintPngRows(picture, *bandColours[k], first[k], last[k], read[k]);
     return SavePictureByExtension(image, picture, 90);
+  } catch (const PictureError&) {
+    return false;
+  }
+}
+
+bool SaveShownMenuImage(const std::string& image, const Picture& shown) {
+  const std::string extension = LowerAscii(ExtractFileExt(image));
+  if ((extension != ".png" && extension != ".gif") || shown.isEmpty()) return false;
+  try {
+    SavePictureByExtension(image, shown, 90);  // false only when the file held it already
+    return true;
   } catch (const PictureError&) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/core/colours/colours.h"
+#include "imaging/core/pictures/picture.h"
 
 namespace vlm {
 
@@ -20,6 +21,10 @@ std::array<TColor, 3> ReadMenuBandColours(const std::string& image);
 // every band that has a new colour tinted from its own colour to it, and
 // saved under its own name and type. False when it cannot be read or written.
 bool RecolourMenuImage(const std::string& image, const std::array<std::optional<TColor>, 3>& bandColours);
+
+// The picture as shown written under its own name: ".png" as PNG, ".gif" as
+// GIF. False for any other type and when it cannot be written.
+bool SaveShownMenuImage(const std::string& image, const Picture& shown);
 
 // The backup copied over the picture; false when there is no backup.
 bool RestoreMenuImage(const std::string& image);

@@ -134,6 +134,8 @@ void CssRulePanels::LoadRule(const std::string& rule) {
   loading_ = false;
 }
 
+bool CssRulePanels::FontChanged() const { return marked_.count(group_font) > 0; }
+
 RulePanelEdits CssRulePanels::Edits() const {
   RulePanelEdits edits;
   const auto isMarked = [this](const QObject* panel) { return panel && marked_.count(panel) > 0; };

@@ -57,6 +57,7 @@ class CssRulePanels : public QWidget {
   // The panels show the rule; nothing is marked changed.
   void LoadRule(const std::string& rule);
   bool Changed() const { return !marked_.empty(); }
+  bool FontChanged() const;
   RulePanelEdits Edits() const;
   // Writes the changed panels into the rule starting at Line of the editor;
   // true when something was written. The marks are cleared.

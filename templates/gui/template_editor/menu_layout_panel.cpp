@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -93,6 +94,12 @@ void TMenuLayoutPanel::ShowImage(const std::string& image) {
   img_menubg->setToolTip(QString::fromStdString(image));
   panel_imagecolors->setVisible(shown);
   if (shown) ReadColours();
+}
+
+void TMenuLayoutPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+  QGroupBox::mouseDoubleClickEvent(event);
+  if (image_.empty() || !SaveShownMenuImage(image_, Picture(img_menubg->pixmap().toImage()))) return;
+  emit imageSaved(image_);
 }
 
 void TMenuLayoutPanel::ShowMoves(bool shown) {

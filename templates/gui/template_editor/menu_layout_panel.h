@@ -1,7 +1,8 @@
 // The template editor's MENU LAYOUT group, shown while a menu rule is
 // chosen: the menu picture with its three band colours (passive, hover,
 // active), each changed from a colour box or the colour dialog and put back
-// one by one or all at once, and the arrows that move the main menu.
+// one by one or all at once, and the arrows that move the main menu. A
+// double click on the group writes the picture as shown.
 #pragma once
 #include <QGroupBox>
 #include <array>
@@ -41,6 +42,11 @@ class TMenuLayoutPanel : public QGroupBox {
   void imageChanged(const std::string& image);
   // An arrow: dx, dy of one step.
   void moveMenu(int dx, int dy);
+  // A double click wrote the picture as shown.
+  void imageSaved(const std::string& image);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void ReadColours();

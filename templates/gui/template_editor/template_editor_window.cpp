@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QImage>
 #include <QVBoxLayout>
 
@@ -65,12 +66,15 @@
 #include "templates/gui/menu_styles/style_explorer_dialog.h"
 #include "templates/gui/site_title/site_title_dialog.h"
 #include "templates/gui/template_editor/menu_layout_panel.h"
+#include "templates/gui/template_editor/menu_state_font_group.h"
 #include "templates/gui/template_editor/template_editor_services.h"
 
 namespace vlm {
 namespace {
 
 enum EditorTab { kCssTab = 0, kHtmlTab = 1, kElementsTab = 2, kAdminTab = 3 };
+// The right bar folded to its button.
+constexpr int kFoldedBarWidth = 16;
 
 QPointer<Tfrm_templateEditor>& EditorInstance() {
   static QPointer<Tfrm_templateEditor> instance;
@@ -96,11 +100,11 @@ Tfrm_templateEditor::Tfrm_templateEditor(QWidget* owner) : QWidget(owner, Qt::Wi
   pc->addTab(BuildHtmlPage(), "HTML");
   pc->addTab(BuildElementsPage(), "TEMPLATE ELEMENTS");
   pc->addTab(BuildAdminPage(), "ONLINE ADMINISTRATION");
-  auto* splitter = new QSplitter;
-  splitter->addWidget(pc);
-  splitter->addWidget(BuildRightBar());
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  splitter_ = new QSplitter;
+  splitter_->addWidget(pc);
+  splitter_->addWidget(BuildRightBar());
+  splitter_->setStretchFactor(0, 3);
+  splitter_->setStretchFactor(1, 2);
   btn_refreshBrowser = new QPushButton("Refresh Preview");
   btn_refreshBrowser->setObjectName("btn_refreshBrowser");
   connect(btn_refreshBrowser, &QPushButton::clicked, this, &Tfrm_templateEditor::RebuildPreview);
@@ -108,7 +112,7 @@ Tfrm_templateEditor::Tfrm_templateEditor(QWidget* owner) : QWidget(owner, Qt::Wi
   btn_saveclose->setObjectName("btn_saveclose");
   connect(btn_saveclose, &QPushButton::clicked, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(splitter);
+  layout->addWidget(splitter_);
   auto* bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(btn_refreshBrowser);
@@ -151,6 +155,18 @@ QWidget* Tfrm_templateEditor::BuildCssPage() {
 QWidget* Tfrm_templateEditor::BuildRightBar() {
   panel_rightbar = new QWidget;
   panel_rightbar->setObjectName("panel_rightbar");
+  auto* barLayout = new QHBoxLayout(panel_rightbar);
+  barLayout->setContentsMargins(0, 0, 0, 0);
+  barLayout->setSpacing(0);
+  btn_ResizeGrid = new QToolButton;
+  btn_ResizeGrid->setObjectName("btn_ResizeGrid");
+  btn_ResizeGrid->setFixedWidth(kFoldedBarWidth);
+  btn_ResizeGrid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+  connect(btn_ResizeGrid, &QToolButton::clicked, this, [this] { ShowRightSettings(!RightSettingsShown()); });
+  barLayout->addWidget(btn_ResizeGrid);
+  panel_rightcontent = new QWidget;
+  panel_rightcontent->setObjectName("panel_rightcontent");
+  barLayout->addWidget(panel_rightcontent);
   rulePanels = new CssRulePanels(true);
   // The style sheet names its pictures in the template's images/, which the
   // site gets a copy of.
@@ -165,7 +181,7 @@ QWidget* Tfrm_templateEditor::BuildRightBar() {
   connect(rulePanels, &CssRulePanels::changed, this, [this](bool leftPanel) {
     if (leftPanel && OnPreviewTab()) RebuildPreview();
   });
-  auto* rightLayout = new QVBoxLayout(panel_rightbar);
+  auto* rightLayout = new QVBoxLayout(panel_rightcontent);
   rightLayout->setContentsMargins(0, 0, 0, 0);
   btn_selectmenulayout = new QPushButton("Select Menu Layout");
   btn_selectmenulayout->setObjectName("btn_selectmenulayout");
@@ -175,9 +191,23 @@ QWidget* Tfrm_templateEditor::BuildRightBar() {
   group_menulayout = new TMenuLayoutPanel;
   group_menulayout->hide();
   connect(group_menulayout, &TMenuLayoutPanel::imageChanged, this, &Tfrm_templateEditor::MenuImageRecoloured);
+  connect(group_menulayout, &TMenuLayoutPanel::imageSaved, this, [this] {
+    if (CommitPendingEdit() && OnPreviewTab()) BuildElementsPreview();
+  });
   connect(group_menulayout, &TMenuLayoutPanel::moveMenu, this,
           [this](int dx, int dy) { MoveElement("#mmenu", dx, dy, 1); });
   rightLayout->addWidget(group_menulayout);
+  group_fonthover = new TMenuStateFontGroup(true);
+  group_fontactive = new TMenuStateFontGroup(false);
+  for (TMenuStateFontGroup* group : {group_fonthover, group_fontactive}) {
+    group->hide();
+    rightLayout->addWidget(group);
+    // The hover and active rules are written with the menu's font.
+    connect(group, &TMenuStateFontGroup::changed, this, [this](bool show) {
+      rulePanels->MarkChanged(rulePanels->group_font);
+      if (show && OnPreviewTab()) RebuildPreview();
+    });
+  }
   panel_absposition = new QGroupBox("POSITION");
   panel_absposition->setObjectName("panel_absposition");
   auto* moves = new QHBoxLayout(panel_absposition);
@@ -198,8 +228,23 @@ QWidget* Tfrm_templateEditor::BuildRightBar() {
   panel_rightsettings->layout()->setContentsMargins(0, 0, 0, 0);
   panel_rightsettings->hide();
   rightLayout->addWidget(panel_rightsettings);
+  ShowRightSettings(true);
   return panel_rightbar;
 }
+
+void Tfrm_templateEditor::ShowRightSettings(bool visible) {
+  if (!visible && RightSettingsShown() && panel_rightbar->width() > kFoldedBarWidth)
+    settingsWidth_ = panel_rightbar->width() - kFoldedBarWidth;
+  panel_rightcontent->setVisible(visible);
+  btn_ResizeGrid->setArrowType(visible ? Qt::RightArrow : Qt::LeftArrow);
+  btn_ResizeGrid->setToolTip(visible ? "Hide the settings" : "Show the settings");
+  panel_rightbar->setMaximumWidth(visible ? QWIDGETSIZE_MAX : kFoldedBarWidth);
+  if (!splitter_ || splitter_->count() < 2) return;
+  const int bar = visible ? settingsWidth_ + kFoldedBarWidth : kFoldedBarWidth;
+  splitter_->setSizes({std::max(0, splitter_->width() - bar), bar});
+}
+
+bool Tfrm_templateEditor::RightSettingsShown() const { return !panel_rightcontent->isHidden(); }
 
 // The preview of the template with a cog beside every part it can edit.
 QWidget* Tfrm_templateEditor::BuildElementsPage() {
@@ -430,6 +475,7 @@ void Tfrm_templateEditor::LoadRule(int line, const std::string& rule) {
   const std::string selector = CssRuleSelector(rule);
   currentId_ = selector.rfind('#', 0) == 0 ? selector.substr(1) : std::string();
   const bool menu = selector == ".mmenu" || selector == ".smenu";
+  if (selector != menuStatesOf_) ShowMenuStates("");
   btn_selectmenulayout->setVisible(menu);
   group_menulayout->setVisible(menu);
   panel_absposition->setVisible(selector == "#sitename1" || selector == "#sitename2");
@@ -447,6 +493,19 @@ void Tfrm_templateEditor::MenuImageRecoloured(const std::string& image) {
       edits_.editedMenuImages.end())
     edits_.editedMenuImages.push_back(image);
   if (OnPreviewTab()) BuildElementsPreview();
+}
+
+void Tfrm_templateEditor::ShowMenuStates(const std::string& menuSelector) {
+  menuStatesOf_.clear();
+  menuStateKeys_ = MenuStateKeysOf(menuSelector);
+  const std::vector<std::string> lines = syn_css->CodeLines();
+  const MenuStateLines found = FindMenuStateLines(lines, menuStateKeys_);
+  for (auto [group, line] : {std::pair{group_fonthover, found.hover}, std::pair{group_fontactive, found.active}}) {
+    group->setVisible(line >= 0);
+    if (line >= 0) group->Load(ReadMenuStateFont(CssRuleBody(CssRuleFromLine(lines, line))));
+  }
+  if (found.hover >= 0 || found.active >= 0) menuStatesOf_ = menuSelector;
+  else menuStateKeys_ = {};
 }
 
 void Tfrm_templateEditor::MoveElement(const std::string& selector, int dx, int dy, int sideStep) {
@@ -510,6 +569,7 @@ void Tfrm_templateEditor::EditElementBlock(int index) {
   CommitPendingEdit();
   if (index < 0 || index >= kElementBlockCount) return;
   if (!OnPreviewTab()) pc->setCurrentIndex(kCssTab);
+  ShowMenuStates("");
   rulePanels->hide();
   btn_selectmenulayout->hide();
   panel_rightsettings->show();
@@ -552,7 +612,13 @@ bool Tfrm_templateEditor::CommitPendingEdit() {
     return true;
   }
   loading_ = true;
+  const bool fontChanged = rulePanels->FontChanged();
   const bool wrote = rulePanels->WriteBack(*syn_css, currentRuleLine_);
+  if (wrote && fontChanged && !menuStatesOf_.empty()) {
+    std::vector<std::string> lines = syn_css->CodeLines();
+    PutMenuStateFonts(lines, menuStateKeys_, group_fonthover->Font(), group_fontactive->Font());
+    syn_css->SetCodeLines(lines);
+  }
   loading_ = false;
   if (wrote) edits_.cssChanged = true;
   return wrote;
@@ -587,6 +653,11 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
   if (!settings) return;
   const bool administration = pc->currentIndex() == kAdminTab;
   const ElementChoice choice = ResolveElementAction(action, administration, *settings, syn_css->Code());
+  // A rule or block chosen shows the folded settings again; a restore
+  // alone leaves them folded.
+  const bool editsSomething = choice.source == ElementSource::kCssRule || choice.source == ElementSource::kTextStyle ||
+                              choice.source == ElementSource::kAdminRule || choice.source == ElementSource::kElementBlock;
+  if (editsSomething && !choice.undo && !RightSettingsShown()) ShowRightSettings(true);
   switch (choice.source) {
     case ElementSource::kPosition:
       // Where the banner stands, for the website title settings' drawing.
@@ -607,6 +678,7 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
       currentRuleLine_ = -1;
       textStyleLoaded_ = false;
       adminRuleLoaded_ = true;
+      ShowMenuStates("");
       currentAdminRule_ = FindAdminRule(edits_.adminCss, choice.name);
       rulePanels->LoadRule(currentAdminRule_);
       btn_selectmenulayout->hide();
@@ -628,8 +700,10 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
           edits_.cssChanged = true;
         }
       }
-      SelectRule(choice.name);
       if (choice.undo) BuildElementsPreview();
+      if (choice.undo && !RightSettingsShown()) return;
+      SelectRule(choice.name);
+      ShowMenuStates(choice.name);
       break;
   }
   ShowGroupsForKind(choice.kind, choice.previewSelector);
@@ -661,8 +735,14 @@ void Tfrm_templateEditor::SelectTextStyle(const std::string& name, bool undo) {
     if (!own.loaded.empty() && !current.loaded.empty())
       edits_.textStyles = ReplaceFirstNoCase(*edits_.textStyles, current.loaded, own.loaded);
   }
+  if (undo) {
+    edits_.cssChanged = true;
+    BuildElementsPreview();
+    if (!RightSettingsShown()) return;
+  }
   const TextStyleRule found = FindTextStyleRule(*edits_.textStyles, name);
   if (found.rule.empty()) return;
+  ShowMenuStates("");
   currentRuleLine_ = -1;
   currentId_.clear();
   rulePanels->LoadRule(found.rule);
@@ -672,7 +752,6 @@ void Tfrm_templateEditor::SelectTextStyle(const std::string& name, bool undo) {
   currentTextRule_ = found.rule;
   loadedTextRule_ = found.loaded;
   syn_css->GoToLine(0);
-  if (undo) BuildElementsPreview();
 }
 
 // The block back as the template has it, with the pictures the element

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <string>
 
+#include "templates/core/css_rules/menu_state_rules.h"
 #include "templates/core/template_editor/elements_preview.h"
 #include "templates/core/template_editor/template_save.h"
 
@@ -13,7 +14,9 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
+class QToolButton;
 
 namespace vlm {
 
@@ -21,6 +24,7 @@ class TWebIni;
 class CodeEditor;
 class CssRulePanels;
 class TMenuLayoutPanel;
+class TMenuStateFontGroup;
 namespace props {
 class TBackgroundGroup;
 }
@@ -73,6 +77,8 @@ class Tfrm_templateEditor : public QWidget {
   QWidget* panel_wb;
   QComboBox* cmb_ca_layout;
   QWidget* panel_rightbar;
+  QToolButton* btn_ResizeGrid;
+  QWidget* panel_rightcontent;  // everything the bar offers beside its button
   QPushButton* btn_refreshBrowser;
   CodeEditor* syn_css;
   CodeEditor* syn_html;
@@ -82,11 +88,16 @@ class Tfrm_templateEditor : public QWidget {
   QPushButton* btn_resetpagelevel;
   QPushButton* btn_selectmenulayout;
   TMenuLayoutPanel* group_menulayout;
+  TMenuStateFontGroup* group_fonthover;
+  TMenuStateFontGroup* group_fontactive;
   QWidget* panel_absposition;
   QWidget* panel_rightsettings;
   QMenu* pop_csseditor;
 
   int CurrentRuleLine() const { return currentRuleLine_; }
+  // The right bar with its settings, or folded to its button.
+  void ShowRightSettings(bool visible);
+  bool RightSettingsShown() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,6 +119,9 @@ class Tfrm_templateEditor : public QWidget {
   // One arrow step of the main menu's or the site name's rule.
   void MoveElement(const std::string& selector, int dx, int dy, int sideStep);
   void MenuImageRecoloured(const std::string& image);
+  // The FONT HOVER and FONT ACTIVE groups on the hover and active rules of
+  // a menu selector (".mmenu", ".smenu"); "" hides them.
+  void ShowMenuStates(const std::string& menuSelector);
   bool OnPreviewTab() const;
   void BuildMenu();
   void CaretLineChosen(int line);
@@ -125,6 +139,8 @@ class Tfrm_templateEditor : public QWidget {
   // The close question and the save; false keeps the editor open.
   bool FormClose();
 
+  QSplitter* splitter_ = nullptr;
+  int settingsWidth_ = 420;  // the right settings' width before they were folded
   TemplateEditorEdits edits_;
   std::string templateFolder_;
   int currentRuleLine_ = -1;
@@ -139,6 +155,8 @@ class Tfrm_templateEditor : public QWidget {
   std::string currentAdminRule_;
   std::string currentTextRule_, loadedTextRule_;
   std::string currentId_;  // the loaded rule's id, when its selector is one
+  std::string menuStatesOf_;  // the menu whose hover and active rules are shown
+  MenuStateKeys menuStateKeys_;
   int bannerTop_ = 0, bannerLeft_ = 0;
 };
 

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QToolButton>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "templates/core/template_editor/elements_preview.h"
 #include "templates/gui/css_rules/css_rule_panels.h"
 #include "templates/gui/template_editor/menu_layout_panel.h"
+#include "templates/gui/template_editor/menu_state_font_group.h"
 #include "templates/gui/template_editor/template_editor_window.h"
 #include "templates/tests/template_store_sandbox.h"
 
@@ -199,6 +202,82 @@ TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept
   EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 15), qRgb(0, 160, 0))
       << "No puts the template's picture back";
   EXPECT_TRUE(std::filesystem::exists(project + "web/images/mb.png")) << "the site gets the picture as it is";
+}
+
+TEST_F(TemplateEditorGui, MenuHoverAndActiveFontsAreShownAndWrittenWithTheMenusRule) {
+  box.root.Write(box.Rel(project + "template/styles.css"),
+                 ".mmenu{color:#000000;}\r\na.mmenu:hover{color:#ffffff;text-decoration:underline;}\r\n"
+                 "a.mmenu#ma{color:#ffff00;font-weight:bold;}\r\n#xm1{width:900px}\r\n");
+  OpenTemplateEditor(nullptr, 2, 4, 2);  // Menu Font: the main menu's rule
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  TMenuStateFontGroup* hover = editor->group_fonthover;
+  TMenuStateFontGroup* active = editor->group_fontactive;
+  ASSERT_TRUE(hover->isVisibleTo(editor));
+  ASSERT_TRUE(active->isVisibleTo(editor));
+  EXPECT_EQ(hover->ed_fontcolor->text(), "FFFFFF");
+  EXPECT_EQ(hover->cmb_underline->currentText(), "underline");
+  EXPECT_FALSE(hover->btn_bold->isChecked());
+  EXPECT_TRUE(active->btn_bold->isChecked());
+
+  hover->ed_fontcolor->setText("ff0000");
+  emit hover->ed_fontcolor->textEdited("ff0000");
+  active->btn_bold->click();  // a complete change: written and shown
+  const std::string css = editor->syn_css->Code();
+  EXPECT_TRUE(Contains(css, "a.mmenu:hover{color:#FF0000;text-decoration:underline;}")) << css;
+  EXPECT_TRUE(Contains(css, "a.mmenu#ma{color:#FFFF00;}")) << css;
+  EXPECT_TRUE(Contains(Read("template/stylesnf.css"), "a.mmenu:hover{color:#FF0000;")) << "the preview shows it";
+
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("xm1")));
+  EXPECT_FALSE(hover->isVisibleTo(editor)) << "only a menu's rule offers them";
+  EXPECT_FALSE(active->isVisibleTo(editor));
+  testing::ScriptedPrompter answers({mrYes});
+  editor->close();
+  EXPECT_TRUE(Contains(Read("template/styles.css"), "a.mmenu#ma{color:#FFFF00;}"));
+}
+
+TEST_F(TemplateEditorGui, TheRightBarFoldsToItsButtonUntilSomethingIsChosen) {
+  box.root.Write(box.Rel(project + "template/styles.css"), "body {\r\ncolor:#000;\r\n}\r\n\r\n#xm1{width:100px}\r\n");
+  OpenTemplateEditor(nullptr, 2, 0, 0);  // the elements tab
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  editor->btn_ResizeGrid->click();
+  EXPECT_FALSE(editor->panel_rightcontent->isVisibleTo(editor));
+  EXPECT_LE(editor->panel_rightbar->maximumWidth(), editor->btn_ResizeGrid->width());
+
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("xm1&undo")));
+  EXPECT_TRUE(Contains(editor->syn_css->Code(), "#xm1{width:900px}")) << "restored from the template's own";
+  EXPECT_FALSE(editor->RightSettingsShown()) << "a restore alone chooses nothing";
+  EXPECT_EQ(editor->CurrentRuleLine(), -1);
+
+  EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("xm1")));
+  EXPECT_TRUE(editor->panel_rightcontent->isVisibleTo(editor));
+  EXPECT_EQ(editor->rulePanels->ed_sizewidth->text(), "900px");
+  editor->btn_ResizeGrid->click();
+  editor->btn_ResizeGrid->click();
+  EXPECT_TRUE(editor->RightSettingsShown());
+  testing::ScriptedPrompter answers({mrNo});
+  editor->close();
+}
+
+TEST_F(TemplateEditorGui, ADoubleClickOnTheMenuLayoutWritesPendingChangesAndShowsThem) {
+  QImage bands(4, 30, QImage::Format_RGB32);
+  bands.fill(qRgb(0, 160, 0));
+  std::filesystem::create_directories(project + "template/images");
+  ASSERT_TRUE(bands.save(QString::fromStdString(project + "template/images/mb.png")));
+  box.root.Write(box.Rel(project + "template/styles.css"), ".mmenu{background:url(../images/mb.png);}\r\n");
+  OpenTemplateEditor(nullptr, 2, 4, 2);
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  editor->rulePanels->group_font->FontColor->setText("123456");
+  emit editor->rulePanels->group_font->cssChange(editor->rulePanels->group_font);
+  ASSERT_FALSE(Contains(editor->syn_css->Code(), "color:#123456")) << "still pending";
+  QTest::mouseDClick(editor->group_menulayout, Qt::LeftButton, {}, QPoint(4, 4));  // on the group's caption
+  EXPECT_TRUE(Contains(editor->syn_css->Code(), "color:#123456")) << editor->syn_css->Code();
+  EXPECT_TRUE(Contains(Read("template/stylesnf.css"), "color:#123456")) << "the preview shows it";
+  EXPECT_EQ(QImage(QString::fromStdString(project + "template/images/mb.png")).pixel(1, 15), qRgb(0, 160, 0));
+  testing::ScriptedPrompter answers({mrNo});
+  editor->close();
 }
 
 TEST_F(TemplateEditorGui, AGeneratedBackgroundShowsInThePreviewAtOnce) {

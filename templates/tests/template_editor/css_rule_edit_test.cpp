@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "templates/core/css_rules/css_rule_lines.h"
+#include "templates/core/css_rules/menu_state_rules.h"
 #include "templates/core/css_rules/rule_panel_edits.h"
 
 namespace vlm {
@@ -60,6 +61,32 @@ TEST(CssRuleEdit, ChangedPanelsReplaceOnlyTheirDeclarations) {
   RulePanelEdits font;
   font.font = "font-size:12px;color:#00ff00;";
   EXPECT_EQ(ApplyPanelsToRule("font-weight:bold;color:red;margin:0;", font), "color:#00ff00;margin:0;font-size:12px;");
+}
+
+TEST(CssRuleEdit, MenuHoverAndActiveRulesAreReadAndWrittenWithTheirFont) {
+  std::vector<std::string> lines = {".mmenu{color:#000}", "A.MMENU:HOVER {color : #ffffff;background-color:#2b3a4d;",
+                                    "text-decoration:underline;font-weight:bold;}", "a.mmenu#ma{font-style:italic;}",
+                                    "a.smenu:hover,a.smenu#sa{color:red}"};
+  const MenuStateKeys main = MenuStateKeysOf(".mmenu");
+  MenuStateLines found = FindMenuStateLines(lines, main);
+  EXPECT_EQ(found.hover, 1);
+  EXPECT_EQ(found.active, 3);
+  EXPECT_EQ(FindMenuStateLines(lines, MenuStateKeysOf(".smenu")).active, -1) << "one line for both: hover only";
+  EXPECT_EQ(FindMenuStateLines(lines, MenuStateKeysOf("body")).hover, -1);
+
+  const MenuStateFont hover = ReadMenuStateFont(CssRuleBody(CssRuleFromLine(lines, found.hover)));
+  EXPECT_EQ(hover.colour, "ffffff") << "the background colour is not the font's";
+  EXPECT_EQ(hover.decoration, "underline");
+  EXPECT_TRUE(hover.bold);
+  EXPECT_FALSE(hover.italic);
+  EXPECT_TRUE(ReadMenuStateFont("font-style:italic;").italic);
+
+  // The hover rule spans two lines: written on one, the active rule is
+  // still found below it.
+  PutMenuStateFonts(lines, main, {.colour = "ff0000", .decoration = "none"}, {.colour = "none", .bold = true});
+  EXPECT_EQ(lines, (std::vector<std::string>{".mmenu{color:#000}",
+                                             "A.MMENU:HOVER {color:#ff0000;background-color:#2b3a4d;\r\ntext-decoration:none;}",
+                                             "a.mmenu#ma{font-weight:bold;}", "a.smenu:hover,a.smenu#sa{color:red}"}));
 }
 
 }  // namespace

@@ -57,5 +57,19 @@ TEST(MenuLayout, RecolouringABandKeepsTheOthersAndWorksFromTheBackup) {
   EXPECT_FALSE(RecolourMenuImage(folder.path() + "missing.gif", {yellow, yellow, yellow}));
 }
 
+TEST(MenuLayout, TheShownPictureIsSavedAsPngOrGifOnly) {
+  testing::TempFolder folder;
+  QImage shown(4, 30, QImage::Format_RGB32);
+  shown.fill(qRgb(0, 0, 220));
+  for (const char* name : {"mb.png", "mb.GIF"}) {
+    ASSERT_TRUE(SaveShownMenuImage(folder.path() + name, Picture(shown))) << name;
+    EXPECT_EQ(ReadMenuBandColours(folder.path() + name)[1], HtmlToColor("0000dc")) << name;
+  }
+  EXPECT_TRUE(SaveShownMenuImage(folder.path() + "mb.png", Picture(shown))) << "unchanged is no failure";
+  EXPECT_STREQ(SniffPictureFormat(folder.Read("mb.GIF")), "gif");
+  EXPECT_FALSE(SaveShownMenuImage(folder.path() + "mb.jpg", Picture(shown)));
+  EXPECT_FALSE(SaveShownMenuImage(folder.path() + "mb.png", Picture())) << "nothing shown, nothing written";
+}
+
 }  // namespace
 }  // namespace vlm
