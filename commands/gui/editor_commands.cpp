@@ -15,6 +15,7 @@
 #include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
 #include "commands/core/tables/table_properties.h"
+#include "commands/gui/tables/table_preview_source.h"
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "foundation/core/ports/key_state.h"
@@ -108,6 +109,7 @@ void EditorCommands::EditTableProperties(editor::IEditor& editor) {
           GenerateBackgroundPicture(panel, "tablebg.png");
         });
         if (settings) dialog.PresetMedia = settings->ProjectFolder() + "web/extimages/";
+        dialog.SetPreview(CurrentPageTablePreview(settings));
         dialog.LoadTable(tag, copy);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         chosen = dialog.Form();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/core/tables/table_properties.h"
+#include "commands/core/tables/table_row_styles.h"
 #include "editor_fixture.h"
 
 namespace vlm {
@@ -98,6 +99,46 @@ TEST(TableProperties, TheAnswerChangesTableAndTagInOneStep) {
     return std::optional<TablePropertiesForm>();
   }));
   EXPECT_EQ(page.Bytes(), page.stored) << "Cancel changes nothing";
+}
+
+TEST(TableProperties, RowLayoutPagesAreStoredInTheirOwnBlocks) {
+  TableRowStyle header;
+  header.background = "background: #ff0000;";
+  header.used = true;
+  header.sortable = true;
+  std::string rows = WriteTableRowStyle("", kRowHeader, header);
+  TableRowStyle footer;
+  footer.border = "border: 1px solid #000000;";
+  rows = WriteTableRowStyle(rows, kRowFooter, footer);
+  header.padding = "padding: 4px;";
+  rows = WriteTableRowStyle(rows, kRowHeader, header);
+  EXPECT_EQ(rows,
+            "[1]&bordercss=&borderradiuscss=&backgroundcss=background: #ff0000;&paddingcss=padding: 4px;&margincss="
+            "&applyto=2&sortable=TRUE&[/1][4]&bordercss=border: 1px solid #000000;&borderradiuscss=&backgroundcss="
+            "&paddingcss=&margincss=&applyto=0&[/4]");
+  EXPECT_TRUE(ReadTableRowStyle(rows, kRowHeader).sortable);
+  EXPECT_FALSE(ReadTableRowStyle(rows, kRowFooter).used);
+  EXPECT_EQ(ReadTableRowStyle(rows, kRowFooter).border, "border: 1px solid #000000;");
+
+  // An older table's keys show in the CSS panels.
+  const TableRowStyle older = ReadTableRowStyle("[2]&bg_color=eeeeee&border_width=2&border_color=333333&applyto=4&[/2]", kRowOdd);
+  EXPECT_NE(older.background.find("#eeeeee"), std::string::npos) << older.background;
+  EXPECT_NE(older.border.find("2px solid #333333"), std::string::npos) << older.border;
+  TableRowStyle unsorted = header;
+  unsorted.used = false;
+  EXPECT_NE(WriteTableRowStyle("", kRowHeader, unsorted).find("&applyto=0&sortable=FALSE&"), std::string::npos)
+      << "sorting needs the header row";
+
+  // The row blocks travel with the table's keys, which are not taken into them.
+  richdoc::Table table(2, 2, std::make_shared<richdoc::StyleSheet>());
+  std::string tag = "%&bordercss=&csscode=" + rows + "&pc_on=TRUE&";
+  for (int round = 0; round < 2; ++round) {
+    const TablePropertiesForm form = ReadTablePropertiesForm(tag, table, {});
+    EXPECT_TRUE(form.useCssLayout);
+    EXPECT_EQ(form.rowStyles, rows);
+    tag = "%" + TableParamsOf(form) + "&";
+  }
+  EXPECT_EQ(tag.find("pc_on"), tag.rfind("pc_on")) << tag;
 }
 
 }  // namespace

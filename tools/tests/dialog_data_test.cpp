@@ -41,7 +41,7 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
         "id=\"roll_button\"", "show_picker", "?action=apply", "name=\"clr\"", "name=\"eff\""}},
       {"advplayerhtml5.ini", {"%HTML%", "%PLAYER%", "%WIDTH%", "%HEIGHT%"}},
       {"advplayer2.ini", {"%HTML%", "%FLVSUPPORT%", "%COVERSUPPORT%"}},
-      {"tables.ini", {"%TABLE%", "%BLOCKS_FORM%", "%MINI_BLOCKS%", "%IMA_PATH%", "realdata"}},
+      {"tables.ini", {"%TABLE%", "%CSS%", "%CHARSET%", "%BLOCKS_FORM%", "%MINI_BLOCKS%", "%IMA_PATH%", "realdata"}},
       {"blocks.ini", {"%HTML%"}},
       {"miniblocks.ini", {"%HTML%"}},
       {"blockpreset.ini", {"%TABLE%", "%TABLEWIDTH%", "%ENDTAG%", "%CSS%"}},

@@ -72,6 +72,16 @@ std::string AddPixelUnit(const std::string& size) {
   return Contains(t, "%") || Contains(t, "px") || Contains(t, "em") ? t : t + "px";
 }
 
+// The row style blocks from "csscode=[" through the end of the last block;
+// the keys written after them are the table's own.
+std::string RowStylesOf(const std::string& params) {
+  const size_t start = params.find("csscode=[");
+  if (start == std::string::npos) return {};
+  const size_t lastClose = params.rfind("[/");
+  const size_t end = lastClose == std::string::npos || lastClose < start ? std::string::npos : params.find(']', lastClose);
+  return params.substr(start + 8, end == std::string::npos ? std::string::npos : end + 1 - (start + 8));
+}
+
 }  // namespace
 
 TablePropertiesForm ReadTablePropertiesForm(const std::string& params, const richdoc::Table& table,
@@ -108,7 +118,7 @@ TablePropertiesForm ReadTablePropertiesForm(const std::string& params, const ric
     f.height = ExtractBetween(f.tableTag, "height:", ";");
     f.tableTag = ReplaceFirst(ReplaceFirst(f.tableTag, "height:" + f.height + ";", ""), "style=\"\"", "");
   }
-  f.rowStyles = params.find("csscode=[") == std::string::npos ? "" : params.substr(params.find("csscode=[") + 8);
+  f.rowStyles = RowStylesOf(params);
   f.useCssLayout = !f.rowStyles.empty();
 
   f.backgroundCss = UrlDecode(TableKey(params, "backgroundcss"));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -68,7 +69,10 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
     : TfrmDefaultDialog(parent), html5_(html5) {
   setObjectName("Tfrm_tableProperties");
   setWindowTitle("Table Properties");
-  auto* columns = new QHBoxLayout(panelMain);
+  auto* outer = new QHBoxLayout(panelMain);
+  pages = TableDialogNamed(new QTabWidget(panelMain), "pages");
+  auto* tablePage = new QWidget;
+  auto* columns = new QHBoxLayout(tablePage);
   auto* left = new QVBoxLayout;
 
   auto* presetRow = new QHBoxLayout;
@@ -122,6 +126,8 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
   cb_effects = TableDialogNamed(new QComboBox(group_blocks), "cb_effects");
   cb_effects->addItems({"effect:none", "drop-down(initial closed)", "drop-down(initial open)"});
   blocks->addRow("Effect", cb_effects);
+  btn_blocksapply = TableDialogNamed(new QPushButton("Apply", group_blocks), "btn_blocksapply");
+  blocks->addRow(btn_blocksapply);
   left->addWidget(group_blocks);
 
   group_scroll = TableDialogNamed(new QGroupBox("SCROLLING TABLE", panelMain), "group_scroll");
@@ -158,12 +164,17 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
   group_tags = TableDialogNamed(new props::TtagsGroup, "group_tags");
   panels->AddWidget(group_tags);
   columns->addWidget(panels, 1);
-  resize(fontMetrics().averageCharWidth() * 120, fontMetrics().height() * 40);
+  pages->addTab(tablePage, "TABLE");
+  pages->addTab(BuildRowPage(), "ROWS CSS LAYOUT");
+  outer->addWidget(pages, 3);
+  outer->addWidget(BuildPreviewSide(), 2);
+  resize(fontMetrics().averageCharWidth() * 190, fontMetrics().height() * 44);
 
   connect(cb_presets, &QComboBox::activated, this, &Tfrm_tableProperties::ChooseLayoutPreset);
   connect(btn_savepreset, &QPushButton::clicked, this, &Tfrm_tableProperties::SaveLayoutPreset);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  WirePreview();
   FillLayoutPresets();
 }
 
@@ -188,6 +199,7 @@ void Tfrm_tableProperties::ChooseLayoutPreset(int index) {
   if (keys != std::string::npos) ApplyTableLayoutKeys(text.substr(keys + 2), *working_);
   const std::unique_ptr<richdoc::Table> shown = working_->Clone();
   LoadTable(text.substr(0, keys), *shown);
+  BuildPreview();
 }
 
 void Tfrm_tableProperties::SaveLayoutPreset() {
@@ -257,6 +269,9 @@ void Tfrm_tableProperties::LoadTable(const std::string& params, const richdoc::T
   } else {
     group_border->LoadFromCss(f.borderCss);
   }
+  rowStyles_ = f.rowStyles;
+  chb_usecss->setChecked(f.useCssLayout);
+  LoadRowStyle(sheet_);
 }
 
 TablePropertiesForm Tfrm_tableProperties::Form() const {
@@ -300,6 +315,9 @@ TablePropertiesForm Tfrm_tableProperties::Form() const {
   f.borderWidth = TableDialogText(group_border->BorderSize);
   f.borderStyle = group_border->BorderStyle->currentText().toStdString();
   f.borderColour = TableDialogText(group_border->BorderColor);
+  f.useCssLayout = chb_usecss->isChecked();
+  f.rowStyles = WriteTableRowStyle(rowStyles_, sheet_, ShownRowStyle());
+  if (preview_.render) f.settingsShown = !pages->isHidden();
   return f;
 }
 

@@ -9,13 +9,15 @@
 
 namespace vlm {
 
-BlockPreview RenderBlockPreview(const TWebIni& settings, const std::string& storedBlock, const ContentPage& page) {
+BlockPreview RenderBlockPreview(const TWebIni& settings, const std::string& storedBlock, const ContentPage& page,
+                                const std::function<std::string(std::string)>& beforeObjects) {
   const ContentExport exported = ExportContentDocument(settings, storedBlock, page);
   if (!exported.ok) return {.message = exported.message};
   BlockPreview preview{.ok = true};
   std::string html = ExtractInlineClassCss(BodyContent(exported.html), preview.css);
   for (size_t i = 0; i < exported.pageRules.size(); ++i)
     preview.css += ButtonStyleToCss(exported.pageRules[i], std::to_string(i), "bpr_");
+  if (beforeObjects) html = beforeObjects(std::move(html));
   PageObjectsRequest request;
   request.charset = page.charset;
   request.pageFolder = page.folder;

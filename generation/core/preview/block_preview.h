@@ -3,6 +3,7 @@
 // collected and the page objects pass run over it, so the preview shows
 // what the build will write.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "generation/core/pipeline/stored_content_export.h"
@@ -20,7 +21,9 @@ struct BlockPreview {
 };
 
 // StoredBlock is a stored document holding the block (and nothing the
-// preview should not show).
-BlockPreview RenderBlockPreview(const TWebIni& settings, const std::string& storedBlock, const ContentPage& page);
+// preview should not show). BeforeObjects, when given, changes the block's
+// HTML before its page objects (boxes, forms, plug-ins) are drawn.
+BlockPreview RenderBlockPreview(const TWebIni& settings, const std::string& storedBlock, const ContentPage& page,
+                                const std::function<std::string(std::string)>& beforeObjects = {});
 
 }  // namespace vlm

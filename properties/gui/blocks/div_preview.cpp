@@ -42,6 +42,7 @@
 #include "properties/gui/panels/shadow_groups.h"
 #include "properties/gui/panels/tags_group.h"
 #include "properties/gui/presets/preset_bar.h"
+#include "properties/gui/preview_frame/preview_side.h"
 
 namespace vlm::props {
 namespace {
@@ -62,27 +63,13 @@ QSlider* BubbleSlider(QWidget* owner, const char* name, int maximum) {
 }  // namespace
 
 QWidget* Tfrm_divProperties::BuildPreviewSide() {
-  auto* side = new QWidget(panelMain);
-  auto* column = new QVBoxLayout(side);
-  column->setContentsMargins(0, 0, 0, 0);
-  auto* buttons = new QHBoxLayout;
-  btn_settings = new QPushButton("Settings", side);
-  btn_settings->setObjectName("btn_settings");
-  btn_refresh = new QPushButton("Refresh", side);
-  btn_refresh->setObjectName("btn_refresh");
-  buttons->addWidget(btn_settings);
-  buttons->addWidget(btn_refresh);
-  buttons->addStretch(1);
-  column->addLayout(buttons);
-  column->addWidget(presets);
-  chrome = new browser::BrowserView(side);
-  chrome->setObjectName("chrome");
-  browser::BrowserHooks hooks;
-  hooks.navigation = [this](const QUrl& url, browser::NavigationKind, bool mainFrame) {
-    return !mainFrame || BeforeBrowse(url.toString().toStdString());
-  };
-  chrome->SetHooks(std::move(hooks));
-  column->addWidget(chrome, 1);
+  const PreviewSide preview = MakePreviewSide(
+      panelMain, [this](const std::string& url) { return BeforeBrowse(url); }, presets);
+  QWidget* side = preview.widget;
+  QVBoxLayout* column = preview.column;
+  btn_settings = preview.settings;
+  btn_refresh = preview.refresh;
+  chrome = preview.chrome;
 
   gb_bubble = new QGroupBox("BUBBLE", side);
   gb_bubble->setObjectName("gb_bubble");

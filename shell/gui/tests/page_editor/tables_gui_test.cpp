@@ -1,8 +1,8 @@
 // Tables in the running program on the sample: the Table button's picker
 // puts a 3 x 2 table at the caret, the context menu adds a row and merges
 // two cells, Cell Properties gives a cell a background and a border, Table
-// Properties makes the table 100% wide and a "Type I" box, and the build
-// writes all of it into the page (tidy -e clean).
+// Properties previews the table and makes it 100% wide and a "Type I" box,
+// and the build writes all of it into the page (tidy -e clean).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "commands/gui/tables/grid_picker.h"
 #include "commands/gui/tables/table_properties_dialog.h"
@@ -133,6 +134,11 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     bool tableAnswered = false;
     AnswerNextTableDialog<Tfrm_tableProperties>(
         [](Tfrm_tableProperties& dialog) {
+          // The preview beside the settings shows the table as the page's build writes it.
+          const std::string preview = dialog.PreviewPage();
+          EXPECT_NE(preview.find("id=\"edtable\""), std::string::npos) << preview;
+          EXPECT_NE(preview.find("Cell one"), std::string::npos) << preview;
+          EXPECT_TRUE(std::filesystem::exists(dialog.PreviewFile()));
           dialog.ed_width->setText("100%");
           dialog.cb_bordertype->setCurrentText("Type I");
           dialog.ed_caption->setText("Our table");
