@@ -8,11 +8,14 @@
 #include "commands/core/framed_boxes/box_css.h"
 #include "commands/core/framed_boxes/box_markup.h"
 #include "commands/core/framed_boxes/box_preset_maker.h"
+#include "commands/core/framed_boxes/box_preset_preview.h"
 #include "commands/core/framed_boxes/framed_block_insert.h"
 #include "commands/core/framed_boxes/table_block_preset.h"
 #include "editor_fixture.h"
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/settings/section_block.h"
 #include "foundation/core/settings/site_ini.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
@@ -161,6 +164,43 @@ TEST(FramedBoxes, PresetImagesComeOnlyFromASingleTemplateStyleFolder) {
   EXPECT_FALSE(IsFile(folder / "escape_1.gif"));
   CopyBoxImages("styled", kCssPreset, templates, project);
   EXPECT_FALSE(IsFile(project + "framed_tables/styled_1.gif"));
+}
+
+TEST(FramedBoxes, ThePresetPreviewShowsOneBoxOfTheStyle) {
+  const std::string program = testing::BuiltProgramFolder();
+  const std::string chrome = LoadTextFile(program + "webtemplates/___shared/dialogs_chrome.ini");
+  BoxPresetPreviewParts images;  // a style drawn with pictures, installed
+  images.pageTemplate = GetTextSection(chrome, "blockpreset.ini", false);
+  images.itemHtml = GetSiteIniSection("", program, "NEWSITEMS_XM1");
+  images.styleCss = "body{color:red}";
+  images.fallbackCss = GetSiteIniSection("", program, "FRAMED_CSS_XM1") + ".news_bg{background:url(../images/t2m.gif)}";
+  images.fontCss = "font: 11px \"Open Sans\", Arial;";
+  images.imagesUrl = "file:///program/webtemplates/blue/v1/images/";
+  BoxPresetPreviewParts css = images;  // a CSS style that is not installed
+  css.itemHtml = GetSiteIniSection("", program, "TOPICITEMS_XM3");
+  css.styleCss = "body{color:red}/*blocks*/.t1{background:url(../images/t1m.gif)}/*endblocks*/";
+  css.imagesUrl.clear();
+  css.remoteBase = "https://templates.example/sites/blue/v3/nf/";
+  const struct {
+    const char* name;
+    const BoxPresetPreviewParts& parts;
+    std::vector<std::string> held, absent;
+  } cases[] = {
+      {"pictures from the installed style", images,
+       {".news_caption{", "background:url(\"file:///program/webtemplates/blue/v1/images/t2m.gif\")",
+        "style=\"font: 11px 'Open Sans', Arial;\">Blocks Caption<", "<br><br><br><br>"},
+       {"body{color:red}", "%", "<base"}},
+      {"a style shown from the template server", css,
+       {"<head><base href=\"https://templates.example/sites/blue/v3/nf/\">", "background:url(\"images/t1m.gif\")",
+        "class=\"t1_caption\" style=\"font: 11px 'Open Sans', Arial;\">Blocks Caption</div>"},
+       {"body{color:red}", "%TopicName%", "%TopicBody%"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string page = BuildBoxPresetPreview(c.parts, {});
+    for (const std::string& text : c.held) EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+    for (const std::string& text : c.absent) EXPECT_EQ(page.find(text), std::string::npos) << text << "\n" << page;
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
       {"tables.ini", {"%TABLE%", "%CSS%", "%CHARSET%", "%BLOCKS_FORM%", "%MINI_BLOCKS%", "%IMA_PATH%", "realdata"}},
       {"blocks.ini", {"%HTML%"}},
       {"miniblocks.ini", {"%HTML%"}},
-      {"blockpreset.ini", {"%TABLE%", "%TABLEWIDTH%", "%ENDTAG%", "%CSS%"}},
+      {"blockpreset.ini", {"%TABLE%", "%CSS%"}},
   };
   for (const auto& page : pages) {
     const std::string block = GetTextSection(chrome, page.block, true);

@@ -11,6 +11,10 @@
 class QComboBox;
 class QPushButton;
 
+namespace vlm::browser {
+class BrowserView;
+}
+
 namespace vlm {
 
 namespace props {
@@ -30,6 +34,11 @@ class Tfrm_framedtables : public TfrmDefaultDialog {
   void ChoosePreset(int index);
   // Asks for a name and stores the current choice; false when nothing was stored.
   bool SaveAsPreset();
+  // Shows a box of the chosen style, kind and caption font.
+  void BuildPresetPreview();
+  // The preview page as last written ("" before the first).
+  const std::string& PreviewPage() const { return previewPage_; }
+  std::string PreviewFile() const;
 
   QComboBox* cb_templates;
   QComboBox* cb_styles;
@@ -37,12 +46,19 @@ class Tfrm_framedtables : public TfrmDefaultDialog {
   QComboBox* cb_presets;
   QPushButton* btn_saveas;
   props::TFontGroup* group_font;
+  QPushButton* btn_refresh;
+  browser::BrowserView* chrome;
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
 
  private:
   std::string StyleFolder() const;
   void FillPresets();
 
   std::string projectFolder_;
+  std::string previewPage_;
 };
 
 }  // namespace vlm

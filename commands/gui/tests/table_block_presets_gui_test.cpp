@@ -1,7 +1,7 @@
 // Table Blocks Presets on a program folder with one template: its local
 // styles are offered, a saved preset names template, style, kind, caption
 // colour and font and brings its border images into the project, and
-// choosing it again selects what it names.
+// choosing it again selects what it names and shows the box in the preview.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -23,7 +23,11 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   testing::TempFolder program;
   program.Write("webtemplates/templatesuser.ini", "blue|\r\n");
   program.Write("webtemplates/templatesxm_v5.ini", "list\r\nversion 5\r\nblue|v1|1|10400101|\r\n");
-  program.Write("webtemplates/blue/v1/site.ini", "[X]\r\n[END]\r\n");
+  program.Write("webtemplates/blue/v1/site.ini",
+                "[NEWSITEMS_XM1]\r\n<div class=\"news_bg\" style=\"background:url(../images/t2m.gif)\"><div "
+                "style=\"text-align:%captionalign%\">%NewsName%</div>%NewsBody%</div>\r\n[END]\r\n");
+  program.Write("webtemplates/___shared/dialogs_chrome.ini",
+                "[blockpreset.ini]\r\n<html><head></head><body><style>%CSS%</style>%TABLE%</body></html>\r\n[END]\r\n");
   program.Write("webtemplates/blue/v1/textstyles.css", "span.newsheader{font-weight:bold;color: #123456;}\r\n");
   for (const char* part : kBoxSliceSources) program.Write(std::string("webtemplates/blue/v1/images/t2") + part + ".gif", "GIF89a");
   program.Write("presets/blocks.ini", "[TEMPLATES]\r\n[END]\r\n");
@@ -57,6 +61,12 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   dialog.ChoosePreset(1);
   EXPECT_EQ(dialog.cb_type->currentIndex(), 1);
   EXPECT_EQ(dialog.cb_styles->currentText(), "v1");
+  // The preview shows the chosen box with the style's own pictures.
+  const std::string preview = dialog.PreviewPage();
+  EXPECT_NE(preview.find("class=\"news_bg\""), std::string::npos) << preview;
+  EXPECT_NE(preview.find(">Blocks Caption<"), std::string::npos) << preview;
+  EXPECT_NE(preview.find("blue/v1/images/t2m.gif"), std::string::npos) << preview;
+  EXPECT_TRUE(IsFile(dialog.PreviewFile()));
 
   // A style that is not there makes no preset.
   dialog.cb_styles->setCurrentIndex(dialog.cb_styles->findText("v7"));
