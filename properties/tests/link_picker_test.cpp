@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/core/document.h"
+#include "platform/dataset/dataset.h"
 #include "content/core/links/script_links.h"
 #include "properties/core/links/hidden_layers.h"
 #include "properties/core/links/link_picker.h"
@@ -120,6 +121,41 @@ TEST_F(LinkPicker, WhatMayBePicked) {
   EXPECT_TRUE(LinkPickerAllows(plain, *home));
   EXPECT_FALSE(LinkPickerAllows(feeds, *home));
   EXPECT_FALSE(LinkPickerAllows(plain, *tree.FindNodeById(23)));  // the intro page
+}
+
+TEST_F(LinkPicker, AProtectionListLetsOnlyProtectedPagesBePicked) {
+  Dataset& pages = site.Page(25);
+  pages.Edit();
+  pages.FieldByName("W_PROTECT").SetBoolean(true);
+  pages.Post();
+  const std::string list = ListPageProtection(pages);
+  EXPECT_EQ(list.substr(0, 30), "<22>FALSE</22><23>FALSE</23><2");
+  EXPECT_NE(list.find("<25>TRUE</25>"), std::string::npos) << list;
+  EXPECT_EQ(list.find("TRUE"), list.rfind("TRUE")) << list;
+
+  LinkPickerState listed, unlisted, pageLinks;
+  listed.ProtectionList = list;
+  pageLinks.PageLinkMode = true;
+  pageLinks.ProtectionList = list;
+  const PageTreeNode* mark = TWeb_Tree::FindChildNode(tree.FindNodeById(25), "my_mark");
+  const struct {
+    const char* what;
+    const PageTreeNode* node;
+    bool listedAllows, unlistedAllows, pageLinksAllow;
+  } cases[] = {
+      {"protected page", tree.FindNodeById(25), true, true, true},
+      {"open page", tree.FindNodeById(24), false, true, true},
+      {"menu", service, true, true, true},  // a menu has no page id of its own
+      {"bookmark of the protected page", mark, true, true, true},
+      {"footer", tree.FindNodeById(22), false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(c.node, nullptr);
+    EXPECT_EQ(LinkPickerAllows(listed, *c.node), c.listedAllows);
+    EXPECT_EQ(LinkPickerAllows(unlisted, *c.node), c.unlistedAllows);
+    EXPECT_EQ(LinkPickerAllows(pageLinks, *c.node), c.pageLinksAllow);
+  }
 }
 
 }  // namespace

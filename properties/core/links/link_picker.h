@@ -7,6 +7,7 @@
 
 namespace vlm {
 
+class Dataset;
 class TWeb_Tree;
 class Tdm;
 struct PageTreeNode;
@@ -30,6 +31,9 @@ struct LinkPickerState {
   std::string PreselectLanguage;  // used when no page is preselected
   std::string NodeCaption;
   std::string LanguageName;
+  // "<W_ID>TRUE</W_ID>" entries from ListPageProtection; while it is set,
+  // a page node may be picked only when its page is protected.
+  std::string ProtectionList;
 };
 
 // Hidden layers ("id|name" lines) become children of the edited page's node,
@@ -41,6 +45,10 @@ void AddBookmarkNodes(TWeb_Tree& tree, const std::string& bookmarks);
 void AddAdminLinkNodes(TWeb_Tree& tree);
 // Selects the preselected page (and its bookmark child), else the language.
 void PreselectLinkPickerNode(const LinkPickerState& state, TWeb_Tree& tree);
+
+// "<W_ID>TRUE</W_ID>" or "...FALSE..." for every record of the page table,
+// in table order, from W_PROTECT (FALSE when the table has no such column).
+std::string ListPageProtection(const Dataset& pages);
 
 // Whether the node may be picked in the picker's mode.
 bool LinkPickerAllows(const LinkPickerState& state, const PageTreeNode& node);

@@ -5,8 +5,11 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/text/search/extract.h"
+#include "platform/dataset/dataset.h"
 #include "properties/core/links/link_picker.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {
@@ -25,6 +28,12 @@ bool PickerImageIn(int image, int first, int last) { return image >= first && im
 bool PickerInShopPage(int pageType) { return PickerImageIn(pageType, 181, 187) || PickerImageIn(pageType, 190, 192); }
 
 bool PickerShopPart(int image) { return PickerImageIn(image, 21, 24) || image == 53; }
+
+// The page's entry of a protection list reads true.
+bool ListedAsProtected(const std::string& list, int pageId) {
+  const std::string id = std::to_string(pageId);
+  return ParseBoolExpr(ExtractBetweenTrimmed(list, "<" + id + ">", "</" + id + ">"));
+}
 
 }  // namespace
 
@@ -83,8 +92,22 @@ bool LinkPickerAllows(const LinkPickerState& state, const PageTreeNode& node) {
     static constexpr int kFeeds[] = {17, 18, 31, 32, 35, 36, 39, 40, 43, 44, 47, 48};
     return std::find(std::begin(kFeeds), std::end(kFeeds), image) != std::end(kFeeds);
   }
-  return image != tree_image::kLanguage && image != tree_image::kFooter && image != tree_image::kIntroInMenu &&
-         image != tree_image::kIntroHidden && !PickerShopPart(image);
+  if (image == tree_image::kLanguage || image == tree_image::kFooter || image == tree_image::kIntroInMenu ||
+      image == tree_image::kIntroHidden || PickerShopPart(image))
+    return false;
+  return state.ProtectionList.empty() || node.tag <= 0 || ListedAsProtected(state.ProtectionList, node.tag);
+}
+
+std::string ListPageProtection(const Dataset& pages) {
+  if (!pages.Active()) return {};
+  Dataset rows;
+  rows.CloneCursor(pages);
+  std::string list;
+  for (rows.First(); !rows.Eof(); rows.Next()) {
+    const std::string id = std::to_string(PageIdOf(rows));
+    list += "<" + id + ">" + (OptionalTrue(rows, "W_PROTECT") ? "TRUE" : "FALSE") + "</" + id + ">";
+  }
+  return list;
 }
 
 void LinkPickerSelected(LinkPickerState& state, const PageTreeNode& node) {

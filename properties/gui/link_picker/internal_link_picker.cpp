@@ -67,6 +67,10 @@ void Tdl_IntHyperlink::LoadCurrentPage(Dataset& pages) {
   state.CurrentFolder = GetPageFolder(pages, true);
 }
 
+void Tdl_IntHyperlink::ListPageProtection() {
+  state.ProtectionList = vlm::ListPageProtection(dm().tabWeb);
+}
+
 void Tdl_IntHyperlink::FillTree(const std::string& hiddenLayers) {
   if (TWeb_Tree* main = MainWebTree()) controller_.CopyFrom(main->View());
   tree_.BeginUpdate();

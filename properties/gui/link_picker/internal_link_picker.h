@@ -30,6 +30,9 @@ class Tdl_IntHyperlink : public QDialog {
 
   // The edited page's type, id and folder from the record Pages stands on.
   void LoadCurrentPage(Dataset& pages);
+  // From now on only protected pages may be picked (for callers that link
+  // to a protected page).
+  void ListPageProtection();
   // Copies the main window's page tree, adds the picker's own nodes
   // (HiddenLayers: "id|name" lines of the edited document) and preselects.
   void FillTree(const std::string& hiddenLayers);
