@@ -58,12 +58,8 @@ std::string HtmlCodeOf(const std::string& tag) {
   return UrlDecode(code);
 }
 
-std::string HtmlCodeTag(const std::string& code) {
-  return "%HTMLCODE&type=PLUGIN&<CODE>" + EscapeNonWordChars(code, "%") + "</CODE>&%";
-}
-
 std::string BuildHtmlCodePlugin(const std::string& code, int charset, bool notAsUnicode) {
-  // The system's 8-bit code page is UTF-8 here, so "Not As Unicode" changes
+  // The system's 8-bit code page is UTF-8 here: "Not As Unicode" changes
   // only the marker's note.
   const std::string bytes = charset == kUtf8Charset ? code : WideToCharset(CharsetToWide(code, kUtf8Charset, true), charset, false);
   const std::string marker = "%HTMLCODE&type=PLUGIN&<CODE>" + EscapeNonWordChars(bytes, "%") + "</CODE>";

@@ -8,11 +8,9 @@ namespace vlm {
 // The code of a tag or marker (between "<CODE>" and "</CODE>", or the older
 // "&CODE=" up to "&%"; "&#44" read as ","), URL-decoded.
 std::string HtmlCodeOf(const std::string& tag);
-// The widget's tag for Code: "%HTMLCODE&type=PLUGIN&<CODE>" + escaped code + "</CODE>&%".
-std::string HtmlCodeTag(const std::string& code);
 // The code object's marker for a page of Charset (-1: the project writes
 // UTF-8, and the marker says whether the code is "Not As Unicode"). Code is
-// UTF-8; for other charsets it is stored in the charset's code page.
+// UTF-8; for any other charset it is stored in the charset's code page.
 std::string BuildHtmlCodePlugin(const std::string& code, int charset, bool notAsUnicode);
 
 struct HtmlCodeObject {

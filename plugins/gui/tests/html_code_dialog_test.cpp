@@ -1,6 +1,7 @@
 // The HTML code dialog: the tag's code shown, the new code written as the
 // object's marker, which the hub expands back to the same code; page tags
-// refused, presets asking for the site's address, find and replace.
+// refused, presets asking for the site's address, find and replace, and
+// the code coloured as HTML.
 #include "plugins/gui/widgets/html_code_dialog.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/testing/fakes.h"
+#include "foundation/gui/text/html_highlighter.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/hub/html_code_plugin.h"
@@ -118,6 +122,51 @@ TEST(HtmlCodeDialog, PresetWithTheSiteAddress) {
   dialog.LoadPresetText(EscapeNonWordChars("<a href=\"%SITE_URL%\">home</a>", "%"));
   EXPECT_TRUE(responder.Done());
   EXPECT_EQ(dialog.memo_code->toPlainText(), "<a href=\"http://www.a.de\">home</a>");
+}
+
+// The colour the code box gives the character at Position ("" for plain text).
+QString ColourAt(const QPlainTextEdit& memo, int position) {
+  const QTextBlock block = memo.document()->findBlock(position);
+  const int offset = position - block.position();
+  for (const QTextLayout::FormatRange& range : block.layout()->formats())
+    if (offset >= range.start && offset < range.start + range.length) return range.format.foreground().color().name();
+  return {};
+}
+
+TEST(HtmlCodeDialog, ColoursTheCodeAsHtml) {
+  TfrmHtmlCode dialog;
+  const QString code =
+      "<p class=\"a&gt;\" id='x'>caf&eacute; & more</p>\n"
+      "<!-- note\n"
+      " still <b>comment</b> -->after\n"
+      "<img\n"
+      "  src=\"a.png\"\n"
+      "  alt=x/>text";
+  dialog.memo_code->setPlainText(code);
+  const auto* colours = dialog.memo_code->document()->findChild<HtmlHighlighter*>();
+  ASSERT_NE(colours, nullptr);
+  const QString tag = colours->tagFormat.foreground().color().name();
+  const QString attribute = colours->attributeFormat.foreground().color().name();
+  const QString value = colours->valueFormat.foreground().color().name();
+  const QString entity = colours->entityFormat.foreground().color().name();
+  const QString comment = colours->commentFormat.foreground().color().name();
+  const struct {
+    const char* text;  // the first occurrence from the previous case's on
+    QString colour;
+  } cases[] = {
+      {"<p", tag},         {"class", attribute}, {"a&gt;", value},  {"'x'", value},
+      {">caf", tag},       {"caf", ""},          {"&eacute;", entity}, {"& more", ""},
+      {"</p>", tag},       {"note", comment},    {"<b>", comment},  {"-->", comment},
+      {"after", ""},       {"<img", tag},        {"src", attribute}, {"a.png", value},
+      {"alt", attribute},  {"/>", tag},          {"text", ""},
+  };
+  int from = 0;
+  for (const auto& c : cases) {
+    const int at = code.indexOf(c.text, from);
+    ASSERT_GE(at, 0) << c.text;
+    EXPECT_EQ(ColourAt(*dialog.memo_code, at).toStdString(), c.colour.toStdString()) << c.text;
+    from = at;
+  }
 }
 
 }  // namespace

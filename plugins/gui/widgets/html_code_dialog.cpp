@@ -14,6 +14,7 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/webtext_url.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "foundation/gui/text/html_highlighter.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/hub/html_code_plugin.h"
 #include "plugins/gui/widgets/memo_search.h"
@@ -28,6 +29,7 @@ TfrmHtmlCode::TfrmHtmlCode(QWidget* parent) : TfrmDefaultDialog(parent) {
   memo_code = Named(new QPlainTextEdit(panelMain), "memo_code");
   memo_code->setToolTip("HTML put into the page as it is; <file>name</file> includes a file of the project");
   memo_code->setTabStopDistance(memo_code->fontMetrics().horizontalAdvance(' ') * 2);
+  new HtmlHighlighter(memo_code->document());
   auto* label = new QLabel("&HTML Code", panelMain);
   label->setBuddy(memo_code);
 

@@ -6,6 +6,7 @@
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/presets.h"
+#include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/hub/html_code_plugin.h"
 #include "shell/core/page_editor/plugin_commands.h"
@@ -24,9 +25,10 @@ constexpr const char* kHtmlCodePresets = "htmlcode.ini";
 void InsertHtmlCodePreset(const std::string& name) {
   PageEditorHost* host = MainPageEditor();
   if (AppState() != kProjectBound || !host || !WebIni()) return;
-  // Presets keep the code escaped, as the object's tag does.
+  // Presets keep the code escaped, as the object's marker does.
   const std::string code = LoadPreset(kHtmlCodePresets, name, WebIni()->ProjectFolder() + "web/extimages/");
-  InsertPluginTag(host->Editor(), HtmlCodeTag(UrlDecode(code)));
+  const int charset = WebIni()->UNICODE2 ? kUtf8Charset : PluginRequestForCurrentPage("htmlcode", "", false).charset;
+  InsertPluginTag(host->Editor(), BuildHtmlCodePlugin(UrlDecode(code), charset, false));
   host->View().CaretMoved();
 }
 

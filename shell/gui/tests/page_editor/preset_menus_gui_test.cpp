@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
@@ -92,6 +93,10 @@ TEST(PresetMenusGui, DivHtmlAndButtonMenusListPresetsAndInsertThem) {
     EXPECT_TRUE(htmlEntries.contains("horizontal_rule"));
     EXPECT_FALSE(htmlEntries.contains("... Manage Presets"));
     Choose(snippets, "my_snippet");
+    // The sample writes UTF-8: the marker notes that the code is Unicode.
+    const std::string stored = richdoc::SaveVdoc(editor.document());
+    EXPECT_NE(stored.find("&lt;/CODE&gt;&lt;UNI&gt;FALSE&lt;/UNI&gt;&amp;%"), std::string::npos)
+        << "the snippet's code object";
 
     const QStringList buttonEntries = OpenedEntries(window.findChild<QMenu*>("pop_buttons"));
     ASSERT_FALSE(buttonEntries.isEmpty());

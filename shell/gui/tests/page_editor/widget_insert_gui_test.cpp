@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/web/charsets.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
@@ -56,7 +57,7 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
     std::string askedWith;
     dispatcher->Editors().Add("htmlcode", [&](const PluginEditorCall& call) {
       askedWith = call.params;
-      return HtmlCodeTag("<em class=\"w\">Widget here</em>");
+      return BuildHtmlCodePlugin("<em class=\"w\">Widget here</em>", kUtf8Charset, false);
     });
     ASSERT_NE(MainWebTree(), nullptr);
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
