@@ -2,10 +2,12 @@
 // tag names, and the parameters a picture gets back from the dialog.
 #include <gtest/gtest.h>
 
+#include "commands/core/objects/email_field_setting.h"
 #include "commands/core/objects/form_field_writebacks.h"
 #include "commands/core/objects/object_type.h"
 #include "commands/core/objects/object_writebacks.h"
 #include "commands/core/objects/picture_params_builder.h"
+#include "site/core/ports/page_settings_store.h"
 
 namespace vlm {
 namespace {
@@ -147,6 +149,27 @@ TEST(ObjectDispatch, FormFieldWriteBacks) {
             "%go&type=FORMBUTTON&caption=Send%20%26%20go&buttontype=submit&id=&title=&friendlyname=&"
             "actions=a%28%29&%");
   EXPECT_EQ(ShopButtonTag("%SHOP&type=SHOPCHECKOUT&target=_blank&%", "_top"), "%SHOP&type=SHOPCHECKOUT&target=_top&%");
+}
+
+// A form page's e-mail field is named by its page setting, a checkout
+// page's by its shop's (three pages before it); renaming that field renames
+// the setting, while renaming another field leaves it.
+TEST(ObjectDispatch, EmailFieldSettingFollowsTheField) {
+  InMemoryPageSettingsStore store;
+  store.PutPageSettings(7, "EMAILFIELD=mail\r\n");
+  const struct {
+    int pageType, pageId;
+    const char* name;
+  } pages[] = {{18, 7, "mail"}, {133, 8, "Email"}, {185, 10, "mail"}, {0, 7, ""}, {22, 7, ""}};
+  for (const auto& p : pages)
+    EXPECT_EQ(ReadEmailFieldName(store, p.pageType, p.pageId), p.name) << p.pageType << "/" << p.pageId;
+
+  KeepEmailFieldName(store, 185, 10, "other", "x");
+  EXPECT_EQ(store.ReadPageSetting(7, "EMAILFIELD", ""), "mail");
+  KeepEmailFieldName(store, 185, 10, "mail", "sender");
+  EXPECT_EQ(store.ReadPageSetting(7, "EMAILFIELD", ""), "sender");
+  KeepEmailFieldName(store, 133, 8, "Email", "to");
+  EXPECT_EQ(store.ReadPageSetting(8, "EMAILFIELD", ""), "to");
 }
 
 }  // namespace

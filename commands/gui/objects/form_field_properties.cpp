@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "commands/core/links/link_params_builder.h"
+#include "commands/core/objects/email_field_setting.h"
 #include "commands/core/objects/form_field_writebacks.h"
 #include "commands/core/objects/object_writebacks.h"
 #include "document/core/item_tag.h"
@@ -23,8 +24,10 @@
 #include "properties/gui/item_properties/web_properties_dialog.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/language_table.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
@@ -50,6 +53,7 @@ props::FormFieldContext FieldPageContext(const std::string& kind, bool miniEdito
   Dataset& pages = dm().tabWeb;
   if (miniEditor || !pages.Active() || pages.IsEmpty()) return context;
   context.pageType = pages.FieldByName("W_PAGETYPE").AsInteger();
+  context.emailFieldName = ReadEmailFieldName(pageSettingsStore(), context.pageType, PageIdOf(pages));
   if (pages.HasField("W_LANGUAGE"))
     context.languageCode = GetLanguageCode(DecodePageText(pages.FieldByName("W_LANGUAGE").AsString(), -1), false);
   return context;
@@ -164,7 +168,11 @@ void EditFormFieldProperties(editor::IEditor& editor, const editor::PictureInfo&
   } else if (kind == "FORMBUTTON" || kind == "BUTTON") {
     WriteFormButtonBack(editor, tab, kind, tag);
   } else if (view.panels.editSettings || view.panels.value || view.panels.defaultValue) {
-    const FormFieldTagResult result = FormFieldTag(tag, FieldEditOf(tab, view, kind));
+    const FormFieldEdit edit = FieldEditOf(tab, view, kind);
+    const FormFieldTagResult result = FormFieldTag(tag, edit);
+    // A renamed e-mail field stays the page's e-mail field.
+    if (view.isEmailField)
+      KeepEmailFieldName(pageSettingsStore(), context.pageType, PageIdOf(pages), view.fieldName, edit.fieldName);
     const bool sized = kind == "EDIT" || kind == "LIST" || kind == "MEMO";
     const bool resized = (result.width > 0 && result.width != info.width) ||
                          (kind == "MEMO" && result.height > 0 && result.height != info.height);
