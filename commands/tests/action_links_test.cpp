@@ -5,6 +5,9 @@
 
 #include "commands/core/links/action_links.h"
 #include "editor_fixture.h"
+#include "foundation/core/ports/port_slot.h"
+#include "foundation/testing/name_prompts.h"
+#include "shell/core/page_editor/editor_command_port.h"
 #include "site/core/ports/publishing_windows.h"
 #include "site/testing/settings_sandbox.h"
 
@@ -76,6 +79,50 @@ TEST(ActionLink, VerbTable) {
   // The keywords verb opens the ribbon's keywords dialog, which this test does not install.
   EXPECT_EQ(prompter.asked[0].text, "The keywords dialog is not in this version yet.");
   EXPECT_EQ(SiteSearchUrl("site", "http://a.de/"), "https://www.google.com/search?q=site%3Ahttp%3A//a.de/&hl=en");
+  SetWebIni(previous);
+}
+
+// The insert commands the verbs hand over to, by the name of the verb.
+class RecordingInserts : public EditorCommandPort {
+ public:
+  void EmbedMedia(editor::IEditor&) override { ran.push_back("media"); }
+  void InsertFlashMovie(editor::IEditor&) override { ran.push_back("flash"); }
+  void InsertMediaPlayer(editor::IEditor&) override { ran.push_back("advflash"); }
+  void InsertLoremIpsum(editor::IEditor&) override { ran.push_back("lorem"); }
+  std::vector<std::string> ran;
+
+ private:
+  ScopedPort<EditorCommandPort> installed_{setEditorCommandPort, *this};
+};
+
+TEST(ActionLink, InsertVerbs) {
+  testing::SettingsSandbox sandbox;
+  sandbox.WriteWebIni("FLASHID=7\r\n");
+  std::unique_ptr<TWebIni> settings = sandbox.Open();
+  TWebIni* previous = SetWebIni(settings.get());
+  RecordingInserts inserts;
+  testing::ScriptedNamePrompter prompts({testing::NameAnswer("http://www.youtube.com/watch?v=abc_12-X&feature=x"),
+                                         testing::NameAnswer("")});
+  testing::CommandPage page;
+  const int before = page.editor->document().count();
+  for (const char* verb : {"media", "flash", "advflash", "lorem", "youtube", "youtube"}) {
+    ASSERT_TRUE(page.editor->SetCaret({{}, 0, 0}));
+    EXPECT_TRUE(HandleActionLink(*page.editor, std::string("x.html?action=") + verb, {})) << verb;
+  }
+  EXPECT_EQ(inserts.ran, (std::vector<std::string>{"media", "flash", "advflash", "lorem"}));
+  EXPECT_EQ(prompts.titles, (std::vector<std::string>{"YouTube url", "YouTube url"}));
+
+  // The video goes in once (the empty answer inserts nothing), as the
+  // project's next media object, its address in the stored form.
+  ASSERT_EQ(page.editor->document().count(), before + 1);
+  const richdoc::Item& video = page.editor->document().item(0);
+  EXPECT_EQ(video.tag,
+            "%FLASH&type=FLASH&src=http://www.youtube.com/v/abc_12-X&width=425&height=344&w_pro=false&h_pro=false"
+            "&quality=high&Version=8&params=&id=7&wmode=2&allowFullScreen=TRUE&loop=FALSE&youtube=true&%");
+  ASSERT_TRUE(video.graphic.has_value());
+  EXPECT_EQ(video.graphic->width, 425);
+  EXPECT_EQ(video.graphic->height, 344);
+  EXPECT_EQ(settings->FLASHID, 8);
   SetWebIni(previous);
 }
 

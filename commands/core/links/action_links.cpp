@@ -1,6 +1,9 @@
 #include "commands/core/links/action_links.h"
 
+#include "commands/core/inserts/video_object_insert.h"
+
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/name_prompter.h"
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/core/text/numbers/number_text.h"
@@ -55,6 +58,13 @@ void RunGoogleVerb(const ActionLinkCall& call) {
   OpenUrlOrSay(SiteSearchUrl(call.link.type, settings->COMPANYURL));
 }
 
+void RunVideoVerb(const ActionLinkCall& call) {
+  TWebIni* settings = WebIni();
+  if (!settings || call.editor.readOnly()) return;
+  const std::string address = namePrompter().AskName("YouTube url", "", "");
+  if (!address.empty()) InsertVideoObject(call.editor, *settings, address);
+}
+
 void RunLineVerb(const ActionLinkCall& call) {
   richdoc::Item rule(richdoc::ItemKind::Break);
   rule.lineWidth = 2;
@@ -90,13 +100,13 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"screenshot", NotYet("The screenshot")},
     {"templatescreenshot", NotYet("The template screenshot")},
     {"google", RunGoogleVerb},
-    {"media", NotYet("Embedding media")},
+    {"media", [](const ActionLinkCall& c) { editorCommandPort().EmbedMedia(c.editor); }},
     {"psettings", [](const ActionLinkCall& c) { publishingWindows().ShowProjectSettings(ParseInt(c.link.id, 0)); }},
     {"keywords", [](const ActionLinkCall&) { ribbonServices().ShowKeywordsDialog(); }},
-    {"youtube", NotYet("The YouTube object")},
+    {"youtube", RunVideoVerb},
     {"rollover", [](const ActionLinkCall& c) { editorCommandPort().InsertRolloverImage(c.editor); }},
-    {"flash", NotYet("The Flash object")},
-    {"advflash", NotYet("The advanced player")},
+    {"flash", [](const ActionLinkCall& c) { editorCommandPort().InsertFlashMovie(c.editor); }},
+    {"advflash", [](const ActionLinkCall& c) { editorCommandPort().InsertMediaPlayer(c.editor); }},
     {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor, "V1"); }},
     {"hr", RunLineVerb},
     {"fi", [](const ActionLinkCall& c) { editorCommandPort().InsertFontImage(c.editor); }},
@@ -111,7 +121,7 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"texttyles", [](const ActionLinkCall&) { RunStylesVerb(false); }},
     {"zidivezivuz",
      [](const ActionLinkCall&) { ShowMessage("The banner maker is not part of this program.", kIconInformation); }},
-    {"lorem", NotYet("Lorem Ipsum")},
+    {"lorem", [](const ActionLinkCall& c) { editorCommandPort().InsertLoremIpsum(c.editor); }},
     {"searchbroken",
      [](const ActionLinkCall& c) {
        if (c.windows.brokenLinks) c.windows.brokenLinks();
