@@ -16,7 +16,6 @@
 #include "commands/core/objects/picture_params_builder.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
-#include "commands/gui/images/image_viewer_commands.h"
 #include "commands/gui/media/audio_list_commands.h"
 #include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
@@ -316,11 +315,8 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     if (!changed.empty() && changed != tag) editor.SetCurrentItemTag(changed);
     return;
   }
-  if (object.type == "FLASH" && Contains(tag, "zivuziriv.swf")) {
-    EditImageViewer(editor, tag);
-    return;
-  }
-  // Flash movies (also those the menu knows only by their ".swf").
+  // Flash movies (also those the menu knows only by their ".swf"); an image
+  // viewer's own pictures open from its Edit Slideshow button there.
   if (object.type == "FLASH" || ContainsNoCase(tag, ".swf") || directCode == 5555) {
     EditFlashMovie(editor, tag);
     return;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/core/images/image_viewer.h"
+#include "commands/core/images/image_viewer_audio.h"
 #include "commands/core/images/images_wizard_port.h"
 #include "commands/core/images/picture_links.h"
 #include "editor_fixture.h"
@@ -319,6 +320,7 @@ TEST(ImagesPlugin, ImageViewerKeepsItsNumberAndFilesWhenEdited) {
   // Editing drops a picture, adds one and reorders; the viewer keeps its
   // number and the files of the pictures it had, and no object is added.
   EXPECT_EQ(site.wizard.preselected.size(), 0u);
+  WriteImageViewerTracks(site.project + "web/gallery/imdb_1.xml", {"waves.mp3"}, true);
   site.wizard.files = {sources[2], sources[0], sources[3]};
   site.call.slideshowId = 1;
   site.call.rs.EditExisting = true;
@@ -332,6 +334,7 @@ TEST(ImagesPlugin, ImageViewerKeepsItsNumberAndFilesWhenEdited) {
   EXPECT_EQ(edited.pictures[0].file, "photo2.jpg");
   EXPECT_EQ(edited.pictures[1].file, "photo0.jpg");
   EXPECT_EQ(edited.pictures[2].file, "photo3.jpg");
+  EXPECT_EQ(edited.tracks, std::vector<std::string>{"waves.mp3"}) << "the sound track stays";
   EXPECT_FALSE(IsFile(slideshow + "photo2_1.jpg")) << "a kept picture keeps its file";
   // A damaged saved selection reopens with no pictures, and a stored place
   // outside the slideshow folder is not taken.

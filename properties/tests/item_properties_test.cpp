@@ -6,6 +6,7 @@
 #include "properties/core/item_properties/picture_css.h"
 #include "properties/core/item_properties/picture_fields.h"
 #include "properties/core/media/flash_movie_params.h"
+#include "properties/core/media/image_viewer_params.h"
 
 namespace vlm::props {
 namespace {
@@ -140,6 +141,34 @@ TEST(ItemPropertiesFlash, WindowModeFromOlderTags) {
                {"%FLASH&type=FLASH&src=a.swf&wmode=x&%", 0},
                {"%FLASH&type=FLASH&src=a.swf&%", 0}};
   for (const Case& c : cases) EXPECT_EQ(ReadFlashMovieTag(c.tag).wmode, c.wmode) << c.tag;
+}
+
+TEST(ItemPropertiesFlash, ImageViewersAndTheirAutoplay) {
+  struct Case {
+    const char* tag;
+    ViewerKind kind;
+    int database;
+  } cases[] = {
+      {"%FLASH&type=FLASH&src=zivuziriv.swf&params=database=imdb_12.xml%26captionBarVisible=alwaysVisible&%",
+       ViewerKind::ImageViewer, 12},
+      {"%FLASH&type=FLASH&src=gallery.swf&params=database%3Dimdb_3.xml&%", ViewerKind::DatabaseSlideshow, 3},
+      {"%FLASH&type=FLASH&src=player.swf&params=list=apdb_2.xml&%", ViewerKind::None, 0},
+      {"%FLASH&type=FLASH&src=zivuziriv.swf&params=database=imdb_x.xml&%", ViewerKind::ImageViewer, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ViewerKindOf(c.tag), c.kind) << c.tag;
+    EXPECT_EQ(ViewerDatabaseNumber(c.tag), c.database) << c.tag;
+  }
+  // A viewer's database starts its show by itself with "&slideshow=1"; other
+  // movies with "&autoplay=1". Either switch appears once at most.
+  const std::string viewer = "database=imdb_1.xml&captionBarVisible=alwaysVisible";
+  EXPECT_FALSE(ViewerAutoplays(viewer));
+  const std::string on = WithAutoplay(viewer + "&autoplay=1", true);
+  EXPECT_EQ(on, viewer + "&slideshow=1");
+  EXPECT_TRUE(ViewerAutoplays(on));
+  EXPECT_EQ(WithAutoplay(WithAutoplay(on, true), false), viewer);
+  EXPECT_EQ(WithAutoplay("file=a.flv&autoplay=0", true), "file=a.flv&autoplay=1");
+  EXPECT_EQ(WithAutoplay("file=a.flv&autoplay=1", false), "file=a.flv");
 }
 
 }  // namespace

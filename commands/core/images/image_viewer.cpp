@@ -85,6 +85,14 @@ PlacedImageViewer PlaceImageViewer(const std::vector<std::string>& lines, const 
     if (settings) settings->EMAVIWEID = viewer.id + 1;
   }
   const std::string name = "imdb_" + std::to_string(viewer.id) + ".xml";
+  if (request.slideshowId > 0) {
+    // New pictures, the same sound.
+    bool unreadable = false;
+    const ImageDatabase old =
+        ReadImageDatabase(TryLoadTextFile(project + "web/" + request.pageFolder + name, unreadable));
+    database.musicPath = old.musicPath;
+    database.tracks = old.tracks;
+  }
   viewer.database = ImageDatabaseXml(database);
   SaveTextFile(project + "web/" + request.pageFolder + name, viewer.database);
   if (request.pageFolder == "rnd/") {

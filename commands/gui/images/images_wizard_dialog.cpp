@@ -186,6 +186,8 @@ TImageFactory_fast::TImageFactory_fast(const ImagesWizardRequest& request, QWidg
     ShowSettings();
   }
   if (request.mode > 0 && !IsKnownWizardMode(settings_.IF_MULTI_OUTPUT)) SetMode(request.mode);
+  // An object being edited keeps its own kind, whatever the first preset makes.
+  if (rs.EditExisting && IsKnownWizardMode(rs.Mode)) SetMode(rs.Mode);
   if (rs.EditExisting) {
     useCaptions_->setChecked(rs.UseCaptions);
     thumbOriginal_->setChecked(rs.UseOriginalMain);

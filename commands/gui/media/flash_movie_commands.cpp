@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "commands/gui/images/image_viewer_commands.h"
 #include "commands/gui/media/flash_open_dialog.h"
 #include "commands/core/inserts/flash_object_item.h"
 #include "document/core/item_tag.h"
@@ -101,13 +102,17 @@ void EditFlashMovie(editor::IEditor& editor, const std::string& tag) {
   props::TFlashMovieDialog dialog(QApplication::activeWindow());
   dialog.Load(props::ReadFlashMovieTag(tag));
   dialog.choosePicture = [settings](int width, int height) { return ChooseMoviePicture(*settings, width, height); };
+  // The images wizard may give a viewer new resize settings while the dialog is open.
+  std::string base = tag;
+  const ImageViewerControls viewer = ShowImageViewerControls(dialog, editor, base, *settings);
   if (dialog.exec() != QDialog::Accepted) return;
+  StoreImageViewerTracks(viewer, dialog);
   const props::FlashMovieValues values = dialog.Values();
-  const std::string newTag = props::StoreFlashMovieTag(tag, values);
+  const std::string newTag = props::StoreFlashMovieTag(base, values);
   std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
   if (!info) return;
   const bool pixels = !values.percent && !values.width.empty() && !values.height.empty();
-  if (newTag == tag) return;
+  if (newTag == base) return;
   editor::UndoGroupGuard step(editor, "Flash properties");
   info->tag = richdoc::ParamsToItemTag(newTag, "&");
   if (pixels) {

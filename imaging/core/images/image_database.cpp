@@ -40,6 +40,13 @@ ImageDatabase ReadLoosely(const std::string& text) {
     database.pictures.push_back(
         {LooseAttribute(element, "p"), LooseAttribute(element, "n"), LooseAttribute(element, "url")});
   }
+  const size_t music = text.find("<music");
+  if (music == std::string::npos) return database;
+  const size_t musicEnd = text.find("</music>", music);
+  const std::string block = text.substr(music, musicEnd == std::string::npos ? std::string::npos : musicEnd - music);
+  database.musicPath = LooseAttribute(block.substr(0, block.find('>')), "path");
+  for (size_t at = block.find("<track "); at != std::string::npos; at = block.find("<track ", at + 1))
+    database.tracks.push_back(LooseAttribute(block.substr(at, block.find("/>", at) - at), "path"));
   return database;
 }
 
@@ -57,6 +64,12 @@ std::string ImageDatabaseXml(const ImageDatabase& database) {
   pugi::xml_node root = doc.append_child("root");
   root.append_attribute("path") = database.path.c_str();
   root.append_attribute("thumbnailpath") = database.thumbnailPath.c_str();
+  if (!database.tracks.empty()) {
+    pugi::xml_node music = root.append_child("music");
+    music.append_attribute("path") = database.musicPath.c_str();
+    for (const std::string& track : database.tracks)
+      music.append_child("track").append_attribute("path") = track.c_str();
+  }
   for (const ImageDatabaseEntry& picture : database.pictures) {
     pugi::xml_node fi = root.append_child("fi");
     fi.append_attribute("p") = picture.file.c_str();
@@ -78,6 +91,9 @@ ImageDatabase ReadImageDatabase(const std::string& text) {
   for (pugi::xml_node fi : root.children("fi"))
     database.pictures.push_back(
         {fi.attribute("p").as_string(), fi.attribute("n").as_string(), fi.attribute("url").as_string()});
+  const pugi::xml_node music = root.child("music");
+  database.musicPath = music.attribute("path").as_string();
+  for (pugi::xml_node track : music.children("track")) database.tracks.push_back(track.attribute("path").as_string());
   return database;
 }
 

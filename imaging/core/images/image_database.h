@@ -1,6 +1,7 @@
 // The image viewer's picture database ("imdb_<id>.xml" beside its page): the
 // folder of its pictures and of their thumbnails, and per picture its file,
-// caption and link. It is written with every attribute escaped; older files
+// caption and link, and the viewer's sound track (files beside the
+// pictures). It is written with every attribute escaped; older files
 // put captions in raw, so a caption with "&" left them unreadable as XML,
 // and those are read picture by picture instead.
 #pragma once
@@ -19,6 +20,10 @@ struct ImageDatabase {
   std::string path;           // "../images/slideshow" from a page in a folder
   std::string thumbnailPath;  // path + "/thumbnails"
   std::vector<ImageDatabaseEntry> pictures;
+  // The sound the viewer plays: its folder ("../images/slideshow/") and the
+  // file names inside it, in playing order; no tracks, no music element.
+  std::string musicPath;
+  std::vector<std::string> tracks;
 };
 
 // The picture folders as a page in a folder (or a root page) names them.

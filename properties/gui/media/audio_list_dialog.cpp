@@ -10,6 +10,7 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
+#include "foundation/gui/controls/list_rows.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "properties/core/media/audio_list_params.h"
 
@@ -72,11 +73,7 @@ void Tfrm_flash_audio_prop::AddEntries() {
 }
 
 void Tfrm_flash_audio_prop::MoveSelected(int step) {
-  const int row = list_mp3->currentRow();
-  const int target = row + step;
-  if (row < 0 || target < 0 || target >= list_mp3->count()) return;
-  list_mp3->insertItem(target, list_mp3->takeItem(row));
-  list_mp3->setCurrentRow(target);
+  MoveCurrentRow(*list_mp3, step);
 }
 
 void Tfrm_flash_audio_prop::DeleteSelected() {

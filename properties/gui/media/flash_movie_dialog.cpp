@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include "foundation/gui/dialogs/widget_place.h"
+#include "properties/gui/media/viewer_audio_panel.h"
 
 namespace vlm::props {
 
@@ -21,6 +22,13 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   lab_flashsrc = Named(new QLineEdit(panelMain), "lab_flashsrc");
   lab_flashsrc->setReadOnly(true);
   form->addRow("Src", lab_flashsrc);
+  auto* viewer = new QHBoxLayout;
+  btn_editNamFlash = Named(new QPushButton("Edit Slideshow", panelMain), "btn_editNamFlash");
+  chb_player_autoplay = Named(new QCheckBox("Autoplay", panelMain), "chb_player_autoplay");
+  viewer->addWidget(btn_editNamFlash);
+  viewer->addWidget(chb_player_autoplay);
+  viewer->addStretch();
+  form->addRow(viewer);
   auto* size = new QHBoxLayout;
   ed_FlashWidth = Named(new QLineEdit(panelMain), "ed_FlashWidth");
   ed_FlashHeight = Named(new QLineEdit(panelMain), "ed_FlashHeight");
@@ -60,6 +68,11 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   picture->addWidget(ed_flashimage, 1);
   picture->addWidget(btn_flashimage);
   form->addRow("Alternative image ", picture);
+  panel_zivuziriv = new ViewerAudioPanel(panelMain);
+  form->addRow(panel_zivuziriv);
+  btn_editNamFlash->hide();
+  chb_player_autoplay->hide();
+  panel_zivuziriv->hide();
   setMinimumWidth(fontMetrics().averageCharWidth() * 70);
   // The background only counts where the movie is not transparent.
   connect(chb_wmode, &QComboBox::currentIndexChanged, this, [this](int mode) { ed_flashbgcolor->setEnabled(mode != 2); });
@@ -70,6 +83,14 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
     const int height = pixels ? ed_FlashHeight->text().toInt() : 0;
     if (const std::string chosen = choosePicture(width, height); !chosen.empty())
       ed_flashimage->setText(QString::fromStdString(chosen));
+  });
+  connect(btn_editNamFlash, &QPushButton::clicked, this, [this] {
+    if (editSlideshow) editSlideshow();
+  });
+  // The switch lives in the movie's parameters, so the memo shows it at once.
+  connect(chb_player_autoplay, &QCheckBox::clicked, this, [this](bool on) {
+    ed_FlashParams->setPlainText(
+        QString::fromStdString(WithAutoplay(ed_FlashParams->toPlainText().toStdString(), on)));
   });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -91,6 +112,15 @@ void TFlashMovieDialog::Load(const FlashMovieValues& v) {
   chb_flashHideMenu->setChecked(v.hideMenu);
   memo_noscript->setPlainText(QString::fromStdString(v.noscript));
   ed_flashimage->setText(QString::fromStdString(v.flashimage));
+}
+
+void TFlashMovieDialog::ShowViewer(ViewerKind kind, const std::vector<std::string>& tracks) {
+  const bool viewer = kind != ViewerKind::None;
+  btn_editNamFlash->setVisible(viewer);
+  chb_player_autoplay->setVisible(viewer);
+  chb_player_autoplay->setChecked(ViewerAutoplays(ed_FlashParams->toPlainText().toStdString()));
+  panel_zivuziriv->setVisible(kind == ViewerKind::ImageViewer);
+  panel_zivuziriv->SetTracks(tracks);
 }
 
 FlashMovieValues TFlashMovieDialog::Values() const {

@@ -2,9 +2,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "properties/core/media/flash_movie_params.h"
+#include "properties/core/media/image_viewer_params.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,6 +16,8 @@ class QPushButton;
 
 namespace vlm::props {
 
+class ViewerAudioPanel;
+
 class TFlashMovieDialog : public TfrmDefaultDialog {
   Q_OBJECT
 
@@ -22,11 +26,16 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
 
   void Load(const FlashMovieValues& values);
   FlashMovieValues Values() const;
+  // An image viewer's controls: Edit Slideshow and Autoplay, and for the
+  // program's own viewer its sound track.
+  void ShowViewer(ViewerKind kind, const std::vector<std::string>& tracks);
 
   // Asks for the picture shown instead of the movie, cut to the movie's size
   // in pixels (0: as the user chooses); its address as the page uses it, or
   // "" when cancelled.
   std::function<std::string(int width, int height)> choosePicture;
+  // Opens the images wizard on the viewer's pictures.
+  std::function<void()> editSlideshow;
 
   QLineEdit* lab_flashsrc;
   QLineEdit* ed_FlashWidth;
@@ -42,6 +51,9 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
   QPlainTextEdit* memo_noscript;
   QLineEdit* ed_flashimage;
   QPushButton* btn_flashimage;
+  QPushButton* btn_editNamFlash;
+  QCheckBox* chb_player_autoplay;
+  ViewerAudioPanel* panel_zivuziriv;
 
  private:
   std::string src_;

@@ -29,6 +29,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "foundation/gui/controls/list_rows.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/browser/browser_view.h"
@@ -308,11 +309,7 @@ void Tfrm_advancedplayer::ApplyUrl() {
 }
 
 void Tfrm_advancedplayer::MoveSelected(int step) {
-  const int row = lb_entries->currentRow();
-  const int target = row + step;
-  if (row < 0 || target < 0 || target >= lb_entries->count()) return;
-  lb_entries->insertItem(target, lb_entries->takeItem(row));
-  lb_entries->setCurrentRow(target);
+  MoveCurrentRow(*lb_entries, step);
 }
 
 void Tfrm_advancedplayer::DeleteTracks(bool all) {

@@ -28,6 +28,7 @@
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "foundation/gui/colours/screen_pick.h"
+#include "foundation/gui/controls/list_rows.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/gui/font_family_combo.h"
@@ -511,11 +512,7 @@ void Tweb_multislide_frm::StoreSlideUrl(const std::string& url) {
 void Tweb_multislide_frm::MoveSlide(int step) {
   if (list_slides->count() == 0) return;
   if (list_slides->currentRow() < 0) list_slides->setCurrentRow(0);
-  const int row = list_slides->currentRow();
-  const int target = row + step;
-  if (target < 0 || target >= list_slides->count()) return;
-  list_slides->insertItem(target, list_slides->takeItem(row));
-  list_slides->setCurrentRow(target);
+  MoveCurrentRow(*list_slides, step);
 }
 
 void Tweb_multislide_frm::DeleteCheckedSlides() {

@@ -5,7 +5,8 @@
 // "Slideshow IV" makes thumbnails that open one slideshow of the shared script;
 // "Slideshow I" and "Fotorama" make sliders, "Slideshow II" a main view with
 // controls and thumbnails, "Slideshow III" one picture that opens the
-// slideshow, whose every address resolves in the built site.
+// slideshow, whose every address resolves in the built site. An image
+// viewer's properties edit its sound track and reopen its pictures.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +16,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QDropEvent>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QMenu>
@@ -24,13 +28,17 @@
 
 #include "document/core/document.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "imaging/core/images/image_database.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/testing/command_output.h"
+#include "properties/core/media/flash_movie_params.h"
+#include "properties/core/media/image_viewer_params.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -294,6 +302,84 @@ TEST(ImagesWizardGui, ImageViewerShowsItsPicturesWithoutFlash) {
                              "var v = document.getElementById('mainviewimdb" + n + "'); var b = v.src.split('/').pop();"
                              " Next(imdb" + n + "_obj,'imdb" + n + "'); b + ' > ' + v.src.split('/').pop();"),
               "sea.jpg > beach.jpg");
+  });
+}
+
+void ChooseAudioFile(QWidget* chooser, const std::string& file) {
+  chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file));
+  QMetaObject::invokeMethod(chooser, "accept");
+}
+
+TEST(ImagesWizardGui, ImageViewerPropertiesEditItsSoundTrackAndPictures) {
+  testing::GuiApplication();
+  WizardRun run;
+  run.Run("pop_slideshow", "ZivuzIriv", [&run](MainWindow& window, editor::IEditor& editor, int) {
+    int viewer = -1;
+    for (int i = 0; i < editor.document().count() && viewer < 0; ++i)
+      if (editor.document().item(i).tag.find("src=zivuziriv.swf") != std::string::npos) viewer = i;
+    ASSERT_GE(viewer, 0);
+    const std::string database =
+        run.project + "web/imdb_" + std::to_string(props::ViewerDatabaseNumber(editor.document().item(viewer).tag)) +
+        ".xml";
+    ASSERT_TRUE(IsFile(database));
+    const std::string waves = run.program.root.Write("music/waves.mp3", "ID3 waves");
+    const std::string gulls = run.program.root.Write("music/gulls.mp3", "ID3 gulls");
+    ASSERT_TRUE(editor.SetCaret({{}, viewer, 0}));
+    editor.SelectItem();
+
+    const std::string slideshow = run.project + "web/images/slideshow/";
+    testing::ModalResponder responder;
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->windowTitle(), "Flash properties");
+          EXPECT_TRUE(dialog->findChild<QWidget*>("panel_zivuziriv")->isVisible());
+          EXPECT_EQ(dialog->findChild<QListWidget*>("lb_zivuziriv2_audio")->count(), 0);
+          testing::ClickButton(dialog, "btn_addaudio");
+        })
+        .Then([&](QWidget* chooser) { ChooseAudioFile(chooser, waves); })
+        .Then([](QWidget* dialog) { testing::ClickButton(dialog, "btn_addaudio"); })
+        .Then([&](QWidget* chooser) { ChooseAudioFile(chooser, gulls); })
+        .Then([&](QWidget* dialog) {
+          auto* list = dialog->findChild<QListWidget*>("lb_zivuziriv2_audio");
+          ASSERT_EQ(list->count(), 2);
+          EXPECT_EQ(testing::ReadFileBytes(slideshow + "gulls.mp3"), "ID3 gulls");
+          list->setCurrentRow(1);
+          testing::ClickButton(dialog, "btn_audioup");
+          EXPECT_EQ(list->item(0)->text(), "gulls.mp3");
+          EXPECT_EQ(list->currentRow(), 0) << "the moved entry stays selected";
+          testing::ClickButton(dialog, "btn_audioup");
+          EXPECT_EQ(list->item(0)->text(), "gulls.mp3") << "not past the top";
+          list->setCurrentRow(1);
+          testing::ClickButton(dialog, "btn_deleteaudio");
+          ASSERT_EQ(list->count(), 1);
+          EXPECT_FALSE(IsFile(slideshow + "waves.mp3"));
+          auto* autoplay = dialog->findChild<QCheckBox*>("chb_player_autoplay");
+          EXPECT_FALSE(autoplay->isChecked());
+          autoplay->click();
+          EXPECT_TRUE(dialog->findChild<QPlainTextEdit*>("ed_FlashParams")->toPlainText().endsWith("&slideshow=1"));
+          testing::ClickButton(dialog, "btn_editNamFlash");
+        })
+        .Then([](QWidget* wizard) {
+          EXPECT_EQ(wizard->objectName(), "TImageFactory_fast");
+          EXPECT_EQ(wizard->findChild<QListWidget*>("list_selected")->count(), 3) << "the viewer's pictures are ticked";
+        })
+        .Click("btnFinish")
+        .Click("btn_Ok");
+    emit MainPageEditor()->View().doubleClicked(editor::kCodePicture);
+    ASSERT_TRUE(responder.Done());
+
+    const ImageDatabase written = ReadImageDatabase(testing::ReadFileBytes(database));
+    EXPECT_EQ(written.tracks, std::vector<std::string>{"gulls.mp3"});
+    EXPECT_EQ(written.musicPath, "images/slideshow/");
+    EXPECT_EQ(written.pictures.size(), 3u);
+    const std::string& tag = editor.document().item(viewer).tag;
+    ASSERT_NE(tag.find("src=zivuziriv.swf"), std::string::npos) << "Edit Slideshow keeps the viewer a viewer";
+    EXPECT_TRUE(props::ReadFlashMovieTag(tag).params.ends_with("&slideshow=1")) << tag;
+    EXPECT_NE(tag.find("&rs="), std::string::npos) << tag;
+    const std::string built = run.BuildIndex(window);
+    EXPECT_NE(built.find("new Slide(\"images/slideshow/sea.jpg\""), std::string::npos)
+        << "the viewer still shows its pictures";
+    EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
   });
 }
 
