@@ -16,6 +16,7 @@
 #include "commands/core/objects/picture_params_builder.h"
 #include "commands/core/pictures/images_plugin_port.h"
 #include "commands/gui/editor_commands.h"
+#include "content/core/editor_display/item_display.h"
 #include "commands/gui/media/audio_list_commands.h"
 #include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
@@ -27,10 +28,12 @@
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
+#include "editor/gui/measure/qt_text_measurer.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/sliders/slideshow_buttons.h"
+#include "imaging/core/template_images/button_split.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -51,6 +54,7 @@
 #include "properties/gui/panels/transform_group.h"
 #include "properties/gui/panels/transitions_group.h"
 #include "shell/core/page_editor/plugin_commands.h"
+#include "shell/core/page_editor/template_look.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
@@ -103,6 +107,15 @@ void ShowSlideshowStartPicture(editor::PictureInfo& info, bool autorun) {
   }
 }
 
+// The template's buttons as the page editor draws them.
+props::TemplateButtonPreview TemplateButtonPreviewOf(const TWebIni& settings) {
+  const ButtonParts& parts = templateButtonParts();
+  props::TemplateButtonPreview preview{TemplateButtonLookOf(settings),
+                                       {parts.left.image, parts.middle.image, parts.right.image}, QFont()};
+  preview.font = editor::FontOfStyle(preview.look.font);
+  return preview;
+}
+
 // The dialog's values after OK as the new picture item.
 void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm& dialog, const std::string& tag) {
   const props::PictureTab& tab = *dialog.tab_Picture;
@@ -141,6 +154,12 @@ void WritePictureBack(editor::IEditor& editor, const props::Tweb_properties_frm&
   link.linkedPageId = dialog.UrlProps->LinkId;
   link.popupParams = dialog.UrlProps->GetPopupParams();
   link.pictureSource = ObjectPageText(tab.ed_source_properties);
+  if (kind == kButtonImageKind && tab.ed_source_properties->text() != tab.LoadedSource) {
+    // A template button is drawn again with its new caption; its link goes along.
+    RedrawButtonPicture(editor, tab.ed_source_properties->text().toStdString(), "", BuildLinkParams(link, tag).params,
+                        0, 0, !link.url.empty());
+    return;
+  }
   PictureDialogValues picture;
   picture.imageMap = tab.ImageMap;
   picture.alt = ObjectPageText(tab.ed_image_altW);
@@ -190,6 +209,8 @@ void EditPictureProperties(editor::IEditor& editor, const editor::PictureInfo& i
   load.pageFolder = ObjectPageFolder();
   if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty()) load.encoding.charset = GetPageCharset(pages);
   load.encoding.utf8 = !settings || settings->UNICODE2;
+  if (settings && GetFieldBy(info.name, 3, '|') == kButtonImageKind)
+    load.templateButton = TemplateButtonPreviewOf(*settings);
   props::Tweb_properties_frm dialog(QApplication::activeWindow());
   dialog.LoadPicture(load);
   dialog.tab_Picture->chooseReplacement = ChooseReplacementPicture;

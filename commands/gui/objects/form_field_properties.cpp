@@ -111,11 +111,12 @@ void WriteFormButtonBack(editor::IEditor& editor, const props::FormFieldTab& tab
 }  // namespace
 
 bool RedrawButtonPicture(editor::IEditor& editor, const std::string& caption, const std::string& kind,
-                        const std::string& tag, int width, int height) {
+                        const std::string& tag, int width, int height, bool link) {
   PageEditorHost* host = MainPageEditor();
   if (!host || caption.empty() || !editor.SelectItem()) return false;
   const editor::ButtonRequest request{
-      .caption = caption, .height = height, .width = width, .kind = kind, .params = FieldButtonParams(tag)};
+      .caption = caption, .height = height, .width = width, .kind = kind, .params = FieldButtonParams(tag),
+      .link = link};
   if (!editor::InsertButton(editor, host->ButtonPlace(), request).empty()) return true;
   editor.Deselect();
   return false;

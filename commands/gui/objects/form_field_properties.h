@@ -12,9 +12,9 @@ namespace vlm {
 
 // The button or field picture at the caret drawn again from Caption with
 // the new Tag (a new caption or size); false when it could not be drawn, and
-// the caller writes the tag alone.
+// the caller writes the tag alone. Link: the tag holds a link's parameters.
 bool RedrawButtonPicture(editor::IEditor& editor, const std::string& caption, const std::string& kind,
-                         const std::string& tag, int width, int height);
+                         const std::string& tag, int width, int height, bool link = false);
 
 // Kinds the form-field tab edits (the rest are pictures).
 bool EditsAsFormField(const std::string& type);

@@ -102,25 +102,8 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
 
 void DocumentPainter::PaintTemplateButton(const richdoc::Item& item, const QRect& box) {
   const TemplateButtonLook& look = options_.templateButtons;
-  const std::string caption = GetFieldBy(item.text, 2, '|');
-  if (!DrawsTemplateButtonPicture(look)) {
-    DrawCssButtonPlaceholder(painter_, TemplateButtonStyleText(look), caption, box);
-    return;
-  }
-  // The template's picture: its caps at both ends, the middle stretched between.
-  const ButtonPictures& parts = options_.buttonPictures;
-  painter_.save();
-  painter_.setClipRect(box);
-  const int rightX = box.left() + box.width() - parts.right.width();
-  const int middleX = box.left() + parts.left.width();
-  if (!parts.middle.isNull() && rightX > middleX)
-    painter_.drawImage(QRect(middleX, box.top(), rightX - middleX, parts.middle.height()), parts.middle);
-  painter_.drawImage(box.topLeft(), parts.left);
-  painter_.drawImage(QPoint(rightX, box.top()), parts.right);
-  painter_.setFont(FontOfStyle(look.font));
-  painter_.setPen(ToQColor(look.font.color == clNone ? clBlack : look.font.color));
-  painter_.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(UrlDecode(caption)));
-  painter_.restore();
+  DrawTemplateButton(painter_, look, options_.buttonPictures, FontOfStyle(look.font), GetFieldBy(item.text, 2, '|'),
+                     box);
 }
 
 void DocumentPainter::PaintBulletPicture(int index, QPoint topLeft, TColor frame) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/core/editor_display/item_display.h"
+#include "content/gui/editor_display/template_button_paint.h"
 #include "document/core/document.h"
 #include "foundation/core/colours/qt_color.h"
 #include "editor/core/layout/layout_model.h"
@@ -16,10 +17,7 @@
 
 namespace vlm::editor {
 
-// The template button picture cut in three.
-struct ButtonPictures {
-  QImage left, middle, right;
-};
+using ButtonPictures = TemplateButtonPictures;
 
 struct PaintOptions {
   QImage specialPages;  // what a special-pages block shows

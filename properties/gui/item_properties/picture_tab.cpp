@@ -1,6 +1,7 @@
 #include "properties/gui/item_properties/picture_tab.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -176,6 +177,11 @@ void PictureTab::Load(const PictureLoad& load, const std::string& linkEvents) {
   if (GetFieldBy(load.name, 3, '|') == "CSS_BUTTON") ShowCssButton(load.params, GetFieldBy(load.name, 2, '|'));
   ed_source_properties->setText(PictureTabText(PictureSourceText(load.params, load.name), encoding_));
   LoadedSource = ed_source_properties->text();
+  if (load.templateButton && ShowsTemplateButton(load.templateButton->look, GetFieldBy(load.name, 3, '|'))) {
+    templateButton_ = load.templateButton;
+    ShowTemplateButton();
+    connect(ed_source_properties, &QLineEdit::textChanged, this, &PictureTab::ShowTemplateButton);
+  }
   ed_source_properties->setEnabled(SourceEnabled());
 
   const PictureFields fields = ReadPictureFields(load.params);
@@ -233,6 +239,22 @@ void PictureTab::ShowCssButton(const std::string& params, const std::string& cap
   button.fill(Qt::transparent);
   QPainter painter(&button);
   DrawCssButtonPlaceholder(painter, UrlDecode(params), caption, QRect(0, 2, width, height));
+  painter.end();
+  ima_web_properties->setPixmap(button);
+  ima_web_properties->setFixedSize(button.size());
+}
+
+void PictureTab::ShowTemplateButton() {
+  // As wide as the caption with room for the caps, as high as the template's buttons.
+  const QString caption = ed_source_properties->text();
+  const int width = QFontMetrics(templateButton_->font).horizontalAdvance(caption) + 26;
+  const TemplateButtonLook& look = templateButton_->look;
+  const int height = std::max(look.height > 0 ? look.height : look.middleHeight, 10);
+  QPixmap button(width, height + 4);
+  button.fill(Qt::transparent);
+  QPainter painter(&button);
+  DrawTemplateButton(painter, look, templateButton_->pictures, templateButton_->font,
+                     PercentEncode(caption.toStdString(), ""), QRect(0, 2, width, height));
   painter.end();
   ima_web_properties->setPixmap(button);
   ima_web_properties->setFixedSize(button.size());

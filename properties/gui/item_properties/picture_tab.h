@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "content/gui/editor_display/template_button_paint.h"
 #include "document/core/document.h"
 #include "properties/gui/html_editors/page_text_memo.h"
 
@@ -31,6 +32,13 @@ class TMarginGroup;
 class TTransformGroup;
 class TTransitionsGroup;
 
+// How the project draws its template buttons, for a button's preview.
+struct TemplateButtonPreview {
+  TemplateButtonLook look;
+  TemplateButtonPictures pictures;
+  QFont font;  // the caption's
+};
+
 struct PictureLoad {
   std::optional<richdoc::Graphic> graphic;
   std::string params;  // the item's tag
@@ -40,6 +48,7 @@ struct PictureLoad {
   bool sizeLocked = false;
   std::string projectFolder, pageFolder;  // folders end with "/"
   PageTextEncoding encoding;
+  std::optional<TemplateButtonPreview> templateButton;  // none: the project has no template buttons
 };
 
 // A picture file chosen to replace the shown one, read for the page.
@@ -120,6 +129,8 @@ class PictureTab : public QWidget {
   void ApplyCss(const std::string& params, int alignCode);
   // A CSS button's preview: the button drawn from its CSS and caption.
   void ShowCssButton(const std::string& params, const std::string& caption);
+  // A template button's preview, drawn with the caption as typed.
+  void ShowTemplateButton();
   void SetFloat(int floatCode);
   // The effects (picture_tab_effects.cpp).
   void EffectChosen(int index);
@@ -136,6 +147,7 @@ class PictureTab : public QWidget {
 
   std::string projectFolder_, pageFolder_;
   PageTextEncoding encoding_;
+  std::optional<TemplateButtonPreview> templateButton_;
 };
 
 }  // namespace vlm::props

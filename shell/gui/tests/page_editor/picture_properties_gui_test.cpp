@@ -175,10 +175,24 @@ TEST(PicturePropertiesGui, InsertEditReplaceAndBuild) {
     button.graphic = editor.document().item(picture).graphic;
     ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
     ASSERT_TRUE(editor.InsertItem(button));
+    // A new caption typed in its properties draws the button again.
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    responder
+        .Then([](QWidget* dialog) {
+          auto* caption = dialog->findChild<QLineEdit*>("ed_source_properties");
+          EXPECT_EQ(caption->text(), "Buy now");
+          ASSERT_TRUE(caption->isEnabled());
+          caption->setText("Buy today");
+        })
+        .Click("btnOk");
+    emit host.View().doubleClicked(editor::kCodePicture);
+    EXPECT_TRUE(responder.Done());
+    const std::string redrawn = editor.document().item(0).text;
+    EXPECT_NE(redrawn.find("|Buy%20today|"), std::string::npos) << redrawn;
     ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
     popup->buttonToText->trigger();
-    EXPECT_EQ(PictureItemNamed(editor.document(), button.text), -1);
-    EXPECT_EQ(editor.document().item(0).text.rfind("Buy now", 0), 0u) << editor.document().item(0).text;
+    EXPECT_EQ(PictureItemNamed(editor.document(), redrawn), -1);
+    EXPECT_EQ(editor.document().item(0).text.rfind("Buy today", 0), 0u) << editor.document().item(0).text;
     EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
   };
   ASSERT_EQ(RunVellomar(options), 0);
