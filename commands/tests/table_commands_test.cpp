@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "commands/core/tables/table_commands.h"
+#include "foundation/core/colours/colours.h"
 #include "editor_fixture.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/name_prompts.h"
@@ -237,6 +238,33 @@ TEST(TableCommands, AnAccordionGrowsAndShrinksByATabAndItsSlide) {
   EXPECT_EQ(page.Table().colCount(), 3);
   EXPECT_EQ(TableCellText(page.Table(), 0, 1), "b1");
   EXPECT_EQ(TableCellText(page.Table(), 0, 2), "slide(3)");
+}
+
+TEST(TableCommands, AListsRowsTakeTheColourOfTheirPlaceAgain) {
+  // Odd rows (the first, third ...) light, even rows dark.
+  const std::string tag = "%type=ul&[1]&bg_color=e2e2e2&applyto=4&[/1]&[2]&bg_color=c0c0c0&applyto=3&[/2]";
+  const struct {
+    const char* name;
+    int code;
+    int rows;
+  } cases[] = {
+      {"row above", kRowAbove, 3},
+      {"delete rows", kDeleteRows, 1},
+      {"duplicate rows", kDuplicateRows, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandPage page;
+    ASSERT_TRUE(page.editor->SetItemTag(page.TablePosition(), tag));
+    page.stored = page.Bytes();
+    ASSERT_TRUE(page.CaretInCell(0, 0));
+    ASSERT_TRUE(ExecuteTableCommand(*page.editor, c.code));
+    ASSERT_EQ(page.Table().rowCount(), c.rows);
+    for (int row = 0; row < c.rows; ++row)
+      EXPECT_EQ(page.Table().cell(row, 0).color, HtmlToColor(row % 2 == 0 ? "e2e2e2" : "c0c0c0")) << row;
+    page.editor->Undo();
+    EXPECT_EQ(page.Bytes(), page.stored) << "one undo step";
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor/core/api/editor.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
+#include "properties/core/blocks/ul_block_params.h"
 
 namespace vlm {
 namespace {
@@ -158,23 +159,30 @@ bool ResetTableCellSizes(editor::IEditor& editor, bool widths) {
   return editor.ResetCellSizes(widths, !widths, selectedOnly);
 }
 
-}  // namespace
-
-bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams, const RowsOrColumnsAsker& ask) {
-  const std::optional<editor::Position> table = editor.CommandTable();
-  if (!table) return false;
-  if (WorksOnCells(code) && !editor.SelectedCells() && !editor.EditedCell()) {
-    ShowMessage("Please click into a cell of the table first.", kIconInformation);
-    return false;
+// Commands after which a list's rows stand at other places.
+bool MovesListRows(int code) {
+  switch (code) {
+    case kRowAbove:
+    case kRowBelow:
+    case kDeleteRows:
+    case kMergeCells:
+    case kSplitIntoRows:
+    case kInsertRowsOrColumns:
+    case kMergeInRows:
+    case kDuplicateRows: return true;
   }
-  const std::string tag = editor.ItemTag(*table).value_or("");
+  return false;
+}
+
+bool RunTableCommand(editor::IEditor& editor, int code, bool keepBlockParams, const RowsOrColumnsAsker& ask,
+                     const editor::Position& table, const std::string& tag) {
   // An accordion is known by its own tag, whichever menu or editor asks.
   if (tag.find("type=hul") != std::string::npos) {
-    if (code == kColumnRight) return AddAccordionColumnPair(editor, *table);
-    if (code == kDeleteColumns) return DeleteAccordionColumnPair(editor, *table);
+    if (code == kColumnRight) return AddAccordionColumnPair(editor, table);
+    if (code == kDeleteColumns) return DeleteAccordionColumnPair(editor, table);
   }
-  if (keepBlockParams && code == kColumnRight) return InsertDivBoxColumn(editor, *table, tag);
-  if (keepBlockParams && code == kDeleteColumns) return DeleteDivBoxColumns(editor, *table, tag);
+  if (keepBlockParams && code == kColumnRight) return InsertDivBoxColumn(editor, table, tag);
+  if (keepBlockParams && code == kDeleteColumns) return DeleteDivBoxColumns(editor, table, tag);
   switch (TableCommandOfBlock(code, tag)) {
     case kRowAbove: return editor.InsertRows(1, false);
     case kRowBelow: return editor.InsertRows(1, true);
@@ -189,14 +197,35 @@ bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams
     case kSplitIntoColumns: return SplitSelectedCellsAsked(editor, true);
     case kSplitIntoRows: return SplitSelectedCellsAsked(editor, false);
     case kInsertRowsOrColumns: return InsertRowsOrColumnsAsked(editor, tag, ask);
-    case kSelectTable: return editor.SelectAllCells(*table);
+    case kSelectTable: return editor.SelectAllCells(table);
     case kMergeInRows: return MergeSelectedCellsRowByRow(editor);
     case kDuplicateRows: return editor.DuplicateSelectedRows();
     case kClearWidths: return ResetTableCellSizes(editor, true);
     case kClearHeights: return ResetTableCellSizes(editor, false);
-    case kFullWidth: return editor.ModifyTable(*table, [](richdoc::Table& t) { t.bestWidth = -100; });
+    case kFullWidth: return editor.ModifyTable(table, [](richdoc::Table& t) { t.bestWidth = -100; });
   }
   return false;
+}
+
+}  // namespace
+
+bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams, const RowsOrColumnsAsker& ask) {
+  const std::optional<editor::Position> table = editor.CommandTable();
+  if (!table) return false;
+  if (WorksOnCells(code) && !editor.SelectedCells() && !editor.EditedCell()) {
+    ShowMessage("Please click into a cell of the table first.", kIconInformation);
+    return false;
+  }
+  const std::string tag = editor.ItemTag(*table).value_or("");
+  if (tag.find("type=ul") == std::string::npos || !MovesListRows(code))
+    return RunTableCommand(editor, code, keepBlockParams, ask, *table, tag);
+  // A list's rows are coloured by their place (first, odd, even, last):
+  // after rows moved, each takes its place's colour again, in the same step.
+  editor::UndoGroupGuard group(editor, "table command");
+  if (!RunTableCommand(editor, code, keepBlockParams, ask, *table, tag)) return false;
+  if (editor.CommandTable() == table && editor.ItemTag(*table) == tag)
+    editor.ModifyTable(*table, [&tag](richdoc::Table& t) { props::PaintUlRows(t, tag); });
+  return true;
 }
 
 }  // namespace vlm

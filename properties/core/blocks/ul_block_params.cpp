@@ -76,6 +76,10 @@ void ApplyUlEditorLook(richdoc::Table& table, std::string_view params) {
   table.cellPadding = BlockCellPadding(UlSectionCss(container, "paddingcss"));
   table.cellVSpacing = table.cellHSpacing = 0;
   table.bestWidth = UlPixels(UlSectionValue(container, "div_width"));
+  PaintUlRows(table, params);
+}
+
+void PaintUlRows(richdoc::Table& table, std::string_view params) {
   const RowStyleBlocks blocks = ReadRowStyleBlocks(params, false);
   for (int r = 0; r < table.rowCount(); ++r) {
     richdoc::Cell& cell = table.cell(r, 0);

@@ -38,5 +38,8 @@ std::string BuildUlSection(const UlSectionValues& values, int n);
 // background and padding on the table, each row's colour and height on its
 // cell.
 void ApplyUlEditorLook(richdoc::Table& table, std::string_view params);
+// Each row's colour and height from the row section that applies to it
+// (first, odd, even or last row); rows no section names keep theirs.
+void PaintUlRows(richdoc::Table& table, std::string_view params);
 
 }  // namespace vlm::props
