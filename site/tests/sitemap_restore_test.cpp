@@ -1,7 +1,7 @@
 // Restoring pages from a built site's sitemap.php: page lines give the
 // page's names, menu, level, type, flags, id, language, folder and file
 // name; a folder or file name that would leave the site skips its line;
-// subpages go under the first page.
+// subpages go under the first page; a protected page keeps its login page.
 #include <gtest/gtest.h>
 
 #include "site/core/operations/sitemap_restore.h"
@@ -15,6 +15,13 @@ std::string SitemapPageLine(const std::string& name, const std::string& link, co
   return "      #" + name + "|" + link + "|#" + menu + "|" + std::to_string(level) + "|" + std::to_string(type) +
          "|TRUE|FALSE|0||page|<id>" + std::to_string(id) + "|23|0||</id>|1|" + language +
          "|utf-8||FALSE|TRUE|FALSE|English|FALSE|0||0|FALSE|FALSE|\r\n";
+}
+
+// The line of a page protected by the login page LoginId.
+std::string ProtectedBy(const std::string& line, int loginId) {
+  const std::string open = "|TRUE|FALSE|0||";
+  return line.substr(0, line.find(open)) + "|TRUE|TRUE|" + std::to_string(loginId) + "||" +
+         line.substr(line.find(open) + open.size());
 }
 
 TEST(SitemapRestore, PageLinesBecomePagesAndUnsafeNamesAreSkipped) {
@@ -53,13 +60,18 @@ TEST(SitemapRestore, TheRestoredPagesStandInThePageTableAndTree) {
   testing::PageOperationsSite site;
   const std::string text = "<?php echo \"hi\"; exit; /*\r\n" +
                            SitemapPageLine("Start", "index.html", "Main", 0, 0, 900, "English") +
-                           SitemapPageLine("Team", "../about/team.html", "Main", 1, 0, 901, "English") + "*/ ?>";
+                           ProtectedBy(SitemapPageLine("Team", "../about/team.html", "Main", 1, 0, 901, "English"), 905) +
+                           "*/ ?>";
   EXPECT_EQ(RestoreSitemapPages(ReadSitemapPages(text),
                                 [&](const NewPageRequest& r) { return site.web->CreatePage(r); }),
             2);
   EXPECT_EQ(site.Text(900, "W_MENUNAME"), "Start");
   EXPECT_EQ(site.Text(901, "W_MENUIMAGE"), "about");
   EXPECT_EQ(site.Text(901, "W_SPECIALPAGEID"), "team");
+  EXPECT_EQ(site.Text(901, "W_PROTECT"), "True") << "a protected page stays protected";
+  EXPECT_EQ(site.Text(901, "ICON"), "905") << "by its login page";
+  EXPECT_EQ(site.Text(900, "W_PROTECT"), "False");
+  EXPECT_EQ(site.Text(900, "ICON"), "0");
   const PageTreeNode* team = site.tree->FindNodeById(901);
   ASSERT_NE(team, nullptr);
   ASSERT_NE(team->parent, nullptr);

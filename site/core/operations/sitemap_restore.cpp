@@ -42,6 +42,8 @@ SitemapRestore ReadSitemapPages(const std::string& text) {
     page.menuLevel = ParseInt(SitemapField(line, 4), 0);
     page.pageType = ParseInt(SitemapField(line, 5), 0);
     page.hiddenInMenu = ParseBoolExpr(SitemapField(line, 6));
+    page.isProtected = ParseBoolExpr(SitemapField(line, 7));
+    page.loginPageId = ParseInt(SitemapField(line, 8), 0);
     page.pageId = ParseInt(ReplaceFirst(SitemapField(line, 11), "<id>", ""), 0);
     page.language = SitemapField(line, 17);
     page.hiddenInSitemap = ParseBoolExpr(SitemapField(line, 20));

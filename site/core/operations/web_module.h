@@ -33,6 +33,10 @@ struct NewPageRequest {
   bool hiddenInMenu = false;
   bool hiddenInSitemap = false;
   bool hiddenInSearch = false;
+  // A page restored with its protection: W_PROTECT and the login page that
+  // protects it (ICON).
+  bool isProtected = false;
+  int loginPageId = 0;
   std::string externalLink;
   bool footerIdBelow = false;  // a footer created here gets pageId - 1
 };

@@ -109,6 +109,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
       pages.FieldByName("W_NOTINMENU").SetBoolean(r.hiddenInMenu);
       if (pages.HasField("W_HIDEINSITEMAP")) pages.FieldByName("W_HIDEINSITEMAP").SetBoolean(r.hiddenInSitemap);
       if (pages.HasField("W_HIDEINSEARCH")) pages.FieldByName("W_HIDEINSEARCH").SetBoolean(r.hiddenInSearch);
+      if (pages.HasField("W_PROTECT")) pages.FieldByName("W_PROTECT").SetBoolean(r.isProtected);
     } else if (r.hiddenInMenu) {
       pages.FieldByName("W_NOTINMENU").SetBoolean(true);
     }
@@ -120,7 +121,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
     pages.FieldByName("W_MENULEVEL").SetInteger(r.menuLevel);
     if (!Trim(r.fileName).empty()) pages.FieldByName("W_SPECIALPAGEID").SetString(r.fileName);
     pages.FieldByName("W_MENUIMAGE").SetString(r.folder);
-    if (pages.HasField("ICON")) pages.FieldByName("ICON").SetInteger(0);
+    if (pages.HasField("ICON")) pages.FieldByName("ICON").SetInteger(r.loginPageId);
     if (!r.interactive) settings.ClearMenuRefresh();
     pages.Post();
     SetDataSetBusy(pages);
