@@ -63,6 +63,7 @@ TEST(FramedBoxes, BoxMarkupBecomesTheShippedBoxHtml) {
   EXPECT_NE(html.find("style=\"width:50%\""), std::string::npos) << html;
   EXPECT_NE(html.find("My &quot;box&quot;"), std::string::npos) << html;
   EXPECT_NE(html.find("<details class=\"topic_bg\" id=\"a3\" style=\"width:auto\" open>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<summary onclick=\"ToggleBody('a3')\""), std::string::npos) << "the drop box's caption toggles it";
   EXPECT_NE(html.find("text-align:center"), std::string::npos);
   EXPECT_NE(html.find("class=\"tlight_frame\""), std::string::npos) << html;
   const size_t rules = html.find(".tlight_frame{border:1px solid #c5ccd6;}");

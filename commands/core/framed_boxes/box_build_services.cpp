@@ -3,8 +3,10 @@
 #include "commands/core/framed_boxes/box_css.h"
 #include "commands/core/framed_boxes/box_markup.h"
 #include "commands/core/framed_boxes/table_block_preset.h"
+#include "commands/core/framed_boxes/toggle_script.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
+#include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -39,6 +41,12 @@ void FramedBoxServices::DetectUsedBlocks(const std::string& html) {
   settings->CSS_USEFTTYPE1 = used.kinds[0];
   settings->CSS_USEFTTYPE2 = used.kinds[1];
   settings->CSS_USEFTTYPE3 = used.kinds[2];
+}
+
+std::string FramedBoxServices::FixToggleScript(int pageType, int pageId, const std::string& html) {
+  return vlm::FixToggleScript(pageType, pageId, html, [](int id, const std::string& key) {
+    return pageSettingsStore().ReadPageSetting(id, key, "");
+  });
 }
 
 std::string FramedBoxServices::TableBlocksCss() {

@@ -272,3 +272,16 @@ if (window.jQuery) {
     });
   };
 }
+
+/* Drop-down boxes: a box is a details element whose caption calls ToggleBody
+   before it opens or closes. Opening one closes the page's other open boxes,
+   so one stays open at a time, unless the page sets tog=0. */
+function ToggleBody(id) {
+  var box = document.getElementById(id);
+  if (!box || box.open || window.tog === 0) return;
+  var boxes = document.querySelectorAll("details[open]");
+  for (var i = 0; i < boxes.length; i++) {
+    var caption = boxes[i].querySelector("summary");
+    if (boxes[i] !== box && caption && /ToggleBody\(/.test(caption.getAttribute("onclick") || "")) boxes[i].open = false;
+  }
+}
