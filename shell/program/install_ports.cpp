@@ -45,7 +45,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/page_editor/link_commands.h"
 #include "shell/gui/page_editor/page_content_commands.h"
-#include "shell/gui/page_editor/widget_menu.h"
+#include "shell/gui/page_editor/widgets_bar.h"
 #include "shell/gui/pageview/page_view_widget.h"
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/page_settings_ribbon.h"
@@ -233,7 +233,7 @@ WindowPorts::WindowPorts(MainWindow& window, const PortChoices& choices)
   installed_->windowPort.SetPageSettings(new PageSettingsRibbon(window));
   new SettingsPanelBinder(window);
   new TemplateRibbon(window);
-  InstallWidgetMenu(window);
+  InstallWidgetsBar(window);
   InstallFieldsPalette(window);
   InstallLinkCommands(window);
   InstallPageContentCommands(window);

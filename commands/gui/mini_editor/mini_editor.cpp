@@ -24,7 +24,7 @@
 #include "shell/core/page_editor/template_look.h"
 #include "shell/gui/page_editor/formatting_toolbar.h"
 #include "shell/gui/page_editor/page_editor_host.h"
-#include "shell/gui/page_editor/widget_menu.h"
+#include "shell/gui/page_editor/widgets_bar.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -193,12 +193,11 @@ void Tfrm_minieditor::AddToolButtons() {
   button->setPopupMode(QToolButton::InstantPopup);
 
   QToolButton* widgets = place(ToolButton("tb_widgets", "Widgets", "Widgets"));
-  auto* widgetMenu = new QMenu(widgets);
-  AddWidgetEntries(
-      *widgetMenu, [this]() -> editor::IEditor* { return mini_richview->isEnabled() ? editor_.get() : nullptr; },
-      [this] { return EditableAreaHost || LayerContentHost; });
-  widgets->setMenu(widgetMenu);
-  widgets->setPopupMode(QToolButton::InstantPopup);
+  const std::vector<QAction*> widgetActions = MakeWidgetActions(
+      *this, [this]() -> editor::IEditor* { return mini_richview->isEnabled() ? editor_.get() : nullptr; });
+  connect(widgets, &QToolButton::clicked, this, [this, widgets, widgetActions] {
+    ShowWidgetsBar(*widgets, widgetActions, EditableAreaHost || LayerContentHost);
+  });
   run(place(ToolButton("tb_htmlcode", "HTML", "HTML Code")), [this] { InsertPlugin(*editor_, "htmlcode"); });
   QToolButton* macros = ToolButton("tb_macros", "Macros", "Macros");
   macros->hide();  // the fields palette is opened by its hosts

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,6 +19,7 @@
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
 #include "editor/gui/view/page_editor_view.h"
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "shell/gui/page_editor/formatting_toolbar.h"
 
@@ -142,23 +145,39 @@ TEST(MiniEditorGui, AHostEmbedsItsPanelAndItsCommandsEachMakeOneUndoStep) {
   setEditorCommandPort(nullptr);
 }
 
-// The widgets of a randomizer entry, a hidden layer or an editable area
-// offer no randomizer and no hidden layer: they cannot hold one another.
-TEST(MiniEditorGui, LayerContentOffersNoNestedLayers) {
+// The Widgets button drops down the widgets bar; the widgets of a
+// randomizer entry, a hidden layer or an editable area offer no randomizer
+// and no hidden layer: they cannot hold one another. A choice closes the bar.
+TEST(MiniEditorGui, TheWidgetsBarOffersNoNestedLayersInLayerContent) {
   testing::GuiApplication();
+  testing::RecordingSink messages;
   for (const bool layerHost : {false, true}) {
+    SCOPED_TRACE(layerHost ? "layer content" : "page content");
     Tfrm_minieditor form(nullptr);
     form.LayerContentHost = layerHost;
+    form.panel_tools->setEnabled(true);  // as after a click into the text
     auto* widgets = form.panel_minieditor->findChild<QToolButton*>("tb_widgets");
     ASSERT_NE(widgets, nullptr);
-    ASSERT_NE(widgets->menu(), nullptr);
-    emit widgets->menu()->aboutToShow();
-    for (const char* name : {"actWidget_randomizer", "actWidget_hiddendiv"}) {
-      QAction* entry = widgets->menu()->findChild<QAction*>(name);
-      ASSERT_NE(entry, nullptr) << name;
-      EXPECT_EQ(entry->isEnabled(), !layerHost) << name;
-    }
-    EXPECT_TRUE(widgets->menu()->findChild<QAction*>("actWidget_sitemap")->isEnabled());
+    widgets->click();
+    QPointer<QWidget> bar = widgets->findChild<QWidget*>("web_moreplugins_frm");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    QStringList captions;
+    for (QToolButton* button : bar->findChild<QToolBar*>()->findChildren<QToolButton*>())
+      if (button->objectName().startsWith("btn_")) captions << button->text();
+    EXPECT_EQ(captions.join("|").toStdString(),
+              "RSS Parser|Inline Frame|Marquee|Google Maps|Poll|Google AdSense|Social Bookmarks|Randomizer|"
+              "ZidiveZivuz|Drop-Down|Font Image|Hidden Div|Flash Object|YouTube Video|Audio/Video|Embed Media|"
+              "Sitemap|Roll-Over|Forms|Facebook");
+    for (const char* name : {"btn_randomizer", "btn_hiddendiv"})
+      EXPECT_EQ(bar->findChild<QToolButton*>(name)->isEnabled(), !layerHost) << name;
+    EXPECT_TRUE(bar->findChild<QToolButton*>("btn_sitemap")->isEnabled());
+
+    bar->findChild<QToolButton*>("btn_zidivezivuz")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bar.isNull()) << "a choice closes the bar";
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back().text, "The banner maker is not part of this program.");
   }
 }
 

@@ -1,4 +1,4 @@
-// A request form widget inserted with Widgets ▸ Forms in the running
+// A request form widget inserted with Shift + Widgets ▸ Forms in the running
 // program: the type chosen in the Forms dialog, the notification address
 // set, OK; the built page holds the form, and a visitor's post through PHP's
 // built-in server sends one mail with the values.

@@ -1,4 +1,4 @@
-// An HTML5 video in the running program on the sample: the Widgets menu's
+// An HTML5 video in the running program on the sample: the Widgets bar's
 // "Embed Media" picks a file, the page shows the object, Properties on it
 // opens the same dialog with its values, and a build writes the video
 // element beside its copied file (tidy -e clean).

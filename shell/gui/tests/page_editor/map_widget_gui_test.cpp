@@ -1,4 +1,4 @@
-// A map inserted with Widgets ▸ Map in the running program: with the
+// A map inserted with Widgets ▸ Google Maps in the running program: with the
 // project's key, an address, a position and two markers whose titles hold a
 // quote and "</script>", the built page draws the map through the service's
 // script with both markers; the same map without a key is the service's

@@ -1,4 +1,4 @@
-// An RSS reader inserted with Widgets ▸ RSS Reader in the running program:
+// An RSS reader inserted with Widgets ▸ RSS Parser in the running program:
 // the feed address typed into its dialog, OK, a build; served by PHP's
 // built-in server, the page's script and a PHP page's include both show the
 // fixture feed's entries, and the site's reader fetches no address the build

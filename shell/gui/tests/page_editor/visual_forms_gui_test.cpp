@@ -1,5 +1,5 @@
 // A newsletter form made in the form builder of the running program: chosen
-// from Widgets ▸ Form, a field added in the builder page, Ok; the layout and
+// from Widgets ▸ Forms, a field added in the builder page, Ok; the layout and
 // the marker are stored, and after a build a subscription posted through
 // PHP's built-in server reaches the newsletter handler.
 #include <gtest/gtest.h>

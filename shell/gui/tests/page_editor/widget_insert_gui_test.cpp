@@ -1,4 +1,4 @@
-// A widget inserted through the ribbon's Widgets button in the running
+// A widget inserted through the ribbon's Html button in the running
 // program: its editor's tag becomes a placeholder in the page, and a build
 // turns it into the widget's HTML in the generated page.
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
     PageEditorHost* host = MainPageEditor();
     ASSERT_NE(host, nullptr);
 
-    QAction* insert = window.findChild<QAction*>("actWidget_htmlcode");
+    QAction* insert = window.findChild<QAction*>("atb_html");
     ASSERT_NE(insert, nullptr);
     insert->trigger();
     EXPECT_EQ(askedWith, "</CODE></CODE><CHRSET>-1</CHRSET>");  // a new widget in a UTF-8 project
