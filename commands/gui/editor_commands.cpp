@@ -20,6 +20,7 @@
 #include "editor/gui/clipboard/editor_clipboard.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/gui/text/qt_strings.h"
+#include "properties/core/links/randomizer_edit_mode.h"
 #include "properties/gui/prompts/bookmark_dialog.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/panel_stack.h"
@@ -131,6 +132,7 @@ void EditorCommands::EditCellProperties(editor::IEditor& editor) {
     });
     if (const TWebIni* settings = WebIni()) dialog.tooltipPlace.projectFolder = settings->ProjectFolder();
     dialog.tooltipPlace.pageFolder = ObjectPageFolder();
+    dialog.tooltipPlace.randomizerEditMode = props::RandomizerEditMode();
     if (Dataset& pages = dm().tabWeb; pages.Active() && !pages.IsEmpty())
       dialog.tooltipPlace.charset = GetPageCharset(pages);
     dialog.LoadCell(first, several);

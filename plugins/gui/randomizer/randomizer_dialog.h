@@ -12,6 +12,7 @@
 #include "generation/core/pipeline/stored_content_export.h"
 #include "plugins/core/randomizer/randomizer_links.h"
 #include "plugins/core/randomizer/randomizer_params.h"
+#include "properties/core/links/randomizer_edit_mode.h"
 
 class QComboBox;
 class QLabel;
@@ -69,6 +70,7 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   std::vector<RandomizerEntry> entries_;
   int current_ = -1;
   bool area_ = false;
+  props::RandomizerEditScope areaEditMode_{area_};
   std::vector<RandomizerLinkRow> rows_;
   std::string areaStyle_;
 };

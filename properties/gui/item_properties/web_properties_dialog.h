@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/core/links/url_properties.h"
+#include "properties/core/links/randomizer_edit_mode.h"
 
 class QCheckBox;
 class QComboBox;
@@ -68,7 +69,7 @@ class Tweb_properties_frm : public QDialog {
   int PageType = 0;
   int PageId = 0;
   std::string PageFolder;
-  bool RandomizerMode = false;
+  bool RandomizerMode = RandomizerEditMode();
   bool RandomizerCopy = false;  // a randomizer block's files go to "documents/"
   bool LinkPickerOption = false;  // the picker offers the mobile page's bookmarks
   std::string HiddenLayers;       // "id|name" lines of the edited document, for the picker

@@ -87,34 +87,44 @@ class HalvingFactory final : public ImageFactoryServices {
 
 // A tooltip picture goes through the image factory; what the factory made is
 // placed beside the page under the chosen picture's name and sizes the tip.
+// In a template area's randomizer entries it goes to rnd/, which the entries
+// are shown from, and the call names it from the page.
 TEST(TooltipDialogGui, PictureGoesThroughTheImageFactory) {
   testing::GuiApplication();
-  testing::TempFolder project;
-  QImage original(200, 100, QImage::Format_RGB32);
-  original.fill(Qt::red);
-  const std::string chosen = project.path() + "photo.png";
-  ASSERT_TRUE(original.save(QString::fromStdString(chosen), "PNG"));
-  OnePicture chooser;
-  chooser.chosen = chosen;
-  HalvingFactory factory(project.path() + "made.png");
-  ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
-  ScopedPort<ImageFactoryServices> factorySlot{setImageFactoryServices, factory};
+  const struct {
+    bool randomizer;
+    const char *placed, *named;
+  } cases[] = {{false, "web/en/photo.png", "photo.png"}, {true, "web/rnd/photo.png", "../rnd/photo.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.named);
+    testing::TempFolder project;
+    QImage original(200, 100, QImage::Format_RGB32);
+    original.fill(Qt::red);
+    const std::string chosen = project.path() + "photo.png";
+    ASSERT_TRUE(original.save(QString::fromStdString(chosen), "PNG"));
+    OnePicture chooser;
+    chooser.chosen = chosen;
+    HalvingFactory factory(project.path() + "made.png");
+    ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
+    ScopedPort<ImageFactoryServices> factorySlot{setImageFactoryServices, factory};
 
-  const props::TooltipPlace place{.projectFolder = project.path(), .pageFolder = "en/"};
-  std::string call;
-  testing::ModalResponder responder;
-  responder.Then([](QWidget* dialog) {
-    dialog->findChild<QPushButton*>("btn_selectimage")->click();
-    EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_tooltipimage")->text(), "photo.png");
-    EXPECT_EQ(dialog->findChild<QSpinBox*>("se_tooltipwidth")->value(), 40);
-    EXPECT_EQ(dialog->findChild<QSpinBox*>("se_tooltipheight")->value(), 30);
-  });
-  responder.Click("btn_save");
-  EXPECT_EQ(props::EditTooltip(nullptr, place, call), props::TooltipAnswer::kSave);
-  EXPECT_TRUE(responder.Done());
-  EXPECT_EQ(factory.seen, chosen);
-  EXPECT_EQ(QImage(QString::fromStdString(project.path() + "web/en/photo.png")).size(), QSize(40, 30));
-  EXPECT_NE(call.find("'photo.png'"), std::string::npos) << call;
+    const props::TooltipPlace place{
+        .projectFolder = project.path(), .pageFolder = "en/", .randomizerEditMode = c.randomizer};
+    std::string call;
+    testing::ModalResponder responder;
+    responder.Then([&c](QWidget* dialog) {
+      dialog->findChild<QPushButton*>("btn_selectimage")->click();
+      EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_tooltipimage")->text().toStdString(), c.named);
+      EXPECT_EQ(dialog->findChild<QSpinBox*>("se_tooltipwidth")->value(), 40);
+      EXPECT_EQ(dialog->findChild<QSpinBox*>("se_tooltipheight")->value(), 30);
+    });
+    responder.Click("btn_save");
+    EXPECT_EQ(props::EditTooltip(nullptr, place, call), props::TooltipAnswer::kSave);
+    EXPECT_TRUE(responder.Done());
+    EXPECT_EQ(factory.seen, chosen);
+    EXPECT_EQ(QImage(QString::fromStdString(project.path() + c.placed)).size(), QSize(40, 30));
+    EXPECT_NE(call.find(std::string("'") + c.named + "'"), std::string::npos) << call;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Social bookmarks and a hidden layer in the running program on the sample:
-// both come from the Widgets menu through their real dialogs, and a build
+// both come from the Widgets bar through their real dialogs, and a build
 // writes the box of share links with the page's address and the layer with
 // its content and style sheet, and a randomizer made in its editor writes its
 // three entries in hidden containers with their start-up script (tidy -e
@@ -24,6 +24,7 @@
 #include "platform/testing/command_output.h"
 #include "plugins/gui/layers/hidden_layer_dialog.h"
 #include "plugins/gui/randomizer/randomizer_dialog.h"
+#include "properties/core/links/randomizer_edit_mode.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -85,6 +86,7 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
         .Then([](QWidget* dialog) {
           auto& randomizer = *static_cast<Tfrm_randomizer*>(dialog);
           EXPECT_EQ(dialog->windowTitle(), "Randomizer");
+          EXPECT_FALSE(props::RandomizerEditMode()) << "a widget's entries keep their files beside the page";
           randomizer.MiniEditor().Editor().InsertText("First offer");  // the entry named on opening
           for (const char* text : {"Second offer", "Third offer"}) {
             randomizer.btn_add_entry->click();
