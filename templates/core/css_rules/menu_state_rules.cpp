@@ -28,6 +28,16 @@ MenuStateLines FindMenuStateLines(const std::vector<std::string>& lines, const M
   return found;
 }
 
+namespace {
+
+std::string CssColourValue(std::string colour) {
+  colour = Trim(colour);
+  if (LowerAscii(colour) == "none") return {};
+  return !colour.empty() && colour[0] != '#' ? "#" + colour : colour;
+}
+
+}  // namespace
+
 MenuStateFont ReadMenuStateFont(const std::string& body) {
   TCssFontStyle font;
   ParseCssFont(body, font, false);
@@ -39,10 +49,7 @@ MenuStateFont ReadMenuStateFont(const std::string& body) {
 
 std::string ApplyMenuStateFont(std::string body, const MenuStateFont& font) {
   body = ReplaceAll(body, "color :", "color:");
-  std::string colour = Trim(font.colour);
-  if (LowerAscii(colour) == "none") colour.clear();
-  if (!colour.empty() && colour[0] != '#') colour = "#" + colour;
-  SetCssDeclaration("color", colour, false, body);
+  SetCssDeclaration("color", CssColourValue(font.colour), false, body);
   SetCssDeclaration("text-decoration", font.decoration, false, body);
   SetCssDeclaration("font-weight", font.bold ? "bold" : "", false, body);
   SetCssDeclaration("font-style", font.italic ? "italic" : "", false, body);
@@ -58,6 +65,18 @@ void PutMenuStateFonts(std::vector<std::string>& lines, const MenuStateKeys& key
     if (line < 0) continue;
     const std::string rule = CssRuleFromLine(lines, line);
     PutRuleLines(lines, line, CssRuleHead(rule), ApplyMenuStateFont(CssRuleBody(rule), isHover ? hover : active));
+  }
+}
+
+void PutLinkRuleColours(std::vector<std::string>& lines, const std::string& selector, const std::string& colour) {
+  for (const char* state : {":link", ":visited"}) {
+    const int line = FindCssRule(lines, "a" + selector + state);  // never added: the selector holds ":"
+    if (line < 0) continue;
+    const std::string rule = CssRuleFromLine(lines, line);
+    std::string body = ReplaceAll(CssRuleBody(rule), "color :", "color:");
+    if (FindCssDeclaration(body, "color").empty()) continue;
+    SetCssDeclaration("color", CssColourValue(colour), false, body);
+    PutRuleLines(lines, line, CssRuleHead(rule), body);
   }
 }
 

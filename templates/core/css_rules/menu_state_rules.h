@@ -40,4 +40,9 @@ std::string ApplyMenuStateFont(std::string body, const MenuStateFont& font);
 void PutMenuStateFonts(std::vector<std::string>& lines, const MenuStateKeys& keys, const MenuStateFont& hover,
                        const MenuStateFont& active);
 
+// The colour of the rules "a" + Selector + ":link" and ":visited" follows
+// the rule's own ("#" put in front; "none" or "" removes it), where the
+// sheet has such a rule with a colour.
+void PutLinkRuleColours(std::vector<std::string>& lines, const std::string& selector, const std::string& colour);
+
 }  // namespace vlm

@@ -25,7 +25,8 @@ std::string FontsLinkAndSliderPictures(std::string frame, const std::string& she
                                        const ElementsPreviewSources& sources) {
   // Found anew at every build, so a font just chosen shows at once.
   const std::string fonts = TWEbFonts::FindGoogleFontsInCss(sheet, "", sources.googleFolder);
-  frame = TWEbFonts::InsertGoogleFontsLink(frame, fonts, "", xhtml, FindAsciiNoCase(frame, "</title>") != std::string::npos);
+  const bool hasTitle = FindAsciiNoCase(frame, "</title>") != std::string::npos;
+  frame = TWEbFonts::InsertGoogleFontsLink(frame, fonts, "", xhtml, hasTitle);
   if (!Contains(frame, "nivoSlider")) return frame;
   // The slider shows the site's pictures, not the template's.
   const size_t wrap = frame.find("<div id=\"wrap\"");

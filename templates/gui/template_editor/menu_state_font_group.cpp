@@ -36,7 +36,8 @@ TMenuStateFontGroup::TMenuStateFontGroup(bool hover, QWidget* parent)
   cmb_underline->setObjectName(hover ? "cmb_underlineHover" : "cmb_underlineActive");
   cmb_underline->addItems({"", "none", "underline", "line-through"});
   cmb_underline->setToolTip("Text decoration");
-  for (QWidget* control : std::initializer_list<QWidget*>{ed_fontcolor, btn_fontcolor, btn_bold, btn_italic, cmb_underline})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{ed_fontcolor, btn_fontcolor, btn_bold, btn_italic, cmb_underline})
     layout->addWidget(control);
 
   // A colour code typed whole (or "none", or nothing) is the new colour.

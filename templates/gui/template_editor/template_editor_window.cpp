@@ -613,10 +613,15 @@ bool Tfrm_templateEditor::CommitPendingEdit() {
   }
   loading_ = true;
   const bool fontChanged = rulePanels->FontChanged();
+  const std::string selector =
+      fontChanged ? CssRuleSelector(CssRuleFromLine(syn_css->CodeLines(), currentRuleLine_)) : std::string();
   const bool wrote = rulePanels->WriteBack(*syn_css, currentRuleLine_);
-  if (wrote && fontChanged && !menuStatesOf_.empty()) {
+  if (wrote && fontChanged) {
+    // The rule's link states and the menus' hover and active rules follow its font.
     std::vector<std::string> lines = syn_css->CodeLines();
-    PutMenuStateFonts(lines, menuStateKeys_, group_fonthover->Font(), group_fontactive->Font());
+    PutLinkRuleColours(lines, selector, rulePanels->group_font->FontColor->text().toStdString());
+    if (!menuStatesOf_.empty())
+      PutMenuStateFonts(lines, menuStateKeys_, group_fonthover->Font(), group_fontactive->Font());
     syn_css->SetCodeLines(lines);
   }
   loading_ = false;
@@ -655,8 +660,9 @@ void Tfrm_templateEditor::SelectElement(const std::string& action) {
   const ElementChoice choice = ResolveElementAction(action, administration, *settings, syn_css->Code());
   // A rule or block chosen shows the folded settings again; a restore
   // alone leaves them folded.
-  const bool editsSomething = choice.source == ElementSource::kCssRule || choice.source == ElementSource::kTextStyle ||
-                              choice.source == ElementSource::kAdminRule || choice.source == ElementSource::kElementBlock;
+  const bool editsSomething =
+      choice.source == ElementSource::kCssRule || choice.source == ElementSource::kTextStyle ||
+      choice.source == ElementSource::kAdminRule || choice.source == ElementSource::kElementBlock;
   if (editsSomething && !choice.undo && !RightSettingsShown()) ShowRightSettings(true);
   switch (choice.source) {
     case ElementSource::kPosition:

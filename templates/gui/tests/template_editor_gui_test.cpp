@@ -207,7 +207,7 @@ TEST_F(TemplateEditorGui, MenuBandsAreRecolouredAndPutBackWhenTheEditsAreNotKept
 TEST_F(TemplateEditorGui, MenuHoverAndActiveFontsAreShownAndWrittenWithTheMenusRule) {
   box.root.Write(box.Rel(project + "template/styles.css"),
                  ".mmenu{color:#000000;}\r\na.mmenu:hover{color:#ffffff;text-decoration:underline;}\r\n"
-                 "a.mmenu#ma{color:#ffff00;font-weight:bold;}\r\n#xm1{width:900px}\r\n");
+                 "a.mmenu#ma{color:#ffff00;font-weight:bold;}\r\na.mmenu:link{color:#111111;}\r\n#xm1{width:900px}\r\n");
   OpenTemplateEditor(nullptr, 2, 4, 2);  // Menu Font: the main menu's rule
   Tfrm_templateEditor* editor = TemplateEditorWindow();
   ASSERT_NE(editor, nullptr);
@@ -226,6 +226,7 @@ TEST_F(TemplateEditorGui, MenuHoverAndActiveFontsAreShownAndWrittenWithTheMenusR
   const std::string css = editor->syn_css->Code();
   EXPECT_TRUE(Contains(css, "a.mmenu:hover{color:#FF0000;text-decoration:underline;}")) << css;
   EXPECT_TRUE(Contains(css, "a.mmenu#ma{color:#FFFF00;}")) << css;
+  EXPECT_TRUE(Contains(css, "a.mmenu:link{color:#000000;}")) << "the link state follows the menu's colour: " << css;
   EXPECT_TRUE(Contains(Read("template/stylesnf.css"), "a.mmenu:hover{color:#FF0000;")) << "the preview shows it";
 
   EXPECT_FALSE(editor->BeforeBrowse(PreviewActionLink("xm1")));
