@@ -106,9 +106,9 @@ void EditorCommands::EditTableProperties(editor::IEditor& editor) {
       editor, [&](const richdoc::Table& copy, const std::string& tag) -> std::optional<TablePropertiesForm> {
         Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5",
                                     QApplication::activeWindow());
-        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, [](props::TBackgroundGroup& panel) {
-          GenerateBackgroundPicture(panel, "tablebg.png");
-        });
+        const auto generate = [](props::TBackgroundGroup& panel) { GenerateBackgroundPicture(panel, "tablebg.png"); };
+        dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, generate);
+        dialog.rowPanels->SetBackgroundHooks(ChooseBackgroundPicture, generate);
         if (settings) dialog.PresetMedia = settings->ProjectFolder() + "web/extimages/";
         dialog.SetPreview(CurrentPageTablePreview(settings));
         dialog.LoadTable(tag, copy);

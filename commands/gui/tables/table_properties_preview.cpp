@@ -46,6 +46,11 @@ void Tfrm_tableProperties::WirePreview() {
   const auto rebuild = [this](props::TSettingsGroup&) { BuildPreview(); };
   panels->SetPreview(rebuild, live);
   rowPanels->SetPreview(rebuild);
+  // A picture chosen or drawn for a background shows at once.
+  for (props::TBackgroundGroup* background : {group_background, row_background}) {
+    connect(background, &props::TBackgroundGroup::bgImageClick, this, &Tfrm_tableProperties::BuildPreview);
+    connect(background, &props::TBackgroundGroup::bGeneratorClick, this, &Tfrm_tableProperties::BuildPreview);
+  }
   const auto cellBorder = [this] { RunPreviewScript(LiveUpdateScript(ed_cellborder)); };
   connect(ed_cellborder, &QSpinBox::valueChanged, this, cellBorder);
   connect(cb_cellborderstyle, &QComboBox::activated, this, cellBorder);

@@ -13,11 +13,13 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <filesystem>
 
 #include "commands/core/tables/table_preview.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
+#include "properties/gui/panels/panel_stack.h"
 
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -112,6 +114,9 @@ TEST(TablePropertiesDialogGui, RowPagesAndThePreviewBesideTheSettings) {
   EXPECT_TRUE(dialog.Form().settingsShown);
   EXPECT_FALSE(dialog.BeforeBrowse("file:///x/realdata")) << "the preview's own link builds it anew";
   EXPECT_TRUE(dialog.BeforeBrowse(project.path() + "web/sub/nfx.html"));
+  dialog.rowPanels->SetBackgroundHooks([](props::TBackgroundGroup& panel) { panel.BgImage->setText("rowbg.png"); }, {});
+  dialog.row_background->ImageButton->click();
+  EXPECT_NE(exported.find("rowbg.png"), std::string::npos) << "a row's chosen picture shows at once";
 
   dialog.group_border->BorderAll->setChecked(true);
   dialog.group_border->BorderSize->setText("2");
