@@ -3,6 +3,7 @@
 
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
+#include "plugins/core/widgets/dropdown_settings.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
 #include "plugins/core/widgets/marquee_widget.h"
@@ -54,6 +55,9 @@ TEST(DropDownWidget, BoxAndItems) {
   }
   // Quotes in an address stay inside their attribute.
   ExpectWellFormed(GenerateDropDownPlugin(DropDown("Values=A|x%22%3E%3Cscript%3E|&")));
+  // A page picked on the intro page (in the site root) loses its first "../".
+  EXPECT_EQ(DropDownPageAddress("../en/news.html#top", 110, "English/News"), "en/news.html#top  [English/News]");
+  EXPECT_EQ(DropDownPageAddress("../en/news.html", 1, "News"), "../en/news.html  [News]");
 }
 
 std::string Frame(const std::string& settings) { return "%INLINEFRAME&type=PLUGIN&NAME=f&" + settings + "&%"; }

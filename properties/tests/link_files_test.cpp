@@ -56,6 +56,21 @@ TEST(LinkFiles, AnHtmlPageBringsOnlyWhatLiesInItsFolder) {
   EXPECT_FALSE(disk.Exists("project/web/extdocs/my_page/secret.png"));
 }
 
+TEST(LinkFiles, ADropDownFileGoesToExtDocsWithBlanksAsUnderscores) {
+  testing::TempFolder disk;
+  disk.Write("chosen/pic.png", "png");
+  const std::string page = disk.Write("chosen/my page.html", "<html><body><img src=\"pic.png\"></body></html>");
+  EXPECT_EQ(CopyExtDocsFile(disk / "project/", page).url, "../extdocs/my_page.html");
+  EXPECT_TRUE(disk.Exists("project/web/extdocs/my_page.html"));
+  EXPECT_TRUE(disk.Exists("project/web/extdocs/my_page/pic.png"));
+  EXPECT_EQ(CopyExtDocsFile(disk / "project/", disk.Write("chosen/price list.pdf", "pdf")).url,
+            "../extdocs/price_list.pdf");
+  EXPECT_TRUE(disk.Exists("project/web/extdocs/price_list.pdf"));
+  const LinkedFile missing = CopyExtDocsFile(disk / "project/", disk / "chosen/gone.pdf");
+  EXPECT_TRUE(missing.url.empty());
+  EXPECT_FALSE(missing.message.empty());
+}
+
 TEST(LinkFiles, APageFolderThatIsNoSingleNameCopiesNothing) {
   testing::TempFolder disk;
   const std::string file = disk.Write("chosen/a.pdf", "pdf");

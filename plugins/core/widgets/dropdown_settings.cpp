@@ -46,4 +46,15 @@ std::string DropDownTag(const DropDownSettings& s) {
          ReplaceAll(s.target, "\"", "") + "\"&default=" + std::to_string(s.defaultRow) + "&size=" + std::to_string(s.size) + "&%";
 }
 
+std::string DropDownPageAddress(const std::string& link, int pageType, const std::string& pageName) {
+  std::string address = link;
+  if (pageType == 110) address = ReplaceFirst(address, "../", "");
+  return address + "  [" + pageName + "]";
+}
+
+std::string DropDownBareAddress(const std::string& address) {
+  const size_t shown = address.find(" [");
+  return shown == std::string::npos ? address : Trim(address.substr(0, shown));
+}
+
 }  // namespace vlm

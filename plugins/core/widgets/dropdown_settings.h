@@ -21,4 +21,12 @@ DropDownSettings ReadDropDownTag(const std::string& params);
 // label and address are left out; an address beginning with "www." gets "HTTP://".
 std::string DropDownTag(const DropDownSettings& settings);
 
+// An item address picked as an internal page (Link as the link picker gives
+// it): on the intro page (type 110) its first "../" goes, since the intro
+// lies in the site root; then "  [" + PageName + "]" shows which page it is,
+// which the generator drops.
+std::string DropDownPageAddress(const std::string& link, int pageType, const std::string& pageName);
+// An address without that display suffix.
+std::string DropDownBareAddress(const std::string& address);
+
 }  // namespace vlm

@@ -9,6 +9,7 @@
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
+#include "plugins/core/widgets/dropdown_settings.h"
 #include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
@@ -49,9 +50,7 @@ std::string Options(const std::string& marker, int selected) {
   std::string options;
   for (int i = 1; 2 * i <= CountChar('|', values); ++i) {
     const std::string label = UrlDecode(GetFieldBy(values, 2 * i - 1, '|'));
-    std::string address = UrlDecode(GetFieldBy(values, 2 * i, '|'));
-    // An internal page's address carries its page name for the dialog: "  [Name]".
-    if (const size_t shown = address.find(" ["); shown != std::string::npos) address = Trim(address.substr(0, shown));
+    const std::string address = DropDownBareAddress(UrlDecode(GetFieldBy(values, 2 * i, '|')));
     options += "<option";
     if (i == selected) options += " selected";
     options += address.empty() ? ">" : " value=\"" + HtmlEncode(address) + "\">";

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/name_prompts.h"
+#include "plugins/gui/widgets/dropdown_address_chooser.h"
+#include "site/testing/settings_sandbox.h"
 #include "properties/gui/panels/panel_stack.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/widgets/dropdown_widget.h"
@@ -57,6 +63,70 @@ TEST(DropDownDialog, ShowsItemsAndWritesTheTag) {
   const std::string html = GenerateDropDownPlugin(tag);
   EXPECT_NE(html.find("<option selected value=\"mailto:a@b.c\">Mail</option>"), std::string::npos) << html;
   EXPECT_NE(html.find("<option value=\"b.html\"></option>"), std::string::npos) << html;
+}
+
+void Press(QWidget* widget, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+}
+
+// Accepts the file chooser on File.
+testing::ModalResponder::Step ChooseFile(const std::string& file) {
+  return [file](QWidget* dialog) {
+    auto* chooser = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(chooser, nullptr);
+    chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file));
+    QMetaObject::invokeMethod(chooser, "accept");
+  };
+}
+
+TEST(DropDownDialog, TheAddressChooserFillsTheAddressCell) {
+  testing::SettingsSandbox box;
+  box.WriteWebIni("");
+  const std::unique_ptr<TWebIni> settings = box.Open();
+  TWebIni* previous = SetWebIni(settings.get());
+  const std::string picture = box.root.Write("chosen/logo.gif", "GIF89a");
+  const std::string document = box.root.Write("chosen/price list.pdf", "pdf");
+  testing::ScriptedNamePrompter names({{"sales@shop.test"}});
+  testing::ModalResponder responder;
+  responder.Then(ChooseFile(picture)).Then(ChooseFile(document));
+  Tfrm_DROPDOWN dialog;
+  dialog.LoadParams(kTag);
+  DropDownAddressChooser* chooser = dialog.lb_urlType;
+
+  // Enter in an address cell shows the list over it; Escape hides it again.
+  dialog.sgDropDownFields->setCurrentCell(1, 1);
+  Press(dialog.sgDropDownFields, Qt::Key_Return);
+  EXPECT_FALSE(chooser->isHidden());
+  Press(chooser, Qt::Key_Escape);
+  EXPECT_TRUE(chooser->isHidden());
+  // No project is bound here: the internal page cannot be chosen and changes nothing.
+  EXPECT_EQ(chooser->item(DropDownAddressChooser::kInternalPage)->text(), "[internal page] - not available");
+
+  const struct {
+    int choice;
+    int row;
+    const char* address;
+  } cases[] = {
+      {DropDownAddressChooser::kInternalPage, 0, "../home.html  [Home]"},
+      {DropDownAddressChooser::kUrl, 1, "www.shop.test"},
+      {DropDownAddressChooser::kMailto, 1, "mailto:sales@shop.test"},
+      {DropDownAddressChooser::kPicture, 2, "../extimages/logo.gif"},
+      {DropDownAddressChooser::kExternalFile, 3, "../extdocs/price_list.pdf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    chooser->ShowAt(c.row);
+    chooser->setCurrentRow(c.choice);
+    Press(chooser, Qt::Key_Return);
+    EXPECT_TRUE(chooser->isHidden());
+    EXPECT_EQ(Cell(dialog.sgDropDownFields, c.row, 1), c.address);
+  }
+  EXPECT_TRUE(responder.Done());
+  EXPECT_TRUE(box.root.Exists("app/data/Site/web/extimages/logo.gif"));
+  EXPECT_TRUE(box.root.Exists("app/data/Site/web/extdocs/price_list.pdf"));
+  EXPECT_NE(dialog.chrome->Html().find("value=\"../extdocs/price_list.pdf\""), std::string::npos) << dialog.chrome->Html();
+  SetWebIni(previous);
 }
 
 TEST(DropDownDialog, ImportedLinesFillTheRowsFromTheFirst) {

@@ -37,6 +37,16 @@
 #include "plugins/core/widgets/dropdown_settings.h"
 #include "plugins/core/widgets/dropdown_widget.h"
 #include "plugins/gui/preview/widget_preview.h"
+#include "plugins/gui/widgets/dropdown_address_chooser.h"
+#include "content/core/links/url_properties.h"
+#include "foundation/core/ports/name_prompter.h"
+#include "properties/core/links/link_files.h"
+#include "properties/gui/link_picker/internal_link_picker.h"
+#include "site/core/pages/page_lookups.h"
+#include "site/core/project/program_state.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/table/tdm.h"
+#include "site/core/tree/web_tree.h"
 #include "foundation/gui/text/qt_strings.h"
 
 namespace vlm {
@@ -60,8 +70,8 @@ std::string SizeDeclaration(const char* property, const QLineEdit* edit) {
 
 }  // namespace
 
-Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, QWidget* parent)
-    : TfrmDefaultDialog(parent), charset_(charset) {
+Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, int pageType, QWidget* parent)
+    : TfrmDefaultDialog(parent), charset_(charset), pageType_(pageType) {
   setObjectName("frm_DROPDOWN");
   setWindowTitle("Drop-Down");
   auto* form = new QFormLayout;
@@ -79,6 +89,8 @@ Tfrm_DROPDOWN::Tfrm_DROPDOWN(int charset, const std::string& previewFile, QWidge
   command("Import", &Tfrm_DROPDOWN::Import);
   command("Clear All", &Tfrm_DROPDOWN::ClearAll);
   command("Set As Default ", &Tfrm_DROPDOWN::SetAsDefault);
+  lb_urlType = new DropDownAddressChooser(sgDropDownFields, [this](int choice, int row) { ChooseAddress(choice, row); });
+  lb_urlType->SetInternalPageAvailable(WebIni() && AppState() == kProjectBound);
   ud_size = Named(new QSpinBox(panelMain), "ud_size");
   ud_size->setRange(1, 500);
   cmb_dropdown__target = Named(new QComboBox(panelMain), "cmb_dropdown__target");
@@ -233,10 +245,55 @@ void Tfrm_DROPDOWN::MarkDefaultRow() {
     sgDropDownFields->setVerticalHeaderItem(row, new QTableWidgetItem(row + 1 == defaultRow_ ? "*" : ""));
 }
 
+void Tfrm_DROPDOWN::ChooseAddress(int choice, int row) {
+  const std::string current = CellText(sgDropDownFields, row, DropDownAddressChooser::kAddressColumn);
+  const TWebIni* web = WebIni();
+  const QString imageFolder = web ? Q(web->LAST_SINGLEIMAGESFOLDER) : QString();
+  std::string address;
+  LinkedFile linked;
+  switch (choice) {
+    case DropDownAddressChooser::kInternalPage:
+      address = InternalPageAddress(current);
+      break;
+    case DropDownAddressChooser::kMailto:
+      if (const std::string mail = namePrompter().AskName("Recipient e-mail address:", "", ""); !mail.empty())
+        address = "mailto:" + mail;
+      break;
+    case DropDownAddressChooser::kPicture:
+      if (const QString picture =
+              SelectPictureFile(this, imageFolder, "Graphics(*.jpeg;*.jpg;*.gif)|*.jpeg;*.jpg;*.gif|All(*.*)|*.*");
+          web && !picture.isEmpty())
+        linked = CopyLinkedPicture(web->ProjectFolder(), picture.toStdString());
+      break;
+    case DropDownAddressChooser::kExternalFile:
+      if (const QString file = SelectFile(imageFolder, this, "Select File", {}, false); web && !file.isEmpty())
+        linked = CopyExtDocsFile(web->ProjectFolder(), file.toStdString());
+      break;
+    default:
+      return;  // "url": the cell keeps its text
+  }
+  if (!linked.message.empty()) ShowMessage(linked.message, kIconWarning);
+  if (address.empty()) address = linked.url;
+  if (address.empty()) return;
+  sgDropDownFields->setItem(row, DropDownAddressChooser::kAddressColumn, new QTableWidgetItem(Q(address)));
+  RefreshPreview();
+}
+
+std::string Tfrm_DROPDOWN::InternalPageAddress(const std::string& current) {
+  // The picker opens on the page the cell names, and on its anchor.
+  TM_Url_properties link("", charset_, charset_ == -1);
+  const std::string bare = DropDownBareAddress(current);
+  link.LinkId = bare.empty() ? 0 : FindPageIdByLink(dm(), bare.substr(0, bare.find('#')));
+  QString picked = Q(bare), caption;
+  if (!props::SelectInternalLink(this, lb_urlType, false, false, link, "", picked, caption)) return {};
+  const TWeb_Tree* tree = MainWebTree();
+  return DropDownPageAddress(picked.toStdString(), pageType_, tree ? tree->GetNodePath(link.LinkId, "/") : "");
+}
+
 void Tfrm_DROPDOWN::RefreshPreview() { chrome->Show(GenerateDropDownPlugin(Tag()), "Drop-Down preview", charset_); }
 
 std::string EditDropDownPlugin(const PluginEditorCall& call) {
-  Tfrm_DROPDOWN dialog(call.charset, WidgetPreviewFile());
+  Tfrm_DROPDOWN dialog(call.charset, WidgetPreviewFile(), call.request.pageType);
   dialog.LoadParams(call.params);
   dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;

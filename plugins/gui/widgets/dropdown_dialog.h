@@ -14,6 +14,7 @@ class QSpinBox;
 class QTableWidget;
 
 namespace vlm {
+class DropDownAddressChooser;
 class PresetBar;
 class WidgetPreview;
 namespace props {
@@ -30,7 +31,9 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   Q_OBJECT
 
  public:
-  explicit Tfrm_DROPDOWN(int charset = 0, const std::string& previewFile = "", QWidget* parent = nullptr);
+  // PageType: the edited page's, for the addresses of internal pages.
+  explicit Tfrm_DROPDOWN(int charset = 0, const std::string& previewFile = "", int pageType = 0,
+                         QWidget* parent = nullptr);
 
   void LoadParams(const std::string& params);
   std::string Tag() const;
@@ -46,8 +49,11 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   // Every line holding "|" fills the next row from the first: label, address.
   void ImportRows(const std::string& text);
   int DefaultRow() const { return defaultRow_; }
+  // The address chooser's kind (DropDownAddressChooser::Choice) for Row's address.
+  void ChooseAddress(int choice, int row);
 
   QTableWidget* sgDropDownFields;  // header "Value", "Url"
+  DropDownAddressChooser* lb_urlType;
   QSpinBox* ud_size;
   QComboBox* cmb_dropdown__target;
   QLineEdit *ed_width, *ed_height;
@@ -63,8 +69,10 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   void ShowStyle(std::string style);
   std::string PresetText() const;
   void LoadPresetText(const std::string& text);
+  std::string InternalPageAddress(const std::string& current);
   int defaultRow_ = 1;  // from 1
   int charset_;
+  int pageType_;
 };
 
 // The editor entry: the new tag on OK, the tag unchanged on Cancel.

@@ -20,6 +20,13 @@ bool LinkedFileHasExt(const std::string& name, const char* ext) { return SameTex
 
 LinkedFile LinkedFileNotCopied(const std::string& file) { return {{}, "Could not copy " + file + "."}; }
 
+// An HTML page into web/extdocs/ as Saved, its own folder's assets beside it
+// in a folder of its name; false when it could not be copied.
+bool CopyPageToExtDocs(const std::string& projectFolder, const std::string& file, const std::string& saved) {
+  return !CopyHtmlWithAssets(file, projectFolder + "web/extdocs/", saved, RemoveFileExt(saved) + "/", false, true)
+              .empty();
+}
+
 }  // namespace
 
 LinkedFile CopyLinkedPicture(const std::string& projectFolder, const std::string& picture) {
@@ -49,9 +56,7 @@ LinkedFile CopyLinkedFile(const std::string& projectFolder, const std::string& p
 
   if (LinkedFileHasExt(name, ".html")) {
     const std::string saved = ReplaceAll(name, " ", "_");
-    const std::string folder = projectFolder + "web/extdocs/";
-    if (CopyHtmlWithAssets(file, folder, saved, RemoveFileExt(saved) + "/", false, true).empty())
-      return LinkedFileNotCopied(file);
+    if (!CopyPageToExtDocs(projectFolder, file, saved)) return LinkedFileNotCopied(file);
     // The download script lies in "documents/", wherever the page is.
     return {(download ? script + "?action=download&filename=../extdocs/" : "../extdocs/") + saved, {}};
   }
@@ -72,6 +77,18 @@ LinkedFile CopyLinkedFile(const std::string& projectFolder, const std::string& p
     if (LinkedFileHasExt(name, ".mp3") || prefix != "../documents/") url += "&dir=" + folder;
   }
   return {url, {}};
+}
+
+LinkedFile CopyExtDocsFile(const std::string& projectFolder, const std::string& file) {
+  const std::string saved = ReplaceAll(LinkedFileName(file), " ", "_");
+  if (saved.empty()) return {};
+  if (LinkedFileHasExt(saved, ".html")) {
+    if (!CopyPageToExtDocs(projectFolder, file, saved)) return LinkedFileNotCopied(file);
+  } else {
+    EnsureFolder(projectFolder + "web/extdocs/");
+    if (!CopyFileTo(file, projectFolder + "web/extdocs/" + saved)) return LinkedFileNotCopied(file);
+  }
+  return {"../extdocs/" + saved, {}};
 }
 
 }  // namespace vlm

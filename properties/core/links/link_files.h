@@ -24,4 +24,9 @@ LinkedFile CopyLinkedPicture(const std::string& projectFolder, const std::string
 LinkedFile CopyLinkedFile(const std::string& projectFolder, const std::string& pageFolder, const std::string& file,
                           int code, bool randomizerCopy, const std::function<bool()>& askZip);
 
+// A file a drop-down item links to, in "web/extdocs/" under its name with
+// blanks as "_": an HTML page with the pictures, style sheets and scripts of
+// its own folder in a folder named after it, any other file alone.
+LinkedFile CopyExtDocsFile(const std::string& projectFolder, const std::string& file);
+
 }  // namespace vlm
