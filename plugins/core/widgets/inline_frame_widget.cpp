@@ -8,6 +8,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/widgets/marker_params.h"
 
@@ -101,6 +102,13 @@ InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool prev
     html += " scrolling=\"" + GetFieldBy("yes|no|auto|", scrolling + 1, '|') + "\"";
   out.html = html + "></iframe>";
   return out;
+}
+
+std::string InlineFramePreviewSizeScript(const std::string& property, const std::string& value) {
+  const std::string trimmed = Trim(value);
+  const bool number = !trimmed.empty() && trimmed.find_first_not_of("0123456789") == std::string::npos;
+  return "(function(f){if(f)f.style.setProperty('" + JsStringText(property) + "','" +
+         JsStringText(number ? trimmed + "px" : trimmed) + "');})(document.getElementById('xiframe'));";
 }
 
 }  // namespace vlm

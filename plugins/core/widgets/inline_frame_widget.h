@@ -20,4 +20,8 @@ struct TemplateLookup {
 // With Preview the frame's id is "xiframe".
 InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool preview, const TemplateLookup& lookup);
 
+// The script that gives the preview's frame ("xiframe") a new height or
+// width (Property) in place, as typed: a bare number is pixels.
+std::string InlineFramePreviewSizeScript(const std::string& property, const std::string& value);
+
 }  // namespace vlm

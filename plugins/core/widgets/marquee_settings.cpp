@@ -115,4 +115,8 @@ int MarqueeEffectOf(const std::string& events) {
   return 0;
 }
 
+std::string MarqueePostedText(const std::string& body) {
+  return UrlDecode(ReplaceAll(ExtractBetween("&" + body + "&", "&code=", "&"), "+", " "));
+}
+
 }  // namespace vlm

@@ -34,4 +34,8 @@ std::string MarqueeTag(const MarqueeSettings& settings);
 std::string MarqueeEffectEvents(int effect);
 int MarqueeEffectOf(const std::string& events);
 
+// The text the preview page's text form posted (its "code" field, the form
+// url-encoded with "+" for blanks).
+std::string MarqueePostedText(const std::string& body);
+
 }  // namespace vlm

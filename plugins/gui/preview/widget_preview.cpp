@@ -9,6 +9,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/browser/browser_view.h"
+#include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -24,16 +25,32 @@ WidgetPreview::WidgetPreview(std::string file, QWidget* parent) : QWidget(parent
 void WidgetPreview::Show(const std::string& html, const std::string& caption, int charset,
                          const std::string& headHtml) {
   html_ = html;
-  page_ = BuildDialogPage(charset, "plugins.ini", caption, "widget.ini", "", headHtml, "", "");
+  page_ = BuildDialogPage(charset, "plugins.ini", caption, editBlock_, editCaption_, headHtml, "", "");
   page_ = ReplaceAll(page_, "%HTML%", html);
+  if (pageEdit_) page_ = pageEdit_(page_);
   if (file_.path().empty()) return;
   try {
     EnsureFolder(FileFolderOf(file_.path()));
-    SaveTextFile(file_.path(), page_);
+    // The page says it is in the edited page's charset (UTF-8 in UTF-8 projects).
+    SaveTextFile(file_.path(), charset >= 0 ? EncodePageText(page_, charset) : page_);
   } catch (const std::exception&) {
     return;  // the preview is a convenience: the dialog works on without it
   }
   chrome->Navigate(file_.path(), true);
+}
+
+void WidgetPreview::SetEditSection(std::string blockId, std::string caption) {
+  editBlock_ = std::move(blockId);
+  editCaption_ = std::move(caption);
+}
+
+void WidgetPreview::TakeFormPosts(const QString& actionFile, std::function<void(const std::string& body)> hook) {
+  browser::BrowserHooks hooks;
+  hooks.formPost = [hook = std::move(hook)](const QUrl&, const QUrl&, const QByteArray& body) {
+    hook(body.toStdString());
+  };
+  chrome->SetHooks(std::move(hooks));
+  chrome->SetPostTargets({{actionFile}, {}});
 }
 
 void PlaceBesidePreview(QWidget* panel, QLayout* settings, QWidget* refresh, WidgetPreview* preview) {

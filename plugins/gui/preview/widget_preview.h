@@ -5,6 +5,7 @@
 #pragma once
 #include <QLayout>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "properties/core/preview_frame/preview_page.h"
@@ -24,6 +25,14 @@ class WidgetPreview : public QWidget {
 
   // Shows Html under Caption; HeadHtml goes into the page's head.
   void Show(const std::string& html, const std::string& caption, int charset, const std::string& headHtml = "");
+  // The block of the dialog pages under the caption, holding "%HTML%"
+  // ("widget.ini" unless set), with its own caption.
+  void SetEditSection(std::string blockId, std::string caption);
+  // Posts of the page's forms whose action names ActionFile go to Hook (the
+  // fields url-encoded) instead of leaving the page.
+  void TakeFormPosts(const QString& actionFile, std::function<void(const std::string& body)> hook);
+  // A dialog's last touch on the page, once the widget HTML is in it.
+  void SetPageEdit(std::function<std::string(const std::string& page)> edit) { pageEdit_ = std::move(edit); }
   // The widget HTML last shown, and the whole page written for it.
   const std::string& Html() const { return html_; }
   const std::string& Page() const { return page_; }
@@ -34,6 +43,8 @@ class WidgetPreview : public QWidget {
  private:
   props::PreviewFileGuard file_;
   std::string html_, page_;
+  std::function<std::string(const std::string& page)> pageEdit_;
+  std::string editBlock_ = "widget.ini", editCaption_;
 };
 
 // <project>web/documents/nfx.html of the open project; "" without one.

@@ -8,8 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/program_home.h"
+#include "platform/browser/browser_profile.h"
+#include "platform/browser/browser_view.h"
+#include "platform/testing/temp_folder.h"
+#include "plugins/gui/preview/widget_preview.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/box_sides_group.h"
 #include "plugins/core/editing/plugin_editors.h"
@@ -21,6 +27,34 @@ const std::string kFrameTag =
     "%INLINEFRAME&type=PLUGIN&NAME=news&ID=&TITLE=Latest%20news&CLASS=&IFRAMETAG=class%3D%22wide%22%20data%2Dx%3D1"
     "&ALIGN=1&HALIGN=1&CSSBORDER=border%3A%201px%20solid%3B&CSS=&HEIGHT=50&HAUTO=FALSE&HPRO=TRUE&WAUTO=TRUE"
     "&WIDTH=&WPRO=FALSE&pc_on=true&SCROLLING=2&<SOURCE>news.html?a=1&b=2</SOURCE>&MHEIGHT=4&%";
+
+TEST(InlineFrameDialog, ANewSizeShowsOnThePreviewFrameInPlace) {
+  testing::ModalResponder responder;
+  browser::PrepareBrowserEngine();
+  testing::ScopedProgramFolder home(testing::BuiltProgramFolder());  // the dialog page
+  testing::TempFolder folder;
+  TfrmIFrame dialog(0, folder / "nfx.html");
+  dialog.LoadParams("");
+  dialog.ed_iframe_url->setText("about:blank");
+  bool loaded = false;
+  QObject::connect(dialog.chrome->chrome, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
+  dialog.RefreshPreview();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 60000));
+  dialog.ed_iframeHeight->setText("321");
+  emit dialog.ed_iframeHeight->editingFinished();
+  dialog.ed_IframeWidth->setText("50%");
+  emit dialog.ed_IframeWidth->editingFinished();
+  QString size;
+  bool answered = false;
+  dialog.chrome->chrome->page()->runJavaScript(
+      "(function(f){return f.style.height + ' ' + f.style.width;})(document.getElementById('xiframe'))",
+      [&](const QVariant& result) {
+        size = result.toString();
+        answered = true;
+      });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 60000));
+  EXPECT_EQ(size, "321px 50%");
+}
 
 TEST(InlineFrameDialog, ShowsATagAndWritesItBack) {
   testing::ModalResponder responder;  // the application for the dialog

@@ -50,7 +50,22 @@ TEST(WidgetPreviews, ShowTheGeneratorsHtmlForTheCurrentSettings) {
   sitemap.cmb_sitemaps->setCurrentText("BREAD-CRUMB");
   sitemap.RefreshPreview();
   EXPECT_EQ(sitemap.chrome->Html(), GenerateSitemapPlugin(sitemap.Tag(), nullptr, noTemplate).html);
-  ExpectShownInPage(*sitemap.chrome);
+  // The trail's names, which only a page build knows, show as stand-ins.
+  const std::string trail = LoadTextFile(sitemap.chrome->File());
+  EXPECT_NE(trail.find(">Menu Title</a>"), std::string::npos) << trail;
+  EXPECT_NE(trail.find(">Page Title</span>"), std::string::npos) << trail;
+  for (const char* name : {"%W_CATEGORY%", "%W_MENUNAME%", "%W_SUBMENUNAME%"})
+    EXPECT_EQ(trail.find(name), std::string::npos) << name;
+  // On a language footer the list sits in the template's footer box.
+  Tfrm_sitemaps footer(nullptr, 0, folder / "footer.html", 111);
+  footer.LoadParams("");
+  footer.RefreshPreview();
+  ExpectShownInPage(*footer.chrome);
+  EXPECT_NE(LoadTextFile(footer.chrome->File())
+                .find("<div id=\"footer\" class=\"art-footer art-footer-body\" style=\"z-index:1\">" +
+                      footer.chrome->Html() + "</div>"),
+            std::string::npos)
+      << footer.chrome->Page();
 
   Tfrm_DROPDOWN dropdown(0, folder / "dropdown.html");
   dropdown.LoadParams("%DROPDOWN&type=PLUGIN&style=&Values=Shop|shop.html|&target=\"\"&default=1&size=1&%");

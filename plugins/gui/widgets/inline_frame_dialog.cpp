@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "foundation/gui/dialogs/widget_place.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/widgets/inline_frame_widget.h"
 #include "plugins/gui/preview/widget_preview.h"
+#include "platform/browser/browser_view.h"
 #include "properties/gui/panels/border_group.h"
 #include "properties/gui/panels/border_radius_group.h"
 #include "properties/gui/panels/box_sides_group.h"
@@ -64,6 +66,7 @@ TfrmIFrame::TfrmIFrame(int charset, const std::string& previewFile, QWidget* par
   group_boxshadow = panels->Add(Named(new props::TBoxShadowGroup(panels), "group_boxshadow"));
   gr_margins = panels->Add(Named(new props::TMarginGroup(panels), "gr_margins"));
   panels->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  Button1 = Named(new QPushButton("Apply", panelMain), "Button1");
   btn_refresh = Named(new QPushButton("Refresh", panelMain), "btn_refresh");
   chrome = Named(new WidgetPreview(previewFile, panelMain), "chrome");
   chb_settings = Named(new QCheckBox("Settings", panelMain), "btn_settings");
@@ -89,6 +92,7 @@ TfrmIFrame::TfrmIFrame(int charset, const std::string& previewFile, QWidget* par
   form->addRow("Height", ed_iframeHeight);
   form->addRow("", chb_autoHeight);
   form->addRow("Width", ed_IframeWidth);
+  form->addRow("", Button1);
   form->addRow("", chb_autoWidth);
   form->addRow(note("NOTICE: autowidth/heigh works only for internal pages (pages from same domain)"));
   form->addRow("Scrolling", chb_iframeScrolling);
@@ -102,7 +106,14 @@ TfrmIFrame::TfrmIFrame(int charset, const std::string& previewFile, QWidget* par
   form->addRow("", chb_settings);
   PlaceBesidePreview(panelMain, form, btn_refresh, chrome);
   resize(QSize(1000, 640).expandedTo(minimumSizeHint()));
-  connect(btn_refresh, &QPushButton::clicked, this, &TfrmIFrame::RefreshPreview);
+  for (QPushButton* button : {Button1, btn_refresh})
+    connect(button, &QPushButton::clicked, this, &TfrmIFrame::RefreshPreview);
+  // A new size shows on the frame in place, without drawing the page again.
+  for (auto [edit, property] : {std::pair{ed_iframeHeight, "height"}, std::pair{ed_IframeWidth, "width"}})
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, property] {
+      if (!edit->text().trimmed().isEmpty())
+        chrome->chrome->page()->runJavaScript(Q(InlineFramePreviewSizeScript(property, S(edit))));
+    });
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -46,7 +46,7 @@ class TfrmIFrame : public TfrmDefaultDialog {
   props::TBorderRadiusGroup* group_borderradius;
   props::TBoxShadowGroup* group_boxshadow;
   props::TMarginGroup* gr_margins;
-  QPushButton* btn_refresh;
+  QPushButton *Button1, *btn_refresh;  // "Apply" and "Refresh" both redraw the preview
   WidgetPreview* chrome;
   QCheckBox *chb_autoHeight, *chb_autoWidth, *chb_settings;
   QComboBox *chb_iframeScrolling, *cmb_valign, *cmb_halign;

@@ -9,7 +9,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "properties/core/blocks/heading_patterns.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/panel_stack.h"
+#include "properties/gui/preview_frame/background_sources.h"
 #include "plugins/core/editing/plugin_editors.h"
 #include "plugins/core/widgets/marquee_widget.h"
 #include "plugins/gui/preview/widget_preview.h"
@@ -79,10 +85,11 @@ Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : Tf
   ed_Width = Named(new QLineEdit("100", p), "ed_Width");
   ud_hspace = Spin(p, "ud_hspace", 0, 1000, 0);
   ud_vspace = Spin(p, "ud_vspace", 0, 1000, 0);
-  ed_bgcolor = Named(new QLineEdit("none", p), "ed_bgcolor");
-  ed_bgimage = Named(new QLineEdit(p), "ed_bgimage");
-  cmb_bgrepeat = ChoiceList(p, "cmb_bgrepeat", {"", "repeat", "no-repeat", "repeat-x", "repeat-y"});
-  cmb_bgposition = ChoiceList(p, "cmb_bgposition", {"", "left top", "center center", "right bottom"}, true);
+  panels = Named(new props::PanelStack(p), "panels");
+  group_background = panels->Add(Named(new props::TBackgroundGroup(panels), "group_background"));
+  ClearColorEdit(group_background->BgColor);
+  panels->SetPreview([this](props::TSettingsGroup&) { RefreshPreview(); });
+  props::ExtImagesBackgroundHooks(*panels, "../extimages/", "div.png");
   chb_settings = Named(new QCheckBox("Settings", p), "btn_settings");
 
   presets = new PresetBar(
@@ -124,12 +131,18 @@ Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : Tf
   form->addRow("Width", ed_Width);
   form->addRow("Horizontal", ud_hspace);
   form->addRow("Vertical", ud_vspace);
-  form->addRow("Background colour", ed_bgcolor);
-  form->addRow("Background image", ed_bgimage);
-  form->addRow("Repeat", cmb_bgrepeat);
-  form->addRow("Position", cmb_bgposition);
+  form->addRow(panels);
   form->addRow("", chb_settings);
   PlaceBesidePreview(p, form, btn_refresh, chrome);
+  // The text is also edited as rich text in the preview page; its form posts it back.
+  chrome->SetEditSection("marquee.ini", "Marquee text");
+  chrome->SetPageEdit([this](const std::string& page) {
+    return ReplaceAll(page, "%HTML2%", memo_text->toPlainText().toStdString());
+  });
+  chrome->TakeFormPosts("marqueetext.html", [this](const std::string& body) {
+    memo_text->setPlainText(Q(MarqueePostedText(body)));
+    RefreshPreview();
+  });
   resize(QSize(980, 720).expandedTo(minimumSizeHint()));
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_marquee::RefreshPreview);
 
@@ -153,7 +166,10 @@ void Tfrm_marquee::LoadParams(const std::string& params) {
   Select(cmb_behavior, s.behavior);
   ed_Border_Color->setText(Q(s.borderColor));
   edBorderSize->setText(Q(s.borderSize));
-  ed_bgcolor->setText(Q(s.bgColor));
+  if (s.bgColor == "none") ClearColorEdit(group_background->BgColor);
+  else SetColorEdit(group_background->BgColor, HtmlToColor(s.bgColor), true);
+  group_background->ResetAlpha();
+  group_background->ResetGradient();
   ud_loop->setValue(s.loop);
   ud_hspace->setValue(s.hspace);
   ud_vspace->setValue(s.vspace);
@@ -162,9 +178,9 @@ void Tfrm_marquee::LoadParams(const std::string& params) {
   ud_truespeed->setValue(s.trueSpeed);
   ed_height->setText(Q(s.height));
   ed_Width->setText(Q(s.width));
-  Select(cmb_bgrepeat, s.bgRepeat);
-  cmb_bgposition->setCurrentText(Q(s.bgPosition));
-  ed_bgimage->setText(Q(s.bgImage));
+  group_background->SetRepeatText(s.bgRepeat);
+  group_background->SetPositionText(s.bgPosition);
+  group_background->BgImage->setText(Q(s.bgImage));
   chb_settings->setChecked(s.panelShown);
   cmb_fontFamily->setCurrentText(Q(s.font));
   cmb_fontsize->setCurrentText(Q(s.fontSize));
@@ -205,10 +221,11 @@ std::string Tfrm_marquee::Tag() const {
   s.panelShown = chb_settings->isChecked();
   s.height = S(ed_height);
   s.width = S(ed_Width);
-  s.bgColor = S(ed_bgcolor);
-  s.bgRepeat = S(cmb_bgrepeat);
-  s.bgPosition = S(cmb_bgposition);
-  s.bgImage = S(ed_bgimage);
+  const std::string colour = props::WithoutHash(GetColorEditValue(group_background->BgColor).toStdString());
+  s.bgColor = colour.empty() ? "none" : colour;
+  s.bgRepeat = S(group_background->bgRepeat);
+  s.bgPosition = S(group_background->bgPosition);
+  s.bgImage = S(group_background->BgImage);
   s.hspace = ud_hspace->value();
   s.vspace = ud_vspace->value();
   s.scrollAmount = ud_scrollamount->value();

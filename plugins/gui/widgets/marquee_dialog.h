@@ -17,7 +17,11 @@ class QSpinBox;
 namespace vlm {
 class PresetBar;
 class WidgetPreview;
-}
+namespace props {
+class PanelStack;
+class TBackgroundGroup;
+}  // namespace props
+}  // namespace vlm
 
 namespace vlm {
 
@@ -35,11 +39,12 @@ class Tfrm_marquee : public TfrmDefaultDialog {
 
   QPlainTextEdit *memo_text, *memo_events;
   QComboBox *cmb_effects, *cmb_direction, *cmb_behavior, *cmb_alignment, *cmb_fontFamily, *cmb_fontsize, *cmb_variant,
-      *chb_BorderStyle, *cmb_bgrepeat, *cmb_bgposition;
+      *chb_BorderStyle;
   QSpinBox *ud_scrollamount, *ud_scrolldelay, *ud_truespeed, *ud_loop, *ud_line_height, *ud_hspace, *ud_vspace;
   QCheckBox *chb_wordwrap, *chb_usefont, *tb_bold, *tb_italic, *tb_underline, *chb_settings;
-  QLineEdit *ed_fontcolor, *ed_letterspacing, *edBorderSize, *ed_Border_Color, *ed_height, *ed_Width, *ed_bgcolor,
-      *ed_bgimage;
+  QLineEdit *ed_fontcolor, *ed_letterspacing, *edBorderSize, *ed_Border_Color, *ed_height, *ed_Width;
+  props::PanelStack* panels;
+  props::TBackgroundGroup* group_background;  // bgcolor, bgrepeat, bgposition, bgimage
   PresetBar* presets;  // whole tags in "marquee.ini"
   QPushButton* btn_refresh;
   WidgetPreview* chrome;

@@ -26,7 +26,9 @@
 #include "properties/gui/panels/box_sides_group.h"
 #include "properties/gui/panels/panel_stack.h"
 #include "properties/gui/preview_frame/background_sources.h"
+#include "plugins/core/widgets/sitemap_preview.h"
 #include "properties/gui/presets/preset_bar.h"
+#include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -72,7 +74,8 @@ std::vector<std::pair<std::string, int>> TextStyleChoices() {
 
 }  // namespace
 
-Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& previewFile, QWidget* parent)
+Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& previewFile, int pageType,
+                             QWidget* parent)
     : TfrmDefaultDialog(parent), pages_(pages), charset_(charset) {
   setObjectName("frm_sitemaps");
   setWindowTitle("Sitemaps");
@@ -135,6 +138,10 @@ Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& pre
   form->addRow(panels);
   form->addRow("", chb_settings);
   PlaceBesidePreview(panelMain, form, Button2, chrome);
+  chrome->SetPageEdit([this, footer = pageType == 111](const std::string& page) {
+    return SitemapPreviewPage(page, cmb_sitemaps->currentText() == "BREAD-CRUMB", footer,
+                              projectOutputValues().templateClassPrefix);
+  });
   resize(QSize(980, 640).expandedTo(minimumSizeHint()));
 
   connect(cmb_sitemaps, &QComboBox::currentIndexChanged, this, [this] {
@@ -237,7 +244,7 @@ void Tfrm_sitemaps::RefreshPreview() {
 }
 
 std::string EditSitemapPlugin(const PluginEditorCall& call) {
-  Tfrm_sitemaps dialog(call.request.pageTable, call.charset, WidgetPreviewFile());
+  Tfrm_sitemaps dialog(call.request.pageTable, call.charset, WidgetPreviewFile(), call.request.pageType);
   dialog.LoadParams(call.params);
   dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : std::string();

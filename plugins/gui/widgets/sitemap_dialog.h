@@ -32,9 +32,10 @@ class Tfrm_sitemaps : public TfrmDefaultDialog {
 
  public:
   // Pages: the page table on the edited page's record, for the preview
-  // (null: only the lists that need no page show).
+  // (null: only the lists that need no page show); PageType: the edited
+  // page's, whose language footer (111) the preview shows as the footer box.
   explicit Tfrm_sitemaps(Dataset* pages = nullptr, int charset = 0, const std::string& previewFile = "",
-                         QWidget* parent = nullptr);
+                         int pageType = 0, QWidget* parent = nullptr);
 
   void LoadParams(const std::string& params);
   std::string Tag();
