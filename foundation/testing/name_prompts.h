@@ -28,6 +28,11 @@ class ScriptedNamePrompter final : public NamePrompter {
     used.push_back(usedNames);
     return Next().name;
   }
+  std::string AskUniqueName(const std::string& caption, const std::string& label, const std::string& explanation,
+                            const std::string& usedNames) override {
+    explanations.push_back(label + "\n" + explanation);
+    return AskName(caption, usedNames, "");
+  }
   std::string AskNameSiteCharset(const std::string& title, const std::string&, const std::string&, const std::string&,
                                  const std::string&, int& charsetIndex, std::string& siteName) override {
     titles.push_back(title);
@@ -52,6 +57,7 @@ class ScriptedNamePrompter final : public NamePrompter {
   std::deque<NameAnswer> answers;
   std::vector<std::string> titles, defaults, offered, hints;
   std::vector<std::string> used;  // AskName: the names the form refuses
+  std::vector<std::string> explanations;  // AskUniqueName: label and explanation
   bool tickDontShow = false;
 
  private:

@@ -13,6 +13,15 @@ class NamePrompter {
   // are refused by the form itself.
   virtual std::string AskName(const std::string& title, const std::string& usedNames,
                               const std::string& defaultText) = 0;
+  // A new entry's name on a prompt that explains what it is for: Caption
+  // titles the prompt and labels the name, Label and Explanation say what
+  // the entries do. Without its own form this is AskName.
+  virtual std::string AskUniqueName(const std::string& caption, const std::string& label,
+                                    const std::string& explanation, const std::string& usedNames) {
+    (void)label;
+    (void)explanation;
+    return AskName(caption, usedNames, "");
+  }
   // A language name with its site name and the index of its character set
   // (in the order of CharsetChoices).
   virtual std::string AskNameSiteCharset(const std::string& title, const std::string& usedNames,

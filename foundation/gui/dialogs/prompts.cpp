@@ -50,6 +50,21 @@ QString AskName(const QString& title, const QString& usedNames, const QString& d
   return name;
 }
 
+QString InputUniqueName(const QString& caption, const QString& label, const QString& explanation,
+                        const QString& usedNames) {
+  if (!CanShowDialogs()) return {};
+  TmyMsgDlg form;
+  form.setWindowTitle(caption);
+  SetButtons(form, "Ok");
+  form.SetUsedNames(usedNames);
+  form.label_what->setText(QString(label + "\n\n" + explanation).replace("\r\n", "\n"));
+  form.label_what->setStyleSheet("background-color: #ffffe1; color: #000000; padding: 6px;");
+  form.lab_1->setText(caption);
+  form.lab_1->show();
+  form.ed_mainedit->show();
+  return Accepted(form) ? form.ed_mainedit->text() : QString();
+}
+
 QString AskChoice(const QString& prompt, const QString& choices) {
   if (!CanShowDialogs()) return {};
   TmyMsgDlg form;

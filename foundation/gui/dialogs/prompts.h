@@ -17,6 +17,11 @@ namespace vlm {
 QString AskName(const QString& title, const QString& usedNames, const QString& defaultText,
                 const QString& checkCaption = {}, bool checked = false);
 
+// A new entry's name (refused when in usedNames), titled and labelled
+// Caption, with Label and Explanation above it on a pale note.
+QString InputUniqueName(const QString& caption, const QString& label, const QString& explanation,
+                        const QString& usedNames);
+
 // One of the choices (the first preselected); titled with the application.
 QString AskChoice(const QString& prompt, const QString& choices);
 

@@ -60,6 +60,10 @@ class FormNamePrompter final : public NamePrompter {
   std::string AskName(const std::string& title, const std::string& usedNames, const std::string& defaultText) override {
     return vlm::AskName(Q(title), Q(usedNames), Q(defaultText)).toStdString();
   }
+  std::string AskUniqueName(const std::string& caption, const std::string& label, const std::string& explanation,
+                            const std::string& usedNames) override {
+    return vlm::InputUniqueName(Q(caption), Q(label), Q(explanation), Q(usedNames)).toStdString();
+  }
   std::string AskNameSiteCharset(const std::string& title, const std::string& usedNames, const std::string& nameLabel,
                                  const std::string& charsetLabel, const std::string& siteLabel, int& charsetIndex,
                                  std::string& siteName) override {

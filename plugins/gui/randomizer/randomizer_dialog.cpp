@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "commands/gui/mini_editor/mini_editor.h"
@@ -77,7 +79,8 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
       page_(std::move(page)),
       area_(IsAreaRandomizerName(identifier_)),
       rows_(std::move(linkRows)),
-      areaStyle_(std::move(areaStyle)) {
+      areaStyle_(std::move(areaStyle)),
+      editedArea_(AreaStyleWidth(areaStyle_)) {
   setObjectName("frm_randomizer");
   mini_->LayerContentHost = true;
   setWindowTitle(area_ ? "Template Editable Area Editor" : "Randomizer");
@@ -129,6 +132,7 @@ Tfrm_randomizer::Tfrm_randomizer(std::string identifier, ContentPage page, const
   auto* column = new QVBoxLayout(p);
   column->addWidget(entry);
   column->addWidget(tabs, 1);
+  if (area_ && EditedAreaWidth() > 0) FitEditorToArea(EditedAreaWidth());
   resize(QSize(760, 560).expandedTo(minimumSizeHint()));
 
   connect(btn_add_entry, &QPushButton::clicked, this, [this] { NewEntry(); });
@@ -156,6 +160,17 @@ Tfrm_randomizer::~Tfrm_randomizer() {
   mini_.reset();
 }
 
+void Tfrm_randomizer::FitEditorToArea(int width) {
+  editor::PageEditorView& view = *mini_->mini_richview;
+  // A scroll bar that comes and goes would change the width the text has.
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  const int outer = width + 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
+  QWidget* holder = view.parentWidget();  // the editor's splitter
+  holder->setFixedWidth(outer);
+  mini_->panel_minieditor->layout()->setAlignment(holder, Qt::AlignLeft);
+  panelMain->setMinimumWidth(std::max(outer, 407));
+}
+
 void Tfrm_randomizer::ChooseLink(int row) {
   if (current_ < 0 || row < 0 || row >= static_cast<int>(rows_.size())) return;
   entries_[current_].link = rows_[row].Link();
@@ -181,7 +196,17 @@ bool Tfrm_randomizer::NewEntry() {
   // around it ignored) and stays open for another.
   std::string used;
   for (const RandomizerEntry& entry : entries_) used += entry.name + "\n";
-  const std::string name = RandomizerEntryName(namePrompter().AskName("Entry name", used, ""));
+  const std::string name = RandomizerEntryName(
+      area_ ? namePrompter().AskUniqueName(
+                  "Entry name", "Editable area is used to add random content.",
+                  "Define single entry to have same content on all pages. \r\n\r\nDefine multiple entries to show "
+                  "random content each time page is opened. \r\n\r\nTo create Menu related content, select menu "
+                  "from \"Linked To Menu\" combo box. ",
+                  used)
+            : namePrompter().AskUniqueName("Entry name", "Randomizer Plugin",
+                                           "Randomizer can be used to add random content inside page. \r\n\r\n"
+                                           "Define mutiple entries to show random content each time page is opened.",
+                                           used));
   if (name.empty()) return false;
   for (const RandomizerEntry& entry : entries_)
     if (entry.name == name) {

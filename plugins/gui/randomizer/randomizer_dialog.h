@@ -10,6 +10,7 @@
 
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "generation/core/pipeline/stored_content_export.h"
+#include "plugins/core/randomizer/edited_area.h"
 #include "plugins/core/randomizer/randomizer_links.h"
 #include "plugins/core/randomizer/randomizer_params.h"
 #include "properties/core/links/randomizer_edit_mode.h"
@@ -63,6 +64,8 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   void ChooseLink(int row);
   void ShowCurrentLink();
   void RepaintLinkSchema();
+  // An area of a known width: the entry editor is that wide, on the left.
+  void FitEditorToArea(int width);
 
   std::unique_ptr<Tfrm_minieditor> mini_;
   std::string identifier_;
@@ -73,6 +76,7 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   props::RandomizerEditScope areaEditMode_{area_};
   std::vector<RandomizerLinkRow> rows_;
   std::string areaStyle_;
+  EditedAreaScope editedArea_;  // the area's width for the forms dialogs of its entries
 };
 
 // The editor entry of a randomizer plugin: a new one takes the next

@@ -37,6 +37,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
+#include "plugins/core/randomizer/edited_area.h"
 #include "specialpages/core/forms_plugin/form_layout_store.h"
 #include "specialpages/core/forms_plugin/form_preview.h"
 #include "specialpages/gui/palette/fields_palette.h"
@@ -180,7 +181,7 @@ void Tfrm_forms::LoadForm(const std::string& marker, bool focus) {
     ed_formId->setText(QString::fromStdString("frm_" + id));
     const char* prefix = kind_ == kLoginForm ? "login_" : kind_ == kNewsletterForm ? "news_" : "req_";
     ed_formName->setText(QString::fromStdString(prefix + id));
-    ed_formWidth->setText(page_.inRandomizer ? "150" : "400");
+    ed_formWidth->setText(QString::fromStdString(page_.inRandomizer ? NewFormWidthInEntry() : std::string("400")));
     lbl_widgetId->setText(QString::number(widgetId_));
     const std::string stored = FormLayoutFile(page_.projectFolder, widgetId_);
     CopyFileTo(ProgramFolder() + "plugins/" + InitialLayoutName(kind_, page_.inRandomizer), stored);

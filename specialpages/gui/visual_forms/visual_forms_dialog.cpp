@@ -36,6 +36,7 @@
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/editor/editor_config.h"
 #include "specialpages/core/visual_forms/form_builder_page.h"
+#include "plugins/core/randomizer/edited_area.h"
 #include "specialpages/core/visual_forms/visual_form_layout.h"
 #include "specialpages/gui/forms/mail_message_dialog.h"
 #include "specialpages/gui/forms/newsletter_labels.h"
@@ -211,7 +212,7 @@ void Tfrm_forms_visual::SetupForm(const std::string& marker) {
     const std::string number = std::to_string(s.id);
     s.formId = (s.kind == kNewsletterForm ? "ne" : "frm_") + number;
     s.formName = (s.kind == kLoginForm ? "login_" : s.kind == kNewsletterForm ? "news_" : "req_") + number;
-    s.width = page_.inRandomizer ? "150" : "400";
+    s.width = page_.inRandomizer ? NewFormWidthInEntry() : "400";
     StartVisualFormLayout(page_.projectFolder, s.kind, page_.inRandomizer, s.id);
   }
   LoadBuilder(ReplaceFirst(LoadVisualFormLayout(page_.projectFolder, s.id), "%CAPTCHAHIDDEN%", "%CAPTCHA%"));

@@ -25,6 +25,8 @@
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/name_prompts.h"
 #include "platform/testing/command_output.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "plugins/core/randomizer/edited_area.h"
 #include "plugins/gui/randomizer/link_schema.h"
 #include "plugins/gui/randomizer/randomizer_dialog.h"
 #include "shell/core/pageview/page_view_services.h"
@@ -77,6 +79,9 @@ TEST(AreaRandomizerGui, AnAreasEditButtonOpensItsEditorAndATemplateSwitchExports
           auto& area = *static_cast<Tfrm_randomizer*>(dialog);
           EXPECT_EQ(dialog->windowTitle(), "Template Editable Area Editor");
           EXPECT_TRUE(area.cmb_categorylink->isVisibleTo(dialog));
+          // The entry editor is as wide as the area; a form made in an entry fits into it.
+          EXPECT_EQ(area.MiniEditor().mini_richview->viewport()->width(), 300);
+          EXPECT_EQ(NewFormWidthInEntry(), "292");
           area.MiniEditor().Editor().InsertText("Shown everywhere");  // the entry named on opening
           area.btn_add_entry->click();
           area.MiniEditor().Editor().InsertText("Second text");
@@ -101,6 +106,10 @@ TEST(AreaRandomizerGui, AnAreasEditButtonOpensItsEditorAndATemplateSwitchExports
     pageViewServices().EditAreaRandomizer("areaname=area1&width=300px&height=&xx=Edit");
     ASSERT_TRUE(responder.Done());
     ASSERT_EQ(names.titles.size(), 3u);
+    ASSERT_EQ(names.explanations.size(), 3u);
+    EXPECT_TRUE(names.explanations[0].starts_with("Editable area is used to add random content.\n"))
+        << names.explanations[0];
+    EXPECT_EQ(EditedAreaWidth(), 0) << "only while the area's editor is open";
     const std::string settings = LoadTextFile(project + "randomizer/area1.ini");
     EXPECT_NE(settings.find("&ID=area1&entries=everywhere|second|workshop&"), std::string::npos) << settings;
     EXPECT_TRUE(IsFile(project + "web/rnd/rnd_area1.html"));
