@@ -3,7 +3,9 @@
 // table in memory, as the window's Build command runs it. The project (the
 // synthetic site of that size, as vlm_site_gen writes it) is opened and
 // fully built once, untimed; then N times one page of the first language
-// gets new text through the table, as the editor posts it, and Build runs.
+// gets new text through the table, as the editor posts it, and Build runs;
+// the table's files, which Build writes while it composes, are waited for
+// (untimed) before the next edit.
 // Prints each Build's milliseconds, then the median as
 // "build_after_edit_ms=...". Exit 1 when a build is refused, 2 on a usage
 // or open error.
@@ -55,7 +57,13 @@ int Run(const SiteSize& size, int edits) {
     const auto started = std::chrono::steady_clock::now();
     const bool built = module.BuildSite(false, false, false, false, false);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-    std::printf("edit %d (page %d): %.1f ms\n", edit + 1, number, took.count());
+    // Build writes the table's files while it composes and may return
+    // before they are done; a user's next edit takes longer than that, so
+    // the next Build does not find the save still under way.
+    vlm::dm().FinishTableSave();
+    const std::chrono::duration<double, std::milli> saved = std::chrono::steady_clock::now() - started;
+    std::printf("edit %d (page %d): %.1f ms (table files written after %.1f ms)\n", edit + 1, number, took.count(),
+                saved.count());
     if (!built) {
       std::cerr << "vlm_build_after_edit: Build was refused or cancelled\n";
       return 1;

@@ -153,6 +153,56 @@ TEST_F(PageTableStoreTdm, FailedSavesRetryTwiceThenReportAndKeepTheFiles) {
   EXPECT_NE(testing::ReadFileBytes(table).find("not yet on disk"), std::string::npos);
 }
 
+// A build saves the table aside: the files get the rows of the moment the
+// save began, whatever is posted meanwhile, and anyone naming the table file
+// afterwards reads it whole. Trouble is told when the save is waited for.
+TEST_F(PageTableStoreTdm, ASaveAsideWritesTheRowsOfItsMomentAndReportsTroubleWhenWaitedFor) {
+  dm().OpenPageTable(table);
+  auto rename = [](int id, const std::string& name) {
+    ASSERT_TRUE(dm().tabWeb.Locate("W_ID", id));
+    dm().tabWeb.Edit();
+    dm().tabWeb.FieldByName("W_MENUNAME").SetString(name);
+    dm().tabWeb.Post();
+  };
+  auto menuNameIn = [](const std::string& file, int id) {
+    Dataset reread;
+    LoadDataSetFile(reread, file);
+    return reread.Locate("W_ID", id) ? reread.FieldByName("W_MENUNAME").AsString() : std::string("(no row)");
+  };
+  rename(3, "saved aside");
+  dm().SavePageTableAside();
+  EXPECT_FALSE(dm().HasUnsavedChanges());
+  dm().SavePageTableAside();  // the same rows: no second save
+  rename(7, "posted while saving");
+  EXPECT_TRUE(dm().HasUnsavedChanges());
+  EXPECT_EQ(dm().TableFileName(), table);  // waits for the save
+  for (const std::string& file : {table, std::string(tmp / "project/web.bup")}) {
+    EXPECT_EQ(menuNameIn(file, 3), "saved aside") << file;
+    EXPECT_NE(menuNameIn(file, 7), "posted while saving") << file;
+  }
+  EXPECT_TRUE(dm().HasUnsavedChanges());
+  EXPECT_TRUE(dm().FinishTableSave());  // nothing under way
+
+  const std::string savedTable = testing::ReadFileBytes(table);
+  testing::FakeClock clock;
+  testing::RecordingSink sink;
+  {
+    WritesFail readOnly(tmp / "project");
+    dm().SavePageTableAside();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_FALSE(dm().FinishTableSave());
+  }
+  EXPECT_EQ(clock.sleeps, (std::vector<int>{6000, 10000}));
+  EXPECT_EQ(testing::ReadFileBytes(table), savedTable);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].text.find(table), std::string::npos);
+  EXPECT_TRUE(dm().HasUnsavedChanges());
+
+  dm().SavePageTableAside();
+  dm().ClosePageTable();  // waits for the save, then saves nothing more
+  EXPECT_EQ(menuNameIn(table, 7), "posted while saving");
+}
+
 TEST_F(PageTableStoreTdm, ClearChangedFlagsLeavesThePrimaryWhereItIs) {
   dm().OpenPageTable(table);
   ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 7));

@@ -16,10 +16,11 @@ namespace {
 std::unique_ptr<BuildProgress> openProgress;
 
 // A copy of the table's rows, so the live table stays free for the user while
-// the site is composed. Taken in memory: the table was just saved from these
-// rows, and reading its file back would read the whole table a second time.
+// the site is composed. Taken in memory: the table is saved from these rows
+// (aside, unless the save the build began with holds them already), and
+// reading its file back would read the whole table a second time.
 std::unique_ptr<Dataset> TakeSnapshot(Tdm& data) {
-  data.SavePageTable();
+  data.SavePageTableAside();
   return data.tabWeb.Snapshot();
 }
 

@@ -80,8 +80,10 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
   const int startPageId = table.Active() && !table.IsEmpty() ? table.FieldByName("W_ID").AsInteger() : 0;
   if (data.tabWeb.Active()) {
     // The page being edited is posted first, so the table saved holds it.
+    // The site is composed from the rows in memory, so the build does not
+    // wait for their files: they are written while it runs.
     PostIfEditing(table);
-    data.SavePageTable();
+    data.SavePageTableAside();
   }
   {
     // The marking walks the table; the page editor stays on its page, with

@@ -24,6 +24,18 @@ namespace fs = std::filesystem;
 
 Tdm* installed = nullptr;
 
+// Always XML whatever the table's own form; streamed through a temporary
+// beside it, so only a whole packet replaces the last good copy.
+void WriteBackupOf(const TableContents& contents, const std::string& file) {
+  try {
+    FilePacketSink sink(file);
+    WritePacket(contents, PacketFormat::Xml, sink);
+    sink.Commit();
+  } catch (const std::exception&) {
+    // The backup is a convenience; the save that follows reports real trouble.
+  }
+}
+
 }  // namespace
 
 Tdm& dm() {
@@ -50,6 +62,7 @@ Tdm::~Tdm() {
 std::string Tdm::ProjectFolder() const { return fs::path(tableFileName_).parent_path().string() + "/"; }
 
 void Tdm::OpenPageTable(const std::string& fileName) {
+  FinishTableSave();
   const std::string existing = FindPathNoCase(fileName);
   const std::string path = existing.empty() ? fileName : existing;
   TableContents contents = ReadDataSetFile(path);
@@ -63,22 +76,29 @@ void Tdm::OpenPageTable(const std::string& fileName) {
   if (tabWeb_clone.HasField("W_INDEX")) tabWeb_clone.SetIndexFieldNames("W_INDEX");
 }
 
-bool Tdm::HasUnsavedChanges() const { return tabWeb.Active() && tabWeb.ChangeStamp() != savedStamp_; }
+const std::string& Tdm::TableFileName() {
+  FinishTableSave();
+  return tableFileName_;
+}
+
+void Tdm::SetTableFileName(std::string fileName) {
+  FinishTableSave();
+  tableFileName_ = std::move(fileName);
+  fileHoldsRows_ = false;
+}
+
+bool Tdm::HasUnsavedChanges() const {
+  return tabWeb.Active() && tabWeb.ChangeStamp() != (saveAside_.valid() ? asideStamp_ : savedStamp_);
+}
 
 void Tdm::WriteTableBackup() {
+  FinishTableSave();
   if (!tabWeb.Active() || tableFileName_.empty()) return;
-  // Always XML whatever the table's own form; streamed through a temporary
-  // beside it, so only a whole packet replaces the last good copy.
-  try {
-    FilePacketSink sink(ProjectFolder() + "web.bup");
-    WritePacket(tabWeb.Contents(), PacketFormat::Xml, sink);
-    sink.Commit();
-  } catch (const std::exception&) {
-    // The backup is a convenience; the save that follows reports real trouble.
-  }
+  WriteBackupOf(tabWeb.Contents(), ProjectFolder() + "web.bup");
 }
 
 bool Tdm::SavePageTable() {
+  FinishTableSave();
   if (!tabWeb.Active() || tableFileName_.empty()) return false;
   // Nothing changed since the table was read or last saved: its files keep
   // their bytes and times, so the next upload and backup see no change.
@@ -86,35 +106,74 @@ bool Tdm::SavePageTable() {
     if (!IsFile(ProjectFolder() + "web.bup")) WriteTableBackup();
     return true;
   }
-  WriteTableBackup();
+  const std::uint64_t stamp = tabWeb.ChangeStamp();
+  return TakeSaveResult(WriteTableFiles(tabWeb.Contents(), tableFileName_, ProjectFolder() + "web.bup"), stamp);
+}
+
+void Tdm::SavePageTableAside() {
+  if (!tabWeb.Active() || tableFileName_.empty()) return;
+  if (saveAside_.valid() && tabWeb.ChangeStamp() == asideStamp_) return;  // these rows are being saved
+  FinishTableSave();
+  if (!HasUnsavedChanges() && fileHoldsRows_ && IsFile(tableFileName_)) {
+    SavePageTable();  // at most the missing backup
+    return;
+  }
+  asideStamp_ = tabWeb.ChangeStamp();
+  // The rows are shared, never changed in place, so the copy taken here stays
+  // as it is whatever the table's owner does meanwhile.
+  saveAside_ = std::async(std::launch::async, [contents = tabWeb.Contents(), file = tableFileName_,
+                                               backup = ProjectFolder() + "web.bup"] {
+    return WriteTableFiles(contents, file, backup);
+  });
+}
+
+bool Tdm::FinishTableSave() {
+  if (!saveAside_.valid()) return true;
+  SaveResult result;
+  try {
+    result = saveAside_.get();
+  } catch (const std::exception& e) {
+    result.trouble = std::string("Cannot save the page table: ") + e.what();
+  }
+  return TakeSaveResult(result, asideStamp_);
+}
+
+Tdm::SaveResult Tdm::WriteTableFiles(const TableContents& contents, const std::string& file, const std::string& backup) {
+  WriteBackupOf(contents, backup);
   std::string reason;
-  const TableContents contents = tabWeb.Contents();
   for (const int waitMs : std::array{0, 6000, 10000}) {
     if (waitMs) SleepMs(waitMs);
     try {
       // Streamed to the file each try: the packet is never held whole in memory.
-      FilePacketSink sink(tableFileName_);
+      FilePacketSink sink(file);
       try {
-        WritePacket(contents, PacketFormatForFileName(tableFileName_), sink);
+        WritePacket(contents, PacketFormatForFileName(file), sink);
       } catch (const DatasetError& e) {
-        ShowMessage("Cannot save the page table (" + tableFileName_ + "): " + e.what(), kIconError);
-        return false;
+        return {.trouble = "Cannot save the page table (" + file + "): " + e.what()};
       }
       sink.Commit();
-      if (std::shared_ptr<const StoredRows> written = sink.WrittenRows()) tabWeb.RememberStoredRows(std::move(written));
-      savedStamp_ = tabWeb.ChangeStamp();
-      savedSinceOpen_ = fileHoldsRows_ = true;
-      return true;
+      return {.saved = true, .written = sink.WrittenRows()};
     } catch (const FileError& e) {
       reason = e.what();
     }
   }
-  ShowMessage("Cannot save the page table: " + reason + "\r\nThe changes stay in memory; the next save tries again.",
-              kIconError);
-  return false;
+  return {.trouble = "Cannot save the page table: " + reason +
+                     "\r\nThe changes stay in memory; the next save tries again."};
+}
+
+bool Tdm::TakeSaveResult(const SaveResult& result, std::uint64_t stamp) {
+  if (!result.saved) {
+    ShowMessage(result.trouble, kIconError);
+    return false;
+  }
+  if (result.written && tabWeb.Active()) tabWeb.RememberStoredRows(result.written);
+  savedStamp_ = stamp;
+  savedSinceOpen_ = fileHoldsRows_ = true;
+  return true;
 }
 
 void Tdm::ClosePageTable() {
+  FinishTableSave();
   if (!tabWeb.Active()) return;
   try {
     tabWeb.Post();  // an edit in progress belongs in the saved table

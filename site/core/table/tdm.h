@@ -2,6 +2,8 @@
 // its lookup cursor, and the storage-side operations on it.
 #pragma once
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,18 +41,25 @@ class Tdm {
   // the file when it cannot be read or lacks a required column
   // (page_columns.h); tabWeb is then left as it was.
   void OpenPageTable(const std::string& fileName);
-  const std::string& TableFileName() const { return tableFileName_; }
+  // Waits for a save made aside first, so whoever reads the file reads it whole.
+  const std::string& TableFileName();
   // The rows in memory go to this file at the next save, changed or not.
-  void SetTableFileName(std::string fileName) {
-    tableFileName_ = std::move(fileName);
-    fileHoldsRows_ = false;
-  }
+  void SetTableFileName(std::string fileName);
 
   // Refreshes "web.bup", then writes the table over its file, retrying after
   // 6 s and 10 s. A third failure is reported and the table stays unsaved.
   // A table unchanged since it was read or saved is not written again (only
   // a missing "web.bup" is); true then.
   bool SavePageTable();
+  // As SavePageTable, but the files are written on a thread of their own
+  // while the caller goes on (a build composes the site meanwhile); what is
+  // saved is the rows of this moment. A table unchanged since that moment is
+  // not saved again. Every later call here that reads, writes or closes the
+  // table's files waits for that save first and reports its trouble.
+  void SavePageTableAside();
+  // Waits for a save made aside and reports its trouble; true when none was
+  // under way or it succeeded.
+  bool FinishTableSave();
   void WriteTableBackup();
   // Saves the table, writes its compact copy (".xml" → ".cds") when the table
   // was saved in this run or the copy is missing or older, then closes it.
@@ -71,12 +80,26 @@ class Tdm {
  private:
   std::string ProjectFolder() const;
   bool CompactCopyStale(const std::string& compactName) const;
+  // What writing the table's files gave, for the thread that owns the table.
+  struct SaveResult {
+    bool saved = false;
+    std::string trouble;  // what the user is told when it failed
+    std::shared_ptr<const StoredRows> written;
+  };
+  // The backup, then the table file with two retries after 6 s and 10 s.
+  // Runs on any thread: it touches nothing but Contents and the two files,
+  // and leaves telling the user to the table's owner.
+  static SaveResult WriteTableFiles(const TableContents& contents, const std::string& file,
+                                    const std::string& backup);
+  bool TakeSaveResult(const SaveResult& result, std::uint64_t stamp);
 
   const PageIdSettings* settings_ = nullptr;
   std::string tableFileName_;
   std::uint64_t savedStamp_ = 0;
   bool savedSinceOpen_ = false;
   bool fileHoldsRows_ = false;  // the table file holds the rows last read or saved
+  std::future<SaveResult> saveAside_;
+  std::uint64_t asideStamp_ = 0;  // the change stamp of the rows being saved aside
 };
 
 // The one data module of the run; tests may install their own.
