@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/core/files/writing/file_error.h"
@@ -66,8 +67,7 @@ class StageOneChoice {
     const int type = PageTypeOf(pages);
     const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
     if (type == page_type::kFooter && changed) changedFooters_ += std::to_string(id) + "|";
-    const int language =
-        settings_.GetLanguageIndex(codepage::Utf8ToUtf16(FieldTextOrEmpty(pages, "W_LANGUAGE")));
+    const int language = LanguageIndex(FieldTextOrEmpty(pages, "W_LANGUAGE"));
     // Field by field, so footer 2 is not found in "22|".
     const std::string footerId = GetField(settings_.FOOTERS, language);
     const bool footerChanged = !footerId.empty() && FindField(changedFooters_, footerId) > 0;
@@ -76,8 +76,22 @@ class StageOneChoice {
   }
 
  private:
+  // A language's place in the site's list, looked up once per name: the
+  // look-up decodes the whole list, and a walk asks it for every record.
+  int LanguageIndex(const std::string& name) {
+    if (languagesSeen_ != settings_.SITELANGUAGES) {
+      languagesSeen_ = settings_.SITELANGUAGES;
+      languageIndexes_.clear();
+    }
+    auto [at, added] = languageIndexes_.try_emplace(name, 0);
+    if (added) at->second = settings_.GetLanguageIndex(codepage::Utf8ToUtf16(name));
+    return at->second;
+  }
+
   const TWebIni& settings_;
   std::string changedFooters_;
+  std::string languagesSeen_;
+  std::unordered_map<std::string, int> languageIndexes_;
 };
 
 // The records whose content can be exported ahead of their turn, when the
