@@ -32,7 +32,7 @@ class EditorCommands : public EditorCommandPort {
   void ReplaceCurrentImage(editor::IEditor& editor) override;
   // Asks for picture files (several at once) and inserts them at the caret.
   void InsertImages(editor::IEditor& editor) override;
-  void InsertImagesPreset(editor::IEditor& editor, int presetIndex, const std::string& presetName) override;
+  void InsertImagesWizard(editor::IEditor& editor, int mode, int presetIndex, const std::string& presetName) override;
   void InsertSpecialCharacter(editor::IEditor& editor, int code) override;
   void InsertLoremIpsum(editor::IEditor& editor) override;
   void SetPictureFloat(editor::IEditor& editor, int floatCode) override;

@@ -46,10 +46,12 @@ void EditorCommands::InsertImages(editor::IEditor& editor) {
   TImagesPlugin(project, settings).Execute(editor, call);
 }
 
-void EditorCommands::InsertImagesPreset(editor::IEditor& editor, int presetIndex, const std::string& presetName) {
+void EditorCommands::InsertImagesWizard(editor::IEditor& editor, int mode, int presetIndex,
+                                        const std::string& presetName) {
   TWebIni* settings = WebIni();
   if (!settings) return;
   ImagesPluginCall call;
+  call.mode = mode;
   call.startFolder = settings->LAST_IMAGESFOLDER.empty() ? "none" : settings->LAST_IMAGESFOLDER;
   call.rs.UseCaptions = true;
   call.rs.PresetIndex = presetIndex;

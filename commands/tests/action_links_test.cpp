@@ -89,6 +89,9 @@ class RecordingInserts : public EditorCommandPort {
   void InsertFlashMovie(editor::IEditor&) override { ran.push_back("flash"); }
   void InsertMediaPlayer(editor::IEditor&) override { ran.push_back("advflash"); }
   void InsertLoremIpsum(editor::IEditor&) override { ran.push_back("lorem"); }
+  void InsertImagesWizard(editor::IEditor&, int mode, int presetIndex, const std::string&) override {
+    ran.push_back("images wizard, mode " + std::to_string(mode) + ", preset " + std::to_string(presetIndex));
+  }
   std::vector<std::string> ran;
 
  private:
@@ -105,11 +108,12 @@ TEST(ActionLink, InsertVerbs) {
                                          testing::NameAnswer("")});
   testing::CommandPage page;
   const int before = page.editor->document().count();
-  for (const char* verb : {"media", "flash", "advflash", "lorem", "youtube", "youtube"}) {
+  for (const char* verb : {"media", "flash", "advflash", "lorem", "images", "slideshow", "zivuziriv", "youtube", "youtube"}) {
     ASSERT_TRUE(page.editor->SetCaret({{}, 0, 0}));
     EXPECT_TRUE(HandleActionLink(*page.editor, std::string("x.html?action=") + verb, {})) << verb;
   }
-  EXPECT_EQ(inserts.ran, (std::vector<std::string>{"media", "flash", "advflash", "lorem"}));
+  EXPECT_EQ(inserts.ran, (std::vector<std::string>{"media", "flash", "advflash", "lorem", "images wizard, mode 1, preset 0",
+                                                    "images wizard, mode 3, preset 0", "images wizard, mode 8, preset 0"}));
   EXPECT_EQ(prompts.titles, (std::vector<std::string>{"YouTube url", "YouTube url"}));
 
   // The video goes in once (the empty answer inserts nothing), as the

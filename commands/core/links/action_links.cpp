@@ -10,6 +10,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
+#include "imaging/core/images/resize_settings.h"
 #include "shell/core/editor_commands/style_managers.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/plugin_commands.h"
@@ -85,6 +86,10 @@ struct ActionLinkVerb {
   std::function<void(const ActionLinkCall&)> run;
 };
 
+std::function<void(const ActionLinkCall&)> ImagesWizardVerb(int mode) {
+  return [mode](const ActionLinkCall& c) { editorCommandPort().InsertImagesWizard(c.editor, mode, 0, ""); };
+}
+
 std::function<void(const ActionLinkCall&)> NotYet(const char* caption) {
   return [caption](const ActionLinkCall&) { SayNotInThisVersion(caption); };
 }
@@ -110,9 +115,9 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor, "V1"); }},
     {"hr", RunLineVerb},
     {"fi", [](const ActionLinkCall& c) { editorCommandPort().InsertFontImage(c.editor); }},
-    {"images", NotYet("The images wizard")},
-    {"slideshow", NotYet("The slideshow")},
-    {"zivuziriv", NotYet("The image viewer")},
+    {"images", ImagesWizardVerb(kImagesPictures)},
+    {"slideshow", ImagesWizardVerb(kImagesSlideshow1)},
+    {"zivuziriv", ImagesWizardVerb(kImagesViewer)},
     {"sitename", [](const ActionLinkCall&) { publishingWindows().ShowProjectSettings(1); }},
     {"templatebg", NotYet("Template Background")},
     {"eima", [](const ActionLinkCall&) { ribbonServices().OpenEditableImages({}); }},

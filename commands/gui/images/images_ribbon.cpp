@@ -58,7 +58,7 @@ std::vector<ImagesMenuEntry> ImagesMenuEntries(bool slideshows) {
 void InsertImagesWithPreset(int tag, const std::string& name) {
   PageEditorHost* host = MainPageEditor();
   if (AppState() != kProjectBound || !host || !IsReadyForEditing()) return;
-  editorCommandPort().InsertImagesPreset(host->Editor(), tag, name);
+  editorCommandPort().InsertImagesWizard(host->Editor(), 0, tag, name);
   host->View().CaretMoved();
 }
 
@@ -98,7 +98,7 @@ QMenu* ImagesPresetMenuFor(QWidget* parent, bool slideshows, std::function<edito
   return NewImagesMenu(parent, slideshows, [target, after](int tag, const std::string& name) {
     editor::IEditor* editor = target();
     if (AppState() != kProjectBound || !editor) return;
-    editorCommandPort().InsertImagesPreset(*editor, tag, name);
+    editorCommandPort().InsertImagesWizard(*editor, 0, tag, name);
     after();
   });
 }

@@ -42,7 +42,7 @@ void EditorCommandPort::SetPictureFloat(editor::IEditor&, int) { SayNotInThisVer
 void EditorCommandPort::SetClearSides(editor::IEditor&, int) { SayNotInThisVersion("Clear"); }
 void EditorCommandPort::ReplaceCurrentImage(editor::IEditor&) { SayNotInThisVersion("Replace Image"); }
 void EditorCommandPort::InsertImages(editor::IEditor&) { SayNotInThisVersion("Insert Pictures"); }
-void EditorCommandPort::InsertImagesPreset(editor::IEditor&, int, const std::string&) {
+void EditorCommandPort::InsertImagesWizard(editor::IEditor&, int, int, const std::string&) {
   SayNotInThisVersion("Insert Pictures");
 }
 void EditorCommandPort::InsertSpecialCharacter(editor::IEditor&, int) { SayNotInThisVersion("Special Characters"); }

@@ -44,9 +44,10 @@ class EditorCommandPort {
   virtual void ReplaceCurrentImage(editor::IEditor& editor);
   // "Insert Pictures": picture files chosen by the user go in at the caret.
   virtual void InsertImages(editor::IEditor& editor);
-  // A picture or slideshow preset of the ribbon's menus: the images wizard
-  // opens with it, and what it produces goes in at the caret.
-  virtual void InsertImagesPreset(editor::IEditor& editor, int presetIndex, const std::string& presetName);
+  // The images wizard, opened on a preset of the ribbon's picture and
+  // slideshow menus or in a mode (1 pictures, 3 slideshow, 8 image viewer;
+  // 0: the preset's); what it produces goes in at the caret.
+  virtual void InsertImagesWizard(editor::IEditor& editor, int mode, int presetIndex, const std::string& presetName);
   // The special characters by their menu code (1 © ... 11 line break, 12 "&").
   virtual void InsertSpecialCharacter(editor::IEditor& editor, int code);
   virtual void InsertLoremIpsum(editor::IEditor& editor);
