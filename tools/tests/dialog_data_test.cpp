@@ -26,9 +26,9 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
   } pages[] = {
       {"divs.ini", {"%NAV%", "%NAV2%", "%MAINDIV%", "%PAGEBG%", "%PAGE_JS%", "%JS%"}},
       {"fontdialog.ini", {"%MOO%", "%MAINSTYLES%", "%STYLES%", "%PAGEBG%"}},
-      {"csslist.ini", {"%LIST_STYLES%", "%UL_ID%", "%LI_ELEMENT%", "%LI_TOGGLER%", "%MORE%"}},
-      {"tabbed.ini", {"%TABS%", "%TAB_WIDTH%", "%CONT_HEIGHT%", "%SCRIPTS%", "%CHARSET%"}},
-      {"vtabbed.ini", {"%TABS%", "%VTABS_CSS%", "%INNER_STYLE%"}},
+      {"csslist.ini", {"%LIST_STYLES%", "%UL_ID%", "%UL_STYLE%", "class=\"%LI%\"><p>header1</p>", "%MORE%"}},
+      {"tabbed.ini", {"%TABS%", "%MENU_CSS%", "%CONT_HEIGHT%", "%INNER_STYLE%", "%SCRIPTS%", "%CHARSET%"}},
+      {"vtabbed.ini", {"%TABS%", "%VTABS_CSS%", "%BODY_WIDTH%", "%TAB_WIDTH%", "%SCRIPTS%"}},
       {"scrollbar.ini", {"%TABID%", "%SLIDEWIDTH%", "%PREVCSS%", "%NEXTCSS_HOVER%", "%MORE%"}},
       {"haccordeon.ini", {"%ACCORDEON%", "%UL_ID%", "%DIV_CSS%"}},
       {"nivo.ini", {"%CSS%", "%SLIDESHOW%", "%CHARSET%", "%SLIDESCRIPT%"}},

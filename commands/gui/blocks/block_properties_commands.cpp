@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "commands/core/blocks/block_properties.h"
-#include "commands/core/blocks/div_preview_block.h"
+#include "commands/core/blocks/preview_block.h"
 #include "commands/gui/editor_commands.h"
 #include "foundation/core/text/search/extract.h"
 #include "generation/core/preview/block_preview.h"
@@ -46,6 +46,27 @@ props::DivPreviewSource DivPreviewOf(TWebIni* settings, const richdoc::Table& ta
   return source;
 }
 
+// The tabs dialog previews the block as the current page's build writes it.
+props::TabsPreviewSource TabsPreviewOf(TWebIni* settings, const richdoc::Table& table) {
+  props::TabsPreviewSource source;
+  if (!settings) return source;
+  Dataset& pages = dm().tabWeb;
+  const bool onPage = pages.Active() && !pages.IsEmpty();
+  source.projectFolder = settings->ProjectFolder();
+  source.pageFolder = ObjectPageFolder();
+  const ContentPage page{source.pageFolder, onPage ? GetPageCharset(pages) : 0};
+  source.charsetName = GetCharsetName(page.charset);
+  source.render = [settings, &table, page](const props::TabBlockParams& params, const std::string& width,
+                                          const std::string& pageHeight) {
+    const std::string block = StoredTabsPreviewBlock(table, params, width, pageHeight);
+    if (!block.empty()) return RenderBlockPreview(*settings, block, page);
+    BlockPreview none;
+    none.message = "The tabs are not in a page.";
+    return none;
+  };
+  return source;
+}
+
 }  // namespace
 
 void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::string& kind) {
@@ -68,19 +89,21 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
           return dialog.Result();
         });
   } else if (kind == "tab") {
-    EditTabsProperties(editor,
-                       [utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
-                         props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
-                         dialog.SetEncoding(0, utf8);
-                         dialog.LoadBlock(table, tag);
-                         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-                         return TabsChoice{dialog.Result(table.borderWidth), dialog.BlockWidth(), dialog.PageHeight()};
-                       });
+    EditTabsProperties(
+        editor, [settings, utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
+          props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
+          dialog.SetEncoding(0, utf8);
+          dialog.SetPreview(TabsPreviewOf(settings, table));
+          dialog.LoadBlock(table, tag);
+          if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          return TabsChoice{dialog.Result(table.borderWidth), dialog.BlockWidth(), dialog.PageHeight()};
+        });
   } else if (kind == "ul") {
     EditListProperties(
         editor, [settings](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
           props::Tfrm_UlProperties dialog(QApplication::activeWindow());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
+          if (settings) dialog.SetPreviewProject(settings->ProjectFolder());
           dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
           dialog.LoadBlock(table, params);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -285,3 +285,94 @@ function ToggleBody(id) {
     if (boxes[i] !== box && caption && /ToggleBody\(/.test(caption.getAttribute("onclick") || "")) boxes[i].open = false;
   }
 }
+
+/* Tab blocks: horizontal tabs (dir "h": .htab titles over .hdiv pages) and
+   vertical tabs (dir "v": .vtab titles beside .vdiv pages). The updAct
+   event on a title shows its page and stops the autoplay; with anim the
+   pages fade in transDur milliseconds, with autoplay they change every
+   slideInt milliseconds. Pages laid over each other give their box the
+   shown page's height unless ah is 0. */
+if (window.jQuery) {
+  jQuery.fn.x_tabs = function (options) {
+    var o = jQuery.extend({dir: "h", slideInt: 3000, transDur: 1000, updAct: "click", autoplay: true,
+                           anim: true, ah: 1}, options);
+    var vertical = o.dir == "v";
+    var updAct = o.updAct == "mouseover" ? "mouseover" : "click";
+    return this.each(function () {
+      var box = jQuery(this), current = -1, timer = null;
+      var titles = box.find(vertical ? ".vtab" : ".htab");
+      var items = box.find("li.litab");
+      var pages = box.find(vertical ? ".vdiv" : ".hdiv");
+      var area = vertical ? box.find("[id$='_di']").first() : box.find(".di").first();
+      var frame = box.find(".d").first();
+      if (pages.length == 0) return;
+      function mark(set, at) {
+        set.removeClass("ct_act").addClass("ct");
+        set.eq(at).removeClass("ct").addClass("ct_act");
+      }
+      function fit() {
+        var page = pages.eq(current);
+        if (!vertical && o.ah && page.css("position") == "absolute") frame.height(page.outerHeight(true));
+      }
+      function show(at, fade) {
+        if (at == current || at < 0 || at >= pages.length) return;
+        var before = current;
+        current = at;
+        mark(titles, at);
+        mark(items, at);
+        mark(pages, at);
+        if (fade && o.anim !== false && before >= 0) {
+          pages.eq(before).stop(true, true).fadeOut(o.transDur / 2);
+          pages.eq(at).stop(true, true).fadeIn(o.transDur / 2, fit);
+        } else {
+          pages.hide().eq(at).show();
+        }
+        fit();
+      }
+      area.show();
+      var start = titles.index(titles.filter(".ct_act").first());
+      show(start < 0 ? 0 : start, false);
+      titles.each(function (at) {
+        jQuery(this).on(updAct, function (event) {
+          event.preventDefault();
+          if (timer) clearInterval(timer);
+          timer = null;
+          show(at, true);
+        });
+      });
+      if (o.autoplay && o.anim !== false && pages.length > 1)
+        timer = setInterval(function () { show((current + 1) % pages.length, true); }, o.slideInt);
+    });
+  };
+}
+
+/* Accordion lists: the header elements open the tab element that follows
+   each; active names the one open first (false for none), collapsible lets
+   an open one close again. */
+if (window.jQuery) {
+  jQuery.fn.x_accordion = function (options) {
+    var o = jQuery.extend({collapsible: true, autoHeight: false, active: 0, header: "", tab: ""}, options);
+    if (o.header.length < 2 || o.tab.length < 2 || o.header == o.tab) return this;
+    return this.each(function () {
+      var heads = jQuery(this).find(o.header);
+      var pageOf = function (head) { return jQuery(head).nextAll(o.tab).first(); };
+      jQuery(this).find(o.tab).hide();
+      if (o.active !== false && o.active >= 0 && o.active < heads.length) {
+        pageOf(heads.get(o.active)).show();
+        heads.eq(o.active).addClass("active");
+      }
+      heads.css("cursor", "pointer").on("click", function (event) {
+        event.preventDefault();
+        var head = jQuery(this), page = pageOf(this), open = head.hasClass("active");
+        heads.not(head).removeClass("active").each(function () { pageOf(this).slideUp(200); });
+        if (open && o.collapsible) {
+          head.removeClass("active");
+          page.slideUp(200);
+        } else {
+          head.addClass("active");
+          page.slideDown(200);
+        }
+      });
+    });
+  };
+}

@@ -17,7 +17,6 @@
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_ops.h"
-#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/core/settings/dialog_page.h"
@@ -33,6 +32,7 @@
 #include "platform/browser/browser_view.h"
 #include "properties/core/blocks/div_preview_page.h"
 #include "properties/core/blocks/speech_bubble.h"
+#include "properties/gui/blocks/block_preview_side.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
@@ -115,13 +115,8 @@ std::string Tfrm_divProperties::PreviewFile() const {
 
 void Tfrm_divProperties::FormShow() {
   TfrmDefaultDialog::FormShow();
-  // Without a preview the pages are all there is to show.
-  const bool withPreview = static_cast<bool>(preview_.render);
-  const bool pagesShown = !withPreview || ParseBoolExpr(params_.Get("pc_on"));
-  pages->setVisible(pagesShown);
-  btn_refresh->setVisible(withPreview && pagesShown);
-  btn_settings->setVisible(withPreview);
-  chrome->setVisible(withPreview);
+  ShowPreviewParts(pages, btn_settings, btn_refresh, chrome, static_cast<bool>(preview_.render),
+                   ParseBoolExpr(params_.Get("pc_on")));
   pages->setCurrentIndex(0);
   RenderPreview();
 }
@@ -176,14 +171,7 @@ void Tfrm_divProperties::RenderPreview() {
   values.stamp = stamp;
   previewPage_ = BuildDivPreviewPage(DialogChromeBlock("divs.ini"), values);
   previewPage_ = ReplaceAll(previewPage_, "%IMA_PATH%", DialogImagesUrl());
-  try {
-    EnsureFolder(preview_.projectFolder + "web/" + preview_.pageFolder);
-    SaveTextFile(PreviewFile(), previewPage_);
-  } catch (const std::exception& error) {
-    ShowMessage(std::string("The preview could not be written: ") + error.what(), kIconError);
-    return;
-  }
-  chrome->Navigate(PreviewFile(), true);
+  if (WritePreviewPage(PreviewFile(), previewPage_)) chrome->Navigate(PreviewFile(), true);
 }
 
 bool Tfrm_divProperties::BeforeBrowse(const std::string& url) {

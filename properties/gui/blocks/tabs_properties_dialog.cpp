@@ -72,7 +72,12 @@ std::string TabsSizeCss(const char* name, const QLineEdit* edit) {
 Tfrm_tabsProperties::Tfrm_tabsProperties(QWidget* parent) : TfrmDefaultDialog(parent) {
   setObjectName("Tfrm_tabsProperties");
   setWindowTitle("Tabs Properties");
-  auto* column = new QVBoxLayout(panelMain);
+  auto* row = new QHBoxLayout(panelMain);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* settingsSide = new QWidget(panelMain);
+  auto* column = new QVBoxLayout(settingsSide);
+  column->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(settingsSide);
   presets = TabsNamed(
       new PresetBar(
           "tabs.ini", [this] { return Result(0).PresetText(); },
@@ -168,10 +173,16 @@ Tfrm_tabsProperties::Tfrm_tabsProperties(QWidget* parent) : TfrmDefaultDialog(pa
   pageRadius = stack->Add(new TBorderRadiusGroup);
   pageDisplay = stack->Add(new TAdditionalGroup);
   column->addWidget(pages, 1);
+  row->addWidget(BuildPreviewSide(), 1);
 
-  resize(fontMetrics().averageCharWidth() * 90, fontMetrics().height() * 44);
+  resize(fontMetrics().averageCharWidth() * 170, fontMetrics().height() * 44);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  for (QCheckBox* check : {chb_enable, chb_autoplay})
+    connect(check, &QCheckBox::clicked, this, &Tfrm_tabsProperties::RefreshPreview);
+  connect(cb_position, &QComboBox::activated, this, &Tfrm_tabsProperties::RefreshPreview);
+  for (QLineEdit* edit : {ed_width, ed_height, ed_pageheight, ed_tabwidth, ed_tabheight, ed_stripwidth, ed_stripheight})
+    connect(edit, &QLineEdit::editingFinished, this, &Tfrm_tabsProperties::RefreshPreview);
 }
 
 QWidget* Tfrm_tabsProperties::PanelPage(PanelStack*& stack, const char* name) {
@@ -179,6 +190,8 @@ QWidget* Tfrm_tabsProperties::PanelPage(PanelStack*& stack, const char* name) {
   auto* column = new QVBoxLayout(page);
   stack = TabsNamed(new PanelStack(page), name);
   ExtImagesBackgroundHooks(*stack, "extimages/", "tabsbg.png");
+  // Leaving a panel's edit, or a screen colour pick ending in it, shows the change.
+  stack->SetPreview([this](TSettingsGroup&) { RefreshPreview(); });
   column->addWidget(stack, 1);
   return page;
 }
@@ -203,6 +216,7 @@ void Tfrm_tabsProperties::ShowKind() {
 }
 
 void Tfrm_tabsProperties::LoadBlock(const richdoc::Table& table, const std::string& tag) {
+  table_ = &table;
   params_ = TabBlockParams::Read(tag, tag.find("type=vtab") != std::string::npos);
   if (params_.vertical) presets->SetPresetFile("vtabs.ini");
   ShowKind();
@@ -213,6 +227,7 @@ void Tfrm_tabsProperties::LoadPresetText(const std::string& text) {
   params_.tagParams = tagsGroup->GetParams();
   params_ = params_.WithPreset(text);
   ShowParams(nullptr);
+  RefreshPreview();
 }
 
 // A preset (no table) leaves the sizes the block's table gives alone.

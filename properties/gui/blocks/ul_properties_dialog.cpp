@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -51,12 +52,19 @@ QString UlSizeText(const std::string& section, const char* key, bool current) {
 Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent) {
   setObjectName("Tfrm_UlProperties");
   setWindowTitle("Vertical List Properties");
-  auto* column = new QVBoxLayout(panelMain);
+  auto* row = new QHBoxLayout(panelMain);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* settingsSide = new QVBoxLayout;
+  row->addLayout(settingsSide);
   presets = UlNamed(new PresetBar(
                         "ul.ini", [this] { return Result(); },
                         [this](const std::string& text) { LoadPresetText(text); }, panelMain),
                     "presets");
-  column->addWidget(presets);
+  settingsSide->addWidget(presets);
+  pages = UlNamed(new QWidget(panelMain), "pages");
+  auto* column = new QVBoxLayout(pages);
+  column->setContentsMargins(0, 0, 0, 0);
+  settingsSide->addWidget(pages, 1);
   sections = UlNamed(new QTabBar(panelMain), "sections");
   for (const char* caption : {"CONTAINER", "SECTION I", "II", "III", "IV"}) sections->addTab(caption);
   column->addWidget(sections);
@@ -110,14 +118,24 @@ Tfrm_UlProperties::Tfrm_UlProperties(QWidget* parent) : TfrmDefaultDialog(parent
   radiusGroup = panels->Add(new TBorderRadiusGroup);
   radiusGroup->setTitle("BORDER RADIUS (not supported by IE < 9)");
   column->addWidget(panels, 1);
-  resize(fontMetrics().averageCharWidth() * 80, fontMetrics().height() * 44);
+  row->addWidget(BuildPreviewSide(), 1);
+  resize(fontMetrics().averageCharWidth() * 160, fontMetrics().height() * 44);
 
   connect(sections, &QTabBar::currentChanged, this, [this](int n) {
     StoreSection(shown_);
     LoadSection(n);
+    RefreshPreview();
   });
   connect(cb_applyto, &QComboBox::currentIndexChanged, this, &Tfrm_UlProperties::FollowSection);
   connect(chb_accordion, &QCheckBox::toggled, this, &Tfrm_UlProperties::FollowSection);
+  // Leaving a panel's edit, or a screen colour pick ending in one, shows the change.
+  panels->SetPreview([this](TSettingsGroup&) { RefreshPreview(); });
+  connect(cb_applyto, &QComboBox::activated, this, &Tfrm_UlProperties::RefreshPreview);
+  connect(chb_accordion, &QCheckBox::clicked, this, &Tfrm_UlProperties::RefreshPreview);
+  for (QComboBox* list : {cb_display, cb_overflow, cb_float})
+    connect(list, &QComboBox::activated, this, &Tfrm_UlProperties::RefreshPreview);
+  for (QLineEdit* edit : {ed_width, ed_height, ed_lineheight})
+    connect(edit, &QLineEdit::editingFinished, this, &Tfrm_UlProperties::RefreshPreview);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -225,6 +243,7 @@ void Tfrm_UlProperties::LoadPresetText(const std::string& text) {
     ed_id->setText(id);
     ed_title->setText(title);
   }
+  RefreshPreview();
 }
 
 std::string Tfrm_UlProperties::Result() {

@@ -1,8 +1,9 @@
 // "Vertical List Properties": a vertical list block's container and its
 // four row sections, each with its size, display, overflow, float and the
 // background (and active background), border, padding, margin and radius
-// panels; the container adds the accordion effect and the list's id. The
-// dialog changes no table itself: its caller reads Result() after OK.
+// panels; the container adds the accordion effect and the list's id. Beside
+// them a preview shows sample rows in the sections' looks. The dialog
+// changes no table itself: its caller reads Result() after OK.
 #pragma once
 #include <functional>
 #include <string>
@@ -13,11 +14,15 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QTabBar;
 
 namespace vlm {
 class PresetBar;
+namespace browser {
+class BrowserView;
 }
+}  // namespace vlm
 
 namespace vlm::props {
 
@@ -33,6 +38,15 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
 
  public:
   explicit Tfrm_UlProperties(QWidget* parent = nullptr);
+  ~Tfrm_UlProperties() override;
+
+  // The project whose web/documents/ takes the preview page; without one
+  // there is no preview.
+  void SetPreviewProject(const std::string& projectFolder);
+  void RefreshPreview();
+  // The preview page as last written ("" before the first).
+  const std::string& PreviewPage() const { return previewPage_; }
+  std::string PreviewFile() const;
 
   // The next number of the project's list ids (an empty id gets "csstab_" + it).
   std::function<int()> NextListId;
@@ -47,6 +61,10 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
   void LoadPresetText(const std::string& text);
 
   PresetBar* presets;
+  QWidget* pages;  // the sections and their settings, shown or hidden by Settings
+  QPushButton* btn_settings;
+  QPushButton* btn_refresh;
+  browser::BrowserView* chrome;
   QTabBar* sections;  // CONTAINER, SECTION I .. IV
   QLineEdit* ed_width;
   QLineEdit* ed_height;
@@ -68,7 +86,12 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
   TMarginGroup* marginGroup;
   TBorderRadiusGroup* radiusGroup;
 
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+
  private:
+  QWidget* BuildPreviewSide();
   void LoadSection(int n);
   void StoreSection(int n);
   void FollowSection();
@@ -76,6 +99,8 @@ class Tfrm_UlProperties : public TfrmDefaultDialog {
   std::string params_;
   int shown_ = 0;
   bool settingsShown_ = false;
+  std::string projectFolder_;
+  std::string previewPage_;
 };
 
 }  // namespace vlm::props

@@ -522,6 +522,53 @@ TEST(BlocksGui, HeadingPatternsChosenInTheDivPreviewReachTheBuiltPage) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
+// Serves the built site with php -S, opens its index page in the browser
+// engine and runs the steps: each waits its time, then runs its script (a
+// step "until" runs it again until it answers true). The answer is the
+// scripts' results joined by "|". The page must raise no script error, open
+// no dialog and ask for no file the site lacks.
+struct PageStep {
+  int waitMs;
+  QString script;
+  bool until = false;
+};
+QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps) {
+  testing::TempFolder serverFiles;
+  const std::string missingLog = serverFiles.path() + "missing.txt";
+  const std::string router = serverFiles.Write(
+      "router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
+                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
+                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
+                    "http_response_code(404);\n");
+  testing::PhpServer server(web, router);
+  testing::WatchedPage page(&browser::BrowserProfile());
+  bool loaded = false;
+  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+  page.load(QUrl(QString::fromStdString(server.Url("/index.html"))));
+  EXPECT_TRUE(testing::WaitForLoad([&] { return loaded; }));
+  QStringList answers;
+  for (const PageStep& step : steps) {
+    QTest::qWait(step.waitMs);
+    QString result;
+    for (int tries = 0; tries < (step.until ? 100 : 1) && result != "true"; ++tries) {
+      if (tries > 0) QTest::qWait(100);
+      bool done = false;
+      page.runJavaScript(step.script, [&](const QVariant& value) {
+        result = value.toString();
+        done = true;
+      });
+      EXPECT_TRUE(testing::WaitForLoad([&] { return done; }));
+    }
+    answers << result;
+  }
+  for (const std::string& error : page.errors) ADD_FAILURE() << error;
+  for (const std::string& dialog : page.dialogs) ADD_FAILURE() << "dialog " << dialog;
+  std::string missing = std::filesystem::exists(missingLog) ? testing::ReadFileBytes(missingLog) : "";
+  missing = ReplaceAll(missing, "/favicon.ico\n", "");
+  EXPECT_EQ(missing, "") << "the page refers to files the site does not have";
+  return answers.join('|');
+}
+
 // A retractable, a parallax and a marquee box run their effects on the built
 // page: the page raises no script error, asks for no missing file, and each
 // effect's script has dressed its box.
@@ -566,40 +613,81 @@ TEST(BlocksGui, BoxEffectsRunOnTheBuiltPage) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
 
-  testing::TempFolder serverFiles;
-  const std::string missingLog = serverFiles.path() + "missing.txt";
-  const std::string router = serverFiles.Write(
-      "router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
-                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
-                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
-                    "http_response_code(404);\n");
-  testing::PhpServer server(web, router);
-  testing::WatchedPage page(&browser::BrowserProfile());
-  bool loaded = false;
-  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-  page.load(QUrl(QString::fromStdString(server.Url("/index.html"))));
-  ASSERT_TRUE(testing::WaitForLoad([&] { return loaded; }));
-  QTest::qWait(300);  // the effects start on ready
-  QString dressed;
-  bool done = false;
-  page.runJavaScript(
-      "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
-      " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition].join('|')",
-      [&](const QVariant& result) {
-        dressed = result.toString();
-        done = true;
-      });
-  ASSERT_TRUE(testing::WaitForLoad([&] { return done; }));
+  const QString dressed = RunOnBuiltIndex(
+      web, {{300,  // the effects start on ready
+             "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
+             " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition].join('|')"}});
   const QStringList parts = dressed.split('|');
   ASSERT_EQ(parts.size(), 3) << dressed.toStdString();
   EXPECT_EQ(parts[0], "1") << "the retractable box's arrow";
   EXPECT_EQ(parts[1], "1") << "the marquee's running track";
   EXPECT_TRUE(parts[2].startsWith("50% ")) << "the parallax background placed: " << parts[2].toStdString();
-  for (const std::string& error : page.errors) ADD_FAILURE() << error;
-  for (const std::string& dialog : page.dialogs) ADD_FAILURE() << "dialog " << dialog;
-  std::string missing = std::filesystem::exists(missingLog) ? testing::ReadFileBytes(missingLog) : "";
-  missing = ReplaceAll(missing, "/favicon.ico\n", "");
-  EXPECT_EQ(missing, "") << "the page refers to files the site does not have";
+}
+
+// Horizontal and vertical tabs from their buttons: the dialog previews them
+// as the build writes them, and on the built page the site's tab script
+// shows the first page and, on a click, the page of the clicked title.
+TEST(BlocksGui, TabsArePreviewedAndSwitchOnTheBuiltPage) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"),
+                                 /*withShippedData=*/true);  // the tab script and the preview pages
+  testing::RecordingSink messages;
+  const std::string web = program.App() + "data/demo/web/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    editor::EditorCore& core = MainPageEditor()->Editor();
+    const struct {
+      const char* button;
+      int cols, rows;
+      int pageRow, pageCol;  // where the second page's text goes
+      const char* skeletonMark;
+    } blocks[] = {{"abtn_htabs", 3, 1, 1, 1, "class=\"htab"}, {"abtn_vtabs", 1, 3, 1, 0, "class=\"vtab"}};
+    for (const auto& block : blocks) {
+      ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+      bool answered = false;
+      std::string preview;
+      bool previewWritten = false;
+      AnswerNextBlockDialog<props::Tfrm_tabsProperties>(
+          [&](props::Tfrm_tabsProperties& dialog) {
+            previewWritten = std::filesystem::exists(dialog.PreviewFile());
+            preview = dialog.PreviewPage();
+            dialog.accept();
+          },
+          answered);
+      PickBlockSize(*RibbonButton(window, block.button), block.cols, block.rows);
+      ASSERT_TRUE(answered) << block.button;
+      EXPECT_TRUE(previewWritten) << block.button;
+      EXPECT_NE(preview.find(block.skeletonMark), std::string::npos) << "the exported tabs: " << preview;
+      EXPECT_NE(preview.find(".x_tabs({"), std::string::npos) << preview;
+      EXPECT_EQ(preview.find("%TABS%"), std::string::npos);
+      const std::optional<editor::Position> at = core.TableAtCaret();
+      ASSERT_TRUE(at) << block.button;
+      ASSERT_TRUE(core.SetCaret({{{at->item, block.pageRow, block.pageCol}}, 0, 0}));
+      core.InsertText("Second page");
+    }
+    EXPECT_FALSE(std::filesystem::exists(web + "nfx.html")) << "the preview goes with the dialog";
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+
+  const QString shown =
+      "(function(){var shown=function(s){return Array.prototype.map.call(document.querySelectorAll(s),"
+      "function(e){return getComputedStyle(e).display=='none'?'0':'1';}).join('');};"
+      "return shown('.hdiv')+'/'+shown('.vdiv');})()";
+  const QString answer = RunOnBuiltIndex(
+      web, {// The tab script starts half a second after ready and shows the pages itself.
+            {0, "getComputedStyle(document.querySelector('[id$=_di]')).display!='none'", true},
+            {300, shown},
+            {0, "document.querySelectorAll('.htab')[1].click();document.querySelectorAll('.vtab')[1].click();''"},
+            {1200, shown}});  // the vertical tabs fade
+  EXPECT_EQ(answer.toStdString(), "true|100/100||010/010") << "the first pages, then the clicked titles' pages";
 }
 
 }  // namespace
