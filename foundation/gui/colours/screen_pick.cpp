@@ -9,6 +9,7 @@
 
 #include "foundation/core/colours/qt_color.h"
 #include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/colours/pick_color.h"
 
 namespace vlm {
 
@@ -35,6 +36,11 @@ bool ScreenColourPick::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (box_ || mouse->button() != Qt::LeftButton || !(mouse->modifiers() & Qt::ControlModifier)) return false;
+      TColor unused = clNone;
+      if (!ScreenPixelColour(mouse->globalPosition().toPoint(), unused)) {
+        PickInDialog(box);
+        return true;
+      }
       box_ = box;  // the box keeps the mouse while the button is held
       QApplication::setOverrideCursor(Qt::PointingHandCursor);
       return true;
@@ -61,6 +67,17 @@ void ScreenColourPick::Show(const QPoint& globalPosition) {
   if (!ScreenPixelColour(globalPosition, colour) || colour == ColorEditColor(box_)) return;
   SetColorEdit(box_, colour, true);
   emit colourChanged(box_);
+}
+
+// Where the screen cannot be read the colour dialog offers the colour instead.
+void ScreenColourPick::PickInDialog(QLineEdit* box) {
+  int opacity = -1;
+  const TColor chosen = PickColor(box, ColorEditColor(box), opacity);
+  if (chosen != clNone && chosen != ColorEditColor(box)) {
+    SetColorEdit(box, chosen, true);
+    emit colourChanged(box);
+  }
+  emit pickEnded(box);
 }
 
 void ScreenColourPick::Stop() {

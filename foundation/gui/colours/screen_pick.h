@@ -1,6 +1,8 @@
 // Picking a colour off the screen: Ctrl + press on a colour box, drag to any
 // point of the screen and release; the box shows the colour under the
 // cursor while the button is held and keeps the one where it was released.
+// Where the platform gives no picture of the screen, the press opens the
+// colour dialog on the box instead.
 #pragma once
 #include <QObject>
 #include <QPoint>
@@ -12,7 +14,7 @@ class QLineEdit;
 namespace vlm {
 
 // The colour of the screen pixel at a global position; false where the
-// platform gives no picture of the screen (the pick then does nothing).
+// platform gives no picture of the screen.
 bool ScreenPixelColour(const QPoint& globalPosition, TColor& colour);
 
 class ScreenColourPick : public QObject {
@@ -36,6 +38,7 @@ class ScreenColourPick : public QObject {
 
  private:
   void Show(const QPoint& globalPosition);
+  void PickInDialog(QLineEdit* box);
   void Stop();
 
   QLineEdit* box_ = nullptr;

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
+#include "foundation/gui/colours/color_dialog.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/screen_pick.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -63,6 +65,40 @@ TEST(ScreenPick, CtrlDragFromABoxTakesTheColourWhereTheMouseIsReleased) {
   EXPECT_EQ(ColorEditColor(&box), 0x0000FFu);
   EXPECT_EQ(box.text().toUpper(), "FF0000");
   EXPECT_EQ(changes, 1);  // the release saw the colour the drag had shown already
+}
+
+// Where the screen cannot be read, Ctrl + press offers the colour dialog.
+TEST(ScreenPick, WithoutAPictureOfTheScreenTheColourDialogOffersTheColour) {
+  testing::GuiApplication();
+  QLineEdit box;
+  box.setGeometry(20, 20, 120, 24);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  SetColorEdit(&box, clWhite, true);
+  // No screen lies there, so there is no picture of it on any platform.
+  const QPoint at(-100000, -100000);
+  TColor seen = clNone;
+  ASSERT_FALSE(ScreenPixelColour(at, seen));
+
+  ScreenColourPick pick;
+  pick.Watch(&box);
+  int changes = 0, ends = 0;
+  QObject::connect(&pick, &ScreenColourPick::colourChanged, [&] { ++changes; });
+  QObject::connect(&pick, &ScreenColourPick::pickEnded, [&] { ++ends; });
+  bool offered = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<Tvlm_colordlg*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    offered = true;
+    dialog->SelectColor("", 0x00CC33u, 100);
+    dialog->accept();
+  });
+  SendMouse(&box, QEvent::MouseButtonPress, at, Qt::ControlModifier);
+  ASSERT_TRUE(offered);
+  EXPECT_FALSE(pick.Running()) << "nothing follows the mouse";
+  EXPECT_EQ(box.text().toUpper(), "33CC00");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "foundation/gui/dialogs/preset_list.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "imaging/core/factory/image_factory_settings.h"
-#include "imaging/gui/factory/colour_box.h"
+#include "foundation/gui/colours/colour_box.h"
 #include "imaging/gui/factory/factory_controls.h"
 
 namespace vlm {

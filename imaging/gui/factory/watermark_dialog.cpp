@@ -18,7 +18,7 @@
 #include "imaging/core/factory/image_factory_settings.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/placement.h"
-#include "imaging/gui/factory/colour_box.h"
+#include "foundation/gui/colours/colour_box.h"
 #include "imaging/gui/factory/factory_controls.h"
 
 namespace vlm {

@@ -24,6 +24,8 @@
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/gui/colours/colour_box.h"
+#include "foundation/gui/colours/screen_pick.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "properties/core/blocks/div_presets.h"
 #include "properties/core/blocks/speech_bubble.h"
@@ -109,6 +111,9 @@ Tfrm_divProperties::Tfrm_divProperties(QWidget* parent) : TfrmDefaultDialog(pare
   column->addWidget(pages, 1);
   row->addLayout(column, 1);
   row->addWidget(BuildPreviewSide(), 1);
+  // Leaving a panel's edit, or a screen colour pick ending in one, shows the change.
+  for (PanelStack* stack : {bodyPanels, columnPanels, header.panels, footer.panels})
+    stack->SetPreview([this](TSettingsGroup&) { RefreshPreview(); });
   // The tag panel's menu empties groups of panels at once.
   tagsGroup->setContextMenuPolicy(Qt::ActionsContextMenu);
   const auto clean = [this](const char* caption, const char* name, void (Tfrm_divProperties::*work)()) {
@@ -248,11 +253,15 @@ QWidget* Tfrm_divProperties::BuildEffectsPage() {
   chb_retr = DivNamed(new QCheckBox("Enable", retractable), "chb_retr");
   ed_retrmin = DivNamed(new QLineEdit("40", retractable), "ed_retrmin");
   ed_retrsize = DivNamed(new QLineEdit("25", retractable), "ed_retrsize");
-  ed_retrcolor = DivNamed(new QLineEdit("242424", retractable), "ed_retrcolor");
+  // The arrow colour: typed, chosen in the colour dialog or picked off the screen.
+  const ColourBox arrowColour = MakeColourBox(retractable, "ed_retrcolor", *new ScreenColourPick(this),
+                                              [this] { RefreshPreview(); });
+  ed_retrcolor = arrowColour.box;
+  ed_retrcolor->setText("242424");
   retrForm->addRow(chb_retr);
   retrForm->addRow("Min-height", ed_retrmin);
   retrForm->addRow("Size", ed_retrsize);
-  retrForm->addRow("Arrow Color", ed_retrcolor);
+  retrForm->addRow("Arrow Color", arrowColour.row);
   column->addWidget(retractable);
 
   auto* parallax = new QGroupBox("PARALLAX", page);
@@ -428,6 +437,17 @@ void Tfrm_divProperties::LoadPresetText(const std::string& name, std::string tex
   const bool usesImages = text.find("background=div_") != std::string::npos;
   const bool widthDiffers = ExtractBetween(text, "div_width=", "&") != S(ed_width->text());
   const bool resize = usesImages && widthDiffers ? AskYesNo(kPresetWidthQuestion, kIconQuestion) : shift;
+  // Pictures sliced again at this box's width get names of their own, so the
+  // preset's pictures stay as other boxes use them.
+  if (usesImages && widthDiffers && !resize) {
+    const std::string background = PatternPictureName("_bg.png");
+    const std::string stem = background.substr(0, background.size() - std::string_view("_bg.png").size());
+    const std::pair<const char*, const char*> pictures[] = {
+        {"&background=", "_bg.png"}, {"&head_ima=", "_header.png"}, {"&foot_ima=", "_footer.png"}};
+    for (const auto& [key, part] : pictures)
+      if (const std::string old = ExtractBetween(text, key, "&"); old.starts_with("div_"))
+        text = ReplaceAll(text, old, stem + part);
+  }
   const DivBlockParams current = Result();
   DivBlockParams preset = DivBlockParams::Read(text);
   preset.columns = PresetColumnBlocks(text, current.columns, usesImages && resize);
@@ -445,6 +465,9 @@ void Tfrm_divProperties::LoadPresetText(const std::string& name, std::string tex
     ed_height->setText(Q(preset.Get("div_height")));
   }
   LoadColumn(shownColumn_);
+  if (const std::string pattern = preset.Get("headimage"); !pattern.empty()) headingPattern_ = pattern;
+  // The pattern pictures are sliced again at the box's width (in the project's temp folder).
+  if (usesImages && !resize && !preview_.projectFolder.empty()) ApplyPattern(headingPattern_, false);
 }
 
 void Tfrm_divProperties::LoadEdge(DivEdgePanels& edge, const char* captionKey, const char* cssKey) {

@@ -1,17 +1,20 @@
 // Presets of the layout block dialogs chosen from their lists and saved:
 // a div box keeps its columns and widths while the preset's automatic
-// colours follow the page, tabs keep their kind, id and sizes, a vertical
-// list keeps its id.
+// colours follow the page, and its pattern pictures are sliced again at the
+// box's width under names of their own; tabs keep their kind, id and sizes,
+// a vertical list keeps its id.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "document/core/document.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/presets.h"
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/temp_folder.h"
@@ -20,6 +23,8 @@
 #include "properties/gui/blocks/div_properties_dialog.h"
 #include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "properties/gui/blocks/ul_properties_dialog.h"
+#include "properties/gui/panels/background_group.h"
+#include "properties/gui/panels/panel_stack.h"
 #include "properties/gui/presets/preset_bar.h"
 
 namespace vlm::props {
@@ -87,6 +92,34 @@ TEST_F(BlockPresetsGui, ADivPresetKeepsTheBoxColumnsAndTakesThePagesColours) {
   result = dialog.Result();
   EXPECT_EQ(result.columns[0].find("000000"), std::string::npos) << result.columns[0];
   EXPECT_EQ(result.Get("backgroundcss"), "");
+}
+
+TEST_F(BlockPresetsGui, ADivPresetsPatternPicturesAreSlicedAgainAtTheBoxWidth) {
+  const std::string patterns = home.path() + "patterns/headings/";
+  std::filesystem::create_directories(patterns);
+  std::filesystem::copy_file(testing::BuiltProgramFolder() + "patterns/headings/tab_h30_f12_.png",
+                             patterns + "tab_h30_f12_.png");
+  WritePresets("div.ini", "pictured",
+               "&div_width=400&headimage=tab_h30_f12_.png&background=div_p_bg.png&head_ima=div_p_header.png&"
+               "header_css=background: url(div_p_header.png) no-repeat;&<c_1><end>");
+  richdoc::Table table(1, 1, std::make_shared<richdoc::StyleSheet>());
+  table.bestWidth = 320;
+  testing::ScriptedPrompter prompter({mrNo});  // keep the box's width
+  Tfrm_divProperties dialog;
+  dialog.NextDivId = [] { return 7; };
+  dialog.SetPreview({.projectFolder = home.path() + "site/"});
+  dialog.LoadBlock(table, "%type=div&");
+  Choose(*dialog.presets, "pictured");
+
+  ASSERT_EQ(prompter.asked.size(), 1u) << "the preset's width differs";
+  EXPECT_EQ(dialog.ed_width->text(), "320");
+  EXPECT_EQ(dialog.header.background->BgImage->text(), "div_7_header.png") << "not the preset's own picture";
+  const QImage header(QString::fromStdString(home.path() + "site/temp/temp.png"));
+  EXPECT_EQ(header.width(), 320) << "sliced at the box's width";
+  const DivBlockParams result = dialog.Result();
+  EXPECT_EQ(result.Get("background"), "div_7_bg.png");
+  EXPECT_EQ(result.Get("head_ima"), "div_7_header.png");
+  EXPECT_EQ(result.Get("head_ima_w"), "320");
 }
 
 TEST_F(BlockPresetsGui, TabsPresetsKeepTheBlocksKindIdAndSizes) {

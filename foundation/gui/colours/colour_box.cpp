@@ -1,4 +1,4 @@
-#include "imaging/gui/factory/colour_box.h"
+#include "foundation/gui/colours/colour_box.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

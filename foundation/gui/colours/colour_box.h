@@ -1,4 +1,4 @@
-// The colour boxes of the frame and watermark dialogs: six hex digits typed
+// A colour box with its button: six hex digits typed
 // into the box take effect at once, "Select Color" opens the colour dialog,
 // and Ctrl + press on the box picks a colour off the screen.
 #pragma once
