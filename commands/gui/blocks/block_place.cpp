@@ -1,5 +1,6 @@
 #include "commands/gui/blocks/block_place.h"
 
+#include "commands/gui/objects/font_image_commands.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/copy_if_changed.h"
@@ -30,6 +31,30 @@ std::optional<int> CaretCellWidth(const editor::IEditor& editor, int editorWidth
     doc = cell.document.get();
   }
   return width;
+}
+
+// The look of a new accordion's title pictures: white text on a blue
+// ground, to be edited by a double click.
+constexpr const char* kAccordionTitleImage =
+    "xfi_temp.gif|DBL-CLICK TO EDIT|arial||14|16777215|12615680|FALSE|FALSE|0|FALSE|FALSE|40|0|60|6|186|1|198|29|";
+
+// Every title column of a new accordion gets a title picture below its
+// "tab(n)", drawn with the title look; the project's own font picture
+// settings stay as they were.
+void AddAccordionTitleImages(editor::EditorCore& editor, const editor::Position& table) {
+  TWebIni* settings = WebIni();
+  if (!settings) return;
+  const std::string kept = settings->NETFONTIMAGE;
+  settings->NETFONTIMAGE = kAccordionTitleImage;
+  const int columns = editor.document().item(table.item).table->colCount();
+  for (int c = columns - 1; c >= 0; --c) {
+    if (c % 2 == 1) continue;
+    editor::Position cell{table.path, 0, 0};
+    cell.path.push_back({table.item, 1, c});
+    if (editor.SetCaret(cell)) InsertFontImage(editor, /*autoApply=*/true);
+  }
+  settings->NETFONTIMAGE = kept;
+  editor.SetCaret(table);
 }
 
 }  // namespace
@@ -94,6 +119,7 @@ std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, e
   }
   const std::optional<editor::Position> table = InsertBlockTable(editor, std::move(block));
   if (!table) return std::nullopt;
+  if (kind == BlockKind::Accordion) AddAccordionTitleImages(editor, *table);
   view.CaretMoved();
   // Vertical tabs share the tabs' properties, which tell the two apart by the
   // tag.

@@ -334,6 +334,16 @@ TEST(BlocksGui, SlidingBlocksAreInsertedEditedAndBuilt) {
         << "the block keeps the id it was made with: " << accordionTag;
     const richdoc::Table& accordion = *core.document().item(accordionAt->item).table;
     EXPECT_EQ(accordion.cell(1, 2).color, HtmlToColor("0000ff")) << "the headers show their colour";
+    // The title columns got a title picture that a double click edits; the slides did not.
+    for (int c = 0; c < 4; ++c) {
+      const richdoc::Document& cell = *accordion.cell(1, c).document;
+      bool titlePicture = false;
+      for (int i = 0; i < cell.count(); ++i)
+        titlePicture = titlePicture || (cell.item(i).kind == richdoc::ItemKind::Picture &&
+                                        cell.item(i).tag.find("fimageini=") != std::string::npos);
+      EXPECT_EQ(titlePicture, c % 2 == 0) << "column " << c;
+    }
+    EXPECT_EQ(WebIni()->NETFONTIMAGE.find("DBL-CLICK TO EDIT"), std::string::npos) << "the project's own settings stay";
     ASSERT_TRUE(core.SetCaret({{{accordionAt->item, 1, 1}}, 0, 0}));
     core.InsertText("Accordion slide");
     const std::string beforeAccordionCancel = richdoc::SaveVdoc(core.document());
