@@ -1,6 +1,7 @@
 #include "foundation/gui/colours/pick_color.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
 
 #include "foundation/gui/colours/color_dialog.h"
@@ -29,5 +30,15 @@ TColor PickColor(QLineEdit* box, TColor color, int& opacity) {
 }
 
 TColor PickColorWithPalette(TColor color, int& opacity) { return PickColor(nullptr, color, opacity); }
+
+void ConnectColorBox(QLineEdit* box, QPushButton* select) {
+  QObject::connect(select, &QPushButton::clicked, box, [box] {
+    int opacity = -1;
+    SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
+  });
+  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+    if (text.size() == 6 || text == "none") SetColorEdit(box, HtmlToColor(text.toStdString()), false);
+  });
+}
 
 }  // namespace vlm

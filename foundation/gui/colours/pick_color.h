@@ -3,6 +3,7 @@
 #include "foundation/core/colours/colours.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace vlm {
 
@@ -13,5 +14,10 @@ namespace vlm {
 // the start colour, and `opacity` is left alone.
 TColor PickColor(QLineEdit* box, TColor color, int& opacity);
 TColor PickColorWithPalette(TColor color, int& opacity);
+
+// A colour box with its "Select Color" button: the button opens the colour
+// dialog on the box's colour, and six hex digits or "none" typed into the
+// box take effect at once.
+void ConnectColorBox(QLineEdit* box, QPushButton* select);
 
 }  // namespace vlm

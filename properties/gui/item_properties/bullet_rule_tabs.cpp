@@ -83,14 +83,8 @@ RuleTab::RuleTab(QWidget* parent) : QWidget(parent) {
   column->addWidget(group);
   column->addStretch();
 
-  connect(btn_rulecolor, &QPushButton::clicked, this, [this] {
-    int opacity = -1;
-    SetColorEdit(ed_rulecolor, PickColor(ed_rulecolor, ColorEditColor(ed_rulecolor), opacity), true);
-  });
+  ConnectColorBox(ed_rulecolor, btn_rulecolor);
   connect(btn_samecolor, &QPushButton::clicked, this, [this] { ClearColorEdit(ed_rulecolor); });
-  connect(ed_rulecolor, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (text.size() == 6 || text == "none") SetColorEdit(ed_rulecolor, HtmlToColor(text.toStdString()), false);
-  });
 }
 
 void RuleTab::Load(std::uint32_t colour, int lineWidth, int width, bool percent, int align, const QString& style) {

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/colours/pick_color.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "properties/gui/media/viewer_audio_panel.h"
 
@@ -48,9 +51,15 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   chb_wmode = Named(new QComboBox(panelMain), "chb_wmode");
   chb_wmode->addItems({"window(default)", "opaque", "transparent"});
   form->addRow("Wmode (transparency)", chb_wmode);
+  auto* background = new QHBoxLayout;
   ed_flashbgcolor = Named(new QLineEdit(panelMain), "ed_flashbgcolor");
-  ed_flashbgcolor->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,8}"), ed_flashbgcolor));
-  form->addRow("Background (only if supported by swf)", ed_flashbgcolor);
+  ed_flashbgcolor->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
+  btn_flashbgcolor = Named(new QPushButton("Select Color", panelMain), "btn_flashbgcolor");
+  background->addWidget(ed_flashbgcolor);
+  background->addWidget(btn_flashbgcolor);
+  background->addStretch();
+  form->addRow("Background (only if supported by swf)", background);
+  ConnectColorBox(ed_flashbgcolor, btn_flashbgcolor);
   chb_flash_loop = Named(new QCheckBox("Loop", panelMain), "chb_flash_loop");
   chb_allowfullscreen = Named(new QCheckBox("Allow Full Screen ", panelMain), "chb_allowfullscreen");
   chb_flashHideMenu = Named(new QCheckBox("Hide Menu", panelMain), "chb_flashHideMenu");
@@ -75,7 +84,10 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   panel_zivuziriv->hide();
   setMinimumWidth(fontMetrics().averageCharWidth() * 70);
   // The background only counts where the movie is not transparent.
-  connect(chb_wmode, &QComboBox::currentIndexChanged, this, [this](int mode) { ed_flashbgcolor->setEnabled(mode != 2); });
+  connect(chb_wmode, &QComboBox::currentIndexChanged, this, [this](int mode) {
+    ed_flashbgcolor->setEnabled(mode != 2);
+    btn_flashbgcolor->setEnabled(mode != 2);
+  });
   connect(btn_flashimage, &QPushButton::clicked, this, [this] {
     if (!choosePicture) return;
     const bool pixels = combo_flash_PX->currentIndex() == 0;
@@ -105,8 +117,10 @@ void TFlashMovieDialog::Load(const FlashMovieValues& v) {
   ed_FlashParams->setPlainText(QString::fromStdString(v.params));
   cmb_flashScale->setCurrentText(QString::fromStdString(v.scale));
   chb_wmode->setCurrentIndex(v.wmode);
-  ed_flashbgcolor->setText(QString::fromStdString(v.bgcolor));
+  if (v.bgcolor.empty()) ClearColorEdit(ed_flashbgcolor);
+  else SetColorEdit(ed_flashbgcolor, static_cast<TColor>(ParseInt(v.bgcolor, 0)), true);
   ed_flashbgcolor->setEnabled(v.wmode != 2);
+  btn_flashbgcolor->setEnabled(v.wmode != 2);
   chb_flash_loop->setChecked(v.loop);
   chb_allowfullscreen->setChecked(v.allowFullScreen);
   chb_flashHideMenu->setChecked(v.hideMenu);
@@ -132,7 +146,10 @@ FlashMovieValues TFlashMovieDialog::Values() const {
   v.params = ed_FlashParams->toPlainText().trimmed().toStdString();
   v.scale = cmb_flashScale->currentText().toStdString();
   v.wmode = chb_wmode->currentIndex();
-  v.bgcolor = v.wmode == 2 ? std::string() : ed_flashbgcolor->text().toStdString();
+  // The tag keeps the colour as its number; no colour, no number.
+  const TColor background = ColorEditColor(ed_flashbgcolor);
+  const bool noColour = v.wmode == 2 || GetColorEditValue(ed_flashbgcolor).isEmpty() || background == clNone;
+  v.bgcolor = noColour ? std::string() : std::to_string(background);
   v.loop = chb_flash_loop->isChecked();
   v.allowFullScreen = chb_allowfullscreen->isChecked();
   v.hideMenu = chb_flashHideMenu->isChecked();

@@ -45,6 +45,7 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
   QComboBox* cmb_flashScale;
   QComboBox* chb_wmode;
   QLineEdit* ed_flashbgcolor;
+  QPushButton* btn_flashbgcolor;
   QCheckBox* chb_flash_loop;
   QCheckBox* chb_allowfullscreen;
   QCheckBox* chb_flashHideMenu;
