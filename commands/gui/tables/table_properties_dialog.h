@@ -40,6 +40,8 @@ class TtagsGroup;
 
 namespace vlm {
 
+class ScreenColourPick;
+
 // Where the preview shows the table: the page that holds it and how a table
 // is exported as that page's build exports it.
 struct TablePreviewSource {
@@ -158,6 +160,7 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   std::string rowStyles_;            // every row page as last stored
   TableRowPage sheet_ = kRowHeader;  // the page the row controls show
   TablePreviewSource preview_;
+  ScreenColourPick* colourPick_ = nullptr;  // the cells' border and roll-over colours
   bool previewShown_ = false;  // from show to close with a source
   std::string previewPage_;
 };

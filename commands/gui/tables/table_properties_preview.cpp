@@ -21,6 +21,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
+#include "foundation/gui/colours/screen_pick.h"
 #include "platform/browser/browser_view.h"
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/border_group.h"
@@ -52,6 +53,14 @@ void Tfrm_tableProperties::WirePreview() {
     connect(background, &props::TBackgroundGroup::bGeneratorClick, this, &Tfrm_tableProperties::BuildPreview);
   }
   const auto cellBorder = [this] { RunPreviewScript(LiveUpdateScript(ed_cellborder)); };
+  // Ctrl + press on these colour boxes picks a colour off the screen, as on the panels'.
+  colourPick_ = new ScreenColourPick(this);
+  colourPick_->Watch(ed_cellbordercolor);
+  colourPick_->Watch(ed_rocolor);
+  connect(colourPick_, &ScreenColourPick::colourChanged, this, [cellBorder, this](QLineEdit* box) {
+    if (box == ed_cellbordercolor) cellBorder();
+  });
+  connect(colourPick_, &ScreenColourPick::pickEnded, this, &Tfrm_tableProperties::BuildPreview);
   connect(ed_cellborder, &QSpinBox::valueChanged, this, cellBorder);
   connect(cb_cellborderstyle, &QComboBox::activated, this, cellBorder);
   connect(ed_cellbordercolor, &QLineEdit::textEdited, this, cellBorder);
