@@ -1,14 +1,20 @@
 // The link commands of EditorCommands: a text's link through the item
-// properties dialog, and the command links that page content brings.
+// properties dialog, and the command links that page content brings (with
+// the windows some of them open).
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 #include "commands/core/links/action_links.h"
 #include "commands/core/links/text_link.h"
 #include "commands/gui/editor_commands.h"
 #include "commands/gui/links/broken_links_window.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/ports/url_opener.h"
 #include "foundation/gui/text/qt_strings.h"
+#include "imaging/gui/control_snapshot.h"
 #include "platform/dataset/dataset.h"
 #include "properties/core/links/hidden_layers.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
@@ -48,9 +54,30 @@ void EditorCommands::EditTextLink(editor::IEditor& editor) {
   ApplyTextLink(editor, *subject, values);
 }
 
+namespace {
+
+// The main window as "screenshot.gif" on the desktop, opened at once.
+void SaveWindowScreenshot() {
+  QWidget* window = QApplication::activeWindow();
+  if (!window) return;
+  const std::string file =
+      IncludeTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString()) +
+      "screenshot.gif";
+  try {
+    SaveControlSnapshot(*window, file, 0, 0, 85);
+  } catch (const std::exception& error) {
+    ShowMessage(std::string("The screenshot could not be saved: ") + error.what(), kIconError);
+    return;
+  }
+  OpenUrlOrSay(LocalFileUrl(file));
+}
+
+}  // namespace
+
 void EditorCommands::HandleActionLink(editor::IEditor& editor, const std::string& target) {
   const ActionLinkWindows windows{.newPage = [](int pageType) { ShowNewPageDialog(pageType); },
-                                  .brokenLinks = [] { ShowBrokenLinks(QApplication::activeWindow()); }};
+                                  .brokenLinks = [] { ShowBrokenLinks(QApplication::activeWindow()); },
+                                  .screenshot = SaveWindowScreenshot};
   vlm::HandleActionLink(editor, target, windows);
 }
 

@@ -15,6 +15,7 @@
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/plugin_commands.h"
 #include "shell/core/ribbon/ribbon_services.h"
+#include "shell/core/ribbon/template_commands.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/publishing_windows.h"
 #include "site/core/settings/web_ini.h"
@@ -102,7 +103,11 @@ const ActionLinkVerb kActionLinkVerbs[] = {
      }},
     {"macro", RunMacroVerb},
     {"plugin", [](const ActionLinkCall& c) { InsertPlugin(c.editor, c.link.id); }},
-    {"screenshot", NotYet("The screenshot")},
+    {"screenshot",
+     [](const ActionLinkCall& c) {
+       if (c.windows.screenshot) c.windows.screenshot();
+       else SayNotInThisVersion("The screenshot");
+     }},
     {"templatescreenshot", NotYet("The template screenshot")},
     {"google", RunGoogleVerb},
     {"media", [](const ActionLinkCall& c) { editorCommandPort().EmbedMedia(c.editor); }},
@@ -119,7 +124,7 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"slideshow", ImagesWizardVerb(kImagesSlideshow1)},
     {"zivuziriv", ImagesWizardVerb(kImagesViewer)},
     {"sitename", [](const ActionLinkCall&) { publishingWindows().ShowProjectSettings(1); }},
-    {"templatebg", NotYet("Template Background")},
+    {"templatebg", [](const ActionLinkCall&) { RunTemplateEditorAction("act_tp_templatebg"); }},
     {"eima", [](const ActionLinkCall&) { ribbonServices().OpenEditableImages({}); }},
     {"templateeditor", [](const ActionLinkCall&) { ribbonServices().OpenTemplateEditor(0, 0, 0); }},
     {"parastyles", [](const ActionLinkCall&) { RunStylesVerb(true); }},

@@ -23,6 +23,8 @@ std::optional<ActionLink> ParseActionLink(const std::string& target);
 struct ActionLinkWindows {
   std::function<void(int pageType)> newPage;
   std::function<void()> brokenLinks;
+  // A picture of the main window on the user's desktop, opened.
+  std::function<void()> screenshot;
 };
 
 // The address "google" opens: a search for the verb's type of the site.
