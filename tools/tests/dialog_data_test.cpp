@@ -66,6 +66,17 @@ TEST(DialogData, EveryShippedPresetLoadsItsData) {
     // Loading with no media folder copies nothing.
     for (const std::string& name : names) EXPECT_FALSE(LoadPreset(file, name, "").empty()) << file << " " << name;
   }
+  // Tab presets carry the tabs' settings and looks, never the block's own state.
+  for (const char* file : {"tabs.ini", "vtabs.ini"})
+    for (const std::string& name : PresetNames(LoadTextFile(PresetsFolder() + file))) {
+      const std::string preset = LoadPreset(file, name, "");
+      for (const char* own : {"type=", "pc_on=", "bidi=", "&id=", "contwidth="})
+        EXPECT_EQ(preset.find(own), std::string::npos) << file << " " << name << ": " << own;
+      EXPECT_NE(preset.find("<c_tab>"), std::string::npos) << file << " " << name;
+      EXPECT_TRUE(preset.find("&stop_on=click&") != std::string::npos ||
+                  preset.find("&stop_on=mouseover&") != std::string::npos)
+          << file << " " << name;
+    }
   // The button presets are style texts of the button dialog.
   for (const std::string& name : PresetNames(LoadTextFile(PresetsFolder() + "bfactory2.ini"))) {
     const props::CssButtonCss css = props::LoadButtonCss(LoadPreset("bfactory2.ini", name, ""));
