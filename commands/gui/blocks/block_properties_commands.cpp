@@ -25,17 +25,25 @@
 namespace vlm {
 namespace {
 
+// Whether a page is current, whose folder and charset a preview takes.
+bool PreviewOnPage() {
+  Dataset& pages = dm().tabWeb;
+  return pages.Active() && !pages.IsEmpty();
+}
+
+// The page a block preview is exported for: the current one's folder and charset.
+ContentPage CurrentPreviewPage() { return {ObjectPageFolder(), PreviewOnPage() ? GetPageCharset(dm().tabWeb) : 0}; }
+
 // The div box dialog previews the box as the current page's build writes it.
 props::DivPreviewSource DivPreviewOf(TWebIni* settings, const richdoc::Table& table) {
   props::DivPreviewSource source;
   if (!settings) return source;
-  Dataset& pages = dm().tabWeb;
-  const bool onPage = pages.Active() && !pages.IsEmpty();
+  const ContentPage page = CurrentPreviewPage();
   source.projectFolder = settings->ProjectFolder();
-  source.pageFolder = ObjectPageFolder();
-  if (onPage && pages.HasField("W_PAGECSS"))
+  source.pageFolder = page.folder;
+  Dataset& pages = dm().tabWeb;
+  if (PreviewOnPage() && pages.HasField("W_PAGECSS"))
     source.pageCss = ExtractBetween(pages.FieldByName("W_PAGECSS").AsString(), "<css>", "</css>");
-  const ContentPage page{source.pageFolder, onPage ? GetPageCharset(pages) : 0};
   source.render = [settings, &table, page](const props::DivBlockParams& params) {
     const std::string block = StoredDivPreviewBlock(table, params);
     if (!block.empty()) return RenderBlockPreview(*settings, block, page);
@@ -50,11 +58,9 @@ props::DivPreviewSource DivPreviewOf(TWebIni* settings, const richdoc::Table& ta
 props::TabsPreviewSource TabsPreviewOf(TWebIni* settings, const richdoc::Table& table) {
   props::TabsPreviewSource source;
   if (!settings) return source;
-  Dataset& pages = dm().tabWeb;
-  const bool onPage = pages.Active() && !pages.IsEmpty();
+  const ContentPage page = CurrentPreviewPage();
   source.projectFolder = settings->ProjectFolder();
-  source.pageFolder = ObjectPageFolder();
-  const ContentPage page{source.pageFolder, onPage ? GetPageCharset(pages) : 0};
+  source.pageFolder = page.folder;
   source.charsetName = GetCharsetName(page.charset);
   source.render = [settings, &table, page](const props::TabBlockParams& params, const std::string& width,
                                           const std::string& pageHeight) {
