@@ -325,8 +325,9 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     EditAudioList(editor, tag);
     return;
   }
-  // The play list and skin are all a player has to edit.
-  if (object.type == "FLASH" && Contains(tag, "src=player.swf")) {
+  // A double click goes straight to a player's list and skin; its
+  // Properties show the Flash properties, which reach them too.
+  if (object.type == "FLASH" && fromDoubleClick && Contains(tag, "src=player.swf")) {
     EditMediaPlayer(editor, tag);
     return;
   }

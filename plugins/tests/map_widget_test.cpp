@@ -3,7 +3,6 @@
 // generated script is run against a stand-in of the map service.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJSEngine>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -16,6 +15,7 @@
 #include "plugins/core/maps/map_markers.h"
 #include "plugins/core/maps/map_style.h"
 #include "plugins/core/maps/map_widget.h"
+#include "plugins/tests/script_engine_app.h"
 
 namespace vlm {
 namespace {
@@ -83,10 +83,7 @@ struct MapRun {
 
 // Runs the page's map script with a stand-in of the service that notes the markers.
 MapRun RunMapScript(const std::string& script) {
-  static int argc = 1;
-  static char name[] = "map_widget_test";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);  // the engine wants one
+  testing::EnsureScriptApplication();
   QJSEngine engine;
   // The page as the hub leaves it for a single map: its grouping marks gone.
   std::string code = script;

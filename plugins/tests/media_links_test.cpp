@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJSEngine>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "plugins/core/media/playlist_files.h"
+#include "plugins/tests/script_engine_app.h"
 #include "properties/core/media/player_settings_file.h"
 
 namespace vlm {
@@ -96,6 +96,8 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
         "<span class=\"p_artist\">Ann</span>", "<link type=\"text/css\" href=\"../extdocs/html5_light.css\"",
         "<script src=\"../extdocs/page-player.js\"></script>", "<script src=\"../extdocs/soundmanager2.js\"></script>"},
        {"<object"}},
+      {"list player that plays once", "src=player.swf&skin=apdb_4.xml&params=skin%3Dapdb_4.xml%26repeat%3D0&%",
+       {"<ul class=\"html5_light playlist playlist_once\">"}, {}},
       {"outside player's skin", "src=player.swf&skin=apdb_5.xml&%", {"<ul class=\"html5_light playlist\">", "one.mp3"}, {"jwplayer"}},
       {"outside player 6 skin, remote track", "src=player.swf&skin=apdb_6.xml&%",
        {"<a href=\"https://cdn.example.org/one.mp3\">"}, {"jwplayer", "../https"}},
@@ -177,10 +179,7 @@ TEST_F(MediaLinks, ImageViewerShowsItsPicturesWithoutFlash) {
   EXPECT_EQ(TidyErrors(html), "");
   // The page's own script runs after the shared one; Next shows the second
   // picture in the main view and its caption beside it.
-  static int argc = 1;
-  static char name[] = "vlm_plugins_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+  testing::EnsureScriptApplication();
   QJSEngine engine;
   const std::string script =
       "var view = {src: ''}, caption = {textContent: ''};"
@@ -196,6 +195,33 @@ TEST_F(MediaLinks, ImageViewerShowsItsPicturesWithoutFlash) {
   // Without its database the viewer falls back to its movie link.
   const std::string missing = Expand(Anchor("src=zivuziriv.swf&params=database=imdb_9.xml&%"));
   EXPECT_EQ(missing.find("vlm-viewer"), std::string::npos) << missing;
+}
+
+// The shipped list player script over one list of two tracks that starts by
+// itself: the tracks it plays while each one ends in turn.
+std::string TracksPlayedByTheListPlayer(const std::string& listClasses) {
+  testing::EnsureScriptApplication();
+  QJSEngine engine;
+  const std::string script =
+      "var played = [], ends = [], loaded = null, window = {};"
+      "function classes(names) { return {contains: function (c) { return names.indexOf(c) >= 0; },"
+      " add: function () {}, remove: function () {}}; }"
+      "function track(href) { return {href: href, parentNode: {classList: classes([])}, addEventListener: function () {}}; }"
+      "var links = [track('a.mp3'), track('b.mp3')];"
+      "var list = {classList: classes('" + listClasses + "'.split(' ')), querySelectorAll: function () { return links; }};"
+      "var document = {addEventListener: function (e, f) { loaded = f; },"
+      " querySelectorAll: function () { return [list]; }};"
+      "window.soundManager = {autoStart: true, stop: function () {},"
+      " play: function (url, onStop, onEnd) { played.push(url); ends.push(onEnd); }};\n" +
+      LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/advplayer/skins/page-player.js") +
+      "\nloaded(); for (var i = 0; i < 3 && ends.length > i; ++i) ends[i](); played.join(',');";
+  const QJSValue result = engine.evaluate(QString::fromStdString(script));
+  return result.toString().toStdString();
+}
+
+TEST(ListPlayerScript, TheListStartsAgainAfterItsLastTrackUnlessItPlaysOnce) {
+  EXPECT_EQ(TracksPlayedByTheListPlayer("html5_light playlist"), "a.mp3,b.mp3,a.mp3,b.mp3");
+  EXPECT_EQ(TracksPlayedByTheListPlayer("html5_light playlist playlist_once"), "a.mp3,b.mp3");
 }
 
 TEST_F(MediaLinks, SwfObjectScriptGoesInOnceAndIsCopied) {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QJSEngine>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -18,6 +17,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
+#include "plugins/tests/script_engine_app.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -33,14 +33,6 @@ std::string SlideLink(const std::string& call, const std::string& data, const st
 }
 
 std::string SlidesPage(const std::string& body) { return kSlidesPageHead + body + "</body></html>\n"; }
-
-// The JavaScript engine wants an application object.
-void EnsureScriptApplication() {
-  static int argc = 1;
-  static char name[] = "vlm_plugins_tests";
-  static char* argv[] = {name, nullptr};
-  if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
 
 // The page's script block run after the shared script, with a ready() that
 // runs at once; "" when it ran, else the error.
@@ -82,7 +74,7 @@ TEST(ScriptSlideshows, SingleSlideLinksBecomeScriptCalls) {
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + file + "\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 
-  EnsureScriptApplication();
+  testing::EnsureScriptApplication();
   QJSEngine engine;
   ASSERT_EQ(RunSlidesScript(engine, built), "");
   EXPECT_EQ(engine.evaluate("slides0_obj.slides.length").toInt(), 2);
@@ -105,7 +97,7 @@ TEST(ScriptSlideshows, MainViewAndAutorun) {
   EXPECT_NE(built.find("onclick=\"openCI(slides3_obj,0,3)\""), std::string::npos);
   EXPECT_NE(built.find("setTimeout(\"RunShow(slides3_obj,3)\", 2500);});"), std::string::npos);
   EXPECT_NE(built.find("<p>Harbour</p>"), std::string::npos) << "the first caption fills its placeholder";
-  EnsureScriptApplication();
+  testing::EnsureScriptApplication();
   QJSEngine engine;
   EXPECT_EQ(RunSlidesScript(engine, built), "");
   EXPECT_EQ(engine.evaluate("timers[0]").toString().toStdString(), "RunShow(slides3_obj,3)");
@@ -170,7 +162,7 @@ TEST(ScriptSlideshows, ImageListsAndSlidersExpandFromTheEndOfThePage) {
   const std::string file = project.Write("lists.html", built);
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + file + "\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
-  EnsureScriptApplication();
+  testing::EnsureScriptApplication();
   QJSEngine engine;
   ASSERT_EQ(RunSlidesScript(engine, built), "");
   EXPECT_EQ(engine.evaluate("slides2[0].caption").toString().toStdString(), "Beach \"</script>");
@@ -213,7 +205,7 @@ TEST(ScriptSlideshows, ImageMapAreasOpenTheirSlides) {
   const std::string file = project.Write("maps.html", built);
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + file + "\"");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
-  EnsureScriptApplication();
+  testing::EnsureScriptApplication();
   QJSEngine engine;
   ASSERT_EQ(RunSlidesScript(engine, ReplaceAll(ReplaceAll(built, "<!--//", ""), "//-->", "")), "");
   EXPECT_EQ(engine.evaluate("slides4[0].caption").toString().toStdString(), "Harbour '&amp;' </script>");

@@ -7,6 +7,7 @@
 #include "properties/core/item_properties/picture_fields.h"
 #include "properties/core/media/flash_movie_params.h"
 #include "properties/core/media/image_viewer_params.h"
+#include "properties/core/media/player_object_params.h"
 
 namespace vlm::props {
 namespace {
@@ -169,6 +170,46 @@ TEST(ItemPropertiesFlash, ImageViewersAndTheirAutoplay) {
   EXPECT_EQ(WithAutoplay(WithAutoplay(on, true), false), viewer);
   EXPECT_EQ(WithAutoplay("file=a.flv&autoplay=0", true), "file=a.flv&autoplay=1");
   EXPECT_EQ(WithAutoplay("file=a.flv&autoplay=1", false), "file=a.flv");
+}
+
+TEST(ItemPropertiesFlash, ListPlayerSwitchesAndListPlace) {
+  // The list repeats unless told otherwise; the switch appears once at most.
+  const struct {
+    const char* params;
+    bool on;
+    const char* result;
+  } repeats[] = {{"skin=apdb_1.xml&repeat=1", false, "skin=apdb_1.xml&repeat=0"},
+                 {"skin=apdb_1.xml&REPEAT=0&repeat=0&autoplay=1", true, "skin=apdb_1.xml&autoplay=1"},
+                 {"skin=apdb_1.xml", true, "skin=apdb_1.xml"}};
+  for (const auto& c : repeats) {
+    EXPECT_EQ(WithPlayerRepeat(c.params, c.on), c.result) << c.params;
+    EXPECT_EQ(PlayerRepeats(c.result), c.on) << c.result;
+  }
+  // Stored "&autoplay=0" is off, not merely present.
+  EXPECT_FALSE(PlayerAutoplays("skin=apdb_1.xml&autoplay=0"));
+  EXPECT_TRUE(PlayerAutoplays("skin=apdb_1.xml&autoplay=1"));
+  EXPECT_EQ(PlayerListNumber("%FLASH&type=FLASH&src=player.swf&params=skin%3Dapdb_12.xml&%"), 12);
+  EXPECT_EQ(PlaylistPositions("jwplayer6_blue"), (std::vector<std::string>{"none", "right", "bottom"}));
+  EXPECT_EQ(PlaylistPositions("html5_light.css").size(), 5u);
+
+  // A player's list sits on the right, 250 wide, until the tag says otherwise;
+  // only players get the keys written.
+  const std::string player = "%FLASH&type=FLASH&src=player.swf&width=400&height=300&params=skin%3Dapdb_1.xml&%";
+  FlashMovieValues values = ReadFlashMovieTag(player);
+  EXPECT_TRUE(values.player);
+  EXPECT_EQ(values.listPosition, "right");
+  EXPECT_EQ(values.listSize, "250");
+  values.listPosition = "bottom";
+  values.listSize = "300";
+  const std::string stored = StoreFlashMovieTag(player, values);
+  const FlashMovieValues again = ReadFlashMovieTag(stored);
+  EXPECT_EQ(again.listPosition, "bottom") << stored;
+  EXPECT_EQ(again.listSize, "300") << stored;
+  EXPECT_EQ(again.params, "skin=apdb_1.xml");
+  const std::string movie = "%FLASH&type=FLASH&src=intro.swf&width=400&height=300&%";
+  FlashMovieValues plain = ReadFlashMovieTag(movie);
+  EXPECT_FALSE(plain.player);
+  EXPECT_EQ(StoreFlashMovieTag(movie, plain).find("plist"), std::string::npos);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ ImageViewerControls ShowImageViewerControls(props::TFlashMovieDialog& dialog, ed
   }
   dialog.ShowViewer(kind, controls.database.empty() ? std::vector<std::string>()
                                                     : ReadImageViewerTracks(controls.database));
-  dialog.editSlideshow = [&editor, &tag] {
+  dialog.editContents = [&editor, &tag] {
     if (const std::string changed = EditImageViewer(editor, tag); !changed.empty()) tag = changed;
   };
   const std::string project = settings.ProjectFolder();

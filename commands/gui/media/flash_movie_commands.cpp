@@ -5,6 +5,7 @@
 
 #include "commands/gui/images/image_viewer_commands.h"
 #include "commands/gui/media/flash_open_dialog.h"
+#include "commands/gui/media/player_commands.h"
 #include "commands/core/inserts/flash_object_item.h"
 #include "document/core/item_tag.h"
 #include "editor/core/api/editor.h"
@@ -100,11 +101,13 @@ void EditFlashMovie(editor::IEditor& editor, const std::string& tag) {
   TWebIni* settings = WebIni();
   if (!settings) return;
   props::TFlashMovieDialog dialog(QApplication::activeWindow());
-  dialog.Load(props::ReadFlashMovieTag(tag));
+  const props::FlashMovieValues loaded = props::ReadFlashMovieTag(tag);
+  dialog.Load(loaded);
   dialog.choosePicture = [settings](int width, int height) { return ChooseMoviePicture(*settings, width, height); };
   // The images wizard may give a viewer new resize settings while the dialog is open.
   std::string base = tag;
   const ImageViewerControls viewer = ShowImageViewerControls(dialog, editor, base, *settings);
+  if (loaded.player) ShowPlayerControls(dialog, *settings, tag);
   if (dialog.exec() != QDialog::Accepted) return;
   StoreImageViewerTracks(viewer, dialog);
   const props::FlashMovieValues values = dialog.Values();

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <optional>
 
 #include "commands/core/inserts/flash_object_item.h"
 #include "commands/gui/media/media_page.h"
@@ -14,7 +17,11 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/webtext_url.h"
+#include "properties/core/media/image_viewer_params.h"
+#include "properties/core/media/player_object_params.h"
+#include "properties/core/media/player_settings_file.h"
 #include "properties/core/media/player_skins.h"
+#include "properties/gui/media/flash_movie_dialog.h"
 #include "properties/gui/media/player_dialog.h"
 #include "site/core/settings/web_ini.h"
 
@@ -32,6 +39,30 @@ std::unique_ptr<props::Tfrm_advancedplayer> MakePlayerDialog(TWebIni& settings, 
 std::string PlayerParams(int playerId, bool autoplay) {
   const std::string list = "apdb_" + std::to_string(playerId) + ".xml";
   return WithAutoplay("skin=" + list + "&list=" + list, autoplay);
+}
+
+// The player dialog on the player's list, Params its decoded parameters.
+// After OK: the parameters naming its (maybe new) list with the dialog's
+// Autoplay, and the new skin's size when the skin changed.
+struct PlayerDialogResult {
+  std::string params;
+  bool autoplay = false;
+  std::string skin;
+  std::optional<props::PlayerSkinSize> newSize;
+};
+
+std::optional<PlayerDialogResult> RunPlayerDialog(TWebIni& settings, const std::string& params) {
+  const int playerId = props::PlayerListNumber(params);
+  auto dialog = MakePlayerDialog(settings, playerId, params);
+  dialog->LoadEntries();
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  PlayerDialogResult result;
+  result.autoplay = dialog->chb_autoplay->isChecked();
+  result.params =
+      dialog->PlayerId == playerId ? WithAutoplay(params, result.autoplay) : PlayerParams(dialog->PlayerId, result.autoplay);
+  result.skin = dialog->Skin();
+  if (result.skin != dialog->StartSkin) result.newSize = props::ReadPlayerSkinSize(dialog->SkinData());
+  return result;
 }
 
 }  // namespace
@@ -72,27 +103,20 @@ void EditMediaPlayer(editor::IEditor& editor, const std::string& tag) {
   TWebIni* settings = WebIni();
   if (!settings) return;
   const std::string rawParams = ExtractBetween(tag, "&params=", "&");
-  const std::string params = UrlDecode(rawParams);
-  const int playerId = ParseInt(ExtractBetween(UrlDecode(tag), "apdb_", ".xml"), 0);
-  auto dialog = MakePlayerDialog(*settings, playerId, params);
-  dialog->LoadEntries();
-  if (dialog->exec() != QDialog::Accepted) return;
-  const bool autoplay = dialog->chb_autoplay->isChecked();
-  const std::string newParams =
-      dialog->PlayerId == playerId ? WithAutoplay(params, autoplay) : PlayerParams(dialog->PlayerId, autoplay);
-  std::string newTag = ReplaceFirst(tag, "&params=" + rawParams + "&", "&params=" + EscapeNonWordChars(newParams, "%") + "&");
+  const std::optional<PlayerDialogResult> edited = RunPlayerDialog(*settings, UrlDecode(rawParams));
+  if (!edited) return;
+  std::string newTag =
+      ReplaceFirst(tag, "&params=" + rawParams + "&", "&params=" + EscapeNonWordChars(edited->params, "%") + "&");
   std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
-  const bool resized = dialog->Skin() != dialog->StartSkin;
-  if (resized) {
-    const props::PlayerSkinSize size = props::ReadPlayerSkinSize(dialog->SkinData());
-    newTag = SetBetween(newTag, "&width=", "&", std::to_string(size.width), "&%");
-    newTag = SetBetween(newTag, "&height=", "&", std::to_string(size.height), "&%");
+  if (const std::optional<props::PlayerSkinSize>& size = edited->newSize) {
+    newTag = SetBetween(newTag, "&width=", "&", std::to_string(size->width), "&%");
+    newTag = SetBetween(newTag, "&height=", "&", std::to_string(size->height), "&%");
     if (info) {
-      info->width = size.width;
-      info->height = size.height;
+      info->width = size->width;
+      info->height = size->height;
     }
   }
-  if (newTag == tag && !resized) return;
+  if (newTag == tag && !edited->newSize) return;
   editor::UndoGroupGuard step(editor, "player properties");
   if (info) {
     info->tag = richdoc::ParamsToItemTag(newTag, "&");
@@ -100,6 +124,25 @@ void EditMediaPlayer(editor::IEditor& editor, const std::string& tag) {
   } else {
     editor.SetCurrentItemTag(richdoc::ParamsToItemTag(newTag, "&"));
   }
+}
+
+void ShowPlayerControls(props::TFlashMovieDialog& dialog, TWebIni& settings, const std::string& tag) {
+  const int playerId = props::PlayerListNumber(tag);
+  dialog.ShowPlayer(playerId > 0 ? props::LoadPlayerSettingsFile(settings.ProjectFolder(), playerId).skin : "");
+  dialog.editContents = [&dialog, &settings] {
+    const std::optional<PlayerDialogResult> edited =
+        RunPlayerDialog(settings, dialog.ed_FlashParams->toPlainText().toStdString());
+    if (!edited) return;
+    // The memo keeps the tab's own form of the switches.
+    const std::string params = props::WithAutoplay(edited->params, edited->autoplay);
+    dialog.ed_FlashParams->setPlainText(
+        QString::fromStdString(props::WithPlayerRepeat(params, dialog.chb_player_loop->isChecked())));
+    dialog.ShowPlayer(edited->skin);
+    if (const std::optional<props::PlayerSkinSize>& size = edited->newSize) {
+      dialog.ed_FlashWidth->setText(QString::number(size->width));
+      dialog.ed_FlashHeight->setText(QString::number(size->height));
+    }
+  };
 }
 
 }  // namespace vlm

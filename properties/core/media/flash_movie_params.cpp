@@ -49,6 +49,9 @@ FlashMovieValues ReadFlashMovieTag(const std::string& tag) {
   v.hideMenu = IsTrue(tag, "hidemenu");
   v.noscript = UrlDecode(Value(tag, "noscript"));
   v.flashimage = UrlDecode(Value(tag, "flashimage"));
+  v.player = tag.find("src=player.swf") != std::string::npos;
+  if (const std::string position = Value(tag, "plistpos"); !position.empty()) v.listPosition = position;
+  if (const std::string size = Digits(Value(tag, "plistsize")); !size.empty()) v.listSize = size;
   return v;
 }
 
@@ -61,6 +64,10 @@ std::string StoreFlashMovieTag(const std::string& tag, const FlashMovieValues& v
   out = Set(out, "h_pro", flag(v.percent));
   out = Set(out, "quality", "high");
   out = Set(out, "scale", v.scale);
+  if (v.player) {
+    out = Set(out, "plistpos", EscapeNonWordChars(v.listPosition, "%"));
+    out = Set(out, "plistsize", Digits(v.listSize));
+  }
   out = Set(out, "noscript", EscapeNonWordChars(v.noscript, "%"));
   out = Set(out, "flashimage", EscapeNonWordChars(v.flashimage, "%"));
   out = Set(out, "wmode", std::to_string(v.wmode));

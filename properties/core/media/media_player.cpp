@@ -11,6 +11,7 @@
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "properties/core/media/media_paths.h"
+#include "properties/core/media/player_object_params.h"
 #include "properties/core/media/player_settings_file.h"
 #include "properties/core/media/player_skins.h"
 
@@ -131,7 +132,9 @@ PlayerBuild BuildMediaPlayerHtml(const PlayerBuildRequest& request) {
     build.html = entries;
   } else {
     const std::string width = LinkValue(request.linkParams, "width");
-    build.html = "<ul class=\"" + skinClass + " playlist\"" +
+    // A list that plays once says so; the player script starts it again otherwise.
+    const std::string once = PlayerRepeats(request.linkParams) ? "" : " playlist_once";
+    build.html = "<ul class=\"" + skinClass + " playlist" + once + "\"" +
                  (AllDigits(width) ? " style=\"width:" + width + "px;\"" : std::string()) + ">" + entries + "</ul>";
   }
   if (!request.skinFolder.empty()) {

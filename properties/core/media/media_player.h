@@ -12,7 +12,7 @@ namespace vlm::props {
 
 struct PlayerBuildRequest {
   std::string projectFolder, programFolder;
-  std::string linkParams;      // the decoded media link ("&width=…&plistpos=…")
+  std::string linkParams;      // the decoded media link ("&width=…&repeat=0…")
   std::string playlistName;    // "apdb_<id>.xml": the id names the database
   std::string playlistFolder;  // where a Flash player's playlist is written
   std::string skinFolder;      // where the skin's files go (web/extdocs/)

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "properties/core/media/player_object_params.h"
 #include "properties/gui/media/viewer_audio_panel.h"
 
 namespace vlm::props {
@@ -27,8 +29,10 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   form->addRow("Src", lab_flashsrc);
   auto* viewer = new QHBoxLayout;
   btn_editNamFlash = Named(new QPushButton("Edit Slideshow", panelMain), "btn_editNamFlash");
+  chb_player_loop = Named(new QCheckBox("Loop", panelMain), "chb_player_loop");
   chb_player_autoplay = Named(new QCheckBox("Autoplay", panelMain), "chb_player_autoplay");
   viewer->addWidget(btn_editNamFlash);
+  viewer->addWidget(chb_player_loop);
   viewer->addWidget(chb_player_autoplay);
   viewer->addStretch();
   form->addRow(viewer);
@@ -77,10 +81,25 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   picture->addWidget(ed_flashimage, 1);
   picture->addWidget(btn_flashimage);
   form->addRow("Alternative image ", picture);
+  panel_playlist = Named(new QWidget(panelMain), "panel_playlist");
+  auto* playlist = new QHBoxLayout(panel_playlist);
+  playlist->setContentsMargins(0, 0, 0, 0);
+  ed_Flash_jw_listPosition = Named(new QComboBox(panel_playlist), "ed_Flash_jw_listPosition");
+  ed_Flash_jw_listSize = Named(new QLineEdit(panel_playlist), "ed_Flash_jw_listSize");
+  ed_Flash_jw_listSize->setValidator(new QIntValidator(0, 99999, ed_Flash_jw_listSize));
+  ed_Flash_jw_listSize->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
+  playlist->addWidget(new QLabel("Playlist Position", panel_playlist));
+  playlist->addWidget(ed_Flash_jw_listPosition);
+  playlist->addWidget(new QLabel("Playlist Size", panel_playlist));
+  playlist->addWidget(ed_Flash_jw_listSize);
+  playlist->addStretch();
+  form->addRow(panel_playlist);
   panel_zivuziriv = new ViewerAudioPanel(panelMain);
   form->addRow(panel_zivuziriv);
   btn_editNamFlash->hide();
+  chb_player_loop->hide();
   chb_player_autoplay->hide();
+  panel_playlist->hide();
   panel_zivuziriv->hide();
   setMinimumWidth(fontMetrics().averageCharWidth() * 70);
   // The background only counts where the movie is not transparent.
@@ -97,7 +116,11 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
       ed_flashimage->setText(QString::fromStdString(chosen));
   });
   connect(btn_editNamFlash, &QPushButton::clicked, this, [this] {
-    if (editSlideshow) editSlideshow();
+    if (editContents) editContents();
+  });
+  connect(chb_player_loop, &QCheckBox::clicked, this, [this](bool on) {
+    ed_FlashParams->setPlainText(
+        QString::fromStdString(WithPlayerRepeat(ed_FlashParams->toPlainText().toStdString(), on)));
   });
   // The switch lives in the movie's parameters, so the memo shows it at once.
   connect(chb_player_autoplay, &QCheckBox::clicked, this, [this](bool on) {
@@ -126,6 +149,28 @@ void TFlashMovieDialog::Load(const FlashMovieValues& v) {
   chb_flashHideMenu->setChecked(v.hideMenu);
   memo_noscript->setPlainText(QString::fromStdString(v.noscript));
   ed_flashimage->setText(QString::fromStdString(v.flashimage));
+  listPosition_ = v.listPosition;
+  ed_Flash_jw_listSize->setText(QString::fromStdString(v.listSize));
+}
+
+void TFlashMovieDialog::ShowPlayer(const std::string& skin) {
+  const std::string params = ed_FlashParams->toPlainText().toStdString();
+  btn_editNamFlash->setText("Edit Entries/Skin");
+  btn_editNamFlash->show();
+  chb_flash_loop->hide();
+  chb_player_loop->show();
+  chb_player_loop->setChecked(PlayerRepeats(params));
+  chb_player_autoplay->show();
+  chb_player_autoplay->setChecked(PlayerAutoplays(params));
+  // The choice stays where the skin has it, else the list sits on the right.
+  const QString chosen = ed_Flash_jw_listPosition->count() > 0 ? ed_Flash_jw_listPosition->currentText()
+                                                              : QString::fromStdString(listPosition_);
+  ed_Flash_jw_listPosition->clear();
+  for (const std::string& position : PlaylistPositions(skin))
+    ed_Flash_jw_listPosition->addItem(QString::fromStdString(position));
+  const int at = ed_Flash_jw_listPosition->findText(chosen);
+  ed_Flash_jw_listPosition->setCurrentIndex(at >= 0 ? at : ed_Flash_jw_listPosition->findText("right"));
+  panel_playlist->show();
 }
 
 void TFlashMovieDialog::ShowViewer(ViewerKind kind, const std::vector<std::string>& tracks) {
@@ -155,6 +200,9 @@ FlashMovieValues TFlashMovieDialog::Values() const {
   v.hideMenu = chb_flashHideMenu->isChecked();
   v.noscript = memo_noscript->toPlainText().toStdString();
   v.flashimage = ed_flashimage->text().trimmed().toStdString();
+  v.player = !panel_playlist->isHidden();
+  v.listPosition = ed_Flash_jw_listPosition->currentText().toStdString();
+  v.listSize = ed_Flash_jw_listSize->text().toStdString();
   return v;
 }
 

@@ -29,13 +29,17 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
   // An image viewer's controls: Edit Slideshow and Autoplay, and for the
   // program's own viewer its sound track.
   void ShowViewer(ViewerKind kind, const std::vector<std::string>& tracks);
+  // The list player's controls instead: Edit Entries/Skin, its own Loop and
+  // Autoplay, and the list's place and size, whose choices follow Skin.
+  void ShowPlayer(const std::string& skin);
 
   // Asks for the picture shown instead of the movie, cut to the movie's size
   // in pixels (0: as the user chooses); its address as the page uses it, or
   // "" when cancelled.
   std::function<std::string(int width, int height)> choosePicture;
-  // Opens the images wizard on the viewer's pictures.
-  std::function<void()> editSlideshow;
+  // Edit Slideshow: the images wizard on the viewer's pictures; Edit
+  // Entries/Skin: the player's list and skin.
+  std::function<void()> editContents;
 
   QLineEdit* lab_flashsrc;
   QLineEdit* ed_FlashWidth;
@@ -54,10 +58,15 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
   QPushButton* btn_flashimage;
   QPushButton* btn_editNamFlash;
   QCheckBox* chb_player_autoplay;
+  QCheckBox* chb_player_loop;
+  QWidget* panel_playlist;
+  QComboBox* ed_Flash_jw_listPosition;
+  QLineEdit* ed_Flash_jw_listSize;
   ViewerAudioPanel* panel_zivuziriv;
 
  private:
   std::string src_;
+  std::string listPosition_;  // as loaded, until the player's skin gives the choices
 };
 
 }  // namespace vlm::props

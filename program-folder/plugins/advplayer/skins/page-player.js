@@ -1,5 +1,6 @@
 /* The list player: a click on a track plays it (or stops it while it
-   plays) and the next track follows at its end. */
+   plays) and the next track follows at its end; after the last the list
+   starts again, unless it is marked "playlist_once". */
 document.addEventListener('DOMContentLoaded', function () {
   'use strict';
   var sound = window.soundManager;
@@ -7,12 +8,14 @@ document.addEventListener('DOMContentLoaded', function () {
   var lists = document.querySelectorAll('ul.playlist');
   Array.prototype.forEach.call(lists, function (list, listIndex) {
     var links = list.querySelectorAll('li > a');
+    var once = list.classList.contains('playlist_once');
     function playAt(i) {
       var link = links[i];
       if (!link) return;
       var item = link.parentNode;
+      var next = i + 1 < links.length ? i + 1 : once ? -1 : 0;
       item.classList.add('sm2_playing');
-      sound.play(link.href, function () { item.classList.remove('sm2_playing'); }, function () { playAt(i + 1); });
+      sound.play(link.href, function () { item.classList.remove('sm2_playing'); }, function () { playAt(next); });
     }
     Array.prototype.forEach.call(links, function (link, i) {
       link.addEventListener('click', function (event) {

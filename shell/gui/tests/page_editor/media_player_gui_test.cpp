@@ -1,6 +1,8 @@
 // Audio/video players and Flash movies in the running program on the sample:
 // "Audio/Video" makes a player of two tagged MP3 files whose list the build
-// turns into the list player; a Flash movie's page gets no movie file and
+// turns into the list player, whose Properties (the Flash properties) set it
+// to play once, start by itself and take another skin through Edit
+// Entries/Skin; a Flash movie's page gets no movie file and
 // every movie embed holds something that plays or links; "Flash Object"
 // puts a chosen movie in the page, "Flash Properties" changes its size and
 // takes a picture cut to the movie's size, beside the site's pictures.
@@ -8,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <filesystem>
 
 #include "document/core/document.h"
@@ -141,6 +145,61 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     EXPECT_EQ(saved.tracks[1].album, "Dusk");
     EXPECT_EQ(saved.skin, "html5_light.css");
 
+    // Its Properties show the Flash properties with the player's own
+    // controls; Edit Entries/Skin opens its list and skin there, and the new
+    // skin's size comes back.
+    const int player = ItemWith(editor.document(), "src=player.swf");
+    ASSERT_TRUE(editor.SetCaret({{}, player, 0}));
+    editor.SelectItem();
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->windowTitle(), "Flash properties");
+          auto* entries = dialog->findChild<QPushButton*>("btn_editNamFlash");
+          EXPECT_EQ(entries->text(), "Edit Entries/Skin");
+          EXPECT_FALSE(entries->isHidden());
+          EXPECT_TRUE(dialog->findChild<QCheckBox*>("chb_flash_loop")->isHidden());
+          auto* loop = dialog->findChild<QCheckBox*>("chb_player_loop");
+          auto* autoplay = dialog->findChild<QCheckBox*>("chb_player_autoplay");
+          EXPECT_TRUE(loop->isChecked());
+          EXPECT_FALSE(autoplay->isChecked());
+          loop->click();
+          autoplay->click();
+          auto* position = dialog->findChild<QComboBox*>("ed_Flash_jw_listPosition");
+          EXPECT_EQ(position->currentText(), "right");
+          position->setCurrentText("bottom");
+          dialog->findChild<QLineEdit*>("ed_Flash_jw_listSize")->setText("300");
+          dialog->findChild<QLineEdit*>("ed_FlashWidth")->setText("123");
+          testing::ClickButton(dialog, "btn_editNamFlash");
+        })
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->objectName(), "Tfrm_advancedplayer");
+          EXPECT_EQ(dialog->findChild<QListWidget*>("lb_entries")->count(), 2);
+          EXPECT_TRUE(dialog->findChild<QCheckBox*>("chb_autoplay")->isChecked());
+          auto* skins = dialog->findChild<QComboBox*>("cmb_skin");
+          skins->setCurrentIndex(skins->findText("html5_dark.css"));
+        })
+        .Click("btn_Ok")
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->findChild<QLineEdit*>("ed_FlashWidth")->text(), "400");
+          EXPECT_FALSE(dialog->findChild<QCheckBox*>("chb_player_loop")->isChecked());
+          EXPECT_TRUE(dialog->findChild<QCheckBox*>("chb_player_autoplay")->isChecked());
+        })
+        .Click("btn_Ok");
+    window.findChild<QAction*>("mi_webpop_properties")->trigger();
+    ASSERT_TRUE(responder.Done());
+    const props::FlashMovieValues edited = props::ReadFlashMovieTag(editor.document().item(player).tag);
+    EXPECT_EQ(edited.listPosition, "bottom");
+    EXPECT_EQ(edited.listSize, "300");
+    EXPECT_EQ(edited.width, "400");
+    EXPECT_NE(edited.params.find("&repeat=0"), std::string::npos) << edited.params;
+    EXPECT_NE(edited.params.find("&autoplay=1"), std::string::npos) << edited.params;
+    EXPECT_EQ(props::LoadPlayerSettingsFile(project, playerId).skin, "html5_dark.css");
+    // A double click goes straight to the list and skin.
+    ASSERT_TRUE(editor.SetCaret({{}, player, 0}));
+    responder.Then([](QWidget* dialog) { EXPECT_EQ(dialog->objectName(), "Tfrm_advancedplayer"); }).Click("btn_Cancel");
+    emit host.View().doubleClicked(editor::kCodePicture);
+    ASSERT_TRUE(responder.Done());
+
     // A Flash movie placed in the page as older projects hold it.
     richdoc::Item flash = richdoc::PictureItem("flash_300_200.gif");
     flash.graphic = editor::LoadDroppedPicture(program.App() + "webtemplates/___shared/images/playswm.gif");
@@ -152,13 +211,15 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     QApplication::processEvents();
     const std::string index = project + "web/index.html";
     const std::string built = testing::ReadFileBytes(index);
-    EXPECT_NE(built.find("<ul class=\"html5_light playlist\""), std::string::npos) << built;
+    // The list plays once and starts by itself.
+    EXPECT_NE(built.find("<ul class=\"html5_dark playlist playlist_once\""), std::string::npos) << built;
+    EXPECT_NE(built.find("soundmanager2.js?autoStart=1"), std::string::npos) << built;
     EXPECT_NE(built.find("<a href=\"first.mp3\">Morning Light</a>"), std::string::npos) << built;
     EXPECT_NE(built.find("<a href=\"second.mp3\">Night Song</a>"), std::string::npos) << built;
     EXPECT_NE(built.find("data=\"extdocs/intro.swf\""), std::string::npos) << built;
     EXPECT_EQ(built.find("%FLASH"), std::string::npos);
     ExpectPlayableObjects(built);
-    for (const char* file : {"extdocs/page-player.js", "extdocs/html5_light.css", "extdocs/soundmanager2.js",
+    for (const char* file : {"extdocs/page-player.js", "extdocs/html5_dark.css", "extdocs/soundmanager2.js",
                              "first.mp3", "second.mp3"})
       EXPECT_TRUE(IsFile(project + "web/" + file)) << file;
     for (const auto& entry : fs::recursive_directory_iterator(project + "web"))
