@@ -15,6 +15,8 @@
 #include "commands/core/tables/cell_properties.h"
 #include "commands/core/tables/table_commands.h"
 #include "commands/core/tables/table_properties.h"
+#include "commands/gui/tables/table_block_presets_dialog.h"
+#include "commands/gui/tables/table_block_presets_window.h"
 #include "commands/gui/tables/table_preview_source.h"
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "editor/gui/clipboard/editor_clipboard.h"
@@ -104,8 +106,13 @@ void EditorCommands::EditTableProperties(editor::IEditor& editor) {
   std::optional<TablePropertiesForm> chosen;
   const bool changed = vlm::EditTableProperties(
       editor, [&](const richdoc::Table& copy, const std::string& tag) -> std::optional<TablePropertiesForm> {
-        Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5",
-                                    QApplication::activeWindow());
+        // Modal to the window it was asked from only, so that an open Table
+        // Blocks Presets window stays usable beside it; that window is never
+        // its owner, as the dialog frees it on closing.
+        QWidget* owner = QApplication::activeWindow();
+        if (owner && owner == TableBlockPresetsWindow()) owner = nullptr;
+        Tfrm_tableProperties dialog(TableBlockPresetNames(), settings && settings->HTML_OUTPUT == "HTML5", owner);
+        if (owner) dialog.setWindowModality(Qt::WindowModal);
         const auto generate = [](props::TBackgroundGroup& panel) { GenerateBackgroundPicture(panel, "tablebg.png"); };
         dialog.panels->SetBackgroundHooks(ChooseBackgroundPicture, generate);
         dialog.rowPanels->SetBackgroundHooks(ChooseBackgroundPicture, generate);

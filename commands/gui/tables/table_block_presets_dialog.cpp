@@ -94,7 +94,6 @@ Tfrm_framedtables::Tfrm_framedtables(const std::string& projectFolder, QWidget* 
   connect(btn_saveas, &QPushButton::clicked, this, &Tfrm_framedtables::SaveAsPreset);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  Refill();
 }
 
 void Tfrm_framedtables::Refill() {
@@ -170,6 +169,7 @@ bool Tfrm_framedtables::SaveAsPreset() {
     ShowMessage(error.what(), kIconError);
   }
   FillPresets();
+  emit presetSaved();
   return true;
 }
 
@@ -177,6 +177,7 @@ std::string Tfrm_framedtables::PreviewFile() const { return projectFolder_ + "we
 
 void Tfrm_framedtables::FormShow() {
   TfrmDefaultDialog::FormShow();
+  Refill();
   BuildPresetPreview();
 }
 

@@ -2,7 +2,8 @@
 // template style and one of its three box kinds, with the caption's font;
 // saved in "blocks.ini", they join the Blocks menu and the box kinds of
 // Table Properties. An image preset's border images are copied into the
-// project when it is saved.
+// project when it is saved. The program keeps one such window
+// (table_block_presets_window.h); each showing lists everything anew.
 #pragma once
 #include <string>
 
@@ -28,6 +29,7 @@ class Tfrm_framedtables : public TfrmDefaultDialog {
   // ProjectFolder: where an image preset's border images go.
   Tfrm_framedtables(const std::string& projectFolder, QWidget* parent = nullptr);
 
+  void SetProjectFolder(const std::string& projectFolder) { projectFolder_ = projectFolder; }
   // Lists templates, styles and presets anew (each time it is shown).
   void Refill();
   void ChooseTemplate(int index);
@@ -48,6 +50,10 @@ class Tfrm_framedtables : public TfrmDefaultDialog {
   props::TFontGroup* group_font;
   QPushButton* btn_refresh;
   browser::BrowserView* chrome;
+
+ signals:
+  // A preset was saved: lists of preset names shown elsewhere are out of date.
+  void presetSaved();
 
  protected:
   void FormShow() override;

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/presets.h"
@@ -115,8 +116,7 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
   group_blocks = TableDialogNamed(new QGroupBox("BLOCKS TABLE", panelMain), "group_blocks");
   auto* blocks = new QFormLayout(group_blocks);
   cb_bordertype = TableDialogNamed(new QComboBox(group_blocks), "cb_bordertype");
-  cb_bordertype->addItems({"None", "Type I", "Type II", "Type III"});
-  for (const std::string& preset : presets) cb_bordertype->addItem(TableDialogText(preset));
+  FillBlockTypes(presets);
   blocks->addRow("Type", cb_bordertype);
   ed_caption = TableDialogNamed(new QLineEdit(group_blocks), "ed_caption");
   blocks->addRow("Caption", ed_caption);
@@ -176,6 +176,15 @@ Tfrm_tableProperties::Tfrm_tableProperties(const std::vector<std::string>& prese
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   WirePreview();
   FillLayoutPresets();
+}
+
+void Tfrm_tableProperties::FillBlockTypes(const std::vector<std::string>& presets) {
+  // By name: a preset saved meanwhile may take the place of the chosen one.
+  const QString chosen = cb_bordertype->currentText();
+  cb_bordertype->clear();
+  cb_bordertype->addItems({"None", "Type I", "Type II", "Type III"});
+  for (const std::string& preset : presets) cb_bordertype->addItem(TableDialogText(preset));
+  cb_bordertype->setCurrentIndex(std::max(0, cb_bordertype->findText(chosen)));
 }
 
 void Tfrm_tableProperties::FillLayoutPresets() {

@@ -64,6 +64,9 @@ class Tfrm_tableProperties : public TfrmDefaultDialog {
   explicit Tfrm_tableProperties(const std::vector<std::string>& presets, bool html5, QWidget* parent = nullptr);
 
   void LoadTable(const std::string& params, const richdoc::Table& table);
+  // The box kinds: "None", the three built-in kinds, then the presets. The
+  // chosen entry stays while the list still holds it, else "None".
+  void FillBlockTypes(const std::vector<std::string>& presets);
   // Without a source the dialog shows its settings and no preview.
   void SetPreview(TablePreviewSource source);
   // Writes the preview page and shows it.

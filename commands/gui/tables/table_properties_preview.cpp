@@ -12,7 +12,10 @@
 #include <QWebEnginePage>
 #include <filesystem>
 
+#include "commands/core/framed_boxes/table_block_preset.h"
 #include "commands/core/tables/table_preview.h"
+#include "commands/gui/tables/table_block_presets_dialog.h"
+#include "commands/gui/tables/table_block_presets_window.h"
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -95,11 +98,15 @@ void Tfrm_tableProperties::FormShow() {
   ShowSettingsPages(!withPreview || loaded_.settingsShown);
   previewShown_ = withPreview;
   BuildPreview();
+  // A box preset saved in the open Table Blocks Presets window is offered at once.
+  if (Tfrm_framedtables* presets = TableBlockPresetsWindow())
+    connect(presets, &Tfrm_framedtables::presetSaved, this, [this] { FillBlockTypes(TableBlockPresetNames()); });
 }
 
 void Tfrm_tableProperties::FormClose() {
   if (previewShown_) std::filesystem::remove(PreviewFile());
   previewShown_ = false;
+  FreeTableBlockPresets();
   TfrmDefaultDialog::FormClose();
 }
 

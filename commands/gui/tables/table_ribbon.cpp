@@ -9,7 +9,7 @@
 #include "commands/core/tables/table_import.h"
 #include "commands/core/tables/table_inserts.h"
 #include "commands/gui/tables/grid_picker.h"
-#include "commands/gui/tables/table_block_presets_dialog.h"
+#include "commands/gui/tables/table_block_presets_window.h"
 #include "commands/gui/tables/table_import_wizard.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/writing/file_ops.h"
@@ -63,10 +63,8 @@ void FillBlocksMenu(QMenu& menu) {
     QObject::connect(menu.addAction(QString::fromStdString(names[i])), &QAction::triggered, &menu,
                      [i, name = names[i]] { InsertBox(static_cast<int>(i), name); });
   menu.addSeparator();
-  QObject::connect(menu.addAction("Manage Table Blocks"), &QAction::triggered, &menu, [&menu] {
-    if (AppState() != kProjectBound || !WebIni()) return;
-    Tfrm_framedtables dialog(WebIni()->ProjectFolder(), menu.parentWidget());
-    dialog.exec();
+  QObject::connect(menu.addAction("Manage Table Blocks"), &QAction::triggered, &menu, [] {
+    if (AppState() == kProjectBound && WebIni()) ShowTableBlockPresets(WebIni()->ProjectFolder());
   });
 }
 

@@ -36,6 +36,7 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   testing::RecordingSink messages;
 
   Tfrm_framedtables dialog(project.path());
+  dialog.Refill();
   ASSERT_EQ(dialog.cb_templates->currentText(), "blue");
   EXPECT_EQ(dialog.cb_styles->count(), 10) << "fewer than ten local styles: v1 to v10";
   EXPECT_EQ(dialog.cb_styles->itemText(1), "v10");

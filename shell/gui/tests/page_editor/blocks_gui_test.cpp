@@ -33,13 +33,10 @@
 #include "editor/core/text/plain_text.h"
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/text/search/extract.h"
-#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
-#include "platform/browser/browser_profile.h"
 #include "platform/testing/command_output.h"
-#include "platform/testing/php_server.h"
 #include "platform/testing/temp_folder.h"
 #include "properties/gui/blocks/accordion_properties_dialog.h"
 #include "properties/gui/blocks/div_properties_dialog.h"
@@ -54,8 +51,8 @@
 #include "shell/program/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
-#include "shell/gui/tests/watched_page.h"
 
 namespace vlm {
 namespace {
@@ -246,7 +243,6 @@ TEST(BlocksGui, ADivBoxIsInsertedEditedAndBuilt) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
-
 
 TEST(BlocksGui, SlidingBlocksAreInsertedEditedAndBuilt) {
   testing::GuiApplication();
@@ -532,53 +528,6 @@ TEST(BlocksGui, HeadingPatternsChosenInTheDivPreviewReachTheBuiltPage) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
-// Serves the built site with php -S, opens its index page in the browser
-// engine and runs the steps: each waits its time, then runs its script (a
-// step "until" runs it again until it answers true). The answer is the
-// scripts' results joined by "|". The page must raise no script error, open
-// no dialog and ask for no file the site lacks.
-struct PageStep {
-  int waitMs;
-  QString script;
-  bool until = false;
-};
-QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps) {
-  testing::TempFolder serverFiles;
-  const std::string missingLog = serverFiles.path() + "missing.txt";
-  const std::string router = serverFiles.Write(
-      "router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
-                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
-                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
-                    "http_response_code(404);\n");
-  testing::PhpServer server(web, router);
-  testing::WatchedPage page(&browser::BrowserProfile());
-  bool loaded = false;
-  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-  page.load(QUrl(QString::fromStdString(server.Url("/index.html"))));
-  EXPECT_TRUE(testing::WaitForLoad([&] { return loaded; }));
-  QStringList answers;
-  for (const PageStep& step : steps) {
-    QTest::qWait(step.waitMs);
-    QString result;
-    for (int tries = 0; tries < (step.until ? 100 : 1) && result != "true"; ++tries) {
-      if (tries > 0) QTest::qWait(100);
-      bool done = false;
-      page.runJavaScript(step.script, [&](const QVariant& value) {
-        result = value.toString();
-        done = true;
-      });
-      EXPECT_TRUE(testing::WaitForLoad([&] { return done; }));
-    }
-    answers << result;
-  }
-  for (const std::string& error : page.errors) ADD_FAILURE() << error;
-  for (const std::string& dialog : page.dialogs) ADD_FAILURE() << "dialog " << dialog;
-  std::string missing = std::filesystem::exists(missingLog) ? testing::ReadFileBytes(missingLog) : "";
-  missing = ReplaceAll(missing, "/favicon.ico\n", "");
-  EXPECT_EQ(missing, "") << "the page refers to files the site does not have";
-  return answers.join('|');
-}
-
 // A retractable, a parallax and a marquee box run their effects on the built
 // page: the page raises no script error, asks for no missing file, and each
 // effect's script has dressed its box.
@@ -623,7 +572,7 @@ TEST(BlocksGui, BoxEffectsRunOnTheBuiltPage) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
 
-  const QString dressed = RunOnBuiltIndex(
+  const QString dressed = testing::RunOnBuiltIndex(
       web, {{300,  // the effects start on ready
              "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
              " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition].join('|')"}});
@@ -691,7 +640,7 @@ TEST(BlocksGui, TabsArePreviewedAndSwitchOnTheBuiltPage) {
       "(function(){var shown=function(s){return Array.prototype.map.call(document.querySelectorAll(s),"
       "function(e){return getComputedStyle(e).display=='none'?'0':'1';}).join('');};"
       "return shown('.hdiv')+'/'+shown('.vdiv');})()";
-  const QString answer = RunOnBuiltIndex(
+  const QString answer = testing::RunOnBuiltIndex(
       web, {// The tab script starts half a second after ready and shows the pages itself.
             {0, "getComputedStyle(document.querySelector('[id$=_di]')).display!='none'", true},
             {300, shown},

@@ -2,7 +2,9 @@
 // puts a 3 x 2 table at the caret, the context menu adds a row and merges
 // two cells, Cell Properties gives a cell a background and a border, Table
 // Properties previews the table and makes it 100% wide and a "Type I" box,
-// and the build writes all of it into the page (tidy -e clean).
+// and the build writes all of it into the page (tidy -e clean). Table Blocks
+// Presets is one window beside Table Properties, and a drop-down box works
+// in a real browser.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,14 +12,20 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
 #include "commands/gui/tables/grid_picker.h"
+#include "commands/gui/tables/table_block_presets_dialog.h"
+#include "commands/gui/tables/table_block_presets_window.h"
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/settings/presets.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
@@ -29,6 +37,7 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
+#include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
 
 namespace vlm {
@@ -168,6 +177,141 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
+}
+
+QAction* BlocksMenuEntry(MainWindow& window, const QString& caption) {
+  auto* menu = window.findChild<QMenu*>("mi_blocks");
+  if (!menu) return nullptr;
+  emit menu->aboutToShow();  // the menu lists the presets anew
+  for (QAction* action : menu->actions())
+    if (action->text() == caption) return action;
+  return nullptr;
+}
+
+// "Manage Table Blocks" shows one window that blocks nothing; closing it
+// hides it and the menu shows the same window again. It stays usable while
+// Table Properties is open: a box preset saved in it is offered among
+// Table Properties' box kinds at once, the chosen kind kept. Closing Table
+// Properties frees it, and the menu then makes a new one.
+TEST(TablesGui, TheBlockPresetsWindowWorksBesideTableProperties) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  program.root.Write("app/webtemplates/templatesuser.ini", "vandel21|\r\n");
+  program.root.Write("app/presets/blocks.ini", "[TEMPLATES]\r\n[END]\r\n");
+  testing::RecordingSink messages;
+  const PresetDialogs savedDialogs = CurrentPresetDialogs();
+  SetPresetDialogs({{}, [](const std::string&, const std::string&) { return std::string("my box"); }});
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    ASSERT_TRUE(host.Editor().SetCaret({{}, 0, 0}));
+    QAction* tableButton = window.findChild<QAction*>("abtn_table");
+    for (QToolButton* candidate : window.findChildren<QToolButton*>())
+      if (candidate->defaultAction() == tableButton) PickTableSize(*candidate, 2, 2);
+
+    QAction* manage = BlocksMenuEntry(window, "Manage Table Blocks");
+    ASSERT_NE(manage, nullptr);
+    manage->trigger();
+    QPointer<Tfrm_framedtables> presets = TableBlockPresetsWindow();
+    ASSERT_FALSE(presets.isNull());
+    EXPECT_TRUE(presets->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window blocks nothing";
+    EXPECT_EQ(presets->cb_templates->currentText(), "vandel21");
+    presets->btn_Cancel->click();
+    EXPECT_FALSE(presets->isVisible());
+    manage->trigger();
+    EXPECT_EQ(TableBlockPresetsWindow(), presets.data()) << "shown again, not made again";
+    EXPECT_TRUE(presets->isVisible());
+    presets->cb_styles->setCurrentIndex(presets->cb_styles->findText("v4"));
+
+    window.activateWindow();  // the user goes back to the page
+    QApplication::processEvents();
+    bool answered = false;
+    AnswerNextTableDialog<Tfrm_tableProperties>(
+        [&](Tfrm_tableProperties& dialog) {
+          dialog.cb_bordertype->setCurrentText("Type II");
+          EXPECT_EQ(dialog.cb_bordertype->findText("my box"), -1);
+          // A click as the window system delivers it, which a window blocked
+          // by Table Properties would not get.
+          QWidget* button = presets->btn_saveas;
+          QTest::mouseClick(presets->windowHandle(), Qt::LeftButton, {},
+                            button->mapTo(presets.data(), button->rect().center()));
+          EXPECT_EQ(dialog.cb_bordertype->findText("my box"), 4) << "the new preset among the box kinds";
+          EXPECT_EQ(dialog.cb_bordertype->currentText(), "Type II");
+          EXPECT_TRUE(presets->isVisible());
+        },
+        answered);
+    QAction* tableProperties = TablesMenuEntry(host, "Table", "Table Properties");
+    ASSERT_NE(tableProperties, nullptr);
+    tableProperties->trigger();
+    ASSERT_TRUE(answered);
+    EXPECT_NE(LoadPreset("blocks.ini", "my box", program.App() + "data/demo/web/extimages/").find("vandel21"),
+              std::string::npos);
+    EXPECT_EQ(TableBlockPresetsWindow(), nullptr) << "Table Properties frees the window as it closes";
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(presets.isNull());
+    manage->trigger();
+    ASSERT_NE(TableBlockPresetsWindow(), nullptr);
+    EXPECT_TRUE(TableBlockPresetsWindow()->isVisible());
+    FreeTableBlockPresets();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  SetPresetDialogs(savedDialogs);
+}
+
+// Two drop-down boxes, one shown open and one closed, on the built page in
+// the browser engine: opening the closed one by its caption closes the
+// other (the site script runs before the box opens).
+TEST(TablesGui, OpeningADropDownBoxOnTheBuiltPageClosesTheOther) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"),
+                                 /*withShippedData=*/true);  // the site script
+  testing::RecordingSink messages;
+  const std::string web = program.App() + "data/demo/web/";
+
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    editor::EditorCore& core = MainPageEditor()->Editor();
+    const std::pair<const char*, const char*> boxes[] = {{"Open box", "drop-down(initial open)"},
+                                                         {"Closed box", "drop-down(initial closed)"}};
+    for (const auto& [caption, effect] : boxes) {
+      ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+      bool answered = false;
+      AnswerNextTableDialog<Tfrm_tableProperties>(
+          [caption, effect](Tfrm_tableProperties& dialog) {
+            dialog.ed_caption->setText(caption);
+            dialog.cb_effects->setCurrentText(effect);
+          },
+          answered);
+      window.findChild<QAction*>("abtn_blocks")->trigger();
+      ASSERT_TRUE(answered) << caption;
+    }
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+
+  const QString open =
+      "Array.prototype.filter.call(document.querySelectorAll('details'),function(d){return d.open;})"
+      ".map(function(d){return d.querySelector('summary').textContent.trim();}).join(',')";
+  const QString answer = testing::RunOnBuiltIndex(
+      web, {{0, open},
+            {0, "Array.prototype.filter.call(document.querySelectorAll('summary'),function(s){"
+                "return s.textContent.trim()=='Closed box';})[0].click();''"},
+            {100, open}});
+  EXPECT_EQ(answer.toStdString(), "Open box||Closed box");
 }
 
 }  // namespace

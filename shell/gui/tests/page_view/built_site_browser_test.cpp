@@ -20,6 +20,7 @@
 #include "platform/browser/browser_profile.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/temp_folder.h"
+#include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/watched_page.h"
 #include "site/testing/hostile_page_data.h"
 
@@ -52,16 +53,9 @@ void ExpectQuietPages(bool hostile) {
                             "demo' >/dev/null 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
   const std::string web = work.path() + "demo/web/";
-  // A missing file is a 404 the page's console does not report: the server
-  // writes down every path it has no file for.
   testing::TempFolder serverFiles;
   const std::string missingLog = serverFiles.path() + "missing.txt";
-  const std::string router = serverFiles.Write(
-      "router.php", "<?php\n$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);\n"
-                    "if (file_exists($_SERVER['DOCUMENT_ROOT'] . $path)) return false;\n"
-                    "file_put_contents('" + missingLog + "', $path . \"\\n\", FILE_APPEND);\n"
-                    "http_response_code(404);\n");
-  testing::PhpServer server(web, router);
+  testing::PhpServer server(web, testing::WriteMissingFileRouter(serverFiles, missingLog));
   WatchedPage page(&browser::BrowserProfile());
   const std::vector<std::string> pages = SitePagePaths(web);
   ASSERT_FALSE(pages.empty());
