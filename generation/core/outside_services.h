@@ -99,7 +99,8 @@ class OutsideServices {
 
   // Plugins: a randomizer area's HTML for a page (the entries of the
   // category, of the page key or of the language), the CSS it needs handed
-  // out apart; and the features the output needs noted for the page.
+  // out apart; and the features the output needs noted for the page. The
+  // category and language are the page's in UTF-8, as entries are linked.
   virtual std::string BuildRandomizerOutput(const std::string& randomizer, const std::string& categoryOrLanguage,
                                             const std::string& pageKey, const std::string& pagePath,
                                             std::string& css, bool& areaExpanded, bool& needsSwfObject) {

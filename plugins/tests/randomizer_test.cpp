@@ -2,13 +2,22 @@
 // from it, for plugins (every entry) and template areas (the linked ones).
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
+#include "generation/core/menus/menu_record.h"
+#include "generation/core/parser/page_parser.h"
+#include "hub_site.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/temp_folder.h"
+#include "plugins/core/hub/plugin_outside_services.h"
 #include "plugins/core/randomizer/area_randomizers.h"
+#include "plugins/core/randomizer/randomizer_files.h"
 #include "plugins/core/randomizer/randomizer_links.h"
 #include "plugins/core/randomizer/randomizer_output.h"
 #include "plugins/core/randomizer/randomizer_params.h"
+#include "site/core/pages/page_charset.h"
 
 namespace vlm {
 namespace {
@@ -96,9 +105,99 @@ TEST(Randomizer, AnAreaShowsTheEntriesLinkedToThePage) {
   EXPECT_EQ(GetLinkedEntryName(box.project.Read("web/rnd/rnd_area1.html"), "x", "#24#100#", ""), "home");
 
   RandomizerPageNeeds needs;
-  CollectRandomizerOptions("&catlinks=x&catttclasses=tip1&overlib_on=TRUE&", "", "x", needs);
+  CollectRandomizerOptions("&catlinks=x|Caf%C3%A9%20cr%C3%A8me|y&catttclasses=tip1|tip2|tip3&overlib_on=TRUE&", "",
+                           "Café crème", needs);
   EXPECT_TRUE(needs.tooltips);
-  EXPECT_EQ(needs.tooltipClasses, "tip1");
+  EXPECT_EQ(needs.tooltipClasses, "tip2");  // links are compared decoded
+}
+
+// The build's area pass over one page of a project writing UTF-8 or 8-bit
+// text: the page's category and language are stored in its charset, the
+// entries' links in UTF-8.
+class AreaPageBuild : public testing::HubSite {
+ protected:
+  void OpenPage(int charset, const std::string& language, const std::string& category) {
+    table = std::make_unique<Dataset>();
+    Dataset& pages = *table;
+    pages.CreateDataSet({{"W_ID", FieldType::Integer},
+                         {"W_PAGETYPE", FieldType::Integer},
+                         {"W_LANGUAGE", FieldType::String, 50},
+                         {"W_CATEGORY", FieldType::String, 100},
+                         {"W_CHARSET", FieldType::String, 10},
+                         {"W_MENUNAME", FieldType::String, 100},
+                         {"W_MENUIMAGE", FieldType::String, 100},
+                         {"W_MENULEVEL", FieldType::Integer}});
+    pages.Append();
+    pages.FieldByName("W_ID").SetInteger(5);
+    pages.FieldByName("W_PAGETYPE").SetInteger(100);
+    pages.FieldByName("W_LANGUAGE").SetString(EncodePageText(language, charset));
+    pages.FieldByName("W_CATEGORY").SetString(EncodePageText(category, charset));
+    pages.FieldByName("W_CHARSET").SetString(std::to_string(charset));
+    pages.FieldByName("W_MENUNAME").SetString("Page");
+    pages.FieldByName("W_MENUIMAGE").SetString("page");
+    pages.FieldByName("W_MENULEVEL").SetInteger(0);
+    pages.Post();
+  }
+  // An area whose editor linked entry "linked" to Link and "other" elsewhere.
+  void WriteArea(const std::string& link) {
+    RandomizerSettings area;
+    area.identifier = "area1";
+    area.entries = {{"other", "Elsewhere", ""}, {"linked", link, ""}};
+    for (const RandomizerEntry& entry : area.entries)
+      SaveTextFile(RandomizerEntryFile(box.Project(), "area1", entry.name, ".html"),
+                   "<html><head></head><body><p>" + entry.name + " entry</p></body></html>");
+    SaveTextFile(AreaSettingsFile(box.Project(), "area1"), WriteRandomizer(*settings, area, {.area = true}));
+  }
+  // The page's frame with the area, as the build's last pass leaves it.
+  std::string Build() {
+    Dataset& pages = *table;
+    PluginOutsideServices services(outsideServices(), {});
+    OutsideServices* previous = setOutsideServices(&services);
+    TPageParser parser(pages, pages);
+    parser.settings = settings.get();
+    parser.html = Page("<!--%area(area1,300px,)%-->");
+    parser.category = FieldTextOrEmpty(pages, "W_CATEGORY");
+    parser.language = FieldTextOrEmpty(pages, "W_LANGUAGE");
+    parser.folder = "en/";
+    parser.pageType = 100;
+    parser.pageId = 5;
+    parser.ExpandAreas();
+    setOutsideServices(previous);
+    return parser.html;
+  }
+
+  std::unique_ptr<Dataset> table;
+};
+
+TEST_F(AreaPageBuild, EntriesLinkedToThePagesCategoryOrLanguageShowInEveryEncoding) {
+  const struct {
+    const char* name;
+    bool utf8;
+    int charset;  // the page's
+    const char *language, *category, *link;
+  } cases[] = {
+      {"UTF-8, category", true, 0, "Français", "Café crème", "Café crème"},
+      {"UTF-8, language", true, 0, "Français", "Café crème", "Français"},
+      {"Western 8-bit, category", false, 0, "Français", "Café crème", "Café crème"},
+      {"Western 8-bit, language", false, 0, "Français", "Café crème", "Français"},
+      {"Greek 8-bit, category", false, 161, "Ελληνικά", "Νέα", "Νέα"},
+      {"Greek 8-bit, language", false, 161, "Ελληνικά", "Νέα", "Ελληνικά"},
+      {"a quote in the category", false, 0, "English", "Men's", "Men's"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings->UNICODE2 = c.utf8;
+    OpenPage(c.charset, c.language, c.category);
+    WriteArea(c.link);
+    const std::string page = Build();
+    EXPECT_TRUE(Contains(page, "<p>linked entry</p>")) << page;
+    EXPECT_FALSE(Contains(page, "<p>other entry</p>")) << page;
+    // The area editor opens on the same entry for the page.
+    EXPECT_EQ(GetLinkedEntryName(LoadTextFile(RandomizerFilePath(box.Project(), "area1")),
+                                 DecodedPageField(*table, "W_CATEGORY"), FormatRandomizerPageKey(5, 100),
+                                 DecodedPageField(*table, "W_LANGUAGE")),
+              "linked");
+  }
 }
 
 TEST(Randomizer, EntryNamesAndParamsReadBack) {

@@ -9,7 +9,6 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
-#include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_extras.h"
@@ -20,6 +19,7 @@
 #include "generation/core/outside_services.h"
 #include "generation/core/parser/page_parser.h"
 #include "generation/core/pipeline/lightbox.h"
+#include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "foundation/core/text/search/text_search.h"
@@ -87,26 +87,28 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
   if (SettingValue(randomizer, "&entries=").empty()) return {};
 
   menuUrl = MenuUrlOfPage();
-  const std::string jsCategory = JsEscapeQuotes(category);
-  const std::string jsLanguage = JsEscapeQuotes(language);
+  // Entries are linked to categories and languages in UTF-8, whatever the
+  // project writes; the record keeps them in the page's own charset.
+  const std::string pageCategory = DecodedPageField(pages_, "W_CATEGORY");
+  const std::string pageLanguage = DecodedPageField(pages_, "W_LANGUAGE");
   std::string categories = "|" + UrlDecode(SettingValue(randomizer, "&catlinks=")) + "|";
   const std::string pageKey = FormatRandomizerPageKey(pageId, pageType);
   const std::string pagePath = settings->ProjectFolder() + "web/" + folder + ReplaceFirst(menuUrl, "../", "");
   OutsideServices& services = outsideServices();
   std::string output;
-  if ((!jsCategory.empty() && Contains(categories, "|" + jsCategory + "|")) || Contains(categories, pageKey)) {
-    output = services.BuildRandomizerOutput(randomizer, jsCategory, pageKey, pagePath, css, areaExpanded,
+  if ((!pageCategory.empty() && Contains(categories, "|" + pageCategory + "|")) || Contains(categories, pageKey)) {
+    output = services.BuildRandomizerOutput(randomizer, pageCategory, pageKey, pagePath, css, areaExpanded,
                                             needsSwfObject);
   } else {
-    categories = ReplaceAll(categories, "||", "|" + jsLanguage + "|");
-    if (!jsLanguage.empty() && Contains(categories, "|" + jsLanguage + "|"))
-      output = services.BuildRandomizerOutput(randomizer, jsLanguage, pageKey, pagePath, css, areaExpanded,
+    categories = ReplaceAll(categories, "||", "|" + pageLanguage + "|");
+    if (!pageLanguage.empty() && Contains(categories, "|" + pageLanguage + "|"))
+      output = services.BuildRandomizerOutput(randomizer, pageLanguage, pageKey, pagePath, css, areaExpanded,
                                               needsSwfObject);
   }
   output = ReplaceAll(output, "&#039;", "'");
   if (folder.empty()) output = ReplaceAll(output, "../", "");
   services.CollectRandomizerOptions(randomizer, output, settings->ProjectFolder(), tooltipClasses, needsFramedTable,
-                                    needsTooltips, needsSwfObject, category);
+                                    needsTooltips, needsSwfObject, pageCategory);
 
   if (Contains(output, "zivuziriv.swf")) {
     const auto shared = LockSharedSiteFiles();

@@ -22,11 +22,6 @@ bool IsLinkablePageType(int type) {
   return std::find(std::begin(kExcluded), std::end(kExcluded), type) == std::end(kExcluded);
 }
 
-std::string Text(Dataset& pages, const char* column) {
-  const std::optional<Field> field = pages.FindField(column);
-  return field ? DecodePageText(field->AsString(), GetPageCharset(pages)) : std::string();
-}
-
 int Number(Dataset& pages, const char* column) {
   const std::optional<Field> field = pages.FindField(column);
   return field && !field->IsNull() ? field->AsInteger() : 0;
@@ -50,14 +45,14 @@ std::vector<RandomizerLinkRow> RandomizerLinkRows(Dataset& pages) {
   std::vector<std::string> categories;  // of the current language
   bool first = true;
   for (walk.First(); !walk.Eof(); walk.Next()) {
-    const std::string pageLanguage = Text(walk, "W_LANGUAGE");
+    const std::string pageLanguage = DecodedPageField(walk, "W_LANGUAGE");
     if (first || pageLanguage != language) {
       language = pageLanguage;
       categories.clear();
       rows.push_back({RandomizerLinkRow::kLanguage, language});
       first = false;
     }
-    const std::string category = Text(walk, "W_CATEGORY");
+    const std::string category = DecodedPageField(walk, "W_CATEGORY");
     if (!Trim(category).empty() && std::find(categories.begin(), categories.end(), category) == categories.end()) {
       categories.push_back(category);
       rows.push_back({RandomizerLinkRow::kCategory, kIndent + category});
@@ -67,7 +62,7 @@ std::vector<RandomizerLinkRow> RandomizerLinkRows(Dataset& pages) {
     if ((level == 0 || level == 1) && !OptionalTrue(walk, "W_NOTINMENU") && IsLinkablePageType(type)) {
       const bool protect = OptionalTrue(walk, "W_PROTECT");
       rows.push_back({RandomizerLinkRow::kPage,
-                      kIndent + Text(walk, "W_MENUNAME") + "#" + std::to_string(PageIdOf(walk)) + "#" +
+                      kIndent + DecodedPageField(walk, "W_MENUNAME") + "#" + std::to_string(PageIdOf(walk)) + "#" +
                           std::to_string(type) + "#" + (protect ? "TRUE" : "FALSE") + "#" + std::to_string(level) +
                           "#",
                       type, level, protect});

@@ -12,6 +12,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_url.h"
 #include "plugins/core/widgets/marker_params.h"
 
 namespace vlm {
@@ -174,7 +175,7 @@ void CollectRandomizerOptions(const std::string& params, const std::string& html
     if (links.empty()) links = "|";
     const std::string classes = MarkerParam(params, "catttclasses");
     for (int n = 1; n <= CountChar('|', links) + 1; ++n) {
-      const std::string link = GetFieldBy(links, n, '|');
+      const std::string link = UrlDecode(GetFieldBy(links, n, '|'));
       const std::string cls = GetFieldBy(classes, n, '|');
       if ((link.empty() || link == category) && !cls.empty()) needs.tooltipClasses += cls;
     }

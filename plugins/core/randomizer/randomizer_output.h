@@ -25,7 +25,7 @@ RandomizerEntries ReadRandomizerEntries(const std::string& fileText);
 
 struct RandomizerRequest {
   std::string params;      // the marker, or the area's settings file
-  std::string category;    // the page's category (or language)
+  std::string category;    // the page's category (or language), in UTF-8 as entries are linked
   std::string pageKey;     // "#<W_ID>#<W_PAGETYPE>#" of the page, or ""
   std::string identifier;  // the "&ID=" value, or the area name
   std::string className;   // names the entry containers
@@ -60,6 +60,8 @@ struct RandomizerPageNeeds {
   std::string tooltipClasses;
 };
 // The page-wide features the randomizer's output needs; flags only turn on.
+// The tooltip classes are those of the entries linked to Category (UTF-8)
+// or to nothing.
 void CollectRandomizerOptions(const std::string& params, const std::string& html, const std::string& category,
                               RandomizerPageNeeds& needs);
 

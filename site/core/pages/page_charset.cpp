@@ -95,6 +95,11 @@ std::string DecodePageText(std::string_view stored, int charset) {
   return codepage::ToUtf8(stored, CharsetToCodePage(ResolveCharset(charset)));
 }
 
+std::string DecodedPageField(Dataset& page, std::string_view column) {
+  const std::optional<Field> field = page.FindField(column);
+  return field ? DecodePageText(field->AsString(), GetPageCharset(page)) : std::string();
+}
+
 std::string GetPageLanguageKey(Dataset* page) { return LanguageKey(page, false); }
 
 std::string GetPageLanguageKeyW(Dataset* page) { return LanguageKey(page, true); }

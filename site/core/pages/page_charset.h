@@ -24,6 +24,10 @@ std::string GetPageHtmlLanguage(Dataset& page);
 // -1 stands for the charset of the current record of the page table.
 std::string EncodePageText(std::string_view text, int charset);
 std::string DecodePageText(std::string_view stored, int charset);
+// A text column of the page's record in UTF-8, decoded with the record's own
+// charset ("" when the table lacks the column). Safe on a build's own cursor:
+// it never falls back to the page table's current record.
+std::string DecodedPageField(Dataset& page, std::string_view column);
 
 // The key of the page's language in language lists: W_LANGUAGE, with
 // "_footer" for a footer; "" for the intro page and without a record.
