@@ -4,6 +4,8 @@
 #include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
 namespace {
@@ -18,6 +20,34 @@ std::string Quoted(const std::string& colour, std::string_view fallback) {
   return "\"" + (colour.empty() ? std::string(fallback) : colour) + "\"";
 }
 
+// Whether a rule's selector text (a comment before it ignored) names
+// Selector, alone or in a list.
+bool NamesSelector(std::string_view selectors, std::string_view selector) {
+  if (const size_t comment = selectors.rfind("*/"); comment != std::string_view::npos)
+    selectors.remove_prefix(comment + 2);
+  while (true) {
+    const size_t comma = selectors.find(',');
+    if (SameTextAscii(TrimView(selectors.substr(0, comma)), selector)) return true;
+    if (comma == std::string_view::npos) return false;
+    selectors.remove_prefix(comma + 1);
+  }
+}
+
+// The declarations of the first top-level rule of Selector (any case): a
+// rule of ".megamenu li" or ".megamenu2" is not one of ".megamenu".
+std::string_view RuleDeclarations(std::string_view css, std::string_view selector) {
+  size_t start = 0;
+  while (true) {
+    const size_t open = css.find('{', start);
+    if (open == std::string_view::npos) return {};
+    const size_t close = css.find('}', open);
+    if (NamesSelector(css.substr(start, open - start), selector))
+      return css.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
+    if (close == std::string_view::npos) return {};
+    start = close + 1;
+  }
+}
+
 }  // namespace
 
 std::string GetChartColorsFromCss(std::string_view css) {
@@ -30,8 +60,10 @@ std::string GetChartColorsFromCss(std::string_view css) {
 
 TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
                                      TColor defaultColor) {
-  const std::string colour = RuleBackgroundColour(LoadTextFile(projectFolder + "template/styles.css"), selector);
-  return colour.empty() ? defaultColor : HtmlToColor(colour);
+  const std::string css = LoadTextFile(projectFolder + "template/styles.css");
+  TCssBgStyle bg;
+  ParseCssBackground(RuleDeclarations(css, selector), bg, false);
+  return bg.Color.empty() ? defaultColor : HtmlToColor(bg.Color);
 }
 
 }  // namespace vlm

@@ -13,9 +13,9 @@ namespace vlm {
 // text colour of .a_chart_label (default 000000).
 std::string GetChartColorsFromCss(std::string_view css);
 
-// The background colour of the rule after Selector (any case) in the
-// project's template/styles.css; Default when it names none or the file is
-// missing. ProjectFolder ends with "/".
+// The background colour of Selector's own rule (any case; also in a list
+// of selectors) in the project's template/styles.css; Default when it names
+// none or the file is missing. ProjectFolder ends with "/".
 TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
                                      TColor defaultColor);
 

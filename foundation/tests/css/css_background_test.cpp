@@ -165,6 +165,10 @@ TEST(CssBackground, TemplateColours) {
   project.Write("template/styles.css", "body{color:red}\r\n#MAIN{background:#102030 url(x.png)}");
   EXPECT_EQ(GetTemplateCssBackgroundColor(project.path(), "#main", clWhite), RGBToColor(0x10, 0x20, 0x30));
   EXPECT_EQ(GetTemplateCssBackgroundColor(project.path(), "#side", clBlack), clBlack);
+  // Only the selector's own rule counts, not one of its descendants or a longer name.
+  project.Write("template/styles.css", ".megamenu li{background:#ffffff}\r\n.megamenu2{background:#000000}\r\n"
+                                       "/* drop-down */ .menu, .megamenu {position:absolute;background:#336699;}");
+  EXPECT_EQ(GetTemplateCssBackgroundColor(project.path(), ".megamenu", clWhite), RGBToColor(0x33, 0x66, 0x99));
 }
 
 }  // namespace

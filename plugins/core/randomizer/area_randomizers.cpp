@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/core/css/css_template_colours.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/paths/wildcard.h"
@@ -70,6 +71,11 @@ std::string AreaSettingsFile(const std::string& projectFolder, const std::string
 
 bool IsAreaRandomizerName(const std::string& identifier) {
   return identifier.starts_with("area") || Contains(identifier, "earea_art");
+}
+
+TColor AreaEditorColour(const std::string& projectFolder, const std::string& area, TColor editorColour) {
+  return area.starts_with("area0") ? GetTemplateCssBackgroundColor(projectFolder, ".megamenu", editorColour)
+                                   : editorColour;
 }
 
 void RegenerateAreaRandomizer(TWebIni& settings, const TemplateArea& area) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/colours/colours.h"
+
 namespace vlm {
 
 class TWebIni;
@@ -25,6 +27,12 @@ std::string AreaSettingsFile(const std::string& projectFolder, const std::string
 
 // An identifier the randomizer editor treats as a template area's.
 bool IsAreaRandomizerName(const std::string& identifier);
+
+// The entry editor's background for an area: an "area0…" area drops down
+// in the template's mega menu, so it shows that box's background (the
+// .megamenu rule of the template's style sheet); any other area the page
+// editor's colour.
+TColor AreaEditorColour(const std::string& projectFolder, const std::string& area, TColor editorColour);
 
 // Exports every entry of the area's randomizer again from its document and
 // rewrites its entries file and settings (after a template switch).

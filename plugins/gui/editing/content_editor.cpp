@@ -2,6 +2,7 @@
 
 #include "content/core/styles/style_files.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/core/pipeline/page_exporter.h"
@@ -18,6 +19,11 @@ richdoc::SharedStyleSheet ContentEditorSheet() {
 richdoc::DefaultPictureResolver ContentPictureResolver(const std::string& projectFolder) {
   return richdoc::DefaultPictureResolver(projectFolder, SharedTemplateFolder(ProgramFolder()) + "images/",
                                          ProbePictureSize);
+}
+
+TColor MainEditorColour() {
+  PageEditorHost* host = MainPageEditor();
+  return host ? host->View().BackgroundColour() : clNone;
 }
 
 std::string OpenProjectFolder() {

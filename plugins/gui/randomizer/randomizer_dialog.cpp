@@ -56,16 +56,11 @@ struct AreaPage {
 AreaPage CurrentAreaPage(Dataset& pages) {
   AreaPage page;
   if (!pages.Active() || pages.Eof()) return page;
-  const int charset = GetPageCharset(pages);
-  auto text = [&](const char* column) {
-    const std::optional<Field> field = pages.FindField(column);
-    return field ? DecodePageText(field->AsString(), charset) : std::string();
-  };
-  page.category = text("W_CATEGORY");
-  page.language = text("W_LANGUAGE");
+  page.category = DecodedPageField(pages, "W_CATEGORY");
+  page.language = DecodedPageField(pages, "W_LANGUAGE");
   page.key = FormatRandomizerPageKey(PageIdOf(pages), PageTypeOf(pages));
   const TWebIni* web = WebIni();
-  page.charset = !web || web->UNICODE2 ? -1 : charset;
+  page.charset = !web || web->UNICODE2 ? -1 : GetPageCharset(pages);
   return page;
 }
 
@@ -169,6 +164,12 @@ void Tfrm_randomizer::FitEditorToArea(int width) {
   holder->setFixedWidth(outer);
   mini_->panel_minieditor->layout()->setAlignment(holder, Qt::AlignLeft);
   panelMain->setMinimumWidth(std::max(outer, 407));
+}
+
+void Tfrm_randomizer::SetEditorColour(TColor colour) {
+  EditorBackground background;
+  background.colour = colour;
+  mini_->mini_richview->SetBackground(background);
 }
 
 void Tfrm_randomizer::ChooseLink(int row) {
@@ -329,6 +330,7 @@ std::string EditRandomizerPlugin(const PluginEditorCall& call) {
     settings.entries.clear();
   }
   Tfrm_randomizer dialog(settings.identifier, {call.request.pageFolder, call.charset}, WidgetPreviewFile());
+  dialog.SetEditorColour(MainEditorColour());
   dialog.LoadSettings(settings);
   if (settings.entries.empty()) {
     if (!dialog.NewEntry()) return call.params;
@@ -361,6 +363,7 @@ void EditAreaRandomizer(const std::string& request) {
   const AreaPage page = CurrentAreaPage(pages);
   Tfrm_randomizer dialog(area.name, {"", page.charset}, WidgetPreviewFile(), RandomizerLinkRows(pages),
                          BuildAreaBoxStyle(area.width, area.height));
+  dialog.SetEditorColour(AreaEditorColour(project, area.name, MainEditorColour()));
   dialog.LoadSettings(settings);
   if (settings.entries.empty()) {
     if (!dialog.NewEntry()) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/colours/colours.h"
 #include "foundation/gui/dialogs/default_dialog.h"
 #include "generation/core/pipeline/stored_content_export.h"
 #include "plugins/core/randomizer/edited_area.h"
@@ -49,6 +50,8 @@ class Tfrm_randomizer : public TfrmDefaultDialog {
   RandomizerSettings Settings() const;
   void LoadSettings(const RandomizerSettings& settings);
   bool IsArea() const { return area_; }
+  // The background the entries are edited on.
+  void SetEditorColour(TColor colour);
 
   Tfrm_minieditor& MiniEditor() { return *mini_; }
 
