@@ -160,7 +160,26 @@ TEST_F(MediaLinks, TrackTextsStayInert) {
   EXPECT_EQ(PlaylistFilesOf(playlist), "x.swf|b&c.mp3|");
 }
 
-TEST_F(MediaLinks, ImageViewerShowsItsPicturesWithoutFlash) {
+// A built viewer's own script run after the shared slideshow script over
+// stand-ins of its main view "view", its caption "caption" and whatever
+// Stubs add (an element "music" stands for its sound track); the value of
+// Then, or the error.
+std::string RunViewerScript(const std::string& html, const std::string& number, const std::string& stubs,
+                            const std::string& then) {
+  testing::EnsureScriptApplication();
+  QJSEngine engine;
+  const std::string id = "imdb" + number;
+  const std::string script =
+      "var view = {src: ''}, caption = {textContent: ''}, music = null;" + stubs +
+      "var document = {getElementsByName: function () { return []; }, getElementById: function (id) {"
+      " return id == 'mainview" + id + "' ? view : id == 'slidecaption_" + id + "' ? caption : id == 'music_" + id +
+      "' ? music : null; }};\n" +
+      LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/slideshow2.js") + "\n" +
+      ExtractBetween(html, "<script type=\"text/javascript\">", "</script>\r\n</object>") + "\n" + then;
+  return engine.evaluate(QString::fromStdString(script)).toString().toStdString();
+}
+
+TEST_F(MediaLinks, ImageViewerShowsItsPicturesAndPlaysItsSoundWithoutFlash) {
   ImageDatabase database = NewImageDatabase(true);
   database.pictures = {{"a.jpg", "Fish & \"chips\", </script>", ""}, {"b.jpg", "Second", "https://example.org/"}};
   project.Write("web/music/imdb_3.xml", ImageDatabaseXml(database));
@@ -179,18 +198,29 @@ TEST_F(MediaLinks, ImageViewerShowsItsPicturesWithoutFlash) {
   EXPECT_EQ(TidyErrors(html), "");
   // The page's own script runs after the shared one; Next shows the second
   // picture in the main view and its caption beside it.
-  testing::EnsureScriptApplication();
-  QJSEngine engine;
-  const std::string script =
-      "var view = {src: ''}, caption = {textContent: ''};"
-      "var document = {getElementsByName: function () { return []; },"
-      " getElementById: function (id) { return id == 'mainviewimdb3' ? view : id == 'slidecaption_imdb3' ? caption : null; }};\n" +
-      LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/slideshow2.js") + "\n" +
-      ExtractBetween(html, "<script type=\"text/javascript\">", "</script>\r\n</object>") +
-      "\nNext(imdb3_obj, 'imdb3'); view.src + '|' + caption.textContent;";
-  const QJSValue result = engine.evaluate(QString::fromStdString(script));
-  ASSERT_FALSE(result.isError()) << result.toString().toStdString();
-  EXPECT_EQ(result.toString().toStdString(), "../images/slideshow/b.jpg|Second");
+  EXPECT_EQ(RunViewerScript(html, "3", "", "Next(imdb3_obj, 'imdb3'); view.src + '|' + caption.textContent;"),
+            "../images/slideshow/b.jpg|Second");
+  EXPECT_EQ(html.find("<audio"), std::string::npos) << "no sound track";
+  EXPECT_EQ(html.find("RunShow("), std::string::npos) << "it waits for a click";
+
+  // A viewer that starts by itself runs its show; its sound track plays
+  // below the pictures, the second track after the first.
+  database.pictures = {{"c.jpg", "C", ""}, {"d.jpg", "D", ""}};
+  database.musicPath = "../images/slideshow/";
+  database.tracks = {"one song.mp3", "two.mp3"};
+  project.Write("web/music/imdb_5.xml", ImageDatabaseXml(database));
+  const std::string running = Expand(Anchor("src=zivuziriv.swf&params=database=imdb_5.xml%26slideshow%3D1&%"));
+  EXPECT_NE(running.find("<audio id=\"music_imdb5\" class=\"vlm-viewer-music\" controls=\"controls\" preload=\"none\" "
+                         "autoplay=\"autoplay\" src=\"../images/slideshow/one%20song.mp3\"></audio>"),
+            std::string::npos)
+      << running;
+  EXPECT_EQ(TidyErrors(running), "") << running;
+  const std::string music =
+      "var tick = null, music = {src: '', ended: null, play: function () { return null; },"
+      " addEventListener: function (e, f) { if (e == 'ended') this.ended = f; }};"
+      "function setInterval(f) { tick = f; return 1; }";
+  EXPECT_EQ(RunViewerScript(running, "5", music, "tick(); music.ended(); view.src + '|' + music.src;"),
+            "../images/slideshow/d.jpg|../images/slideshow/two.mp3");
 
   // Without its database the viewer falls back to its movie link.
   const std::string missing = Expand(Anchor("src=zivuziriv.swf&params=database=imdb_9.xml&%"));

@@ -21,6 +21,7 @@
 #include "plugins/core/embeds/video_address.h"
 #include "plugins/core/slideshows/image_viewer_fallback.h"
 #include "plugins/core/slideshows/script_slideshows.h"
+#include "properties/core/media/image_viewer_params.h"
 #include "properties/core/media/media_paths.h"
 #include "properties/core/media/media_player.h"
 #include "site/core/settings/web_ini.h"
@@ -129,7 +130,8 @@ std::string ViewerFallback(const std::string& params, PageState& s) {
   const MediaLinkPage& page = s.page;
   bool unreadable = false;
   std::string html = ImageViewerFallback(
-      TryLoadTextFile(page.projectFolder + "web/" + page.pageFolder + "imdb_" + number + ".xml", unreadable), number);
+      TryLoadTextFile(page.projectFolder + "web/" + page.pageFolder + "imdb_" + number + ".xml", unreadable), number,
+      props::ViewerAutoplays(params));
   if (page.xhtml) html = AddCdataToFirstScript(html);
   s.viewer = s.viewer || !html.empty();
   return html;

@@ -2,7 +2,8 @@
    records and makes one SlideShow per array; its links call openC (show a
    slide in a container over the page), openCI (in the page's main view
    picture, named "mainview" + id, else in the container), showCI (in the
-   main view only), RunShow (start or stop the show), Next and Prev. */
+   main view only), RunShow (start or stop the show), Next and Prev. An
+   image viewer's sound track plays through ViewerMusic. */
 
 function Slide(image, height, width, caption, link) {
   this.image = image;
@@ -130,4 +131,18 @@ function RunShow(show, id) {
   show.timer = setInterval(function () { Next(show, id); }, show.speed);
   if (button) button.src = button.src.replace(/show\.gif$/i, "stop.gif");
   return false;
+}
+
+/* An image viewer's sound track in the audio element named Id: the tracks
+   play in turn, the first again after the last. */
+function ViewerMusic(id, tracks) {
+  var audio = document.getElementById(id);
+  if (!audio || !tracks.length) return;
+  var current = 0;
+  audio.addEventListener("ended", function () {
+    current = (current + 1) % tracks.length;
+    audio.src = tracks[current];
+    var started = audio.play();
+    if (started && started.catch) started.catch(function () {});
+  });
 }

@@ -6,7 +6,8 @@
 // "Slideshow I" and "Fotorama" make sliders, "Slideshow II" a main view with
 // controls and thumbnails, "Slideshow III" one picture that opens the
 // slideshow, whose every address resolves in the built site. An image
-// viewer's properties edit its sound track and reopen its pictures.
+// viewer's properties edit its sound track and reopen its pictures; the
+// built viewer plays the track and starts by itself.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -379,6 +380,9 @@ TEST(ImagesWizardGui, ImageViewerPropertiesEditItsSoundTrackAndPictures) {
     const std::string built = run.BuildIndex(window);
     EXPECT_NE(built.find("new Slide(\"images/slideshow/sea.jpg\""), std::string::npos)
         << "the viewer still shows its pictures";
+    // It plays its sound track and starts by itself.
+    EXPECT_NE(built.find("autoplay=\"autoplay\" src=\"images/slideshow/gulls.mp3\""), std::string::npos) << built;
+    EXPECT_NE(built.find("RunShow(imdb"), std::string::npos) << built;
     EXPECT_TRUE(run.messages.messages.empty()) << run.messages.messages.front().text;
   });
 }
