@@ -13,14 +13,17 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/url_opener.h"
+#include "foundation/gui/dialogs/file_dialogs.h"
 #include "foundation/gui/text/qt_strings.h"
 #include "imaging/gui/control_snapshot.h"
 #include "platform/dataset/dataset.h"
 #include "properties/core/links/hidden_layers.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
+#include "shell/core/editor_commands/tinymce_user_install.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
+#include "site/core/ports/page_view_port.h"
 #include "site/core/table/tdm.h"
 #include "site/gui/dialogs/new_page_dialog.h"
 
@@ -75,9 +78,15 @@ void SaveWindowScreenshot() {
 }  // namespace
 
 void EditorCommands::HandleActionLink(editor::IEditor& editor, const std::string& target) {
-  const ActionLinkWindows windows{.newPage = [](int pageType) { ShowNewPageDialog(pageType); },
-                                  .brokenLinks = [] { ShowBrokenLinks(QApplication::activeWindow()); },
-                                  .screenshot = SaveWindowScreenshot};
+  const ActionLinkWindows windows{
+      .newPage = [](int pageType) { ShowNewPageDialog(pageType); },
+      .brokenLinks = [] { ShowBrokenLinks(QApplication::activeWindow()); },
+      .screenshot = SaveWindowScreenshot,
+      .templateScreenshot = [] { pageViewPort().TakeTemplateScreenshot(); },
+      .onlineEditor = [] {
+        InstallTinyMceForUser(
+            [](const std::string& title) { return SelectZipFile(QApplication::activeWindow(), title); });
+      }};
   vlm::HandleActionLink(editor, target, windows);
 }
 

@@ -108,14 +108,16 @@ TEST(ActionLink, InsertVerbs) {
                                          testing::NameAnswer("")});
   testing::CommandPage page;
   const int before = page.editor->document().count();
-  int screenshots = 0;
-  const ActionLinkWindows windows{.screenshot = [&] { ++screenshots; }};
-  for (const char* verb :
-       {"media", "flash", "advflash", "lorem", "images", "slideshow", "zivuziriv", "screenshot", "youtube", "youtube"}) {
+  std::vector<std::string> windowsRan;
+  const ActionLinkWindows windows{.screenshot = [&] { windowsRan.push_back("screenshot"); },
+                                  .templateScreenshot = [&] { windowsRan.push_back("template screenshot"); },
+                                  .onlineEditor = [&] { windowsRan.push_back("online editor"); }};
+  for (const char* verb : {"media", "flash", "advflash", "lorem", "images", "slideshow", "zivuziriv", "screenshot",
+                           "templatescreenshot", "tinynav", "youtube", "youtube"}) {
     ASSERT_TRUE(page.editor->SetCaret({{}, 0, 0}));
     EXPECT_TRUE(HandleActionLink(*page.editor, std::string("x.html?action=") + verb, windows)) << verb;
   }
-  EXPECT_EQ(screenshots, 1);
+  EXPECT_EQ(windowsRan, (std::vector<std::string>{"screenshot", "template screenshot", "online editor"}));
   EXPECT_EQ(inserts.ran, (std::vector<std::string>{"media", "flash", "advflash", "lorem", "images wizard, mode 1, preset 0",
                                                     "images wizard, mode 3, preset 0", "images wizard, mode 8, preset 0"}));
   EXPECT_EQ(prompts.titles, (std::vector<std::string>{"YouTube url", "YouTube url"}));

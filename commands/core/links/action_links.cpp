@@ -91,8 +91,13 @@ std::function<void(const ActionLinkCall&)> ImagesWizardVerb(int mode) {
   return [mode](const ActionLinkCall& c) { editorCommandPort().InsertImagesWizard(c.editor, mode, 0, ""); };
 }
 
-std::function<void(const ActionLinkCall&)> NotYet(const char* caption) {
-  return [caption](const ActionLinkCall&) { SayNotInThisVersion(caption); };
+// A verb only the program's windows carry out; without them it says so.
+std::function<void(const ActionLinkCall&)> InWindow(std::function<void()> ActionLinkWindows::*window,
+                                                    const char* caption) {
+  return [window, caption](const ActionLinkCall& c) {
+    if (c.windows.*window) (c.windows.*window)();
+    else SayNotInThisVersion(caption);
+  };
 }
 
 const ActionLinkVerb kActionLinkVerbs[] = {
@@ -103,12 +108,8 @@ const ActionLinkVerb kActionLinkVerbs[] = {
      }},
     {"macro", RunMacroVerb},
     {"plugin", [](const ActionLinkCall& c) { InsertPlugin(c.editor, c.link.id); }},
-    {"screenshot",
-     [](const ActionLinkCall& c) {
-       if (c.windows.screenshot) c.windows.screenshot();
-       else SayNotInThisVersion("The screenshot");
-     }},
-    {"templatescreenshot", NotYet("The template screenshot")},
+    {"screenshot", InWindow(&ActionLinkWindows::screenshot, "The screenshot")},
+    {"templatescreenshot", InWindow(&ActionLinkWindows::templateScreenshot, "The template screenshot")},
     {"google", RunGoogleVerb},
     {"media", [](const ActionLinkCall& c) { editorCommandPort().EmbedMedia(c.editor); }},
     {"psettings", [](const ActionLinkCall& c) { publishingWindows().ShowProjectSettings(ParseInt(c.link.id, 0)); }},
@@ -132,13 +133,9 @@ const ActionLinkVerb kActionLinkVerbs[] = {
     {"zidivezivuz",
      [](const ActionLinkCall&) { ShowMessage("The banner maker is not part of this program.", kIconInformation); }},
     {"lorem", [](const ActionLinkCall& c) { editorCommandPort().InsertLoremIpsum(c.editor); }},
-    {"searchbroken",
-     [](const ActionLinkCall& c) {
-       if (c.windows.brokenLinks) c.windows.brokenLinks();
-       else SayNotInThisVersion("The broken links check");
-     }},
+    {"searchbroken", InWindow(&ActionLinkWindows::brokenLinks, "The broken links check")},
     {"html", [](const ActionLinkCall& c) { InsertPlugin(c.editor, "htmlcode"); }},
-    {"tinynav", NotYet("The online editor install")},
+    {"tinynav", InWindow(&ActionLinkWindows::onlineEditor, "The online editor install")},
 };
 
 }  // namespace

@@ -25,6 +25,10 @@ struct ActionLinkWindows {
   std::function<void()> brokenLinks;
   // A picture of the main window on the user's desktop, opened.
   std::function<void()> screenshot;
+  // A picture of the main window's browser as the template's preview picture.
+  std::function<void()> templateScreenshot;
+  // The online editor installed into the project.
+  std::function<void()> onlineEditor;
 };
 
 // The address "google" opens: a search for the verb's type of the site.

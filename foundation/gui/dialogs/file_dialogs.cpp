@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/task_dialogs.h"
@@ -79,6 +80,12 @@ QString SelectFile(const QString& initialFolder, QWidget* owner, const QString& 
   request.multiSelect = multiSelect;
   QString fileName;
   return ExecuteFileDialog(owner, request, fileName) ? fileName : QString();
+}
+
+std::string SelectZipFile(QWidget* owner, const std::string& title) {
+  return SelectFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), owner,
+                    QString::fromStdString(title), "*.zip|*.zip", false)
+      .toStdString();
 }
 
 QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QString& filter) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QWidget;
 
@@ -34,6 +35,10 @@ bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString
 // An existing file (or files, joined by ","); empty when cancelled.
 QString SelectFile(const QString& initialFolder, QWidget* owner, const QString& title, const QString& filter,
                    bool multiSelect);
+
+// A zip archive, the chooser starting in the desktop folder; "" when
+// cancelled.
+std::string SelectZipFile(QWidget* owner, const std::string& title);
 
 // A picture file, titled "Select Picture."; without a filter every picture
 // format Qt reads is offered. The initial folder is used only when it exists.

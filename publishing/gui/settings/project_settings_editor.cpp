@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include "foundation/core/archives/zip_extract.h"
 #include "foundation/core/files/writing/file_ops.h"
@@ -14,56 +13,25 @@
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/dialogs/file_dialogs.h"
-#include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/prompter.h"
 #include "publishing/gui/settings/project_settings_dialog.h"
 #include "publishing/gui/settings/settings_binding.h"
 #include "shell/core/editor_commands/tinymce_install.h"
-#include "platform/codepage/codepage.h"
-#include "site/core/pages/page_charset.h"
+#include "shell/core/editor_commands/tinymce_user_install.h"
 #include "site/core/ports/image_factory_services.h"
-#include "site/core/ports/main_window_port.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
-#include "site/core/table/tdm.h"
 
 namespace vlm {
-namespace {
-
-// A zip the user picks for the online editor; "" when cancelled.
-std::string AskForZip(QWidget* owner, const QString& title) {
-  return SelectFile(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), owner, title, "*.zip|*.zip",
-                    false)
-      .toStdString();
-}
-
-// The language settings of the current page's language, where the online
-// editor's language is chosen.
-void ShowEditorLanguage(const TWebIni& settings) {
-  Dataset& pages = dm().tabWeb;
-  if (!pages.Active() || pages.IsEmpty()) return;
-  const std::string language = DecodePageText(pages.FieldByName("W_LANGUAGE").AsString(), -1);
-  mainWindowPort().ShowLanguageSettings(settings.GetLanguageIndex(codepage::Utf8ToUtf16(language)));
-}
-
-}  // namespace
 
 void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
   TWebIni& settings = *WebIni();
   std::string type = choice == "TINY_MCE" ? "TINY" : choice == "NONE" ? "NONE" : "LIVE";
   if (type == settings.EDITOR_TYPE) return;
   if (type == "TINY") {
-    // With Shift held the user names the editor's archive.
-    TinyMceSources sources{.programFolder = ProgramFolder(), .projectFolder = settings.ProjectFolder()};
-    sources.picked = IsKeyDown(VK_SHIFT);
-    if (sources.picked) sources.archive = AskForZip(this, "Where is tinymce zip?");
-    std::string message;
-    bool languagesAdded = false;
     const int installed =
-        sources.picked && sources.archive.empty() ? 0 : InstallTinyMce(sources, message, &languagesAdded);
-    if (languagesAdded) ShowEditorLanguage(settings);
-    if (!message.empty()) Ask(message, kButtonOk, 64);
+        InstallTinyMceForUser([this](const std::string& title) { return SelectZipFile(this, title); });
     if (installed <= 0) {
       type = "INNOVA";
       Field<QComboBox>("editorChoice")->setCurrentText("INNOVA LIVE");
@@ -79,7 +47,7 @@ void ProjectSettingsDialog::ChooseEditor(const QString& choice) {
 }
 
 void ProjectSettingsDialog::InstallEditorLanguages() {
-  const std::string archive = AskForZip(this, "Where is tinymce language packs zip?");
+  const std::string archive = SelectZipFile(this, "Where is tinymce language packs zip?");
   if (archive.empty()) return;
   std::string message;
   InstallTinyMceLanguages({.programFolder = ProgramFolder(), .projectFolder = WebIni()->ProjectFolder()}, archive,

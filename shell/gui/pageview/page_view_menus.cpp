@@ -78,9 +78,12 @@ void ShellPageView::CreateModeActions() {
   }
 }
 
+void ShellPageView::TakeTemplateScreenshot() {
+  if (AppState() == kProjectBound && view_ && view_->HasBrowser()) SaveTemplateScreenshot(view_->Browser());
+}
+
 bool ShellPageView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonDblClick && AppState() == kProjectBound && view_ && view_->HasBrowser())
-    SaveTemplateScreenshot(view_->Browser());
+  if (event->type() == QEvent::MouseButtonDblClick) TakeTemplateScreenshot();
   return QObject::eventFilter(watched, event);
 }
 

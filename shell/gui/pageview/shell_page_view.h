@@ -60,6 +60,8 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   void PressModeButton(int mode) override;
   void SetFreeNavigation(bool on) override { freeNavigation_ = on; }
   void NavigateBrowser(const std::string& url) override;
+  // Only while a project is bound and the browser has been made.
+  void TakeTemplateScreenshot() override;
   bool PageHtmlWindowOpen() const override { return pageHtmlOpen_; }
   int PageHtmlPageId() const override { return pageHtmlOpen_ ? pageFormId_ : 0; }
   void OpenPageHtmlWindow(const std::string& pageFolder) override;

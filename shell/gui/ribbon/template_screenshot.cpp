@@ -6,7 +6,7 @@
 #include "foundation/core/ports/prompter.h"
 #include "imaging/gui/control_snapshot.h"
 #include "shell/core/ribbon/template_commands.h"
-#include "site/core/ports/build_services.h"
+#include "site/core/ports/main_window_port.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -20,7 +20,7 @@ bool SaveTemplateScreenshot(QWidget& browser) {
     ShowMessage(std::string("The template picture could not be saved: ") + e.what(), kIconError);
     return false;
   }
-  buildServices().LoadTemplateThumbnail();
+  mainWindowPort().ShowTemplatePicture(ProjectScreenshotPath(*settings));
   if (AskYesNo("Template Image in project is updated. Update Original Template image too?") &&
       !CopyScreenshotToTemplate(*settings))
     ShowMessage("The installed template's picture could not be updated.", kIconWarning);

@@ -38,6 +38,9 @@ class PageViewPort {
   // Lets the embedded browser follow any link (the page on the server).
   virtual void SetFreeNavigation(bool on) {}
   virtual void NavigateBrowser(const std::string& url) {}
+  // Saves what the embedded browser shows as the template's preview picture
+  // (asking whether the installed template's picture follows).
+  virtual void TakeTemplateScreenshot() {}
   virtual void EnableTextStyles(bool enabled) {}
   // The page editor's width in pixels; 0 when there is no editor.
   virtual int EditorWidth() const { return 0; }
