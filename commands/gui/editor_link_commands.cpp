@@ -17,7 +17,7 @@
 #include "foundation/gui/text/qt_strings.h"
 #include "imaging/gui/control_snapshot.h"
 #include "platform/dataset/dataset.h"
-#include "properties/core/links/hidden_layers.h"
+#include "content/core/links/hidden_layers.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
 #include "shell/core/editor_commands/tinymce_user_install.h"
 #include "site/core/pages/page_charset.h"

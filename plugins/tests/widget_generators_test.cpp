@@ -1,6 +1,7 @@
 // The generators of the sitemap, drop-down, inline frame and marquee widgets.
 #include <gtest/gtest.h>
 
+#include "foundation/core/text/search/extract.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "plugins/core/widgets/dropdown_settings.h"
@@ -58,6 +59,46 @@ TEST(DropDownWidget, BoxAndItems) {
   // A page picked on the intro page (in the site root) loses its first "../".
   EXPECT_EQ(DropDownPageAddress("../en/news.html#top", 110, "English/News"), "en/news.html#top  [English/News]");
   EXPECT_EQ(DropDownPageAddress("../en/news.html", 1, "News"), "../en/news.html  [News]");
+}
+
+// Chooses each option of a generated box in turn and runs its change handler
+// in node; prints per option where its address went: "page" (the page's own
+// location) or "window" (a new window), with the address.
+std::string WhereChoicesGo(const std::string& html) {
+  const std::string handler = ExtractBetween(html, "onchange=\"", "\"");
+  std::string values;
+  for (size_t at = html.find(" value=\""); at != std::string::npos; at = html.find(" value=\"", at + 1))
+    values += ExtractBetween(html.substr(at), " value=\"", "\"") + "\n";
+  const testing::TempFolder scratch;
+  const std::string harness = scratch.Write("choose.js", R"js(
+const fs = require("fs");
+const [handlerFile, valuesFile] = process.argv.slice(2);
+const decode = (s) => s.replace(/&#39;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
+                       .replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+const options = fs.readFileSync(valuesFile, "utf8").split("\n").filter((v) => v).map((v) => ({value: decode(v)}));
+const change = new Function(fs.readFileSync(handlerFile, "utf8"));
+const went = [];
+global.window = {open: (link) => went.push("window " + link),
+                 location: {set href(link) { went.push("page " + link); }}};
+options.forEach((_, i) => change.call({options, selectedIndex: i}));
+process.stdout.write(went.join("\n"));
+)js");
+  const std::string handlerFile = scratch.Write("handler.js", handler);
+  const std::string valuesFile = scratch.Write("values.txt", values);
+  return testing::RunCommand("node \"" + harness + "\" \"" + handlerFile + "\" \"" + valuesFile + "\"").output;
+}
+
+// Pages open in a window as the target says; mail and a hidden layer of the
+// page run in the page itself, where the layer is.
+TEST(DropDownWidget, ALayerChoiceShowsTheLayerInThePage) {
+  DropDownSettings settings;
+  settings.items = {{"Prices", "../en/prices.html  [English/Prices]"},
+                    {"Mail", "mailto:a@b.c"},
+                    {"Offer", "javascript:show_Hdiv('promo',1000,null,1,1,1,0);  [English/Start/Home]"}};
+  EXPECT_EQ(WhereChoicesGo(GenerateDropDownPlugin(DropDownTag(settings))),
+            "window ../en/prices.html\n"
+            "page mailto:a@b.c\n"
+            "page javascript:show_Hdiv('promo',1000,null,1,1,1,0);");
 }
 
 std::string Frame(const std::string& settings) { return "%INLINEFRAME&type=PLUGIN&NAME=f&" + settings + "&%"; }

@@ -6,7 +6,7 @@
 #include "document/core/document.h"
 #include "platform/dataset/dataset.h"
 #include "content/core/links/script_links.h"
-#include "properties/core/links/hidden_layers.h"
+#include "content/core/links/hidden_layers.h"
 #include "properties/core/links/link_picker.h"
 #include "site/core/tree/web_tree.h"
 #include "site/tests/shop_site.h"

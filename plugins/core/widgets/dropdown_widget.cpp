@@ -40,8 +40,11 @@ std::string ChangeHandler(const std::string& marker) {
     open += ",'" + JsEscapeQuotes(target, true) + "'";
     if (target == "_pop") open += ",'" + JsEscapeQuotes(MarkerParam(marker, "POPPARAMS", ""), true) + "'";
   }
+  // Mail and the call that shows one of the page's hidden layers stay in the
+  // page: a new window would have no such layer to show.
   return "onchange=\"javascript:link=this.options[this.selectedIndex].value;if(link!=''){"
-         "if(link.toLowerCase().indexOf('mailto:') >= 0){javascript:window.location.href=link;}"
+         "if(link.toLowerCase().indexOf('mailto:') >= 0 || link.indexOf('javascript:show_Hdiv(') == 0)"
+         "{javascript:window.location.href=link;}"
          "else{" + open + ");}};return true;\"";
 }
 

@@ -3,7 +3,7 @@
 // writes the box of share links with the page's address and the layer with
 // its content and style sheet, and a randomizer made in its editor writes its
 // three entries in hidden containers with their start-up script (tidy -e
-// clean).
+// clean). A drop-down's internal page choice offers the page's layers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTableWidget>
+#include <QTreeView>
 #include <filesystem>
 
 #include "commands/gui/mini_editor/mini_editor.h"
@@ -24,6 +26,8 @@
 #include "platform/testing/command_output.h"
 #include "plugins/gui/layers/hidden_layer_dialog.h"
 #include "plugins/gui/randomizer/randomizer_dialog.h"
+#include "plugins/gui/widgets/dropdown_address_chooser.h"
+#include "plugins/gui/widgets/dropdown_dialog.h"
 #include "properties/core/links/randomizer_edit_mode.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -34,12 +38,32 @@
 namespace vlm {
 namespace {
 
-TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
-  testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+// The sample with the shipped templates and the widgets' program files.
+void AddWidgetFiles(testing::StagedProgram& program) {
   program.AddShippedTemplates();
   std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
                         std::filesystem::copy_options::recursive);
+}
+
+// Inserts the hidden layer "promo" at the caret through its dialog.
+void InsertPromoLayer(MainWindow& window, const QString& title) {
+  testing::ModalResponder responder;
+  responder
+      .Then([title](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Hidden <DIV>");
+        dialog->findChild<QLineEdit*>("ed_id")->setText("promo");
+        dialog->findChild<QLineEdit*>("ed_title")->setText(title);
+        static_cast<Tfrm_HiddenDiv*>(dialog)->MiniEditor().Editor().InsertText("Spring sale inside");
+      })
+      .Click("btn_Ok");
+  window.findChild<QAction*>("actWidget_hiddendiv")->trigger();
+  ASSERT_TRUE(responder.Done());
+}
+
+TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  AddWidgetFiles(program);
   testing::RecordingSink messages;
   testing::ScriptedNamePrompter names({testing::NameAnswer("Spring Offer"), testing::NameAnswer("summer"), testing::NameAnswer("Autumn!")});
   const std::string project = program.App() + "data/demo/";
@@ -69,16 +93,7 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
     window.findChild<QAction*>("actWidget_bookmarks")->trigger();
     ASSERT_TRUE(responder.Done());
 
-    responder
-        .Then([](QWidget* dialog) {
-          EXPECT_EQ(dialog->windowTitle(), "Hidden <DIV>");
-          dialog->findChild<QLineEdit*>("ed_id")->setText("promo");
-          dialog->findChild<QLineEdit*>("ed_title")->setText("Offer \"now\"");
-          static_cast<Tfrm_HiddenDiv*>(dialog)->MiniEditor().Editor().InsertText("Spring sale inside");
-        })
-        .Click("btn_Ok");
-    window.findChild<QAction*>("actWidget_hiddendiv")->trigger();
-    ASSERT_TRUE(responder.Done());
+    InsertPromoLayer(window, "Offer \"now\"");
     EXPECT_TRUE(IsFile(project + "hiddivs/2.rvf"));
 
     // A randomizer with three entries, each with its own text.
@@ -129,6 +144,71 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_FALSE(IsFile(project + "web/documents/nfx.html")) << "the previews go with their dialogs";
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A Drop-Down's internal page choice offers the hidden layers of the page
+// being edited; the layer's item shows the layer on the built page.
+TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  AddWidgetFiles(program);
+  testing::RecordingSink messages;
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    editor::IEditor& editor = MainPageEditor()->Editor();
+    MainWebTree()->SelectPageById(24);  // Home
+    QApplication::processEvents();
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+
+    InsertPromoLayer(window, "");
+
+    testing::ModalResponder responder;
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->windowTitle(), "Drop-Down");
+          auto& dropDown = *static_cast<Tfrm_DROPDOWN*>(dialog);
+          dropDown.sgDropDownFields->setItem(0, 0, new QTableWidgetItem("Offer"));
+          dropDown.lb_urlType->ShowAt(0);
+          dropDown.lb_urlType->setCurrentRow(DropDownAddressChooser::kInternalPage);
+          dropDown.lb_urlType->Apply();  // opens the picker
+        })
+        .Then([](QWidget* picker) {
+          EXPECT_EQ(picker->objectName(), "Tdl_IntHyperlink");
+          auto* tree = picker->findChild<QTreeView*>("TreeFields_url");
+          const QModelIndexList layers = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "promo", 1,
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
+          ASSERT_EQ(layers.size(), 1);
+          EXPECT_EQ(layers.front().parent().data().toString(), "Home");
+          tree->setCurrentIndex(layers.front());
+        })
+        .Click("btn_add")
+        .Then([](QWidget* dialog) {
+          const QTableWidgetItem* address =
+              static_cast<Tfrm_DROPDOWN*>(dialog)->sgDropDownFields->item(0, DropDownAddressChooser::kAddressColumn);
+          ASSERT_NE(address, nullptr);
+          EXPECT_TRUE(address->text().startsWith("javascript:show_Hdiv('promo',1000,null,1,1,1,0);  ["))
+              << address->text().toStdString();
+        })
+        .Click("btn_Ok");
+    window.findChild<QAction*>("actWidget_dropdown")->trigger();
+    ASSERT_TRUE(responder.Done());
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string page = project + "web/en/home.html";
+    const std::string built = testing::ReadFileBytes(page);
+    EXPECT_NE(built.find("id=\"promo\""), std::string::npos) << built;
+    EXPECT_NE(built.find("<option selected value=\"javascript:show_Hdiv(&#39;promo&#39;,1000,null,1,1,1,0);\">Offer</option>"),
+              std::string::npos)
+        << built;
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + page + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }

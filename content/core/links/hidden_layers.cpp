@@ -1,4 +1,4 @@
-#include "properties/core/links/hidden_layers.h"
+#include "content/core/links/hidden_layers.h"
 
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_search.h"
