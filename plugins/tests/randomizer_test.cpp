@@ -84,6 +84,18 @@ TEST(Randomizer, APluginShowsItsEntriesAsItsTypeSays) {
   EXPECT_TRUE(box.Build("%RANDOMIZER&type=PLUGIN&ID=99&%").html.empty());  // no entries file
 }
 
+// The first entry a user makes in an area is linked to nothing: it shows on
+// every page, in the build and in browse mode, and the editor opens on it.
+TEST(Randomizer, AnAreasOnlyEntryWithoutALinkShowsOnEveryPage) {
+  RandomizerBox box;
+  const std::string params = box.Write("area2", {{{"notice", "", ""}, "<p>Open</p>"}});
+  EXPECT_EQ(box.Build(params, "Products", "#24#100#").html, "<p>Open</p>");
+  EXPECT_EQ(box.Build(params).html, "<p>Open</p>");
+  EXPECT_EQ(PickRandomizerEntry({params, "english", "", "area2|300px|", "area2"}, box.project.path()).html,
+            "<p>Open</p>");
+  EXPECT_EQ(GetLinkedEntryName(box.project.Read("web/rnd/rnd_area2.html"), "x", "#24#100#", "english"), "notice");
+}
+
 TEST(Randomizer, AnAreaShowsTheEntriesLinkedToThePage) {
   RandomizerBox box;
   const std::string params = box.Write(

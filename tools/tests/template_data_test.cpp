@@ -172,13 +172,20 @@ std::set<std::string> FilesBelow(const std::string& folder) {
   return files;
 }
 
-TEST(TemplateData, TheColourStylesDifferOnlyInTheirColourFiles) {
+// The dark style's frame also holds the template's one editable area, below
+// the page; the light one, which the sample and the benchmark site use, has none.
+TEST(TemplateData, TheColourStylesDifferOnlyInTheirColourFilesAndTheDarkOnesArea) {
   const std::set<std::string> light = FilesBelow(kTemplate + "v4"), dark = FilesBelow(kTemplate + "v5");
   EXPECT_EQ(light, dark);
+  const std::string area = "<div class=\"site-area\"><!--%area(area1,300px,)%--></div>\r\n";
   for (const std::string& file : light) {
     if (kColourFiles.contains(file)) continue;
-    EXPECT_EQ(Read(kTemplate + "v4/" + file), Read(kTemplate + "v5/" + file)) << file;
+    const std::string darkText = Read(kTemplate + "v5/" + file);
+    EXPECT_EQ(Read(kTemplate + "v4/" + file), file == "noframes.html" ? ReplaceFirst(darkText, area, "") : darkText)
+        << file;
   }
+  EXPECT_EQ(Read(kTemplate + "v4/noframes.html").find("<!--%area("), std::string::npos);
+  EXPECT_NE(Read(kTemplate + "v5/noframes.html").find(area), std::string::npos);
   for (const std::string& file : kColourFiles)
     EXPECT_NE(Read(kTemplate + "v4/" + file), Read(kTemplate + "v5/" + file)) << file;
 }

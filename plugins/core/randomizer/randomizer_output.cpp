@@ -107,6 +107,8 @@ RandomizerEntries ReadRandomizerEntries(const std::string& fileText) {
   entries.text = fileText;
   entries.names = Fields(ExtractBetween(fileText, "<ENTRIES_LIST>", "<END>"));
   entries.links = Fields(ExtractBetween(fileText, "<CATLINKS>", "<END>"));
+  // Every entry has a link field: one entry without a link writes an empty list.
+  if (entries.links.size() < entries.names.size()) entries.links.resize(entries.names.size());
   return entries;
 }
 

@@ -3,7 +3,8 @@
 // list and drawn in the link schema; OK writes the area's settings and
 // entries file, a build shows the page's entries in hidden containers with
 // their start-up script (tidy -e clean), and switching the template exports
-// the entries again for the new template's area box.
+// the entries again for the new template's area box. The shipped dark style
+// has an area of its own, which the user reaches from browse mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,6 +143,82 @@ TEST(AreaRandomizerGui, AnAreasEditButtonOpensItsEditorAndATemplateSwitchExports
     EXPECT_NE(entries.find("width:500px;"), std::string::npos) << entries;
     EXPECT_EQ(entries.find("width:300px;"), std::string::npos) << entries;
     EXPECT_FALSE(IsFile(project + "web/documents/nfx.html")) << "the preview goes with its dialog";
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// The shipped dark style has an editable area below the page: once the user
+// chooses that style, browse mode shows the area's Edit button on the sample,
+// the editor opens on the area's own name and width, and a build shows the
+// entry in the template's area box.
+TEST(AreaRandomizerGui, TheShippedDarkStyleHasAnAreaTheUserCanFill) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  testing::RecordingSink messages;
+  testing::ScriptedNamePrompter names({testing::NameAnswer("Notice")});
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    testing::ModalResponder responder;
+    responder.Then([](QWidget* gallery) {
+      auto* styles = gallery->findChild<QComboBox*>("cmb_TempStyles");
+      ASSERT_NE(styles, nullptr);
+      const int dark = styles->findText("v5");
+      ASSERT_GE(dark, 0);
+      styles->setCurrentIndex(dark);
+      emit styles->activated(dark);
+    });
+    responder.Click("btn_Ok");
+    window.findChild<QAction*>("action_extra_webtemplate")->trigger();
+    ASSERT_TRUE(responder.Done());
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.findChild<QAction*>("actModeBrowse")->trigger();
+    QApplication::processEvents();
+    for (const int page : {25, 24}) {  // the built home page, shown afresh
+      MainWebTree()->SelectPageById(page);
+      QApplication::processEvents();
+    }
+    // The area's Edit button carries what the editor opens on.
+    const std::string shown = LoadTextFile(project + "web/en/nf.html");
+    EXPECT_NE(shown.find("<form action=\"vlmarea.php\""), std::string::npos) << shown;
+    std::string post;
+    for (const char* field : {"areaname", "width", "height"}) {
+      const std::string input = std::string("<input type=\"hidden\" name=\"") + field + "\" value=\"";
+      const size_t at = shown.find(input);
+      ASSERT_NE(at, std::string::npos) << field;
+      const size_t value = at + input.size();
+      post += std::string(field) + "=" + shown.substr(value, shown.find('"', value) - value) + "&";
+    }
+    EXPECT_EQ(post, "areaname=area1&width=300px&height=&");
+
+    responder
+        .Then([](QWidget* dialog) {
+          auto& area = *static_cast<Tfrm_randomizer*>(dialog);
+          EXPECT_EQ(dialog->windowTitle(), "Template Editable Area Editor");
+          EXPECT_EQ(area.MiniEditor().mini_richview->viewport()->width(), 300);
+          area.MiniEditor().Editor().InsertText("Open on holidays");
+        })
+        .Click("btn_Ok");
+    pageViewServices().EditAreaRandomizer(post + "xx=Edit");
+    ASSERT_TRUE(responder.Done());
+    EXPECT_TRUE(IsFile(project + "randomizer/area1.ini"));
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string home = project + "web/en/home.html";
+    const std::string built = testing::ReadFileBytes(home);
+    const size_t box = built.find("<div class=\"site-area\">");
+    ASSERT_NE(box, std::string::npos) << built;
+    EXPECT_LT(box, built.find("Open on holidays")) << built;
+    EXPECT_LT(built.find("Open on holidays"), built.find("</main>")) << built;
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + home + "\"");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
