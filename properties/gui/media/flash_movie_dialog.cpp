@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,22 @@
 #include "properties/gui/media/viewer_audio_panel.h"
 
 namespace vlm::props {
+namespace {
+
+// The movie's parameters are one line of text: Enter adds no line break.
+class EnterKeyEater : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+  }
+};
+
+}  // namespace
 
 TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent) {
   setObjectName("TFlashMovieDialog");
@@ -48,6 +65,7 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   form->addRow("Width, Height", size);
   ed_FlashParams = Named(new QPlainTextEdit(panelMain), "ed_FlashParams");
   ed_FlashParams->setMaximumHeight(fontMetrics().height() * 4);
+  ed_FlashParams->installEventFilter(new EnterKeyEater(ed_FlashParams));
   form->addRow("Parameters", ed_FlashParams);
   cmb_flashScale = Named(new QComboBox(panelMain), "cmb_flashScale");
   cmb_flashScale->addItems({"default", "noborder", "exactfit"});
@@ -55,7 +73,8 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   chb_wmode = Named(new QComboBox(panelMain), "chb_wmode");
   chb_wmode->addItems({"window(default)", "opaque", "transparent"});
   form->addRow("Wmode (transparency)", chb_wmode);
-  auto* background = new QHBoxLayout;
+  background_ = new QHBoxLayout;
+  QHBoxLayout* background = background_;
   ed_flashbgcolor = Named(new QLineEdit(panelMain), "ed_flashbgcolor");
   ed_flashbgcolor->setMaximumWidth(fontMetrics().averageCharWidth() * 10);
   btn_flashbgcolor = Named(new QPushButton("Select Color", panelMain), "btn_flashbgcolor");
@@ -102,11 +121,7 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   panel_playlist->hide();
   panel_zivuziriv->hide();
   setMinimumWidth(fontMetrics().averageCharWidth() * 70);
-  // The background only counts where the movie is not transparent.
-  connect(chb_wmode, &QComboBox::currentIndexChanged, this, [this](int mode) {
-    ed_flashbgcolor->setEnabled(mode != 2);
-    btn_flashbgcolor->setEnabled(mode != 2);
-  });
+  connect(chb_wmode, &QComboBox::currentIndexChanged, this, &TFlashMovieDialog::ShowBackgroundRow);
   connect(btn_flashimage, &QPushButton::clicked, this, [this] {
     if (!choosePicture) return;
     const bool pixels = combo_flash_PX->currentIndex() == 0;
@@ -142,8 +157,7 @@ void TFlashMovieDialog::Load(const FlashMovieValues& v) {
   chb_wmode->setCurrentIndex(v.wmode);
   if (v.bgcolor.empty()) ClearColorEdit(ed_flashbgcolor);
   else SetColorEdit(ed_flashbgcolor, static_cast<TColor>(ParseInt(v.bgcolor, 0)), true);
-  ed_flashbgcolor->setEnabled(v.wmode != 2);
-  btn_flashbgcolor->setEnabled(v.wmode != 2);
+  ShowBackgroundRow(v.wmode);
   chb_flash_loop->setChecked(v.loop);
   chb_allowfullscreen->setChecked(v.allowFullScreen);
   chb_flashHideMenu->setChecked(v.hideMenu);
@@ -171,6 +185,11 @@ void TFlashMovieDialog::ShowPlayer(const std::string& skin) {
   const int at = ed_Flash_jw_listPosition->findText(chosen);
   ed_Flash_jw_listPosition->setCurrentIndex(at >= 0 ? at : ed_Flash_jw_listPosition->findText("right"));
   panel_playlist->show();
+}
+
+// The background only counts where the movie is not transparent.
+void TFlashMovieDialog::ShowBackgroundRow(int wmode) {
+  static_cast<QFormLayout*>(panelMain->layout())->setRowVisible(background_, wmode != 2);
 }
 
 void TFlashMovieDialog::ShowViewer(ViewerKind kind, const std::vector<std::string>& tracks) {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -65,6 +66,9 @@ class TFlashMovieDialog : public TfrmDefaultDialog {
   ViewerAudioPanel* panel_zivuziriv;
 
  private:
+  void ShowBackgroundRow(int wmode);
+
+  QHBoxLayout* background_;
   std::string src_;
   std::string listPosition_;  // as loaded, until the player's skin gives the choices
 };

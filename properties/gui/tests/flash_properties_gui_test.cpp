@@ -1,10 +1,12 @@
 // Flash properties: the movie's background is a colour box (Select Color,
 // six hex digits or "none" typed), kept in the tag as the colour's number,
-// and no colour at all for a transparent movie.
+// and no colour at all for a transparent movie, which hides the row.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,9 +37,38 @@ TEST(FlashPropertiesGui, BackgroundIsAColourBox) {
   EXPECT_EQ(dialog.ed_flashbgcolor->text(), "none");
   values.bgcolor = "255";
   values.wmode = 2;
+  dialog.show();
   dialog.Load(values);
-  EXPECT_FALSE(dialog.btn_flashbgcolor->isEnabled()) << "a transparent movie shows no background";
+  QLabel* label = nullptr;
+  for (QLabel* each : dialog.panelMain->findChildren<QLabel*>())
+    if (each->text() == "Background (only if supported by swf)") label = each;
+  ASSERT_NE(label, nullptr);
+  const auto backgroundShown = [&] {
+    return label->isVisible() && dialog.ed_flashbgcolor->isVisible() && dialog.btn_flashbgcolor->isVisible();
+  };
+  EXPECT_FALSE(label->isVisible() || dialog.ed_flashbgcolor->isVisible() || dialog.btn_flashbgcolor->isVisible())
+      << "a transparent movie shows no background";
   EXPECT_EQ(dialog.Values().bgcolor, "");
+  dialog.chb_wmode->setCurrentIndex(1);
+  EXPECT_TRUE(backgroundShown());
+  EXPECT_EQ(dialog.Values().bgcolor, "255");
+  dialog.chb_wmode->setCurrentIndex(2);
+  EXPECT_FALSE(backgroundShown());
+}
+
+TEST(FlashPropertiesGui, ParametersTakeNoLineBreak) {
+  testing::GuiApplication();
+  TFlashMovieDialog dialog(nullptr);
+  FlashMovieValues values;
+  values.params = "a=1";
+  dialog.Load(values);
+  dialog.show();
+  dialog.ed_FlashParams->moveCursor(QTextCursor::End);
+  QTest::keyClick(dialog.ed_FlashParams, Qt::Key_Return);
+  QTest::keyClick(dialog.ed_FlashParams, Qt::Key_Enter);
+  QTest::keyClicks(dialog.ed_FlashParams, "&b=2");
+  EXPECT_EQ(dialog.ed_FlashParams->toPlainText(), "a=1&b=2");
+  EXPECT_TRUE(dialog.isVisible()) << "Enter neither breaks the line nor closes the dialog";
 }
 
 }  // namespace
