@@ -12,8 +12,12 @@ namespace {
 
 std::string Texts(const PalettePlan& plan) {
   std::string out;
-  for (const PaletteStep& step : plan.steps)
-    out += step.kind == PaletteStep::Kind::Text ? step.text : "[" + step.buttonKind + ":" + step.text + ":" + step.tag + "]";
+  for (const PaletteStep& step : plan.steps) {
+    const std::string kind = step.kind == PaletteStep::Kind::AudioPlayer    ? "player"
+                             : step.kind == PaletteStep::Kind::ButtonPlayer ? "button player"
+                                                                            : step.buttonKind;
+    out += step.kind == PaletteStep::Kind::Text ? step.text : "[" + kind + ":" + step.text + ":" + step.tag + "]";
+  }
   return out;
 }
 
@@ -63,8 +67,33 @@ TEST(FieldsPalette, EachEntryInsertsItsText) {
   PaletteItem section = ParsePaletteItem("204|Section|section||||||||");
   EXPECT_EQ(PlanPaletteInsert(section, {}).refusal, "Name for section is not defined!");
   EXPECT_TRUE(Contains(Texts(PlanPaletteInsert(section, {.caption = "news"})), "<SECTION_news>\r\n"));
-  EXPECT_TRUE(PlanPaletteInsert(ParsePaletteItem("168|Player|x||||||||"), {}).notBuilt);
-  EXPECT_TRUE(PlanPaletteInsert(ParsePaletteItem("1|Mp3|mp3||FALSE|000000||Mp3|1|34|"), {.pageType = 190}).notBuilt);
+}
+
+TEST(FieldsPalette, AudioFieldsGoInWithTheChosenPlayer) {
+  const PaletteItem mp3 = ParsePaletteItem("1|Mp3|mp3||FALSE|000000||Mp3|1|34|");
+  const PaletteItem player = ParsePaletteItem("168|Player|x||||||||");
+  struct Row {
+    const PaletteItem& item;
+    bool addPlayer;
+    const char* player;
+    const char* inserted;
+  };
+  const Row rows[] = {
+      {mp3, false, "Advanced", "%mp3% "},
+      {mp3, true, "Advanced", "[player:Advanced:%FLASH(%mp3%)%] "},
+      {mp3, true, "Advanced MP3", "[player:Advanced MP3:%FLASH(%mp3%)%] "},
+      {mp3, true, "html5_button", "[button player::%mp3%] "},
+      {mp3, true, "html5AudioVideo", "%html5player[%mp3%,640,480]% "},
+      {player, false, "Advanced", "[player:Advanced:%listenurl2%]"},
+      {player, false, "html5_button", "[button player::%listenurl%]"},
+      {player, false, "html5AudioVideo", "%html5player[640,480]%"},
+  };
+  for (const Row& row : rows) {
+    const PalettePlan plan = PlanPaletteInsert(
+        row.item, {.pageType = 190, .playerPanel = true, .addPlayer = row.addPlayer, .player = row.player});
+    EXPECT_FALSE(plan.notBuilt);
+    EXPECT_EQ(Texts(plan), row.inserted) << row.item.code << " " << row.player;
+  }
 }
 
 TEST(FieldsPalette, PictureFieldsGoInAsScaledPictures) {

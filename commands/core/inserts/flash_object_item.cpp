@@ -9,6 +9,16 @@
 
 namespace vlm {
 
+std::optional<editor::TSwfHeaderInfo> ReadFlashMovie(const std::string& file) {
+  editor::TSwfHeaderInfo info;
+  editor::ReadSwfInfo(file, info);
+  if (info.ErrorCode == 5) ShowMessage("File is Read Only!", kIconError);
+  else if (info.ErrorCode != 0) ShowMessage("File error!", kIconError);
+  else if (!info.Valid) ShowMessage("Not valid .swf file", kIconError);
+  else return info;
+  return std::nullopt;
+}
+
 bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width, int height,
                            const std::function<std::string(int width, int height, int objectId)>& tagOf) {
   editor::FlashPlaceholder placeholder;

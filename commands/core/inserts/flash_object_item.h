@@ -1,7 +1,10 @@
 // The Flash object's placeholder picture put at the caret with its tag.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "editor/core/media/swf_header.h"
 
 namespace vlm {
 
@@ -16,5 +19,9 @@ class IEditor;
 // cannot be made.
 bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width, int height,
                            const std::function<std::string(int width, int height, int objectId)>& tagOf);
+
+// The movie's header, or a message ("File is Read Only!", "File error!",
+// "Not valid .swf file") and nothing when it cannot be read or is no movie.
+std::optional<editor::TSwfHeaderInfo> ReadFlashMovie(const std::string& file);
 
 }  // namespace vlm

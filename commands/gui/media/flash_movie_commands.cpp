@@ -30,17 +30,6 @@
 namespace vlm {
 namespace {
 
-// The movie's header, or a message and nothing when it is no movie.
-std::optional<editor::TSwfHeaderInfo> ReadMovie(const std::string& file) {
-  editor::TSwfHeaderInfo info;
-  editor::ReadSwfInfo(file, info);
-  if (info.ErrorCode == 5) ShowMessage("File is Read Only!", kIconError);
-  else if (info.ErrorCode != 0) ShowMessage("File error!", kIconError);
-  else if (!info.Valid) ShowMessage("Not valid .swf file", kIconError);
-  else return info;
-  return std::nullopt;
-}
-
 // The picture shown where the movie cannot play, cut to the movie's size in
 // the image factory and put into the site's extimages folder under a name
 // no other picture there has.
@@ -82,7 +71,7 @@ void InsertFlashMovie(editor::IEditor& editor) {
   if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return;
   const std::string file = chooser.selectedFiles().front().toStdString();
   settings->FLASHDIR = FileFolderOf(file);
-  const std::optional<editor::TSwfHeaderInfo> movie = ReadMovie(file);
+  const std::optional<editor::TSwfHeaderInfo> movie = ReadFlashMovie(file);
   if (!movie) return;
   std::string name = FileNameOf(ToSlashPath(file));
   name = RemoveFileExt(name) + ".swf";

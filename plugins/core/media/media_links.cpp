@@ -113,7 +113,9 @@ std::string MovieFallback(const MediaLink& link, const std::string& source, cons
   const std::string picture = Trim(link.Value("flashimage"));
   std::string audio = ReplaceAll(ExtractBetween(params + "&", "audurl=", "&"), "+", " ");
   if (!audio.empty()) {
-    const std::string file = MediaHref(IsRemoteMedia(audio) ? audio : prefix + audio);
+    // A field macro ("%mp3%") is the address the page's script fills in.
+    const bool whole = IsRemoteMedia(audio) || audio.starts_with('%');
+    const std::string file = MediaHref(whole ? audio : prefix + audio);
     return "<audio controls preload=\"none\" src=\"" + file + "\"><a href=\"" + file + "\">" + HtmlEncode(audio) +
            "</a></audio>";
   }

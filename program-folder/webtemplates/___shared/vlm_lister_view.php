@@ -142,6 +142,17 @@ function vlm_lister_buttons($text, $config, $item, $quantity)
   return str_replace('%SHOP_DELETE_BUTTON%', vlm_lister_item_form($config, 'remove', $id, vlm_lister_button_face('', $remove)), $text);
 }
 
+// An audio or video field's file in the browser's own player: a video
+// at the size the macro gives, a sound as a bar of controls.
+function vlm_lister_media_player($url, $width, $height)
+{
+  if ($url === '') return '';
+  if (preg_match('~\.(mp4|m4v|webm|ogv)$~i', $url))
+    return '<video controls preload="none"' . ((int)$width > 0 ? ' width="' . (int)$width . '"' : '')
+      . ((int)$height > 0 ? ' height="' . (int)$height . '"' : '') . ' src="' . vlm_html($url) . '"></video>';
+  return '<audio controls preload="none" src="' . vlm_html($url) . '"></audio>';
+}
+
 // Every field macro of Text filled from Item in one pass, so no value is
 // ever read as a macro; Extra holds further macros of the item (name =>
 // HTML). Unknown macros stay for the page's own macros.
@@ -151,8 +162,13 @@ function vlm_lister_fill_item($text, $config, $item, $extra = array())
   $extra['URL'] = vlm_html(vlm_lister_item_url($config, $item));
   $extra['DETAILS'] = '<a class="lister_details" href="' . $extra['URL'] . '">'
     . vlm_html(vlm_lister_label($config, 'details', 'Details')) . '</a>';
-  return preg_replace_callback('~%SCALE\[%([A-Za-z0-9_]+)%((?:,[^,\]]*)*)\]%|%([A-Za-z0-9_]+)(?:&(?:amp;)?decimals=([0-9]))?%~',
+  return preg_replace_callback('~%SCALE\[%([A-Za-z0-9_]+)%((?:,[^,\]]*)*)\]%|%([A-Za-z0-9_]+)(?:&(?:amp;)?decimals=([0-9]))?%'
+    . '|%html5player\[%([A-Za-z0-9_]+)%,([0-9]*),([0-9]*)\]%~',
     function ($m) use ($config, $item, $extra) {
+      if (isset($m[5]) && $m[5] !== '') {
+        if (!isset($config['fields'][$m[5]])) return $m[0];
+        return vlm_lister_media_player(vlm_lister_file_url($config, isset($item[$m[5]]) ? $item[$m[5]] : ''), $m[6], $m[7]);
+      }
       if ($m[1] !== '') {
         if (!isset($config['fields'][$m[1]])) return $m[0];
         $url = vlm_lister_file_url($config, isset($item[$m[1]]) ? $item[$m[1]] : '');

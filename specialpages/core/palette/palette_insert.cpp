@@ -92,6 +92,14 @@ void PlanImageScale(std::string name, const PaletteOptions& o, PalettePlan& plan
   plan.steps.push_back(std::move(step));
 }
 
+// The player an audio entry goes in with; Address is the track as the
+// page's script fills it in. The button player plays it as its one entry.
+void PlanPlayer(const std::string& address, const std::string& movieAddress, const PaletteOptions& o,
+                PalettePlan& plan) {
+  if (o.player == "html5_button") plan.steps.push_back({Step::Kind::ButtonPlayer, "", address, ""});
+  else plan.steps.push_back({Step::Kind::AudioPlayer, o.player, movieAddress, ""});
+}
+
 // Code 1: a field or macro, with its caption on pages that show one.
 void PlanField(const PaletteItem& item, const PaletteOptions& o, PalettePlan& plan) {
   std::string params = item.name;
@@ -104,9 +112,9 @@ void PlanField(const PaletteItem& item, const PaletteOptions& o, PalettePlan& pl
     plan.steps.push_back(TextStep(o.caption + "   %" + params + "%"));
   } else if (o.imagePanel) {
     PlanImageScale(params, o, plan);
-  } else if (item.valueType == 34) {
-    plan.notBuilt = true;  // players of audio fields
-    return;
+  } else if (o.playerPanel && o.addPlayer) {
+    if (o.player == "html5AudioVideo") plan.steps.push_back(TextStep("%html5player[%" + item.name + "%,640,480]%"));
+    else PlanPlayer("%" + params + "%", "%FLASH(%" + params + "%)%", o, plan);
   } else {
     plan.steps.push_back(TextStep("%" + params + "%"));
   }
@@ -158,6 +166,10 @@ PalettePlan PlanPaletteInsert(const PaletteItem& item, const PaletteOptions& o) 
       plan.steps.push_back(FieldButton(o.caption, "FIELDBUTTON#" + item.kind,
                                        "%" + item.name + "&caption=" + escCaption +
                                            (item.code == 150 ? "&type=SUBMIT" : "&type=RESET")));
+      break;
+    case 168:
+      if (o.player == "html5AudioVideo") plan.steps.push_back(TextStep("%html5player[640,480]%"));
+      else PlanPlayer("%listenurl%", "%listenurl2%", o, plan);
       break;
     case 167: {
       std::string text = item.name;

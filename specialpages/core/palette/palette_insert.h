@@ -31,13 +31,21 @@ struct PaletteOptions {
   int scaleMethod = 1;      // the "Main Image " list's item
   int scaleOnClick = 1;     // the "On click display" list's item
   std::string scaleSize = "200";
+  // The player panel of audio fields.
+  bool playerPanel = false;
+  bool addPlayer = false;   // its "Add Player" box
+  std::string player = "Advanced";  // "Advanced", "html5AudioVideo", "html5_button", "Advanced MP3"
 };
 
 struct PaletteStep {
-  enum class Kind { Text, Placeholder, FieldButton };
+  enum class Kind { Text, Placeholder, FieldButton, AudioPlayer, ButtonPlayer };
   Kind kind = Kind::Text;
-  std::string text;     // Text: the text; Placeholder: the picture's file; FieldButton: the caption
-  std::string tag;      // Placeholder: its tag; FieldButton: its parameters
+  // Text: the text; Placeholder: the picture's file; FieldButton: the
+  // caption; AudioPlayer: the player ("Advanced", "Advanced MP3").
+  std::string text;
+  // Placeholder: its tag; FieldButton: its parameters; AudioPlayer and
+  // ButtonPlayer: the track's address.
+  std::string tag;
   std::string buttonKind;  // FieldButton: "FIELDBUTTON#EDIT" …
   int size = 0;            // Placeholder: shown this many pixels wide and high, 0 its own size
 };

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "commands/core/inserts/audio_player_insert.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/input/dropped_files.h"
 #include "editor/core/toolbar/text_button.h"
@@ -201,6 +202,14 @@ Tfrm_FieldsWeb::Tfrm_FieldsWeb(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::W
   scale->addRow("Main Image ", cmb_scale_method);
   scale->addRow("Size", ed_scale_size);
 
+  QFormLayout* audio = panel("panel_flashaudio");
+  panel_flashaudio = audio->parentWidget();
+  chb_addPlayer = Named(new QCheckBox("Add Player", panel_flashaudio), "chb_addPlayer");
+  cmb_player = Named(new QComboBox(panel_flashaudio), "cmb_player");
+  cmb_player->addItems({"Advanced", "html5AudioVideo", "html5_button", "Advanced MP3"});
+  audio->addRow(chb_addPlayer);
+  audio->addRow("Player", cmb_player);
+
   connect(lb_fields, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row != shown_) ShowItemSettings(row);
   });
@@ -252,7 +261,7 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
   const int code = item.code;
   const bool wholeForm = pageType_ == 18 || pageType_ == 19 || pageType_ == 133 || pageType_ == 185;
   for (QWidget* panel : {panel_fieldCaption, panel_firstitem, panel_hidden, panel_decimals, panel_counter,
-                         panel_fieldsRequest, panel_scale_mysql})
+                         panel_fieldsRequest, panel_scale_mysql, panel_flashaudio})
     panel->hide();
   memo_value->clear();
   ed_caption->setText(PaletteText(item.defaultCaption));
@@ -295,6 +304,11 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
     ed_scale_size->setText(small ? "120" : pageType_ == 138 ? "600" : "200");
     panel_scale_mysql->show();
   }
+  if (code == 168 || item.valueType == 34) {
+    cmb_player->setCurrentIndex(0);
+    chb_addPlayer->setVisible(code != 168);  // the player entry is a player in any case
+    panel_flashaudio->show();
+  }
   panel_decimals->setVisible(item.decimals || code == 17);
   panel_counter->setVisible(item.name == "%COUNTER%");
 }
@@ -321,6 +335,9 @@ PaletteOptions Tfrm_FieldsWeb::Options() const {
   o.scaleMethod = cmb_scale_method->currentIndex();
   o.scaleOnClick = cmb_scale_onclick->currentIndex();
   o.scaleSize = ed_scale_size->text().toStdString();
+  o.playerPanel = !panel_flashaudio->isHidden();
+  o.addPlayer = chb_addPlayer->isChecked();
+  o.player = cmb_player->currentText().toStdString();
   return o;
 }
 
@@ -346,6 +363,17 @@ void Tfrm_FieldsWeb::RunPlan(editor::IEditor& editor, const PalettePlan& plan) {
       case PaletteStep::Kind::FieldButton:
         if (host) editor::InsertButton(editor, host->ButtonPlace(), {.caption = step.text, .kind = step.buttonKind,
                                                                      .params = step.tag});
+        break;
+      case PaletteStep::Kind::AudioPlayer:
+      case PaletteStep::Kind::ButtonPlayer:
+        if (TWebIni* settings = WebIni()) {
+          const bool button = step.kind == PaletteStep::Kind::ButtonPlayer;
+          InsertAudioPlayerObject(editor, *settings, ProgramFolder(),
+                                  {.kind = button ? AudioPlayerObject::Kind::Button : AudioPlayerObject::Kind::SingleTrack,
+                                   .player = step.text,
+                                   .address = step.tag,
+                                   .pageType = pageType_});
+        }
         break;
     }
   }

@@ -42,7 +42,7 @@ class Tfrm_FieldsWeb : public QWidget {
   QLabel* label_draghint;
   QListWidget* lb_fields;
   QWidget *panel_fieldCaption, *panel_firstitem, *panel_hidden, *panel_decimals, *panel_counter, *panel_fieldsRequest,
-      *panel_scale_mysql;
+      *panel_scale_mysql, *panel_flashaudio;
   QLabel* lbl_caption;
   QLineEdit *ed_caption, *ed_firstItem, *ed_fieldName, *ed_fieldValue;
   QLabel* lbl_fieldValue;
@@ -53,6 +53,8 @@ class Tfrm_FieldsWeb : public QWidget {
   QPlainTextEdit* memo_value;
   QComboBox *cmb_calendar_language, *cmb_calendar_format;  // a date picker's language and date format
   QCheckBox* chb_required;
+  QCheckBox* chb_addPlayer;  // the player panel: whether an audio field goes in with a player, and which
+  QComboBox* cmb_player;
 
  private:
   void ShowItemSettings(int index);

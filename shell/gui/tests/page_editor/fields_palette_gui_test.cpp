@@ -1,11 +1,14 @@
 // The Macros/Fields palette in the running program: Editing Tools ▸ Macros/
 // Fields shows the current page's entries, follows a change of page, and a
 // double click puts the entry at the page editor's caret; on a shop page a
-// price goes in with its decimals and a picture field as a scaled picture.
+// price goes in with its decimals, a picture field as a scaled picture and
+// an audio field with the player chosen, which the built shop plays.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -15,6 +18,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "platform/testing/command_output.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -118,6 +122,70 @@ TEST(FieldsPaletteGui, TheMacrosButtonShowsThePagesEntriesAndADoubleClickInserts
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// The built shop pages: the templates the shop's script fills in.
+std::string BuiltShopTemplates(const std::string& web) {
+  std::string text;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(web))
+    if (entry.path().extension() == ".html" && Contains(LoadTextFile(entry.path().string()), "<SHOP>"))
+      text += LoadTextFile(entry.path().string());
+  return text;
+}
+
+TEST(FieldsPaletteGui, AnAudioFieldGoesInWithItsPlayerAndTheBuiltShopPlaysIt) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  for (const char* shipped : {"dll", "plugins"})
+    std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + shipped, program.App() + shipped,
+                          std::filesystem::copy_options::recursive);
+  const std::string project = program.App() + "data/demo/";
+  AddShopPage(project);
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(kShopPageId);
+    QApplication::processEvents();
+    window.findChild<QAction*>("btn_macrosfields")->trigger();
+    Tfrm_FieldsWeb* palette = FieldsPalette();
+    ASSERT_NE(palette, nullptr);
+    const int mp3 = RowOf(*palette, "mp3");
+    ASSERT_GE(mp3, 0) << "the shop's audio field is listed";
+    palette->lb_fields->setCurrentRow(mp3);
+    ASSERT_TRUE(palette->panel_flashaudio->isVisibleTo(palette)) << "an audio field shows its player settings";
+    EXPECT_TRUE(palette->chb_addPlayer->isVisibleTo(palette));
+    for (const char* player : {"Advanced", "html5_button", "html5AudioVideo"}) {
+      palette->chb_addPlayer->setChecked(true);
+      palette->cmb_player->setCurrentText(player);
+      DoubleClick(*palette, mp3);
+    }
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+
+  const std::string built = BuiltShopTemplates(project + "web/");
+  ASSERT_FALSE(built.empty());
+  EXPECT_TRUE(Contains(built, "<audio controls preload=\"none\" src=\"%mp3%\">")) << built;
+  EXPECT_TRUE(Contains(built, "href=\"%mp3%\" class=\"sm2_button\"")) << "the button player";
+  EXPECT_TRUE(Contains(built, "%html5player[%mp3%,640,480]%"));
+  EXPECT_FALSE(Contains(built, "FLASH(")) << "the shop's conversion took the media link's field";
+  EXPECT_TRUE(std::filesystem::exists(project + "web/extdocs/mp3-player-button.js"));
+
+  // The shop's script fills the field in: each player plays the item's file.
+  const std::string page = program.root.Write("shown.html", built);
+  const std::string shown = testing::CommandOutput(
+      "php -r 'require \"" + std::string(VLM_SHIPPED_FOLDER) + "webtemplates/___shared/vlm_lister_view.php\";"
+      " $config = array(\"fields\" => array(\"mp3\" => array(\"itype\" => \"mp3\")), \"root\" => \"\","
+      " \"data_id\" => 40, \"currency\" => \"\", \"shop_name\" => \"\", \"script\" => \"shop.php\","
+      " \"label_sets\" => array(), \"pricefield\" => \"price\", \"decimals\" => 2);"
+      " echo vlm_lister_fill_item(file_get_contents(\"" + page + "\"), $config, array(\"id\" => 1, \"mp3\" => \"my song.mp3\"));'");
+  const std::string audio = "<audio controls preload=\"none\" src=\"vlm_data/lister40/my%20song.mp3\">";
+  EXPECT_TRUE(Contains(shown, audio)) << shown;
+  EXPECT_TRUE(Contains(shown, "href=\"vlm_data/lister40/my%20song.mp3\" class=\"sm2_button\""));
+  EXPECT_NE(shown.find(audio), shown.rfind(audio)) << "the movie's own audio element and the browser's player";
 }
 
 }  // namespace
