@@ -31,7 +31,9 @@
 #include "imaging/core/pictures/picture_error.h"
 #include "site/core/settings/web_ini.h"
 #include "foundation/core/settings/presets.h"
+#include "generation/core/engine/template_files.h"
 #include "generation/core/support/framed_table_templates.h"
+#include "generation/gui/font_family_combo.h"
 #include "properties/gui/panels/font_group.h"
 
 namespace vlm {
@@ -53,6 +55,7 @@ std::string BoxTemplatesFolder() { return ProgramFolder() + "webtemplates/"; }
 
 Tfrm_framedtables::Tfrm_framedtables(const std::string& projectFolder, QWidget* parent)
     : TfrmDefaultDialog(parent), projectFolder_(projectFolder) {
+  const std::string program = ProgramFolder();
   setObjectName("Tfrm_framedtables");
   setWindowTitle("Table Blocks Presets");
   auto* outer = new QHBoxLayout(panelMain);
@@ -67,6 +70,7 @@ Tfrm_framedtables::Tfrm_framedtables(const std::string& projectFolder, QWidget* 
   form->addRow("Block", cb_type);
   column->addLayout(form);
   group_font = BoxPresetsNamed(new props::TFontGroup(panelMain), "group_font");
+  FillFontFamilyCombo(*group_font->FontFamily, false, SharedTemplateFolder(program));
   column->addWidget(group_font);
   auto* presets = new QHBoxLayout;
   cb_presets = BoxPresetsNamed(new QComboBox(panelMain), "cb_presets");

@@ -8,6 +8,7 @@
 
 #include "commands/core/framed_boxes/box_preset_maker.h"
 #include "commands/gui/tables/table_block_presets_dialog.h"
+#include "properties/gui/panels/font_group.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/testing/fakes.h"
@@ -42,6 +43,10 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   EXPECT_EQ(dialog.cb_styles->itemText(1), "v10");
   dialog.cb_styles->setCurrentIndex(0);
   dialog.cb_type->setCurrentIndex(1);
+  // The caption font's families are the program's list, the box font chosen.
+  QComboBox& families = *dialog.group_font->FontFamily;
+  EXPECT_EQ(families.currentText(), "Tahoma, Verdana, Arial, sans-serif");
+  families.setCurrentIndex(families.findText("Georgia,'Times New Roman',Times,serif"));
   const PresetDialogs saved = CurrentPresetDialogs();
   SetPresetDialogs({{}, [](const std::string&, const std::string&) { return std::string("blue news"); }});
   ASSERT_TRUE(dialog.SaveAsPreset());
@@ -54,6 +59,7 @@ TEST(TableBlockPresetsGui, AStyleBoxBecomesANamedPresetWithItsImages) {
   EXPECT_EQ(preset.captionColor, "#123456");
   EXPECT_FALSE(preset.xm3);
   EXPECT_NE(preset.fontStyle.find("11px/18px"), std::string::npos) << text;
+  EXPECT_NE(preset.fontStyle.find("Georgia"), std::string::npos) << text;
   EXPECT_TRUE(IsFile(project / "framed_tables/blue news_1.gif"));
   EXPECT_TRUE(IsFile(project / "framed_tables/blue news_9.gif"));
 
