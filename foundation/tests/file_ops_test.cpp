@@ -1,7 +1,9 @@
 // Copies and lists of folders, single-file operations, the Trash and the
 // user's special folders.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -57,6 +59,40 @@ TEST(FileOps, CopyMoveDeleteAndRename) {
   EXPECT_TRUE(ShellRenameFile(a, tmp / "moved/a2.txt"));
   EXPECT_EQ(tmp.Read("moved/a2.txt"), "A");
   EXPECT_FALSE(ShellRenameFile(tmp / "none.txt", tmp / "z.txt"));
+}
+
+// The copy of the page table kept at every open: written again only when
+// the table changed since, or when it was written too recently to tell.
+TEST(FileOps, AKeptCopyIsWrittenAgainOnlyAfterItsSourceChanged) {
+  testing::TempFolder tmp;
+  const std::string source = tmp.Write("Web.xml", "AAAA"), copy = tmp / "backup/site/Web.xml";
+  const auto minutesAgo = [&](int minutes) {
+    fs::last_write_time(source, fs::file_time_type::clock::now() - std::chrono::minutes(minutes));
+  };
+  const auto inode = [&] {
+    struct stat info {};
+    return ::stat(copy.c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  minutesAgo(60);
+  ASSERT_TRUE(KeepFileCopy(source, copy));
+  EXPECT_EQ(tmp.Read("backup/site/Web.xml"), "AAAA");
+  const auto first = inode();
+  ASSERT_TRUE(KeepFileCopy(source, copy));
+  EXPECT_EQ(inode(), first) << "an unchanged source was copied again";
+
+  tmp.Write("Web.xml", "BBBB");  // same size, later time
+  minutesAgo(30);
+  ASSERT_TRUE(KeepFileCopy(source, copy));
+  EXPECT_EQ(tmp.Read("backup/site/Web.xml"), "BBBB");
+
+  tmp.Write("Web.xml", "CCCC");  // just written: another write could keep its time and size
+  ASSERT_TRUE(KeepFileCopy(source, copy));
+  const auto recent = inode();
+  ASSERT_TRUE(KeepFileCopy(source, copy));
+  EXPECT_NE(inode(), recent);
+  EXPECT_EQ(tmp.Read("backup/site/Web.xml"), "CCCC");
+
+  EXPECT_FALSE(KeepFileCopy(tmp / "none.xml", copy));
 }
 
 // A copy that fails part-way (here a file-size limit of 50 KB) must leave the

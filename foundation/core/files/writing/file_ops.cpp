@@ -34,18 +34,10 @@ bool EnsureParentFolder(const std::string& path) {
   }
 }
 
-}  // namespace
-
-bool CopyFileTo(const std::string& source, const std::string& dest) {
-  std::error_code ec;
-  if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest)) return false;
-  return EnsureParentFolder(dest) && CopyFileOver(source, dest);
-}
-
-bool CopyFileOver(const std::string& source, const std::string& dest) {
+// CopyFileOver; `info` gets what the copied file was when it was opened.
+bool CopyOpenedFileOver(const std::string& source, const std::string& dest, struct stat& info) {
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
-  struct stat info {};
   if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(in);
     return false;
@@ -68,6 +60,36 @@ bool CopyFileOver(const std::string& source, const std::string& dest) {
   }
   ::close(in);
   return ok && writer.Commit() == AtomicWriteResult::kWritten;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+}  // namespace
+
+bool CopyFileTo(const std::string& source, const std::string& dest) {
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest)) return false;
+  return EnsureParentFolder(dest) && CopyFileOver(source, dest);
+}
+
+bool CopyFileOver(const std::string& source, const std::string& dest) {
+  struct stat info {};
+  return CopyOpenedFileOver(source, dest, info);
+}
+
+bool KeepFileCopy(const std::string& source, const std::string& dest) {
+  struct stat from {}, to {};
+  if (::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
+      S_ISREG(to.st_mode) && from.st_size == to.st_size && SameTime(from.st_mtim, to.st_mtim) &&
+      to.st_ctim.tv_sec >= from.st_mtim.tv_sec + 2)
+    return true;
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest) || !EnsureParentFolder(dest)) return false;
+  if (!CopyOpenedFileOver(source, dest, from)) return false;
+  const timespec times[2] = {from.st_atim, from.st_mtim};
+  // Without the time the copy is still whole; the next call only copies again.
+  ::utimensat(AT_FDCWD, dest.c_str(), times, 0);
+  return true;
 }
 
 bool DeleteFiles(const std::string& pathOrList) {

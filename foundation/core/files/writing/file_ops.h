@@ -14,6 +14,12 @@ bool CopyFileTo(const std::string& source, const std::string& dest);
 // a copy that fails part-way (a full disk, a size limit) leaves dest whole.
 // The new file takes source's permission bits. dest's folder must exist.
 bool CopyFileOver(const std::string& source, const std::string& dest);
+// As CopyFileTo, but leaves a dest that is already a copy of source as it
+// now stands: the copy takes source's modification time, and one made well
+// after that time (two seconds, more than a clock tick) matches only while
+// source keeps that time and size. A large file kept as a copy on every
+// open is then written again only after it changed. True when dest holds it.
+bool KeepFileCopy(const std::string& source, const std::string& dest);
 // A field list of paths ("a|b|", fields 1 .. CountSeparators): true when
 // every one was deleted. A text without "|": one path, true when it existed
 // and was deleted.

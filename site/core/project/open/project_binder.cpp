@@ -143,7 +143,9 @@ void LoadPageTable(TProject& project) {
   const std::string backupFolder = BackupFolderOf(project);
   try {
     EnsureFolder(backupFolder);
-    CopyFileTo(data.TableFileName(), backupFolder + FileNameOf(data.TableFileName()));
+    // A copy made at an earlier open of the same file stays: a large table
+    // is not written again on every open.
+    KeepFileCopy(data.TableFileName(), backupFolder + FileNameOf(data.TableFileName()));
   } catch (const std::exception&) {
     // The copy is a convenience for a later repair; opening goes on without it.
   }
