@@ -41,10 +41,6 @@ bool GetsFrame(Dataset& pages, int pageType) {
   return showMenu && (showMenu->IsNull() || showMenu->AsBoolean());
 }
 
-bool IsSameLanguage(const std::string& recordLanguage, const std::string& language) {
-  return recordLanguage == language || LowerAscii(recordLanguage) == LowerAscii(language);
-}
-
 // The page CSS starts from the record's own "<css>" part.
 void CollectPageCss(TWebTemplate& engine) {
   engine.pageCss.clear();
@@ -72,19 +68,28 @@ ComposedPage DescribePage(TWebTemplate& engine) {
 
 }  // namespace
 
+bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all) {
+  const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(PageIdOf(pages));
+  const bool forced = settings.REFRESHALL || settings.REFRESHMENUS;
+  if (all && !forced && !changed) return false;
+  const int type = PageTypeOf(pages);
+  return type != page_type::kIntro && type != page_type::kFooter;
+}
+
+bool IsSameLanguage(const std::string& recordLanguage, const std::string& language) {
+  return recordLanguage == language || LowerAscii(recordLanguage) == LowerAscii(language);
+}
+
 void ComposePage(TWebTemplate& engine, bool all) {
   Dataset& pages = engine.dataset;
   engine.currentId = PageIdOf(pages);
   engine.currentType = PageTypeOf(pages);
+  const int type = engine.currentType;
   // Every record meets every language pass: the cheap tests on the record's
   // own fields come before its file name is worked out or a file is read.
-  const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(engine.currentId);
-  const bool forced = engine.settings.REFRESHALL || engine.settings.REFRESHMENUS;
-  if (all && !forced && !changed) return;
-  const int type = engine.currentType;
-  const bool introOrFooter = type == page_type::kIntro || type == page_type::kFooter;
-  const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
-  if (introOrFooter || !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), language)) return;
+  if (!MayComposeRecord(pages, engine.settings, all) ||
+      !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), codepage::Utf16ToUtf8(engine.currentLanguage)))
+    return;
 
   engine.pageFile = GetPageFileName(pages, &engine.lookup, false);
   engine.pageFolder = GetPageFolder(pages, false);

@@ -3,10 +3,20 @@
 // the template's sections, or, for pages shown without the frame, with the
 // head, body tag and sections alone. Written only when the text changed.
 #pragma once
+#include <string>
 
 namespace vlm {
 
+class Dataset;
+class TWebIni;
 class TWebTemplate;
+
+// The tests of ComposePage that need no file, so a pass can leave out the
+// records it would skip before handing records to its workers: whether a
+// pass (with All, over every record) may compose the current record of
+// Pages, and whether a record's W_LANGUAGE is the pass's language.
+bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all);
+bool IsSameLanguage(const std::string& recordLanguage, const std::string& language);
 
 // Composes the current record of the engine's dataset for the engine's
 // current language. With All (a full pass) an unchanged page is skipped

@@ -53,18 +53,26 @@ void RenderPages(TWebTemplate& engine, bool all) {
   TProjectCss(engine.settings).WriteSiteCss(engine.templateFolder, false);
 
   Dataset& pages = engine.dataset;
+  // The records a pass over all may compose, found once for every language:
+  // after one edit that is one record, which needs no threads or cursors of
+  // its own.
+  std::vector<std::pair<Bookmark, std::string>> candidates;
+  if (all)
+    for (pages.First(); !pages.Eof(); pages.Next())
+      if (MayComposeRecord(pages, engine.settings, true))
+        candidates.emplace_back(pages.GetBookmark(), FieldTextOrEmpty(pages, "W_LANGUAGE"));
   for (const std::u16string& language : languages) {
     engine.currentLanguage = language;
-    LoadLanguageFrame(engine, codepage::Utf16ToUtf8(language));
-    // Every record of the table is offered to every language pass; the
-    // composition skips the records of other languages before reading a file.
+    const std::string name = codepage::Utf16ToUtf8(language);
+    LoadLanguageFrame(engine, name);
     if (!all) {
       ComposePage(engine, false);
       continue;
     }
     std::vector<Bookmark> records;
-    for (pages.First(); !pages.Eof(); pages.Next()) records.push_back(pages.GetBookmark());
-    ComposeRecords(engine, records);
+    for (const auto& [record, recordLanguage] : candidates)
+      if (IsSameLanguage(recordLanguage, name)) records.push_back(record);
+    if (!records.empty()) ComposeRecords(engine, records);
   }
   ChangedSubPageIds().clear();
 }

@@ -1,8 +1,10 @@
 #include "generation/core/sitemaps/site_index.h"
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -20,54 +22,84 @@
 namespace vlm {
 namespace {
 
-std::string Yes(bool value) { return BoolToText(value); }
+// Appends a line's fields to a text, each followed by "|"; a site index has
+// a dozen thousand lines, made at every build, so nothing is copied twice.
+class FieldLine {
+ public:
+  explicit FieldLine(std::string& out) : out_(out) {}
+  FieldLine& Text(std::string_view field) {
+    out_ += field;
+    out_ += '|';
+    return *this;
+  }
+  // The field with the "#" mark of the full lines.
+  FieldLine& Marked(std::string_view field) {
+    out_ += '#';
+    return Text(field);
+  }
+  FieldLine& Number(int value) {
+    char digits[16];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    out_ += '|';
+    return *this;
+  }
+  FieldLine& Flag(bool value) { return Text(value ? "TRUE" : "FALSE"); }
+  // The record's id between "<id>" and its first field.
+  FieldLine& IdStart(int id) {
+    out_ += "<id>";
+    return Number(id);
+  }
 
-// Fields joined by "|", each followed by it.
-std::string Fields(std::initializer_list<std::string> fields) {
-  std::string line;
-  for (const std::string& field : fields) line += field + "|";
-  return line;
+ private:
+  std::string& out_;
+};
+
+constexpr std::string_view kIndent = "      ";
+
+void AddFullCategoryLine(std::string& out, const IndexRecord& r) {
+  FieldLine(out).Marked(r.category).Text(r.link).Marked(r.category).Number(r.menuLevel).Number(r.pageType)
+      .Flag(r.hiddenInMenu).Flag(r.isProtected).Number(r.icon);
+  out += "\r\n";
 }
 
-std::string FullCategoryLine(const IndexRecord& r) {
-  return Fields({"#" + r.category, r.link, "#" + r.category, std::to_string(r.menuLevel), std::to_string(r.pageType),
-                 Yes(r.hiddenInMenu), Yes(r.isProtected), std::to_string(r.icon)}) +
-         "\r\n";
+void AddFullPageLine(std::string& out, const IndexRecord& r) {
+  out += kIndent;
+  FieldLine(out).Marked(r.menuName).Text(r.link).Marked(r.category).Number(r.menuLevel).Number(r.pageType)
+      .Flag(r.hiddenInMenu).Flag(r.isProtected).Number(r.loginPage).Text(r.loginSection).Text(r.specialPageId)
+      .IdStart(r.id).Number(r.categoryFirstId).Number(r.menuEntryId).Text(r.menuEntryName).Text("</id>").Text("1")
+      .Text(r.language).Text(r.charset).Text("").Flag(r.hiddenInSitemap).Flag(r.hiddenInSearch)
+      .Flag(r.usesDatabase).Text(r.interfaceLanguage).Flag(r.editableOnline).Number(r.mobile)
+      .Text(r.checkoutProtection).Number(r.priorityIndex).Flag(r.userDependent).Flag(r.external);
+  out += "\r\n";
 }
 
-std::string FullPageLine(const IndexRecord& r) {
-  return "      " +
-         Fields({"#" + r.menuName, r.link, "#" + r.category, std::to_string(r.menuLevel), std::to_string(r.pageType),
-                 Yes(r.hiddenInMenu), Yes(r.isProtected), std::to_string(r.loginPage), r.loginSection,
-                 r.specialPageId, "<id>" + std::to_string(r.id), std::to_string(r.categoryFirstId),
-                 std::to_string(r.menuEntryId), r.menuEntryName, "</id>", "1", r.language, r.charset, "",
-                 Yes(r.hiddenInSitemap), Yes(r.hiddenInSearch), Yes(r.usesDatabase), r.interfaceLanguage,
-                 Yes(r.editableOnline), std::to_string(r.mobile), r.checkoutProtection,
-                 std::to_string(r.priorityIndex), Yes(r.userDependent), Yes(r.external)}) +
-         "\r\n";
+void AddShortCategoryLine(std::string& out, const IndexRecord& r) {
+  FieldLine(out).Text(r.category).Text(r.link).Text(r.category).Number(r.menuLevel).Number(r.pageType)
+      .Flag(r.hiddenInMenu).Flag(r.hiddenInSitemap);
+  out += "\r\n";
 }
 
-std::string ShortCategoryLine(const IndexRecord& r) {
-  return Fields({r.category, r.link, r.category, std::to_string(r.menuLevel), std::to_string(r.pageType),
-                 Yes(r.hiddenInMenu), Yes(r.hiddenInSitemap)}) +
-         "\r\n";
-}
-
-std::string ShortPageLine(const IndexRecord& r) {
-  return "      " +
-         Fields({r.menuName, r.link, r.category, std::to_string(r.menuLevel), std::to_string(r.pageType),
-                 Yes(r.hiddenInMenu), Yes(r.hiddenInSitemap), r.robots, r.loginSection,
-                 "<id>" + std::to_string(r.id), std::to_string(r.categoryFirstId), std::to_string(r.menuEntryId)}) +
-         r.menuEntryName + "</id>\r\n";
+void AddShortPageLine(std::string& out, const IndexRecord& r) {
+  out += kIndent;
+  FieldLine(out).Text(r.menuName).Text(r.link).Text(r.category).Number(r.menuLevel).Number(r.pageType)
+      .Flag(r.hiddenInMenu).Flag(r.hiddenInSitemap).Text(r.robots).Text(r.loginSection).IdStart(r.id)
+      .Number(r.categoryFirstId).Number(r.menuEntryId);
+  out += r.menuEntryName;
+  out += "</id>\r\n";
 }
 
 // The index file drops the "#" marks of the full lines; the "#" of character
 // references ("&#124;") stays, or the names would lose their escaped "|".
-std::string WithoutMarkers(const std::string& text) {
+std::string WithoutMarkers(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i)
-    if (text[i] != '#' || (i > 0 && text[i - 1] == '&')) out += text[i];
+  std::size_t from = 0;
+  for (std::size_t mark = text.find('#'); mark != std::string_view::npos; mark = text.find('#', mark + 1)) {
+    if (mark > 0 && text[mark - 1] == '&') continue;
+    out.append(text, from, mark - from);
+    from = mark + 1;
+  }
+  out.append(text, from);
   return out;
 }
 
@@ -108,35 +140,41 @@ std::string PhpString(const std::string& text) {
 
 void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebIni& settings) {
   // The index file is UTF-8; sitemap.php is read by the site's scripts in each page's own code page.
-  std::string whole, wholePhp, sections, languageFull, languagePhp, languageShort;
+  std::string whole = "[WHOLE]", wholePhp = "<?php echo \"hi\"; exit; /*\r\n", sections, languageShort, line;
   settings.HOMEPAGES.clear();
   IndexWalk walk;
   walk.onRecord = [&](const IndexRecord& record) {
-    auto addFull = [&](const std::string& line) {
-      languageFull += line;
-      languagePhp += record.codePage == 0 ? line : codepage::FromUtf8(line, record.codePage);
+    auto addFull = [&](void (*add)(std::string&, const IndexRecord&)) {
+      line.clear();
+      add(line, record);
+      whole += line;
+      if (record.codePage == 0)
+        wholePhp += line;
+      else
+        wholePhp += codepage::FromUtf8(line, record.codePage);
     };
     if (record.startsCategory) {
-      addFull(FullCategoryLine(record));
-      languageShort += ShortCategoryLine(record);
+      addFull(AddFullCategoryLine);
+      AddShortCategoryLine(languageShort, record);
     }
-    addFull(FullPageLine(record));
-    languageShort += ShortPageLine(record);
+    addFull(AddFullPageLine);
+    AddShortPageLine(languageShort, record);
   };
   walk.onLanguageEnd = [&](const IndexLanguage& language) {
-    sections += "[" + language.name + "]" + languageShort + "[END]\r\n";
+    sections += '[';
+    sections += language.name;
+    sections += ']';
+    sections += languageShort;
+    sections += "[END]\r\n";
     settings.HOMEPAGES += std::to_string(language.firstId) + "|";
-    whole += languageFull;
-    wholePhp += languagePhp;
-    languageFull.clear();
-    languagePhp.clear();
     languageShort.clear();
   };
   WalkIndexRecords(pages, settings, walk);
-  SaveTextFileIfChanged(projectFolder + "sitemap.ini", WithoutMarkers("[WHOLE]" + whole + "[END]\r\n" + sections),
-                        false);
-  SaveTextFileIfChanged(projectFolder + "web/sitemap.php", "<?php echo \"hi\"; exit; /*\r\n" + wholePhp + "\r\n*/ ?>",
-                        false);
+  whole += "[END]\r\n";
+  whole += sections;
+  SaveTextFileIfChanged(projectFolder + "sitemap.ini", WithoutMarkers(whole), false);
+  wholePhp += "\r\n*/ ?>";
+  SaveTextFileIfChanged(projectFolder + "web/sitemap.php", wholePhp, false);
 }
 
 void WriteSiteIndexFiles(const std::string& projectFolder) {

@@ -16,10 +16,14 @@ namespace {
 struct SitePage {
   int id = 0;
   int type = 0;
-  std::string name;
-  std::string url;
   int login = 0;  // a protected page's login page
   bool isProtected = false;
+  Bookmark record;
+  // Read only for the pages the array names (listed or guarding a listed
+  // page): working out a page's address is the costly part of the walk.
+  bool read = false;
+  std::string name;
+  std::string url;
 };
 
 bool HasPageEngine(int type) {
@@ -35,15 +39,21 @@ SitePage ReadSitePage(Dataset& pages) {
   SitePage page;
   page.id = PageIdOf(pages);
   page.type = PageTypeOf(pages);
-  if (auto name = pages.FindField("W_MENUNAME"); name && !name->IsNull()) page.name = name->AsString();
   page.isProtected = OptionalTrue(pages, "W_PROTECT");
   if (auto icon = pages.FindField("ICON"); icon && !icon->IsNull()) page.login = icon->AsInteger();
+  page.record = pages.GetBookmark();
+  return page;
+}
+
+void ReadNameAndAddress(Dataset& pages, SitePage& page) {
+  if (page.read || !pages.GotoBookmark(page.record)) return;
+  page.read = true;
+  if (auto name = pages.FindField("W_MENUNAME"); name && !name->IsNull()) page.name = name->AsString();
   // A special page is reached through its script; any other page is its own
   // file.
   const bool script = HasPageEngine(page.type) && page.type != page_type::kOnlineEditable;
   page.url = (script ? GetPageScriptFolder(pages, true) : GetPageFolder(pages, true)) +
              (script ? GetPageLinkFileName(pages, &pages) : GetPageFileName(pages, &pages, false));
-  return page;
 }
 
 }  // namespace
@@ -53,21 +63,30 @@ std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms) {
   const int standing = PageIdOf(*pages);
   std::vector<SitePage> all;
   for (pages->First(); !pages->Eof(); pages->Next()) all.push_back(ReadSitePage(*pages));
-  LocatePage(*pages, standing);
 
-  std::map<int, const SitePage*> byId;
-  for (const SitePage& page : all) byId[page.id] = &page;
-  std::string list;
-  for (const SitePage& page : all) {
+  std::map<int, SitePage*> byId;
+  for (SitePage& page : all) byId[page.id] = &page;
+  std::vector<std::pair<SitePage*, SitePage*>> listed;  // a page and its login page
+  for (SitePage& page : all) {
     // A login form of an ordinary page goes back to its page after the login.
     const bool login = page.type == page_type::kLogin || FindField(loginForms, std::to_string(page.id) + "@0") > 0;
     if (!HasPageEngine(page.type) && !login && !page.isProtected) continue;
     const auto guard = page.isProtected ? byId.find(page.login) : byId.end();
-    const bool guarded = guard != byId.end();
+    listed.emplace_back(&page, guard != byId.end() ? guard->second : nullptr);
+  }
+  for (auto& [page, guard] : listed) {
+    ReadNameAndAddress(*pages, *page);
+    if (guard) ReadNameAndAddress(*pages, *guard);
+  }
+  LocatePage(*pages, standing);
+
+  std::string list;
+  for (const auto& [page, guard] : listed) {
     if (!list.empty()) list += ",";
-    list += SitePageLiteral(std::to_string(page.id)) + "=>array('name'=>" + SitePageLiteral(page.name) + ",'url'=>" + SitePageLiteral(page.url) +
-            ",'type'=>" + std::to_string(page.type) + ",'login'=>" + SitePageLiteral(guarded ? std::to_string(page.login) : "") +
-            ",'login_url'=>" + SitePageLiteral(guarded ? guard->second->url : "") + ")";
+    list += SitePageLiteral(std::to_string(page->id)) + "=>array('name'=>" + SitePageLiteral(page->name) +
+            ",'url'=>" + SitePageLiteral(page->url) + ",'type'=>" + std::to_string(page->type) +
+            ",'login'=>" + SitePageLiteral(guard ? std::to_string(page->login) : "") +
+            ",'login_url'=>" + SitePageLiteral(guard ? guard->url : "") + ")";
   }
   return list;
 }

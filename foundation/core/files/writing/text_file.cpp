@@ -170,23 +170,30 @@ void SaveTextFile(const std::string& fileName, std::string_view text) {
 }
 
 SaveOutcome SaveTextFileWhenChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {
-  const std::string wanted = WithCrLfLines(text);
+  // Texts this program makes mostly have CRLF lines already: those are
+  // compared and written as they are, without copies (a site index runs to
+  // megabytes and is compared at every build).
+  std::string converted;
+  std::string_view wanted = text;
+  if (!HasCrLfLines(text)) wanted = converted = WithCrLfLines(text);
   std::string old;
   int error = 0;
   const ReadOutcome outcome = ReadWholeFile(fileName, old, error);
   if (outcome == ReadOutcome::kRead) {
     // Compared in the form the file would be written in, so a text with LF
     // breaks is not taken for a change of a file written with CRLF.
-    std::string oldLines = WithCrLfLines(old);
-    std::string newLines = wanted;
+    if (!HasCrLfLines(old)) old = WithCrLfLines(old);
+    std::string newLines;
+    bool cut = false;
     if (ignoreDate) {
       for (std::string_view tag : kDateTagStarts) {
         if (text.find(tag) == std::string_view::npos) continue;
+        if (!cut) newLines = wanted, cut = true;
         CutTag(newLines, tag);
-        CutTag(oldLines, tag);
+        CutTag(old, tag);
       }
     }
-    if (TrimView(oldLines) == TrimView(newLines)) return SaveOutcome::kUnchanged;
+    if (TrimView(old) == TrimView(cut ? std::string_view(newLines) : wanted)) return SaveOutcome::kUnchanged;
   }
 
   try {
