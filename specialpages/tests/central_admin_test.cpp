@@ -8,6 +8,10 @@
 #include "platform/testing/php_server.h"
 #include "specialpages/core/admin/admin_css.h"
 #include "specialpages/core/admin/admin_password.h"
+#include "specialpages/core/admin/admin_site_pages.h"
+#include "foundation/core/dataset/dataset_file.h"
+#include "platform/dataset/dataset.h"
+#include "platform/testing/temp_folder.h"
 #include "specialpages/tests/admin_site.h"
 
 namespace vlm {
@@ -140,6 +144,38 @@ TEST(CentralAdminTest, LayoutBlocksAndTheUserPartOfTheTemplateSheet) {
   EXPECT_NE(css.find("background:#2b2b2b"), std::string::npos);
   EXPECT_NE(css.find("/*user-editable*/\r\n.mine{color:red;}"), std::string::npos);
   EXPECT_EQ(css.find("old layout"), std::string::npos);
+}
+
+// The back-end's list of the site's pages: login pages, pages with a login
+// form and protected pages, each with its address and a protected page with
+// its login page's; other pages stay out, and the cursor stays where it was.
+TEST(CentralAdminTest, TheSitePagesListNamesTheGuardedPagesWithTheirAddresses) {
+  Dataset pages;
+  pages.Open(ReadDataSetFile(testing::FixturePath(VLM_SITE_TESTING_DIR, "demo/Web.xml")));
+  auto set = [&](int id, const char* column, const Value& value) {
+    ASSERT_TRUE(pages.Locate("W_ID", Value(id)));
+    pages.Edit();
+    pages.FieldByName(column).SetValue(value);
+    pages.Post();
+  };
+  set(24, "W_PAGETYPE", Value(22));  // Home: a login page
+  set(25, "W_PROTECT", Value(true));  // About: guarded by Home
+  set(25, "ICON", Value(24));
+  ASSERT_TRUE(pages.Locate("W_ID", Value(23)));
+  const std::string list = GetSitePagesArray(&pages, "26@0|");
+  EXPECT_EQ(pages.FieldByName("W_ID").AsInteger(), 23);
+  const std::string home = "'24'=>array('name'=>'Home','url'=>'";
+  const std::string about = "'25'=>array('name'=>'About','url'=>'";
+  const std::string contact = "'26'=>array('name'=>'Contact','url'=>'";
+  ASSERT_EQ(list.find(home), 0u) << list;
+  const std::string homeUrl = list.substr(home.size(), list.find('\'', home.size()) - home.size());
+  EXPECT_NE(homeUrl.find("home"), std::string::npos) << list;
+  EXPECT_NE(list.find("','type'=>22,'login'=>'','login_url'=>''),"), std::string::npos) << list;
+  EXPECT_NE(list.find(about), std::string::npos) << list;
+  EXPECT_NE(list.find(",'type'=>0,'login'=>'24','login_url'=>'" + homeUrl + "')"), std::string::npos) << list;
+  EXPECT_NE(list.find(contact), std::string::npos) << list;
+  EXPECT_EQ(list.find("'22'=>"), std::string::npos) << list;
+  EXPECT_EQ(list.find("'23'=>"), std::string::npos) << list;
 }
 
 }  // namespace
