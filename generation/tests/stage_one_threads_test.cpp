@@ -1,6 +1,7 @@
-// Stage one of a build on several threads: the content of ordinary pages is
-// exported ahead while the passes run in page order, and the stage leaves
-// the files, messages and unwritten pages of a one-thread stage.
+// Stage one of a build on several threads: ordinary pages are rendered
+// ahead while the build's own thread takes them in page order, and the stage
+// leaves the files, messages, unwritten pages and settings of a one-thread
+// stage.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "generation/core/pipeline/page_exporter.h"
 #include "generation/tests/pipeline_site.h"
 #include "site/core/build/build_threads.h"
+#include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
@@ -48,6 +50,7 @@ struct StageResult {
   std::vector<std::string> messages;
   std::vector<int> unwritten;
   std::map<std::string, std::string> tempdoc;
+  std::string settings;  // what the passes note in the project settings
 };
 
 class StageOneThreads : public testing::PipelineSite {
@@ -61,6 +64,11 @@ class StageOneThreads : public testing::PipelineSite {
   StageResult RunStage(int threads) {
     SetBuildThreadCount(threads);
     fs::remove_all(project + "tempdoc");
+    // The footers are written afresh by the stage, before the pages after them read them.
+    for (const char* footer : {"22.html", "30.html"}) fs::remove(Web() + "documents/" + footer);
+    TWebIni& settings = Settings();
+    settings.USECOUNTER = settings.USESEARCH = settings.CSS_USELIST = false;
+    settings.LOGIN_FORMS = "24@0|99@0|";
     testing::RecordingSink sink;
     RenderChangedPages();
     StageResult result;
@@ -69,6 +77,8 @@ class StageOneThreads : public testing::PipelineSite {
     for (const auto& entry : fs::recursive_directory_iterator(project + "tempdoc"))
       if (entry.is_regular_file())
         result.tempdoc[fs::relative(entry.path(), project + "tempdoc").string()] = LoadTextFile(entry.path().string());
+    result.settings = std::string(settings.USECOUNTER ? "counter " : "") + (settings.USESEARCH ? "search " : "") +
+                      (settings.CSS_USELIST ? "lists " : "") + "login forms " + settings.LOGIN_FORMS;
     return result;
   }
 
@@ -94,6 +104,32 @@ TEST_F(StageOneThreads, PagesMessagesAndUnwrittenPagesAreThoseOfOneThread) {
     EXPECT_EQ(parallel.messages, single.messages) << threads << " threads";
     EXPECT_EQ(parallel.unwritten, single.unwritten) << threads << " threads";
     EXPECT_EQ(parallel.tempdoc, single.tempdoc) << threads << " threads";
+  }
+}
+
+TEST_F(StageOneThreads, SettingsNotedByPagesAndFootersWrittenBeforeLaterPagesAreThoseOfOneThread) {
+  SetFields(22, {{"W_PAGE", "<p>English footer</p>"}});
+  SetFields(30, {{"W_PAGE", "<p>German footer</p>"}});
+  SetFields(24, {{"W_PAGE", "<p>%COUNTER()%</p>%PAGEFOOTER%"}});
+  SetFields(25, {{"W_PAGE", "<ul class=\"ul_1\"><li>listed</li></ul>"}});
+  SetFields(26, {{"W_PAGE", "<p>%SITESEARCH(10,true,100,false)%</p>"}});
+  SetFields(31, {{"W_PAGE", "<p>after the German footer</p>%PAGEFOOTER%"}});
+  SetFields(46, {{"W_PAGE", "<p>%PAGEFOOTER%</p>"}});
+
+  const StageResult single = RunStage(1);
+  EXPECT_EQ(single.settings, "counter search lists login forms 99@0|");
+  auto page = [&](const StageResult& result, const std::string& needle) {
+    for (const auto& [name, text] : result.tempdoc)
+      if (text.find(needle) != std::string::npos) return text;
+    return std::string();
+  };
+  EXPECT_NE(page(single, "after the German footer").find("German footer</p>"), std::string::npos);
+  EXPECT_NE(page(single, "English footer</p>"), "");
+  for (int threads : {3, 16}) {
+    const StageResult parallel = RunStage(threads);
+    EXPECT_EQ(parallel.settings, single.settings) << threads << " threads";
+    EXPECT_EQ(parallel.tempdoc, single.tempdoc) << threads << " threads";
+    EXPECT_EQ(parallel.messages, single.messages) << threads << " threads";
   }
 }
 

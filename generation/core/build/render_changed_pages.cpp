@@ -11,12 +11,11 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
-#include "generation/core/build/content_exports_ahead.h"
+#include "generation/core/build/pages_rendered_ahead.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/passes/footer_parts.h"
-#include "generation/core/pipeline/content_export.h"
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/styles/runtime_styles.h"
 #include "generation/core/sitemaps/site_index.h"
@@ -94,31 +93,36 @@ class StageOneChoice {
   std::unordered_map<std::string, int> languageIndexes_;
 };
 
-// The records whose content can be exported ahead of their turn, when the
-// build has threads for it.
-std::vector<ContentExportsAhead::Record> RecordsToExportAhead(const TWebIni& settings, Dataset& pages) {
-  std::vector<ContentExportsAhead::Record> records;
-  if (BuildThreadCount() < 2) return records;
+// The records stage one renders, in walk order, those of ordinary pages
+// marked to be rendered ahead when the build has threads for it.
+std::vector<PagesRenderedAhead::Record> RecordsToRender(const TWebIni& settings, Dataset& pages) {
+  std::vector<PagesRenderedAhead::Record> records;
+  const bool threads = BuildThreadCount() > 1;
   StageOneChoice choice(settings);
   int step = 0;
   for (pages.First(); !pages.Eof(); pages.Next(), ++step)
-    if (choice.Renders(pages) && ExportsAhead(PageTypeOf(pages), FieldTextOrEmpty(pages, "W_EXTERNLINK")))
-      records.push_back({step, pages.GetBookmark()});
+    if (choice.Renders(pages))
+      records.push_back({.step = step,
+                         .record = pages.GetBookmark(),
+                         .ahead = threads && RendersAhead(PageTypeOf(pages), FieldTextOrEmpty(pages, "W_EXTERNLINK"))});
   return records;
 }
 
-// Stage one of one record; a page whose output cannot be written is noted,
-// so the build keeps it marked, and the walk goes on.
-void RenderRecord(Dataset& pages, int id, int step, ContentExportsAhead& ahead, TWebIni& settings) {
+// Stage one of one record, rendered ahead or now; a page whose output
+// cannot be written is noted, so the build keeps it marked, and the walk
+// goes on.
+void RenderRecord(Dataset& pages, int id, int step, PagesRenderedAhead& ahead) {
   const std::string name = DecodePageText(FieldTextOrEmpty(pages, "W_MENUNAME"), GetPageCharset(pages));
   ShowBuildProgress("Processing Page [" + name + " (" + std::to_string(id) + ")]", false);
   try {
-    std::optional<ExportedContent> exported = ahead.Take(step, settings);
-    if (RenderPage(false, true, true, exported ? &*exported : nullptr).writeFailed) NoteFailedPageWrite(id);
+    if (ahead.Take(step)) return;
+    ahead.BeforeOwnTurn();
+    if (RenderPage(false, true, true).writeFailed) NoteFailedPageWrite(id);
   } catch (const FileError& error) {
     ShowMessage(error.what(), kIconError);
     NoteFailedPageWrite(id);
   }
+  ahead.AfterOwnTurn(step);
 }
 
 }  // namespace
@@ -150,16 +154,20 @@ void RenderChangedPages() {
     // is on instead of following the walk.
     const ControlsDisabledScope quiet(pages);
     ShowBuildProgress("Processing Page", true);
-    ContentExportsAhead ahead(settings, pages, dm().tabWeb_clone, RecordsToExportAhead(settings, pages));
-    StageOneChoice choice(settings);
+    std::vector<PagesRenderedAhead::Record> records = RecordsToRender(settings, pages);
+    std::vector<int> steps;
+    for (const PagesRenderedAhead::Record& record : records) steps.push_back(record.step);
+    PagesRenderedAhead ahead(settings, pages, dm().tabWeb_clone, std::move(records));
+    auto rendered = steps.begin();
     int step = 0;
     for (pages.First(); !pages.Eof(); pages.Next(), ++step) {
       const int id = PageIdOf(pages);
       const int type = PageTypeOf(pages);
       CountPageProcessed();
-      if (choice.Renders(pages)) {
+      if (rendered != steps.end() && *rendered == step) {
+        ++rendered;
         const Bookmark record = pages.GetBookmark();
-        RenderRecord(pages, id, step, ahead, settings);
+        RenderRecord(pages, id, step, ahead);
         pages.GotoBookmark(record);  // the walk goes on from this record whatever the pipeline did
       }
       if (type == page_type::kFooter && settings.SAVEMENUS) WriteFooterMenu(settings);

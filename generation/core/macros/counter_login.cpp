@@ -8,6 +8,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "generation/core/build/page_outcome.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
 
@@ -76,7 +77,7 @@ std::string ExpandCounterMacro(const std::string& html, int pageId, int pageType
   if (text.find(macro) == std::string::npos) return text;
   std::string script = CounterScript(CounterVisibility(argument, pageId), pageId, pageType, pageFolder.empty(), mobile);
   text = ReplaceAll(text, macro, "<!--counter-->" + script + "<!--/counter-->");
-  if (TWebIni* ini = WebIni()) ini->USECOUNTER = true;
+  if (TWebIni* ini = WebIni()) EditSettingsAfterPage(*ini, [](TWebIni& edited) { edited.USECOUNTER = true; });
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_extras.h"
 #include "generation/core/headfix/inline_scripts.h"
 #include "generation/core/macros/button_css.h"
@@ -208,7 +209,7 @@ std::string ExpandPageMacros(const std::string& html, const PageMacroRequest& r)
     text = RelocateRelativePaths(text, "../" + r.pageFolder, false, r.pageType);
   text = BodyOnly(text);
   outside.DetectUsedBlocks(text);
-  if (ini && !ini->CSS_USELIST && Contains(text, "class=\"ul_")) ini->CSS_USELIST = true;
+  if (ini && Contains(text, "class=\"ul_")) EditSettingsAfterPage(*ini, [](TWebIni& edited) { edited.CSS_USELIST = true; });
   text = AddPageRules(std::move(text), s);
   text = MoveCarriers(std::move(text), s);
   text = AddExtraCss(std::move(text), s);

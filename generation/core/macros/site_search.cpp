@@ -9,6 +9,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/outside_services.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/project/project_values.h"
@@ -47,6 +48,11 @@ std::string SearchButton(const TWebIni& ini, const std::string& label) {
 
 }  // namespace
 
+// Pages expanded together each note it for after their turn.
+void NoteSearchUsed(TWebIni& settings) {
+  EditSettingsAfterPage(settings, [](TWebIni& edited) { edited.USESEARCH = true; });
+}
+
 std::string HiddenInput(const std::string& name, const std::string& value) {
   return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + Quoted(value) + "\"" + projectOutputValues().tagEnd;
 }
@@ -61,7 +67,7 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   if (html.find(macro) == std::string::npos) {
     // A template's own search form (an imported one) names only the button caption.
     if (html.find("%SEARCH:SEARCH%") == std::string::npos) return html;
-    ini->USESEARCH = true;
+    NoteSearchUsed(*ini);
     return ReplaceFirst(html, "%SEARCH:SEARCH%", label);
   }
   const std::string prefix = pageFolder.empty() ? "" : "../";
@@ -101,7 +107,7 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
     text = ReplaceAll(text, "<!--" + macro + "-->", ini->TEMPLSITESEARCH ? form : std::string());
   }
   text = ReplaceFirst(text, "%SEARCH:SEARCH%", label);
-  ini->USESEARCH = true;
+  NoteSearchUsed(*ini);
   return text;
 }
 

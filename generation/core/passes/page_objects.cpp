@@ -1,5 +1,6 @@
 #include "generation/core/passes/page_objects.h"
 
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/passes/aligned_objects.h"
 #include "generation/core/passes/heading_paragraphs.h"
@@ -37,7 +38,10 @@ std::string ExpandPlugins(const std::string& html, const PageObjectsRequest& r, 
 }
 
 std::string ConvertForms(const std::string& html, const PageObjectsRequest& r, TWebIni* settings) {
-  if (settings && r.pageId > 0) settings->LOGIN_FORMS = RemoveLoginFormEntry(settings->LOGIN_FORMS, r.pageId);
+  if (settings && r.pageId > 0)
+    EditSettingsAfterPage(*settings, [id = r.pageId](TWebIni& edited) {
+      edited.LOGIN_FORMS = RemoveLoginFormEntry(edited.LOGIN_FORMS, id);
+    });
   OutsideServices::FormRequest forms;
   forms.page = r.page;
   forms.editableArea = r.editableArea;

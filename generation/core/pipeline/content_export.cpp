@@ -73,8 +73,4 @@ ExportedContent ExportContentOf(const TWebIni& settings, Dataset& pages, Dataset
   return exported;
 }
 
-bool ExportsAhead(int pageType, const std::string& externalLink) {
-  return (pageType == kNormal || pageType == kHtmlEditor) && Trim(externalLink).empty();
-}
-
 }  // namespace vlm

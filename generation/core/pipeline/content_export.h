@@ -1,7 +1,7 @@
 // The first step of a page's pipeline: the record's stored document exported
 // to HTML with the page's values. It reads the record, the table through a
 // look-up cursor and the project's files, and changes nothing another page
-// reads, so a build can export pages ahead on other threads.
+// reads, so a build can export pages on several threads.
 #pragma once
 #include <exception>
 #include <string>
@@ -26,11 +26,5 @@ struct ExportedContent {
 // FirstRules start the page's CSS rules (a footer's shared button styles).
 ExportedContent ExportContentOf(const TWebIni& settings, Dataset& pages, Dataset& lookup, const PageFacts& page,
                                 const std::vector<std::string>& firstRules = {});
-
-// Whether stage one of a build may export a record of this type and link
-// ahead of the pages before it: ordinary pages, whose export depends on
-// their own record only. Intro, footers (which share a styles file), menu
-// splitters, external links and special pages are exported in their turn.
-bool ExportsAhead(int pageType, const std::string& externalLink);
 
 }  // namespace vlm

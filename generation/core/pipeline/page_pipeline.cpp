@@ -185,7 +185,7 @@ void GenerateSpecialPages(Dataset& pages, const PageFacts& page, const std::stri
   }
 }
 
-std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
+std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const PageFacts& page, std::string html,
                       const ExportedContent& exported, bool refreshHeaderImage) {
   if (IsPageBlockType(page.type))
     html = ApplyPageBlock(settings, html, FieldTextOrEmpty(pages, "W_PAGESCRIPTS"));
@@ -208,7 +208,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, 
 
   PageMacroRequest macros{.useRecord = true,
                           .page = &pages,
-                          .lookup = &dm().tabWeb_clone,
+                          .lookup = &lookup,
                           .language = page.language,
                           .category = page.category,
                           .pageId = page.id,
@@ -225,7 +225,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, 
     html = ReplaceFirst(html, "textstyles.css\"", "textstyles_nf.css\"");
   }
   html = ExpandSiteLanguagesMacros(html, settings.SITELANGUAGES, page.type != kIntro, page.language);
-  html = ExpandHomepageMacro(nullptr, false, dm().tabWeb_clone, WideToUtf8(settings.GetLanguageName(1)),
+  html = ExpandHomepageMacro(nullptr, false, lookup, WideToUtf8(settings.GetLanguageName(1)),
                              page.folder.empty(), html);
   bool subSub = false;
   html = HeaderOrSubSub(settings, pages, page, html, refreshHeaderImage, subSub);
@@ -243,17 +243,13 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, const PageFacts& page, 
 
 }  // namespace
 
-std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage,
-                           ExportedContent* exportedAhead) {
+std::string RenderPageCore(Dataset& pages, Dataset& lookup, const std::string& path, bool hasSubpages,
+                           bool refreshHeaderImage) {
   TWebIni& settings = OpenSettings();
-  Dataset& pages = dm().tabWeb;
-  Dataset& lookup = dm().tabWeb_clone;
   const PageFacts page = ReadPageFacts(settings, pages, lookup, hasSubpages);
   const std::string link = FieldTextOrEmpty(pages, "W_EXTERNLINK");
   const std::string name = FileNameOf(path);
-  auto exportContent = [&] {
-    return exportedAhead ? std::move(*exportedAhead) : ExportContent(settings, pages, lookup, page);
-  };
+  auto exportContent = [&] { return ExportContent(settings, pages, lookup, page); };
 
   std::string html;
   ExportedContent exported;
@@ -274,7 +270,7 @@ std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refre
   } else {
     return {};
   }
-  return RunPasses(settings, pages, page, html, exported, refreshHeaderImage);
+  return RunPasses(settings, pages, lookup, page, html, exported, refreshHeaderImage);
 }
 
 }  // namespace vlm

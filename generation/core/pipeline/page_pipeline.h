@@ -9,23 +9,27 @@
 
 namespace vlm {
 
-struct ExportedContent;
+class Dataset;
 
 struct RenderedPage {
   std::string html;         // empty for type 145, PHP redirects and failed exports
   bool writeFailed = false;  // the page could not be written into web/ (reported)
 };
 
-// Batch: stage one of a build; Write: the page goes into web/ at once;
-// RefreshHeaderImage: the header picture is drawn anew; ExportedAhead: the
-// record's content export when it was made ahead (taken over), else the
-// export is made now. Without an open project nothing happens.
-RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write, ExportedContent* exportedAhead = nullptr);
+// The page of the live table's current record. Batch: stage one of a build;
+// Write: the page goes into web/ at once; RefreshHeaderImage: the header
+// picture is drawn anew. Without an open project nothing happens.
+RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write);
 
-// The page of the current record; Path is its target in web/ (only its file
-// name is used). The export and the passes work in memory, so no work file
-// is left behind whatever happens.
-std::string RenderPageCore(const std::string& path, bool hasSubpages, bool refreshHeaderImage,
-                           ExportedContent* exportedAhead = nullptr);
+// RenderPage of the record Pages is on, whose links are looked up through
+// Lookup: a build renders pages on threads of their own with cursors of
+// their own.
+RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderImage, bool batch, bool write);
+
+// The page of the record Pages is on; Path is its target in web/ (only its
+// file name is used). The export and the passes work in memory, so no work
+// file is left behind whatever happens.
+std::string RenderPageCore(Dataset& pages, Dataset& lookup, const std::string& path, bool hasSubpages,
+                           bool refreshHeaderImage);
 
 }  // namespace vlm

@@ -31,8 +31,7 @@ namespace {
 
 using namespace page_type;
 
-bool HasVisibleSubpagesOf(Dataset& pages) {
-  Dataset& lookup = dm().tabWeb_clone;
+bool HasVisibleSubpagesOf(Dataset& pages, Dataset& lookup) {
   const int id = pages.FieldByName("W_ID").AsInteger();
   if (lookup.Active() && lookup.Locate("W_ID", Value(id))) return HasVisibleSubpages(lookup);
   pages.DisableControls();
@@ -85,10 +84,13 @@ bool WritePage(const std::string& file, const std::string& html, int pageId) {
 
 }  // namespace
 
-RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write, ExportedContent* exportedAhead) {
+RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write) {
+  return RenderPageOver(dm().tabWeb, dm().tabWeb_clone, refreshHeaderImage, batch, write);
+}
+
+RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderImage, bool batch, bool write) {
   if (!WebIni()) return {};
   TWebIni& settings = *WebIni();
-  Dataset& pages = dm().tabWeb;
   if (!batch) {
     mainWindowPort().SaveSpecialPageSettings();
     SetDataSetBusy(pages);
@@ -98,27 +100,27 @@ RenderedPage RenderPage(bool refreshHeaderImage, bool batch, bool write, Exporte
   try {
     const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
     const int id = pages.FieldByName("W_ID").AsInteger();
-    const std::string file = GetPageFileName(pages, &dm().tabWeb_clone, false);
+    const std::string file = GetPageFileName(pages, &lookup, false);
     const std::string folder = GetPageFolder(pages, false);
     const std::string web = settings.ProjectFolder() + "web/";
-    const bool hasSubpages = HasVisibleSubpagesOf(pages);
+    const bool hasSubpages = HasVisibleSubpagesOf(pages, lookup);
     if (type != kMenuSplitter) {
       std::string target;
       if (type == kIntro) {
         settings.INDEX_DISABLED = IsPageHiddenInMenu(pages);
-        result.html = RenderPageCore(web + "i.html", hasSubpages, false, exportedAhead);
+        result.html = RenderPageCore(pages, lookup, web + "i.html", hasSubpages, false);
         if (!settings.INDEX_DISABLED) DeleteFiles(web + "i.html");
         target = web + IntroPageFileName(settings.INDEX_DISABLED, settings.DEFAULINDEXNAME);
         result.html = FinishIntroPage(settings, pages, result.html, folder);
       } else {
         target = web + folder + file;
-        result.html = RenderPageCore(target, hasSubpages, refreshHeaderImage, exportedAhead);
+        result.html = RenderPageCore(pages, lookup, target, hasSubpages, refreshHeaderImage);
       }
       const bool direct = (type == kIntro && !settings.INDEX_DISABLED) || type == kFooter ||
                           (write && !batch && !result.html.empty());
       if (direct) {
         result.writeFailed = !WritePage(target, result.html, id);
-        CopyPageToPreview(pages, &dm().tabWeb_clone, settings.ProjectFolder());
+        CopyPageToPreview(pages, &lookup, settings.ProjectFolder());
       } else if (!result.html.empty()) {
         SaveTextFile(settings.ProjectFolder() + "tempdoc/" + folder + file, result.html);
       }

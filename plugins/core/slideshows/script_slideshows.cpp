@@ -13,6 +13,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/sliders/slide_entries.h"
 #include "generation/core/sliders/slideshow_buttons.h"
@@ -109,17 +110,22 @@ std::string LinkSlideshowScript(const std::string& html, const SlideshowFolders&
   const std::string shared = folders.programFolder + "webtemplates/___shared/";
   const std::string scripts = folders.projectFolder + "web/extimages/scripts/";
   const std::string size = std::to_string(std::max<std::int64_t>(FileSizeOf(shared + "slideshow2.js"), 0));
-  // The site gets the script again when it lacks it, not only when it changed.
-  const bool changed = !settings || GetFieldBy(settings->JSCONTSIZE, 1, '|') != size || !IsFile(scripts + "slideshow2.js");
-  if (settings) {
-    ScopedFieldSeparator bar('|');
-    settings->JSCONTSIZE = SetField(settings->JSCONTSIZE, 1, size);
-  }
-  if (changed) {
-    EnsureFolder(scripts);
-    CopySlideshowButtons(folders.templateFolder, folders.programFolder, scripts, false);
-    CopyFileOver(shared + (old ? "slideshow2_old.js" : "slideshow2.js"), scripts + "slideshow2.js");
-    if (!old) CopyFileOver(shared + "slideshow2.css", scripts + "slideshow2.css");
+  {
+    // Pages built together share the script and its size note.
+    const auto sharedFiles = LockSharedSiteFiles();
+    // The site gets the script again when it lacks it, not only when it changed.
+    const bool changed =
+        !settings || GetFieldBy(settings->JSCONTSIZE, 1, '|') != size || !IsFile(scripts + "slideshow2.js");
+    if (settings) {
+      ScopedFieldSeparator bar('|');
+      settings->JSCONTSIZE = SetField(settings->JSCONTSIZE, 1, size);
+    }
+    if (changed) {
+      EnsureFolder(scripts);
+      CopySlideshowButtons(folders.templateFolder, folders.programFolder, scripts, false);
+      CopyFileOver(shared + (old ? "slideshow2_old.js" : "slideshow2.js"), scripts + "slideshow2.js");
+      if (!old) CopyFileOver(shared + "slideshow2.css", scripts + "slideshow2.css");
+    }
   }
   std::string page = ExpandCaptionLayers(
       html, GetSiteIniSection(folders.templateFolder, folders.programFolder, "ILAYER", folders.projectFolder, true));
@@ -137,7 +143,7 @@ std::string ExpandSingleSlideLinks(std::string html, TWebIni* settings) {
   SlideshowRun run;
   if (settings) run.speed = settings->SLIDESHOW_SPEED;
   const bool mainView0 = ContainsNoCase(html, "name=\"mainview0");
-  if (!mainView0 && settings) settings->CSS_USEFTTYPE1 = true;
+  if (!mainView0 && settings) EditSettingsAfterPage(*settings, [](TWebIni& edited) { edited.CSS_USEFTTYPE1 = true; });
   if (mainView0 || Contains(html, "[slide]")) ExpandOneSlideshow(html, "[slide]", "0", run);
   for (size_t at = html.find("[slide_"); at != std::string::npos; at = html.find("[slide_")) {
     const size_t end = html.find(']', at);

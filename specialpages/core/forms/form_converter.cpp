@@ -10,6 +10,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "platform/dataset/dataset.h"
@@ -142,7 +143,8 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
   }
 
   Visual = Contains(block.settings, "VISUAL_REQUIRED");
-  if (settings_ != nullptr && (PageType == page_type::kNewsletter || block.kind == -2)) settings_->USEEDITOR = true;
+  if (settings_ != nullptr && (PageType == page_type::kNewsletter || block.kind == -2))
+    EditSettingsAfterPage(*settings_, [](TWebIni& edited) { edited.USEEDITOR = true; });
   if (block.kind == -2) {
     FormId = ExtractBetween(block.settings, "intid=", "&", "", true);
     block.linked = ParseInt(GetTextValue(block.settings, "LINKED", "0"), 0);

@@ -10,6 +10,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/captcha.h"
 #include "platform/dataset/dataset.h"
@@ -165,8 +166,10 @@ void TRequest::ConvertLogin(std::string& html, const Block& block) {
   if (block.kind == -3) {
     PlaceScript(html, Visual ? "LOGIN-VALIDATION_JQUERY_VISUAL" : "LOGIN-VALIDATION_JQUERY");
     if (!Mode && settings_ != nullptr) {
-      const std::string entry = std::to_string(block.pageId) + "@0";
-      if (FindField(settings_->LOGIN_FORMS, entry) == 0) settings_->LOGIN_FORMS += entry + "|";
+      // After the page's own entry was taken out (ConvertPageObjects).
+      EditSettingsAfterPage(*settings_, [entry = std::to_string(block.pageId) + "@0"](TWebIni& edited) {
+        if (FindField(edited.LOGIN_FORMS, entry) == 0) edited.LOGIN_FORMS += entry + "|";
+      });
     }
   }
   html = ReplaceAll(html, "%forgotpass%", "../documents/centraladmin.php?process=forgotpass");

@@ -14,6 +14,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/build/page_outcome.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_data_files.h"
 #include "site/core/pages/page_file_names.h"
@@ -34,6 +35,13 @@ std::string NewsletterTemplate(const std::string& name) {
   const std::string path = SharedTemplateFile("newsletter/" + name);
   if (std::filesystem::is_regular_file(path) || !name.starts_with("newsletter_mysql")) return path;
   return SharedTemplateFile("newsletter/newsletter" + name.substr(16));
+}
+
+// A newsletter form's macro entry, once, after the page's turn.
+void NoteNewsletterMacro(TWebIni& settings, const std::string& entry) {
+  EditSettingsAfterPage(settings, [entry](TWebIni& edited) {
+    if (FindField(edited.NEWSLETTER_MACROS, entry) == 0) edited.NEWSLETTER_MACROS += entry + "|";
+  });
 }
 
 }  // namespace
@@ -99,11 +107,9 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
   if (form.kind == -2 && form.randomizer) {
     fileName.clear();
     target = settings->ProjectFolder() + "web/documents/newsletter_" + form.formId + ".php";
-    if (linked == 0 && FindField(settings->NEWSLETTER_MACROS, form.formId + "@0") == 0)
-      settings->NEWSLETTER_MACROS += form.formId + "@0|";
+    if (linked == 0) NoteNewsletterMacro(*settings, form.formId + "@0");
   } else if (form.kind == -2) {
-    const std::string entry = form.formId + "@" + pageId;
-    if (linked == 0 && FindField(settings->NEWSLETTER_MACROS, entry) == 0) settings->NEWSLETTER_MACROS += entry + "|";
+    if (linked == 0) NoteNewsletterMacro(*settings, form.formId + "@" + pageId);
   } else {
     id = pageId;
     target = settings->ProjectFolder() + "web/" + PageFolder + "newsletter_" + pageId + ".php";
