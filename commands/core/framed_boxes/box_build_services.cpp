@@ -6,6 +6,7 @@
 #include "commands/core/framed_boxes/toggle_script.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/site_ini.h"
+#include "generation/core/build/page_outcome.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 
@@ -36,11 +37,14 @@ std::string FramedBoxServices::ConvertBorderTags(const std::string& html, const 
 void FramedBoxServices::DetectUsedBlocks(const std::string& html) {
   TWebIni* settings = WebIni();
   if (!settings || settings->TEMPLATEXM3) return;
-  UsedBoxKinds used{{settings->CSS_USEFTTYPE1, settings->CSS_USEFTTYPE2, settings->CSS_USEFTTYPE3}};
+  UsedBoxKinds used;
   DetectUsedBoxKinds(html, used);
-  settings->CSS_USEFTTYPE1 = used.kinds[0];
-  settings->CSS_USEFTTYPE2 = used.kinds[1];
-  settings->CSS_USEFTTYPE3 = used.kinds[2];
+  // Pages rendered together each note the kinds they use after their turn.
+  EditSettingsAfterPage(*settings, [used](TWebIni& edited) {
+    if (used.kinds[0]) edited.CSS_USEFTTYPE1 = true;
+    if (used.kinds[1]) edited.CSS_USEFTTYPE2 = true;
+    if (used.kinds[2]) edited.CSS_USEFTTYPE3 = true;
+  });
 }
 
 std::string FramedBoxServices::FixToggleScript(int pageType, int pageId, const std::string& html) {

@@ -6,6 +6,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/search/marker_set.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/wide_text.h"
 #include "foundation/core/web/webtext_js.h"
@@ -44,22 +45,43 @@ void CopyScriptFile(const std::string& source, const std::string& target) {
   SaveBinaryFileIfChanged(target, LoadBinaryFile(source));
 }
 
+// What the feature scripts look for in a page, found in one pass.
+const MarkerSet& FeatureMarkers() {
+  static const MarkerSet markers{
+      "class=\"vlBookmark\"", "$.SmoothScroll", "arrowScrollTop()", "class=\"sortable\"", "%TEXT-SIZE%",
+      "class=\"fotorama",     ").nivoSlider(",  ".datepicker(",     "show_Hdiv(",         "sc:true,",
+      "class=\"captcha\"",   "class=\"reflect", "bwWrapper",      "responsive_js.js",   "yt_auto",
+      "im_auto",              "xm3",            "xm2",              "class=\"sticky\"",   "parallax_c",
+      "marquee_c",            "sb-slider",      "ukcookie.js",      "<!--%area"};
+  return markers;
+}
+
 class HeadScripts {
  public:
   HeadScripts(TWebIni& settings, std::string html, const std::string& folder)
       : settings_(settings), html_(std::move(html)), folder_(folder), root_(folder.empty()) {}
 
   const std::string& html() const { return html_; }
-  std::string& text() { return html_; }
-  bool Has(std::string_view part) const { return Contains(html_, part); }
+  std::string& text() {
+    searched_ = false;
+    return html_;
+  }
+  // The page is searched for all feature markers at once, again only after it changed.
+  bool Has(std::string_view part) {
+    const MarkerSet::Found bit = FeatureMarkers().Bit(part);
+    if (bit == 0) return Contains(html_, part);
+    if (!searched_) found_ = FeatureMarkers().Find(html_);
+    searched_ = true;
+    return (found_ & bit) != 0;
+  }
 
   void AtMarker(const std::string& block, bool root = true) {
-    html_ = InsertIntoPageHead(html_, block, {.atScriptsMarker = true, .rootPage = root && root_});
+    text() = InsertIntoPageHead(html_, block, {.atScriptsMarker = true, .rootPage = root && root_});
   }
   void BeforeMarker(const std::string& block) {
-    html_ = InsertIntoPageHead(html_, block, {.atScriptsMarker = true, .rootPage = root_, .beforeMarker = true});
+    text() = InsertIntoPageHead(html_, block, {.atScriptsMarker = true, .rootPage = root_, .beforeMarker = true});
   }
-  void InHead(const std::string& block) { html_ = InsertIntoPageHead(html_, block, {}); }
+  void InHead(const std::string& block) { text() = InsertIntoPageHead(html_, block, {}); }
   std::string Section(const char* name) const { return PageSection(settings_, name); }
   std::string Prefix() const { return FolderPrefix(folder_); }
   const std::string& Folder() const { return folder_; }
@@ -80,6 +102,8 @@ class HeadScripts {
   std::string html_;
   std::string folder_;
   bool root_;
+  bool searched_ = false;
+  MarkerSet::Found found_ = 0;
 };
 
 std::string JqueryTags(const TWebIni& settings, bool mobile) {

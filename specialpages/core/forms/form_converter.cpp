@@ -78,6 +78,8 @@ std::string TRequest::ConvertForms(const std::string& html, int pageType, const 
                                    const std::string& language) {
   Language = language;
   PageType = pageType;
+  // Most pages hold no form: one search of the page instead of each step's own.
+  if (!IsFormPage(pageType) && FindAsciiNoCase(html, "FORM_BODY") == std::string::npos) return html;
   std::string out = ReplaceAll(ReplaceAll(html, "&lt;FORM_BODY&gt;", kOpen), "&lt;/FORM_BODY&gt;", kClose);
   out = StripMarkerWrappers(StripMarkerWrappers(out, std::string(kOpen)), std::string(kClose));
   bool converted = false;

@@ -1,0 +1,39 @@
+// Which of a fixed list of markers a text holds, found in one pass over the
+// text however many markers the list has: the page passes ask whether a page
+// holds each of a dozen markers or more, and one search per marker reads the
+// whole page again each time. Matches case-sensitively, bytes as they are.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlm {
+
+class MarkerSet {
+ public:
+  // Bit i of a result stands for Markers[i].
+  using Found = std::uint64_t;
+
+  // At most 64 markers, each at least two bytes long.
+  MarkerSet(std::initializer_list<std::string_view> markers);
+
+  // The markers Text holds.
+  Found Find(std::string_view text) const;
+  // The bit of Marker; 0 when it is none of the set's.
+  Found Bit(std::string_view marker) const;
+
+ private:
+  // The two bytes at At as one number.
+  static unsigned Pair(std::string_view text, size_t at) {
+    return static_cast<unsigned char>(text[at]) << 8 | static_cast<unsigned char>(text[at + 1]);
+  }
+
+  std::vector<std::string> markers_;
+  std::vector<unsigned> pairs_;                // each marker's first two bytes
+  std::array<std::uint64_t, 1024> starts_ = {};  // one bit per pair of bytes: some marker begins with it
+};
+
+}  // namespace vlm
