@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/testing/temp_folder.h"
 
@@ -107,6 +110,20 @@ TEST_F(SpIniStoreTest, NoOpenProjectReadsNothingAndWritesNothing) {
   SpIniPageSettingsStore closed{[] { return SpIniPaths{}; }};
   closed.PutPageSettings(1, "A=1\r\n");
   EXPECT_EQ(closed.GetPageSettings(1), "");
+}
+
+TEST_F(SpIniStoreTest, PagesWritingTheirBlocksAtOnceLoseNoneOfThem) {
+  // Forms of pages built together write their blocks from several threads.
+  Write("<ID:1>KEEP=1\r\n</ID:1>\r\n");
+  std::vector<std::thread> writers;
+  for (int page = 2; page < 10; ++page)
+    writers.emplace_back([this, page] {
+      for (int round = 0; round < 5; ++round)
+        store.WritePageSettings(page, {"ROUND"}, {std::to_string(round)});
+    });
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(store.GetPageSettings(1), "KEEP=1\r\n");
+  for (int page = 2; page < 10; ++page) EXPECT_EQ(store.ReadPageSetting(page, "ROUND", "lost"), "4") << page;
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ std::string SpIniPageSettingsStore::GetPageSettings(int pageId) {
 }
 
 void SpIniPageSettingsStore::PutPageSettings(int pageId, const std::string& content) {
+  const std::lock_guard lock(writing_);
   const SpIniPaths paths = paths_();
   if (paths.projectFolder.empty()) return;
   bool whole = true;
@@ -160,6 +161,7 @@ void SpIniPageSettingsStore::PutPageSettings(int pageId, const std::string& cont
 }
 
 void SpIniPageSettingsStore::MergePageSettings(int pageId, const std::string& lines, const std::string& exclude) {
+  const std::lock_guard lock(writing_);
   const SpIniPaths paths = paths_();
   if (paths.projectFolder.empty()) return;
   bool whole = true;
@@ -173,6 +175,7 @@ void SpIniPageSettingsStore::MergePageSettings(int pageId, const std::string& li
 }
 
 void SpIniPageSettingsStore::DeletePageSettings(int pageId) {
+  const std::lock_guard lock(writing_);
   const SpIniPaths paths = paths_();
   if (paths.projectFolder.empty()) return;
   bool whole = true;

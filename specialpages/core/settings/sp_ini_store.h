@@ -10,6 +10,7 @@
 // file read with such a block does not replace the backup copy.
 #pragma once
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "site/core/ports/page_settings_store.h"
@@ -46,6 +47,9 @@ class SpIniPageSettingsStore : public PageSettingsStore {
   // not read whole.
   void SaveSpIni(const SpIniPaths& paths, const std::string& text, bool readWhole);
   std::function<SpIniPaths()> paths_;
+  // A write reads the whole file and writes it back: pages built together
+  // write their blocks one after the other, so none loses another's.
+  std::mutex writing_;
 };
 
 }  // namespace vlm
