@@ -1,8 +1,10 @@
 // Flash properties: the movie's background is a colour box (Select Color,
 // six hex digits or "none" typed), kept in the tag as the colour's number,
-// and no colour at all for a transparent movie, which hides the row.
+// and no colour at all for a transparent movie, which hides the row. A list
+// player shows its own Loop, Autoplay and the list's place instead.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,37 @@ TEST(FlashPropertiesGui, ParametersTakeNoLineBreak) {
   QTest::keyClicks(dialog.ed_FlashParams, "&b=2");
   EXPECT_EQ(dialog.ed_FlashParams->toPlainText(), "a=1&b=2");
   EXPECT_TRUE(dialog.isVisible()) << "Enter neither breaks the line nor closes the dialog";
+}
+
+TEST(FlashPropertiesGui, ListPlayerControlsFollowTheParametersAndTheSkin) {
+  testing::GuiApplication();
+  TFlashMovieDialog dialog(nullptr);
+  FlashMovieValues values = ReadFlashMovieTag(
+      "%FLASH&type=FLASH&src=player.swf&width=400&height=300&plistpos=left&plistsize=180&"
+      "params=skin%3Dapdb_1.xml%26list%3Dapdb_1.xml%26autoplay%3D0&%");
+  dialog.Load(values);
+  EXPECT_FALSE(dialog.Values().player) << "until shown, a movie's list keys are not written";
+
+  dialog.ShowPlayer("html5_light.css");
+  EXPECT_TRUE(dialog.chb_flash_loop->isHidden());
+  EXPECT_TRUE(dialog.chb_player_loop->isChecked()) << "no \"&repeat=0\"";
+  EXPECT_FALSE(dialog.chb_player_autoplay->isChecked()) << "\"&autoplay=0\" is off";
+  EXPECT_EQ(dialog.ed_Flash_jw_listPosition->count(), 5);
+  EXPECT_EQ(dialog.ed_Flash_jw_listPosition->currentText(), "left");
+  dialog.chb_player_loop->click();
+  dialog.chb_player_autoplay->click();
+  const std::string params = dialog.ed_FlashParams->toPlainText().toStdString();
+  EXPECT_EQ(params, "skin=apdb_1.xml&list=apdb_1.xml&repeat=0&autoplay=1");
+
+  // The newer outside player's skin has no left place: the list goes right.
+  dialog.ShowPlayer("jwplayer6_blue");
+  EXPECT_EQ(dialog.ed_Flash_jw_listPosition->count(), 3);
+  const FlashMovieValues chosen = dialog.Values();
+  EXPECT_TRUE(chosen.player);
+  EXPECT_EQ(chosen.listPosition, "right");
+  EXPECT_EQ(chosen.listSize, "180");
+  EXPECT_FALSE(dialog.chb_player_loop->isChecked());
+  EXPECT_TRUE(dialog.chb_player_autoplay->isChecked());
 }
 
 }  // namespace
