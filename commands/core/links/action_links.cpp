@@ -14,6 +14,7 @@
 #include "shell/core/editor_commands/style_managers.h"
 #include "shell/core/page_editor/editor_command_port.h"
 #include "shell/core/page_editor/plugin_commands.h"
+#include "shell/core/ribbon/ribbon_context.h"
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/core/ribbon/template_commands.h"
 #include "site/core/ports/main_window_port.h"
@@ -82,9 +83,14 @@ void RunStylesVerb(bool paragraphs) {
   else ManageTextStyles(*settings);
 }
 
+// Verbs that change the current page's content put the page table into
+// edit first.
+constexpr bool kEditsPage = true;
+
 struct ActionLinkVerb {
   const char* name;
   std::function<void(const ActionLinkCall&)> run;
+  bool editsPage = false;
 };
 
 std::function<void(const ActionLinkCall&)> ImagesWizardVerb(int mode) {
@@ -107,34 +113,34 @@ const ActionLinkVerb kActionLinkVerbs[] = {
        else SayNotInThisVersion("The New Page dialog");
      }},
     {"macro", RunMacroVerb},
-    {"plugin", [](const ActionLinkCall& c) { InsertPlugin(c.editor, c.link.id); }},
+    {"plugin", [](const ActionLinkCall& c) { InsertPlugin(c.editor, c.link.id); }, kEditsPage},
     {"screenshot", InWindow(&ActionLinkWindows::screenshot, "The screenshot")},
     {"templatescreenshot", InWindow(&ActionLinkWindows::templateScreenshot, "The template screenshot")},
     {"google", RunGoogleVerb},
-    {"media", [](const ActionLinkCall& c) { editorCommandPort().EmbedMedia(c.editor); }},
+    {"media", [](const ActionLinkCall& c) { editorCommandPort().EmbedMedia(c.editor); }, kEditsPage},
     {"psettings", [](const ActionLinkCall& c) { publishingWindows().ShowProjectSettings(ParseInt(c.link.id, 0)); }},
-    {"keywords", [](const ActionLinkCall&) { ribbonServices().ShowKeywordsDialog(); }},
-    {"youtube", RunVideoVerb},
-    {"rollover", [](const ActionLinkCall& c) { editorCommandPort().InsertRolloverImage(c.editor); }},
-    {"flash", [](const ActionLinkCall& c) { editorCommandPort().InsertFlashMovie(c.editor); }},
-    {"advflash", [](const ActionLinkCall& c) { editorCommandPort().InsertMediaPlayer(c.editor); }},
-    {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor, "V1"); }},
-    {"hr", RunLineVerb},
-    {"fi", [](const ActionLinkCall& c) { editorCommandPort().InsertFontImage(c.editor); }},
-    {"images", ImagesWizardVerb(kImagesPictures)},
-    {"slideshow", ImagesWizardVerb(kImagesSlideshow1)},
-    {"zivuziriv", ImagesWizardVerb(kImagesViewer)},
+    {"keywords", [](const ActionLinkCall&) { ribbonServices().ShowKeywordsDialog(); }, kEditsPage},
+    {"youtube", RunVideoVerb, kEditsPage},
+    {"rollover", [](const ActionLinkCall& c) { editorCommandPort().InsertRolloverImage(c.editor); }, kEditsPage},
+    {"flash", [](const ActionLinkCall& c) { editorCommandPort().InsertFlashMovie(c.editor); }, kEditsPage},
+    {"advflash", [](const ActionLinkCall& c) { editorCommandPort().InsertMediaPlayer(c.editor); }, kEditsPage},
+    {"bf", [](const ActionLinkCall& c) { editorCommandPort().EditCssButton(c.editor, "V1"); }, kEditsPage},
+    {"hr", RunLineVerb, kEditsPage},
+    {"fi", [](const ActionLinkCall& c) { editorCommandPort().InsertFontImage(c.editor); }, kEditsPage},
+    {"images", ImagesWizardVerb(kImagesPictures), kEditsPage},
+    {"slideshow", ImagesWizardVerb(kImagesSlideshow1), kEditsPage},
+    {"zivuziriv", ImagesWizardVerb(kImagesViewer), kEditsPage},
     {"sitename", [](const ActionLinkCall&) { publishingWindows().ShowProjectSettings(1); }},
     {"templatebg", [](const ActionLinkCall&) { RunTemplateEditorAction("act_tp_templatebg"); }},
     {"eima", [](const ActionLinkCall&) { ribbonServices().OpenEditableImages({}); }},
     {"templateeditor", [](const ActionLinkCall&) { ribbonServices().OpenTemplateEditor(0, 0, 0); }},
-    {"parastyles", [](const ActionLinkCall&) { RunStylesVerb(true); }},
-    {"texttyles", [](const ActionLinkCall&) { RunStylesVerb(false); }},
+    {"parastyles", [](const ActionLinkCall&) { RunStylesVerb(true); }, kEditsPage},
+    {"texttyles", [](const ActionLinkCall&) { RunStylesVerb(false); }, kEditsPage},
     {"zidivezivuz",
      [](const ActionLinkCall&) { ShowMessage("The banner maker is not part of this program.", kIconInformation); }},
-    {"lorem", [](const ActionLinkCall& c) { editorCommandPort().InsertLoremIpsum(c.editor); }},
+    {"lorem", [](const ActionLinkCall& c) { editorCommandPort().InsertLoremIpsum(c.editor); }, kEditsPage},
     {"searchbroken", InWindow(&ActionLinkWindows::brokenLinks, "The broken links check")},
-    {"html", [](const ActionLinkCall& c) { InsertPlugin(c.editor, "htmlcode"); }},
+    {"html", [](const ActionLinkCall& c) { InsertPlugin(c.editor, "htmlcode"); }, kEditsPage},
     {"tinynav", InWindow(&ActionLinkWindows::onlineEditor, "The online editor install")},
 };
 
@@ -159,6 +165,7 @@ bool HandleActionLink(editor::IEditor& editor, const std::string& target, const 
   if (!link) return false;
   for (const ActionLinkVerb& verb : kActionLinkVerbs) {
     if (link->verb != verb.name) continue;
+    if (verb.editsPage) EditableCurrentPage();
     verb.run({editor, *link, windows});
     return true;
   }

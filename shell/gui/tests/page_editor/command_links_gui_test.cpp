@@ -1,5 +1,6 @@
 // Command links in page text that reach files, in the running program on the
-// sample: "templatescreenshot" saves the embedded browser as the project's
+// sample: a verb that works on the page puts it into edit first;
+// "templatescreenshot" saves the embedded browser as the project's
 // template picture, shows that picture on the ribbon and copies it over the
 // installed template's only when the user agrees; "tinynav" installs the
 // shipped online editor with its language packs, or with Shift held the
@@ -29,6 +30,8 @@
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
+#include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {
@@ -66,6 +69,8 @@ void RunCommandLinks(MainWindow& window, const CommandLinkFiles& files) {
   WebIni()->WEBDEFTEMPLATESTYLE = "blue";
   const std::string screenshot = project + "template/screenshot.jpg";
   std::filesystem::remove(screenshot);
+  Dataset& pages = dm().tabWeb;
+  PostIfEditing(pages);
 
   {
     // "No" keeps the installed template's picture; the ribbon shows the new one all the same.
@@ -78,12 +83,22 @@ void RunCommandLinks(MainWindow& window, const CommandLinkFiles& files) {
     EXPECT_EQ(reader.size(), QSize(400, 237));
     EXPECT_EQ(LoadBinaryFile(installedStyle + "screenshot.jpg"), files.installedBefore);
     EXPECT_EQ(ShownTemplatePicture(window), AsShownOnTheButton(window, screenshot));
+    EXPECT_FALSE(IsEditing(pages)) << "the page is not changed";
   }
   {
     testing::ScriptedPrompter prompter({mrYes});
     run("templatescreenshot");
     EXPECT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(LoadBinaryFile(installedStyle + "screenshot.jpg"), LoadBinaryFile(screenshot));
+  }
+
+  {
+    // A verb that works on the page puts the page into edit first, even when its dialog is cancelled.
+    testing::ModalResponder responder;
+    responder.Reject();
+    run("keywords");
+    EXPECT_TRUE(responder.Done());
+    EXPECT_TRUE(IsEditing(pages));
   }
 
   const std::string installed = "TinyMce is succesfully installed. Do Full Build and upload to apply changes online!";
