@@ -645,8 +645,10 @@ TEST(BlocksGui, TabsArePreviewedAndSwitchOnTheBuiltPage) {
             {0, "getComputedStyle(document.querySelector('[id$=_di]')).display!='none'", true},
             {300, shown},
             {0, "document.querySelectorAll('.htab')[1].click();document.querySelectorAll('.vtab')[1].click();''"},
-            {1200, shown}});  // the vertical tabs fade
-  EXPECT_EQ(answer.toStdString(), "true|100/100||010/010") << "the first pages, then the clicked titles' pages";
+            // The vertical tabs fade; a busy machine may take longer than the fade's own time.
+            {0, shown + "=='010/010'", true},
+            {0, shown}});
+  EXPECT_EQ(answer.toStdString(), "true|100/100||true|010/010") << "the first pages, then the clicked titles' pages";
 }
 
 }  // namespace
