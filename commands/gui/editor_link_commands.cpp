@@ -17,7 +17,6 @@
 #include "foundation/gui/text/qt_strings.h"
 #include "imaging/gui/control_snapshot.h"
 #include "platform/dataset/dataset.h"
-#include "content/core/links/hidden_layers.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
 #include "shell/core/editor_commands/tinymce_user_install.h"
 #include "site/core/pages/page_charset.h"
@@ -39,7 +38,6 @@ void EditorCommands::EditTextLink(editor::IEditor& editor) {
   const std::string folder = onPage && pageType != page_type::kIntro ? GetPageFolder(pages, true) : std::string();
 
   props::Tweb_properties_frm dialog(QApplication::activeWindow());
-  dialog.HiddenLayers = ListHiddenDivs(editor.document());
   dialog.LoadTextLink(Q(subject->text), subject->params, pageType, pageId, folder);
   if (dialog.exec() != QDialog::Accepted) return;
   LinkDialogValues values;

@@ -63,7 +63,7 @@ void EditSlideshow(editor::IEditor& editor, const std::string& tag) {
   dialog.pickInternalLink = [&dialog](QWidget* anchor, std::string& url) {
     TM_Url_properties link(url, 0, true);
     QString picked = QString::fromStdString(url), caption;
-    if (!props::SelectInternalLink(&dialog, anchor, false, dialog.MiniEditor, link, "", picked, caption)) return false;
+    if (!props::SelectInternalLink(&dialog, anchor, false, dialog.MiniEditor, link, picked, caption)) return false;
     url = picked.toStdString();
     return true;
   };

@@ -32,7 +32,8 @@
 namespace vlm {
 
 Tfrm_minieditor::Tfrm_minieditor(richdoc::SharedStyleSheet styles)
-    : editor_(std::make_unique<editor::EditorCore>(styles ? styles : std::make_shared<richdoc::StyleSheet>())) {
+    : editor_(std::make_unique<editor::EditorCore>(styles ? styles : std::make_shared<richdoc::StyleSheet>())),
+      active_(*editor_) {
   setObjectName("Tfrm_minieditor");
   panel_minieditor = new QWidget(this);
   panel_minieditor->setObjectName("panel_minieditor");

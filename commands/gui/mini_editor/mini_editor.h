@@ -11,6 +11,7 @@
 #include <string>
 
 #include "document/core/document.h"
+#include "editor/core/api/active_editor.h"
 
 class QToolButton;
 
@@ -62,6 +63,8 @@ class Tfrm_minieditor : public QWidget {
   void LoadBullets();
 
   std::unique_ptr<editor::EditorCore> editor_;
+  // While its dialog is open, link pickers list this editor's hidden layers.
+  editor::ActiveEditorRegistration active_;
   FormattingToolbar* toolbar_;
   MiniEditorMenu* menu_;
 };

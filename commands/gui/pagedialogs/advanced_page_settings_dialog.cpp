@@ -109,7 +109,7 @@ void Tfrm_advancedpagesettings::LoadSettings() {
 void Tfrm_advancedpagesettings::ChooseInternalLink() {
   TM_Url_properties link(AdvancedSettingsText(pages_, "W_EXTERNLINK"), GetPageCharset(pages_), utf8_);
   QString chosen = ed_externlink->text(), caption;
-  if (!props::SelectInternalLink(this, btn_selectlink, false, false, link, "", chosen, caption)) return;
+  if (!props::SelectInternalLink(this, btn_selectlink, false, false, link, chosen, caption)) return;
   EditablePages(pages_).FieldByName("W_EXTERNLINK").SetString(chosen.toStdString());
   ed_externlink->setText(chosen);
 }

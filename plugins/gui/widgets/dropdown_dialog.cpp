@@ -285,7 +285,7 @@ std::string Tfrm_DROPDOWN::InternalPageAddress(const std::string& current) {
   const std::string bare = DropDownBareAddress(current);
   link.LinkId = bare.empty() ? 0 : FindPageIdByLink(dm(), bare.substr(0, bare.find('#')));
   QString picked = Q(bare), caption;
-  if (!props::SelectInternalLink(this, lb_urlType, false, false, link, HiddenLayers, picked, caption)) return {};
+  if (!props::SelectInternalLink(this, lb_urlType, false, false, link, picked, caption)) return {};
   const TWeb_Tree* tree = MainWebTree();
   return DropDownPageAddress(picked.toStdString(), pageType_, tree ? tree->GetNodePath(link.LinkId, "/") : "");
 }
@@ -294,7 +294,6 @@ void Tfrm_DROPDOWN::RefreshPreview() { chrome->Show(GenerateDropDownPlugin(Tag()
 
 std::string EditDropDownPlugin(const PluginEditorCall& call) {
   Tfrm_DROPDOWN dialog(call.charset, WidgetPreviewFile(), call.request.pageType);
-  dialog.HiddenLayers = call.request.hiddenLayers;
   dialog.LoadParams(call.params);
   dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;

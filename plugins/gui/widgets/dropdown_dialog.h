@@ -52,8 +52,6 @@ class Tfrm_DROPDOWN : public TfrmDefaultDialog {
   // The address chooser's kind (DropDownAddressChooser::Choice) for Row's address.
   void ChooseAddress(int choice, int row);
 
-  std::string HiddenLayers;  // "id|name" lines of the edited document, for the internal page picker
-
   QTableWidget* sgDropDownFields;  // header "Value", "Url"
   DropDownAddressChooser* lb_urlType;
   QSpinBox* ud_size;

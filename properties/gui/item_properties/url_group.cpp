@@ -248,7 +248,7 @@ void Tweb_properties_frm::LinkTypeChosen(int index) {
   if (code == link_code::kInternalPage) {
     if (AppState() != kProjectBound) return;
     QString link = BareUrl(), caption;
-    if (!SelectInternalLink(this, cb_linktype, LinkPickerOption, RandomizerMode, *UrlProps, HiddenLayers, link,
+    if (!SelectInternalLink(this, cb_linktype, LinkPickerOption, RandomizerMode, *UrlProps, link,
                             caption))
       return;
     UrlProps->PagePath.clear();

@@ -72,7 +72,6 @@ class Tweb_properties_frm : public QDialog {
   bool RandomizerMode = RandomizerEditMode();
   bool RandomizerCopy = false;  // a randomizer block's files go to "documents/"
   bool LinkPickerOption = false;  // the picker offers the mobile page's bookmarks
-  std::string HiddenLayers;       // "id|name" lines of the edited document, for the picker
 
   // Shows the picture tab for a picture item and fills it and the URL
   // group from the item (web_properties_picture.cpp).

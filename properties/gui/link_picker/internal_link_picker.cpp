@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "content/core/links/hidden_layers.h"
 #include "content/core/links/url_properties.h"
+#include "editor/core/api/active_editor.h"
+#include "editor/core/api/editor.h"
 #include "foundation/core/text/search/extract.h"
 #include "generation/core/bookmarks/bookmarks_file.h"
 #include "platform/dataset/dataset.h"
@@ -71,10 +74,12 @@ void Tdl_IntHyperlink::ListPageProtection() {
   state.ProtectionList = vlm::ListPageProtection(dm().tabWeb);
 }
 
-void Tdl_IntHyperlink::FillTree(const std::string& hiddenLayers) {
+void Tdl_IntHyperlink::FillTree() {
   if (TWeb_Tree* main = MainWebTree()) controller_.CopyFrom(main->View());
   tree_.BeginUpdate();
-  if (state.CurrentPageId > 0) AddHiddenDivNodes(controller_, state.CurrentPageId, hiddenLayers);
+  const editor::IEditor* editing = editor::ActiveEditor();
+  if (state.CurrentPageId > 0 && !state.FeedMode && editing)  // a layer publishes no feed
+    AddHiddenDivNodes(controller_, state.CurrentPageId, ListHiddenDivs(editing->document()));
   AddBookmarkNodes(controller_, ReadBookmarks(state.MobileBookmarks));
   AddAdminLinkNodes(controller_);
   tree_.EndUpdate();
@@ -96,7 +101,7 @@ void Tdl_IntHyperlink::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SelectInternalLink(QWidget* owner, QWidget* anchor, bool mobile, bool randomizer, TM_Url_properties& urlProps,
-                        const std::string& hiddenLayers, QString& link, QString& caption) {
+                        QString& link, QString& caption) {
   Tdl_IntHyperlink picker(owner);
   picker.state.PageLinkMode = true;
   picker.LoadCurrentPage(dm().tabWeb);
@@ -111,7 +116,7 @@ bool SelectInternalLink(QWidget* owner, QWidget* anchor, bool mobile, bool rando
   } else {
     picker.state.PreselectLanguage = ExtractBetween(current, "%SITE_LANGUAGE(", ")%");
   }
-  picker.FillTree(hiddenLayers);
+  picker.FillTree();
   picker.adjustSize();
   if (anchor) PositionDropDownForm(*anchor, picker);
   if (picker.exec() != QDialog::Accepted) return false;
@@ -128,7 +133,7 @@ std::string SelectInternalFeed(QWidget* owner, QWidget* anchor) {
   Tdl_IntHyperlink picker(owner);
   picker.state.FeedMode = true;
   picker.LoadCurrentPage(dm().tabWeb);
-  picker.FillTree("");
+  picker.FillTree();
   picker.adjustSize();
   if (anchor) PositionDropDownForm(*anchor, picker);
   if (picker.exec() != QDialog::Accepted) return "";

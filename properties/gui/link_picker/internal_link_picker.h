@@ -33,9 +33,10 @@ class Tdl_IntHyperlink : public QDialog {
   // From now on only protected pages may be picked (for callers that link
   // to a protected page).
   void ListPageProtection();
-  // Copies the main window's page tree, adds the picker's own nodes
-  // (HiddenLayers: "id|name" lines of the edited document) and preselects.
-  void FillTree(const std::string& hiddenLayers);
+  // Copies the main window's page tree, adds the picker's own nodes (the
+  // hidden layers of the active editor's document under the edited page,
+  // bookmarks, admin links) and preselects.
+  void FillTree();
   // The picked node's link ("" for none); PageId receives its page.
   std::string GetSelectedLink(bool randomizer, int& pageId);
 
@@ -56,7 +57,7 @@ class Tdl_IntHyperlink : public QDialog {
 // link preselects its language, "#name" its bookmark). True when a link was
 // picked: Link, Caption and the record's linked page are changed only then.
 bool SelectInternalLink(QWidget* owner, QWidget* anchor, bool mobile, bool randomizer, TM_Url_properties& urlProps,
-                        const std::string& hiddenLayers, QString& link, QString& caption);
+                        QString& link, QString& caption);
 
 // Opens the picker in its feed mode below Anchor for the edited page: only
 // the pages that publish a feed can be picked. Their link, "" for none.

@@ -253,7 +253,7 @@ void Tweb_rolloverimage_frm::FollowEffect() { group_html->setVisible(state_.Html
 void Tweb_rolloverimage_frm::PickLink() {
   TM_Url_properties urlProps("", charset_, true);
   QString link = ed_url->text(), caption;
-  if (!SelectInternalLink(this, btn_url, false, randomizer, urlProps, "", link, caption)) return;
+  if (!SelectInternalLink(this, btn_url, false, randomizer, urlProps, link, caption)) return;
   ed_url->setText(QString::fromStdString(RolloverLinkAddress(link.toStdString())));
 }
 

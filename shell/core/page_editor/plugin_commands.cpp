@@ -2,7 +2,6 @@
 
 #include "shell/core/page_editor/plugin_placeholder_size.h"
 
-#include "content/core/links/hidden_layers.h"
 #include "editor/core/api/editor.h"
 #include "editor/core/api/position.h"
 #include "editor/core/input/dropped_files.h"
@@ -51,13 +50,6 @@ PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std
   return request;
 }
 
-PluginEditRequest PluginRequestForEditor(const editor::IEditor& editor, const std::string& kind,
-                                         const std::string& params, bool flag) {
-  PluginEditRequest request = PluginRequestForCurrentPage(kind, params, flag);
-  request.hiddenLayers = ListHiddenDivs(editor.document());
-  return request;
-}
-
 std::string PluginPlaceholderName(const std::string& tag) {
   const std::string name = ExtractBetween(tag, "ImageName=", "&");
   if (!name.empty()) return name;
@@ -80,7 +72,7 @@ std::string WidgetPictureFile(const std::string& programFolder, const std::strin
 
 bool InsertPlugin(editor::IEditor& editor, const std::string& kind, bool flag) {
   if (editor.readOnly()) return false;
-  return InsertPluginTag(editor, Trim(pluginEditingPort().EditPlugin(PluginRequestForEditor(editor, kind, "", flag))));
+  return InsertPluginTag(editor, Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(kind, "", flag))));
 }
 
 bool InsertPluginTag(editor::IEditor& editor, const std::string& tag) {
@@ -106,7 +98,7 @@ bool CaretHoldsPlugin(const editor::IEditor& editor) {
 bool EditPluginAtCaret(editor::IEditor& editor, bool flag) {
   if (!CaretHoldsPlugin(editor) || editor.readOnly()) return false;
   const std::string tag = *editor.CurrentItemTag();
-  const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForEditor(editor, KindOfTag(tag), tag, flag)));
+  const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage(KindOfTag(tag), tag, flag)));
   if (changed.empty() || changed == tag) return false;
   std::optional<editor::PictureInfo> info = editor.CurrentPictureInfo();
   if (!info) return editor.SetCurrentItemTag(changed);

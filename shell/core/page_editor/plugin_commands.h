@@ -16,9 +16,6 @@ class IEditor;
 // UTF-8 projects, script name of special pages, folder); a bare request
 // without an open project.
 PluginEditRequest PluginRequestForCurrentPage(const std::string& kind, const std::string& params, bool flag);
-// The same for a widget in Editor's document, with the document's hidden layers.
-PluginEditRequest PluginRequestForEditor(const editor::IEditor& editor, const std::string& kind,
-                                         const std::string& params, bool flag);
 
 // Asks for a new widget of Kind and inserts its placeholder picture with the
 // returned tag; true when something was inserted.

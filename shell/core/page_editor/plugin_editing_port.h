@@ -18,9 +18,6 @@ struct PluginEditRequest {
   int charset = 0;
   std::string pageFile{};    // the page's file (script name for special pages)
   std::string pageFolder{};  // below web/, ending in "/"; "" for the site root
-  // "id|name" lines of the edited document's hidden layers, which link
-  // pickers offer under the edited page.
-  std::string hiddenLayers{};
 };
 
 class PluginEditingPort {

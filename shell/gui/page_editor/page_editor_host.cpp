@@ -51,6 +51,7 @@ PageEditorHost* MainPageEditor() { return mainEditor; }
 PageEditorHost::PageEditorHost(MainWindow& window)
     : window_(window),
       editor_(std::make_unique<editor::EditorCore>(std::make_shared<richdoc::StyleSheet>())),
+      active_(*editor_),
       view_(new editor::PageEditorView(*editor_, &window.PageArea())),
       binding_(std::make_unique<PageEditorBinding>(*editor_)),
       styleCss_(std::make_unique<ExportContext>()),

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/api/active_editor.h"
 #include "editor/core/api/position.h"
 #include "editor/core/toolbar/text_button.h"
 #include "editor/gui/view/page_editor_view.h"
@@ -93,6 +94,7 @@ class PageEditorHost : public QObject {
 
   MainWindow& window_;
   std::unique_ptr<editor::EditorCore> editor_;
+  editor::ActiveEditorRegistration active_;  // link pickers list this editor's hidden layers
   QPointer<editor::PageEditorView> view_;  // the window's child; deleted first when the host goes
   std::unique_ptr<PageEditorBinding> binding_;
   std::unique_ptr<PagePictureLoader> pictures_;

@@ -3,13 +3,16 @@
 // writes the box of share links with the page's address and the layer with
 // its content and style sheet, and a randomizer made in its editor writes its
 // three entries in hidden containers with their start-up script (tidy -e
-// clean). A drop-down's internal page choice offers the page's layers.
+// clean). A drop-down's internal page choice and a picture's link in
+// Properties offer the page's layers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -58,6 +61,18 @@ void InsertPromoLayer(MainWindow& window, const QString& title) {
       .Click("btn_Ok");
   window.findChild<QAction*>("actWidget_hiddendiv")->trigger();
   ASSERT_TRUE(responder.Done());
+}
+
+// In the internal link picker: the layer "promo" is listed under the page
+// Home, and picked.
+void PickPromoLayer(QWidget* picker) {
+  EXPECT_EQ(picker->objectName(), "Tdl_IntHyperlink");
+  auto* tree = picker->findChild<QTreeView*>("TreeFields_url");
+  const QModelIndexList layers = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "promo", 1,
+                                                      Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(layers.size(), 1);
+  EXPECT_EQ(layers.front().parent().data().toString(), "Home");
+  tree->setCurrentIndex(layers.front());
 }
 
 TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
@@ -148,9 +163,9 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
-// A Drop-Down's internal page choice offers the hidden layers of the page
-// being edited; the layer's item shows the layer on the built page.
-TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
+// Runs Steps in the main window on the sample, with the page Home open and
+// the hidden layer "promo" at its start.
+void OnHomeWithPromoLayer(const std::function<void(MainWindow&, const std::string& project)>& steps) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   AddWidgetFiles(program);
@@ -161,13 +176,32 @@ TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
     const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
-    editor::IEditor& editor = MainPageEditor()->Editor();
     MainWebTree()->SelectPageById(24);  // Home
     QApplication::processEvents();
-    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
-
+    ASSERT_TRUE(MainPageEditor()->Editor().SetCaret({{}, 0, 0}));
     InsertPromoLayer(window, "");
+    steps(window, project);
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
 
+// Builds the site; the built page Home (tidy -e clean, with the layer).
+std::string BuildHome(MainWindow& window, const std::string& project) {
+  window.Action("actBuild")->trigger();
+  QApplication::processEvents();
+  const std::string page = project + "web/en/home.html";
+  const std::string built = testing::ReadFileBytes(page);
+  EXPECT_NE(built.find("id=\"promo\""), std::string::npos) << built;
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + page + "\"");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  return built;
+}
+
+// A Drop-Down's internal page choice offers the hidden layers of the page
+// being edited; the layer's item shows the layer on the built page.
+TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
+  OnHomeWithPromoLayer([](MainWindow& window, const std::string& project) {
     testing::ModalResponder responder;
     responder
         .Then([](QWidget* dialog) {
@@ -178,15 +212,7 @@ TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
           dropDown.lb_urlType->setCurrentRow(DropDownAddressChooser::kInternalPage);
           dropDown.lb_urlType->Apply();  // opens the picker
         })
-        .Then([](QWidget* picker) {
-          EXPECT_EQ(picker->objectName(), "Tdl_IntHyperlink");
-          auto* tree = picker->findChild<QTreeView*>("TreeFields_url");
-          const QModelIndexList layers = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, "promo", 1,
-                                                              Qt::MatchExactly | Qt::MatchRecursive);
-          ASSERT_EQ(layers.size(), 1);
-          EXPECT_EQ(layers.front().parent().data().toString(), "Home");
-          tree->setCurrentIndex(layers.front());
-        })
+        .Then(PickPromoLayer)
         .Click("btn_add")
         .Then([](QWidget* dialog) {
           const QTableWidgetItem* address =
@@ -199,18 +225,55 @@ TEST(EmbedsGui, ADropDownOffersThePagesHiddenLayers) {
     window.findChild<QAction*>("actWidget_dropdown")->trigger();
     ASSERT_TRUE(responder.Done());
 
-    window.Action("actBuild")->trigger();
-    QApplication::processEvents();
-    const std::string page = project + "web/en/home.html";
-    const std::string built = testing::ReadFileBytes(page);
-    EXPECT_NE(built.find("id=\"promo\""), std::string::npos) << built;
+    const std::string built = BuildHome(window, project);
     EXPECT_NE(built.find("<option selected value=\"javascript:show_Hdiv(&#39;promo&#39;,1000,null,1,1,1,0);\">Offer</option>"),
               std::string::npos)
         << built;
-    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + page + "\"");
-    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
-  };
-  ASSERT_EQ(RunVellomar(options), 0);
+  });
+}
+
+// A picture's link in Properties offers the hidden layers of the page being
+// edited; the built page's picture shows the layer.
+TEST(EmbedsGui, APictureLinkOffersThePagesHiddenLayers) {
+  OnHomeWithPromoLayer([](MainWindow& window, const std::string& project) {
+    PageEditorHost& host = *MainPageEditor();
+    editor::IEditor& editor = host.Editor();
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    ASSERT_TRUE(editor.InsertItem(richdoc::PictureItem("bicycle.png")));
+    const auto& items = editor.document().items();
+    const auto picture = std::find_if(items.begin(), items.end(), [](const richdoc::Item& item) {
+      return item.kind == richdoc::ItemKind::Picture && item.text == "bicycle.png";
+    });
+    ASSERT_NE(picture, items.end());
+    ASSERT_TRUE(editor.SetCaret({{}, static_cast<int>(picture - items.begin()), 0}));
+
+    testing::ModalResponder responder;
+    responder
+        .Then([](QWidget* dialog) {
+          EXPECT_EQ(dialog->objectName(), "Tweb_properties_frm");
+          auto* types = dialog->findChild<QComboBox*>("cb_linktype");
+          types->setCurrentIndex(1);
+          emit types->activated(1);  // opens the picker over the dialog
+        })
+        .Then(PickPromoLayer)
+        .Click("btn_add")
+        .Then([](QWidget* dialog) {
+          const QString url = dialog->findChild<QLineEdit*>("ed_properties_url_uni")->text();
+          EXPECT_TRUE(url.startsWith("javascript:show_Hdiv('promo',1000,null,1,1,1,0);  [")) << url.toStdString();
+        })
+        .Click("btnOk");
+    emit host.View().doubleClicked(editor::kCodePicture);
+    ASSERT_TRUE(responder.Done());
+
+    const std::string built = BuildHome(window, project);
+    const size_t image = built.find("bicycle.png");
+    ASSERT_NE(image, std::string::npos) << built;
+    const size_t link = built.rfind("<a ", image);
+    ASSERT_NE(link, std::string::npos) << built;
+    const std::string opening = built.substr(link, built.find('>', link) - link);
+    EXPECT_NE(opening.find("show_Hdiv("), std::string::npos) << opening;
+    EXPECT_NE(opening.find("promo"), std::string::npos) << opening;
+  });
 }
 
 }  // namespace
