@@ -50,7 +50,7 @@ class ComposeSite : public GenerationSite {
   void Compose(TWebTemplate& engine, int pageId) {
     ASSERT_TRUE(LocatePage(engine.dataset, pageId));
     const std::string language = engine.dataset.FieldByName("W_LANGUAGE").AsString();
-    engine.currentLanguage = codepage::Utf8ToUtf16(language);
+    engine.currentLanguage = language;
     engine.menuFolder = GetMenuTempFolder(language);
     ClearFrame(engine.languageFrame);
     const SplitPage frame = SplitPageFile(engine.menuFolder + "noframes.html", engine.languageFrame.headScripts);

@@ -293,7 +293,7 @@ TEST_F(PageComposition, UnchangedPageIsSkippedInAFullPassAndOtherLanguagesNeverC
   snapshot->Post();
   WriteStagePage(24, StagePage("<body>", "<p>x</p>"));
   WriteStagePage(31, StagePage("<body>", "<p>y</p>"));
-  engine.currentLanguage = u"English";
+  engine.currentLanguage = "English";
   LocatePage(engine.dataset, 24);
   ComposePage(engine, true);
   LocatePage(engine.dataset, 31);

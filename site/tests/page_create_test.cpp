@@ -2,6 +2,10 @@
 // language's footer and settings.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "platform/codepage/codepage.h"
+#include "site/core/pages/page_charset.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {
@@ -132,6 +136,52 @@ TEST_F(CreatePage, AnEntryRequestAddsAnEntryBelowTheSelectedBlog) {
   EXPECT_EQ(site.tree->FindNodeById(entryId)->parent->tag, blogId);
   EXPECT_TRUE(site.generation.rendered.empty());  // entries are generated with their blog
 }
+
+// A page added to an 8-bit language whose name is not ASCII, with the cursor
+// on a page of another language whose code page cannot write that name.
+struct EightBitLanguage {
+  const char* name;
+  int charset;
+  const char* language;
+};
+void PrintTo(const EightBitLanguage& c, std::ostream* out) { *out << c.name; }
+
+class CreatePageInEightBitLanguage : public ::testing::TestWithParam<EightBitLanguage> {
+ protected:
+  testing::PageOperationsSite site;
+};
+
+TEST_P(CreatePageInEightBitLanguage, TheRecordKeepsTheNameAsTheLanguagesPagesDo) {
+  const EightBitLanguage& c = GetParam();
+  TWebIni& settings = *site.settings;
+  settings.UNICODE2 = false;
+  settings.LANG_CHARSETS = "204|" + std::to_string(c.charset) + "|";
+  settings.RenameLanguage(2, codepage::Utf8ToUtf16(c.language));
+  const std::string stored = settings.GetLanguageName(2);
+  for (int id : {60, 61, 63}) {
+    site.Go(id);
+    site.pages().Edit();
+    site.pages().FieldByName("W_LANGUAGE").SetString(stored);
+    site.pages().Post();
+  }
+  site.tree->LoadFromTable();
+  site.Go(24);
+
+  NewPageRequest request;
+  request.language = c.language;
+  request.menu = "Menu";
+  request.name = "Page";
+  const int pageId = site.web->CreatePage(request);
+
+  EXPECT_EQ(site.Text(pageId, "W_LANGUAGE"), stored);
+  EXPECT_EQ(DecodePageText(stored, c.charset), c.language);
+  EXPECT_EQ(settings.GetLanguageCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Charsets, CreatePageInEightBitLanguage,
+                         ::testing::Values(EightBitLanguage{"Western", 0, "Français"},
+                                           EightBitLanguage{"Greek", 161, "Ελληνικά"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vlm

@@ -69,7 +69,7 @@ TEST(WebIniLanguagesTest, AddingThenDeletingLeavesTheFileAsItWas) {
   ini->AddLanguage(u"Français", "40", 0, 0, 41, 42, 43);
   EXPECT_EQ(ini->GetLanguageCount(), 4);
   EXPECT_EQ(ini->SITELANGUAGES, "English|Deutsch|Suomi|Fran%C3%A7ais|");
-  EXPECT_EQ(ini->GetLanguageName(4), u"Français");
+  EXPECT_EQ(ini->GetLanguageName(4), "Français");
   EXPECT_EQ(ini->LANG_INNOVA, "0|0|0|4|");
   EXPECT_EQ(ini->LANG_INTERFACE, "0|0|0|4|");
   EXPECT_EQ(ini->LANG_TINY, "en|en|en|fr|");

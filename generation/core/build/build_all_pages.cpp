@@ -13,7 +13,6 @@
 #include "generation/core/outside_services.h"
 #include "generation/core/support/page_files.h"
 #include "generation/core/support/template_support_files.h"
-#include "platform/codepage/codepage.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/web_ini.h"
@@ -60,7 +59,7 @@ void BuildAllPages(TWebTemplate& engine) {
   std::string category;
   const int languages = settings.GetLanguageCount();
   for (int i = 1; i <= languages; ++i) {
-    const std::string language = codepage::Utf16ToUtf8(settings.GetLanguageName(i));
+    const std::string language = settings.GetLanguageName(i);
     category = FirstCategoryOf(engine.dataset, language, category);
     if (Cancelled(engine)) return;
     if (settings.REFRESHALL || settings.REFRESHMENUS) BuildLanguageMenus(engine, language, category);

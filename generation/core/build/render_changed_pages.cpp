@@ -19,7 +19,6 @@
 #include "generation/core/pipeline/page_pipeline.h"
 #include "generation/core/styles/runtime_styles.h"
 #include "generation/core/sitemaps/site_index.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/build/build_progress.h"
 #include "site/core/build/build_statistics.h"
@@ -83,7 +82,7 @@ class StageOneChoice {
       languageIndexes_.clear();
     }
     auto [at, added] = languageIndexes_.try_emplace(name, 0);
-    if (added) at->second = settings_.GetLanguageIndex(codepage::Utf8ToUtf16(name));
+    if (added) at->second = settings_.GetLanguageIndex(name);
     return at->second;
   }
 

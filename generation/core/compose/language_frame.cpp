@@ -7,7 +7,6 @@
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/template_menus.h"
 #include "generation/core/support/xhtml_tags.h"
-#include "platform/codepage/codepage.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -49,7 +48,7 @@ void PreparePageFrame(TWebTemplate& engine) {
   const std::string name = "noframes" + std::to_string(engine.currentId) + ".html";
   const std::string source = engine.projectFolder + "template_user/" + name;
   if (!IsFile(source)) return;
-  const std::string language = codepage::Utf16ToUtf8(engine.currentLanguage);
+  const std::string& language = engine.currentLanguage;
   const std::string built = engine.projectFolder + "tempmenus/" + name;
   if (!IsFile(built)) {
     const auto shared = LockSharedSiteFiles();

@@ -21,7 +21,6 @@
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/parser/page_parser.h"
 #include "generation/core/passes/page_footer.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
@@ -58,7 +57,7 @@ ComposedPage DescribePage(TWebTemplate& engine) {
   page.category = FieldTextOrEmpty(pages, "W_CATEGORY");
   page.charset = GetPageCharset(pages);
   page.decodedCategory = DecodePageText(page.category, page.charset);
-  page.language = codepage::Utf16ToUtf8(engine.currentLanguage);
+  page.language = engine.currentLanguage;
   page.scriptName = GetPageFileName(pages, &engine.lookup, true);
   page.scriptFolder = ToSlashPath(GetPageScriptFolder(pages, true));
   page.source = engine.projectFolder + "tempdoc/" + engine.pageFolder + engine.pageFile;
@@ -88,7 +87,7 @@ void ComposePage(TWebTemplate& engine, bool all) {
   // Every record meets every language pass: the cheap tests on the record's
   // own fields come before its file name is worked out or a file is read.
   if (!MayComposeRecord(pages, engine.settings, all) ||
-      !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), codepage::Utf16ToUtf8(engine.currentLanguage)))
+      !IsSameLanguage(FieldTextOrEmpty(pages, "W_LANGUAGE"), engine.currentLanguage))
     return;
 
   engine.pageFile = GetPageFileName(pages, &engine.lookup, false);

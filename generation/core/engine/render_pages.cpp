@@ -11,7 +11,6 @@
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/styles/project_css.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/web_ini.h"
@@ -21,13 +20,13 @@
 namespace vlm {
 namespace {
 
-std::vector<std::u16string> LanguagesToCompose(TWebTemplate& engine, bool all) {
+std::vector<std::string> LanguagesToCompose(TWebTemplate& engine, bool all) {
   TWebIni& settings = engine.settings;
-  std::vector<std::u16string> languages;
+  std::vector<std::string> languages;
   if (all) {
     for (int i = 1; i <= settings.GetLanguageCount(); ++i) languages.push_back(settings.GetLanguageName(i));
   } else {
-    const std::u16string own = codepage::Utf8ToUtf16(FieldTextOrEmpty(engine.dataset, "W_LANGUAGE"));
+    const std::string own = FieldTextOrEmpty(engine.dataset, "W_LANGUAGE");
     languages.push_back(settings.GetLanguageName(settings.GetLanguageIndex(own)));
   }
   return languages;
@@ -49,7 +48,7 @@ void LoadLanguageFrame(TWebTemplate& engine, const std::string& language) {
 
 void RenderPages(TWebTemplate& engine, bool all) {
   engine.pageBuffer.clear();
-  const std::vector<std::u16string> languages = LanguagesToCompose(engine, all);
+  const std::vector<std::string> languages = LanguagesToCompose(engine, all);
   TProjectCss(engine.settings).WriteSiteCss(engine.templateFolder, false);
 
   Dataset& pages = engine.dataset;
@@ -61,17 +60,16 @@ void RenderPages(TWebTemplate& engine, bool all) {
     for (pages.First(); !pages.Eof(); pages.Next())
       if (MayComposeRecord(pages, engine.settings, true))
         candidates.emplace_back(pages.GetBookmark(), FieldTextOrEmpty(pages, "W_LANGUAGE"));
-  for (const std::u16string& language : languages) {
+  for (const std::string& language : languages) {
     engine.currentLanguage = language;
-    const std::string name = codepage::Utf16ToUtf8(language);
-    LoadLanguageFrame(engine, name);
+    LoadLanguageFrame(engine, language);
     if (!all) {
       ComposePage(engine, false);
       continue;
     }
     std::vector<Bookmark> records;
     for (const auto& [record, recordLanguage] : candidates)
-      if (IsSameLanguage(recordLanguage, name)) records.push_back(record);
+      if (IsSameLanguage(recordLanguage, language)) records.push_back(record);
     if (!records.empty()) ComposeRecords(engine, records);
   }
   ChangedSubPageIds().clear();

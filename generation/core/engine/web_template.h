@@ -28,7 +28,7 @@ struct TWebTemplateState {
   std::string pageBuffer;
   std::string pageCss;
   std::string menuFolder;  // the current language's folder under tempmenus/
-  std::u16string currentLanguage;
+  std::string currentLanguage;  // as page records keep it
   std::string startSplitText;
   std::string menuSelectorText;
   std::string projectFolder;  // ends with "/"

@@ -11,7 +11,6 @@
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/outside_services.h"
-#include "platform/codepage/codepage.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
@@ -22,7 +21,7 @@ namespace {
 std::string Quoted(const std::string& value) { return ReplaceAll(value, "\"", "&quot;"); }
 
 std::string SearchLabel(const TWebIni& ini, const std::string& language, int charset) {
-  std::string labels = GetField(ini.LANG_SEARCH_LABELS, ini.GetLanguageIndex(codepage::Utf8ToUtf16(language)));
+  std::string labels = GetField(ini.LANG_SEARCH_LABELS, ini.GetLanguageIndex(language));
   if (labels.empty()) labels = outsideServices().BuildSearchLangArray(language, charset);
   return UrlDecode(ExtractBetweenCS(labels, "\"Search\"=>\"", "\"", "", true));
 }
@@ -83,7 +82,7 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   block = ReplaceFirst(block, "%ACTION%", prefix + "documents/search.php");
   if (ini->SEARCH_GET) block = ReplaceFirst(block, "method=\"post\"", "method=\"get\"");
   // The search answers in the language of the page it was asked from.
-  const int languageIndex = std::max(1, ini->GetLanguageIndex(codepage::Utf8ToUtf16(language)));
+  const int languageIndex = std::max(1, ini->GetLanguageIndex(language));
   form += block + HiddenInput("id", std::to_string(pageId)) + HiddenInput("lang", std::to_string(languageIndex - 1));
   form += "<input type=\"text\" id=\"search_box\" name=\"q\" ";
   if (!ini->SEARCH_VISUAL) form += "required ";

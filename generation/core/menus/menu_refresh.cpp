@@ -8,7 +8,6 @@
 #include "foundation/core/ports/clock.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/menus/template_menus.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/ports/page_view_port.h"
@@ -49,7 +48,7 @@ void RebuildLanguageMenus(const std::string& language, TWebIni& settings, const 
     const std::string category = FirstCategoryOf(pages, language);
     TWebTemplate engine(settings, pages, projectFolder);
     engine.progress = false;
-    engine.currentLanguage = codepage::Utf8ToUtf16(language);
+    engine.currentLanguage = language;
     engine.menuFolder = GetMenuTempFolder(language);
     if (settings.REFRESHALL) settings.RequestMenuRefresh();
     for (const char* name : {"noframes.html", "LEVEL1MENU", "LEVEL2MENU"}) {

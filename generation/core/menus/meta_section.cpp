@@ -9,7 +9,6 @@
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/macros/date_macros.h"
-#include "platform/codepage/codepage.h"
 #include "site/core/settings/web_ini.h"
 #include "foundation/core/text/shaping/text_build.h"
 
@@ -42,7 +41,7 @@ std::string RemoveNamedMetaTags(std::string html) {
 }
 
 std::string SiteTitle(const TWebIni& settings, const std::string& language) {
-  if (settings.GetLanguageIndex(codepage::Utf8ToUtf16(language)) < 1) return {};
+  if (settings.GetLanguageIndex(language) < 1) return {};
   return UrlDecode(GetField(settings.LANG_SITENAMES, 1));
 }
 

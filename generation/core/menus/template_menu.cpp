@@ -12,11 +12,9 @@
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/support/xhtml_tags.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/build/build_progress.h"
-#include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -164,9 +162,10 @@ std::string TWebTemplateMenu::IndentedBlock(const std::string& block, bool anyCa
                  : ReplaceFirst(block, "%MenuItemText%", indented);
 }
 
-std::string TWebTemplateMenu::EightBitLanguage(const std::string& language) const {
+std::string RecordLanguageName(const TWebIni& settings, const std::string& language) {
   if (settings.UNICODE2) return language;
-  return EncodePageText(language, settings.GetLanguageCharset(codepage::Utf8ToUtf16(language)));
+  const int position = settings.GetLanguageIndex(language);
+  return position > 0 ? settings.GetLanguageName(position) : language;
 }
 
 void TWebTemplateMenu::ReadItemBlocks(const std::string& mainName, const std::string& subName,
@@ -192,7 +191,7 @@ MenuItem TWebTemplateMenu::RecordItem(const std::string& block, bool markEntries
 std::string TWebTemplateMenu::FillMenuPageBanner(const std::string& text, const std::string& category,
                                                  const std::string& language, bool withHomePage) {
   if (FindAsciiNoCase(text, "%IMAGE:BANNER%") == std::string::npos) return text;
-  const std::string eightBit = EightBitLanguage(language);
+  const std::string eightBit = RecordLanguageName(settings, language);
   std::string result = outsideServices().ReplaceBannerTokens(text, category, eightBit, language);
   if (!withHomePage) return result;
   Dataset lookup;

@@ -17,6 +17,10 @@ namespace vlm {
 class Dataset;
 class TWebIni;
 
+// The language as page records keep it (in 8-bit projects the language's code
+// page), for the banner services; Language may be that form or the one shown.
+std::string RecordLanguageName(const TWebIni& settings, const std::string& language);
+
 class TWebTemplateMenu {
  public:
   // Progress: the running build's cancel request ends a walk and its main
@@ -70,8 +74,6 @@ class TWebTemplateMenu {
   std::string SplitEmptySubMenu() const;
   // Block with "&nbsp;&nbsp;" before its first %MenuItemText%.
   static std::string IndentedBlock(const std::string& block, bool anyCase);
-  // The language in the page table's 8-bit form, for the banner services.
-  std::string EightBitLanguage(const std::string& language) const;
   // Main, sub and sub-sub item blocks of the template's site.ini into the
   // fields, normalized; a missing sub-sub block is the sub block with its text
   // indented (the placeholder found in any case with IndentAnyCase).

@@ -15,11 +15,10 @@
 #include "generation/core/macros/page_urls.h"
 #include "generation/core/menus/main_menu.h"
 #include "generation/core/menus/menu_script.h"
+#include "generation/core/menus/template_menu.h"
 #include "generation/core/menus/meta_section.h"
 #include "generation/core/outside_services.h"
 #include "generation/core/sitemaps/site_index.h"
-#include "platform/codepage/codepage.h"
-#include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
 #include "foundation/core/text/shaping/text_build.h"
 
@@ -96,11 +95,7 @@ std::string InsertBanner(const TWebTemplate& engine, const std::string& text, co
   OutsideServices& outside = outsideServices();
   const std::string headline = outside.GetHeadlineImagePath(language, "");
   if (headline.empty() || !IsFile(headline)) outside.RenderHeadlineImage("", language);
-  const TWebIni& settings = engine.settings;
-  const std::string eightBit =
-      settings.UNICODE2 ? language
-                        : EncodePageText(language, settings.GetLanguageCharset(codepage::Utf8ToUtf16(language)));
-  return outside.ReplaceBannerTokens(text, category, eightBit, language);
+  return outside.ReplaceBannerTokens(text, category, RecordLanguageName(engine.settings, language), language);
 }
 
 }  // namespace

@@ -35,7 +35,6 @@
 #include "generation/core/styles/text_styles_css.h"
 #include "generation/core/support/editable_areas.h"
 #include "generation/core/engine/template_files.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
@@ -180,7 +179,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
                                   : std::string();
   const int languageIndex = target.pageType == page_type::kIntro
                                 ? 0
-                                : settings.GetLanguageIndex(codepage::Utf8ToUtf16(target.language));
+                                : settings.GetLanguageIndex(target.language);
   const std::string footer = footerPage ? std::string() : FooterText(settings, languageIndex);
   page = ReplaceAll(page, "%W_ID%", std::to_string(target.pageId));
   page = ReplaceAll(page, "%ROOT%", target.isRoot ? "1" : "0");

@@ -18,7 +18,6 @@
 #include "generation/core/mobile/mobile_pages.h"
 #include "generation/core/pipeline/lightbox.h"
 #include "generation/core/pipeline/page_exporter.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_types.h"
@@ -34,7 +33,7 @@ constexpr const char* kMobileScreenMarker = "<!--mobile_detection-->";
 MobilePageTarget EditedTarget(const TWebIni& settings, Dataset& pages) {
   MobilePageTarget target = MobilePageTargetOf(settings, pages);
   if (Trim(target.language).empty())
-    target.language = codepage::Utf16ToUtf8(settings.GetLanguageName(1));
+    target.language = settings.GetLanguageName(1);
   return target;
 }
 

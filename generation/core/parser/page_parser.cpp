@@ -18,7 +18,6 @@
 #include "generation/core/support/category_suffix.h"
 #include "generation/core/support/editable_areas.h"
 #include "generation/core/support/external_addresses.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_types.h"
@@ -55,7 +54,7 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
   folder = folderArg;
   pageType = pageTypeArg;
   pageId = pageIdArg;
-  languageIndex = settings->GetLanguageIndex(codepage::Utf8ToUtf16(language));
+  languageIndex = settings->GetLanguageIndex(language);
   rootPrefix = folder.empty() ? "" : "../";
   if (folder.empty()) html = ReplaceAllCases(html, "xroot=0", "xroot=1");
 

@@ -12,7 +12,6 @@
 #include "generation/core/macros/counter_login.h"
 #include "generation/core/macros/page_urls.h"
 #include "generation/core/passes/footer_parts.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -116,7 +115,7 @@ std::string InsertPageFooter(const std::string& html, const PageFooterRequest& r
   PageFooterContent footer;
   FooterParts parts;
   if (withFooter) {
-    const int index = r.language.empty() ? 1 : settings.GetLanguageIndex(codepage::Utf8ToUtf16(r.language));
+    const int index = r.language.empty() ? 1 : settings.GetLanguageIndex(r.language);
     parts = LoadFooterParts(GetField(settings.FOOTERS, index), r.projectFolder);
     footer = SplitFooterContent(parts.content, FieldText(r.page, "W_CATEGORY"), "../" + r.pageFolder + r.fileName);
     for (const auto& [name, text] : footer.sections) out = ReplaceAll(out, "%section_" + name + "%", text);

@@ -225,7 +225,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const 
     html = ReplaceFirst(html, "textstyles.css\"", "textstyles_nf.css\"");
   }
   html = ExpandSiteLanguagesMacros(html, settings.SITELANGUAGES, page.type != kIntro, page.language);
-  html = ExpandHomepageMacro(nullptr, false, lookup, WideToUtf8(settings.GetLanguageName(1)),
+  html = ExpandHomepageMacro(nullptr, false, lookup, settings.GetLanguageName(1),
                              page.folder.empty(), html);
   bool subSub = false;
   html = HeaderOrSubSub(settings, pages, page, html, refreshHeaderImage, subSub);

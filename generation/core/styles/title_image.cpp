@@ -23,7 +23,6 @@
 #include "imaging/core/text_images/key_lines.h"
 #include "imaging/core/text_images/text_image_renderer.h"
 #include "imaging/core/text_images/title_images.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
@@ -40,7 +39,7 @@ struct SiteNames {
 
 // The language's stored site name and slogan (URL-encoded page texts).
 SiteNames SiteNamesOf(const TWebIni& settings, const std::string& language) {
-  const int index = settings.GetLanguageIndex(codepage::Utf8ToUtf16(language));
+  const int index = settings.GetLanguageIndex(language);
   SiteNames names;
   names.charset = ParseInt(GetField(settings.LANG_CHARSETS, index), 0);
   names.name = DecodePageText(UrlDecode(GetField(settings.LANG_SITENAMES, index)), names.charset);
@@ -130,7 +129,7 @@ bool RenderHeadlinePicture(const std::string& language, const TWebIni& settings,
     } else {
       MakeTitleImage(TitleImageRequest{.projectFolder = settings.ProjectFolder(),
                       .templateFolder = templateFolder,
-                      .number = settings.GetLanguageIndex(codepage::Utf8ToUtf16(language)),
+                      .number = settings.GetLanguageIndex(language),
                       .outputFile = output,
                       .settings = nameSettings,
                       .settings2 = sloganSettings,
@@ -186,7 +185,7 @@ std::string ReplacePart(const std::string& html, const std::string& start, const
 }  // namespace
 
 void UpdateSiteNameInPages(Dataset& pages, const std::string& language, bool showProgress, const TWebIni& settings) {
-  const int index = settings.GetLanguageIndex(codepage::Utf8ToUtf16(language));
+  const int index = settings.GetLanguageIndex(language);
   std::string name = UrlDecode(GetField(settings.LANG_SITENAMES, index));
   std::string slogan = UrlDecode(GetField(settings.LANG_SITENAMES2, index));
   if (FindAsciiNoCase(name, "%W_") != std::string::npos) name = ExpandFieldMacros(pages, name);

@@ -89,7 +89,11 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   PostPageTable();
   SetDataSetBusy(pages);
 
-  const int charset = r.charsetIndex >= 0 ? CharsetIndexToCharset(r.charsetIndex) : -1;
+  int charset = r.charsetIndex >= 0 ? CharsetIndexToCharset(r.charsetIndex) : -1;
+  // A page of a known language is written in that language's charset, not in
+  // the one of whichever record the cursor stands on.
+  if (const int known = settings.GetLanguageIndex(r.language); charset == -1 && known > 0)
+    charset = settings.GetLanguageCharsetByIndex(known);
   const std::string language = EncodePageText(r.language, charset);
   const std::string menu = EncodePageText(r.menu, charset);
   const std::string name = EncodePageText(r.name, charset);

@@ -14,9 +14,9 @@ namespace vlm {
 
 namespace {
 
-// Language names are kept in the program's 8-bit form, which is UTF-8.
-std::u16string LanguageOf(Dataset& page) {
-  return codepage::Utf8ToUtf16(page.FieldByName("W_LANGUAGE").AsString());
+// The position of the page's language, found by the name as the record keeps it.
+int LanguageIndexOf(const TWebIni& settings, Dataset& page) {
+  return settings.GetLanguageIndex(page.FieldByName("W_LANGUAGE").AsString());
 }
 
 bool WritesUtf8() {
@@ -58,7 +58,7 @@ int GetPageCharset(Dataset& page, bool& inherited) {
   if (page.FieldByName("W_LANGUAGE").AsString().empty() &&
       page.FieldByName("W_PAGETYPE").AsInteger() == page_type::kFooter)
     return settings->GetFooterCharset(std::to_string(page.FieldByName("W_ID").AsInteger()));
-  return settings->GetLanguageCharset(LanguageOf(page));
+  return settings->GetLanguageCharsetByIndex(LanguageIndexOf(*settings, page));
 }
 
 int GetPageCharset(Dataset& page) {
@@ -72,17 +72,19 @@ int GetPageBidiMode(Dataset& page) {
     return ParseInt(Trim(field->AsString()), 0);
   }
   const TWebIni* settings = WebIni();
-  return settings ? settings->GetLanguageBidiMode(LanguageOf(page)) : 0;
+  return settings ? settings->GetBidiModeByIndex(LanguageIndexOf(*settings, page)) : 0;
 }
 
 std::string GetPageHtmlLanguage(Dataset& page) {
   const TWebIni* settings = WebIni();
   if (settings == nullptr) return "en";
-  std::u16string language = LanguageOf(page);
+  int position = LanguageIndexOf(*settings, page);
   // A footer carries no language of its own: it is the one whose footer it is.
-  if (language.empty() && page.FieldByName("W_PAGETYPE").AsInteger() == page_type::kFooter)
-    language = settings->GetFooterLanguageName(std::to_string(page.FieldByName("W_ID").AsInteger()));
-  return settings->GetHtmlLanguageCode(settings->GetLanguageIndex(language));
+  if (page.FieldByName("W_LANGUAGE").AsString().empty() &&
+      page.FieldByName("W_PAGETYPE").AsInteger() == page_type::kFooter)
+    position = settings->GetLanguageIndex(
+        settings->GetFooterLanguageName(std::to_string(page.FieldByName("W_ID").AsInteger())));
+  return settings->GetHtmlLanguageCode(position);
 }
 
 std::string EncodePageText(std::string_view text, int charset) {

@@ -41,7 +41,7 @@ TPage::TPage(int mobile, Dataset& dataSet) : Mobile(mobile), DataSet(&dataSet) {
   ScriptFolder = GetPageScriptFolder(dataSet, false);
   FileName = GetPageFileName(dataSet, &dm().tabWeb_clone, false);
   Language = dataSet.FieldByName("W_LANGUAGE").AsString();
-  if (const TWebIni* settings = WebIni()) LanguageIndex = settings->GetLanguageIndex(codepage::Utf8ToUtf16(Language));
+  if (const TWebIni* settings = WebIni()) LanguageIndex = settings->GetLanguageIndex(Language);
   RelPath = PageFolder.empty() ? "" : "../";
   PageSettings = pageSettingsStore().GetPageSettings(PageId);
 }

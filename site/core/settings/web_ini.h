@@ -79,11 +79,16 @@ class TWebIni : public WebIniValues {
   std::u16string GetLanguages() const;
   void SetLanguages(const std::u16string& languages);
   int GetLanguageCount() const;
-  std::u16string GetLanguageName(int position) const;
+  // The name as page records keep it in W_LANGUAGE and builds compare it:
+  // UTF-8 in UTF-8 projects, else in the language's code page.
+  std::string GetLanguageName(int position) const;
   std::u16string GetLanguageDisplayName(int position) const;
   // Every language's display name in list order, in time linear in the lists
   // (a loop over GetLanguageDisplayName is quadratic).
   std::vector<std::u16string> GetLanguageDisplayNames() const;
+  // The position of the language named so (0: none), the name as records
+  // keep it or as shown (UTF-8); blanks around it and ASCII case do not count.
+  int GetLanguageIndex(std::string_view name) const;
   int GetLanguageIndex(const std::u16string& name) const;
   int GetLanguageCharset(const std::u16string& name) const;
   int GetLanguageCharsetByIndex(int position) const;
@@ -119,7 +124,6 @@ class TWebIni : public WebIniValues {
   void SetFloatLoginDefinition();
   void SetOutputValues() const;
   std::string BuildFileText();
-  int FindLanguage(const std::u16string& name) const;
   std::string LanguageListEntry(const std::string& list, int position) const;
 
   std::string projectFolder_;

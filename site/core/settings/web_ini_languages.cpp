@@ -7,6 +7,8 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_build.h"
+#include "foundation/core/text/shaping/text_case.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/codepage/codepage.h"
@@ -140,7 +142,7 @@ void TWebIni::AddLanguage(const std::u16string& name, const std::string& footerI
 // The positions whose stored name is the given one. Names are compared as
 // stored and, so that names with blanks or accents are found too, decoded.
 static bool NamesLanguage(const TWebIni& ini, int position, const std::u16string& name) {
-  return Wide(GetField(ini.SITELANGUAGES, position)) == name || ini.GetLanguageName(position) == name;
+  return Wide(GetField(ini.SITELANGUAGES, position)) == name || ini.GetLanguageDisplayName(position) == name;
 }
 
 void TWebIni::MoveLanguage(const std::u16string& language, const std::u16string& before) {
@@ -189,8 +191,8 @@ std::u16string TWebIni::GetLanguages() const { return Wide(SITELANGUAGES); }
 void TWebIni::SetLanguages(const std::u16string& languages) { SITELANGUAGES = Utf8(languages); }
 int TWebIni::GetLanguageCount() const { return CountSeparators(SITELANGUAGES); }
 
-std::u16string TWebIni::GetLanguageName(int position) const {
-  return Wide(UrlDecode(LanguageListEntry(SITELANGUAGES, position)));
+std::string TWebIni::GetLanguageName(int position) const {
+  return UrlDecode(LanguageListEntry(SITELANGUAGES, position));
 }
 
 std::u16string TWebIni::GetLanguageDisplayName(int position) const {
@@ -218,37 +220,30 @@ std::vector<std::u16string> TWebIni::GetLanguageDisplayNames() const {
   return names;
 }
 
-int TWebIni::FindLanguage(const std::u16string& name) const {
-  const std::string wanted = Utf8(name);
-  const std::string decoded = UrlDecode(SITELANGUAGES);
-  if (int found = FindField(decoded, wanted)) return found;
-  for (int n = 1; n <= GetLanguageCount(); ++n) {
-    std::string converted = Utf8(CharsetToWide(decoded, GetLanguageCharsetByIndex(n), UNICODE2));
-    if (int found = FindField(converted, wanted)) return found;
-  }
+int TWebIni::GetLanguageIndex(std::string_view name) const {
+  const std::string_view wanted = TrimView(name);
+  if (wanted.empty()) return 0;
+  // The stored form first: in 8-bit projects it is not UTF-8, so it cannot
+  // pass through a wide string.
+  const int count = GetLanguageCount();
+  for (int n = 1; n <= count; ++n)
+    if (SameTextAscii(TrimView(GetLanguageName(n)), wanted)) return n;
+  const std::vector<std::u16string> shown = GetLanguageDisplayNames();
+  for (int n = 1; n <= count; ++n)
+    if (SameTextAscii(TrimView(Utf8(shown[n - 1])), wanted)) return n;
   return 0;
 }
 
-int TWebIni::GetLanguageIndex(const std::u16string& name) const {
-  if (name.empty()) return 0;
-  const std::string wanted = Utf8(name);
-  const std::string decoded = UrlDecode(SITELANGUAGES);
-  for (int n = 1; n <= GetLanguageCount(); ++n) {
-    std::string converted = Utf8(CharsetToWide(decoded, GetLanguageCharsetByIndex(n), UNICODE2));
-    if (int found = FindField(converted, wanted)) return found;
-    if (int found = FindField(decoded, wanted)) return found;
-  }
-  return 0;
-}
+int TWebIni::GetLanguageIndex(const std::u16string& name) const { return GetLanguageIndex(Utf8(name)); }
 
 int TWebIni::GetLanguageCharset(const std::u16string& name) const {
-  return ParseInt(LanguageListEntry(LANG_CHARSETS, FindLanguage(name)), 0);
+  return ParseInt(LanguageListEntry(LANG_CHARSETS, GetLanguageIndex(name)), 0);
 }
 int TWebIni::GetLanguageCharsetByIndex(int position) const {
   return ParseInt(LanguageListEntry(LANG_CHARSETS, position), 0);
 }
 int TWebIni::GetLanguageBidiMode(const std::u16string& name) const {
-  return ParseInt(LanguageListEntry(LANG_BIDIMODE, FindLanguage(name)), 0);
+  return ParseInt(LanguageListEntry(LANG_BIDIMODE, GetLanguageIndex(name)), 0);
 }
 int TWebIni::GetBidiModeByIndex(int position) const { return ParseInt(LanguageListEntry(LANG_BIDIMODE, position), 0); }
 
@@ -261,13 +256,13 @@ std::u16string TWebIni::GetFooterLanguageName(const std::string& footerId) const
 }
 
 void TWebIni::GetInnovaLanguage(const std::u16string& name, int& position, std::string& language) const {
-  position = FindLanguage(name);
+  position = GetLanguageIndex(name);
   int number = ParseInt(LanguageListEntry(LANG_INNOVA, position), 0);
   language = number >= 0 && number < static_cast<int>(kInnovaLanguages.size()) ? kInnovaLanguages[number] : "english";
 }
 
 void TWebIni::GetTinyLanguage(const std::u16string& name, int& position, std::string& code) const {
-  position = FindLanguage(name);
+  position = GetLanguageIndex(name);
   code = LanguageListEntry(LANG_TINY, position);
   if (code.empty()) code = "en";
 }
@@ -282,7 +277,7 @@ std::string TWebIni::GetHtmlLanguageCode(int position) const {
 }
 
 std::string TWebIni::GetJsDateFormat(const std::u16string& name) const {
-  std::string format = LanguageListEntry(LANG_DATEFORMAT, FindLanguage(name));
+  std::string format = LanguageListEntry(LANG_DATEFORMAT, GetLanguageIndex(name));
   static constexpr std::pair<const char*, const char*> kSteps[] = {
       {"mmmm", "MM"}, {"mmm", "M"}, {"yyyy", "Y"}, {"yy", "y"}, {"Y", "yy"}, {"dddd", "DD"}, {"ddd", "D"}};
   for (const auto& [from, to] : kSteps) format = ReplaceAll(format, from, to);

@@ -8,12 +8,10 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/shaping/text_case.h"
-#include "platform/codepage/codepage.h"
 #include "platform/dataset/busy_mark.h"
 #include "site/core/table/changed_sub_pages.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_backup_port.h"
-#include "site/core/pages/page_charset.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/ports/operations_module_port.h"
@@ -50,8 +48,7 @@ void MarkFooterLanguageChanged(int footerId) {
   if (!settings) return;
   const int position = FindField(settings->FOOTERS, std::to_string(footerId));
   if (position == 0) return;
-  const std::string language = EncodePageText(codepage::Utf16ToUtf8(settings->GetLanguageName(position)),
-                                              settings->GetLanguageCharsetByIndex(position));
+  const std::string language = settings->GetLanguageName(position);
   Dataset& lookup = dm().tabWeb_clone;
   if (!lookup.Active()) return;
   // Compared as data: a quote in a language name cannot widen the match.

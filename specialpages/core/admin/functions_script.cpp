@@ -16,7 +16,6 @@
 #include "generation/core/outside_services.h"
 #include "generation/core/pipeline/captcha.h"
 #include "generation/core/styles/google_fonts.h"
-#include "platform/codepage/codepage.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/admin/admin_folders.h"
 #include "specialpages/core/admin/admin_lang.h"
@@ -66,7 +65,7 @@ std::string CustomRegistrationKeys(const TWebIni& s, const std::string& fields) 
 std::string SiteLanguages(const TWebIni& s) {
   std::string list;
   for (int n = 1; n <= s.GetLanguageCount(); ++n)
-    list += (n > 1 ? ",\"" : "\"") + PhpDoubleQuoted(codepage::Utf16ToUtf8(s.GetLanguageName(n))) + "\"";
+    list += (n > 1 ? ",\"" : "\"") + PhpDoubleQuoted(s.GetLanguageName(n)) + "\"";
   return list;
 }
 
@@ -171,7 +170,7 @@ std::string FillFunctionsScript(TWebIni& s, const AdminFolders& f, const Functio
     t = ReplaceFirstNoCase(t, "$f->art_prefix=\"art-\";", "$f->art_prefix=\"" + PhpDoubleQuoted(s.ART_PREFIX) + "\";");
   First(t, "%INTRO_PAGE%", s.INDEX_DISABLED ? "" : Lit(s.DEFAULINDEXNAME));
   if (input.pages)
-    t = ExpandHomepageMacro(nullptr, false, *input.pages, codepage::Utf16ToUtf8(s.GetLanguageName(1)), true, t);
+    t = ExpandHomepageMacro(nullptr, false, *input.pages, s.GetLanguageName(1), true, t);
   First(t, "%MYSQLHOST%", Lit(s.MYSQLHOST));
   First(t, "%MYSQLDBNAME%", Lit(s.MYSQLDBNAME));
   First(t, "%MYSQLUSERNAME%", Lit(s.MYSQLUSERNAME));

@@ -16,7 +16,6 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/styles/title_image.h"
 #include "imaging/core/text_images/key_lines.h"
-#include "platform/codepage/codepage.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -186,7 +185,7 @@ void RegenerateBannerImages(bool force) {
   for (const std::string& banner : banners) {
     const std::string category = banner == "banner.usr" ? "" : banner.substr(7, banner.size() - 7 - 4);
     for (int i = 1; i <= settings->GetLanguageCount(); ++i) {
-      const std::string language = codepage::Utf16ToUtf8(settings->GetLanguageName(i));
+      const std::string language = settings->GetLanguageName(i);
       if (force || !IsFile(GetHeadlineImagePath(language, category))) RenderHeadlineImage(category, language, banner);
     }
   }
