@@ -65,12 +65,14 @@ class StageOneChoice {
     const int type = PageTypeOf(pages);
     const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
     if (type == page_type::kFooter && changed) changedFooters_ += std::to_string(id) + "|";
+    if (changed || settings_.REFRESHALL || (type == page_type::kIntro && settings_.REFRESHMENUS)) return true;
+    // The language's footer is looked up only once a footer changed: most
+    // builds change none, and the walk asks for every record.
+    if (changedFooters_.empty()) return false;
     const int language = LanguageIndex(FieldTextOrEmpty(pages, "W_LANGUAGE"));
     // Field by field, so footer 2 is not found in "22|".
     const std::string footerId = GetField(settings_.FOOTERS, language);
-    const bool footerChanged = !footerId.empty() && FindField(changedFooters_, footerId) > 0;
-    return changed || settings_.REFRESHALL || footerChanged ||
-           (type == page_type::kIntro && settings_.REFRESHMENUS);
+    return !footerId.empty() && FindField(changedFooters_, footerId) > 0;
   }
 
  private:

@@ -231,10 +231,12 @@ void Tdm::ClearChangedFlags() {
   Dataset& clone = tabWeb_clone;
   if (!clone.Active()) return;
   clone.SetFiltered(false);
+  // Looked up once: every build walks the whole table here.
+  const int changed = clone.FieldByName("W_CHANGED").Index();
   for (clone.First(); !clone.Eof(); clone.Next()) {
-    if (!clone.FieldByName("W_CHANGED").AsBoolean()) continue;
+    if (!clone.Fields(changed).AsBoolean()) continue;
     clone.Edit();
-    clone.FieldByName("W_CHANGED").SetBoolean(false);
+    clone.Fields(changed).SetBoolean(false);
     clone.Post();
   }
 }
