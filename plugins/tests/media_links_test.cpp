@@ -92,13 +92,35 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
       {"video-site playlist", "src=https%3A%2F%2Fwww.youtube.com%2Fembed%2Fvideoseries%3Flist%3DPLabcdefghijkl&youtube=true&%",
        {"embed/videoseries?list=PLabcdefghijkl\""}, {"<object"}},
       {"list player", "src=player.swf&width=400&height=300&skin=apdb_4.xml&%",
-       {"<ul class=\"html5_light playlist\" style=\"width:400px;\"><li><a href=\"night%20song.mp3\">Night 3:10</a>",
+       {"<div class=\"playerbox html5_light plist_right\" style=\"display:flex;flex-wrap:wrap;width:400px;max-width:100%;\">"
+        "<div class=\"p_screen\" style=\"flex:1 1 160px;\"><a href=\"#\" class=\"p_play\">Play</a> "
+        "<span class=\"p_now\">Night 3:10</span></div><ul class=\"html5_light playlist\" style=\"flex:0 1 250px;max-width:100%;box-sizing:border-box;\">"
+        "<li><a href=\"night%20song.mp3\">Night 3:10</a>",
         "<span class=\"p_artist\">Ann</span>", "<link type=\"text/css\" href=\"../extdocs/html5_light.css\"",
         "<script src=\"../extdocs/page-player.js\"></script>", "<script src=\"../extdocs/soundmanager2.js\"></script>"},
        {"<object"}},
       {"list player that plays once", "src=player.swf&skin=apdb_4.xml&params=skin%3Dapdb_4.xml%26repeat%3D0&%",
-       {"<ul class=\"html5_light playlist playlist_once\">"}, {}},
-      {"outside player's skin", "src=player.swf&skin=apdb_5.xml&%", {"<ul class=\"html5_light playlist\">", "one.mp3"}, {"jwplayer"}},
+       {"<ul class=\"html5_light playlist playlist_once\" "}, {}},
+      {"list at the left, as wide as set", "src=player.swf&width=400&skin=apdb_4.xml&plistpos=left&plistsize=180&%",
+       {"<div class=\"playerbox html5_light plist_left\" style=\"display:flex;flex-wrap:wrap;width:400px;max-width:100%;\">"
+        "<ul class=\"html5_light playlist\" style=\"flex:0 1 180px;max-width:100%;box-sizing:border-box;\">",
+        "</ul><div class=\"p_screen\" style=\"flex:1 1 160px;\">"},
+       {}},
+      {"list below, as high as set", "src=player.swf&width=400&skin=apdb_4.xml&plistpos=bottom&plistsize=300&%",
+       {"<div class=\"playerbox html5_light plist_bottom\" style=\"width:400px;max-width:100%;\"><div class=\"p_screen\">"
+        "<a href=\"#\" class=\"p_play\">Play</a> <span class=\"p_now\">Night 3:10</span></div>"
+        "<ul class=\"html5_light playlist\" style=\"height:300px;overflow:auto;box-sizing:border-box;\">"},
+       {"flex"}},
+      {"list above", "src=player.swf&skin=apdb_4.xml&plistpos=top&%",
+       {"<div class=\"playerbox html5_light plist_top\" style=\"max-width:100%;\">"
+        "<ul class=\"html5_light playlist\" style=\"height:250px;overflow:auto;box-sizing:border-box;\">",
+        "</ul><div class=\"p_screen\">"},
+       {}},
+      {"no list", "src=player.swf&skin=apdb_4.xml&plistpos=none&%",
+       {"plist_none", "<ul class=\"html5_light playlist\" style=\"display:none;\">"}, {}},
+      {"unknown place and size", "src=player.swf&skin=apdb_4.xml&plistpos=%22x&plistsize=12px&%",
+       {"plist_right", "flex:0 1 250px;"}, {"\"x", "12px"}},
+      {"outside player's skin", "src=player.swf&skin=apdb_5.xml&%", {"<ul class=\"html5_light playlist\" ", "one.mp3"}, {"jwplayer"}},
       {"outside player 6 skin, remote track", "src=player.swf&skin=apdb_6.xml&%",
        {"<a href=\"https://cdn.example.org/one.mp3\">"}, {"jwplayer", "../https"}},
       {"Flash player skin", "src=player.swf&width=300&height=200&skin=apdb_7.xml&%",
@@ -252,6 +274,40 @@ std::string TracksPlayedByTheListPlayer(const std::string& listClasses) {
 TEST(ListPlayerScript, TheListStartsAgainAfterItsLastTrackUnlessItPlaysOnce) {
   EXPECT_EQ(TracksPlayedByTheListPlayer("html5_light playlist"), "a.mp3,b.mp3,a.mp3,b.mp3");
   EXPECT_EQ(TracksPlayedByTheListPlayer("html5_light playlist playlist_once"), "a.mp3,b.mp3");
+}
+
+// The shipped list player script over a list of two tracks in a player box:
+// the Play of its screen clicked `clicks` times while nothing ends. Returns
+// the tracks played, the screen's text and the stops.
+std::string PlayerScreenAfterClicks(int clicks) {
+  testing::EnsureScriptApplication();
+  QJSEngine engine;
+  const std::string script =
+      "var played = [], stops = 0, loaded = null, window = {}, click = null;"
+      "function classes(names) { return {contains: function (c) { return names.indexOf(c) >= 0; },"
+      " add: function () {}, remove: function () {}}; }"
+      "function track(href, text) { return {href: href, textContent: text, parentNode: {classList: classes([])},"
+      " addEventListener: function () {}}; }"
+      "var links = [track('a.mp3', 'A'), track('b.mp3', 'B')];"
+      "var now = {textContent: '-'}, play = {addEventListener: function (e, f) { click = f; }};"
+      "var box = {classList: classes(['playerbox']), querySelector: function (s) { return s == '.p_now' ? now : play; }};"
+      "var list = {parentNode: box, classList: classes(['playlist']), querySelectorAll: function () { return links; }};"
+      "var document = {addEventListener: function (e, f) { loaded = f; },"
+      " querySelectorAll: function () { return [list]; }};"
+      "var onStop = null;"
+      "window.soundManager = {autoStart: false, stop: function () { ++stops; if (onStop) onStop(); },"
+      " play: function (url, stopped) { played.push(url); onStop = stopped; }};\n" +
+      LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/advplayer/skins/page-player.js") +
+      "\nloaded(); for (var i = 0; i < " + std::to_string(clicks) +
+      "; ++i) click({preventDefault: function () {}});"
+      "played.join(',') + '|' + now.textContent + '|' + stops;";
+  return engine.evaluate(QString::fromStdString(script)).toString().toStdString();
+}
+
+TEST(ListPlayerScript, ThePlayOfTheScreenStartsTheListAndStopsIt) {
+  EXPECT_EQ(PlayerScreenAfterClicks(1), "a.mp3|A|0");
+  EXPECT_EQ(PlayerScreenAfterClicks(2), "a.mp3|A|1");
+  EXPECT_EQ(PlayerScreenAfterClicks(3), "a.mp3,a.mp3|A|1");
 }
 
 TEST_F(MediaLinks, SwfObjectScriptGoesInOnceAndIsCopied) {

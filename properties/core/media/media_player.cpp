@@ -81,6 +81,31 @@ std::string FlashPlaylist(const std::vector<PlayerTrack>& tracks, const std::str
          HtmlEncode(skin) + "\" x=\"0\" y=\"0\"/></skin>";
 }
 
+// The list beside the player's screen, at the side the player names
+// ("&plistpos=", right unless set; "none" hides it) and at its size
+// ("&plistsize=", 250 pixels: the width of a side list, the height of one
+// above or below). A side list drops below the screen on a narrow screen.
+// The screen names the track that Play starts, then the one playing.
+std::string PlayerWithList(const std::string& linkParams, const std::string& list, const std::string& skinClass,
+                           const std::string& listClasses, const std::string& width, const std::string& firstTrack) {
+  std::string position = LinkValue(linkParams, "plistpos");
+  if (position != "none" && position != "left" && position != "top" && position != "bottom") position = "right";
+  std::string size = LinkValue(linkParams, "plistsize");
+  if (!AllDigits(size)) size = "250";
+  const bool side = position == "left" || position == "right";
+  const std::string listStyle = position == "none" ? "display:none;"
+                                : side            ? "flex:0 1 " + size + "px;max-width:100%;box-sizing:border-box;"
+                                                  : "height:" + size + "px;overflow:auto;box-sizing:border-box;";
+  const std::string screen = std::string("<div class=\"p_screen\"") + (side ? " style=\"flex:1 1 160px;\"" : "") +
+                             "><a href=\"#\" class=\"p_play\">Play</a> <span class=\"p_now\">" + firstTrack + "</span></div>";
+  const std::string ul = "<ul class=\"" + listClasses + "\" style=\"" + listStyle + "\">" + list + "</ul>";
+  const std::string boxStyle = (side ? "display:flex;flex-wrap:wrap;" : "") +
+                               (AllDigits(width) ? "width:" + width + "px;" : std::string()) + "max-width:100%;";
+  const bool listFirst = position == "left" || position == "top";
+  return "<div class=\"playerbox " + skinClass + " plist_" + position + "\" style=\"" + boxStyle + "\">" +
+         (listFirst ? ul + screen : screen + ul) + "</div>";
+}
+
 void CopySkinFile(const PlayerBuildRequest& request, const std::string& name) {
   if (!IsSingleEntryName(name)) return;
   CopyFileIfChanged(request.programFolder + "plugins/advplayer/skins/" + name, request.skinFolder + name);
@@ -125,7 +150,9 @@ PlayerBuild BuildMediaPlayerHtml(const PlayerBuildRequest& request) {
   build.skinCss = skin;
   build.skinScript = GetFieldBy(skinData, 9, '|');
   const bool buttons = build.skinScript == "mp3-player-button.js";
-  std::string entries;
+  std::string entries, firstTrack;
+  for (const PlayerTrack& t : settings.tracks)
+    if (!t.path.empty() && firstTrack.empty()) firstTrack = TrackText(t);
   for (const PlayerTrack& t : settings.tracks)
     if (!t.path.empty()) entries += buttons ? ButtonEntry(t, request.mediaPrefix, skinClass) : ListEntry(t, request.mediaPrefix);
   if (buttons || entries.empty()) {
@@ -134,8 +161,7 @@ PlayerBuild BuildMediaPlayerHtml(const PlayerBuildRequest& request) {
     const std::string width = LinkValue(request.linkParams, "width");
     // A list that plays once says so; the player script starts it again otherwise.
     const std::string once = PlayerRepeats(request.linkParams) ? "" : " playlist_once";
-    build.html = "<ul class=\"" + skinClass + " playlist" + once + "\"" +
-                 (AllDigits(width) ? " style=\"width:" + width + "px;\"" : std::string()) + ">" + entries + "</ul>";
+    build.html = PlayerWithList(request.linkParams, entries, skinClass, skinClass + " playlist" + once, width, firstTrack);
   }
   if (!request.skinFolder.empty()) {
     // Unchanged copies keep their time, so publishing leaves them alone.

@@ -28,6 +28,7 @@
 #include "properties/core/media/flash_movie_params.h"
 #include "properties/core/media/player_settings_file.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -214,6 +215,12 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     // The list plays once and starts by itself.
     EXPECT_NE(built.find("<ul class=\"html5_dark playlist playlist_once\""), std::string::npos) << built;
     EXPECT_NE(built.find("soundmanager2.js?autoStart=1"), std::string::npos) << built;
+    // The list sits below the player's screen, as high as the Flash tab set it.
+    EXPECT_NE(built.find("<div class=\"playerbox html5_dark plist_bottom\" style=\"width:400px;max-width:100%;\">"
+                         "<div class=\"p_screen\">"),
+              std::string::npos)
+        << built;
+    EXPECT_NE(built.find("playlist_once\" style=\"height:300px;overflow:auto;box-sizing:border-box;\">"), std::string::npos) << built;
     EXPECT_NE(built.find("<a href=\"first.mp3\">Morning Light</a>"), std::string::npos) << built;
     EXPECT_NE(built.find("<a href=\"second.mp3\">Night Song</a>"), std::string::npos) << built;
     EXPECT_NE(built.find("data=\"extdocs/intro.swf\""), std::string::npos) << built;
@@ -226,6 +233,7 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
       EXPECT_NE(entry.path().extension(), ".swf") << entry.path();
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    fs::copy(project + "web", program.root / "first-build", fs::copy_options::recursive);
 
     // A movie chosen with "Flash Object" comes in at its own size; Flash
     // Properties changes it.
@@ -275,6 +283,17 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     EXPECT_EQ(props::ReadFlashMovieTag(tag).flashimage, picture) << tag;
   };
   ASSERT_EQ(RunVellomar(options), 0);
+
+  // In the browser the list lies below the screen, 300 pixels high, and the
+  // player keeps within the page's width (the test's page is very narrow).
+  // The template names a jquery.js the program does not ship; the player uses none.
+  program.root.Write("first-build/jquery.js", "");
+  const QString layout =
+      "var box = document.querySelector('.playerbox'), list = box.querySelector('ul.playlist');"
+      "[list.getBoundingClientRect().top >= box.querySelector('.p_screen').getBoundingClientRect().bottom,"
+      " list.offsetHeight,"
+      " box.getBoundingClientRect().width <= document.documentElement.clientWidth].join(',')";
+  EXPECT_EQ(testing::RunOnBuiltIndex(program.root / "first-build/", {{0, layout}}).toStdString(), "true,300,true");
 }
 
 }  // namespace
