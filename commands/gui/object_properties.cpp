@@ -331,8 +331,9 @@ void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleC
     EditMediaPlayer(editor, tag);
     return;
   }
-  // A video of the service is a media object its own dialog edits.
-  if (object.type == "FLASH" && ContainsNoCase(tag, "youtube=true")) {
+  // A double click on a video of the service opens its own dialog; its
+  // Properties show the Flash properties, as for any movie.
+  if (object.type == "FLASH" && fromDoubleClick && Contains(tag, "youtube=true")) {
     const std::string changed = Trim(pluginEditingPort().EditPlugin(PluginRequestForCurrentPage("youtube", tag, false)));
     if (!changed.empty() && changed != tag) editor.SetCurrentItemTag(changed);
     return;

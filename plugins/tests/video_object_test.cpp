@@ -42,6 +42,8 @@ TEST(VideoObject, KeepsItsOptionsAndSizes) {
   EXPECT_TRUE(ReadPlayerParams("&params=" + params + "&").logo);
   EXPECT_EQ(VideoSizeOf(VideoObjectTag("x", {"50%", "300px"}, "")).width, "50%");
   EXPECT_EQ(VideoSizeOf(VideoObjectTag("x", {"50%", "300px"}, "")).height, "300");
+  // Flash Properties writes the percent switches in capitals.
+  EXPECT_EQ(VideoSizeOf("%FLASH&width=50&height=344&w_pro=TRUE&h_pro=FALSE&%").width, "50%");
 }
 
 TEST(VideoObject, HeightFollowsTheWidth) {

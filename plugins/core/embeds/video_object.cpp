@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/widgets/marker_params.h"
 
@@ -58,8 +59,9 @@ VideoObjectSize VideoSizeOf(const std::string& objectTag) {
   VideoObjectSize size{MarkerParam(objectTag, "width"), MarkerParam(objectTag, "height")};
   if (size.width == kAutoWidth) size.width = "auto";
   if (size.height == kAutoHeight) size.height = "auto";
-  if (MarkerParam(objectTag, "w_pro") == "true") size.width += "%";
-  if (MarkerParam(objectTag, "h_pro") == "true") size.height += "%";
+  // Flash Properties writes the switches as "TRUE", the video dialog as "true".
+  if (SameTextAscii(MarkerParam(objectTag, "w_pro"), "true")) size.width += "%";
+  if (SameTextAscii(MarkerParam(objectTag, "h_pro"), "true")) size.height += "%";
   return size;
 }
 

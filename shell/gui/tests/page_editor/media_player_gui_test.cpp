@@ -27,6 +27,7 @@
 #include "platform/testing/command_output.h"
 #include "properties/core/media/flash_movie_params.h"
 #include "properties/core/media/player_settings_file.h"
+#include "shell/core/page_editor/plugin_editing_port.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
@@ -281,6 +282,33 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
     EXPECT_EQ(testing::ReadFileBytes(project + "web/extimages/cover.png"), "a picture of the site");
     EXPECT_FALSE(IsFile(cut.produced)) << "the factory's work file goes";
     EXPECT_EQ(props::ReadFlashMovieTag(tag).flashimage, picture) << tag;
+
+    // A video of the service: a double click opens its own dialog, its
+    // Properties the Flash properties.
+    richdoc::Item video = richdoc::PictureItem("video.gif");
+    video.graphic = flash.graphic;
+    video.tag = "%FLASH&type=FLASH&src=v/abc&width=50&height=344&w_pro=TRUE&h_pro=FALSE&id=9&youtube=true&%";
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    ASSERT_TRUE(editor.InsertItem(video));
+    struct KindRecorder final : PluginEditingPort {
+      std::vector<std::string> kinds;
+      std::string EditPlugin(const PluginEditRequest& request) override {
+        kinds.push_back(request.kind);
+        return "";
+      }
+    } plugins;
+    PluginEditingPort* oldPlugins = setPluginEditingPort(&plugins);
+    const int videoItem = ItemWith(editor.document(), "youtube=true");
+    ASSERT_TRUE(editor.SetCaret({{}, videoItem, 0}));
+    editor.SelectItem();
+    responder.Then([](QWidget* dialog) { EXPECT_EQ(dialog->windowTitle(), "Flash properties"); }).Click("btn_Cancel");
+    window.findChild<QAction*>("mi_webpop_properties")->trigger();
+    ASSERT_TRUE(responder.Done());
+    EXPECT_TRUE(plugins.kinds.empty());
+    ASSERT_TRUE(editor.SetCaret({{}, videoItem, 0}));
+    emit host.View().doubleClicked(editor::kCodePicture);
+    EXPECT_EQ(plugins.kinds, std::vector<std::string>{"youtube"});
+    setPluginEditingPort(oldPlugins);
   };
   ASSERT_EQ(RunVellomar(options), 0);
 
