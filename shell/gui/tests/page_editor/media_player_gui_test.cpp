@@ -314,7 +314,8 @@ TEST(MediaPlayerGui, PlayerOfTaggedFilesAndFlashMoviesBuildToPlayableMarkup) {
 
   // In the browser the list lies below the screen, 300 pixels high, and the
   // player keeps within the page's width (the test's page is very narrow).
-  // The template names a jquery.js the program does not ship; the player uses none.
+  // The staged program folder lacks the jquery.js a real one gets from its
+  // package, so the page's request for it is answered here; the player uses none.
   program.root.Write("first-build/jquery.js", "");
   const QString layout =
       "var box = document.querySelector('.playerbox'), list = box.querySelector('ul.playlist');"
