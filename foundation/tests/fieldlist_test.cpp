@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "foundation/core/text/lists/field_lookup.h"
 #include "foundation/core/text/lists/fieldlist.h"
 
 namespace vlm {
@@ -59,7 +60,11 @@ TEST(FieldList, CountsAndFind) {
   for (const Row& r : {Row{"Red|green|", " GREEN ", 2}, Row{"a | b|", "b", 0}, Row{"a | b|", "A ", 0}, Row{" a|b|", "A", 1},
                        Row{"a|b|", "", 3}, Row{"a|b", "", 0}, Row{"a|b|a|", "a", 1}, Row{"", "", 1},
                        Row{"a|b|", "c", 0}})
+  {
     EXPECT_EQ(FindField(r.list, r.value), r.expected) << r.list << " / " << r.value;
+    // The look-up a walk over many records takes answers as FindField does.
+    EXPECT_EQ(FieldLookup(r.list).Contains(r.value), r.expected > 0) << r.list << " / " << r.value;
+  }
 }
 
 TEST(FieldList, SetFieldReplacesOrPads) {

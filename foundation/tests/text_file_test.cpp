@@ -2,6 +2,7 @@
 // compare-before-write of generated pages, and the small file helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -26,6 +27,25 @@ TEST(TextFile, LoadEndsEveryLineWithCrLf) {
     tmp.Write("f.txt", row.bytes);
     EXPECT_EQ(LoadTextFile(tmp / "f.txt"), row.text) << row.bytes;
   }
+}
+
+// Texts that already have CRLF lines are kept as they are; a lone CR or LF
+// anywhere, also at the edges of the blocks the check reads, must be mended.
+TEST(TextFile, ALoneBreakAnywhereInACrLfTextIsMended) {
+  const std::string crlf = "ab\r\ncd\r\nefghijk\r\n\r\nlmnopqrstuv\r\nw\r\n";
+  auto allCrLf = [](const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if ((text[i] == '\r') != (i + 1 < text.size() && text[i + 1] == '\n')) return false;
+    return text.empty() || text.ends_with("\r\n");
+  };
+  EXPECT_EQ(WithCrLfLines(crlf), crlf);
+  for (std::size_t at = 0; at <= crlf.size(); ++at)
+    for (const char* lone : {"\r", "\n"}) {
+      const std::string text = std::string(crlf).insert(at, lone);
+      const std::string mended = WithCrLfLines(text);
+      EXPECT_TRUE(allCrLf(mended)) << "lone " << (*lone == '\r' ? "CR" : "LF") << " at " << at;
+      EXPECT_EQ(std::count(mended.begin(), mended.end(), '\n'), std::count(crlf.begin(), crlf.end(), '\n') + 1);
+    }
 }
 
 TEST(TextFile, MissingAndUnreadableFilesAreToldApart) {

@@ -59,10 +59,13 @@ void BuildAllPages(TWebTemplate& engine) {
   std::string category;
   const int languages = settings.GetLanguageCount();
   for (int i = 1; i <= languages; ++i) {
+    // Without menus to build nothing here changes: the first categories are
+    // searched for only then, as the search walks the table.
+    const bool menus = settings.REFRESHALL || settings.REFRESHMENUS;
     const std::string language = settings.GetLanguageName(i);
-    category = FirstCategoryOf(engine.dataset, language, category);
+    if (menus) category = FirstCategoryOf(engine.dataset, language, category);
     if (Cancelled(engine)) return;
-    if (settings.REFRESHALL || settings.REFRESHMENUS) BuildLanguageMenus(engine, language, category);
+    if (menus) BuildLanguageMenus(engine, language, category);
   }
   if (IsFile(engine.projectFolder + "web/images/banner.map")) outsideServices().RegenerateBannerImages(false);
 

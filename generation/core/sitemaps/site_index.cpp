@@ -1,6 +1,7 @@
 #include "generation/core/sitemaps/site_index.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -90,17 +91,27 @@ void AddShortPageLine(std::string& out, const IndexRecord& r) {
 
 // The index file drops the "#" marks of the full lines; the "#" of character
 // references ("&#124;") stays, or the names would lose their escaped "|".
-std::string WithoutMarkers(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t from = 0;
-  for (std::size_t mark = text.find('#'); mark != std::string_view::npos; mark = text.find('#', mark + 1)) {
-    if (mark > 0 && text[mark - 1] == '&') continue;
-    out.append(text, from, mark - from);
+// In place: the text runs to megabytes.
+void DropMarkers(std::string& text) {
+  char* const data = text.data();
+  std::size_t kept = 0, from = 0;
+  for (std::size_t mark = text.find('#'); mark != std::string::npos; mark = text.find('#', mark + 1)) {
+    // Only [0, kept) was written, and kept < from: the byte before a mark is as it was.
+    if (mark > 0 && data[mark - 1] == '&') continue;
+    std::memmove(data + kept, data + from, mark - from);
+    kept += mark - from;
     from = mark + 1;
   }
-  out.append(text, from);
-  return out;
+  std::memmove(data + kept, data + from, text.size() - from);
+  text.resize(kept + text.size() - from);
+}
+
+// Room for a text about the size of the file it was last written to, so a
+// text of megabytes is not moved again each time it outgrows its room.
+void ReserveLike(std::string& text, const std::string& fileName) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(fileName, error);
+  if (!error) text.reserve(size + size / 8 + 4096);
 }
 
 // The index text, kept while the file stays as it was read: the navigation
@@ -140,7 +151,13 @@ std::string PhpString(const std::string& text) {
 
 void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebIni& settings) {
   // The index file is UTF-8; sitemap.php is read by the site's scripts in each page's own code page.
-  std::string whole = "[WHOLE]", wholePhp = "<?php echo \"hi\"; exit; /*\r\n", sections, languageShort, line;
+  const std::string indexFile = projectFolder + "sitemap.ini", phpFile = projectFolder + "web/sitemap.php";
+  std::string whole, wholePhp, sections, languageShort, line;
+  ReserveLike(whole, indexFile);
+  ReserveLike(wholePhp, phpFile);
+  ReserveLike(sections, indexFile);
+  whole = "[WHOLE]";
+  wholePhp = "<?php echo \"hi\"; exit; /*\r\n";
   settings.HOMEPAGES.clear();
   IndexWalk walk;
   walk.onRecord = [&](const IndexRecord& record) {
@@ -172,9 +189,10 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   WalkIndexRecords(pages, settings, walk);
   whole += "[END]\r\n";
   whole += sections;
-  SaveTextFileIfChanged(projectFolder + "sitemap.ini", WithoutMarkers(whole), false);
+  DropMarkers(whole);
+  SaveTextFileIfChanged(indexFile, whole, false);
   wholePhp += "\r\n*/ ?>";
-  SaveTextFileIfChanged(projectFolder + "web/sitemap.php", wholePhp, false);
+  SaveTextFileIfChanged(phpFile, wholePhp, false);
 }
 
 void WriteSiteIndexFiles(const std::string& projectFolder) {

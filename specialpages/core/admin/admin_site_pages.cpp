@@ -1,9 +1,10 @@
 #include "specialpages/core/admin/admin_site_pages.h"
 
-#include <map>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "foundation/core/text/lists/fieldlist.h"
+#include "foundation/core/text/lists/field_lookup.h"
 #include "foundation/core/web/php_literal.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
@@ -35,12 +36,28 @@ bool HasPageEngine(int type) {
 
 std::string SitePageLiteral(const std::string& text) { return "'" + PhpSingleQuoted(text) + "'"; }
 
-SitePage ReadSitePage(Dataset& pages) {
+// The columns the walk reads of every record, looked up once.
+struct SitePageColumns {
+  explicit SitePageColumns(Dataset& pages)
+      : id(pages.FieldByName("W_ID").Index()), type(pages.FieldByName("W_PAGETYPE").Index()),
+        protect(Optional(pages, "W_PROTECT")), icon(Optional(pages, "ICON")) {}
+  static int Optional(Dataset& pages, std::string_view name) {
+    const auto field = pages.FindField(name);
+    return field ? field->Index() : -1;
+  }
+  int id, type, protect, icon;  // -1: the column is missing
+};
+
+SitePage ReadSitePage(Dataset& pages, const SitePageColumns& columns) {
   SitePage page;
-  page.id = PageIdOf(pages);
-  page.type = PageTypeOf(pages);
-  page.isProtected = OptionalTrue(pages, "W_PROTECT");
-  if (auto icon = pages.FindField("ICON"); icon && !icon->IsNull()) page.login = icon->AsInteger();
+  page.id = pages.Fields(columns.id).AsInteger();
+  page.type = pages.Fields(columns.type).AsInteger();
+  if (columns.protect >= 0) {
+    const Field protect = pages.Fields(columns.protect);
+    page.isProtected = !protect.IsNull() && protect.AsBoolean();
+  }
+  if (columns.icon >= 0)
+    if (const Field icon = pages.Fields(columns.icon); !icon.IsNull()) page.login = icon.AsInteger();
   page.record = pages.GetBookmark();
   return page;
 }
@@ -62,14 +79,18 @@ std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms) {
   if (pages == nullptr || !pages->Active() || (pages->Eof() && pages->Bof())) return {};
   const int standing = PageIdOf(*pages);
   std::vector<SitePage> all;
-  for (pages->First(); !pages->Eof(); pages->Next()) all.push_back(ReadSitePage(*pages));
+  all.reserve(static_cast<std::size_t>(pages->RecordCount()));
+  const SitePageColumns columns(*pages);
+  for (pages->First(); !pages->Eof(); pages->Next()) all.push_back(ReadSitePage(*pages, columns));
 
-  std::map<int, SitePage*> byId;
-  for (SitePage& page : all) byId[page.id] = &page;
+  std::unordered_map<int, SitePage*> byId;
+  byId.reserve(all.size());
+  for (SitePage& page : all) byId.insert_or_assign(page.id, &page);
+  const FieldLookup forms(loginForms);
   std::vector<std::pair<SitePage*, SitePage*>> listed;  // a page and its login page
   for (SitePage& page : all) {
     // A login form of an ordinary page goes back to its page after the login.
-    const bool login = page.type == page_type::kLogin || FindField(loginForms, std::to_string(page.id) + "@0") > 0;
+    const bool login = page.type == page_type::kLogin || forms.Contains(std::to_string(page.id) + "@0");
     if (!HasPageEngine(page.type) && !login && !page.isProtected) continue;
     const auto guard = page.isProtected ? byId.find(page.login) : byId.end();
     listed.emplace_back(&page, guard != byId.end() ? guard->second : nullptr);

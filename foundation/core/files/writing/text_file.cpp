@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <random>
 
 #include "foundation/core/files/writing/atomic_file.h"
@@ -89,17 +91,34 @@ void ForEachLine(std::string_view text, Take take) {
   }
 }
 
+// The high bit of each byte of Word that equals Byte (no false hits).
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * byte);
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
 // True when every line already ends with CRLF (the common case of files this
-// program wrote), checked with fast whole-buffer scans.
+// program wrote): every CR is followed by LF and every LF follows a CR, so
+// byte i is CR exactly when byte i + 1 is LF. Compared eight bytes at a time,
+// as texts of megabytes are checked at every build.
 bool HasCrLfLines(std::string_view text) {
   if (text.empty()) return true;
-  if (text.size() < 2 || text[text.size() - 2] != '\r' || text.back() != '\n') return false;
-  size_t lineFeeds = 0;
-  for (size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1)) {
-    if (pos == 0 || text[pos - 1] != '\r') return false;
-    ++lineFeeds;
-  }
-  return static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) == lineFeeds;
+  const std::size_t n = text.size();
+  if (n < 2 || text[n - 2] != '\r' || text.back() != '\n' || text.front() == '\n') return false;
+  const char* const p = text.data();
+  std::size_t i = 0;
+  for (; i + 9 <= n; i += 8)
+    if (BytesEqual(LoadWord(p + i), '\r') != BytesEqual(LoadWord(p + i + 1), '\n')) return false;
+  for (; i + 1 < n; ++i)
+    if ((p[i] == '\r') != (p[i + 1] == '\n')) return false;
+  return true;
 }
 
 std::mt19937& RandomLinesEngine() {
