@@ -2,7 +2,11 @@
 // user's versions for a page or a menu, and the banner placeholder.
 #include <gtest/gtest.h>
 
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "generation/core/styles/title_image.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 #include "templates/core/images/banner_rename.h"
@@ -69,6 +73,61 @@ TEST_F(TitleImages, BannerPlaceholdersNameTheHeadline) {
   Write("template_user/user.ini", "");
   Write("template/site.ini", "");
   EXPECT_EQ(GetHeadlineExt(), ".jpg");
+}
+
+// In 8-bit projects page records keep a language in its code page while the
+// page tree shows it decoded: the editors name headlines from the one, the
+// build from the other, and both must mean one picture.
+TEST_F(TitleImages, ALanguageNamesOneHeadlineAsShownAndAsStored) {
+  TWebIni& settings = *WebIni();
+  settings.UNICODE2 = false;
+  settings.SITELANGUAGES = "English|Fran%E7ais|%C5%EB%EB%E7%ED%E9%EA%DC|";
+  settings.LANG_CHARSETS = "0|0|161|";
+  settings.LANG_SITENAMES = "Site|Site|Site|";
+  Write("template_user/user.ini",
+        "[COMPANYTITLEIMAGE]\r\nBACKIMAGEPATH title.png\r\nIMAGEWIDTH 120\r\nIMAGEHEIGHT 30\r\nFONTSIZE 12\r\n"
+        "RECTTOP 2\r\nRECTLEFT 2\r\n[END]\r\n");
+  struct Case {
+    const char* shown;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"English", "English"}, Case{"Français", "Fran\xE7" "ais"},
+                        Case{"Ελληνικά", "\xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC"}}) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(GetHeadlineFileName(c.shown, "News"), GetHeadlineFileName(c.stored, "News"));
+    // Drawn for the shown name (Editable Images, a site name edit), found
+    // by the build's stored name.
+    RenderHeadlineImage("", c.shown, "");
+    EXPECT_TRUE(IsFile(GetHeadlineImagePath(c.stored, ""))) << GetHeadlineFileName(c.stored, "");
+    DeleteFiles(GetHeadlineImagePath(c.stored, ""));
+    ASSERT_TRUE(RenderTitleImage(c.shown, settings));
+    EXPECT_TRUE(IsFile(GetHeadlineImagePath(c.stored, ""))) << "the site-name picture is the page's headline";
+  }
+  EXPECT_EQ(GetHeadlineFileName("Fran\xE7" "ais", ""), "FranE7ais_headline.png");
+  EXPECT_EQ(GetHeadlineFileName("", ""), "headline.png");
+}
+
+// Editable Images names the menu and language as the page tree shows them;
+// an 8-bit project's records and the build's menu folder keep them stored.
+TEST_F(TitleImages, AMenusTitlePictureReachesItsPagesInAnEightBitLanguage) {
+  TWebIni& settings = *WebIni();
+  settings.UNICODE2 = false;
+  settings.SITELANGUAGES = "English|Fran%E7ais|";
+  settings.LANG_CHARSETS = "0|0|";
+  Dataset& table = dm().tabWeb;
+  for (table.First(); !table.Eof(); table.Next())
+    if (table.FieldByName("W_CATEGORY").AsString() == "Main") {
+      table.Edit();
+      table.FieldByName("W_LANGUAGE").SetString("Fran\xE7" "ais");
+      table.FieldByName("W_CATEGORY").SetString("Men\xFC");
+      table.Post();
+    }
+  const std::string menuFolder = "tempmenus/" + GetMenuFolderName("Fran\xE7" "ais") + "/";
+  Write("web/documents/home.html", "<img src=\"CTI_0.png\">");
+  Write(menuFolder + "noframes.html", "<img src=\"cti_0.png\">");
+  ReplaceImageInPages("", "cti_0", "cti_0_men_fc", 0, false, true, "Menü", "Français");
+  EXPECT_EQ(Read("web/documents/home.html"), "<img src=\"cti_0_men_fc.png\">\r\n");
+  EXPECT_EQ(Read(menuFolder + "noframes.html"), "<img src=\"cti_0_men_fc.png\">\r\n");
 }
 
 TEST_F(TitleImages, RenamedMenusKeepTheirPictures) {

@@ -226,7 +226,7 @@ bool TCombineSpaceSavingTemplateMenu::BuildSpaceSavingCategory(
   const std::string pageName = ReplaceNonWordChars(category, true) + ".html";
   const int pageId = pages.Eof() ? values.pageId : PageIdOf(pages);
   std::string page = CopyTemplatePageFile(TemplateFolder(), templateFile, outputFolder, pageName);
-  page = outsideServices().ReplaceBannerTokens(page, category, RecordLanguageName(settings, language), language);
+  page = outsideServices().ReplaceBannerTokens(page, category, settings.StoredLanguageName(language), language);
   page = ReplaceFirst(page, "%MAINMENU%", "<!--mmenu-->" + pageMenu + "<!--/mmenu-->");
   page = ReplaceAll(page, "%CHECKFIRSTITEM%", "");
   page = outsideServices().ApplyCategoryTitleImages(page, category, pageId);

@@ -162,12 +162,6 @@ std::string TWebTemplateMenu::IndentedBlock(const std::string& block, bool anyCa
                  : ReplaceFirst(block, "%MenuItemText%", indented);
 }
 
-std::string RecordLanguageName(const TWebIni& settings, const std::string& language) {
-  if (settings.UNICODE2) return language;
-  const int position = settings.GetLanguageIndex(language);
-  return position > 0 ? settings.GetLanguageName(position) : language;
-}
-
 void TWebTemplateMenu::ReadItemBlocks(const std::string& mainName, const std::string& subName,
                                       const std::string& subSubName, bool indentAnyCase) {
   mainItemBlock = NormalizeMenuTokens(ReadBlock(mainName));
@@ -191,7 +185,7 @@ MenuItem TWebTemplateMenu::RecordItem(const std::string& block, bool markEntries
 std::string TWebTemplateMenu::FillMenuPageBanner(const std::string& text, const std::string& category,
                                                  const std::string& language, bool withHomePage) {
   if (FindAsciiNoCase(text, "%IMAGE:BANNER%") == std::string::npos) return text;
-  const std::string eightBit = RecordLanguageName(settings, language);
+  const std::string eightBit = settings.StoredLanguageName(language);
   std::string result = outsideServices().ReplaceBannerTokens(text, category, eightBit, language);
   if (!withHomePage) return result;
   Dataset lookup;

@@ -17,10 +17,6 @@ namespace vlm {
 class Dataset;
 class TWebIni;
 
-// The language as page records keep it (in 8-bit projects the language's code
-// page), for the banner services; Language may be that form or the one shown.
-std::string RecordLanguageName(const TWebIni& settings, const std::string& language);
-
 class TWebTemplateMenu {
  public:
   // Progress: the running build's cancel request ends a walk and its main

@@ -95,7 +95,7 @@ std::string InsertBanner(const TWebTemplate& engine, const std::string& text, co
   OutsideServices& outside = outsideServices();
   const std::string headline = outside.GetHeadlineImagePath(language, "");
   if (headline.empty() || !IsFile(headline)) outside.RenderHeadlineImage("", language);
-  return outside.ReplaceBannerTokens(text, category, RecordLanguageName(engine.settings, language), language);
+  return outside.ReplaceBannerTokens(text, category, engine.settings.StoredLanguageName(language), language);
 }
 
 }  // namespace

@@ -64,9 +64,13 @@ std::string MakeSloganImageSettings(const std::string& settings) {
   return ReplaceFirst(slogan, "ANTIAL TRUE", "ANTIAL FALSE");
 }
 
+std::string HeadlineLanguagePart(const TWebIni* settings, std::string_view language) {
+  if (language.empty()) return "";
+  return ReplaceNonWordChars(settings ? settings->StoredLanguageName(language) : std::string(language), true) + "_";
+}
+
 std::string TitleHeadlinePath(const TWebIni& settings, const std::string& language, const std::string& extension) {
-  const std::string name = IsSingleEntryName(language) ? language : ReplaceNonWordChars(language, true);
-  return settings.ProjectFolder() + "web/images/" + name + "_headline_" + extension;
+  return settings.ProjectFolder() + "web/images/" + HeadlineLanguagePart(&settings, language) + "headline" + extension;
 }
 
 bool RenderTitleImage(const std::string& language, const TWebIni& settings) {

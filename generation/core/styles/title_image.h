@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vlm {
 
@@ -15,9 +16,15 @@ class TWebIni;
 // by 2), in a 10 pixel font and without anti-aliasing.
 std::string MakeSloganImageSettings(const std::string& settings);
 
-// The language's headline picture (web/images/<language>_headline_ +
-// extension; no language for the template's shared one). A language name
-// that is not a plain file name is hex-coded.
+// The language part of headline picture names: "" for no language, else the
+// language as page records keep it (given so or as shown), characters other
+// than letters, digits and "_" made "_" (high ones hex), then "_". The shown
+// and the stored name of a language thus name the same picture. Without
+// settings the name is taken as given.
+std::string HeadlineLanguagePart(const TWebIni* settings, std::string_view language);
+
+// The language's headline picture without menu: web/images/ + language part
+// + "headline" + extension (no language: the template's shared one).
 std::string TitleHeadlinePath(const TWebIni& settings, const std::string& language, const std::string& extension);
 
 // Renders the site name and slogan of Language (UTF-8) from the template's

@@ -90,6 +90,9 @@ class TWebIni : public WebIniValues {
   // keep it or as shown (UTF-8); blanks around it and ASCII case do not count.
   int GetLanguageIndex(std::string_view name) const;
   int GetLanguageIndex(const std::u16string& name) const;
+  // The language named so (as records keep it or as shown) in the form
+  // GetLanguageName gives; a name of no language comes back as it is.
+  std::string StoredLanguageName(std::string_view name) const;
   int GetLanguageCharset(const std::u16string& name) const;
   int GetLanguageCharsetByIndex(int position) const;
   int GetLanguageBidiMode(const std::u16string& name) const;

@@ -236,6 +236,12 @@ int TWebIni::GetLanguageIndex(std::string_view name) const {
 
 int TWebIni::GetLanguageIndex(const std::u16string& name) const { return GetLanguageIndex(Utf8(name)); }
 
+std::string TWebIni::StoredLanguageName(std::string_view name) const {
+  if (UNICODE2) return std::string(name);
+  const int position = GetLanguageIndex(name);
+  return position > 0 ? GetLanguageName(position) : std::string(name);
+}
+
 int TWebIni::GetLanguageCharset(const std::u16string& name) const {
   return ParseInt(LanguageListEntry(LANG_CHARSETS, GetLanguageIndex(name)), 0);
 }

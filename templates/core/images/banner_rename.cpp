@@ -4,11 +4,12 @@
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/text_file.h"
-#include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "platform/dataset/dataset.h"
+#include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -31,11 +32,12 @@ void PatchFile(const std::string& file, const std::string& oldName, const std::s
   if (patched != text) SaveTextFile(file, patched);
 }
 
-// One page by its number, else the pages of the language (and menu).
+// One page by its number, else the pages of the language (and menu), named
+// as the page tree shows them (8-bit projects store them in a code page).
 bool Matches(Dataset& page, int pageId, bool wholeLanguage, const std::string& category, const std::string& language) {
   if (!wholeLanguage && pageId >= 1) return page.FieldByName("W_ID").AsInteger() == pageId;
-  if (page.FieldByName("W_LANGUAGE").AsString() != language) return false;
-  return wholeLanguage || page.FieldByName("W_CATEGORY").AsString() == category;
+  if (DecodedPageField(page, "W_LANGUAGE") != language) return false;
+  return wholeLanguage || DecodedPageField(page, "W_CATEGORY") == category;
 }
 
 }  // namespace
@@ -46,11 +48,13 @@ void ReplaceImageInPages(const std::string& menuFileName, const std::string& old
   const TWebIni* settings = WebIni();
   if (!settings) return;
   const std::string project = settings->ProjectFolder();
-  const std::string languageFolder = settings->UNICODE2 ? language : ReplaceNonWordChars(language, true);
+  // The language's menu folder as the build names it, from the stored name.
+  const std::string menuFolder = GetMenuTempFolder(settings->StoredLanguageName(language));
   std::string menuFile;
-  if (IsSingleEntryName(languageFolder) && IsSingleEntryName(menuFileName)) {
-    menuFile = project + "tempmenus/" + languageFolder + "/" + menuFileName;
-    if (!IsFile(menuFile)) menuFile = project + "tempmenus/" + languageFolder + "/noframes.html";
+  // No menu file named (Editable Images names none): the language's frame.
+  if (!language.empty() && (menuFileName.empty() || IsSingleEntryName(menuFileName))) {
+    menuFile = menuFolder + menuFileName;
+    if (menuFileName.empty() || !IsFile(menuFile)) menuFile = menuFolder + "noframes.html";
   }
   if (apply) {
     Dataset pages;

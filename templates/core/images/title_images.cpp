@@ -66,8 +66,7 @@ std::string GetHeadlineExt() {
 }
 
 std::string GetHeadlineFileName(const std::string& language, const std::string& category) {
-  const std::string part = language.empty() ? "" : ReplaceNonWordChars(language, true) + "_";
-  return part + "headline" + GetCategorySuffix(category) + GetHeadlineExt();
+  return HeadlineLanguagePart(WebIni(), language) + "headline" + GetCategorySuffix(category) + GetHeadlineExt();
 }
 
 std::string GetHeadlineImagePath(const std::string& language, const std::string& category) {

@@ -14,7 +14,9 @@ std::string GetCategorySuffix(const std::string& category);
 // The headline pictures' extension: ".png" when COMPANYTITLEIMAGE names
 // title.png, ".jpg" when its FORCE_JPG is true (the default), else ".gif".
 std::string GetHeadlineExt();
-// [<language>_]headline<CategorySuffix><ext>, and that name in web/images/.
+// [<language>_]headline<CategorySuffix><ext>, and that name in web/images/;
+// the language part as HeadlineLanguagePart makes it, so a language given as
+// shown (the page tree) or as stored (a build) names the same picture.
 std::string GetHeadlineFileName(const std::string& language, const std::string& category);
 std::string GetHeadlineImagePath(const std::string& language, const std::string& category);
 
