@@ -4,6 +4,7 @@
 // subpages go under the first page; a protected page keeps its login page.
 #include <gtest/gtest.h>
 
+#include "platform/codepage/codepage.h"
 #include "site/core/operations/sitemap_restore.h"
 #include "site/tests/page_operations_site.h"
 
@@ -11,10 +12,10 @@ namespace vlm {
 namespace {
 
 std::string SitemapPageLine(const std::string& name, const std::string& link, const std::string& menu, int level,
-                            int type, int id, const std::string& language) {
+                            int type, int id, const std::string& language, const std::string& charset = "utf-8") {
   return "      #" + name + "|" + link + "|#" + menu + "|" + std::to_string(level) + "|" + std::to_string(type) +
          "|TRUE|FALSE|0||page|<id>" + std::to_string(id) + "|23|0||</id>|1|" + language +
-         "|utf-8||FALSE|TRUE|FALSE|English|FALSE|0||0|FALSE|FALSE|\r\n";
+         "|" + charset + "||FALSE|TRUE|FALSE|English|FALSE|0||0|FALSE|FALSE|\r\n";
 }
 
 // The line of a page protected by the login page LoginId.
@@ -76,6 +77,36 @@ TEST(SitemapRestore, TheRestoredPagesStandInThePageTableAndTree) {
   ASSERT_NE(team, nullptr);
   ASSERT_NE(team->parent, nullptr);
   EXPECT_EQ(team->parent, site.tree->FindNodeById(900)) << "a subpage under the first page";
+}
+
+// A site of 8-bit pages writes each line in its page's code page: the pages
+// come back with their own names, not with the bytes of one code page read
+// as another.
+TEST(SitemapRestore, LinesOfEightBitPagesComeBackWithTheirNames) {
+  struct Case {
+    int id;
+    const char *name, *menu, *language, *charset;
+    int codePage;  // 0: the line is UTF-8
+  };
+  const Case cases[] = {{900, "Αρχική", "Κύρια", "Ελληνικά", "Windows-1253", 1253},
+                        {901, "Début", "Menü", "Français", "iso-8859-1", 1252},
+                        {902, "Start", "Ελληνικά", "English", "UTF-8", 0}};
+  std::string text = "<?php echo \"hi\"; exit; /*\r\n";
+  for (const Case& c : cases) {
+    const std::string line = SitemapPageLine(c.name, "index.html", c.menu, 0, 0, c.id, c.language, c.charset);
+    text += c.codePage == 0 ? line : codepage::FromUtf8(line, c.codePage);
+  }
+  testing::PageOperationsSite site;
+  EXPECT_EQ(RestoreSitemapPages(ReadSitemapPages(text + "*/ ?>"),
+                                [&](const NewPageRequest& r) { return site.web->CreatePage(r); }),
+            3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(site.Text(c.id, "W_MENUNAME"), c.name);
+    EXPECT_EQ(site.Text(c.id, "W_CATEGORY"), c.menu);
+    EXPECT_EQ(site.Text(c.id, "W_LANGUAGE"), c.language);
+    EXPECT_NE(site.tree->FindLanguageNode(c.language), nullptr);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/core/web/html_charset.h"
 
+#include "foundation/core/text/shaping/text_case.h"
+
 namespace vlm {
 
 namespace {
@@ -18,6 +20,13 @@ constexpr CharsetName kCharsetNames[] = {
 };
 
 }  // namespace
+
+int HtmlCharsetToCharset(std::string_view name) {
+  if (SameTextAscii(name, "iso-8859-1")) return 0;
+  for (const CharsetName& entry : kCharsetNames)
+    if (SameTextAscii(name, entry.name)) return entry.charset;
+  return -1;
+}
 
 std::string GetHtmlCharset(int charset) {
   for (const CharsetName& entry : kCharsetNames)

@@ -8,6 +8,9 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/charsets.h"
+#include "foundation/core/web/html_charset.h"
+#include "platform/codepage/codepage.h"
 #include "site/core/operations/page_folder_move.h"
 
 namespace vlm {
@@ -16,6 +19,13 @@ namespace {
 constexpr int kSitemapPageFields = 10;  // a page line has more separators than this
 
 std::string SitemapField(const std::string& line, int n) { return Trim(GetFieldBy(line, n, '|')); }
+
+// A site of 8-bit pages writes each page line in its page's code page and
+// names that charset in field 18; new pages take their names in UTF-8.
+std::string LineInUtf8(const std::string& line) {
+  const int charset = HtmlCharsetToCharset(SitemapField(line, 18));
+  return charset == kUtf8Charset ? line : codepage::ToUtf8(line, CharsetToCodePage(charset));
+}
 
 // "../folder/name.html" or "name.html": the page's folder and file name.
 void SitemapLinkParts(const std::string& link, std::string& folder, std::string& fileName) {
@@ -34,8 +44,8 @@ SitemapRestore ReadSitemapPages(const std::string& text) {
   SitemapRestore restore;
   const std::vector<std::string> lines = SplitTextLines(text);
   for (size_t i = 1; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (CountChar('|', line) <= kSitemapPageFields) continue;
+    if (CountChar('|', lines[i]) <= kSitemapPageFields) continue;
+    const std::string line = LineInUtf8(lines[i]);
     NewPageRequest page;
     page.name = ReplaceFirst(SitemapField(line, 1), "#", "");
     page.menu = ReplaceFirst(SitemapField(line, 3), "#", "");

@@ -15,9 +15,10 @@ struct SitemapRestore {
   int skipped = 0;  // lines whose folder or file name cannot name files of the site
 };
 
-// The page lines of sitemap.php (its first line is the script's opening).
-// Folders and file names come from the links; a folder or file name that is
-// not one plain name skips its line.
+// The page lines of sitemap.php (its first line is the script's opening),
+// their texts in UTF-8 whatever charset each line was written in. Folders
+// and file names come from the links; a folder or file name that is not one
+// plain name skips its line.
 SitemapRestore ReadSitemapPages(const std::string& text);
 
 // Creates the pages through CreatePage (the module's); subpages go under the
