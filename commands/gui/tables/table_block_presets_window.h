@@ -1,7 +1,7 @@
 // The program's one "Table Blocks Presets" window: made the first time the
 // Blocks menu asks for it, shown beside the program without blocking it, and
-// only hidden when the user closes it. Table Properties frees it when it
-// closes.
+// only hidden when the user closes it. Table Properties and the template
+// editor free it when they close.
 #pragma once
 #include <string>
 

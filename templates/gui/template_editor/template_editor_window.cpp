@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "commands/gui/tables/table_block_presets_window.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/file_ops.h"
@@ -942,6 +943,9 @@ bool Tfrm_templateEditor::FormClose() {
   }
   SettleEditedMenuImages(*settings, edits_, keep || !pending);
   RemoveTemplateEditorWorkFiles(*settings, edits_);
+  // A presets window made before shows the template as it was; the next
+  // Manage Table Blocks makes it anew.
+  FreeTableBlockPresets();
   StoreFormPlacement(this, isMaximized() ? "max" : "");
   open_ = false;
   return true;

@@ -10,8 +10,11 @@
 #include <QTest>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <filesystem>
 
+#include "commands/gui/tables/table_block_presets_dialog.h"
+#include "commands/gui/tables/table_block_presets_window.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -91,6 +94,17 @@ TEST_F(TemplateEditorGui, CaretChoosesRulesAndUntouchedEditsAskNothing) {
   EXPECT_TRUE(answers.asked.empty()) << "nothing changed: no question";
   EXPECT_EQ(Read("template/styles.css"), "body {\r\ncolor:#000;\r\n}\r\n\r\n#xm1{width:900px}\r\n");
   EXPECT_FALSE(std::filesystem::exists(project + "template/nfx.html")) << "work files go in any case";
+}
+
+TEST_F(TemplateEditorGui, ClosingFreesTheTableBlocksPresetsWindow) {
+  QPointer<Tfrm_framedtables> presets = &ShowTableBlockPresets(project);
+  OpenTemplateEditor(nullptr, 0, 0, 0);
+  Tfrm_templateEditor* editor = TemplateEditorWindow();
+  ASSERT_NE(editor, nullptr);
+  editor->close();
+  EXPECT_EQ(TableBlockPresetsWindow(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(presets.isNull()) << "freed, not only hidden";
 }
 
 TEST_F(TemplateEditorGui, ReadOnlyStyleSheetKeepsTheEditorOpen) {
