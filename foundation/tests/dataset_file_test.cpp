@@ -117,6 +117,10 @@ TEST(PageTableStoreFile, BrokenFilesFailWithTheirNameAndLeaveTheTableAlone) {
        "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"W_PAGE\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/>"
        "</FIELDS></METADATA><ROWDATA><ROW W_PAGE=\"@@@@\"/></ROWDATA></DATAPACKET>",
        "Base64"},
+      {"badlongblob.xml",
+       "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"W_PAGE\" fieldtype=\"bin.hex\" SUBTYPE=\"Binary\"/>"
+       "</FIELDS></METADATA><ROWDATA><ROW W_PAGE=\"" + std::string(600, 'A') + "@AAA\"/></ROWDATA></DATAPACKET>",
+       "row 1, field 'W_PAGE': invalid Base64"},
       // A damaged token must not make the table lose a row or a column unseen.
       {"renamedrow.xml", Damaged(xml, "<ROW W_ID=\"4\"", "<ROWX W_ID=\"4\""), "unknown element <ROWX> inside ROWDATA"},
       {"renamedfield.xml", Damaged(xml, "W_Menuname=\"Page 3\"", "W_Menunamf=\"Page 3\""),

@@ -97,6 +97,15 @@ TEST(LineValueFile, WriteLineValueTellsReplacedFromAppended) {
   EXPECT_EQ(ReadFileLineValue(tmp / "updates.ini", "upd10", " "), "TRUE");
 }
 
+// The length found without decoding is what decoding gives, or nothing
+// where decoding refuses the text.
+std::string DecodedCheckingLength(const std::string& text) {
+  std::string bytes = DecodeBase64(text);
+  const bool refused = bytes.empty() && !text.empty();
+  EXPECT_EQ(DecodedBase64Length(text), refused ? std::nullopt : std::optional(bytes.size())) << text;
+  return bytes;
+}
+
 TEST(Base64, EncodesAndDecodesStrictly) {
   struct Row {
     std::string bytes, text;
@@ -104,11 +113,11 @@ TEST(Base64, EncodesAndDecodesStrictly) {
   for (const Row& r : {Row{"", ""}, Row{"f", "Zg=="}, Row{"fo", "Zm8="}, Row{"foo", "Zm9v"}, Row{"foob", "Zm9vYg=="},
                        Row{std::string("\xff\x00\xfe", 3), "/wD+"}}) {
     EXPECT_EQ(EncodeBase64(r.bytes), r.text);
-    EXPECT_EQ(DecodeBase64(r.text), r.bytes) << r.text;
+    EXPECT_EQ(DecodedCheckingLength(r.text), r.bytes) << r.text;
   }
   for (const std::string bad : {"Zm9vY", "Zm9v\nYg==", "Zm 9", "Zg==Zm9v", "Z===", "Zm9*"})
-    EXPECT_EQ(DecodeBase64(bad), "") << bad;
-  EXPECT_EQ(DecodeBase64("Zg=x"), "f");  // a "=" third ends the data
+    EXPECT_EQ(DecodedCheckingLength(bad), "") << bad;
+  EXPECT_EQ(DecodedCheckingLength("Zg=x"), "f");  // a "=" third ends the data
 
   // Longer texts decode several groups at a time: every length round-trips,
   // and a bad character or an early "=" anywhere empties the result.
@@ -141,13 +150,13 @@ TEST(Base64, LongTextsDecodeStrictlyInBlocks) {
     std::string bytes(length, '\0');
     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 131 + length);
     const std::string text = EncodeBase64(bytes);
-    ASSERT_EQ(DecodeBase64(text), bytes) << length;
+    ASSERT_EQ(DecodedCheckingLength(text), bytes) << length;
     for (int c = 0; c < 256; ++c) {
       if (alphabet.find(static_cast<char>(c)) != std::string::npos) continue;
       for (const std::size_t at : {std::size_t{0}, std::size_t{17}, std::size_t{31}, std::size_t{32}, text.size() - 5}) {
         std::string damaged = text;
         damaged[at] = static_cast<char>(c);
-        EXPECT_EQ(DecodeBase64(damaged), "") << length << " " << at << " " << c;
+        EXPECT_EQ(DecodedCheckingLength(damaged), "") << length << " " << at << " " << c;
       }
     }
   }

@@ -4,9 +4,29 @@
 #include <cmath>
 
 #include "platform/dataset/dataset_error.h"
+#include "platform/dataset/deferred_text.h"
 #include "platform/dataset/value_text.h"
 
 namespace vlm {
+
+Value::Value(std::shared_ptr<const DeferredText> v) : v_(std::move(v)) {}
+
+const DeferredText* Value::AsDeferredPtr() const {
+  const Deferred* deferred = std::get_if<Deferred>(&v_);
+  return deferred ? deferred->get() : nullptr;
+}
+
+const std::string& Value::DeferredTextMade() const { return std::get<Deferred>(v_)->Text(); }
+
+bool Value::operator==(const Value& other) const {
+  const DeferredText *mine = AsDeferredPtr(), *theirs = other.AsDeferredPtr();
+  if (!mine && !theirs) return v_ == other.v_;
+  if (mine == theirs) return true;
+  // Equal lengths are known without making either text.
+  if (mine && theirs && mine->size() != theirs->size()) return false;
+  const std::string *a = AsTextPtr(), *b = other.AsTextPtr();
+  return a && b && *a == *b;
+}
 
 StorageKind StorageOf(FieldType type) {
   switch (type) {

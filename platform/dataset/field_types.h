@@ -1,6 +1,7 @@
 // Column types and values of the in-memory table.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,8 +39,12 @@ StorageKind StorageOf(FieldType type);
 // 16-bit or 32-bit); a table file holding more is damaged, not big.
 bool FitsIntegerColumn(FieldType type, std::int64_t n);
 
+class DeferredText;
+
 // One value: null, an integer, a float (dates are day counts since
 // 30 Dec 1899), a Boolean or 8-bit text (also blobs). Text is never transcoded.
+// Text may also be deferred: made when first read (a large blob of a table
+// file, decoded from where the file holds it).
 class Value {
  public:
   Value() = default;
@@ -50,17 +55,29 @@ class Value {
   Value(const char* v) : v_(std::string(v)) {}
   Value(std::string_view v) : v_(std::string(v)) {}
   Value(std::string v) : v_(std::move(v)) {}
+  explicit Value(std::shared_ptr<const DeferredText> v);
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(v_); }
   const std::int64_t* AsIntegerPtr() const { return std::get_if<std::int64_t>(&v_); }
   const double* AsFloatPtr() const { return std::get_if<double>(&v_); }
   const bool* AsBooleanPtr() const { return std::get_if<bool>(&v_); }
-  const std::string* AsTextPtr() const { return std::get_if<std::string>(&v_); }
+  // Deferred text is made here on first use, which throws DatasetError when
+  // it can no longer be made.
+  const std::string* AsTextPtr() const {
+    if (const std::string* text = std::get_if<std::string>(&v_)) return text;
+    return std::holds_alternative<Deferred>(v_) ? &DeferredTextMade() : nullptr;
+  }
+  // The deferred text, made yet or not; null for any other value.
+  const DeferredText* AsDeferredPtr() const;
 
-  bool operator==(const Value&) const = default;
+  // Text equals text whether deferred or not.
+  bool operator==(const Value& other) const;
 
  private:
-  std::variant<std::monostate, std::int64_t, double, bool, std::string> v_;
+  using Deferred = std::shared_ptr<const DeferredText>;
+  const std::string& DeferredTextMade() const;
+
+  std::variant<std::monostate, std::int64_t, double, bool, std::string, Deferred> v_;
 };
 
 // A column: its name as the file spells it, type and size (width of text

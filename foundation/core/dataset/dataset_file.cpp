@@ -10,6 +10,7 @@
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/dataset/stored_rows.h"
+#include "foundation/core/dataset/table_file_text.h"
 #include "foundation/core/dataset/xml_row_reader.h"
 #include "platform/dataset/dataset_error.h"
 
@@ -38,15 +39,19 @@ namespace {
 // A table file laid out as this program writes XML, read in pieces, with
 // where its rows stand for the next save. Nothing for any other file (or one
 // that cannot be opened): the whole-file read then reads it or says why not.
+// Its long Base64 values stay in the file, held open, until first used.
 std::optional<TableContents> ReadWrittenXmlFile(const std::string& fileName) {
-  FileInput input(fileName);
-  const std::optional<FileIdentity> before = input.fd() >= 0 ? IdentityOf(input.fd()) : std::nullopt;
-  if (!before) return std::nullopt;
-  std::vector<RowPlace> places;
-  std::optional<TableContents> table = ReadWrittenXmlPacket(input, &places);
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(fileName, ec);
-  if (table && !ec) table->stored = KeepXmlFileRows(absolute.string(), input.fd(), *before, table->fields, places);
+  const std::shared_ptr<const OpenTableFile> file = ec ? nullptr : OpenTableFile::Open(absolute.string());
+  if (!file) return std::nullopt;
+  FileInput input(*file);
+  std::vector<RowPlace> places;
+  std::optional<TableContents> table = ReadWrittenXmlPacket(input, &places, file);
+  // Values left in a file that changed while it was read would not be the
+  // ones checked: the whole-file read then reads it.
+  if (!table || !file->Unchanged()) return std::nullopt;
+  table->stored = KeepXmlFileRows(absolute.string(), file->fd(), file->identity(), table->fields, places);
   return table;
 }
 

@@ -178,7 +178,7 @@ void WriteBase64(PacketSink& sink, std::string_view bytes) {
 struct SinkRowOut {
   PacketSink& sink;
   void Write(std::string_view bytes) { sink.Write(bytes); }
-  void Base64(std::string_view bytes, std::size_t) { WriteBase64(sink, bytes); }
+  void Base64(const Value& text, std::size_t) { WriteBase64(sink, *text.AsTextPtr()); }
 };
 
 // The declaration, METADATA and the opening of ROWDATA: small, so the XML

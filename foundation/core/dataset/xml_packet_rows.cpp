@@ -6,6 +6,7 @@
 
 #include "foundation/core/text/dates/datetime.h"
 #include "platform/dataset/dataset_error.h"
+#include "platform/dataset/deferred_text.h"
 #include "platform/dataset/value_text.h"
 
 namespace vlm {
@@ -112,7 +113,16 @@ std::string_view Unescaped(std::string_view text, std::string& storage) {
   return storage;
 }
 
-Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base64) {
+// Shorter Base64 values are decoded as they are read: a deferred one costs
+// more to keep than a short text.
+constexpr std::size_t kDeferredFrom = 512;
+
+Value ValueFromPacketText(const FieldDef& def, std::string_view text, bool base64, const DeferBase64& defer) {
+  if (defer && IsBinHex(def) && text.size() >= kDeferredFrom) {
+    const std::optional<std::size_t> size = DecodedBase64Length(text);
+    if (!size) throw DatasetError("invalid Base64");
+    return defer(text, *size);
+  }
   if (base64 || IsBinHex(def)) {
     std::string bytes = DecodeBase64(text);
     if (bytes.empty() && !text.empty()) throw DatasetError("invalid Base64");
@@ -151,8 +161,9 @@ class WrittenRowCheck {
     same_ = same_ && row_.substr(at_, bytes.size()) == bytes;
     at_ += bytes.size();
   }
-  void Base64(std::string_view bytes, std::size_t column) {
-    const std::size_t length = Base64Length(bytes.size());
+  void Base64(const Value& text, std::size_t column) {
+    const DeferredText* deferred = text.AsDeferredPtr();
+    const std::size_t length = Base64Length(deferred ? deferred->size() : text.AsTextPtr()->size());
     same_ = same_ && base64_[column] && at_ + length <= row_.size() && IsCanonicalBase64(row_.substr(at_, length));
     at_ += length;
   }
@@ -202,7 +213,7 @@ std::string ValueToPacketText(const FieldDef& def, const Value& value) {
 
 std::vector<Value> ValuesOfRow(const std::vector<FieldDef>& fields, const PacketColumns& columns,
                                const std::vector<PacketAttribute>& attributes, int rowNumber, bool escaped,
-                               std::vector<char>* base64) {
+                               std::vector<char>* base64, const DeferBase64& defer) {
   const std::string row = "row " + std::to_string(rowNumber);
   std::string_view base64List;
   std::string listStorage;
@@ -236,7 +247,7 @@ std::vector<Value> ValuesOfRow(const std::vector<FieldDef>& fields, const Packet
       // the full parser then reads the file.
       const bool encoded = listed || IsBinHex(def);
       const std::string_view text = escaped && !encoded ? Unescaped(attribute.value, storage) : attribute.value;
-      values[column] = ValueFromPacketText(def, text, listed);
+      values[column] = ValueFromPacketText(def, text, listed, defer);
       if (base64) (*base64)[column] = encoded;
     } catch (const DatasetError& e) {
       throw DatasetError(row + ", field '" + def.name + "': " + e.what());

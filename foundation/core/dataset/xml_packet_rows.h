@@ -51,10 +51,13 @@ struct PacketAttribute {
 // are as the file holds them, not yet unescaped by an XML parser; only the
 // character references this program writes are then taken, and anything else
 // is refused. Throws DatasetError starting "row N" (the caller adds where).
-// `base64`, when given, marks the columns whose text was Base64.
+// `base64`, when given, marks the columns whose text was Base64. `defer`,
+// when given, makes the value of a long Base64 text of a bin.hex column
+// (checked, not decoded; `size` is what it decodes to) to decode it later.
+using DeferBase64 = std::function<Value(std::string_view text, std::size_t size)>;
 std::vector<Value> ValuesOfRow(const std::vector<FieldDef>& fields, const PacketColumns& columns,
                                const std::vector<PacketAttribute>& attributes, int rowNumber, bool escaped,
-                               std::vector<char>* base64 = nullptr);
+                               std::vector<char>* base64 = nullptr, const DeferBase64& defer = nullptr);
 
 // Attribute text escaped as the header's XML writer escapes it: "&", "<" and
 // '"' as entities, control characters as two-digit character references,
@@ -83,7 +86,7 @@ void WriteAttributeText(Out& out, std::string_view text) {
 
 // One ROW element a line, each non-null value an attribute; text that XML
 // cannot carry as it is goes as Base64 and is listed in kBase64Columns.
-// `Out` has Write(std::string_view) and Base64(bytes, column).
+// `Out` has Write(std::string_view) and Base64(const Value& text, column).
 template <class Out>
 void WriteRow(Out& out, const std::vector<FieldDef>& fields, const std::vector<Value>& values) {
   out.Write("<ROW");
@@ -95,11 +98,11 @@ void WriteRow(Out& out, const std::vector<FieldDef>& fields, const std::vector<V
     out.Write(" ");
     out.Write(def.name);
     out.Write("=\"");
-    if (const std::string* raw = value.AsTextPtr()) {
-      if (IsBinHex(def)) {
-        out.Base64(*raw, c);
-      } else if (!IsXmlSafe(*raw)) {
-        out.Base64(*raw, c);
+    if (IsBinHex(def) && (value.AsDeferredPtr() || value.AsTextPtr())) {
+      out.Base64(value, c);  // a deferred text is not made just to be looked at
+    } else if (const std::string* raw = value.AsTextPtr()) {
+      if (!IsXmlSafe(*raw)) {
+        out.Base64(value, c);
         base64Columns += (base64Columns.empty() ? "" : " ") + def.name;
       } else {
         WriteAttributeText(out, *raw);

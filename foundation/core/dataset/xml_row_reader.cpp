@@ -1,6 +1,5 @@
 #include "foundation/core/dataset/xml_row_reader.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -92,7 +91,8 @@ bool SplitRow(std::string_view row, std::vector<PacketAttribute>& attributes) {
 
 class WrittenPacketReader {
  public:
-  WrittenPacketReader(PacketInput& input, std::vector<RowPlace>* places) : buffer_(input), places_(places) {}
+  WrittenPacketReader(PacketInput& input, std::vector<RowPlace>* places, std::shared_ptr<const OpenTableFile> file)
+      : buffer_(input), places_(places), file_(std::move(file)) {}
 
   std::optional<TableContents> Read() {
     if (!ReadHead()) return std::nullopt;
@@ -112,10 +112,18 @@ class WrittenPacketReader {
       buffer_.Have(at_, static_cast<std::size_t>(end - at_) + 1);  // and the line break, when there is one
       const std::string_view row = buffer_.From(at_).substr(0, static_cast<std::size_t>(end - at_));
       if (!SplitRow(row, attributes)) return std::nullopt;
+      // A long Base64 value stays in the file: where it stands is where the
+      // row stands plus where it stands in the row.
+      DeferBase64 defer;
+      if (file_)
+        defer = [&](std::string_view text, std::size_t size) {
+          const std::uint64_t offset = at_ + static_cast<std::uint64_t>(text.data() - row.data());
+          return Value(std::make_shared<const FileBase64Text>(file_, offset, text.size(), size));
+        };
       RowValues values;
       try {
         values = std::make_shared<const std::vector<Value>>(
-            ValuesOfRow(table_.fields, columns_, attributes, ++rowNumber, true, &base64));
+            ValuesOfRow(table_.fields, columns_, attributes, ++rowNumber, true, &base64, defer));
       } catch (const DatasetError&) {
         return std::nullopt;
       }
@@ -207,6 +215,7 @@ class WrittenPacketReader {
 
   SlidingBuffer buffer_;
   std::vector<RowPlace>* places_;
+  std::shared_ptr<const OpenTableFile> file_;
   TableContents table_;
   PacketColumns columns_;
   std::uint64_t at_ = 0;
@@ -221,22 +230,18 @@ std::ptrdiff_t BytesInput::Read(char* to, std::size_t room) {
   return static_cast<std::ptrdiff_t>(n);
 }
 
-FileInput::FileInput(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-
-FileInput::~FileInput() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 std::ptrdiff_t FileInput::Read(char* to, std::size_t room) {
   while (true) {
-    const ssize_t n = ::read(fd_, to, room);
+    const ssize_t n = ::pread(fd_, to, room, static_cast<off_t>(at_));
+    if (n > 0) at_ += static_cast<std::uint64_t>(n);
     if (n >= 0 || errno != EINTR) return n;
   }
 }
 
-std::optional<TableContents> ReadWrittenXmlPacket(PacketInput& input, std::vector<RowPlace>* places) {
+std::optional<TableContents> ReadWrittenXmlPacket(PacketInput& input, std::vector<RowPlace>* places,
+                                                  std::shared_ptr<const OpenTableFile> file) {
   const std::size_t placesBefore = places ? places->size() : 0;
-  std::optional<TableContents> table = WrittenPacketReader(input, places).Read();
+  std::optional<TableContents> table = WrittenPacketReader(input, places, std::move(file)).Read();
   if (!table && places) places->resize(placesBefore);
   return table;
 }

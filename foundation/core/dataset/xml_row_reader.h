@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/core/dataset/stored_rows.h"
+#include "foundation/core/dataset/table_file_text.h"
 #include "platform/dataset/row_store.h"
 
 namespace vlm {
@@ -30,18 +31,15 @@ class BytesInput : public PacketInput {
   std::string_view rest_;
 };
 
-// A file opened for reading (fd() is -1 when it could not be), closed with this.
+// An open table file from its start.
 class FileInput : public PacketInput {
  public:
-  explicit FileInput(const std::string& path);
-  ~FileInput() override;
-  FileInput(const FileInput&) = delete;
-  FileInput& operator=(const FileInput&) = delete;
-  int fd() const { return fd_; }
+  explicit FileInput(const OpenTableFile& file) : fd_(file.fd()) {}
   std::ptrdiff_t Read(char* to, std::size_t room) override;
 
  private:
   int fd_;
+  std::uint64_t at_ = 0;
 };
 
 // The table of a packet laid out as WriteXmlPacket lays it out (one ROW
@@ -49,6 +47,9 @@ class FileInput : public PacketInput {
 // writer makes). Nothing for any other layout or any fault: the full reader
 // then reads the packet, or names the fault. `places`, when given, gets each
 // row that stands exactly as WriteRow writes it, with its offset and length.
-std::optional<TableContents> ReadWrittenXmlPacket(PacketInput& input, std::vector<RowPlace>* places);
+// `file`, when given, is the file `input` reads from its start: large Base64
+// values are then checked but left in it, to be decoded on first use.
+std::optional<TableContents> ReadWrittenXmlPacket(PacketInput& input, std::vector<RowPlace>* places,
+                                                  std::shared_ptr<const OpenTableFile> file = nullptr);
 
 }  // namespace vlm

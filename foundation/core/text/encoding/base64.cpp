@@ -45,11 +45,10 @@ inline std::uint32_t DecodeGroup(const unsigned char* in) {
 }
 
 #if defined(__x86_64__)
-// 32 characters at a time with AVX2 (the published method of table look-ups
-// by nibble): decodes `in` into `out`, 24 bytes per 32
-// characters, writing 32 bytes each step (so `out` needs 8 bytes of slack).
-// Answers how many characters it took, or SIZE_MAX at an invalid one.
-__attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char* in, std::size_t blocks, char* out) {
+// Nonzero bytes where characters are outside the alphabet, from each
+// character's low and high nibble (the published method of table look-ups
+// by nibble).
+__attribute__((target("avx2"))) inline __m256i InvalidCharactersAvx2(__m256i low, __m256i high) {
   // A character is valid when the flags of its low nibble and its high
   // nibble share no bit: each high nibble has one flag (0x10 for none of the
   // alphabet's), and each low nibble's entry sets the flags of the high
@@ -60,6 +59,33 @@ __attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char
   const __m256i highFlags = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
                                              0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+  return _mm256_and_si256(_mm256_shuffle_epi8(lowFlags, low), _mm256_shuffle_epi8(highFlags, high));
+}
+
+// Each character's low and high nibble as look-up indexes: a look-up reads
+// only an index's low four bits and its top bit, so 0x2F masks well enough.
+__attribute__((target("avx2"))) inline __m256i LowNibbles(__m256i text) {
+  return _mm256_and_si256(text, _mm256_set1_epi8(0x2F));
+}
+__attribute__((target("avx2"))) inline __m256i HighNibbles(__m256i text) {
+  return _mm256_and_si256(_mm256_srli_epi32(text, 4), _mm256_set1_epi8(0x2F));
+}
+
+// Whether `blocks` blocks of 32 characters are all of the alphabet.
+__attribute__((target("avx2"))) bool BlocksValidAvx2(const unsigned char* in, std::size_t blocks) {
+  __m256i invalid = _mm256_setzero_si256();
+  for (std::size_t block = 0; block < blocks; ++block, in += 32) {
+    const __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
+    invalid = _mm256_or_si256(invalid, InvalidCharactersAvx2(LowNibbles(text), HighNibbles(text)));
+  }
+  return _mm256_testz_si256(invalid, invalid);
+}
+
+// 32 characters at a time with AVX2 (the published method of table look-ups
+// by nibble): decodes `in` into `out`, 24 bytes per 32
+// characters, writing 32 bytes each step (so `out` needs 8 bytes of slack).
+// Answers how many characters it took, or SIZE_MAX at an invalid one.
+__attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char* in, std::size_t blocks, char* out) {
   // What to add to a character to get its six bits, by high nibble ("/"
   // looks up one place lower than "+").
   const __m256i shifts = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4,
@@ -72,10 +98,9 @@ __attribute__((target("avx2"))) std::size_t DecodeBlocksAvx2(const unsigned char
   const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
   for (std::size_t block = 0; block < blocks; ++block, in += 32, out += 24) {
     __m256i text = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in));
-    const __m256i high = _mm256_and_si256(_mm256_srli_epi32(text, 4), slash);
-    const __m256i low = _mm256_and_si256(text, slash);
-    if (!_mm256_testz_si256(_mm256_shuffle_epi8(lowFlags, low), _mm256_shuffle_epi8(highFlags, high)))
-      return SIZE_MAX;
+    const __m256i high = HighNibbles(text);
+    const __m256i invalid = InvalidCharactersAvx2(LowNibbles(text), high);
+    if (!_mm256_testz_si256(invalid, invalid)) return SIZE_MAX;
     const __m256i shift = _mm256_shuffle_epi8(shifts, _mm256_add_epi8(_mm256_cmpeq_epi8(text, slash), high));
     text = _mm256_add_epi8(text, shift);
     const __m256i groups = _mm256_madd_epi16(_mm256_maddubs_epi16(text, pairs), quads);
@@ -175,6 +200,34 @@ std::string DecodeBase64(std::string_view text) {
   if (used > 3) *at++ = static_cast<char>(v & 0xFF);
   out.resize(static_cast<size_t>(at - out.data()));
   return out;
+}
+
+std::optional<std::size_t> DecodedBase64Length(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text.size() % 4 != 0) return std::nullopt;
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t lastGroup = text.size() - 4;
+  std::size_t group = 0;
+#if defined(__x86_64__)
+  if (const std::size_t blocks = lastGroup / 32; blocks > 0 && HasAvx2()) {
+    if (!BlocksValidAvx2(in, blocks)) return std::nullopt;
+    group = blocks * 32;
+  }
+#endif
+  std::uint32_t bits = 0;
+  for (; group < lastGroup; group += 4) bits |= DecodeGroup(in + group);
+  if (bits & kInvalidBits) return std::nullopt;
+  // The last group as DecodeBase64 reads it: a "=" third or fourth ends the data.
+  std::size_t used = 4;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const char c = text[lastGroup + k];
+    if (c == '=' && k >= 2) {
+      used = k;
+      break;
+    }
+    if (kDecode[static_cast<unsigned char>(c)] == kInvalid) return std::nullopt;
+  }
+  return lastGroup / 4 * 3 + used - 1;
 }
 
 bool IsCanonicalBase64(std::string_view text) {

@@ -1,6 +1,7 @@
 // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks).
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ std::size_t EncodeBase64Into(std::string_view bytes, char* out);
 // character outside the alphabet (line breaks and blanks included) or a "="
 // before the last group. A "=" third in the last group ends the data.
 std::string DecodeBase64(std::string_view text);
+// The byte count DecodeBase64 gives for `text`, found without decoding it;
+// nothing for a text it refuses.
+std::optional<std::size_t> DecodedBase64Length(std::string_view text);
 // Whether a text that decodes is also what EncodeBase64 gives for its bytes:
 // its last group has the encoder's padding and no stray bits.
 bool IsCanonicalBase64(std::string_view text);
