@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -55,14 +56,11 @@ bool WaitFor(const std::function<bool()>& done) {
 }
 
 QVariant RunScript(QWebEnginePage& page, const QString& script) {
-  QVariant result;
-  bool finished = false;
-  page.runJavaScript(script, [&](const QVariant& value) {
-    result = value;
-    finished = true;
-  });
-  WaitFor([&] { return finished; });
-  return result;
+  // Shared with the callback, which may still come after the wait gave up.
+  auto answer = std::make_shared<std::optional<QVariant>>();
+  page.runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
+  WaitFor([&] { return answer->has_value(); });
+  return answer->value_or(QVariant());
 }
 
 class PageViewWebEngine : public ::testing::Test {
@@ -144,28 +142,31 @@ TEST(PageViewWebEngineProgram, BrowseModeAndTheIntroPageOnTheBuiltSample) {
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
-    auto url = [&] {
-      auto* browser = window.findChild<browser::BrowserView*>("pageBrowser");
-      return browser ? browser->url().toLocalFile().toStdString() : std::string();
+    auto* browser = window.findChild<browser::BrowserView*>("pageBrowser");
+    auto url = [&] { return browser ? browser->url().toLocalFile().toStdString() : std::string(); };
+    // Waits for the browser to show the file with a parsed document that
+    // answers `check` with true. What the browser shows counts, not the file
+    // behind its address: a mode change rewrites the copy first and shows it
+    // only after the browser asked the program, so the address names the old
+    // page meanwhile.
+    auto shows = [&](const std::string& file, const QString& check) {
+      return browser && WaitFor([&] {
+               return url().ends_with(file) &&
+                      RunScript(*browser->page(), "document.readyState !== 'loading' && " + check).toBool();
+             });
     };
-    auto shows = [&](const std::string& file, const std::string& holding) {
-      return WaitFor([&] {
-        const std::string shown = url();
-        return shown.size() >= file.size() && shown.compare(shown.size() - file.size(), file.size(), file) == 0 &&
-               LoadTextFile(shown).find(holding) != std::string::npos;
-      });
-    };
+    const QString kContentBox = "document.getElementById('xm3') !== null";
     // The first page shows in edit mode with its content box, then in BROWSE mode without it.
-    EXPECT_TRUE(shows("/nf.html", "id=\"xm3\"")) << url();
+    EXPECT_TRUE(shows("/nf.html", kContentBox)) << url();
     window.findChild<QAction*>("actModeBrowse")->trigger();
-    EXPECT_TRUE(WaitFor([&] { return LoadTextFile(url()).find("id=\"xm3\"") == std::string::npos; })) << url();
+    EXPECT_TRUE(shows("/nf.html", "!(" + kContentBox + ")")) << url();
     browseUrl = url();
     browseCopy = LoadTextFile(browseUrl);
     // The intro page, shown again after a mode change, is the index page's copy.
     if (TWeb_Tree* tree = MainWebTree()) tree->SelectPageById(23);
     window.findChild<QAction*>("actModeEdit")->trigger();
     window.findChild<QAction*>("actModeBrowse")->trigger();
-    EXPECT_TRUE(shows("/i.html", "<"));
+    EXPECT_TRUE(shows("/i.html", "document.body !== null")) << url();
     introUrl = url();
     introCopy = LoadTextFile(introUrl);
     window.close();
