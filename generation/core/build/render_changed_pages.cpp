@@ -13,6 +13,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "generation/core/build/pages_rendered_ahead.h"
 #include "generation/core/build/failed_page_writes.h"
+#include "generation/core/compose/page_composition.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/passes/footer_parts.h"
@@ -28,6 +29,7 @@
 #include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/column_numbers.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 
@@ -58,12 +60,12 @@ void WriteFooterMenu(const TWebIni& settings) {
 // changed before them, and the intro page when the menus are refreshed.
 class StageOneChoice {
  public:
-  explicit StageOneChoice(const TWebIni& settings) : settings_(settings) {}
+  StageOneChoice(const TWebIni& settings, Dataset& pages) : settings_(settings), test_(pages) {}
 
   bool Renders(Dataset& pages) {
-    const int id = PageIdOf(pages);
-    const int type = PageTypeOf(pages);
-    const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(id);
+    const int id = pages.Fields(test_.id).AsInteger();
+    const int type = pages.Fields(test_.type).AsInteger();
+    const bool changed = OptionalTrueAt(pages, test_.changed) || test_.pending.Contains(id);
     if (type == page_type::kFooter && changed) changedFooters_ += std::to_string(id) + "|";
     if (changed || settings_.REFRESHALL || (type == page_type::kIntro && settings_.REFRESHMENUS)) return true;
     // The language's footer is looked up only once a footer changed: most
@@ -89,6 +91,7 @@ class StageOneChoice {
   }
 
   const TWebIni& settings_;
+  const ComposeTest test_;  // the columns read of every record, and the pending pages
   std::string changedFooters_;
   std::string languagesSeen_;
   std::unordered_map<std::string, int> languageIndexes_;
@@ -99,7 +102,7 @@ class StageOneChoice {
 std::vector<PagesRenderedAhead::Record> RecordsToRender(const TWebIni& settings, Dataset& pages) {
   std::vector<PagesRenderedAhead::Record> records;
   const bool threads = BuildThreadCount() > 1;
-  StageOneChoice choice(settings);
+  StageOneChoice choice(settings, pages);
   int step = 0;
   for (pages.First(); !pages.Eof(); pages.Next(), ++step)
     if (choice.Renders(pages))
@@ -161,14 +164,14 @@ void RenderChangedPages() {
     PagesRenderedAhead ahead(settings, pages, dm().tabWeb_clone, std::move(records));
     auto rendered = steps.begin();
     int step = 0;
+    const int typeColumn = pages.FieldByName("W_PAGETYPE").Index();
     for (pages.First(); !pages.Eof(); pages.Next(), ++step) {
-      const int id = PageIdOf(pages);
-      const int type = PageTypeOf(pages);
+      const int type = pages.Fields(typeColumn).AsInteger();
       CountPageProcessed();
       if (rendered != steps.end() && *rendered == step) {
         ++rendered;
         const Bookmark record = pages.GetBookmark();
-        RenderRecord(pages, id, step, ahead);
+        RenderRecord(pages, PageIdOf(pages), step, ahead);
         pages.GotoBookmark(record);  // the walk goes on from this record whatever the pipeline did
       }
       if (type == page_type::kFooter && settings.SAVEMENUS) WriteFooterMenu(settings);

@@ -26,6 +26,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/column_numbers.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 
@@ -67,12 +68,20 @@ ComposedPage DescribePage(TWebTemplate& engine) {
 
 }  // namespace
 
-bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all) {
-  const bool changed = OptionalTrue(pages, "W_CHANGED") || IsPendingRender(PageIdOf(pages));
+ComposeTest::ComposeTest(Dataset& pages)
+    : id(pages.FieldByName("W_ID").Index()), type(pages.FieldByName("W_PAGETYPE").Index()),
+      changed(ColumnNumber(pages, "W_CHANGED")) {}
+
+bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all, const ComposeTest& test) {
+  const bool changed = OptionalTrueAt(pages, test.changed) || test.pending.Contains(pages.Fields(test.id).AsInteger());
   const bool forced = settings.REFRESHALL || settings.REFRESHMENUS;
   if (all && !forced && !changed) return false;
-  const int type = PageTypeOf(pages);
+  const int type = pages.Fields(test.type).AsInteger();
   return type != page_type::kIntro && type != page_type::kFooter;
+}
+
+bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all) {
+  return MayComposeRecord(pages, settings, all, ComposeTest(pages));
 }
 
 bool IsSameLanguage(const std::string& recordLanguage, const std::string& language) {

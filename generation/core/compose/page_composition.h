@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "generation/core/engine/pending_render.h"
+
 namespace vlm {
 
 class Dataset;
@@ -16,6 +18,14 @@ class TWebTemplate;
 // pass (with All, over every record) may compose the current record of
 // Pages, and whether a record's W_LANGUAGE is the pass's language.
 bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all);
+// What MayComposeRecord reads besides the record's columns' values, taken
+// once for a walk over every record.
+struct ComposeTest {
+  explicit ComposeTest(Dataset& pages);
+  int id, type, changed;  // column numbers; changed is -1 when the table has no W_CHANGED
+  PendingRenders pending;
+};
+bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all, const ComposeTest& test);
 bool IsSameLanguage(const std::string& recordLanguage, const std::string& language);
 
 // Composes the current record of the engine's dataset for the engine's

@@ -9,4 +9,8 @@ namespace vlm {
 
 bool IsPendingRender(int pageId) { return FindField(ChangedSubPageIds(), std::to_string(pageId)) > 0; }
 
+PendingRenders::PendingRenders() : ids_(ChangedSubPageIds()) {}
+
+bool PendingRenders::Contains(int pageId) const { return ids_.Contains(std::to_string(pageId)); }
+
 }  // namespace vlm

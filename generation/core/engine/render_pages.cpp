@@ -56,10 +56,12 @@ void RenderPages(TWebTemplate& engine, bool all) {
   // after one edit that is one record, which needs no threads or cursors of
   // its own.
   std::vector<std::pair<Bookmark, std::string>> candidates;
-  if (all)
+  if (all) {
+    const ComposeTest test(pages);
     for (pages.First(); !pages.Eof(); pages.Next())
-      if (MayComposeRecord(pages, engine.settings, true))
+      if (MayComposeRecord(pages, engine.settings, true, test))
         candidates.emplace_back(pages.GetBookmark(), FieldTextOrEmpty(pages, "W_LANGUAGE"));
+  }
   for (const std::string& language : languages) {
     engine.currentLanguage = language;
     LoadLanguageFrame(engine, language);

@@ -19,6 +19,7 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/column_numbers.h"
 #include "site/core/table/page_cursor.h"
 
 namespace vlm {
@@ -86,10 +87,7 @@ class IndexColumns {
     return value->IsNull() ? nullValue : value->AsBoolean();
   }
 
-  int Index(std::string_view name) const {
-    const auto field = pages_.FindField(name);
-    return field ? field->Index() : -1;
-  }
+  int Index(std::string_view name) const { return ColumnNumber(pages_, name); }
 
   Dataset& pages_;
   const int id = Index("W_ID"), type = Index("W_PAGETYPE"), language = Index("W_LANGUAGE"),

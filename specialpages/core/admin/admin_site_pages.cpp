@@ -1,6 +1,5 @@
 #include "specialpages/core/admin/admin_site_pages.h"
 
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_types.h"
+#include "site/core/table/column_numbers.h"
 #include "site/core/table/page_cursor.h"
 
 namespace vlm {
@@ -40,11 +40,7 @@ std::string SitePageLiteral(const std::string& text) { return "'" + PhpSingleQuo
 struct SitePageColumns {
   explicit SitePageColumns(Dataset& pages)
       : id(pages.FieldByName("W_ID").Index()), type(pages.FieldByName("W_PAGETYPE").Index()),
-        protect(Optional(pages, "W_PROTECT")), icon(Optional(pages, "ICON")) {}
-  static int Optional(Dataset& pages, std::string_view name) {
-    const auto field = pages.FindField(name);
-    return field ? field->Index() : -1;
-  }
+        protect(ColumnNumber(pages, "W_PROTECT")), icon(ColumnNumber(pages, "ICON")) {}
   int id, type, protect, icon;  // -1: the column is missing
 };
 
@@ -52,10 +48,7 @@ SitePage ReadSitePage(Dataset& pages, const SitePageColumns& columns) {
   SitePage page;
   page.id = pages.Fields(columns.id).AsInteger();
   page.type = pages.Fields(columns.type).AsInteger();
-  if (columns.protect >= 0) {
-    const Field protect = pages.Fields(columns.protect);
-    page.isProtected = !protect.IsNull() && protect.AsBoolean();
-  }
+  page.isProtected = OptionalTrueAt(pages, columns.protect);
   if (columns.icon >= 0)
     if (const Field icon = pages.Fields(columns.icon); !icon.IsNull()) page.login = icon.AsInteger();
   page.record = pages.GetBookmark();
