@@ -1,4 +1,4 @@
-// Marker extraction and case-insensitive search on a 1 MB page text, as the
+// Marker extraction, exact and case-insensitive search on a 1 MB page text, as the
 // page generator runs them many times per page.
 #include <benchmark/benchmark.h>
 
@@ -70,5 +70,17 @@ void BM_PosTextMissing(benchmark::State& state) {
   SetThroughput(state);
 }
 BENCHMARK(BM_PosTextMissing);
+
+// A folder link marker begins with a quote, as many of the page passes'
+// markers do; markup holds a quote every few bytes. Arg 0: the standard
+// library's search, Arg 1: FindText.
+void BM_FindQuoteLedMarkerMissing(benchmark::State& state) {
+  const std::string& page = PageText();
+  const bool ours = state.range(0) == 1;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ours ? vlm::FindText(page, "\"en/") : std::string_view(page).find("\"en/"));
+  SetThroughput(state);
+}
+BENCHMARK(BM_FindQuoteLedMarkerMissing)->Arg(0)->Arg(1);
 
 }  // namespace

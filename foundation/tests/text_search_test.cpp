@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "foundation/core/text/shaping/text_case.h"
@@ -17,6 +18,45 @@ TEST(TextSearch, PosTextFoldsOnlyAsciiLetters) {
     EXPECT_EQ(PosText(r.sub, r.s), r.expected) << r.sub << " in " << r.s;
   EXPECT_EQ(FindAsciiNoCase("aXbxc", "X", 2), 3u);
   EXPECT_EQ(FindAsciiNoCase("abc", "c", 9), std::string_view::npos);
+}
+
+// The wide search tests sixteen places at a time and the last few one by one,
+// so texts of every length up to a few blocks, every start and needles whose
+// first and last bytes recur are compared with a plain search. The alphabet
+// holds letters in both cases and bytes one case bit away from them ('@' and
+// '`', '[' and '{'), which must not count as the same without regard to case.
+TEST(TextSearch, FindTextAndFindAsciiNoCaseAgreeWithAPlainSearch) {
+  const auto plainNoCase = [](std::string_view text, std::string_view needle, size_t from) {
+    if (needle.empty()) return std::string_view::npos;
+    for (size_t at = from; at + needle.size() <= text.size(); ++at)
+      if (SameTextAscii(text.substr(at, needle.size()), needle)) return at;
+    return std::string_view::npos;
+  };
+  std::mt19937 random(11);
+  const std::string alphabet = "aAbB@`[{\"\xC3";
+  const auto randomText = [&](size_t size) {
+    std::string text(size, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    return text;
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const std::string text = randomText(random() % 70);
+    const std::string needle = randomText(random() % 5);
+    for (size_t from = 0; from <= text.size() + 1; ++from) {
+      ASSERT_EQ(FindText(text, needle, from), std::string_view(text).find(needle, from))
+          << "'" << needle << "' in '" << text << "' from " << from;
+      ASSERT_EQ(FindAsciiNoCase(text, needle, from), plainNoCase(text, needle, from))
+          << "'" << needle << "' in '" << text << "' from " << from;
+    }
+  }
+  // A marker in markup at the block edges and at the very end.
+  std::string page(40, '"');
+  for (size_t at : {0u, 15u, 16u, 31u, 36u}) {
+    std::string text = page;
+    text.replace(at, 4, "\"en/");
+    EXPECT_EQ(FindText(text, "\"en/"), at);
+    EXPECT_EQ(FindAsciiNoCase(text, "\"EN/"), at);
+  }
 }
 
 TEST(TextSearch, CountTextCountsOccurrencesThatRemovalsCreate) {

@@ -8,7 +8,7 @@ namespace {
 
 
 size_t Find(std::string_view text, std::string_view needle, bool ignoreCase, size_t from = 0) {
-  return ignoreCase ? FindAsciiNoCase(text, needle, from) : text.find(needle, from);
+  return ignoreCase ? FindAsciiNoCase(text, needle, from) : FindText(text, needle, from);
 }
 
 // The rest after a non-empty StartMark, or all of S; false when StartMark is absent.
@@ -54,16 +54,16 @@ std::string WithMarkers(std::string_view s, std::string_view startMark, std::str
 // NestMark wins over an EndMark.
 size_t ClosingEnd(std::string_view rest, std::string_view endMark, std::string_view nestMark) {
   int depth = 1;
-  size_t nextNest = nestMark.empty() ? std::string::npos : rest.find(nestMark);
-  size_t nextEnd = rest.find(endMark);
+  size_t nextNest = nestMark.empty() ? std::string::npos : FindText(rest, nestMark);
+  size_t nextEnd = FindText(rest, endMark);
   while (nextEnd != std::string::npos) {
     if (nextNest != std::string::npos && nextNest <= nextEnd) {
       ++depth;
-      if (nextEnd == nextNest) nextEnd = rest.find(endMark, nextEnd + 1);
-      nextNest = rest.find(nestMark, nextNest + 1);
+      if (nextEnd == nextNest) nextEnd = FindText(rest, endMark, nextEnd + 1);
+      nextNest = FindText(rest, nestMark, nextNest + 1);
     } else {
       if (--depth == 0) return nextEnd;
-      nextEnd = rest.find(endMark, nextEnd + 1);
+      nextEnd = FindText(rest, endMark, nextEnd + 1);
     }
   }
   return std::string::npos;

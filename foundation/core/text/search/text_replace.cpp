@@ -10,14 +10,17 @@ namespace {
 
 size_t Find(std::string_view s, std::string_view needle, size_t from, bool ignoreCase) {
   if (needle.empty()) return std::string::npos;
-  return ignoreCase ? FindAsciiNoCase(s, needle, from) : s.find(needle, from);
+  return ignoreCase ? FindAsciiNoCase(s, needle, from) : FindText(s, needle, from);
 }
 
 std::string Replace(std::string_view s, std::string_view oldText, std::string_view newText, bool all,
                     bool ignoreCase) {
+  size_t at = Find(s, oldText, 0, ignoreCase);
+  if (at == std::string::npos) return std::string(s);
   std::string out;
+  out.reserve(s.size() + newText.size());
   size_t pos = 0;
-  for (size_t at; (at = Find(s, oldText, pos, ignoreCase)) != std::string::npos;) {
+  for (; at != std::string::npos; at = Find(s, oldText, pos, ignoreCase)) {
     (out += s.substr(pos, at - pos)) += newText;
     pos = at + oldText.size();
     if (!all) break;

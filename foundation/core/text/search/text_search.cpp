@@ -1,6 +1,11 @@
 #include "foundation/core/text/search/text_search.h"
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "foundation/core/text/shaping/text_case.h"
 
@@ -14,14 +19,53 @@ bool TailMatchesNoCase(const char* at, std::string_view needle) {
   return true;
 }
 
-// Candidates are found with memchr on both cases of the first letter, which
-// keeps a search over a whole page close to the speed of a plain find.
-const char* NextCandidate(const char* from, const char* end, char lower, char upper) {
-  const char* a = static_cast<const char*>(std::memchr(from, lower, static_cast<size_t>(end - from)));
-  if (lower == upper) return a;
-  const char* limit = a ? a : end;
-  const char* b = static_cast<const char*>(std::memchr(from, upper, static_cast<size_t>(limit - from)));
-  return b ? b : a;
+// Whether the needle's bytes between its first and last match at At, once
+// those two are known to match.
+template <bool kNoCase>
+bool InnerMatches(const char* at, std::string_view needle) {
+  if constexpr (kNoCase) return TailMatchesNoCase(at, needle);
+  return needle.size() < 3 || std::memcmp(at + 1, needle.data() + 1, needle.size() - 2) == 0;
+}
+
+template <bool kNoCase>
+bool EndsMatch(const char* at, char first, char last, size_t size) {
+  if constexpr (kNoCase) return AsciiLowerChar(at[0]) == first && AsciiLowerChar(at[size - 1]) == last;
+  return at[0] == first && at[size - 1] == last;
+}
+
+// The first place from From where Needle (not empty, fitting in the text
+// from From) occurs. Sixteen places at a time are tested for the needle's
+// first and last byte (a letter in either case when kNoCase), and only those
+// holding both are compared whole: in markup the bytes a marker begins with
+// are everywhere, the pair of its first and last byte at its length rarely.
+template <bool kNoCase>
+size_t FindFrom(std::string_view text, std::string_view needle, size_t from) {
+  const size_t size = needle.size();
+  const char* data = text.data();
+  const size_t lastStart = text.size() - size;
+  const char first = kNoCase ? AsciiLowerChar(needle[0]) : needle[0];
+  const char last = kNoCase ? AsciiLowerChar(needle[size - 1]) : needle[size - 1];
+  size_t at = from;
+#if defined(__SSE2__)
+  // A letter's two cases differ only in bit 0x20: setting it on the text's
+  // byte lets one compare match both.
+  const auto fold = [](char c) { return _mm_set1_epi8(kNoCase && AsciiLowerChar(c) != AsciiUpperChar(c) ? 0x20 : 0); };
+  const __m128i firstWide = _mm_set1_epi8(first), lastWide = _mm_set1_epi8(last);
+  const __m128i firstFold = fold(needle[0]), lastFold = fold(needle[size - 1]);
+  for (; at + 15 <= lastStart; at += 16) {
+    const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + size - 1));
+    unsigned both = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+        _mm_cmpeq_epi8(_mm_or_si128(heads, firstFold), firstWide), _mm_cmpeq_epi8(_mm_or_si128(tails, lastFold), lastWide))));
+    for (; both != 0; both &= both - 1) {
+      const size_t candidate = at + static_cast<size_t>(std::countr_zero(both));
+      if (InnerMatches<kNoCase>(data + candidate, needle)) return candidate;
+    }
+  }
+#endif
+  for (; at <= lastStart; ++at)
+    if (EndsMatch<kNoCase>(data + at, first, last, size) && InnerMatches<kNoCase>(data + at, needle)) return at;
+  return std::string::npos;
 }
 
 int LastPosWith(std::string_view sub, std::string_view s, int from, bool ignoreCase) {
@@ -38,18 +82,19 @@ int LastPosWith(std::string_view sub, std::string_view s, int from, bool ignoreC
 
 }  // namespace
 
+size_t FindText(std::string_view text, std::string_view needle, size_t from) {
+  if (from > text.size() || needle.size() > text.size() - from) return std::string::npos;
+  if (needle.empty()) return from;
+  if (needle.size() == 1) {
+    const void* at = std::memchr(text.data() + from, needle[0], text.size() - from);
+    return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string::npos;
+  }
+  return FindFrom<false>(text, needle, from);
+}
+
 size_t FindAsciiNoCase(std::string_view text, std::string_view needle, size_t from) {
   if (needle.empty() || from > text.size() || needle.size() > text.size() - from) return std::string::npos;
-  const char lower = AsciiLowerChar(needle[0]);
-  const char upper = AsciiUpperChar(needle[0]);
-  const char* begin = text.data();
-  const char* end = begin + (text.size() - needle.size() + 1);  // last possible start + 1
-  for (const char* p = begin + from; p < end; ++p) {
-    p = NextCandidate(p, end, lower, upper);
-    if (!p) return std::string::npos;
-    if (TailMatchesNoCase(p, needle)) return static_cast<size_t>(p - begin);
-  }
-  return std::string::npos;
+  return FindFrom<true>(text, needle, from);
 }
 
 int PosText(std::string_view subStr, std::string_view s) {

@@ -7,8 +7,15 @@
 
 namespace vlm {
 
+// First offset of `needle` at or after `from`, bytes compared as they are;
+// npos when absent. Answers as std::string_view::find (an empty needle is
+// found at `from`), but a page's markup is full of the bytes markers begin
+// with (quotes, "<", "%"), and this search tests a marker's first and last
+// byte at sixteen places at once before comparing the rest.
+size_t FindText(std::string_view text, std::string_view needle, size_t from = 0);
+
 // Whether `part` occurs in `text`, letters compared as they are.
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+inline bool Contains(std::string_view text, std::string_view part) { return FindText(text, part) != std::string_view::npos; }
 
 // First offset of `needle` at or after `from`, comparing the letters A-Z
 // without regard to case; npos when absent (an empty needle is never found).
