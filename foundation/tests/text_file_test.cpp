@@ -96,7 +96,7 @@ class SaveIfChanged : public ::testing::Test {
 TEST_F(SaveIfChanged, DateTagsAndTrailingBlankLinesAreNoChange) {
   const std::string newDate = Replace(page_, "2024-05-01T10:00:00+02:00", "2025-01-09T08:30:00+01:00");
   const std::string bothNew = Replace(newDate, "Wed, 01 May 2024", "Thu, 09 Jan 2025");
-  for (const std::string& text : {newDate, bothNew, page_ + "\r\n\r\n", Replace(page_, "\r\n", "\n")}) {
+  for (const std::string& text : {page_, newDate, bothNew, page_ + "\r\n\r\n", Replace(page_, "\r\n", "\n")}) {
     EXPECT_FALSE(SaveTextFileIfChanged(file_, text, true));
   }
   EXPECT_EQ(fs::last_write_time(file_), stamp_);
@@ -115,6 +115,24 @@ TEST_F(SaveIfChanged, ARealChangeIsWrittenAndANewFileCreated) {
   EXPECT_TRUE(SaveTextFileIfChanged(tmp_ / "web/new/index.html", "<p>x</p>", true));
   EXPECT_EQ(tmp_.Read("web/new/index.html"), "<p>x</p>\r\n");
   EXPECT_EQ(testing::EntryCount(tmp_ / "web"), 2);
+}
+
+// Files of many read pieces: a change in the last byte, one byte more or
+// less, are changes; the same bytes are none.
+TEST_F(SaveIfChanged, LargeFilesAreComparedToTheirLastByte) {
+  std::string index;
+  for (int line = 0; index.size() < 300'000; ++line) index += "Page " + std::to_string(line) + "|../p.html|\r\n";
+  const std::string file = tmp_.Write("sitemap.ini", index);
+  fs::last_write_time(file, stamp_);
+  EXPECT_FALSE(SaveTextFileIfChanged(file, index, false));
+  EXPECT_EQ(fs::last_write_time(file), stamp_);
+  std::string lastChanged = index;
+  lastChanged[lastChanged.size() - 3] = 'X';
+  const std::string shorter = index.substr(0, index.rfind("\r\n", index.size() - 65536) + 2);
+  for (const std::string& changed : {lastChanged, index + "x\r\n", shorter}) {
+    EXPECT_TRUE(SaveTextFileIfChanged(file, changed, false));
+    EXPECT_EQ(testing::ReadFileBytes(file), changed);
+  }
 }
 
 TEST_F(SaveIfChanged, FailedWritesReturnFalseWithTheMessage) {

@@ -191,7 +191,7 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   whole += sections;
   DropMarkers(whole);
   SaveTextFileIfChanged(indexFile, whole, false);
-  wholePhp += "\r\n*/ ?>";
+  wholePhp += "\r\n*/ ?>\r\n";  // ending with a line break, as saved, so it is compared without a copy
   SaveTextFileIfChanged(phpFile, wholePhp, false);
 }
 

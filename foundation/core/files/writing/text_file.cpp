@@ -51,6 +51,30 @@ ReadOutcome ReadWholeFile(const std::string& fileName, std::string& bytes, int& 
   return ReadOutcome::kRead;
 }
 
+// Whether the file holds exactly `text`, read a piece at a time: a large
+// file that did not change is compared without being held whole.
+bool FileHolds(const std::string& fileName, std::string_view text) {
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same =
+      ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) == text.size();
+  char buffer[65536];
+  for (std::size_t at = 0; same;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      same = n == 0 && at == text.size();
+      break;
+    }
+    const auto count = static_cast<std::size_t>(n);
+    same = count <= text.size() - at && std::memcmp(buffer, text.data() + at, count) == 0;
+    at += count;
+  }
+  ::close(fd);
+  return same;
+}
+
 // The date meta tags a page carries; a page that differs only in them is unchanged.
 constexpr std::string_view kDateTagStarts[] = {R"(<meta name="date")", R"(<meta http-equiv="last-modified")"};
 
@@ -158,12 +182,22 @@ std::string WithCrLfLines(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// A file's text as read, moved rather than copied when its lines already end in CRLF.
+std::string InCrLfLines(std::string bytes) {
+  if (HasCrLfLines(bytes)) return bytes;
+  return WithCrLfLines(bytes);
+}
+
+}  // namespace
+
 std::string TryLoadTextFile(const std::string& fileName, bool& failed) {
   std::string bytes;
   int error = 0;
   const ReadOutcome outcome = ReadWholeFile(fileName, bytes, error);
   failed = outcome == ReadOutcome::kFailed;
-  return outcome == ReadOutcome::kRead ? WithCrLfLines(bytes) : std::string();
+  return outcome == ReadOutcome::kRead ? InCrLfLines(std::move(bytes)) : std::string();
 }
 
 std::string LoadTextFileNoCase(const std::string& fileName) {
@@ -176,7 +210,7 @@ std::string LoadTextFile(const std::string& fileName) {
   std::string bytes;
   int error = 0;
   switch (ReadWholeFile(fileName, bytes, error)) {
-    case ReadOutcome::kRead: return WithCrLfLines(bytes);
+    case ReadOutcome::kRead: return InCrLfLines(std::move(bytes));
     case ReadOutcome::kMissing: return {};
     case ReadOutcome::kFailed: break;
   }
@@ -195,6 +229,8 @@ SaveOutcome SaveTextFileWhenChanged(const std::string& fileName, std::string_vie
   std::string converted;
   std::string_view wanted = text;
   if (!HasCrLfLines(text)) wanted = converted = WithCrLfLines(text);
+  // The same bytes are unchanged whatever the comparison below forgives.
+  if (FileHolds(fileName, wanted)) return SaveOutcome::kUnchanged;
   std::string old;
   int error = 0;
   const ReadOutcome outcome = ReadWholeFile(fileName, old, error);
