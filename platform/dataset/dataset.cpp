@@ -1,6 +1,8 @@
 #include "platform/dataset/dataset.h"
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 
 #include "platform/dataset/dataset_error.h"
 
@@ -413,6 +415,54 @@ void Dataset::Post() {
   Sync();
   bof_ = eof_ = false;
   Fire(events.afterPost);
+  NotifyRecordChanged();
+  NotifyDataChange(nullptr);
+}
+
+void Dataset::SetColumnWhere(int column, const Value& value, const std::function<bool(const FieldValue&)>& change,
+                             int threads) {
+  RequireActive();
+  CheckBrowseMode();
+  const FieldDef& def = store_->fields().at(static_cast<std::size_t>(column));
+  const Value converted = ConvertForColumn(value, def.type, def.name);
+  std::vector<Row*> rows;
+  for (const RowPtr& row : store_->rows())
+    if (change(FieldValue(def, (*row->values)[column]))) rows.push_back(row.get());
+  if (rows.empty()) return;
+
+  std::vector<RowValues> changed(rows.size());
+  auto copy = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      auto values = std::make_shared<std::vector<Value>>(*rows[i]->values);
+      (*values)[column] = converted;
+      changed[i] = std::move(values);
+    }
+  };
+  // A few hundred records are copied sooner than threads are started.
+  constexpr std::size_t kRowsPerThread = 256;
+  const std::size_t parts =
+      std::clamp<std::size_t>(rows.size() / kRowsPerThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
+  std::vector<std::exception_ptr> errors(parts);
+  {
+    std::vector<std::jthread> pool;
+    for (std::size_t part = 1; part < parts; ++part)
+      pool.emplace_back([&, part] {
+        try {
+          copy(rows.size() * part / parts, rows.size() * (part + 1) / parts);
+        } catch (...) {
+          errors[part] = std::current_exception();
+        }
+      });
+    try {
+      copy(0, rows.size() / parts);
+    } catch (...) {
+      errors[0] = std::current_exception();
+    }
+  }
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+  for (std::size_t i = 0; i < rows.size(); ++i) store_->Replace(*rows[i], std::move(changed[i]));
+  Sync();
   NotifyRecordChanged();
   NotifyDataChange(nullptr);
 }

@@ -137,6 +137,12 @@ class Dataset {
   void Post();
   void Cancel();
   void Delete();
+  // Puts `value` into `column` of every record for which `change` holds of
+  // its value there, as Edit and Post of each would, but firing no events.
+  // The records' new values are copied on up to `threads` threads: copying
+  // every record of a large table is most of the work of such a change.
+  void SetColumnWhere(int column, const Value& value, const std::function<bool(const FieldValue&)>& change,
+                      int threads);
 
   // Order by one column, nulls first; "" for file order.
   void SetIndexFieldNames(std::string_view fieldName);

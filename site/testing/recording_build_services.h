@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dataset/dataset.h"
+#include "site/core/build/build_progress.h"
 #include "site/core/ports/build_services.h"
 
 namespace vlm::testing {
@@ -39,12 +40,16 @@ class RecordingBuildServices final : public BuildServices {
   void SetMainProgress(int position) override { progressResets += position == 0; }
   void ReloadBrowsePage() override { ++browseReloads; }
   void LoadTemplateStyles() override { ++templateStyleLoads; }
-  void AttachProgressPanel(BuildProgress&) override { ++panelsAttached; }
+  void AttachProgressPanel(BuildProgress& progress) override {
+    ++panelsAttached;
+    if (showsPanel) progress.onChanged = [] {};
+  }
   void DetachProgressPanel(BuildProgress&) override { ++panelsDetached; }
 
   std::function<void()> onStageOne;
   std::function<void(Dataset&)> onStageTwo;
   std::function<void()> onApplyTemplate;
+  bool showsPanel = false;  // a panel shows the progress attached, as the window's does
   int stageOne = 0, stageTwo = 0, snapshotRows = -1, mobilePages = 0, sitemaps = 0, loginImages = 0,
       adminScripts = 0, currentPageRenders = 0, progressResets = 0, panelsAttached = 0, panelsDetached = 0, browseReloads = 0,
       templateStyleLoads = 0;

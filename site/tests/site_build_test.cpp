@@ -170,12 +170,19 @@ TEST_F(BuildSiteTest, MobileRequestForcesTheMobileStageOnce) {
   webIni += "MOBILENEEDFB=TRUE\r\n";
   SetUp();
   Open();
+  services.showsPanel = true;
   ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
   EXPECT_EQ(services.mobilePages, 1);
   EXPECT_FALSE(Settings().MOBILENEEDFB);
-  EXPECT_EQ(box.clock.sleeps, std::vector<int>{300});
+  EXPECT_EQ(box.clock.sleeps, std::vector<int>{300});  // "Mobile Pages Rendering Finished!" stays up to be read
   ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
   EXPECT_EQ(services.mobilePages, 1);
+
+  // Without a panel to read it on, the build does not wait.
+  services.showsPanel = false;
+  ASSERT_TRUE(Module().BuildSite(false, false, false, true, false));
+  EXPECT_EQ(services.mobilePages, 2);
+  EXPECT_EQ(box.clock.sleeps, std::vector<int>{300});
 }
 
 // The template's title picture measures 300 x 60.

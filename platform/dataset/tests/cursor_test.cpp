@@ -274,6 +274,51 @@ TEST(PageTableStoreCursor, SnapshotIsIndependent) {
   EXPECT_EQ(Ids(primary), (std::vector<int>{1, 2, 3}));
 }
 
+// A column set in every record at once, on several threads, gives the rows
+// an Edit and Post of each record gives, and a snapshot keeps the old ones.
+TEST(PageTableStoreCursor, SettingAColumnWhereItHoldsEqualsEditingEachRecord) {
+  std::vector<std::tuple<int, int, std::string, std::string>> rows;
+  for (int id = 1; id <= 1500; ++id) rows.emplace_back(id, 1500 - id, "page " + std::to_string(id), std::string(40, 'x'));
+  Dataset bulk, oneByOne;
+  Fill(bulk, rows);
+  Fill(oneByOne, rows);
+  // Marked, unmarked and never set (null), in a pattern no thread's share lines up with.
+  int marked = 0;
+  for (int id = 1; id <= 1500; ++id) marked += id % 7 != 0 && id % 3 != 0;
+  for (Dataset* ds : {&bulk, &oneByOne})
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+      const int id = ds->FieldByName("W_ID").AsInteger();
+      if (id % 7 == 0) continue;
+      ds->Edit();
+      ds->FieldByName("W_CHANGED").SetBoolean(id % 3 != 0);
+      ds->Post();
+    }
+  const auto before = bulk.Snapshot();
+  const std::uint64_t stamp = bulk.ChangeStamp();
+
+  const int changed = bulk.FieldByName("W_CHANGED").Index();
+  bulk.SetColumnWhere(changed, Value(false), [](const FieldValue& value) { return value.AsBoolean(); }, 8);
+  for (oneByOne.First(); !oneByOne.Eof(); oneByOne.Next()) {
+    if (!oneByOne.FieldByName("W_CHANGED").AsBoolean()) continue;
+    oneByOne.Edit();
+    oneByOne.FieldByName("W_CHANGED").SetBoolean(false);
+    oneByOne.Post();
+  }
+
+  const TableContents got = bulk.Contents(), want = oneByOne.Contents();
+  ASSERT_EQ(got.rows.size(), want.rows.size());
+  for (std::size_t i = 0; i < got.rows.size(); ++i) EXPECT_EQ(*got.rows[i], *want.rows[i]) << "row " << i;
+  EXPECT_NE(bulk.ChangeStamp(), stamp);
+  int stillMarked = 0;
+  for (before->First(); !before->Eof(); before->Next()) stillMarked += before->FieldByName("W_CHANGED").AsBoolean();
+  EXPECT_EQ(stillMarked, marked);
+
+  // Nothing to change leaves the rows and the stamp alone.
+  const std::uint64_t settled = bulk.ChangeStamp();
+  bulk.SetColumnWhere(changed, Value(false), [](const FieldValue& value) { return value.AsBoolean(); }, 8);
+  EXPECT_EQ(bulk.ChangeStamp(), settled);
+}
+
 TEST(PageTableStoreCursor, DisabledControlsNestAndOnlyTheOuterEnableNotifies) {
   Dataset ds;
   Fill(ds, {{1, 0, "a", ""}, {2, 1, "b", ""}});

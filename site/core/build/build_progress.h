@@ -48,6 +48,8 @@ class BuildProgress {
 
   // Called after every visible change, so a panel can repaint at once.
   std::function<void()> onChanged;
+  // Whether a panel shows it (one that repaints on changes).
+  bool Shown() const { return static_cast<bool>(onChanged); }
 
  private:
   void Changed();

@@ -129,7 +129,8 @@ bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobil
   if (mobile) {
     services.RenderMobilePages();
     ShowBuildProgress("Mobile Pages Rendering Finished!");
-    SleepMs(300);
+    // Left up long enough to be read; a build no panel shows goes on at once.
+    if (buildProgress() && buildProgress()->Shown()) SleepMs(300);
   }
   services.WriteAdminScripts();
   if (BuildCancelled()) {

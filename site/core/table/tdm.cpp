@@ -14,6 +14,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset_error.h"
+#include "site/core/build/build_threads.h"
 #include "site/core/table/page_columns.h"
 #include "site/core/table/page_cursor.h"
 
@@ -139,7 +140,10 @@ bool Tdm::FinishTableSave() {
 }
 
 Tdm::SaveResult Tdm::WriteTableFiles(const TableContents& contents, const std::string& file, const std::string& backup) {
-  WriteBackupOf(contents, backup);
+  // The backup is written beside the table, each a whole pass over the rows;
+  // both are in place when the save answers.
+  const std::future<void> backupWritten =
+      std::async(std::launch::async, [&contents, &backup] { WriteBackupOf(contents, backup); });
   std::string reason;
   for (const int waitMs : std::array{0, 6000, 10000}) {
     if (waitMs) SleepMs(waitMs);
@@ -231,14 +235,10 @@ void Tdm::ClearChangedFlags() {
   Dataset& clone = tabWeb_clone;
   if (!clone.Active()) return;
   clone.SetFiltered(false);
-  // Looked up once: every build walks the whole table here.
-  const int changed = clone.FieldByName("W_CHANGED").Index();
-  for (clone.First(); !clone.Eof(); clone.Next()) {
-    if (!clone.Fields(changed).AsBoolean()) continue;
-    clone.Edit();
-    clone.Fields(changed).SetBoolean(false);
-    clone.Post();
-  }
+  // After a full build every record changes here: their copies are made on
+  // the build's threads.
+  clone.SetColumnWhere(clone.FieldByName("W_CHANGED").Index(), Value(false),
+                       [](const FieldValue& changed) { return changed.AsBoolean(); }, BuildThreadCount());
 }
 
 bool Tdm::SetIndexField(Dataset& dataset, std::string_view column) {
