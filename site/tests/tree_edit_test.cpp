@@ -2,7 +2,10 @@
 // a drop does to the records, in-place renames, and adding languages and menus.
 #include <gtest/gtest.h>
 
+#include "foundation/core/files/folders/folder_entries.h"
+#include "site/core/project/addresses/site_paths.h"
 #include "site/core/settings/vlm_ini.h"
+#include "site/core/settings/web_ini.h"
 #include "site/tests/page_operations_site.h"
 
 namespace vlm {
@@ -148,6 +151,22 @@ TEST_F(TreeEdit, RenamingAMenuOrALanguageRewritesTheirRecords) {
   EXPECT_EQ(site.Text(60, "W_LANGUAGE"), "Vlaams");
   EXPECT_EQ(site.Text(63, "W_LANGUAGE"), "Vlaams");
   EXPECT_TRUE(site.sandbox.root.Exists("app/data/Site/tempmenus/Vlaams/menu.html"));
+}
+
+TEST_F(TreeEdit, RenamingAnAccentedLanguageOfAnEightBitProjectMovesTheBuildsMenuFolder) {
+  // web.ini and the records keep the names in the language's code page, and
+  // the build names the menu folder from that stored name.
+  site.settings->UNICODE2 = false;
+  site.settings->LANG_CHARSETS = "0|0|";
+  site.tree->TreeEdited(Language("Nederlands"), "Français");
+  const std::string before = GetMenuTempFolder(site.settings->StoredLanguageName("Français"));
+  ASSERT_NE(before, GetMenuTempFolder("Français"));
+  site.sandbox.root.Write(before.substr(site.sandbox.root.path().size()) + "menu.html", "x");
+
+  site.tree->TreeEdited(Language("Français"), "Español");
+  const std::string after = GetMenuTempFolder(site.settings->StoredLanguageName("Español"));
+  EXPECT_TRUE(PathExists(after + "menu.html")) << after;
+  EXPECT_FALSE(PathExists(before)) << before;
 }
 
 TEST_F(TreeEdit, AddingAMenuCreatesItsFirstPageInTheChosenFolder) {

@@ -31,6 +31,7 @@ bool LeavesMenusAlone(int image) {
   return false;
 }
 
+// The names as the build names the folder: stored, as GetLanguageName gives them.
 void RenameMenuFolder(const std::string& oldName, const std::string& newName) {
   const std::string from = GetMenuTempFolder(oldName), to = GetMenuTempFolder(newName);
   if (from.empty() || to.empty() || from == to || !IsRealFolder(from) || PathExists(to)) return;
@@ -90,6 +91,8 @@ void TWeb_Tree::TreeEdited(PageTreeNode* node, const std::string& text) {
       subpagesChanged = true;
     }
   } else if (level == 0 && node->image == tree_image::kLanguage && settings) {
+    // Taken while the old name is still in the list, which gives its stored form.
+    const std::string oldStored = settings->StoredLanguageName(old);
     const int position = settings->GetLanguageIndex(codepage::Utf8ToUtf16(old));
     if (position > 0) {
       settings->RenameLanguage(position, codepage::Utf8ToUtf16(text));
@@ -101,7 +104,7 @@ void TWeb_Tree::TreeEdited(PageTreeNode* node, const std::string& text) {
       if (menu->image != tree_image::kFooter)
         for (const auto& page : menu->children) SetFieldOnSubtree(page.get(), "W_LANGUAGE", stored);
     settings->REFRESHALL = true;
-    if (position > 0) RenameMenuFolder(old, text);
+    if (position > 0) RenameMenuFolder(oldStored, settings->StoredLanguageName(text));
     buildServices().ReloadBrowsePage();
   }
   node->text = text;
