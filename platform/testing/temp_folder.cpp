@@ -1,5 +1,9 @@
 #include "platform/testing/temp_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +51,17 @@ bool TempFolder::Exists(const std::string& relative) const {
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool WriteIntoFileInPlace(const std::string& path, std::size_t offset, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool wrote = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+                     static_cast<ssize_t>(bytes.size());
+  ::close(fd);
+  // A file's time may not move within one clock tick; this one surely does.
+  const timespec times[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+  return wrote && ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
 std::vector<std::string> FilesBelow(const std::string& folder) {

@@ -1,5 +1,6 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TempFolder {
 
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+// Writes `bytes` over the file's own from `offset` on, in place (same inode),
+// as another program may, and gives the file a time long past; false when
+// it cannot.
+bool WriteIntoFileInPlace(const std::string& path, std::size_t offset, const std::string& bytes);
 // Every file below a folder, relative, sorted; none when it does not exist.
 std::vector<std::string> FilesBelow(const std::string& folder);
 // Number of entries in a folder ("." and ".." not counted); 0 when missing.

@@ -8,6 +8,7 @@
 
 #include "content/core/export/export_context.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/dataset/dataset.h"
@@ -21,6 +22,7 @@
 #include "site/core/pages/page_style_marks.h"
 #include "site/core/project/program_state.h"
 #include "site/core/table/page_table_events.h"
+#include "platform/testing/temp_folder.h"
 #include "site/testing/project_sandbox.h"
 
 namespace vlm {
@@ -160,6 +162,32 @@ TEST_F(PageEditorHost, ADamagedPageShowsReadOnlyAndKeepsItsBytes) {
   pages.Edit();
   pages.Post();
   EXPECT_EQ(pages.FieldByName("W_PAGE").AsString(), "<vdoc version=\"1\"><broken");
+  pages.First();
+  EXPECT_FALSE(editor.readOnly());
+}
+
+TEST_F(PageEditorHost, APageTheTableFileNoLongerHoldsShowsReadOnlyAndIsToldOnce) {
+  OpenTable(true);
+  pages.Next();
+  pages.Edit();
+  pages.FieldByName("W_PAGE").SetString(std::string(3000, 'p'));
+  pages.Post();
+  const std::string file = project + "Web.xml";
+  SaveDataSetFile(pages, file);
+  LoadDataSetFile(pages, file);  // as a project opens: page 58's long text stays in the file
+  // Another program writes into the file in place.
+  const std::size_t text = testing::ReadFileBytes(file).find("cHBwcHBw");
+  ASSERT_NE(text, std::string::npos);
+  ASSERT_TRUE(testing::WriteIntoFileInPlace(file, text + 400, "QUFBQUFB"));
+
+  pages.Next();
+  EXPECT_TRUE(binding.ShowsDamagedPage());
+  EXPECT_TRUE(editor.readOnly());
+  EXPECT_TRUE(box.messages.Contains("Page 58 cannot be shown"));
+  EXPECT_TRUE(box.messages.Contains("another program"));
+  const std::size_t told = box.messages.messages.size();
+  binding.RecordChanged(pages);  // a repaint of the same record
+  EXPECT_EQ(box.messages.messages.size(), told);
   pages.First();
   EXPECT_FALSE(editor.readOnly());
 }

@@ -1,5 +1,10 @@
 #include "site/gui/page_tree_view.h"
 
+#include <exception>
+#include <string>
+
+#include "foundation/core/ports/message_sink.h"
+
 namespace vlm {
 
 PageTreeView::PageTreeView(PageTree& tree, QWidget* parent) : QTreeView(parent), tree_(tree), model_(tree) {
@@ -47,8 +52,15 @@ void PageTreeView::PickNode(const QModelIndex& current) {
   if (showing_) return;
   PageTreeNode* node = model_.NodeOf(current);
   if (!node) return;
-  if (!pickFilter) tree_.Select(node);
-  else if (!pickFilter(node)) ShowSelection();
+  // The pick is where the page's opening starts from the user: what it cannot
+  // read (a table file another program wrote into) is told here, the edits
+  // in memory kept, instead of ending the program.
+  try {
+    if (!pickFilter) tree_.Select(node);
+    else if (!pickFilter(node)) ShowSelection();
+  } catch (const std::exception& e) {
+    ShowMessage(std::string("The page could not be opened: ") + e.what(), kIconError);
+  }
 }
 
 }  // namespace vlm

@@ -132,8 +132,10 @@ TEST_F(BuildSiteTest, ABuildDuringABuildIsRefusedAndAThrowingStageFreesTheGuard)
   EXPECT_EQ(resetsAfter, resetsBefore);  // refused without touching the progress bar
   EXPECT_EQ(services.stageOne, 1);
 
+  testing::RecordingSink messages;
   services.onStageOne = [] { throw std::runtime_error("stage one broke"); };
-  EXPECT_THROW(Module().BuildSite(false, false, false, false, false), std::runtime_error);
+  EXPECT_FALSE(Module().BuildSite(false, false, false, false, false));
+  EXPECT_TRUE(messages.Contains("The site could not be built: stage one broke"));
   EXPECT_FALSE(Module().buildGuard);
   EXPECT_EQ(Module().busyState, TModule::kIdle);
   EXPECT_EQ(buildProgress(), nullptr);
@@ -234,8 +236,10 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
 
 TEST_F(BuildSiteTest, AnErrorWhileTheTemplateIsAppliedLeavesTheModuleFree) {
   Open();
+  testing::RecordingSink messages;
   services.onApplyTemplate = [] { throw std::runtime_error("template missing"); };
-  EXPECT_THROW(Module().PrepareProject(false), std::runtime_error);
+  EXPECT_FALSE(Module().PrepareProject(false));
+  EXPECT_TRUE(messages.Contains("template missing"));
   services.onApplyTemplate = nullptr;
   EXPECT_EQ(Module().busyState, TModule::kIdle);
   EXPECT_TRUE(Module().BuildSite(false, false, false, false, false));

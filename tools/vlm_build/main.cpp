@@ -39,7 +39,7 @@ int Build(bool full) {
   const auto started = std::chrono::steady_clock::now();
   const bool built = full ? module.PrepareProject(false) : module.BuildSite(false, false, false, false, false);
   if (!built) {
-    std::cerr << "vlm-build: the build was refused or cancelled\n";
+    std::cerr << "vlm-build: the build was refused, cancelled or failed\n";
     return 1;
   }
   vlm::FinishBuild(false, false);

@@ -1,8 +1,11 @@
 #include "shell/core/page_editor/page_editor_binding.h"
 
+#include <optional>
+
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/ports/message_sink.h"
+#include "platform/dataset/dataset_error.h"
 #include "shell/core/page_editor/page_picture_loader.h"
 #include "shell/core/page_editor/page_style_hooks.h"
 #include "site/core/pages/page_charset.h"
@@ -12,9 +15,16 @@
 namespace vlm {
 namespace {
 
-std::string StoredPage(Dataset& pages) {
+// Nothing, with the reason, when the stored bytes can no longer be read (a
+// table file another program wrote into while it was open).
+std::optional<std::string> StoredPage(Dataset& pages, std::string* trouble = nullptr) {
   auto field = pages.FindField("W_PAGE");
-  return field && !field->IsNull() ? field->AsString() : std::string();
+  try {
+    return field && !field->IsNull() ? field->AsString() : std::string();
+  } catch (const DatasetError& e) {
+    if (trouble) *trouble = e.what();
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -49,14 +59,17 @@ void PageEditorBinding::RecordChanged(Dataset& pages) {
     editor_.SetDocument(richdoc::Document(editor_.styles()));
     return;
   }
-  // The page as shown (after its own save, a cancel or a repaint) stays as it is.
-  if (OnShownRecord(pages) && StoredPage(pages) == shownBytes_) return;
+  // The page as shown (after its own save, a cancel or a repaint) stays as it
+  // is; so does a page whose bytes could not be read, told about once.
+  if (OnShownRecord(pages) && (unreadable_ || StoredPage(pages) == shownBytes_)) return;
   Load(pages);
 }
 
 void PageEditorBinding::Load(Dataset& pages) {
   const int pageId = pages.FieldByName("W_ID").AsInteger();
-  const std::string stored = StoredPage(pages);
+  std::string trouble;
+  const std::optional<std::string> read = StoredPage(pages, &trouble);
+  const std::string stored = read.value_or(std::string());
   richdoc::StyleSheet& sheet = *editor_.styles();
   const int shift = LoadPageOwnStyles(sheet, project_.projectFolder, pageId, project_.utf8);
   if (project_.pictures) {
@@ -65,8 +78,11 @@ void PageEditorBinding::Load(Dataset& pages) {
   }
 
   richdoc::Document page(editor_.styles());
-  damaged_ = false;
-  if (!stored.empty()) {
+  damaged_ = unreadable_ = !read;
+  if (unreadable_) {
+    // As a damaged page: shown empty and locked, so nothing is stored over it.
+    ShowMessage("Page " + std::to_string(pageId) + " cannot be shown: " + trouble, kIconError);
+  } else if (!stored.empty()) {
     richdoc::VdocLoadOptions options;
     options.resolver = project_.pictures;
     const richdoc::VdocResult loaded = richdoc::LoadVdoc(stored, page, "page " + std::to_string(pageId), options);

@@ -46,7 +46,7 @@ class PageEditorBinding : public DataLink {
   void Reload();
 
   int ShownPageId() const { return shownId_; }
-  // The page's stored content did not load: the editor is read-only.
+  // The page's stored content did not load (or could not be read): the editor is read-only.
   bool ShowsDamagedPage() const { return damaged_; }
 
  private:
@@ -60,6 +60,7 @@ class PageEditorBinding : public DataLink {
   std::string shownBytes_;
   bool shown_ = false;
   bool damaged_ = false;
+  bool unreadable_ = false;  // its bytes could not be read from the table file
 };
 
 }  // namespace vlm

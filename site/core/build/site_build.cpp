@@ -66,6 +66,19 @@ void OpenIndexPage(const TWebIni& settings) {
 }  // namespace
 
 bool TWeb_Module::BuildSite(bool upload, bool preview, bool optimize, bool mobile, bool autoStart) {
+  // Every command that builds ends here, so this is where an error of any
+  // stage (a page whose stored text can no longer be read from its table
+  // file, a file that cannot be written) is told, instead of ending the
+  // program with the user's edits.
+  try {
+    return BuildSiteStages(upload, preview, optimize, mobile, autoStart);
+  } catch (const std::exception& e) {
+    ShowMessage(std::string("The site could not be built: ") + e.what(), kIconError);
+    return false;
+  }
+}
+
+bool TWeb_Module::BuildSiteStages(bool upload, bool preview, bool optimize, bool mobile, bool autoStart) {
   auto& services = buildServices();
   // Back to editing; the switch reloads the browse view.
   if (viewMode == kServerView) SetViewMode(kEditView, true);

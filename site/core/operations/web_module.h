@@ -112,11 +112,12 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   void LoadBrowseModeSettings(const std::string& projectFolder, const std::string& templateFolder);
 
   // Generates the site into web/ (site_build.cpp). False when refused (a build
-  // running, no project, the module busy) or cancelled.
+  // running, no project, the module busy), cancelled or failed (the error told
+  // through the message port).
   bool BuildSite(bool upload, bool preview, bool optimize, bool mobile, bool autoStart);
   // Full Build: clears generated state, applies the template again and builds
   // with optimise and mobile on; the flag goes to the template application.
-  // Returns what that build returned.
+  // Returns what that build returned; false, the error told, when it failed.
   bool PrepareProject(bool flag);
 
   // Creates a page with its record, tree node, content, settings and
@@ -152,6 +153,11 @@ class TWeb_Module : public TModule, public OperationsModulePort {
   // The tooltip styles read from the project's hintstyles.ini.
   std::string tooltipCss;
   std::string tooltipSettings;
+
+ private:
+  // BuildSite and PrepareProject without telling their errors.
+  bool BuildSiteStages(bool upload, bool preview, bool optimize, bool mobile, bool autoStart);
+  bool PrepareProjectStages(bool flag);
 };
 
 // Removes a page's tree node, pictures, generated files and record, and

@@ -1,7 +1,9 @@
 // Full Build: generated state cleared, the template applied again, then a
 // build with optimise and mobile on.
 #include <exception>
+#include <string>
 
+#include "foundation/core/ports/message_sink.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"
 #include "site/core/project/manage/project_cleanup.h"
@@ -13,6 +15,16 @@
 namespace vlm {
 
 bool TWeb_Module::PrepareProject(bool flag) {
+  // An error of the template's application is told here; BuildSite tells the build's own.
+  try {
+    return PrepareProjectStages(flag);
+  } catch (const std::exception& e) {
+    ShowMessage(std::string("The site could not be built: ") + e.what(), kIconError);
+    return false;
+  }
+}
+
+bool TWeb_Module::PrepareProjectStages(bool flag) {
   TProject* project = Project();
   if (!project || !project->settings) return false;
   TWebIni& settings = *project->settings;

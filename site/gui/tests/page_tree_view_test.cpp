@@ -3,7 +3,9 @@
 
 #include <QItemSelectionModel>
 
+#include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "platform/dataset/dataset_error.h"
 #include "site/gui/page_tree_view.h"
 #include "site/tests/page_tree_site.h"
 
@@ -51,6 +53,13 @@ TEST(PageTreeView, ShowsTheFixtureTreeAndPickingANodeMovesThePageTable) {
   site.tree->SelectPageById(12);
   EXPECT_EQ(view.Model().NodeOf(view.currentIndex())->tag, 12);
   EXPECT_EQ(site.CurrentId(), 12);
+
+  // A page whose stored values cannot be read any more is told about, and
+  // the program goes on with the edits it holds.
+  testing::RecordingSink messages;
+  site.view.onSelectionChanged = [] { throw DatasetError("Cannot read the table file (Web.xml)"); };
+  view.setCurrentIndex(view.Model().IndexOf(site.tree->FindNodeById(4)));
+  EXPECT_TRUE(messages.Contains("The page could not be opened: Cannot read the table file (Web.xml)"));
 }
 
 }  // namespace
