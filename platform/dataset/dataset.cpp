@@ -163,9 +163,12 @@ void Dataset::Sync() {
     if (!filtered_ || !filter_ || filter_(RecordView(*store_, *row->values))) view_.push_back(row);
   if (indexColumn_ >= 0) {
     const int column = indexColumn_;
-    std::stable_sort(view_.begin(), view_.end(), [column](const RowPtr& a, const RowPtr& b) {
+    const auto before = [column](const RowPtr& a, const RowPtr& b) {
       return CompareValues((*a->values)[column], (*b->values)[column]) < 0;
-    });
+    };
+    // Tables are mostly stored in their index's order already (a build's
+    // copy of the page table is ordered at every build): one pass finds that.
+    if (!std::is_sorted(view_.begin(), view_.end(), before)) std::stable_sort(view_.begin(), view_.end(), before);
   }
   stamp_ = now;
   positionsValid_ = false;

@@ -152,7 +152,7 @@ std::string PhpString(const std::string& text) {
 void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebIni& settings) {
   // The index file is UTF-8; sitemap.php is read by the site's scripts in each page's own code page.
   const std::string indexFile = projectFolder + "sitemap.ini", phpFile = projectFolder + "web/sitemap.php";
-  std::string whole, wholePhp, sections, languageShort, line;
+  std::string whole, wholePhp, sections, languageShort;
   ReserveLike(whole, indexFile);
   ReserveLike(wholePhp, phpFile);
   ReserveLike(sections, indexFile);
@@ -161,10 +161,11 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   settings.HOMEPAGES.clear();
   IndexWalk walk;
   walk.onRecord = [&](const IndexRecord& record) {
+    // Made once, in the index's text, and copied from there into sitemap.php's.
     auto addFull = [&](void (*add)(std::string&, const IndexRecord&)) {
-      line.clear();
-      add(line, record);
-      whole += line;
+      const std::size_t start = whole.size();
+      add(whole, record);
+      const std::string_view line(whole.data() + start, whole.size() - start);
       if (record.codePage == 0)
         wholePhp += line;
       else

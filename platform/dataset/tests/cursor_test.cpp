@@ -163,6 +163,27 @@ TEST(PageTableStoreCursor, IndexOrdersNullsFirstAndFollowsPosts) {
   EXPECT_THROW(clone.SetIndexFieldNames("W_NOPE"), DatasetError);
 }
 
+// Equal index values keep file order, whether the rows are stored in the
+// index's order already or not.
+TEST(PageTableStoreCursor, EqualIndexValuesKeepFileOrder) {
+  struct Case {
+    std::vector<std::pair<int, int>> rows;  // W_ID, W_INDEX
+    std::vector<int> ordered;
+  };
+  for (const Case& c : {Case{{{20, -1}, {21, 1}, {22, 1}, {23, 2}}, {20, 21, 22, 23}},
+                        Case{{{30, 1}, {31, 0}, {32, 1}, {33, 0}}, {31, 33, 30, 32}},
+                        Case{{{40, 1}, {41, 1}, {42, 1}}, {40, 41, 42}}}) {
+    std::vector<std::tuple<int, int, std::string, std::string>> rows;
+    for (const auto& [id, index] : c.rows) rows.emplace_back(id, index, "", "");
+    Dataset primary;
+    Fill(primary, rows);
+    Dataset clone;
+    clone.CloneCursor(primary);
+    clone.SetIndexFieldNames("W_INDEX");
+    EXPECT_EQ(Ids(clone), c.ordered);
+  }
+}
+
 TEST(PageTableStoreCursor, ACursorInAnothersOrderTakesItsIndexNotItsFilterAndFollowsPosts) {
   Dataset primary;
   Fill(primary, {{10, 5, "", ""}, {11, -1, "", ""}, {12, -9, "", ""}, {13, 2, "", ""}});
