@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,6 +46,34 @@ TEST(MarkerSet, AgreesWithOneSearchPerMarkerOnRandomText) {
     for (size_t i = 0; i < markers.size(); ++i)
       if (text.find(markers[i]) != std::string::npos) expected |= MarkerSet::Found{1} << i;
     ASSERT_EQ(set.Find(text), expected) << text;
+  }
+}
+
+TEST(MarkerSet, AfterAnEditAgreesWithASearchOfTheWholeText) {
+  const MarkerSet set{"ab", "aba", "bab", "abcab", "cc", "ca\"b", "\"\"a", "bbbb"};
+  // An edit that breaks the only place of a marker, one that makes a marker
+  // across its edge, one that leaves a marker elsewhere.
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c : {Case{"xx abcab yy", "xx abc-ab yy"}, Case{"xx a yy", "xx ab yy"}, Case{"cc x cc", "cc x c-c"}})
+    EXPECT_EQ(set.FindAfterEdit(c.before, set.Find(c.before), c.after), set.Find(c.after)) << c.before << " -> " << c.after;
+  // Texts of a few hundred bytes (the shared start and end are compared in
+  // blocks), stretches inserted, removed or replaced anywhere.
+  std::mt19937 random(5);
+  const std::string alphabet = "abc\"";
+  const auto randomText = [&](size_t size) {
+    std::string text(size, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    return text;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const std::string before = randomText(random() % 300);
+    const size_t at = before.empty() ? 0 : random() % (before.size() + 1);
+    std::string after = before;
+    after.replace(at, std::min<size_t>(random() % 90, before.size() - at), randomText(random() % 90));
+    ASSERT_EQ(set.FindAfterEdit(before, set.Find(before), after), set.Find(after)) << before << " -> " << after;
   }
 }
 

@@ -38,6 +38,10 @@ TEST(ConditionMacrosTest, EvaluatesInsideOutAndComparesByCharacterCodes) {
       {"before %IF(1 = 1,a,b", "before %IF(1 = 1,a,b"},
       {"%IF(1 = 1,a,b)% then %IF(2 = 2,c", "a then %IF(2 = 2,c"},
       {"no macros", "no macros"},
+      // ")%" closes only an open macro; the "%" of one that closes cannot open the next.
+      {"x)% %IF(1,a,b)%)%", "x)% a)%"},
+      {"%IF(1,a,b)%IF(0,c,d)%", "aIF(0,c,d)%"},
+      {"%IF(0,a,b)%%IF(1,c,d)%", "bc"},
   };
   for (const Case& c : cases) EXPECT_EQ(ExpandIfMacros(c.input), c.expected) << c.input;
 }

@@ -1,5 +1,6 @@
 #include "generation/core/macros/conditions.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 
 namespace vlm {
@@ -62,25 +64,36 @@ std::string ExpandIfMacros(const std::string& html) {
   // One scan: every "%IF(" opens a level, a ")%" closes the innermost open
   // one with its value, so nested conditionals are evaluated inside out and
   // the outer one sees their results. An unclosed "%IF(" stays as written,
-  // and the page is read once whatever the number of macros.
+  // and the page is read once whatever the number of macros: the text up to
+  // the next "%IF(" (or, inside a macro, ")%") is copied as it stands.
+  size_t nextOpen = FindText(html, kOpen);  // the next of each mark at or after At
+  if (nextOpen == std::string::npos) return html;
+  size_t nextClose = FindText(html, kClose, nextOpen);
   std::string out;
   out.reserve(html.size());
   std::vector<size_t> open;  // where each open macro starts in Out
   size_t at = 0;
   while (at < html.size()) {
-    if (html.compare(at, kOpen.size(), kOpen) == 0) {
+    if (nextOpen != std::string::npos && nextOpen < at) nextOpen = FindText(html, kOpen, at);
+    if (nextClose != std::string::npos && nextClose < at) nextClose = FindText(html, kClose, at);
+    const size_t next = open.empty() ? nextOpen : std::min(nextOpen, nextClose);
+    if (next == std::string::npos) {
+      out.append(html, at);
+      break;
+    }
+    out.append(html, at, next - at);
+    at = next;
+    if (next == nextOpen) {
       open.push_back(out.size());
       out += kOpen;
       at += kOpen.size();
-    } else if (!open.empty() && html.compare(at, kClose.size(), kClose) == 0) {
+    } else {
       const size_t start = open.back();
       open.pop_back();
       const std::string body = out.substr(start + kOpen.size());
       out.resize(start);
       out += EvaluateCondition(body);
       at += kClose.size();
-    } else {
-      out += html[at++];
     }
   }
   return out;

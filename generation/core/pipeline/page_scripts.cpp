@@ -1,6 +1,7 @@
 #include "generation/core/pipeline/page_scripts.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/program_folder.h"
@@ -66,12 +67,16 @@ class HeadScripts {
     searched_ = false;
     return html_;
   }
-  // The page is searched for all feature markers at once, again only after it changed.
+  // The page is searched for all feature markers at once; after a change,
+  // only around what changed since that search.
   bool Has(std::string_view part) {
     const MarkerSet::Found bit = FeatureMarkers().Bit(part);
     if (bit == 0) return Contains(html_, part);
-    if (!searched_) found_ = FeatureMarkers().Find(html_);
-    searched_ = true;
+    if (!searched_) {
+      found_ = searchedText_ ? FeatureMarkers().FindAfterEdit(*searchedText_, found_, html_) : FeatureMarkers().Find(html_);
+      searchedText_ = html_;
+      searched_ = true;
+    }
     return (found_ & bit) != 0;
   }
 
@@ -103,6 +108,7 @@ class HeadScripts {
   std::string folder_;
   bool root_;
   bool searched_ = false;
+  std::optional<std::string> searchedText_;  // the text found_ was found in
   MarkerSet::Found found_ = 0;
 };
 

@@ -56,6 +56,8 @@ std::string MarkerParagraphToDiv(const std::string& html, const std::string& mar
 }
 
 std::string StripMarkerWrappers(const std::string& html, const std::string& marker, bool keepBlanks) {
+  // Every form below holds the marker in some case.
+  if (!marker.empty() && FindAsciiNoCase(html, marker) == std::string::npos) return html;
   std::string out = html;
   if (!keepBlanks) {
     out = ReplaceFirstNoCase(out, " " + marker, marker);

@@ -1,5 +1,7 @@
 #include "foundation/core/text/search/marker_set.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace vlm {
@@ -9,6 +11,7 @@ MarkerSet::MarkerSet(std::initializer_list<std::string_view> markers) {
   for (std::string_view marker : markers) {
     if (marker.size() < 2) throw std::invalid_argument("a marker set's markers have two bytes at least");
     markers_.emplace_back(marker);
+    longest_ = std::max(longest_, marker.size());
     pairs_.push_back(Pair(marker, 0));
     starts_[pairs_.back() >> 6] |= std::uint64_t{1} << (pairs_.back() & 63);
   }
@@ -29,6 +32,50 @@ MarkerSet::Found MarkerSet::Find(std::string_view text) const {
       if (pairs_[i] == pair && text.compare(at, markers_[i].size(), markers_[i]) == 0) found |= Found{1} << i;
   }
   return found;
+}
+
+namespace {
+
+// How many bytes A and B share at their start; whole blocks are compared
+// first, as a page edited in one place shares nearly all of it.
+size_t SharedStart(std::string_view a, std::string_view b) {
+  constexpr size_t kBlock = 64;
+  const size_t size = std::min(a.size(), b.size());
+  size_t at = 0;
+  while (at + kBlock <= size && std::memcmp(a.data() + at, b.data() + at, kBlock) == 0) at += kBlock;
+  while (at < size && a[at] == b[at]) ++at;
+  return at;
+}
+
+// How many bytes A and B share at their end.
+size_t SharedEnd(std::string_view a, std::string_view b) {
+  constexpr size_t kBlock = 64;
+  const size_t size = std::min(a.size(), b.size());
+  size_t shared = 0;
+  while (shared + kBlock <= size &&
+         std::memcmp(a.data() + a.size() - shared - kBlock, b.data() + b.size() - shared - kBlock, kBlock) == 0)
+    shared += kBlock;
+  while (shared < size && a[a.size() - shared - 1] == b[b.size() - shared - 1]) ++shared;
+  return shared;
+}
+
+}  // namespace
+
+// Before is Start + Old + End and After is Start + New + End. A place of a
+// marker that lies wholly in Start or End is in both texts; any other place
+// lies within a marker's length less one of Old (in Before) or of New (in
+// After). So After holds what Before held, less markers that only had
+// places near Old, plus what the stretch around New holds.
+MarkerSet::Found MarkerSet::FindAfterEdit(std::string_view before, Found foundBefore, std::string_view after) const {
+  const size_t start = SharedStart(before, after);
+  const size_t end = SharedEnd(before.substr(start), after.substr(start));
+  const size_t reach = longest_ - 1;
+  const auto around = [&](std::string_view text) {
+    const size_t from = start > reach ? start - reach : 0;
+    return text.substr(from, std::min(text.size(), text.size() - end + reach) - from);
+  };
+  if ((Find(around(before)) & foundBefore) != 0) return Find(after);
+  return foundBefore | Find(around(after));
 }
 
 MarkerSet::Found MarkerSet::Bit(std::string_view marker) const {

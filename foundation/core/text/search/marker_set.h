@@ -22,6 +22,12 @@ class MarkerSet {
 
   // The markers Text holds.
   Found Find(std::string_view text) const;
+  // The markers After holds, where After is Before edited and FoundBefore
+  // what Find(Before) answered. Only the edited stretch and a marker's length
+  // around it are searched, unless a marker found before may have lost its
+  // only place there; then After is searched whole. A page gains a few head
+  // lines at a time while the passes keep asking for its markers.
+  Found FindAfterEdit(std::string_view before, Found foundBefore, std::string_view after) const;
   // The bit of Marker; 0 when it is none of the set's.
   Found Bit(std::string_view marker) const;
 
@@ -32,6 +38,7 @@ class MarkerSet {
   }
 
   std::vector<std::string> markers_;
+  size_t longest_ = 0;
   std::vector<unsigned> pairs_;                // each marker's first two bytes
   std::array<std::uint64_t, 1024> starts_ = {};  // one bit per pair of bytes: some marker begins with it
 };

@@ -88,13 +88,17 @@ std::string ReplaceMarkedBlocks(std::string_view s, std::string_view startMark, 
   return out.append(s.substr(at));
 }
 
+// Each of the three forms is a case of Old: a text without Old in any case
+// keeps all of them out, found in one search.
 std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::string_view newText) {
+  if (FindAsciiNoCase(s, oldText) == std::string::npos) return std::string(s);
   std::string out = ReplaceAll(s, oldText, newText);
   out = ReplaceAll(out, LowerAscii(oldText), newText);
   return ReplaceAll(out, UpperAscii(oldText), newText);
 }
 
 std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, std::string_view newText) {
+  if (FindAsciiNoCase(s, oldText) == std::string::npos) return std::string(s);
   for (const std::string& form : {std::string(oldText), LowerAscii(oldText), UpperAscii(oldText)}) {
     std::string out = ReplaceFirst(s, form, newText);
     if (out != s) return out;
