@@ -79,14 +79,20 @@ TEST(TableFileValues, LongBase64ValuesAreDecodedOnFirstUseAndSavedUntouched) {
     }
   }
 
-  // Encoded anew (no rows kept) and in the compact form, every value decodes to its bytes.
+  // In the compact form every value is written as its bytes, and not kept.
+  WriteDataSetFile(read, tmp / "Web.cds");
+  const TableContents compact = ReadDataSetFile(tmp / "Web.cds");
+  for (std::size_t r = 0; r < read.rows.size(); ++r) {
+    EXPECT_EQ(PageOf(compact, r), PageOf(original, r)) << r;
+    if (const DeferredText* deferred = PageOf(read, r).AsDeferredPtr()) {
+      EXPECT_FALSE(deferred->Made()) << r;
+    }
+  }
+  // Encoded anew (no rows kept), every value decodes to its bytes.
   TableContents unkept = read;
   unkept.stored = nullptr;
   EXPECT_EQ(WritePacket(unkept, PacketFormat::Xml), saved);
   for (std::size_t r = 0; r < read.rows.size(); ++r) EXPECT_EQ(PageOf(read, r), PageOf(original, r)) << r;
-  WriteDataSetFile(read, tmp / "Web.cds");
-  const TableContents compact = ReadDataSetFile(tmp / "Web.cds");
-  for (std::size_t r = 0; r < read.rows.size(); ++r) EXPECT_EQ(PageOf(compact, r), PageOf(original, r)) << r;
 }
 
 TEST(TableFileValues, AFileReplacedByNameStillGivesTheValuesItWasOpenedWith) {

@@ -22,6 +22,10 @@ class DeferredText {
   // Its length in bytes, known before it is made.
   std::size_t size() const { return size_; }
   bool Made() const { return made_.load(std::memory_order_acquire); }
+  // The text made for one use and not kept, for a caller that reads every
+  // value of a table once (a whole-table write) and would otherwise leave
+  // them all held. Throws as Text() does.
+  std::string MakeUnkept() const;
 
  protected:
   // The text, size() bytes long; throws DatasetError when it cannot be had.

@@ -15,6 +15,7 @@
 #include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/dataset_error.h"
+#include "platform/dataset/deferred_text.h"
 
 namespace vlm {
 namespace {
@@ -186,6 +187,10 @@ void PutValue(Encoder& e, const Value& value) {
   } else if (const bool* b = value.AsBooleanPtr()) {
     e.Put(std::uint8_t{kBoolean});
     e.Put(std::uint8_t{*b});
+  } else if (const DeferredText* deferred = value.AsDeferredPtr(); deferred && !deferred->Made()) {
+    // A page's text not used yet is not kept after the write either.
+    e.Put(std::uint8_t{kText});
+    e.PutText(deferred->MakeUnkept());
   } else if (const std::string* t = value.AsTextPtr()) {
     e.Put(std::uint8_t{kText});
     e.PutText(*t);

@@ -44,6 +44,11 @@ TEST(DeferredText, IsMadeOnceForAllThreadsAndAgainAfterAFailure) {
   EXPECT_EQ(right, 800);
   EXPECT_EQ(page->made, 1);
 
+  // Made for one use, a text is not kept.
+  const CountedText once("once");
+  EXPECT_EQ(once.MakeUnkept(), "once");
+  EXPECT_FALSE(once.Made());
+
   const CountedText failing("text", 1);
   EXPECT_THROW(failing.Text(), DatasetError);
   EXPECT_FALSE(failing.Made());
