@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
@@ -201,6 +202,32 @@ TEST_F(PageTableStoreTdm, ASaveAsideWritesTheRowsOfItsMomentAndReportsTroubleWhe
   dm().SavePageTableAside();
   dm().ClosePageTable();  // waits for the save, then saves nothing more
   EXPECT_EQ(menuNameIn(table, 7), "posted while saving");
+}
+
+TEST_F(PageTableStoreTdm, AMissingBackupOfAnUnchangedTableIsWrittenAsideAndTheTableKeepsItsFiles) {
+  dm().OpenPageTable(table);
+  dm().ClosePageTable();  // the backup and the compact copy, as a first close writes them
+  const std::string backup = tmp / "project/web.bup", compact = tmp / "project/Web.cds";
+  ASSERT_TRUE(tmp.Exists("project/web.bup") && tmp.Exists("project/Web.cds"));
+  std::filesystem::remove(backup);
+  const auto tableTime = std::filesystem::last_write_time(table);
+  const auto compactTime = std::filesystem::last_write_time(compact);
+  const std::string tableBytes = testing::ReadFileBytes(table);
+
+  dm().OpenPageTable(table);
+  dm().SavePageTableAside();
+  EXPECT_FALSE(dm().HasUnsavedChanges());
+  EXPECT_TRUE(dm().FinishTableSave());
+  Dataset reread;
+  LoadDataSetFile(reread, backup);
+  EXPECT_EQ(reread.RecordCount(), dm().tabWeb.RecordCount());
+  dm().SavePageTableAside();  // the backup is there now: nothing to write
+
+  // Closing an unchanged table leaves the table and its compact copy alone.
+  dm().ClosePageTable();
+  EXPECT_EQ(testing::ReadFileBytes(table), tableBytes);
+  EXPECT_EQ(std::filesystem::last_write_time(table), tableTime);
+  EXPECT_EQ(std::filesystem::last_write_time(compact), compactTime);
 }
 
 TEST_F(PageTableStoreTdm, ClearChangedFlagsLeavesThePrimaryWhereItIs) {

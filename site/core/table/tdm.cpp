@@ -115,16 +115,17 @@ void Tdm::SavePageTableAside() {
   if (!tabWeb.Active() || tableFileName_.empty()) return;
   if (saveAside_.valid() && tabWeb.ChangeStamp() == asideStamp_) return;  // these rows are being saved
   FinishTableSave();
-  if (!HasUnsavedChanges() && fileHoldsRows_ && IsFile(tableFileName_)) {
-    SavePageTable();  // at most the missing backup
-    return;
-  }
+  std::string backup = ProjectFolder() + "web.bup";
+  const bool unchanged = !HasUnsavedChanges() && fileHoldsRows_ && IsFile(tableFileName_);
+  if (unchanged && IsFile(backup)) return;
   asideStamp_ = tabWeb.ChangeStamp();
   // The rows are shared, never changed in place, so the copy taken here stays
   // as it is whatever the table's owner does meanwhile.
-  saveAside_ = std::async(std::launch::async, [contents = tabWeb.Contents(), file = tableFileName_,
-                                               backup = ProjectFolder() + "web.bup"] {
-    return WriteTableFiles(contents, file, backup);
+  saveAside_ = std::async(std::launch::async, [contents = tabWeb.Contents(), file = unchanged ? "" : tableFileName_,
+                                               backup = std::move(backup)] {
+    if (!file.empty()) return WriteTableFiles(contents, file, backup);
+    WriteBackupOf(contents, backup);
+    return SaveResult{.saved = true, .backupOnly = true};
   });
 }
 
@@ -170,6 +171,7 @@ bool Tdm::TakeSaveResult(const SaveResult& result, std::uint64_t stamp) {
     ShowMessage(result.trouble, kIconError);
     return false;
   }
+  if (result.backupOnly) return true;  // the table file is as it was
   if (result.written && tabWeb.Active()) tabWeb.RememberStoredRows(result.written);
   savedStamp_ = stamp;
   savedSinceOpen_ = fileHoldsRows_ = true;
@@ -187,13 +189,20 @@ void Tdm::ClosePageTable() {
     tabWeb.Cancel();
   }
   if (!tableFileName_.empty()) {
-    SavePageTable();
     std::string compactName = tableFileName_;
     const std::size_t xml = compactName.find(".xml");
     if (xml != std::string::npos) compactName.replace(xml, 4, ".cds");
-    if (compactName != tableFileName_ && CompactCopyStale(compactName)) {
+    // The copy is written from the rows the save writes, beside it: each is
+    // a pass of its own over the whole table.
+    std::future<void> compact;
+    if (compactName != tableFileName_ && (HasUnsavedChanges() || CompactCopyStale(compactName)))
+      compact = std::async(std::launch::async, [contents = tabWeb.Contents(), compactName] {
+        WriteDataSetFile(contents, compactName);
+      });
+    SavePageTable();
+    if (compact.valid()) {
       try {
-        SaveDataSetFile(tabWeb, compactName);
+        compact.get();
       } catch (const std::exception& e) {
         ShowMessage(std::string("Cannot save the page table copy: ") + e.what(), kIconError);
       }

@@ -54,15 +54,17 @@ class Tdm {
   // As SavePageTable, but the files are written on a thread of their own
   // while the caller goes on (a build composes the site meanwhile); what is
   // saved is the rows of this moment. A table unchanged since that moment is
-  // not saved again. Every later call here that reads, writes or closes the
+  // not saved again; of a table unchanged since it was read or saved only a
+  // missing "web.bup" is written, aside as well. Every later call here that reads, writes or closes the
   // table's files waits for that save first and reports its trouble.
   void SavePageTableAside();
   // Waits for a save made aside and reports its trouble; true when none was
   // under way or it succeeded.
   bool FinishTableSave();
   void WriteTableBackup();
-  // Saves the table, writes its compact copy (".xml" → ".cds") when the table
-  // was saved in this run or the copy is missing or older, then closes it.
+  // Saves the table and, beside it, writes its compact copy (".xml" → ".cds")
+  // when the table is saved now or was in this run or the copy is missing or
+  // older, then closes it.
   void ClosePageTable();
   // True when posts or deletes happened since the table was loaded or saved.
   bool HasUnsavedChanges() const;
@@ -85,10 +87,11 @@ class Tdm {
     bool saved = false;
     std::string trouble;  // what the user is told when it failed
     std::shared_ptr<const StoredRows> written;
+    bool backupOnly = false;  // only the missing backup of an unchanged table was written
   };
-  // The backup, then the table file with two retries after 6 s and 10 s.
-  // Runs on any thread: it touches nothing but Contents and the two files,
-  // and leaves telling the user to the table's owner.
+  // The backup beside the table file, the table file with two retries after
+  // 6 s and 10 s. Runs on any thread: it touches nothing but Contents and the
+  // two files, and leaves telling the user to the table's owner.
   static SaveResult WriteTableFiles(const TableContents& contents, const std::string& file,
                                     const std::string& backup);
   bool TakeSaveResult(const SaveResult& result, std::uint64_t stamp);
