@@ -12,6 +12,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/dataset_error.h"
 #include "shell/core/page_editor/double_click_action.h"
 #include "shell/core/page_editor/dropped_pictures.h"
 #include "shell/core/page_editor/editor_menu_state.h"
@@ -188,6 +189,13 @@ TEST_F(PageEditorHost, APageTheTableFileNoLongerHoldsShowsReadOnlyAndIsToldOnce)
   const std::size_t told = box.messages.messages.size();
   binding.RecordChanged(pages);  // a repaint of the same record
   EXPECT_EQ(box.messages.messages.size(), told);
+  // Its other columns are still edited and posted (the page's backup copy,
+  // made at a post, needs the text it no longer has).
+  pages.Edit();
+  pages.FieldByName("W_MENUIMAGE").SetString("images");
+  pages.Post();
+  EXPECT_EQ(pages.FieldByName("W_MENUIMAGE").AsString(), "images");
+  EXPECT_THROW(pages.FieldByName("W_PAGE").AsString(), DatasetError);  // nothing stored over the text
   pages.First();
   EXPECT_FALSE(editor.readOnly());
 }

@@ -3,12 +3,15 @@
 #include "site/core/table/page_table_events.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/busy_mark.h"
+#include "platform/dataset/dataset_error.h"
 #include "site/core/table/changed_sub_pages.h"
 #include "site/core/ports/main_window_port.h"
 #include "site/core/ports/page_backup_port.h"
@@ -93,9 +96,17 @@ void tabWebBeforePost(Dataset& pages) {
   Tdm& module = dm();
   const int pageId = pages.FieldByName("W_ID").AsInteger();
   // The record's own content: a bulk post with the editor unbound must never
-  // store one page's content as another page's backup.
-  if (auto content = pages.FindField("W_PAGE"); content && !content->IsNull())
-    pageBackupPort().BackupPage(pageId, content->AsString());
+  // store one page's content as another page's backup. Content the table file
+  // no longer holds (another program wrote into it) has nothing to copy: the
+  // post of the other columns goes on, and a save tells what is lost.
+  if (auto content = pages.FindField("W_PAGE"); content && !content->IsNull()) {
+    std::optional<std::string> bytes;
+    try {
+      bytes = content->AsString();
+    } catch (const DatasetError&) {
+    }
+    if (bytes) pageBackupPort().BackupPage(pageId, *bytes);
+  }
   if (auto link = pages.FindField("W_EXTERNLINK"); link && !link->IsNull() && link->AsString() != module.LastExternLink)
     if (TWebIni* settings = WebIni()) settings->RequestMenuRefresh();
 
