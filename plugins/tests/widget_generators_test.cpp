@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/search/extract.h"
+#include "foundation/testing/program_home.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/temp_folder.h"
 #include "plugins/core/widgets/dropdown_settings.h"
@@ -103,12 +104,14 @@ TEST(DropDownWidget, ALayerChoiceShowsTheLayerInThePage) {
 
 std::string Frame(const std::string& settings) { return "%INLINEFRAME&type=PLUGIN&NAME=f&" + settings + "&%"; }
 
-class InlineFrameWidget : public testing::HubSite {};
+// The shipped template's auto-size scripts, in both styles.
+TemplateLookup ShippedLookup(const std::string& style) {
+  const std::string program = ::vlm::testing::BuiltProgramFolder();
+  return {program + "webtemplates/vandel21/" + style + "/", program, ""};
+}
 
-TEST_F(InlineFrameWidget, FramesAndAutoSize) {
-  box.root.Write("app/data/Site/template/site.ini",
-                 "[IFRAME_AUTO_JQUERY]\r\n<script>size('%ID%','%SRC%');</script>\r\n[END]\r\n");
-  const TemplateLookup lookup{box.Project() + "template/", box.App(), box.Project()};
+TEST(InlineFrameWidget, FramesAndAutoSize) {
+  const TemplateLookup lookup = ShippedLookup("v4");
   // An outside address never auto-sizes.
   InlineFrameOutput out = GenerateInlineFramePlugin(
       Frame("ID=x&HEIGHT=&HAUTO=TRUE&WAUTO=FALSE&WIDTH=300&WPRO=FALSE&SCROLLING=1&<SOURCE>http://a.test/p?a=1&b=2</SOURCE>"),
@@ -119,10 +122,24 @@ TEST_F(InlineFrameWidget, FramesAndAutoSize) {
             "style=\"width:300px;vertical-align:top;border: none;overflow:hidden\" scrolling=\"no\"></iframe>");
   ExpectWellFormed(out.html);
 
-  // A page of the site with both sizes automatic: the address only in the block.
-  out = GenerateInlineFramePlugin(Frame("HAUTO=TRUE&WAUTO=TRUE&<SOURCE>../shop.html</SOURCE>"), false, lookup);
-  EXPECT_TRUE(Contains(out.css, "<script>size('iframe','../shop.html');</script>")) << out.css;
-  EXPECT_TRUE(out.html.starts_with("<iframe src=\"\" name=\"f\" class=\"ifr_ah\" style=\"vertical-align:top;"));
+  // A page of the site, sized from it by each style's script: the address
+  // only in the script, which finds the frame by the id it gets.
+  for (const char* style : {"v4", "v5"}) {
+    for (const char* sizes : {"HAUTO=TRUE&WAUTO=TRUE", "HAUTO=TRUE&WAUTO=FALSE&WIDTH=90", "HAUTO=FALSE&HEIGHT=60&WAUTO=TRUE"}) {
+      SCOPED_TRACE(std::string(style) + " " + sizes);
+      out = GenerateInlineFramePlugin(Frame(std::string(sizes) + "&<SOURCE>../shop \"x\".html</SOURCE>"), false,
+                                      ShippedLookup(style));
+      EXPECT_TRUE(Contains(out.css, "frame.src = \"../shop \\\"x\\\".html\";")) << out.css;
+      EXPECT_TRUE(Contains(out.css, "document.getElementById(\"iframe\")")) << out.css;
+      EXPECT_TRUE(out.html.starts_with("<iframe src=\"\" name=\"f\" id=\"iframe\"")) << out.html;
+    }
+  }
+  // A script address runs nothing, in the script or in the element.
+  out = GenerateInlineFramePlugin(Frame("HAUTO=TRUE&<SOURCE>javascript:alert(1)</SOURCE>"), false, lookup);
+  EXPECT_FALSE(Contains(out.css, "javascript:")) << out.css;
+  out = GenerateInlineFramePlugin(Frame("HAUTO=FALSE&HEIGHT=5&WAUTO=FALSE&WIDTH=5&<SOURCE>javascript:alert(1)</SOURCE>"),
+                                  false, lookup);
+  EXPECT_TRUE(out.html.starts_with("<iframe src=\"#\"")) << out.html;
 
   // Defaults, margins, a style among the extra attributes, percentages.
   out = GenerateInlineFramePlugin(
@@ -197,6 +214,17 @@ TEST(SitemapWidget, CssOfTheTypes) {
       {"menu box", "<smap_type>3</smap_type>", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SitemapCss(ReadSitemapSettings(Sitemap(c.entries)), lookup), c.css) << c.name;
+
+  // The footer map's CSS comes from the shipped template, with both styles in it.
+  for (const char* style : {"v4", "v5"}) {
+    const std::string css = SitemapCss(
+        ReadSitemapSettings(Sitemap("<smap_type>8</smap_type><smap_pagestyle>color:red</smap_pagestyle>"
+                                    "<smap_catstyle>color:blue</smap_catstyle>")),
+        ShippedLookup(style));
+    EXPECT_TRUE(Contains(css, ".colsitemap_col span{display:block;margin-bottom:4px;font-weight:bold;color:blue}"))
+        << style << css;
+    EXPECT_TRUE(Contains(css, ".colsitemap_col a{display:block;padding:2px 0;color:red}")) << style << css;
+  }
 }
 
 TEST(SitemapWidget, OutputDivs) {

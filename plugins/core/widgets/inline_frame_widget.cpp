@@ -72,12 +72,14 @@ InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool prev
   std::string id = preview ? "xiframe" : DecodedMarkerParam(marker, "ID");
   const std::string name = DecodedMarkerParam(marker, "NAME");
 
-  std::string source = address;
+  std::string source = SafeLinkAddress(address);
   if (!section.empty()) {
-    // The address reaches the page only through the block's script.
+    // The address reaches the page only through the block's script, which
+    // finds the frame by its id: a frame without one gets the block's.
+    if (id.empty()) id = "iframe";
     out.css = GetSiteIniSection(lookup.templateFolder, lookup.programFolder, section, lookup.projectFolder);
-    out.css = ReplaceFirst(out.css, "%SRC%", address);
-    out.css = ReplaceAll(out.css, "%ID%", id.empty() ? "iframe" : id);
+    out.css = ReplaceFirst(out.css, "%SRC%", JsStringText(source));
+    out.css = ReplaceAll(out.css, "%ID%", JsStringText(id));
     source.clear();
   }
   std::string html = "<iframe src=\"" + HtmlEncode(source) + "\"";
