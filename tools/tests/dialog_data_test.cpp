@@ -43,7 +43,7 @@ TEST(DialogData, EveryPreviewPageHoldsThePlaceholdersItsDialogFills) {
       {"advplayer2.ini", {"%HTML%", "%FLVSUPPORT%", "%COVERSUPPORT%"}},
       {"tables.ini", {"%TABLE%", "%CSS%", "%CHARSET%", "%BLOCKS_FORM%", "%MINI_BLOCKS%", "%IMA_PATH%", "realdata"}},
       {"blocks.ini", {"%HTML%"}},
-      {"miniblocks.ini", {"%HTML%"}},
+      {"miniblocks.ini", {"class=\"miniblocks\""}},
       {"blockpreset.ini", {"%TABLE%", "%CSS%"}},
   };
   for (const auto& page : pages) {
