@@ -3,9 +3,13 @@
 // page with its names escaped, and what the page posts back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "foundation/core/ports/url_opener.h"
+#include "foundation/core/web/webtext_html.h"
+#include "foundation/testing/program_home.h"
 #include "templates/core/gallery/gallery_lists.h"
 #include "templates/core/gallery/gallery_page.h"
 #include "templates/core/gallery/gallery_posts.h"
@@ -109,14 +113,16 @@ TEST_F(TemplateGallery, PageShowsV10AfterV9AndEscapesEveryName) {
   const std::string page = BuildGalleryPage(request, ServerList(), userList);
   EXPECT_EQ(page.find("a'b"), std::string::npos) << page;
   EXPECT_NE(page.find("title=\"beta/a&#39;b&quot;\""), std::string::npos);
-  EXPECT_NE(page.find("changestyle(this,&#39;http://127.0.0.1:9/templates/beta/a%27b%22/screenshot.jpg&#39;);"),
-            std::string::npos);
+  // The server does not answer: placeholders, a word about it, one try only.
+  EXPECT_NE(page.find("changestyle(this,&#39;" + LocalFileUrl(box.SharedFolder() + "images/missing.png") + "&#39;);"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("The template server cannot be reached"), std::string::npos);
   EXPECT_EQ(page.find("../x"), std::string::npos);
   EXPECT_NE(page.find("postAction(&#39;closefav&#39;,&#39;horiz#v2&#39;)"), std::string::npos);
   EXPECT_EQ(page.find("updates"), std::string::npos) << "the updates section is hidden";
   EXPECT_FALSE(box.root.Exists(box.Rel(box.Store() + "beta/v1/"))) << "no empty folder is left for a picture";
-  EXPECT_NE(std::find(fetched.begin(), fetched.end(), "http://127.0.0.1:9/webtemplates/beta/v1/screenshot.jpg"),
-            fetched.end());
+  EXPECT_EQ(fetched, std::vector<std::string>{"http://127.0.0.1:9/webtemplates/beta/a%27b%22/screenshot.jpg"});
 
   request.templateName = "horiz";
   request.styleName = "v1";
@@ -130,6 +136,29 @@ TEST_F(TemplateGallery, PageShowsV10AfterV9AndEscapesEveryName) {
   EXPECT_EQ(horiz.find("<div class=\"thumb\">", at("v9")), horiz.find("<div class=\"thumb\"><div id=\"box2\""))
       << "v10 (second in the list) comes right after v9";
   EXPECT_NE(horiz.find("href=\"?showtemplates=true\">hide</a>"), std::string::npos);
+}
+
+// No network: the shipped template's styles still show their own pictures,
+// and no server is asked for them.
+TEST(TemplateGalleryShipped, InstalledStylesShowTheirOwnPicturesWithoutAServer) {
+  testing::StagedProgramHome home;
+  testing::ScopedProgramFolder program(home.path());
+  GalleryPageRequest request;
+  request.templateName = "vandel21";
+  request.styleName = "v5";
+  request.styles = {"v4", "v5"};
+  request.serverBase = "http://127.0.0.1:9";
+  int asked = 0;
+  request.fetch = [&](const std::string&, const std::string&) { return ++asked, false; };
+  std::string userList;
+  const std::string page = BuildGalleryPage(request, "", userList);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(page.find("cannot be reached"), std::string::npos);
+  for (const char* style : {"v4", "v5"}) {
+    const std::string picture = home.path() + "webtemplates/vandel21/" + style + "/images/thumbnail.png";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    EXPECT_NE(page.find("src=\"" + HtmlEncode(LocalFileUrl(picture)) + "\""), std::string::npos) << style << page;
+  }
 }
 
 TEST_F(TemplateGallery, PostsAndFavourites) {

@@ -65,6 +65,11 @@ GalleryPictures StylePictures(const std::string& templateName, const std::string
   const std::string screenshot = folder + "screenshot.jpg";
   pictures.thumbnail = pictures.large = LocalFileUrl(screenshot);
   if (folder.empty() || IsFile(screenshot)) return pictures;
+  const std::string shipped = folder + "images/thumbnail.png";
+  if (IsFile(folder + "site.ini") && IsFile(shipped)) {
+    pictures.thumbnail = pictures.large = LocalFileUrl(shipped);
+    return pictures;
+  }
   const bool folderWasThere = IsFolder(folder);
   EnsureFolder(folder);
   if (fetch && fetch(GalleryServerPath(serverBase, "/webtemplates/", templateName, styleName, "screenshot.jpg"),
@@ -74,8 +79,8 @@ GalleryPictures StylePictures(const std::string& templateName, const std::string
     std::error_code ignored;  // only the empty folder made for the picture goes
     std::filesystem::remove(folder, ignored);
   }
-  pictures.thumbnail = GalleryServerPath(serverBase, "/templates/", templateName, styleName, "9054.jpg");
-  pictures.large = GalleryServerPath(serverBase, "/templates/", templateName, styleName, "screenshot.jpg");
+  pictures.thumbnail = pictures.large = LocalFileUrl(SharedTemplateFolder() + "images/missing.png");
+  pictures.placeholder = true;
   return pictures;
 }
 
@@ -92,9 +97,15 @@ std::vector<std::string> GalleryFavourites(const std::string& favourites) {
 
 std::string BuildGalleryPage(const GalleryPageRequest& request, const std::string& serverList,
                              std::string& userList) {
+  // A server that did not answer once is not waited for again for each style.
+  bool unreachable = false;
+  const GalleryFetch fetch = [&](const std::string& url, const std::string& file) {
+    if (unreachable || !request.fetch) return false;
+    unreachable = !request.fetch(url, file);
+    return !unreachable;
+  };
   std::string page = LoadTextFile(SharedTemplateFolder() + "tbrowser.ini");
-  const GalleryPictures current =
-      StylePictures(request.templateName, request.styleName, request.serverBase, request.fetch);
+  const GalleryPictures current = StylePictures(request.templateName, request.styleName, request.serverBase, fetch);
   page = ReplaceFirst(page, "%CURRENT_TEMPLATE%", HtmlEncode(current.thumbnail));
   page = ReplaceFirst(page, "%CURRENT_TEMPLATE_URL%", HtmlEncode(current.previewSite));
 
@@ -103,7 +114,7 @@ std::string BuildGalleryPage(const GalleryPageRequest& request, const std::strin
   for (const std::string& style : request.styles) {
     ++position;
     if (request.onProgress) request.onProgress(position);
-    const GalleryPictures pictures = StylePictures(request.templateName, style, request.serverBase, request.fetch);
+    const GalleryPictures pictures = StylePictures(request.templateName, style, request.serverBase, fetch);
     const std::string html = "<div class=\"thumb\"><div id=\"box" + std::to_string(position) +
                              "\" class=\"dropzone\">" +
                              GalleryImage(request.templateName + "#" + style, "draggable", pictures,
@@ -121,6 +132,9 @@ std::string BuildGalleryPage(const GalleryPageRequest& request, const std::strin
     }
   }
   thumbnails += heldBack;  // without a "v9" the "v10" still shows, last
+  if (unreachable)
+    thumbnails = "<div class=\"offline\">The template server cannot be reached: templates that are not installed "
+                 "show no picture.</div>" + thumbnails;
   page = ReplaceFirst(page, "%VARIATIONS%", thumbnails);
   page = ReplaceFirst(page, "%TEMPLATE_NAME%", HtmlEncode(request.templateName));
   page = GalleryUpdatesSection(page, request.showUpdates);
@@ -129,7 +143,7 @@ std::string BuildGalleryPage(const GalleryPageRequest& request, const std::strin
   for (const std::string& id : GalleryFavourites(request.favourites)) {
     const std::size_t hash = id.find('#');
     const std::string templateName = id.substr(0, hash), styleName = id.substr(hash + 1);
-    const GalleryPictures pictures = StylePictures(templateName, styleName, request.serverBase, request.fetch);
+    const GalleryPictures pictures = StylePictures(templateName, styleName, request.serverBase, fetch);
     favourites += "<div class=\"vari\">" + GalleryImage(id, "fav", pictures, templateName + "/" + styleName) +
                   "<div class=\"close\" onclick=\"" + HtmlEncode("postAction('closefav','" + JsStringText(id) + "')") +
                   "\">x</div></div>";

@@ -13,13 +13,15 @@ struct GalleryPictures {
   std::string thumbnail;
   std::string large;
   std::string previewSite;
+  bool placeholder = false;  // the server had no picture to give
 };
 
 // Fetches an address into a file; true when the file arrived.
 using GalleryFetch = std::function<bool(const std::string& url, const std::string& file)>;
 
-// The pictures of a style: its screenshot in the store, fetched from the
-// server when missing, else the server's own pictures.
+// The pictures of a style: its screenshot in the store; for an installed
+// style without one, the thumbnail it ships; else the screenshot fetched
+// from the server into the store; else (no server) the shared placeholder.
 GalleryPictures StylePictures(const std::string& templateName, const std::string& styleName,
                               const std::string& serverBase, const GalleryFetch& fetch);
 
@@ -34,7 +36,9 @@ struct GalleryPageRequest {
   std::function<void(int position)> onProgress;  // 1 … per style
 };
 
-// The page text; names and addresses are escaped for where they stand.
+// The page text; names and addresses are escaped for where they stand. After
+// the first picture the server does not give, no more are asked for, and
+// the page says that the server cannot be reached.
 std::string BuildGalleryPage(const GalleryPageRequest& request, const std::string& serverList,
                              std::string& userList);
 
