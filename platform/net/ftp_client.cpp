@@ -207,14 +207,14 @@ std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool&
   return written;
 }
 
-bool SaysNoSpace(long code, const std::string& serverText) {
-  if (code == 452) return true;
-  if (code != 451 && code != 552) return false;
+bool SaysNotStored(long code, const std::string& serverText) {
+  if (code == 451 || code == 452) return true;
+  if (code != 552) return false;
   std::string lower = serverText;
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* word : {"space", "quota", "storage", "disk full"})
-    if (lower.find(word) != std::string::npos) return true;
-  return false;
+  for (const char* words : {"file size", "too large", "too big"})
+    if (lower.find(words) != std::string::npos) return false;
+  return true;
 }
 
 bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
@@ -460,7 +460,7 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   FtpReply reply = Perform(Url(put.folder, put.name));
   std::fclose(source.file);
   if (source.readFailed) return {FtpFailure::kLocalFile, reply.code, "cannot read " + put.localFile};
-  if (!reply.ok() && SaysNoSpace(reply.code, reply.serverText)) reply.failure = FtpFailure::kNoSpace;
+  if (!reply.ok() && SaysNotStored(reply.code, reply.serverText)) reply.failure = FtpFailure::kNotStored;
   if (!reply.ok()) return reply;
   // libcurl sets binary mode itself on a connection it had to open anew.
   if (typeAtStore_ != wantedType)
@@ -469,10 +469,14 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   const std::int64_t stored = offersMlst_ ? SizeFromFacts(handle_->replies) : SizeFromReply(reply.serverText);
   const bool whole = put.ascii ? stored == source.sent || stored == source.sent - source.lineEnds || stored == size
                                : stored == size;
-  if (stored >= 0 && !whole)
-    return {FtpFailure::kDisconnected, reply.code,
-            "the server holds " + std::to_string(stored) + " of " + std::to_string(put.ascii ? source.sent : size) +
-                " bytes"};
+  if (stored >= 0 && !whole) {
+    // Fewer bytes than the smallest form the file may take there: the server
+    // lost the rest while writing, as on a full disk.
+    const std::int64_t least = put.ascii ? std::min(size, source.sent - source.lineEnds) : size;
+    const std::string held =
+        "the server holds " + std::to_string(stored) + " of " + std::to_string(put.ascii ? source.sent : size) + " bytes";
+    return {stored < least ? FtpFailure::kNotStored : FtpFailure::kDisconnected, reply.code, held, held};
+  }
   return put.afterwards.empty() ? FtpReply{} : Commands(put.folder, put.afterwards);
 }
 

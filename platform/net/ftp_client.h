@@ -39,7 +39,7 @@ enum class FtpFailure {
   kLocalFile,     // the local file could not be read
   kCancelled,     // the progress callback stopped the transfer
   kBadName,       // a name holding CR, LF or NUL: never sent
-  kNoSpace,       // the server has no room for the file: 452, or a 451 or 552 that says so
+  kNotStored,     // the server could not write the file: 451, 452 or 552 to the transfer, or it holds fewer bytes than sent
 };
 
 struct FtpReply {
@@ -135,9 +135,11 @@ std::string MaskPasswordLine(const std::string& line);
 // pieces. Writes at most 2 × size bytes to out and returns their number.
 std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool& lastWasCr);
 
-// Whether a refusal says the server has no room left (452; 451 or 552 naming
-// space, quota, storage or a full disk), not just that one file is unwelcome.
-bool SaysNoSpace(long code, const std::string& serverText);
+// Whether the reply that ends a transfer says the server could not write the
+// file (451 local error, 452 no room, 552 storage exceeded), whatever its
+// words: a full disk is worded differently by every server. A 552 that names
+// a size limit of one file is that file's refusal alone.
+bool SaysNotStored(long code, const std::string& serverText);
 
 // Whether a name can go into a command: no CR, LF or NUL.
 bool IsSendableFtpName(const std::string& name);

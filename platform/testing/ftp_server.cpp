@@ -46,6 +46,10 @@ bool CanRun(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// Debian's vsftpd conflicts with proftpd: install-deps unpacks its package
+// into a folder of its own where it is not installed.
+constexpr const char* kVsftpdPrograms[] = {"/usr/sbin/vsftpd", "/usr/local/lib/vellomar-tests/vsftpd/usr/sbin/vsftpd"};
+
 void Unavailable(const std::string& why) {
   if (RunningInCi()) throw std::runtime_error(why);
   throw FtpServerUnavailable(why);
@@ -91,10 +95,14 @@ std::string Config(const TempFolder& folder, int port, bool implicitTls, const s
 
 }  // namespace
 
-std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options) {
+std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options, std::string* problem) {
   try {
     return std::make_unique<FtpServer>(options);
-  } catch (const FtpServerUnavailable&) {
+  } catch (const FtpServerUnavailable& e) {
+    if (problem) *problem = e.what();
+    return nullptr;
+  } catch (const SmallDiskUnavailable& e) {
+    if (problem) *problem = e.what();
     return nullptr;
   }
 }
@@ -104,13 +112,46 @@ bool RunningInCi() {
   return ci && *ci && std::string(ci) != "0" && std::string(ci) != "false";
 }
 
-FtpServer::FtpServer(const FtpServerOptions& options) {
+FtpServer::FtpServer(const FtpServerOptions& options) : vsftpd_(options.vsftpd) {
+  folder_.Write("root/.keep", "");
+  ::unlink(Root().append(".keep").c_str());
+  port_ = FreeLocalPort();
+  if (vsftpd_)
+    StartVsftpd();
+  else
+    StartProftpd(options);
+  // The disk goes on after the server's own files are written: only what
+  // the server stores fills it.
+  if (options.diskBytes > 0) disk_ = std::make_unique<SmallDisk>(Root(), options.diskBytes, ::geteuid(), ::getegid());
+  if (vsftpd_) {
+    // vsftpd refuses a root its anonymous user may write: the sessions write below it, in "site/".
+    const passwd* anonymous = ::getpwnam("ftp");
+    const std::string writable = Root() + "site";
+    ::mkdir(writable.c_str(), 0755);
+    if (::chown(writable.c_str(), anonymous->pw_uid, anonymous->pw_gid) != 0) Unavailable("cannot prepare vsftpd's root");
+  }
+  const std::string config = folder_ / "server.conf";
+  pid_ = ::fork();
+  if (pid_ < 0) Unavailable("cannot fork");
+  if (pid_ == 0) {
+    std::freopen((folder_ / "stderr.log").c_str(), "w", stderr);
+    std::freopen("/dev/null", "w", stdout);
+    if (vsftpd_) {
+      for (const char* program : kVsftpdPrograms) ::execl(program, "vsftpd", config.c_str(), static_cast<char*>(nullptr));
+    } else {
+      ::execlp("proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
+      ::execl("/usr/sbin/proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
+    }
+    ::_exit(127);
+  }
+  WaitUntilServing(vsftpd_ ? "vsftpd" : "proftpd");
+}
+
+void FtpServer::StartProftpd(const FtpServerOptions& options) {
   if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
   if (!CanRun("openssl")) Unavailable("openssl is not installed");
   password_ = RandomHex(12);
   asciiAsSent_ = options.asciiAsSent;
-  folder_.Write("root/.keep", "");
-  ::unlink(Root().append(".keep").c_str());
   const std::string quotedFolder = "'" + folder_.path() + "'";
   Run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
       "-keyout " + quotedFolder + "key.pem -out " + quotedFolder + "cert.pem 2>/dev/null");
@@ -118,41 +159,75 @@ FtpServer::FtpServer(const FtpServerOptions& options) {
   folder_.Write("passwd", user_ + ":" + hash + ":" + std::to_string(::geteuid()) + ":" + std::to_string(::getegid()) +
                               "::" + Root() + ":/bin/sh\n");
   ::chmod((folder_ / "passwd").c_str(), 0600);
-  port_ = FreeLocalPort();
   std::string extra = options.extraConfig;
   if (options.asciiAsSent) extra += "\nTransferOptions IgnoreASCII";
   if (options.uploadQuotaBytes > 0) extra += "\n" + QuotaConfig(folder_, user_, options.uploadQuotaBytes);
-  folder_.Write("proftpd.conf", Config(folder_, port_, options.implicitTls, extra));
-  const std::string config = folder_ / "proftpd.conf";
-  pid_ = ::fork();
-  if (pid_ < 0) Unavailable("cannot fork");
-  if (pid_ == 0) {
-    std::freopen((folder_ / "stderr.log").c_str(), "w", stderr);
-    std::freopen("/dev/null", "w", stdout);
-    ::execlp("proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
-    ::execl("/usr/sbin/proftpd", "proftpd", "-n", "-q", "-c", config.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
+  folder_.Write("server.conf", Config(folder_, port_, options.implicitTls, extra));
+}
+
+// vsftpd checks passwords through PAM, which a test cannot configure: the
+// session is an anonymous one that may create, rename and delete. It stores
+// text as sent.
+void FtpServer::StartVsftpd() {
+  const char* program = nullptr;
+  for (const char* candidate : kVsftpdPrograms)
+    if (::access(candidate, X_OK) == 0) program = candidate;
+  if (!program) Unavailable("vsftpd is not unpacked (scripts/install-deps)");
+  if (::geteuid() != 0) Unavailable("vsftpd needs root");
+  const passwd* anonymous = ::getpwnam("ftp");
+  if (!anonymous) Unavailable("vsftpd needs the system user ftp");
+  user_ = "anonymous";
+  password_ = RandomHex(6) + "@example.com";
+  asciiAsSent_ = true;
+  folder_.Write("empty/.keep", "");
+  ::unlink((folder_ / "empty/.keep").c_str());
+  const int passiveLow = FreeLocalPort();
+  folder_.Write("server.conf",
+                "listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\nlisten_port=" + std::to_string(port_) +
+                    "\nbackground=NO\nanonymous_enable=YES\nlocal_enable=NO\nwrite_enable=YES\n"
+                    "anon_upload_enable=YES\nanon_mkdir_write_enable=YES\nanon_other_write_enable=YES\n"
+                    "anon_umask=022\nanon_root=" + Root() + "\nftp_username=ftp\n"
+                    "secure_chroot_dir=" + (folder_ / "empty") + "\nseccomp_sandbox=NO\ntcp_wrappers=NO\n"
+                    "pasv_min_port=" + std::to_string(passiveLow) + "\npasv_max_port=" + std::to_string(passiveLow + 30) +
+                    "\nxferlog_enable=YES\ndual_log_enable=YES\nxferlog_file=" + (folder_ / "xferlog") +
+                    "\nvsftpd_log_file=" + (folder_ / "commands") + "\nlog_ftp_protocol=YES\n");
+}
+
+void FtpServer::WaitUntilServing(const char* program) {
   for (int i = 0; i < 200; ++i) {
     if (AcceptsConnections(port_)) return;
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      Unavailable("proftpd ended at once: " + folder_.Read("stderr.log"));
+      Unavailable(std::string(program) + " ended at once: " + folder_.Read("stderr.log"));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
   }
-  Unavailable("proftpd does not accept connections");
+  Unavailable(std::string(program) + " does not accept connections");
 }
 
 FtpServer::~FtpServer() {
-  if (pid_ <= 0) return;
-  KillSessions();
-  ::kill(pid_, SIGTERM);
-  ::waitpid(pid_, nullptr, 0);
+  if (pid_ > 0) {
+    KillSessions();
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  disk_.reset();
 }
 
-std::string FtpServer::CommandLog() const { return ReadFileBytes(folder_ / "commands"); }
+std::string FtpServer::CommandLog() const {
+  const std::string log = ReadFileBytes(folder_ / "commands");
+  if (!vsftpd_) return log;
+  // vsftpd's protocol lines: ... FTP command: Client "127.0.0.1", "STOR a.bin"
+  std::string commands;
+  const std::string marker = "FTP command: Client \"";
+  for (size_t at = 0; (at = log.find(marker, at)) != std::string::npos;) {
+    const size_t start = log.find(", \"", at) + 3, end = log.find('\n', start);
+    commands += log.substr(start, end - 1 - start) + "\n";
+    at = end;
+  }
+  return commands;
+}
 std::string FtpServer::TransferLog() const { return ReadFileBytes(folder_ / "xferlog"); }
 
 std::string FtpServer::TextAsStored(const std::string& localBytes) const {

@@ -1,9 +1,12 @@
-// A proftpd server on 127.0.0.1 for one test: its own free control port and
-// passive range, a user with a random password in its own user file, a
-// home folder as the server's root, and a certificate for 127.0.0.1 made
-// with OpenSSL at start. Plain FTP with explicit TLS offered, or implicit
-// TLS. It can store ASCII uploads as sent, and hold the user to a quota of
-// bytes. Stopped (and waited for) when the object goes.
+// An FTP server on 127.0.0.1 for one test: its own free control port and
+// passive range and a folder as the server's root. proftpd by default: a user
+// with a random password in its own user file, and a certificate for
+// 127.0.0.1 made with OpenSSL at start; plain FTP with explicit TLS offered,
+// or implicit TLS. It can store ASCII uploads as sent, and hold the user to
+// a quota of bytes. Or vsftpd, plain FTP with an anonymous login that may
+// write below the root's folder "site/" (vsftpd refuses a writable root).
+// Either can keep its root on a small disk of its own. Stopped (and
+// waited for) when the object goes.
 #pragma once
 #include <sys/types.h>
 
@@ -11,11 +14,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/testing/small_disk.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm::testing {
 
-// proftpd is not installed or would not start outside CI: the test skips.
+// The server is not installed or would not start outside CI, or a small
+// disk cannot be mounted: the test skips.
 struct FtpServerUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -29,6 +34,10 @@ struct FtpServerOptions {
   // Above 0: the bytes the user may store in all; a transfer past it ends
   // with "552" and the server removes the file, as on a full disk.
   long uploadQuotaBytes = 0;
+  // vsftpd instead of proftpd (Debian's package unpacked, see scripts/install-deps).
+  bool vsftpd = false;
+  // Above 0: the root is a disk of this many bytes (a tmpfs; needs root).
+  long diskBytes = 0;
 };
 
 class FtpServer {
@@ -55,19 +64,27 @@ class FtpServer {
   std::string TextAsStored(const std::string& localBytes) const;
 
  private:
+  void StartProftpd(const FtpServerOptions& options);
+  void StartVsftpd();
+  void WaitUntilServing(const char* program);
+
   TempFolder folder_;
+  std::unique_ptr<SmallDisk> disk_;
   int port_ = 0;
   pid_t pid_ = -1;
   std::string user_ = "vlmtest", password_;
   bool asciiAsSent_ = false;
+  bool vsftpd_ = false;
 };
 
-// The server, or nullptr when it is unavailable outside CI (the test skips).
-std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options = {});
+// The server, or nullptr when it is unavailable outside CI (the test skips);
+// why goes to problem.
+std::unique_ptr<FtpServer> StartFtpServer(const FtpServerOptions& options = {}, std::string* problem = nullptr);
 
-#define VLM_START_FTP_SERVER(name, ...)                            \
-  auto name = ::vlm::testing::StartFtpServer(__VA_ARGS__);         \
-  if (!name) GTEST_SKIP() << "no FTP server: install proftpd-core"
+#define VLM_START_FTP_SERVER(name, ...)                                                                        \
+  std::string name##Problem;                                                                                   \
+  auto name = ::vlm::testing::StartFtpServer(::vlm::testing::FtpServerOptions{__VA_ARGS__}, &name##Problem); \
+  if (!name) GTEST_SKIP() << "no FTP server: " << name##Problem
 
 // Whether the tests run in CI, where a missing server is a failure.
 bool RunningInCi();

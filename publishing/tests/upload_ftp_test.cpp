@@ -220,25 +220,36 @@ TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
   EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
 }
 
-// A full disk and a server gone: no retry, no file tried after it, every file
-// left counted as not sent, and the user told why.
+// A full disk (a quota, or a disk that really fills up under each kind of
+// server) and a server gone: no file tried after it, every file left counted
+// as not sent, the user told why (in the server's words where it could say
+// them), no partial copy left, and nothing recorded as sent that the server
+// lacks. A file far larger than the room left makes the server close the
+// data connection before its reply can be read: one more try shows that it
+// takes no more.
 TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
   struct Case {
     const char* name;
-    long quota;
+    FtpServerOptions options;
     bool serverDies;
     const char* said;
-  } cases[] = {{"disk full", 25000, false, "Disk quota exceeded"},
-               {"server gone", 0, true, "the connection to the server was lost"}};
+    size_t firstPageBytes = 10000;
+  } cases[] = {
+      {"quota", {.uploadQuotaBytes = 25000}, false, "552 Transfer aborted. Disk quota exceeded"},
+      {"proftpd, full disk", {.diskBytes = 48 * 1024}, false, "452 Transfer aborted. No space left on device"},
+      {"vsftpd, full disk", {.vsftpd = true, .diskBytes = 48 * 1024}, false, "451 Failure writing to local file."},
+      {"vsftpd, full disk, a large file", {.vsftpd = true, .diskBytes = 48 * 1024}, false,
+       "the server could not store pages/p0.bin", 24 << 20},
+      {"server gone", {}, true, "the connection to the server was lost"},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FtpServerOptions options;
-    options.uploadQuotaBytes = c.quota;
-    VLM_START_FTP_SERVER(server, options);
+    VLM_START_FTP_SERVER(server, c.options);
     PublishSite site;
     ASSERT_EQ(site.opened, kOpenOk);
     AimAt(*server, 0);
-    for (int i = 0; i < 8; ++i) site.WriteWeb("pages/p" + std::to_string(i) + ".bin", std::string(10000, 'p'));
+    for (int i = 0; i < 8; ++i)
+      site.WriteWeb("pages/p" + std::to_string(i) + ".bin", std::string(i == 0 ? c.firstPageBytes : 10000, 'p'));
     const std::string www = server->Root() + "site/www/";
     RecordingUploadView view;
     if (c.serverDies) view.onUploaded = [&](int sent) {
@@ -252,13 +263,25 @@ TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
     EXPECT_EQ(view.panels[kPanelFailed], "Failed:" + std::string(4, ' ') + std::to_string(session.counters().filesFailed));
     EXPECT_TRUE(site.box.messages.Contains(c.said)) << log;
     if (c.serverDies) continue;
-    EXPECT_EQ(log.find("Retrying..."), std::string::npos) << log;
     const std::string commands = server->CommandLog();
     size_t stores = 0;
     for (size_t at = 0; (at = commands.find("STOR ", at)) != std::string::npos; ++at) ++stores;
-    EXPECT_EQ(stores, static_cast<size_t>(session.counters().filesSent) + 1) << commands;
-    EXPECT_NE(commands.find("DELE p2.bin.vlm-part"), std::string::npos) << commands;
+    for (size_t at = 0; (at = commands.find("APPE ", at)) != std::string::npos; ++at) ++stores;
+    const bool large = c.firstPageBytes > 10000;
+    EXPECT_GE(stores, static_cast<size_t>(session.counters().filesSent) + 1) << commands;
+    EXPECT_LE(stores, static_cast<size_t>(session.counters().filesSent) + (large ? 2 : 1)) << commands;
+    if (!large) EXPECT_EQ(log.find("Retrying..."), std::string::npos) << log;
+    EXPECT_NE(commands.find("DELE p"), std::string::npos) << commands;
     for (const std::string& file : FilesBelow(www)) EXPECT_FALSE(file.ends_with(".vlm-part")) << file;
+    // Every file the history or the server list names is on the server whole.
+    for (const char* list : {"webupload.txt", "onserver.txt"}) {
+      for (const std::string& line : SplitTextLines(site.Read(list))) {
+        const std::string path = line.substr(0, line.find('|'));
+        const std::string local = ReadFileBytes(site.Web() + path);
+        const bool text = path.ends_with(".html") || path.ends_with(".css");
+        EXPECT_EQ(ReadFileBytes(www + path), text ? server->TextAsStored(local) : local) << list << ": " << path;
+      }
+    }
   }
 }
 

@@ -135,21 +135,23 @@ TEST(FtpClientTest, TextGoesOutWithNetworkLineEndsAcrossPieces) {
   }
 }
 
-TEST(FtpClientTest, TellsAFullServerFromAnUnwelcomeFile) {
+TEST(FtpClientTest, TellsAServerThatCannotWriteFromAnUnwelcomeFile) {
   struct Case {
     long code;
     const char* text;
-    bool noSpace;
+    bool notStored;
   } cases[] = {
       {452, "452 Transfer aborted. No space left on device", true},
       {552, "552 Transfer aborted. Disk quota exceeded", true},
       {552, "552 Exceeded storage allocation", true},
-      {451, "451 Disk full", true},
+      {451, "451 Failure writing to local file.", true},
+      {451, "451 Transfer aborted. Input/output error", true},
       {552, "552 Transfer aborted. File too large", false},
-      {451, "451 Failure writing to local file.", false},
+      {552, "552 File size limit exceeded", false},
       {550, "550 No space for names like this", false},
+      {553, "553 Could not create file.", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(SaysNoSpace(c.code, c.text), c.noSpace) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(SaysNotStored(c.code, c.text), c.notStored) << c.text;
 }
 
 // Text as sent in TYPE A, and as a server that turns CRLF into LF keeps it;

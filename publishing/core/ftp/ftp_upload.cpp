@@ -2,6 +2,7 @@
 // each file stored under a temporary name and renamed when complete, the
 // retries, resuming, permission changes and the logs.
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 
@@ -207,12 +208,8 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
       Log("Cannot read " + localFile);
       return kFtpLocalFailed;
     }
-    if (reply.failure == net::FtpFailure::kNoSpace) {
-      // Every further file would meet the same full disk: the account's
-      // upload ends here, and the partial copy does not stay behind.
-      Log(reply.serverText);
-      if (ftp_.Connected()) ftp_.Commands(folder, {"DELE " + partial});
-      serverStop_ = "the server has no space left. It said: " + reply.serverText;
+    if (reply.failure == net::FtpFailure::kNotStored) {
+      StopForUnstoredFile(folder, partial, path, reply.serverText);
       return kFtpFailed;
     }
     if (reply.code == 553 && reply.failure == net::FtpFailure::kRefused) refused553_ += path + "|";
@@ -235,8 +232,32 @@ bool UploadSession::RetryTransfer(size_t row, bool resume) {
     serverStop_ = "the connection to the server was lost";
     return false;
   }
-  if (InBarList(refused553_.substr(1), entries_[row].path)) return false;
-  return TransferFile(row, resume) == kFtpSent;
+  const std::string& path = entries_[row].path;
+  if (InBarList(refused553_.substr(1), path)) return false;
+  const std::string folder = target_.remoteFolder + FileFolderOf(path), partial = PartialUploadName(FileNameOf(path));
+  std::int64_t heldBefore = -1;
+  ftp_.Size(folder, partial, heldBefore);
+  if (TransferFile(row, resume) == kFtpSent) return true;
+  // A server that cannot write (a full disk) may close the data connection
+  // before its reply can be read. It then holds no more of the file after a
+  // second try than after the first.
+  if (serverStop_.empty() && !cancelled_ && heldBefore > 0 && (ftp_.Connected() || ConnectFtp())) {
+    std::int64_t heldAfter = -1;
+    if (ftp_.Size(folder, partial, heldAfter).ok() && heldAfter <= heldBefore)
+      StopForUnstoredFile(folder, partial, path,
+                          "it took no more than " + std::to_string(heldAfter) + " bytes of it at the second try");
+  }
+  return false;
+}
+
+// Every further file would meet the same full disk or broken storage: the
+// account's upload ends here, and the partial copy does not stay.
+void UploadSession::StopForUnstoredFile(const std::string& folder, const std::string& partial, const std::string& path,
+                                        const std::string& why) {
+  Log(why);
+  if (ftp_.Connected()) ftp_.Commands(folder, {"DELE " + partial});
+  const bool serverWords = !why.empty() && std::isdigit(static_cast<unsigned char>(why[0]));
+  serverStop_ = "the server could not store " + path + (serverWords ? ". It said: " : ": ") + why;
 }
 
 void UploadSession::RecordSent(size_t row) {

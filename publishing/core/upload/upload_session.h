@@ -108,6 +108,8 @@ class UploadSession {
   net::FtpReply MakeRemoteFolder(const std::string& folderPart);
   void RemoveRemoteFolderIfEmpty(const std::string& folder);
   bool RetryTransfer(size_t row, bool resume);
+  void StopForUnstoredFile(const std::string& folder, const std::string& partial, const std::string& path,
+                           const std::string& why);
   bool SendWithRetries(size_t row);
   void RecordSent(size_t row);
   void MarkFailed(size_t row);
