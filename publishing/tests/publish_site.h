@@ -32,7 +32,10 @@ class RecordingUploadView final : public UploadView {
     states.emplace_back(row, state);
     if (state == "uploaded" && onUploaded) onUploaded(++uploaded);
   }
-  void AddLogLine(const std::string& line) override { log.push_back(line); }
+  void AddLogLine(const std::string& line) override {
+    log.push_back(line);
+    if (onLogLine) onLogLine(line);
+  }
   void ShowProgress(int position, int maximum) override {
     if (onProgress) onProgress(position, maximum);
   }
@@ -43,6 +46,7 @@ class RecordingUploadView final : public UploadView {
   int uploaded = 0;
   std::function<void(int)> onUploaded;  // called with the count after each file sent
   std::function<void(int, int)> onProgress;
+  std::function<void(const std::string&)> onLogLine;  // each log line, protocol lines included
 };
 
 class PublishSite {

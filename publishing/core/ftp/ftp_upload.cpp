@@ -16,6 +16,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/upload/upload_history.h"
 #include "publishing/core/ftp/ftp_names.h"
+#include "publishing/core/ftp/remote_copy_check.h"
 #include "publishing/core/upload/upload_journal.h"
 #include "publishing/core/upload/upload_session.h"
 #include "site/core/settings/vlm_ini.h"
@@ -177,12 +178,28 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   // A text file restarts from its beginning: the server's copy need not hold
   // the local bytes, so its size tells nothing about where to go on.
   const bool ascii = IsAsciiUpload(name, VlmIni() ? VlmIni()->ASCIIUPLOADEXT : std::string());
+  const bool crashedOnThis = inProgress_.line == line;
+  // A crash between putting the file in place and recording it: the server
+  // holds it whole already.
+  if (crashedOnThis && !ascii && ServerHoldsFile(ftp_, folder, name, localFile, localSize, inProgress_.serverTime)) {
+    Log(path + " is on the server whole already (sent by the interrupted upload)");
+    inProgress_.line.clear();
+    markedLine_ = line;  // its mark goes once the journal names it
+    if (!mode.empty()) RemoteChmod(folder, name, path, mode);
+    return kFtpSent;
+  }
   std::int64_t offset = 0;
-  if (!ascii && (resume || inProgress_ == line)) {
+  if (!ascii && (resume || crashedOnThis)) {
     std::int64_t held = 0;
     if (ftp_.Size(folder, partial, held).ok() && held > 0 && held < localSize) offset = held;
   }
-  if (localSize >= kRecordInProgressFrom) RecordFileInProgress(historyFile_, line);
+  if (localSize >= kRecordInProgressFrom) {
+    // The time the file has before this send tells a later run whether the
+    // rename happened; a server that offers a digest needs none.
+    const bool timed = !ascii && !OffersFileDigest(ftp_);
+    RecordFileInProgress(historyFile_, {line, timed ? RemoteFileTime(ftp_, folder, name) : std::string()});
+    markedLine_ = line;
+  }
 
   net::FtpPut put;
   put.folder = folder;
@@ -216,8 +233,7 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
     if (offset > 0) resumeAllowed_ = false;
     return offset > 0 ? kFtpResumeFailed : kFtpFailed;
   }
-  if (inProgress_ == line) inProgress_.clear();
-  if (localSize >= kRecordInProgressFrom) ClearFileInProgress(historyFile_);
+  if (crashedOnThis) inProgress_.line.clear();
   if (!mode.empty()) RemoteChmod(folder, name, path, mode);
   return kFtpSent;
 }
@@ -263,6 +279,12 @@ void UploadSession::StopForUnstoredFile(const std::string& folder, const std::st
 void UploadSession::RecordSent(size_t row) {
   FUploadEntry& entry = entries_[row];
   journal_->Append(uploadList_[row]);
+  // The mark goes only once the journal names the file: a crash in between
+  // leaves the mark, and the next run finds the file on the server.
+  if (markedLine_ == uploadList_[row]) {
+    ClearFileInProgress(historyFile_);
+    markedLine_.clear();
+  }
   sentLines_.push_back(uploadList_[row]);
   if (std::find(serverList_.begin(), serverList_.end(), entry.path) == serverList_.end())
     serverList_.push_back(entry.path);
@@ -317,6 +339,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
   earlierBytes_ = 0;
   LoadServerList();
   inProgress_ = FileInProgress(historyFile_);
+  markedLine_.clear();
   journal_.emplace(historyFile_);
   view_.ShowProgress(0, static_cast<int>(counters_.totalKb));
   size_t row = 0;

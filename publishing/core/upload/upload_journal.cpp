@@ -86,19 +86,21 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
 
 void DiscardUploadJournal(const std::string& historyFile) { ::unlink(UploadJournalName(historyFile).c_str()); }
 
-void RecordFileInProgress(const std::string& historyFile, const std::string& line) {
+void RecordFileInProgress(const std::string& historyFile, const FileInProgressMark& mark) {
   try {
-    SaveTextFile(InProgressName(historyFile), line);
+    SaveTextFile(InProgressName(historyFile), mark.line + "\r\n" + mark.serverTime);
   } catch (const FileError&) {
     // Only a later resume is lost: the file is then sent whole.
   }
 }
 
-std::string FileInProgress(const std::string& historyFile) {
+FileInProgressMark FileInProgress(const std::string& historyFile) {
   bool failed = false;
-  std::string line = TryLoadTextFile(InProgressName(historyFile), failed);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  return line;
+  const std::vector<std::string> lines = SplitTextLines(TryLoadTextFile(InProgressName(historyFile), failed));
+  FileInProgressMark mark;
+  if (!lines.empty()) mark.line = lines[0];
+  if (lines.size() > 1) mark.serverTime = lines[1];
+  return mark;
 }
 
 void ClearFileInProgress(const std::string& historyFile) { ::unlink(InProgressName(historyFile).c_str()); }

@@ -130,7 +130,8 @@ class UploadSession {
   int chmodErrorCount_ = 0;
   bool resumeAllowed_ = true;
   std::string serverStop_;               // why the server ended this account's upload early
-  std::string inProgress_;               // the file a crashed run was sending
+  FileInProgressMark inProgress_;        // the file a crashed run was sending
+  std::string markedLine_;               // the file this run marked as being sent
   std::int64_t earlierBytes_ = 0;
 
   UploadView& view_;
