@@ -6,8 +6,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
@@ -73,6 +76,29 @@ class WritesFail {
   rlimit saved_{};
   sighandler_t previousHandler_;
 };
+
+// The real time, but a save's pause before its retry runs the test's step
+// instead of waiting.
+class StepOnRetry final : public Clock {
+ public:
+  explicit StepOnRetry(std::function<void()> step) : step_(std::move(step)) {}
+  std::chrono::system_clock::time_point Now() override { return std::chrono::system_clock::now(); }
+  void Sleep(std::chrono::milliseconds) override { step_(); }
+
+ private:
+  std::function<void()> step_;
+  ScopedPort<Clock> installed_{setAppClock, *this};
+};
+
+// Polls Condition until it holds, for up to a minute.
+bool WaitUntil(const std::function<bool()>& condition) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 TEST_F(PageTableStoreTdm, CloseSavesTheLastEditAndWritesTheCompactCopy) {
   dm().OpenPageTable(tmp / "project/web.XML");  // found without regard to case
@@ -228,6 +254,44 @@ TEST_F(PageTableStoreTdm, AMissingBackupOfAnUnchangedTableIsWrittenAsideAndTheTa
   EXPECT_EQ(testing::ReadFileBytes(table), tableBytes);
   EXPECT_EQ(std::filesystem::last_write_time(table), tableTime);
   EXPECT_EQ(std::filesystem::last_write_time(compact), compactTime);
+}
+
+// The compact copy is written beside the table; on a busy machine either may
+// finish first. A copy done before its table is as new as the table all the
+// same, so the next close of an unchanged table leaves it alone.
+TEST_F(PageTableStoreTdm, ACompactCopyDoneBeforeItsTableIsNotWrittenAgain) {
+  namespace fs = std::filesystem;
+  const std::string compact = tmp / "project/Web.cds";
+  dm().OpenPageTable(table);
+  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 3));
+  dm().tabWeb.Edit();
+  dm().tabWeb.FieldByName("W_MENUNAME").SetString("Edited");
+  dm().tabWeb.Post();
+  // A folder in the table file's place fails the save's first try; the retry
+  // comes once the copy is there and the file clock has moved past it.
+  fs::rename(table, table + ".read");
+  fs::create_directories(table + "/in-the-way");
+  StepOnRetry retry([&] {
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(compact); })) << "no compact copy";
+    const std::string probe = tmp / "project/probe";
+    EXPECT_TRUE(WaitUntil([&] {
+      tmp.Write("project/probe", "later");
+      return fs::last_write_time(probe) > fs::last_write_time(compact);
+    }));
+    fs::remove_all(table);
+  });
+  dm().ClosePageTable();
+  ASSERT_TRUE(fs::is_regular_file(table));
+  Dataset reread;
+  LoadDataSetFile(reread, compact);
+  ASSERT_TRUE(reread.Locate("W_ID", 3));
+  EXPECT_EQ(reread.FieldByName("W_MENUNAME").AsString(), "Edited");
+  const auto copyTime = fs::last_write_time(compact);
+  EXPECT_GE(copyTime, fs::last_write_time(table));
+
+  dm().OpenPageTable(table);
+  dm().ClosePageTable();
+  EXPECT_EQ(fs::last_write_time(compact), copyTime) << "the copy was written again";
 }
 
 TEST_F(PageTableStoreTdm, ClearChangedFlagsLeavesThePrimaryWhereItIs) {

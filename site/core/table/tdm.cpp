@@ -37,6 +37,18 @@ void WriteBackupOf(const TableContents& contents, const std::string& file) {
   }
 }
 
+void KeepCopyNotOlderThanTable(const std::string& compactName, const std::string& table) {
+  // The copy and the table were written side by side from the same rows, so
+  // whichever finished first is as new as the other. A copy that finished
+  // first takes the table's time; else the next close would find it older
+  // and write it again for nothing.
+  std::error_code failed;
+  const auto tableTime = fs::last_write_time(table, failed);
+  if (failed) return;
+  const auto copyTime = fs::last_write_time(compactName, failed);
+  if (!failed && copyTime < tableTime) fs::last_write_time(compactName, tableTime, failed);
+}
+
 }  // namespace
 
 Tdm& dm() {
@@ -203,6 +215,7 @@ void Tdm::ClosePageTable() {
     if (compact.valid()) {
       try {
         compact.get();
+        KeepCopyNotOlderThanTable(compactName, tableFileName_);
       } catch (const std::exception& e) {
         ShowMessage(std::string("Cannot save the page table copy: ") + e.what(), kIconError);
       }
