@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "platform/testing/php_server.h"
@@ -50,6 +52,18 @@ bool CanRun(const char* program) {
 // into a folder of its own where it is not installed.
 constexpr const char* kVsftpdPrograms[] = {"/usr/sbin/vsftpd", "/usr/local/lib/vellomar-tests/vsftpd/usr/sbin/vsftpd"};
 
+// The first of 31 passive ports. Outside the system's ephemeral ports: the
+// client's data connections take those, and each one it closes stays in
+// TIME_WAIT for a minute, so a range among them can run out of ports to bind
+// (vsftpd then ends the session). A random start keeps parallel servers apart.
+int PassivePortsStart() {
+  int ephemeralLow = 32768;
+  std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> ephemeralLow;
+  const int low = 10000, high = std::max(low + 1, ephemeralLow - 31);
+  std::random_device random;
+  return low + static_cast<int>(random() % static_cast<unsigned>(high - low));
+}
+
 void Unavailable(const std::string& why) {
   if (RunningInCi()) throw std::runtime_error(why);
   throw FtpServerUnavailable(why);
@@ -73,7 +87,7 @@ std::string Config(const TempFolder& folder, int port, bool implicitTls, const s
   const bool root = ::geteuid() == 0;
   const passwd* account = ::getpwuid(::geteuid());
   const group* team = ::getgrgid(::getegid());
-  const int passiveLow = FreeLocalPort();
+  const int passiveLow = PassivePortsStart();
   std::string text =
       "ServerType standalone\nDefaultServer on\nDefaultAddress 127.0.0.1\nPort " + std::to_string(port) +
       "\nPassivePorts " + std::to_string(passiveLow) + " " + std::to_string(passiveLow + 30) +
@@ -181,7 +195,7 @@ void FtpServer::StartVsftpd() {
   asciiAsSent_ = true;
   folder_.Write("empty/.keep", "");
   ::unlink((folder_ / "empty/.keep").c_str());
-  const int passiveLow = FreeLocalPort();
+  const int passiveLow = PassivePortsStart();
   folder_.Write("server.conf",
                 "listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\nlisten_port=" + std::to_string(port_) +
                     "\nbackground=NO\nanonymous_enable=YES\nlocal_enable=NO\nwrite_enable=YES\n"
