@@ -187,7 +187,8 @@ void FtpServer::StartVsftpd() {
   for (const char* candidate : kVsftpdPrograms)
     if (::access(candidate, X_OK) == 0) program = candidate;
   if (!program) Unavailable("vsftpd is not unpacked (scripts/install-deps)");
-  if (::geteuid() != 0) Unavailable("vsftpd needs root");
+  // Not a fault of the machine, in CI either: the test skips.
+  if (::geteuid() != 0) throw FtpServerUnavailable("vsftpd needs root");
   const passwd* anonymous = ::getpwnam("ftp");
   if (!anonymous) Unavailable("vsftpd needs the system user ftp");
   user_ = "anonymous";

@@ -61,10 +61,10 @@ TEST(UploadFtpCrashTest, AFileRenamedBeforeTheCrashIsRecordedNotSentAgain) {
   } cases[] = {
       {"by the file's time", {}, false, true, "MDTM big.bin"},
       {"by a digest", {.extraConfig = digests}, false, true, "XSHA256 big.bin"},
-      {"vsftpd, by the file's time", {.vsftpd = true}, false, true, "MDTM big.bin"},
       {"an older copy replaced", {}, true, true, "MDTM big.bin"},
       {"by the file's time, not renamed", {}, true, false, "MDTM big.bin"},
       {"by a digest, not renamed", {.extraConfig = digests}, true, false, "XSHA256 big.bin"},
+      {"vsftpd, by the file's time", {.vsftpd = true}, false, true, "MDTM big.bin"},  // last: it needs root
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -236,11 +236,12 @@ TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
     size_t firstPageBytes = 10000;
   } cases[] = {
       {"quota", {.uploadQuotaBytes = 25000}, false, "552 Transfer aborted. Disk quota exceeded"},
+      {"server gone", {}, true, "the connection to the server was lost"},
+      // Last: a machine that cannot mount the small disk skips the rest.
       {"proftpd, full disk", {.diskBytes = 48 * 1024}, false, "452 Transfer aborted. No space left on device"},
       {"vsftpd, full disk", {.vsftpd = true, .diskBytes = 48 * 1024}, false, "451 Failure writing to local file."},
       {"vsftpd, full disk, a large file", {.vsftpd = true, .diskBytes = 48 * 1024}, false,
        "the server could not store pages/p0.bin", 24 << 20},
-      {"server gone", {}, true, "the connection to the server was lost"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
