@@ -26,7 +26,8 @@ TEST_F(PageHeadTest, PageBlockFramesTheBodyContent) {
   const std::string page = "<html><head></head><body class=\"b\">Hello</body></html>";
   const std::string framed = ApplyPageBlock(Settings(), page, "");
   EXPECT_TRUE(framed.starts_with("<html><head></head><body class=\"b\">")) << framed;
-  EXPECT_TRUE(Contains(framed, "<div id=\"page\">%PAGEHEADER%<div id=\"content\">Hello</div>%PAGEFOOTER%</div>"))
+  EXPECT_TRUE(Contains(framed, "<div id=\"page\">%PAGEHEADER%<div id=\"content\"><!--page-->Hello<!--/page--></div>"
+                               "%PAGEFOOTER%</div>"))
       << framed;
   EXPECT_TRUE(framed.ends_with("</body></html>")) << framed;
   // Pages rendered without the frame keep only their content.

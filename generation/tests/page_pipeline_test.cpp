@@ -81,7 +81,8 @@ TEST_F(PagePipelineTest, BatchPagesGoToTempdocFootersToTheSite) {
   const size_t scripts = stored.find("<!--scripts-->");
   const size_t end = stored.find("<!--endscripts-->");
   EXPECT_TRUE(meta < scripts && scripts < end && end < stored.find("</head>")) << stored;
-  EXPECT_TRUE(Contains(stored, "<div id=\"page\"><div id=\"content\"><p>Hello</p></div>")) << stored;
+  EXPECT_TRUE(Contains(stored, "<div id=\"page\"><div id=\"content\"><!--page--><p>Hello</p><!--/page--></div>"))
+      << stored;
   EXPECT_FALSE(fs::exists(project + "tempdoc/documents/temp_my_page.html"));
 
   SetFields(26, {{"W_PAGE", "x"}});

@@ -90,7 +90,12 @@ std::string ApplyPageBlock(const TWebIni& settings, const std::string& html, con
   const size_t start = tagAt + tagLength;
   const size_t end = html.find("</body>", start);
   if (end == std::string::npos || end == start) return html;
-  const std::string content = html.substr(start, end - start);
+  std::string content = html.substr(start, end - start);
+  // The page-content marks enclose the page's own content, not the header or
+  // footer the block puts around it: special pages' engines and the editors
+  // fill what stands between them.
+  if (block != "%PAGECONTENT%" && content.find("<!--page-->") == std::string::npos)
+    content = "<!--page-->" + content + "<!--/page-->";
   return html.substr(0, start) + ReplaceFirst(block, "%PAGECONTENT%", content) + html.substr(end);
 }
 

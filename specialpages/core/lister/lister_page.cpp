@@ -107,6 +107,10 @@ std::string TListerPage::Generate(int pageType, const std::string& html) {
 
 std::string TListerPage::PageText(int pageType, const std::string& html, const std::string& kind, bool hidden) {
   std::string text = ReplaceAll(ReplaceAll(html, "&lt;", "<"), "&gt;", ">");
+  // The group's templates span the whole body, the page block's header and
+  // footer included: the engine fills the body, so its page-content marks
+  // go around all of it (the composition adds them).
+  text = ReplaceAll(ReplaceAll(text, "<!--page-->", ""), "<!--/page-->", "");
   for (const char* marker : {"<SHOPSEARCH>", "</SHOPSEARCH>", "<QUANTITY>", "</QUANTITY>", "<FILTERS>", "</FILTERS>",
                              "<LISTERSEARCH>", "</LISTERSEARCH>", "%NAVIGATION%", "%description%"})
     text = StripMarkerWrappers(text, marker);
@@ -213,7 +217,8 @@ void TListerPage::WriteScript(int pageType) {
   // The group's script keeps its items, baskets and orders in the database;
   // without one it is not written rather than left empty.
   if (!settings->MYSQL_ENABLED) {
-    ShowMessage("Shop and catalog pages need MySQL (Project Settings): " + ownLink_ + " is not written.",
+    ShowMessage("Shop and catalog pages need MySQL (Project Settings): " + ownLink_ +
+                    " is not written, and menus, the mobile index and the sitemaps leave it out.",
                 kIconWarning);
     return;
   }
