@@ -107,10 +107,8 @@ TEST_F(PageBody, EditableAreas) {
   std::filesystem::remove(dataFile);
   Settings().MYSQL_ENABLED = true;
   const std::string whole = ApplyPageBodyAndScripts(page, kPage, false, Settings());
-  EXPECT_NE(whole.find("Text\r\n<wub name=main>\r\n%PAGEFOOTER%"), std::string::npos) << whole;
+  EXPECT_EQ(whole.find("<wub"), std::string::npos) << "the marked content is the one area: " << whole;
   EXPECT_FALSE(PathExists(dataFile));
-  EXPECT_NE(ApplyPageBodyAndScripts(page, "<body>x</BODY>", false, Settings()).find("x<wub name=main>\r\n</BODY>"),
-            std::string::npos);
 }
 
 TEST_F(PageBody, AreaTagsAndUnwritableDataFile) {
@@ -130,8 +128,7 @@ TEST_F(PageBody, AreaTagsAndUnwritableDataFile) {
   testing::RecordingSink sink;
   std::filesystem::remove_all(Web("vlm_data"));
   WriteProjectFile("web/vlm_data", "a file where the folder belongs");
-  const std::string out = ApplyPageBodyAndScripts(Page(25, {{"W_PAGETYPE", 20}}), kPage, false, Settings());
-  EXPECT_NE(out.find("<wub name=main>"), std::string::npos);
+  ApplyPageBodyAndScripts(Page(25, {{"W_PAGETYPE", 20}}), kPage, false, Settings());
   EXPECT_TRUE(sink.Contains("Page 25")) << (sink.messages.empty() ? "" : sink.messages[0].text);
 }
 

@@ -2,7 +2,6 @@
 
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/numbers/number_text.h"
-#include "foundation/core/text/search/text_search.h"
 #include "generation/core/passes/marked_parts.h"
 #include "generation/core/support/editable_areas.h"
 
@@ -35,12 +34,9 @@ std::string EditableAreaTag(const std::string& link) {
 }
 
 std::string InsertEditableAreaTags(const std::string& html) {
-  if (html.find(kAreaLink) == std::string::npos) {
-    size_t at = FindAsciiNoCase(html, "%PAGEFOOTER%");
-    if (at == std::string::npos) at = FindAsciiNoCase(html, "</body>");
-    if (at == std::string::npos) return html;
-    return html.substr(0, at) + "<wub name=main>\r\n" + html.substr(at);
-  }
+  // Without area links the page's content is the one area: its page-content
+  // marks say where it stands, and no tag of its own reaches a visitor.
+  if (html.find(kAreaLink) == std::string::npos) return html;
   return ConvertMarkedParts(html, kAreaLink, "</a>",
                             [](std::string_view link) { return EditableAreaTag(std::string(link)); });
 }

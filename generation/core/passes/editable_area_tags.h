@@ -12,8 +12,8 @@ namespace vlm {
 // characters only, so it cannot end the unquoted attribute or the tag).
 std::string EditableAreaTag(const std::string& link);
 
-// Every area link becomes its tag; a page without area links is one area
-// "main", marked in front of its footer macro or of "</body>".
+// Every area link becomes its tag; a page without area links stays as it is:
+// its marked page content is the one area the edit script edits.
 std::string InsertEditableAreaTags(const std::string& html);
 
 }  // namespace vlm

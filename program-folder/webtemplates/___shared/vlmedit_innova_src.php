@@ -25,8 +25,12 @@ if (vlm_is_post() && vlm_admin_logged_in()) {
   }
 }
 $vlm_oep_saved = vlm_store()->records($vlm_oep_table);
+// Area tags of an older build mark places for this script only: no visitor,
+// nor the edit box, sees them.
+ob_start(function ($page) { return preg_replace('/<wub\b[^>]*>\r?\n?/i', '', $page); });
 vlm_page_print($oep_settings['frame'], function ($text) use ($vlm_oep_saved, $vlm_oep_message, $vlm_oep_ok, $oep_labels) {
-  $html = count($vlm_oep_saved) > 0 ? $vlm_oep_saved[count($vlm_oep_saved) - 1]['html'] : $text;
+  $html = count($vlm_oep_saved) > 0 ? $vlm_oep_saved[count($vlm_oep_saved) - 1]['html']
+                                    : preg_replace('/<wub\b[^>]*>\r?\n?/i', '', $text);
   $out = vlm_posts_message($vlm_oep_message, $vlm_oep_ok) . '<div class="oep_content">' . $html . '</div>';
   if (vlm_admin_logged_in())
     $out .= '<form class="oep_edit" method="post" action="">' . vlm_posts_csrf_field()
