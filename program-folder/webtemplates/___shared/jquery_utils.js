@@ -1,6 +1,6 @@
 /* Functions that the generated pages call: the mobile index's menus, the
    mobile page's menu, the back-to-top arrow, the detached menu, smooth
-   scrolling to bookmarks, sticky blocks, fluid videos, HTML polls and pop-up links. Plain JavaScript;
+   scrolling to bookmarks, sticky blocks, fluid videos, HTML polls, tooltips and pop-up links. Plain JavaScript;
    the jQuery plug-ins are only added when jQuery is there. */
 
 /* Opens or closes the list below a mobile index head: the pages of a menu,
@@ -148,6 +148,36 @@ if (window.jQuery) {
           box.find(".loader").hide();
         }
         $.ajax({url: address, data: {poll: options.id}, dataType: "json", cache: false, success: show});
+      });
+    };
+    /* Tooltips of the site's tooltip styles: the element's title ("title|text"
+       gives a heading and a text) in a box of the style's class, beside the
+       element while the pointer is on it (sticky: until a click elsewhere). */
+    $.fn.cluetip = function (options) {
+      var o = $.extend({className: "hhint", width: 0, height: 0, sticky: false, arrows: false, dir: ""}, options);
+      var box = null;
+      function hide() { if (box) { box.remove(); box = null; } }
+      function show(element) {
+        hide();
+        var parts = $(element).data("vlmTip").split("|");
+        var tip = $("<div class='tip'>");
+        if (parts.length > 1) tip.append($("<div class='tip-title'>").text(parts.shift()));
+        tip.append($("<div class='tip-text'>").text(parts.join("|")));
+        if (o.width) tip.css("width", o.width + "px");
+        if (o.height) tip.css("min-height", o.height + "px");
+        box = $("<div role='tooltip'>").addClass(o.className).css({position: "absolute", zIndex: 1000}).append(tip);
+        $("body").append(box);
+        var at = $(element).offset(), above = o.dir === "top";
+        box.css({left: at.left + "px",
+                 top: (above ? at.top - box.outerHeight() - 6 : at.top + $(element).outerHeight() + 6) + "px"});
+      }
+      if (o.sticky) $(document).on("click", hide);
+      return this.each(function () {
+        var text = $(this).attr("title");
+        if (!text) return;
+        $(this).data("vlmTip", text).removeAttr("title");
+        $(this).on("mouseenter focus", function () { show(this); });
+        if (!o.sticky) $(this).on("mouseleave blur", hide);
       });
     };
   })(window.jQuery);
