@@ -12,6 +12,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/failed_page_writes.h"
 #include "generation/core/compose/composed_page.h"
 #include "generation/core/compose/language_frame.h"
@@ -24,6 +25,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/column_numbers.h"
@@ -77,6 +79,8 @@ bool MayComposeRecord(Dataset& pages, const TWebIni& settings, bool all, const C
   const bool forced = settings.REFRESHALL || settings.REFRESHMENUS;
   if (all && !forced && !changed) return false;
   const int type = pages.Fields(test.type).AsInteger();
+  // A shop or catalog page without MySQL has no script; nor does it get the frame one would fill.
+  if (IsListerPageType(type) && !settings.MYSQL_ENABLED) return false;
   return type != page_type::kIntro && type != page_type::kFooter;
 }
 
@@ -144,6 +148,24 @@ void ParseComposedPage(TWebTemplate& engine, const ComposedPage& page, bool with
                                        engine.currentType, engine.currentId);
 }
 
+namespace {
+
+// A special page's own file is the frame its script fills: a template, not a
+// page. Crawlers are asked to pass it by, and the site search finds the
+// script it names instead.
+std::string MarkScriptFrame(const TWebTemplate& engine, const ComposedPage& page, const std::string& html) {
+  if (engine.pageFile == page.scriptName || !page.scriptName.ends_with(".php")) return html;
+  const size_t head = FindAsciiNoCase(html, "</head>");
+  if (head == std::string::npos) return html;
+  const std::string end = engine.settings.IsXhtml() ? " />\r\n" : ">\r\n";
+  std::string marked = html;
+  marked.insert(head, "<meta name=\"robots\" content=\"noindex\"" + end + "<meta name=\"vlm-frame-of\" content=\"" +
+                          HtmlAttributeText(page.scriptFolder + page.scriptName) + "\"" + end);
+  return marked;
+}
+
+}  // namespace
+
 void SaveComposedPage(const TWebTemplate& engine, const ComposedPage& page) {
   // A failure is shown and the page noted, so the build keeps it marked and goes on.
   try {
@@ -153,7 +175,8 @@ void SaveComposedPage(const TWebTemplate& engine, const ComposedPage& page) {
     NoteFailedPageWrite(engine.currentId);
     return;
   }
-  if (SaveTextFileWhenChanged(page.target, engine.pageBuffer, true) == SaveOutcome::kFailed)
+  if (SaveTextFileWhenChanged(page.target, MarkScriptFrame(engine, page, engine.pageBuffer), true) ==
+      SaveOutcome::kFailed)
     NoteFailedPageWrite(engine.currentId);
 }
 

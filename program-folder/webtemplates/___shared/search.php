@@ -46,6 +46,24 @@ function s_pages($root, $moreDirs, $skipped)
   return array_values($files);
 }
 
+// The script a special page's frame belongs to ("" for a page of its own):
+// the frame is a template its script fills, so the search lists the script,
+// and reads only the frame's page content, without the script's macros.
+function s_frame_script($html)
+{
+  if (!preg_match('/<meta name="vlm-frame-of" content="([^"]*)"/i', $html, $match)) return '';
+  $script = html_entity_decode($match[1], ENT_QUOTES, 'UTF-8');
+  return strpos($script, '..') === false && preg_match('/^[\w\/.-]+\.php$/', $script) ? $script : '';
+}
+
+function s_frame_text($html)
+{
+  $start = strpos($html, '<!--page-->');
+  $end = $start === false ? false : strpos($html, '<!--/page-->', $start);
+  $content = $end === false ? '' : substr($html, $start, $end - $start);
+  return preg_replace('/%IF(<condition>|\()|<\/falsevalue>%|\)%|%[^%\s<>]{1,100}%/', ' ', $content);
+}
+
 function s_page_text($html, $templateAreas)
 {
   if (!$templateAreas) $html = preg_replace('/<!--area_start-->.*?<!--area_end-->/s', ' ', $html);
@@ -68,14 +86,16 @@ $words = $query === '' ? array() : preg_split('/\s+/u', $query, -1, PREG_SPLIT_N
 $found = array();
 foreach ($words ? s_pages($root, $s_moredirs, $s_skipped_dirs) : array() as $file) {
   $html = (string)@file_get_contents($file);
-  $text = s_page_text($html, $s_index_template_areas);
+  $script = s_frame_script($html);
+  if ($script !== '' && !is_file($root . $script)) continue;
+  $text = s_page_text($script !== '' ? s_frame_text($html) : $html, $s_index_template_areas);
   $all = true;
   foreach ($words as $word) {
     if (!s_holds($text, $word, $s_partial)) { $all = false; break; }
   }
   if (!$all) continue;
   preg_match('/<title>(.*?)<\/title>/is', $html, $title);
-  $name = substr(realpath($file), strlen($root));
+  $name = $script !== '' ? $script : substr(realpath($file), strlen($root));
   $found[] = array('url' => '../' . str_replace('\\', '/', $name),
                    'title' => isset($title[1]) && trim($title[1]) !== '' ? trim($title[1]) : basename($file));
 }
