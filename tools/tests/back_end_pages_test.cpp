@@ -6,6 +6,7 @@
 // project that keeps its data in a MySQL database of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/core/text/search/text_search.h"
@@ -175,6 +176,41 @@ TEST_P(BackEndPages, EditablePageKeepsWhatTheAdministratorSaves) {
   EXPECT_FALSE(Contains(shown.body, "<textarea")) << "only the administrator edits";
 }
 
+// Whatever a page's engine shows stands in the page's own content, above the
+// template's footer, and no tag meant for the engine reaches the visitor.
+TEST_P(BackEndPages, EngineOutputStandsInTheContentAboveTheFooter) {
+  const struct {
+    const char* page;
+    const char* output;
+  } rows[] = {
+      {"/en/90_guestbook.php", "<div class=\"entries guestbook"}, {"/en/91_blog.php", "<div class=\"entries blog"},
+      {"/en/92_calendar.php", "<div class=\"calendar_page"},      {"/en/93_survey.php", "<form class=\"survey"},
+      {"/en/94_vlmedit.php", "<div class=\"oep_content"},
+  };
+  auto visitor = site_.Visitor();
+  for (const auto& row : rows) {
+    const std::string shown = visitor.Get(row.page).body;
+    const size_t output = shown.find(row.output);
+    ASSERT_NE(output, std::string::npos) << row.page << ": " << shown;
+    EXPECT_LT(shown.find("<!--page-->"), output) << row.page;
+    EXPECT_LT(output, shown.find("<!--/page-->")) << row.page;
+    EXPECT_LT(output, shown.find("<footer class=\"page-footer\"")) << row.page;
+    EXPECT_FALSE(Contains(shown, "<wub")) << row.page;
+  }
+}
+
+// The site search lists a special page under its script and never shows the
+// frame its script fills, nor a macro of it.
+TEST_P(BackEndPages, SiteSearchListsScriptsNotFrames) {
+  auto visitor = site_.Visitor();
+  const std::string notes = visitor.Get("/documents/search.php?q=workshop").body;
+  EXPECT_TRUE(Contains(notes, "href=\"../en/94_vlmedit.php\"")) << notes;
+  EXPECT_FALSE(Contains(notes, "94.html")) << notes;
+  const std::string talk = visitor.Get("/documents/search.php?q=Talk").body;
+  EXPECT_TRUE(Contains(talk, "href=\"../en/91_blog.php\"")) << talk;
+  EXPECT_FALSE(Contains(visitor.Get("/documents/search.php?q=COMMENTS").body, "91")) << "a macro is no text";
+}
+
 TEST(BackEndBuild, EveryPhpFileOfTheSitePassesTheLinter) {
   std::vector<AddedPage> pages = OneOfEachSpecialPage();
   pages.push_back({.id = 95, .type = 22, .name = "Members", .text = {"Log in."}});
@@ -186,6 +222,15 @@ TEST(BackEndBuild, EveryPhpFileOfTheSitePassesTheLinter) {
   EXPECT_EQ(site.PhpLintFailures(), "");
   EXPECT_TRUE(Contains(site.BuildReport(), "Shop and catalog pages need MySQL (Project Settings)"))
       << site.BuildReport();
+  EXPECT_TRUE(Contains(site.BuildReport(), "the sitemaps leave it out")) << site.BuildReport();
+  // Nothing the build wrote links to the script it did not write: menus,
+  // the mobile index and the sitemaps leave the shop out.
+  ASSERT_FALSE(std::filesystem::exists(site.Web("en/97_lister.php")));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(site.Web())) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".html" && ext != ".xml" && ext != ".js")) continue;
+    EXPECT_FALSE(Contains(testing::ReadFileBytes(entry.path().string()), "97_lister.php")) << entry.path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Php, BackEndPages, testing::kEverySiteStore, testing::SiteStoreName);

@@ -22,7 +22,7 @@ MenuLink GetCategoryFirstPageLink(const std::string& category, Dataset& pages, c
   const std::string language = pages.FieldByName("W_LANGUAGE").AsString();
   while (pages.RecNo() > 1 && InCategory(pages, category, language)) pages.Prior();
   if (!InCategory(pages, category, language)) pages.Next();
-  while (IsPageHiddenInMenu(pages) && !pages.Eof() && InCategory(pages, category, language)) {
+  while (IsPageLeftOutOfMenus(pages) && !pages.Eof() && InCategory(pages, category, language)) {
     pages.Next();
   }
   MenuLink result;

@@ -89,7 +89,7 @@ void TDropDownTemplateMenu::Build(const std::string& language, std::string& main
     int protectedCount = 0;
     std::string previousCategory;
     const bool done = WalkRecords(language, [&] {
-      const bool handled = IsPageInMenu(pages) && pages.FieldByName("W_LANGUAGE").AsString() == language &&
+      const bool handled = !IsPageLeftOutOfMenus(pages) && pages.FieldByName("W_LANGUAGE").AsString() == language &&
                            (settings.SUBSUBINMENU || MenuLevelOf(pages) != 1);
       if (handled) {
         const std::string category = pages.FieldByName("W_CATEGORY").AsString();

@@ -45,7 +45,7 @@ int LoginPageIfProtected(Dataset& pages) {
 }
 
 bool PassesMenuItemTest(Dataset& pages, const TWebIni& settings, const std::string& language) {
-  return IsPageInMenu(pages) && SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) &&
+  return !IsPageLeftOutOfMenus(pages) && SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) &&
          (MenuLevelOf(pages) != 1 || settings.SUBSUBINMENU);
 }
 

@@ -39,7 +39,7 @@ std::vector<MenuRowEntry> LanguageRows(Dataset& pages, const TWebIni& settings, 
   while (!pages.Eof() && pages.FieldByName("W_INDEX").AsInteger() <= 0) pages.Next();
   for (; !pages.Eof(); pages.Next()) {
     if (pages.FieldByName("W_LANGUAGE").AsString() != language) continue;
-    const bool passes = IsPageInMenu(pages) && (MenuLevelOf(pages) != 1 || settings.SUBSUBINMENU);
+    const bool passes = !IsPageLeftOutOfMenus(pages) && (MenuLevelOf(pages) != 1 || settings.SUBSUBINMENU);
     rows.push_back(
         {pages.FieldByName("W_CATEGORY").AsString(), PageIdOf(pages), passes && !IsDetailPageType(PageTypeOf(pages))});
   }
@@ -144,7 +144,7 @@ bool TCombineSpaceSavingTemplateMenu::BuildSpaceSavingCategory(
   while (!pages.Eof() && pages.FieldByName("W_CATEGORY").AsString() == category) {
     if (WalkCancelled()) return false;
     const int level = MenuLevelOf(pages);
-    if (IsPageInMenu(pages) && SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) &&
+    if (!IsPageLeftOutOfMenus(pages) && SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) &&
         (level == 0 || (level == 1 && settings.SUBSUBINMENU))) {
       values.pageId = PageIdOf(pages);
       values.pageType = PageTypeOf(pages);
@@ -203,7 +203,7 @@ bool TCombineSpaceSavingTemplateMenu::BuildSpaceSavingCategory(
   std::string lastCategory = category;
   for (; !pages.Eof(); pages.Next()) {
     const std::string recordCategory = pages.FieldByName("W_CATEGORY").AsString();
-    if (!IsPageInMenu(pages) || !SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) ||
+    if (IsPageLeftOutOfMenus(pages) || !SameTextAscii(pages.FieldByName("W_LANGUAGE").AsString(), language) ||
         IsDetailPageType(PageTypeOf(pages)) || recordCategory == lastCategory) {
       continue;
     }

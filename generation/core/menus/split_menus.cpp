@@ -209,7 +209,7 @@ void TSplitTwoTemplateMenu::Build(const std::string& language, const std::string
     menu.lastItem = lastItem;
     itemCounter = 1;
     menu.categoryTitle = GetCategoryTitle();
-    while (!pages.Eof() && IsPageHiddenInMenu(pages) && pages.FieldByName("W_CATEGORY").AsString() == category) {
+    while (!pages.Eof() && IsPageLeftOutOfMenus(pages) && pages.FieldByName("W_CATEGORY").AsString() == category) {
       pages.Next();
     }
     int lastVisitedId = 0;

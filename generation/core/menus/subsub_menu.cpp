@@ -57,7 +57,7 @@ std::string BuildSubSubMenu(Dataset& pages, const TWebIni& settings, const std::
   pages.Next();
   int counter = 1;
   while (!pages.Eof() && IsSubLevel(pages)) {
-    if (MenuLevelOf(pages) == 1 && IsPageInMenu(pages)) {
+    if (MenuLevelOf(pages) == 1 && !IsPageLeftOutOfMenus(pages)) {
       ++counter;
       MenuItem item;
       item.markEntries = true;

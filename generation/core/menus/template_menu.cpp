@@ -58,10 +58,10 @@ bool TWebTemplateMenu::CategoryHasMorePages(int pageId) {
   if (pages.Eof()) return false;
   const std::string language = pages.FieldByName("W_LANGUAGE").AsString();
   const std::string category = pages.FieldByName("W_CATEGORY").AsString();
-  while (!pages.Eof() && IsPageHiddenInMenu(pages)) pages.Next();
+  while (!pages.Eof() && IsPageLeftOutOfMenus(pages)) pages.Next();
   pages.Next();
   while (!pages.Eof() && ((MenuLevelOf(pages) == 1 && !settings.SUBSUBINMENU) || IsDetailPageType(PageTypeOf(pages)) ||
-                          IsPageHiddenInMenu(pages))) {
+                          IsPageLeftOutOfMenus(pages))) {
     pages.Next();
   }
   const bool more = !pages.Eof() && PageIdOf(pages) != pageId &&

@@ -176,6 +176,7 @@ void TMobileMenu::AddPage() {
 
 bool TMobileMenu::IsListed(int mobileState) {
   const int type = PageTypeOf(pages_);
+  if (IsPageUnwritten(pages_)) return false;
   bool hidden = IsDetailEntry(type);
   if (!hidden) {
     auto field = pages_.FindField("W_HIDEINSITEMAP");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "site/core/pages/page_record_flags.h"
+
 namespace vlm {
 
 bool IsPageBlockType(int pageType) {
@@ -16,6 +18,6 @@ bool IsLevelTwoHeaderType(int pageType) {
   return std::ranges::find(kTypes, pageType) != kTypes.end();
 }
 
-bool IsListerType(int pageType) { return (pageType >= 181 && pageType <= 187) || (pageType >= 190 && pageType <= 192); }
+bool IsListerType(int pageType) { return IsListerPageType(pageType); }
 
 }  // namespace vlm

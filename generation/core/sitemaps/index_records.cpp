@@ -16,6 +16,7 @@
 #include "platform/dataset/dataset_error.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
@@ -187,6 +188,8 @@ void ReadRecord(Dataset& pages, WalkContext& walk, IndexRecord& r, std::string& 
   r.isProtected = c.Flag(c.protect, false, false);
   r.hiddenInSitemap = c.Flag(c.hideInSitemap, r.hiddenInMenu, r.hiddenInMenu);
   r.hiddenInSearch = c.Flag(c.hideInSearch, r.hiddenInMenu, r.hiddenInSitemap || r.isProtected);
+  if (IsListerPageType(r.pageType) && !settings.MYSQL_ENABLED)
+    r.hiddenInMenu = r.hiddenInSitemap = r.hiddenInSearch = true;  // the build writes no script for it
   PageSettingsStore& store = pageSettingsStore();
   r.loginSection.clear();
   if (r.pageType == page_type::kLogin)

@@ -118,6 +118,7 @@ void WriteXmlSitemaps(const std::string& projectFolder, Dataset& pages, const TW
   for (; !pages.Eof(); pages.Next()) {
     if (!IsListedType(PageTypeOf(pages))) continue;
     auto hiddenField = pages.FindField("W_HIDEINSITEMAP");
+    if (IsPageUnwritten(pages)) continue;
     const bool hidden =
         hiddenField && !hiddenField->IsNull() ? hiddenField->AsBoolean() : IsPageHiddenInMenu(pages);
     if (!hidden) desktop += Entry(pages, settings, projectFolder, templates, false);

@@ -22,6 +22,20 @@ bool IsPageHiddenInMenu(Dataset& page) {
   return !field.IsNull() && field.AsBoolean();
 }
 
+bool IsPageLeftOutOfMenus(Dataset& page) { return IsPageHiddenInMenu(page) || IsPageUnwritten(page); }
+
+bool IsListerPageType(int pageType) {
+  return (pageType >= page_type::kShop && pageType <= page_type::kShopError) ||
+         (pageType >= page_type::kCatalog && pageType <= page_type::kCatalogDetail);
+}
+
+bool IsPageUnwritten(Dataset& page) {
+  const TWebIni* settings = WebIni();
+  if (settings == nullptr || settings->MYSQL_ENABLED) return false;
+  const auto type = page.FindField("W_PAGETYPE");
+  return type && IsListerPageType(type->AsInteger());
+}
+
 bool IsPageArchived(Dataset& page) { return OptionalTrue(page, "W_ARCHIVE"); }
 
 bool IsPageProtected(Dataset& page) {

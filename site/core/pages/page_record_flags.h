@@ -9,6 +9,14 @@ class Dataset;
 // W_NOTINMENU null or false / not null and true.
 bool IsPageInMenu(Dataset& page);
 bool IsPageHiddenInMenu(Dataset& page);
+// What the menus the build writes go by: hidden in menu, or not written.
+bool IsPageLeftOutOfMenus(Dataset& page);
+// A shop or catalog page of a project without MySQL: its scripts keep their
+// items in the database, so the build writes none, and no menu, index or
+// sitemap links to it.
+bool IsPageUnwritten(Dataset& page);
+// The shop's and the catalog's pages (181 to 187, 190 to 192).
+bool IsListerPageType(int pageType);
 // W_ARCHIVE exists and is true.
 bool IsPageArchived(Dataset& page);
 // W_PROTECT; a shop protected only at checkout (page setting
