@@ -101,6 +101,15 @@ TEST(DateMacrosTest, NowFromTheClockPort) {
   EXPECT_EQ(ExpandDateMacro("open %DATE(yyyy"), "open %DATE(yyyy");
 }
 
+TEST(DateMacrosTest, PaletteDateFieldsFillOrdinaryPagesOnly) {
+  testing::FakeClock clock{FromDateTime(EncodeDateTime({2024, 5, 9, 8, 5}))};
+  const std::string fields = "<p>%date%</p><p>%datetime%</p>";
+  for (const int ordinary : {0, 2, 111, 201})
+    EXPECT_EQ(ExpandDateFields(fields, ordinary), "<p>09 May 2024</p><p>09 May 2024 08:05</p>") << ordinary;
+  // A blog's entry template and a request form's notification are filled by their scripts.
+  for (const int special : {18, 137, 138, 144, 181}) EXPECT_EQ(ExpandDateFields(fields, special), fields) << special;
+}
+
 TEST(ButtonCssTest, StyleTextBecomesClassRulesAndRulesStay) {
   std::string css = ButtonStyleToCss(
       "<button_css>color:red;</button_css><font_css>font-size:9px;</"

@@ -3,6 +3,7 @@
 #include "foundation/core/text/dates/date_format.h"
 #include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
@@ -24,6 +25,18 @@ std::string ExpandDateMacro(const std::string& html) {
     }
   }
   return text;
+}
+
+std::string ExpandDateFields(const std::string& html, int pageType) {
+  // Ordinary content pages only: every special kind's script, notification
+  // and entry templates read these names at run time.
+  const bool ordinary = pageType == page_type::kNormal || pageType == 1 || pageType == page_type::kHtmlEditor ||
+                        pageType == page_type::kIntro || pageType == page_type::kFooter ||
+                        (pageType >= 200 && pageType <= 255);
+  if (!ordinary || html.find("%date") == std::string::npos) return html;
+  const TDateTime now = NowDateTime();
+  std::string text = ReplaceAll(html, "%datetime%", FormatDateTimeText("dd mmmmm yyyy hh:nn", now));
+  return ReplaceAll(text, "%date%", FormatDateTimeText("dd mmmmm yyyy", now));
 }
 
 }  // namespace vlm

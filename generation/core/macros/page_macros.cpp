@@ -198,6 +198,7 @@ std::string ExpandPageMacros(const std::string& html, const PageMacroRequest& r)
   if (s.withRecord) text = ExpandFullPageUrl(*r.page, r.lookup, text);
   text = ExpandUrlMacros(text);
   text = ExpandDateMacro(text);
+  text = ExpandDateFields(text, r.pageType);
   if (ConditionalsApply(r.pageType)) text = ExpandIfMacros(text);
   text = ReplaceAll(text, "&#44", ",");
   ExpandSitemapMacros(r.language, r.category, r.pageFolder, r.pageType, r.pageId, text);
