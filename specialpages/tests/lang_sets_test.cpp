@@ -114,13 +114,19 @@ TEST_F(LangSets, InstallCopiesTheUtf8SetUnderThePlainNameOnlyWhenSizesDiffer) {
 }
 
 // The sets the program ships: every key has an English text, and the 8-bit
-// copy holds the same keys as the UTF-8 one.
+// copy holds the same keys as the UTF-8 one. A page kind's set has user
+// labels too, which a plain click on Labels edits.
 TEST(ShippedLangSets, EveryKeyHasAnEnglishText) {
   const std::string presets = std::string(VLM_PROGRAM_DATA_DIR) + "presets/";
-  for (const char* name : {"request_lang_set.txt", "newsletter_lang_set.txt", "global_lang_set.txt"}) {
+  for (const char* name : {"request_lang_set.txt", "newsletter_lang_set.txt", "oep_lang_set.txt", "cal_lang_set.txt",
+                           "blog_lang_set.txt", "photo_lang_set.txt", "guest_lang_set.txt", "survey_lang_set.txt",
+                           "lister_lang_set.txt", "global_lang_set.txt"}) {
     for (const std::string suffix : {"", ".uni"}) {
       const std::string text = LoadTextFile(presets + name + suffix);
       ASSERT_FALSE(text.empty()) << name << suffix;
+      if (LangSetBlock(text, "keys_search").empty())
+        EXPECT_GT(CountSeparators(LangSetBlock(text, "keys_user")), 0) << name << suffix;
+      EXPECT_EQ(LangSetBlock(text, "keys_user"), LangSetBlock(LoadTextFile(presets + name), "keys_user")) << name;
       const std::string english = LangSetBlock(text, "EN");
       for (const char* block : {"keys", "keys_user", "keys_search", "keys_reg", "keys_forms", "keys_months"}) {
         const std::string keys = LangSetBlock(text, block);
