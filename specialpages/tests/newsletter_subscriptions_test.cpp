@@ -50,7 +50,8 @@ class NewsletterSubscriptions : public ::testing::TestWithParam<bool> {
     form.requiredFields = "'mail'";
     form.emailFields = "'mail'";
     form.firstEmailField = "mail";
-    form.settings = "E-MAILSUBJECT=Welcome\r\n";
+    // No subjects of its own: the mails take the label set's.
+    form.settings = "E-MAIL_FROM=news@example.com\r\n";
     form.formId = "ne7";
     page.Generate(form);
     if (GetParam()) {
@@ -91,6 +92,7 @@ TEST_P(NewsletterSubscriptions, MailedLinksConfirmAndOnlyTheMailedTokenUnsubscri
   const std::string mail = LoadTextFile(mails_);
   EXPECT_NE(mail.find("https://www.example.com/newsletter_ne7.php?action=confirm&id="), std::string::npos) << mail;
   EXPECT_EQ(mail.find("127.0.0.1"), std::string::npos) << "no link takes the request's host";
+  EXPECT_NE(mail.find("Subject: Please confirm your subscription"), std::string::npos) << mail;
 
   const std::string token = StoredTokenOf(Subscribers("unconfirmed_sub"), "ann@example.com");
   ASSERT_FALSE(token.empty()) << Subscribers("unconfirmed_sub");

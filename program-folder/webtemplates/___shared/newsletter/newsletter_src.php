@@ -80,7 +80,7 @@ function vlm_news_subscribe($news, $lang) {
   }
   $body = str_replace('##', "\r\n", $news['subscribe_message']);
   $body = strpos($body, '%CONFIRMLINK%') !== false ? str_replace('%CONFIRMLINK%', $link, $body) : $body . "\r\n\r\n" . $link;
-  vlm_send($email, vlm_valid_address($news['from']), '', '', $news['subject_subscribe'], $body, array());
+  vlm_send($email, vlm_valid_address($news['from']), '', '', vlm_news_subject($news, $lang, 'subscribe'), $body, array());
   vlm_answer(true, array(), $news['submit_subscribe'] !== '' ? $news['submit_subscribe']
                                   : vlm_text($lang, 'confirm', 'Please confirm your subscription.'), '');
 }
@@ -103,13 +103,23 @@ function vlm_news_confirm($news, $lang) {
   vlm_store()->remove(vlm_news_table($news, 'unconfirmed_sub'), $pending);
   $notice = $news['main_message'] . "\r\n\r\n" . $record['email'];
   foreach ($record['fields'] as $field => $value) $notice .= "\r\n" . $field . ': ' . $value;
-  vlm_send(vlm_address_list($news['to']), vlm_valid_address($news['from']), $record['email'], '', $news['reply_subject'],
+  vlm_send(vlm_address_list($news['to']), vlm_valid_address($news['from']), $record['email'], '', vlm_news_subject($news, $lang, 'reply'),
            $notice, array());
   $unsubscribe = vlm_news_link($news, 'action=unsubscribe&id=' . $record['token']);
-  vlm_send($record['email'], vlm_valid_address($news['from']), '', '', $news['subject_subscribe'],
+  vlm_send($record['email'], vlm_valid_address($news['from']), '', '', vlm_news_subject($news, $lang, 'subscribe'),
            vlm_text($lang, 'confirmed', 'Your subscription is confirmed.') . "\r\n\r\n"
            . vlm_text($lang, 'unsubscribe link', 'To unsubscribe, open this address:') . "\r\n" . $unsubscribe, array());
   vlm_answer(true, array(), vlm_text($lang, 'confirmed', 'Your subscription is confirmed.'), '');
+}
+
+// A mail's subject: the page's own, else the label set's default, so no mail
+// goes out with an empty Subject.
+function vlm_news_subject($news, $lang, $kind) {
+  $own = trim((string)$news[$kind === 'reply' ? 'reply_subject' : 'subject_' . $kind]);
+  if ($own !== '') return $own;
+  $defaults = array('subscribe' => 'Please confirm your subscription', 'unsubscribe' => 'Your subscription',
+                    'reply' => 'New newsletter subscription');
+  return vlm_text($lang, 'subject ' . $kind, $defaults[$kind]);
 }
 
 function vlm_news_page($title, $body) {
@@ -139,7 +149,7 @@ function vlm_news_unsubscribe($news, $lang) {
   if ($token === '') {
     $record = vlm_news_find($news, 'confirmed_sub', 'email', vlm_valid_address(vlm_news_posted('email')));
     if ($record !== null) {
-      vlm_send($record['email'], vlm_valid_address($news['from']), '', '', $news['subject_unsubscribe'],
+      vlm_send($record['email'], vlm_valid_address($news['from']), '', '', vlm_news_subject($news, $lang, 'unsubscribe'),
                vlm_text($lang, 'unsubscribe link', 'To unsubscribe, open this address:') . "\r\n"
                . vlm_news_link($news, 'action=unsubscribe&id=' . $record['token']), array());
     }
@@ -157,7 +167,7 @@ function vlm_news_unsubscribe($news, $lang) {
     return;
   }
   vlm_store()->put(vlm_news_table($news, 'unsubscribed'), array('email' => $record['email'], 'time' => time()), 'email');
-  vlm_send($record['email'], vlm_valid_address($news['from']), '', '', $news['subject_unsubscribe'],
+  vlm_send($record['email'], vlm_valid_address($news['from']), '', '', vlm_news_subject($news, $lang, 'unsubscribe'),
            str_replace('##', "\r\n", $news['unsubscribe_message']), array());
   vlm_answer(true, array(), $news['submit_unsubscribe'] !== '' ? $news['submit_unsubscribe']
                                  : vlm_text($lang, 'unsubscribed', 'You have been unsubscribed.'), '');
