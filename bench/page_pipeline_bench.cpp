@@ -94,7 +94,9 @@ int main(int argc, char** argv) {
     size_t html = 0;
     for (int i = 0; i < runs; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      html = vlm::RenderPageCore(vlm::Project()->folder + "web/documents/my_page.html", false, false).size();
+      html = vlm::RenderPageCore(pages, vlm::dm().tabWeb_clone, vlm::Project()->folder + "web/documents/my_page.html",
+                                 false, false)
+                 .size();
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::printf("%4zu KB stored, %6zu KB page: p50 %8.2f ms  p95 %8.2f ms  (%d runs)\n", size / 1024, html / 1024,
