@@ -4,15 +4,33 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
 
 #include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_ops.h"
 #include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace vlm {
 namespace {
+
+// The umask as the system reports it, read without setting it.
+mode_t ProcessUmask() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  ADD_FAILURE() << "no Umask line in /proc/self/status";
+  return 0;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
 
 TEST(AtomicFile, ReplacesContentAndKeepsPermissionBits) {
   testing::TempFolder tmp;
@@ -23,11 +41,31 @@ TEST(AtomicFile, ReplacesContentAndKeepsPermissionBits) {
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-  const mode_t mask = umask(022);
   WriteFileAtomic(tmp / "fresh.txt", "x");
-  umask(mask);
-  EXPECT_EQ(static_cast<int>(fs::status(tmp / "fresh.txt").permissions() & fs::perms::mask), 0644);
+  EXPECT_EQ(ModeOf(tmp / "fresh.txt"), 0666 & ~ProcessUmask());
   EXPECT_EQ(testing::EntryCount(tmp.path()), 2);
+}
+
+// New files written at once on many threads each get 0666 less the umask, a
+// copy its source's bits less the umask, and the umask stays what it was.
+TEST(AtomicFile, NewFilesOnEveryThreadTakeTheUmaskOffTheirBits) {
+  const mode_t mask = ProcessUmask();
+  testing::TempFolder tmp;
+  std::vector<std::thread> writers;
+  for (int thread = 0; thread < 8; ++thread)
+    writers.emplace_back([&tmp, thread] {
+      for (int file = 0; file < 100; ++file)
+        WriteFileAtomic(tmp / (std::to_string(thread) + "-" + std::to_string(file)), "x");
+    });
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(ProcessUmask(), mask);
+  for (const auto& entry : fs::directory_iterator(tmp.path()))
+    ASSERT_EQ(ModeOf(entry.path()), 0666 & ~mask) << entry.path();
+
+  const std::string tool = tmp.Write("tool.sh", "#!/bin/sh\n");
+  fs::permissions(tool, fs::perms::all);
+  ASSERT_TRUE(CopyFileTo(tool, tmp / "copy.sh"));
+  EXPECT_EQ(ModeOf(tmp / "copy.sh"), 0777 & ~mask);
 }
 
 TEST(AtomicFile, WritesThroughASymbolicLink) {

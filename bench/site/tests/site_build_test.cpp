@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,32 @@ TEST_F(MediumSiteBuild, PagesComposedOnEveryCoreGiveTheFilesOfAOneThreadBuild) {
       if (!expected.contains(path)) differing.push_back(path + " (only with " + threads + " threads)");
     EXPECT_TRUE(differing.empty()) << differing.size() << " files differ with --threads " << threads
                                    << ", the first: " << differing.front();
+  }
+}
+
+// Pages composed on many threads leave the process's umask alone: three full
+// builds, each of a fresh copy under umask 022, make no file or folder that
+// others may write.
+TEST_F(MediumSiteBuild, ParallelBuildsMakeNothingWritableByOthers) {
+  const std::string tool = std::string("sh -c 'umask 022 && exec \"$0\" \"$@\"' ") + VLM_BUILD_TOOL;
+  for (int round = 0; round < 3; ++round) {
+    const std::string copy = work.path() + "umask-" + std::to_string(round) + "/";
+    WriteVellomarSite(size, VLM_SAMPLE_PROJECT, copy);
+    std::set<std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) before.insert(entry.path().string());
+    const testing::ToolRun run = testing::RunTool(tool, home.path(), "--full --threads 8 '" + copy + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> writable;
+    std::size_t made = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
+      if (before.contains(entry.path().string()) || entry.is_symlink()) continue;
+      ++made;
+      if ((entry.status().permissions() & fs::perms::others_write) != fs::perms::none)
+        writable.push_back(entry.path().string());
+    }
+    EXPECT_GT(made, static_cast<std::size_t>(size.pagesPerLanguage));
+    EXPECT_TRUE(writable.empty()) << writable.size() << " of " << made << " new entries are writable by others, "
+                                  << "the first: " << writable.front();
   }
 }
 

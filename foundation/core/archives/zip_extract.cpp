@@ -93,7 +93,9 @@ class Extraction {
     EnsureFolder(target.substr(0, slash + 1));
     // Each entry streams into a temporary beside its target, so a large entry
     // never sits in memory and a failed one leaves the old file whole.
-    AtomicFileWriter file(target);
+    // Bits the archive records are kept, less the umask, as for any new file.
+    AtomicFileWriter file(target,
+                          e.info->unixMode != 0 ? std::optional<mode_t>(e.info->unixMode & 0777) : std::nullopt);
     std::string error;
     const bool read = reader.Read(*e.info, job_.password, [&](const char* data, std::size_t size) {
       progress.AddDone(size);
@@ -103,7 +105,6 @@ class Extraction {
       return Fail("Cannot extract " + e.info->name + " from " + job_.archive + ": " + error);
     if (file.Commit() != AtomicWriteResult::kWritten)
       return Fail("Cannot write " + target + ": " + std::strerror(file.ErrorNumber()));
-    if (e.info->unixMode != 0) chmod(target.c_str(), e.info->unixMode & 0777);
     return true;
   }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -34,23 +35,36 @@ std::string ResolveLinks(const std::string& path) {
   return current.string();
 }
 
-mode_t ModeForNewFile() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// The old file's permission bits, so a replaced file keeps them; none for a new file.
+std::optional<mode_t> ModeOfExisting(const std::string& target) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) != 0) return std::nullopt;
+  return old.st_mode & 07777;
 }
 
-// The old file's permission bits, so a replaced file keeps them.
-mode_t ModeFor(const std::string& target) {
-  struct stat old {};
-  return ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : ModeForNewFile();
+// Creates "." + name + "." + six letters or digits beside the target, as
+// mkstemp would, but with `mode`: the system takes the process's umask off
+// it, so no thread ever has to ask for the umask (asking sets it).
+int CreateTemporary(std::string& path, const fs::path& folder, const std::string& name, mode_t mode) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}()};
+  std::uniform_int_distribution<int> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix(6, ' ');
+    for (char& c : suffix) c = kLetters[letter(random)];
+    path = (folder / ("." + name + "." + suffix)).string();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 // When this process began; a temporary older than that was left by a run
 // that ended before it could rename or remove it (a kill, a power cut).
 const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
 
-// "." + name + "." + six letters or digits: the names mkstemp gives our temporaries.
+// "." + name + "." + six letters or digits: the names CreateTemporary gives our temporaries.
 bool IsTemporaryName(const std::string& name) {
   if (name.size() < 9 || name.front() != '.' || name[name.size() - 7] != '.') return false;
   return std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
@@ -95,12 +109,14 @@ void CloseElsewhere(int fd) {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(const std::string& path) : target_(ResolveLinks(path)), mode_(ModeFor(target_)) {
+AtomicFileWriter::AtomicFileWriter(const std::string& path, std::optional<mode_t> newFileMode)
+    : target_(ResolveLinks(path)) {
+  if (!newFileMode) keptMode_ = ModeOfExisting(target_);
   fs::path folder = fs::path(target_).parent_path();
   if (folder.empty()) folder = ".";
   RemoveStaleTemporaries(folder);
-  temp_ = (folder / ("." + fs::path(target_).filename().string() + ".XXXXXX")).string();
-  fd_ = mkstemp(temp_.data());
+  const mode_t mode = newFileMode ? *newFileMode & 07777 : 0666;
+  fd_ = CreateTemporary(temp_, folder, fs::path(target_).filename().string(), mode);
   if (fd_ < 0) {
     error_ = errno;
     temp_.clear();
@@ -169,7 +185,7 @@ std::optional<FileIdentity> AtomicFileWriter::Identity() const {
 
 AtomicWriteResult AtomicFileWriter::Commit() {
   if (fd_ < 0) return AtomicWriteResult::kWriteFailed;
-  if (::fchmod(fd_, mode_) != 0) error_ = errno;
+  if (keptMode_ && ::fchmod(fd_, *keptMode_) != 0) error_ = errno;
   if (::close(fd_) != 0 && !error_) error_ = errno;
   fd_ = -1;
   if (error_) {

@@ -37,13 +37,13 @@ AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view b
 // nothing, and Commit then answers the first failure.
 class AtomicFileWriter {
  public:
-  explicit AtomicFileWriter(const std::string& path);
+  // With `newFileMode` the new file gets those bits less the process's umask,
+  // whether or not a file was there before (a copy takes its source's bits).
+  explicit AtomicFileWriter(const std::string& path, std::optional<mode_t> newFileMode = std::nullopt);
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  // The permission bits the new file gets instead of the old file's.
-  void SetMode(mode_t mode) { mode_ = mode; }
   bool Append(std::string_view bytes);
   // `length` bytes of the open file `fd` from `offset` on, copied by the
   // system without passing through this process where it can. A source
@@ -63,7 +63,7 @@ class AtomicFileWriter {
   std::string temp_;
   int fd_ = -1;
   int error_ = 0;
-  mode_t mode_;
+  std::optional<mode_t> keptMode_;  // the replaced file's bits, set again on the new one
 };
 
 }  // namespace vlm

@@ -42,8 +42,7 @@ bool CopyOpenedFileOver(const std::string& source, const std::string& dest, stru
     ::close(in);
     return false;
   }
-  AtomicFileWriter writer(dest);
-  writer.SetMode(info.st_mode & 07777);
+  AtomicFileWriter writer(dest, info.st_mode & 07777);
   std::vector<char> buffer(1 << 16);
   bool ok = true;
   for (;;) {
