@@ -7,8 +7,10 @@
 
 #include "content/core/import/import_fuzz_entry.h"
 #include "document/core/vdoc_fuzz_entry.h"
+#include "editor/core/media/swf_fuzz_entry.h"
 #include "foundation/core/dataset/packet_fuzz_entry.h"
 #include "foundation/core/files/paths/program_folder.h"
+#include "imaging/core/template_images/menu_button_fuzz_entry.h"
 #include "platform/rtf/rtf_fuzz_entry.h"
 #include "site/core/project/open/open_fuzz_entry.h"
 #include "site/core/settings/settings_fuzz_entry.h"
@@ -55,6 +57,9 @@ constexpr FuzzTarget kFuzzTargets[] = {
     {"sp-ini", [](std::string_view bytes) { return ExerciseSpIni(bytes, FuzzScratchFolder().Work()); }},
     {"notes-rtf", [](std::string_view bytes) { return ExerciseRtf(bytes); }},
     {"update-list", [](std::string_view bytes) { return update::ExerciseUpdateList(bytes); }},
+    {"menu-button-css",
+     [](std::string_view bytes) { return ExerciseMenuButtonCss(bytes, FuzzScratchFolder().Work()); }},
+    {"swf-header", [](std::string_view bytes) { return editor::ExerciseSwfHeader(bytes, FuzzScratchFolder().Work()); }},
 };
 
 }  // namespace

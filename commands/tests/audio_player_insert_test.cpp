@@ -1,7 +1,8 @@
 // The players an audio field goes in with: the button player gets the
 // project's next player number and a play list of the one address; a
 // single-track player names its track as the shop's script expects it;
-// a player file that is no movie is refused and nothing goes in.
+// a player file that is no movie, or whose frame is too large for a
+// picture, is refused and nothing goes in.
 #include "commands/core/inserts/audio_player_insert.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +54,24 @@ TEST(AudioPlayerInsert, ButtonAndSingleTrackPlayers) {
   EXPECT_NE(site.InsertedTag().find("&params=audurl%3D%25listenurl3%25&"), std::string::npos) << "a podcast's own track";
 }
 
-TEST(AudioPlayerInsert, APlayerFileThatIsNoMovieIsRefused) {
-  PlayerSite site;
-  site.folder.Write("program/plugins/single.swf", "not a movie");
-  testing::RecordingSink messages;
-  const std::string before = site.page.Bytes();
-  EXPECT_FALSE(site.Insert({.player = "Advanced", .address = "%FLASH(%mp3%)%"}));
-  EXPECT_TRUE(messages.Contains("Not valid .swf file") || messages.Contains("File error!"));
-  EXPECT_EQ(site.page.Bytes(), before);
+TEST(AudioPlayerInsert, APlayerFileThatIsNoMovieOrTooLargeIsRefused) {
+  // A movie header whose frame is 30000 x 30000 pixels.
+  const std::string huge("FWS\x0a\x1d\0\0\0\xf8\0\0\0\0\x01\x24\xf8\0\0\0\0\0\x04\x93\xe0\0\0\x18\x01\0", 29);
+  struct Case {
+    std::string bytes;
+    const char* said;
+  };
+  for (const Case& c : {Case{"not a movie", "Not valid .swf file"},
+                        Case{huge, "The movie's frame is too large for a page: 30000 x 30000 pixels"}}) {
+    PlayerSite site;
+    site.folder.Write("program/plugins/single.swf", c.bytes);
+    testing::RecordingSink messages;
+    const std::string before = site.page.Bytes();
+    EXPECT_FALSE(site.Insert({.player = "Advanced", .address = "%FLASH(%mp3%)%"}));
+    EXPECT_TRUE(messages.Contains(c.said)) << c.said;
+    EXPECT_EQ(site.page.Bytes(), before);
+    EXPECT_EQ(testing::EntryCount(site.folder.path() + "images"), 0) << "no placeholder picture";
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
+#include "imaging/core/pictures/picture_limits.h"
 #include "picture_samples.h"
 
 namespace vlm {
@@ -174,6 +175,22 @@ TEST(PictureFile, FormatFollowsTheExtension) {
                        Row{"a.jpeg", PictureFormat::kJpeg}, Row{"a.bmp", PictureFormat::kJpeg},
                        Row{"gif", PictureFormat::kJpeg}})
     EXPECT_EQ(FormatForExtension(r.name), r.format) << r.name;
+}
+
+TEST(PictureLimits, EachSideAndThePixelsInAllAreBounded) {
+  struct Row {
+    std::int64_t width, height;
+    const char* problem;  // "" when allowed
+  };
+  for (const Row& r : {Row{16384, 4096, ""}, Row{400, 16383, ""}, Row{16385, 1, "a side"},
+                       Row{30000, 30000, "a side"}, Row{16384, 4097, "in all"}, Row{8193, 8192, "in all"},
+                       Row{std::int64_t{1} << 40, 3, "a side"}}) {
+    const std::string problem = PictureSizeProblem(r.width, r.height);
+    if (*r.problem == '\0')
+      EXPECT_EQ(problem, "") << r.width << " x " << r.height;
+    else
+      EXPECT_NE(problem.find(r.problem), std::string::npos) << r.width << " x " << r.height << ": " << problem;
+  }
 }
 
 }  // namespace

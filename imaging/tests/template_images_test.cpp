@@ -43,6 +43,22 @@ TEST(TemplateImages, MenuButtonImagesFromCss) {
   EXPECT_EQ(testing::EntryCount(bad.path()), 0) << "a height that is no positive number writes nothing";
 }
 
+// The height comes from an exported style sheet: one whose button picture
+// would pass the picture limits (or overflow the arithmetic) is refused
+// before anything is made or written.
+TEST(TemplateImages, AMenuButtonBeyondThePictureLimitsIsRefused) {
+  for (const char* css : {"height:1000000px;background:#336699;", "height:2000000000px;", "height:5462px;"}) {
+    TempFolder folder;
+    try {
+      MakeMenuButtonImages(css, folder.path());
+      ADD_FAILURE() << "no error for " << css;
+    } catch (const PictureError& e) {
+      EXPECT_NE(std::string(e.what()).find("larger than 16384 pixels a side"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(testing::EntryCount(folder.path()), 0) << css;
+  }
+}
+
 TEST(TemplateImages, SubitemStretchesToFourHundredRows) {
   TempFolder folder;
   SavePicture(Numbered(3, 40, true), folder / "subitem.png", PictureFormat::kPng);

@@ -5,6 +5,7 @@
 #include "editor/core/media/flash_placeholder.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/ports/message_sink.h"
+#include "imaging/core/pictures/picture_limits.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -15,6 +16,8 @@ std::optional<editor::TSwfHeaderInfo> ReadFlashMovie(const std::string& file) {
   if (info.ErrorCode == 5) ShowMessage("File is Read Only!", kIconError);
   else if (info.ErrorCode != 0) ShowMessage("File error!", kIconError);
   else if (!info.Valid) ShowMessage("Not valid .swf file", kIconError);
+  else if (const std::string problem = PictureSizeProblem(info.Width, info.Height); !problem.empty())
+    ShowMessage("The movie's frame is too large for a page: " + problem + ".", kIconError);
   else return info;
   return std::nullopt;
 }

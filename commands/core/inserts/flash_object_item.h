@@ -21,7 +21,8 @@ bool InsertFlashObjectItem(editor::IEditor& editor, TWebIni& settings, int width
                            const std::function<std::string(int width, int height, int objectId)>& tagOf);
 
 // The movie's header, or a message ("File is Read Only!", "File error!",
-// "Not valid .swf file") and nothing when it cannot be read or is no movie.
+// "Not valid .swf file", or a frame beyond the picture limits) and nothing
+// when it cannot be read, is no movie or is too large for a page.
 std::optional<editor::TSwfHeaderInfo> ReadFlashMovie(const std::string& file);
 
 }  // namespace vlm

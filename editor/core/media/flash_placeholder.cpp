@@ -9,6 +9,7 @@
 #include "imaging/core/pictures/gif_encoder.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
+#include "imaging/core/pictures/picture_limits.h"
 
 namespace vlm::editor {
 namespace {
@@ -25,6 +26,9 @@ FlashPlaceholder MakeFlashPlaceholder(int requestedWidth, int requestedHeight, i
   FlashPlaceholder result;
   result.width = SideOf(requestedWidth, width);
   result.height = SideOf(requestedHeight, height);
+  result.fileName = "flash_" + std::to_string(result.width) + "_" + std::to_string(result.height) + ".gif";
+  // The size may come from a movie's header.
+  CheckPictureSize(result.width, result.height, result.fileName, "Flash placeholder");
   Picture box = NewBitmap(result.width, result.height);
   {
     QPainter painter(&box.image);
@@ -46,7 +50,6 @@ FlashPlaceholder MakeFlashPlaceholder(int requestedWidth, int requestedHeight, i
       }
     }
   }
-  result.fileName = "flash_" + std::to_string(result.width) + "_" + std::to_string(result.height) + ".gif";
   result.graphic.format = "gif";
   result.graphic.bytes = EncodeGif(box, 256);
   result.graphic.width = result.width;

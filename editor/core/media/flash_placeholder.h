@@ -17,7 +17,8 @@ struct FlashPlaceholder {
 // The size is the requested one when above 0, else the given one; below 2
 // it is 45. ProgramFolder holds "install/PageTemplates/flash.bmp" (drawn
 // only when present); ImagesFolder receives the file. Throws PictureError
-// when the file cannot be written.
+// when the file cannot be written, or for a size beyond the picture limits
+// (before any memory is taken for it).
 FlashPlaceholder MakeFlashPlaceholder(int requestedWidth, int requestedHeight, int width, int height,
                                       const std::string& imagesFolder, const std::string& programFolder);
 

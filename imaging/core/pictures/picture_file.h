@@ -6,21 +6,19 @@
 #include <string>
 
 #include "imaging/core/pictures/picture.h"
+#include "imaging/core/pictures/picture_limits.h"
 
 namespace vlm {
 
 enum class PictureFormat { kPng, kJpeg, kGif, kGif16, kBmp };
-
-// The most pixels a picture file may declare; larger ones are refused before
-// any memory is taken for them.
-inline constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 
 // The format name ("png", "jpeg", "gif", "bmp", "ico") the bytes begin
 // with, or nullptr for anything else.
 const char* SniffPictureFormat(const std::string& bytes);
 
 // PNG, JPEG, GIF (its first frame), BMP or ICO. Throws PictureError naming
-// the file when it is missing, unreadable, truncated, not a picture or too large.
+// the file when it is missing, unreadable, truncated, not a picture or
+// declares more than kMaxPicturePixels (before any memory is taken for it).
 Picture LoadPicture(const std::string& fileName);
 // The same for bytes in memory; `fileName` only names them in errors.
 Picture DecodePicture(const std::string& bytes, const std::string& fileName);

@@ -6,6 +6,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_search.h"
 #include "imaging/core/pictures/picture_file.h"
+#include "imaging/core/pictures/picture_limits.h"
 #include "imaging/core/pictures/png_crop.h"
 
 namespace vlm {
@@ -36,6 +37,9 @@ int MakeMenuButtonImages(const std::string& css, const std::string& folder) {
   if (height <= 0) return 0;
   const TColor ground = HtmlToColor(ExtractBetweenTrimmed(css, ";background:", ";"));
   const std::string buttonFile = folder + "button.png";
+  // The height comes from the exported style sheet: "height:1000000px" would ask for gigabytes.
+  CheckPictureSize(kButtonWidth, std::int64_t{3} * height, buttonFile,
+                   "menu button of height " + std::to_string(height) + " px");
   SavePicture(NewPng(kButtonWidth, 3 * height, 255, ground), buttonFile, PictureFormat::kPng);
   WriteSlices(LoadPicture(buttonFile), 0, height, folder, {"l_arrow.png", "arrow.png", "r_arrow.png"});
   WriteSlices(LoadPicture(buttonFile), height, height, folder,
@@ -46,6 +50,7 @@ int MakeMenuButtonImages(const std::string& css, const std::string& folder) {
 int StretchSubitemImage(const std::string& folder) {
   const std::string file = folder + "subitem.png";
   const Picture source = LoadPicture(file);
+  CheckPictureSize(source.width(), 400, file, "stretched sub-item picture");
   const int half = static_cast<int>(std::lrint(source.height() / 2.0));
   Picture stretched = NewRgbaPng(source.width(), 400);
   if (source.hasAlpha()) {

@@ -10,7 +10,8 @@ namespace vlm {
 // Folder a 400 × 3h "button.png" and 12-pixel slices of its first h rows
 // ("l_arrow.png", "arrow.png", "r_arrow.png") and of the next h rows (the
 // same names with "_over"). Returns h; a height that is not a positive number
-// writes nothing and returns 0. Throws PictureError.
+// writes nothing and returns 0. Throws PictureError, also for a height whose
+// button picture is beyond the picture limits (nothing is written then).
 int MakeMenuButtonImages(const std::string& css, const std::string& folder);
 
 // Rewrites Folder's "subitem.png" 400 rows high: its upper half at the top,

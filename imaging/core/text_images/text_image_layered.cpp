@@ -7,6 +7,7 @@
 #include "imaging/core/effects/blur_effects.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/pictures/picture_error.h"
+#include "imaging/core/pictures/picture_limits.h"
 #include "imaging/core/text_images/key_lines.h"
 #include "imaging/core/text_images/text_drawing.h"
 
@@ -70,7 +71,7 @@ bool MakeLayeredTextImage(TextImageRequest& request) {
   if (second) width = std::max(width, PlaceText(*second, request.settings2, request.text2));
   const int height = s.imageHeight;
   if (width < 1 || height < 1) throw PictureError(request.outputFile, "text image has no size");
-  CheckCanvas(width, height, request.outputFile);
+  CheckPictureSize(width, height, request.outputFile, "text image");
 
   Picture canvas;
   std::optional<BackgroundFile> background;

@@ -21,8 +21,6 @@ struct RequestSettings {
 };
 RequestSettings ReadRequestSettings(const TextImageRequest& request);
 
-// Throws PictureError naming the file for a canvas above 16384 pixels a side.
-void CheckCanvas(int width, int height, const std::string& file);
 // The background as a bitmap of width × height: repeated across when TILED,
 // or the state band USE_STATE of a strip of STATES bands.
 Picture BackgroundBitmap(const TWebImageIni& settings, const BackgroundFile& file, int width, int height);

@@ -10,6 +10,7 @@
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
+#include "imaging/core/pictures/picture_limits.h"
 #include "imaging/core/pictures/png_alpha.h"
 #include "imaging/core/pictures/png_composite.h"
 #include "imaging/core/pictures/png_crop.h"
@@ -23,15 +24,6 @@
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
-
-constexpr int kMaxCanvasSide = 16384;
-
-// Refuses a canvas the settings blow up (a huge IMAGEWIDTH, or a font size
-// times the supersampling factor) before any memory is taken for it.
-void CheckCanvas(int width, int height, const std::string& file) {
-  if (width > kMaxCanvasSide || height > kMaxCanvasSide)
-    throw PictureError(file, "text image too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
-}
 
 namespace {
 
@@ -158,7 +150,8 @@ bool MakeSupersampledTextImage(TextImageRequest& request) {
   if (s.imageHeight < 1) s.imageHeight = s.rectBottom;
   const int height = s.imageHeight;
   if (width < 1 || height < 1) throw PictureError(request.outputFile, "text image has no size");
-  CheckCanvas(width * m, height * m, request.outputFile);
+  // A huge IMAGEWIDTH, or a font size times the supersampling factor.
+  CheckPictureSize(std::int64_t{width} * m, std::int64_t{height} * m, request.outputFile, "text image");
 
   std::optional<BackgroundFile> background;
   if (s.backImageOn && !s.backImagePath.empty()) {

@@ -26,7 +26,7 @@ struct TextImageRequest {
 // Writes the request's output file (only when its bytes change). A missing
 // background picture writes nothing, except in PngMode, where a blank one is
 // created. Throws PictureError for unreadable pictures, an unwritable output
-// or a canvas above 16384 pixels a side.
+// or a canvas beyond the picture limits (picture_limits.h).
 void MakeTextImage(TextImageRequest& request);
 
 }  // namespace vlm
