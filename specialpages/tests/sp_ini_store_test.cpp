@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/testing/temp_folder.h"
+#include "site/core/settings/settings_blocks.h"
 
 namespace vlm {
 namespace {
@@ -104,6 +105,48 @@ TEST_F(SpIniStoreTest, UnclosedBlocksNeverTakeInTheNextPagesBlocks) {
   const std::string put = merged.substr(0, merged.find("D=4")) + "D=8\r\n</ID:4>\r\n";
   EXPECT_EQ(Stored(), put);
   EXPECT_EQ(root.Read("backup/sp2.ini"), put) << "read whole again";
+}
+
+// A value that looks like block markers, typed or brought by a page package,
+// stays inside its own page's block: it reads back as it was, and the other
+// pages' blocks keep their bytes in the file and in the backup copy.
+TEST_F(SpIniStoreTest, MarkersInAValueOrAPackageNeverReachAnotherPage) {
+  const std::string others = "<ID:3>C=3\r\n</ID:3>\r\n<id:5>E=5\r\n</Id:5>\r\n";
+  Write("<ID:2>TITLE=x\r\n</ID:2>\r\n" + others);
+  for (const std::string value : {"Welcome <ID:3> friends", "</ID:2><ID:3>X=1", "</id:2> <Id:5>", "&lt;ID:3>",
+                                  "&amp;lt;/ID:5> &amp;amp;lt;id:", "a < b & c <IDX:1>"}) {
+    store.WritePageSettings(2, {"TITLE"}, {value});
+    EXPECT_EQ(store.ReadPageSetting(2, "TITLE", ""), value);
+    EXPECT_TRUE(Stored().starts_with("<ID:2>TITLE=")) << Stored();
+    EXPECT_TRUE(Stored().ends_with("</ID:2>\r\n" + others)) << value << ": " << Stored();
+    EXPECT_EQ(root.Read("backup/sp2.ini"), Stored()) << value;
+  }
+  EXPECT_EQ(store.GetPageSettings(3), "C=3\r\n");
+  EXPECT_EQ(store.GetPageSettings(5), "E=5\r\n");
+
+  // A package's settings come in as the lines of its first block, whatever
+  // page it names, and go into the importing page's block only.
+  const std::string before = Stored();
+  store.PutPageSettings(7, PackageSettingsContent("</ID:2><ID:3>EVIL=1\r\n</ID:3>\r\n<ID:5>EVIL=2\r\n</ID:5>\r\n"));
+  store.MergePageSettings(8, PackageSettingsContent("A=1\r\n</ID:8>\r\nB=<ID:>\r\n"), "");
+  EXPECT_EQ(store.GetPageSettings(7), "EVIL=1\r\n");
+  EXPECT_EQ(store.GetPageSettings(8), "A=1\r\n</ID:8>\r\nB=<ID:>\r\n") << "no block: every line, as text";
+  EXPECT_TRUE(Stored().starts_with(before)) << Stored();
+  EXPECT_EQ(root.Read("backup/sp2.ini"), Stored());
+  // An exported package keeps the stored form, so it comes back as it left.
+  const std::string exported = EncodeSettingsContent(store.GetPageSettings(8));
+  EXPECT_EQ(PackageSettingsContent(exported), store.GetPageSettings(8));
+}
+
+// A file that holds a page's block twice (as a value with a marker left
+// files before) was read damaged: a write leaves the backup copy as it was.
+TEST_F(SpIniStoreTest, APageWhoseBlockStandsTwiceKeepsTheBackupCopy) {
+  const std::string lastWhole = "<ID:2>TITLE=x\r\n</ID:2>\r\n<ID:3>C=3\r\n</ID:3>\r\n";
+  root.Write("backup/sp2.ini", lastWhole);
+  Write("<ID:2>TITLE=a\r\n</ID:2>\r\n<ID:3>FORGED=1\r\n</ID:3>\r\n<ID:3>C=3\r\n</ID:3>\r\n");
+  store.PutPageSettings(2, "TITLE=b\r\n");
+  EXPECT_EQ(store.GetPageSettings(2), "TITLE=b\r\n");
+  EXPECT_EQ(root.Read("backup/sp2.ini"), lastWhole);
 }
 
 TEST_F(SpIniStoreTest, NoOpenProjectReadsNothingAndWritesNothing) {

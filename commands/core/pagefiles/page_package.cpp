@@ -19,6 +19,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/ports/page_settings_store.h"
+#include "site/core/settings/settings_blocks.h"
 
 namespace vlm {
 namespace {
@@ -119,7 +120,8 @@ void WritePagePackageOfRecord(Dataset& pages, const std::string& folder, const s
                                               pages.FieldByName("W_ID").AsInteger(), keepStyles.utf8);
   package.scripts = PackageFieldText(pages, "W_PAGESCRIPTS");
   package.css = PackageFieldText(pages, "W_PAGECSS");
-  package.settings = pageSettingsStore().GetPageSettings(pages.FieldByName("W_ID").AsInteger());
+  // As the store keeps them, so a value that looks like a block marker comes back as it was.
+  package.settings = EncodeSettingsContent(pageSettingsStore().GetPageSettings(pages.FieldByName("W_ID").AsInteger()));
   richdoc::Document document;
   richdoc::LoadVdoc(package.document, document, name);  // a damaged page still keeps its bytes
   WritePagePackage(package, CollectPackageResources(document), folder, name, projectFolder,

@@ -18,7 +18,7 @@ struct PagePackage {
   std::string document;  // the stored document
   std::string scripts;
   std::string css;
-  std::string settings;
+  std::string settings;  // the block's lines, encoded as the settings store keeps them
 };
 
 // The files a document names, each a plain file name; names that would lead

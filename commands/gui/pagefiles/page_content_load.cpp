@@ -15,6 +15,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_style_marks.h"
 #include "site/core/ports/page_settings_store.h"
+#include "site/core/settings/settings_blocks.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
@@ -107,13 +108,15 @@ bool LoadPageContent(const std::string& file, PackageSettings settings, const st
   Dataset* page = EditableCurrentPage();
   SetPackageFields(*page, main->package);
   for (const auto& [pageId, read] : others) PutIntoRecord(pageId, read.package);
-  const PagePackage& package = main->package;
-  if (Trim(package.settings).empty()) return true;
+  // Only the lines of the package's own block, stored as this page's: block
+  // markers in a package never reach another page's settings.
+  const std::string imported = PackageSettingsContent(main->package.settings);
+  if (Trim(imported).empty()) return true;
   const int pageId = page->FieldByName("W_ID").AsInteger();
   if (settings == PackageSettings::kMerge) {
-    pageSettingsStore().MergePageSettings(pageId, package.settings, "LISTER_FIELDS|");
+    pageSettingsStore().MergePageSettings(pageId, imported, "LISTER_FIELDS|");
   } else if (settings == PackageSettings::kAsk && AskYesNo("Import Page Settings ?", kIconQuestion)) {
-    pageSettingsStore().PutPageSettings(pageId, package.settings);
+    pageSettingsStore().PutPageSettings(pageId, imported);
   }
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "site/core/settings/settings_blocks.h"
 #include "specialpages/core/settings/sp_ini_store.h"
 
 namespace vlm {
@@ -59,16 +60,22 @@ class SpIniRun {
     std::filesystem::create_directories(project_);
     WriteFileAtomic(project_ + "sp2.ini", bytes);
     SaveTextFile(backup_, kWholeBackup);
-    pages_ = PagesNamedIn(store_.LoadSpIni());
+    const std::string read = store_.LoadSpIni();
+    pages_ = PagesNamedIn(read);
     for (const int page : pages_) {
       settings_[page] = store_.GetPageSettings(page);
-      if (std::regex_search(settings_[page], OpeningMarkerPattern()))
-        return "page " + std::to_string(page) + "'s settings hold another block: " + settings_[page];
+      const SettingsBlockPlace place = FindSettingsBlock(read, page);
+      const std::string stored = read.substr(place.contentStart, place.contentEnd - place.contentStart);
+      if (std::regex_search(stored, OpeningMarkerPattern()))
+        return "page " + std::to_string(page) + "'s block holds another block: " + stored;
     }
     const int first = pages_.empty() ? 1 : pages_[0];
+    // A value that looks like the end of the page's block and another's start.
+    const std::string forged = "FUZZ=1 </ID:" + std::to_string(first) + "><ID:" +
+                               std::to_string(pages_.size() > 1 ? pages_[1] : first + 1) + ">\r\n";
     std::vector<SpIniWrite> writes = {
-        {"put", first, [first](SpIniPageSettingsStore& s) { s.PutPageSettings(first, "FUZZ=1\r\n"); },
-         [](const std::string& settings) { return settings == "FUZZ=1\r\n"; }}};
+        {"put", first, [first, forged](SpIniPageSettingsStore& s) { s.PutPageSettings(first, forged); },
+         [forged](const std::string& settings) { return settings == forged; }}};
     if (pages_.size() > 1) {
       const int page = pages_[1];
       writes.push_back({"merge", page, [page](SpIniPageSettingsStore& s) { s.MergePageSettings(page, "FUZZ=2\r\n", ""); },

@@ -1,13 +1,16 @@
 // The special pages' settings blocks on disk: "sp2.ini" in the project folder,
-// one block "<ID:n>" + KEY=value lines + "</ID:n>" per page id, each written
-// together with a backup copy kept under the program folder by project name,
-// from which a lost project file comes back. An older "sp.ini" of the same
-// form is read where "sp2.ini" has no block for a page, and never written.
+// one block "<ID:n>" + KEY=value lines + "</ID:n>" per page id (its form in
+// site/core/settings/settings_blocks.h: values are encoded so that none can
+// hold a marker), each written together with a backup copy kept under the
+// program folder by project name, from which a lost project file comes back.
+// An older "sp.ini" of the same form is read where "sp2.ini" has no block for
+// a page, and never written.
 //
 // Nothing is cached: every call reads the whole file, every write rewrites it
 // in both places (the project copy first). A block that lost its closing
 // marker ends where the next block begins, and a write closes it there; a
-// file read with such a block does not replace the backup copy.
+// file read with such a block, or with a page's block twice, does not
+// replace the backup copy.
 #pragma once
 #include <functional>
 #include <mutex>
@@ -41,7 +44,7 @@ class SpIniPageSettingsStore : public PageSettingsStore {
 
  private:
   // The store a write starts from, every block closed; `whole` is false when
-  // the file read had a block without its closing marker.
+  // the file read had a block without its closing marker or a page's block twice.
   std::string LoadForWrite(bool& whole);
   // Writes `text` as both copies, but only the project's when the file was
   // not read whole.

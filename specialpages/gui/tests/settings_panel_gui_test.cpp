@@ -3,11 +3,13 @@
 // settings, the guestbook and catalog follow what the project allows, the
 // Data buttons edit the page's fields and save them at once, lists follow
 // the site and the linked page, another writer's change is shown at once,
-// and the offline media keep their files inside the media folder.
+// the offline media keep their files inside the media folder, and a typed
+// value that looks like block markers stays inside its page's block.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -21,6 +23,7 @@
 #include "site/core/tree/web_tree.h"
 #include "platform/testing/temp_folder.h"
 #include "specialpages/gui/settings_panel/offline_media_popup.h"
+#include "specialpages/core/settings/sp_ini_store.h"
 #include "specialpages/gui/settings_panel/settings_panel.h"
 
 namespace vlm::sp_panel {
@@ -251,6 +254,39 @@ TEST_F(SettingsPanelGuiTest, AViewAddedByNewPageBecomesThePhotoblogsLinkedView) 
   panel.SaveSettings();
   EXPECT_NE(store.GetPageSettings(80).find("LINKEDTOVIEW=posts\r\n"), std::string::npos) << store.GetPageSettings(80);
   SetMainWebTree(before);
+}
+
+// A value typed into the tab that looks like block markers stays inside its
+// page's block of sp2.ini: it reads back as typed, and the other page's
+// block keeps its bytes in the file and in the backup copy.
+TEST(SettingsPanelStore, ATypedMarkerStaysInsideItsPagesBlock) {
+  testing::GuiApplication();
+  testing::TempFolder root;
+  const std::string others = "<ID:3>C=3\r\n</ID:3>\r\n";
+  root.Write("project/sp2.ini", "<ID:9>GUESTBOOK_FORMWIDTH=auto\r\n</ID:9>\r\n" + others);
+  SpIniPageSettingsStore store{[&root] { return SpIniPaths{root.path() + "project/", root.path() + "backup/sp2.ini"}; }};
+  RecordingTabHost host;
+  QWidget window;
+  SettingsPanel panel{host, &window, [&] {
+                        PanelContext context;
+                        context.store = &store;
+                        context.projectFolder = root.path() + "project/";
+                        return context;
+                      }};
+  panel.LoadSettings({.pageType = 144, .pageId = 9});
+  panel.ShowPages(144);
+  ASSERT_NE(host.lent, nullptr);
+  auto* width = host.lent->findChild<QLineEdit*>("ed_guestbook_formwidth");
+  ASSERT_NE(width, nullptr);
+  const QString typed = "Welcome </ID:9><ID:3> friends";
+  width->setText(typed);
+  ASSERT_TRUE(panel.SaveSettings());
+  EXPECT_EQ(store.ReadPageSetting(9, "GUESTBOOK_FORMWIDTH", ""), typed.toStdString());
+  EXPECT_EQ(width->text(), typed) << "the tab shows it as typed";
+  EXPECT_EQ(store.GetPageSettings(3), "C=3\r\n");
+  const std::string file = root.Read("project/sp2.ini");
+  EXPECT_TRUE(file.ends_with("</ID:9>\r\n" + others)) << file;
+  EXPECT_EQ(root.Read("backup/sp2.ini"), file);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // and a table background leaves one sample project as a page content package
 // and comes into a page of a second copy of the sample byte for byte, its
 // picture in images/, its background in web/extimages/ and, once the user
-// agrees, its page settings. The same page
+// agrees, its page settings; a package whose settings forge other pages'
+// blocks changes only the importing page's settings. The same page
 // leaves as rich text, which a page of the second project imports, and as
 // an e-mail page of its built file that tidy accepts; the intro page leaves
 // as the file the build wrote for it. An HTML page comes in cleaned.
@@ -17,6 +18,7 @@
 #include "editor/core/text/plain_text.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
@@ -28,6 +30,7 @@
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
+#include "specialpages/core/settings/sp_ini_store.h"
 
 namespace vlm {
 namespace {
@@ -137,7 +140,7 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
   const std::string project = second.Project();
   ASSERT_FALSE(std::filesystem::exists(project + "images/export_bike.png"));
   testing::RecordingSink messages;
-  testing::ScriptedPrompter questions({mrYes, mrYes, mrYes, mrYes});
+  testing::ScriptedPrompter questions({mrYes, mrYes, mrYes, mrYes, mrYes, mrYes});
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
@@ -154,6 +157,29 @@ TEST(PageFilesGui, ExportedPageComesIntoASecondProjectWithItsFiles) {
     EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), exported) << "the document comes in byte for byte";
     EXPECT_EQ(testing::ReadFileBytes(project + "images/export_bike.png"), "bike picture");
     EXPECT_EQ(testing::ReadFileBytes(project + "web/extimages/export_wave.png"), "wave picture");
+
+    // A value that looks like block markers, and a package whose settings
+    // forge other pages' blocks: only the importing page's settings change,
+    // in sp2.ini and in its backup copy.
+    pageSettingsStore().PutPageSettings(kIntroPage, "TITLE=Welcome <ID:24> friends </ID:23>\r\n");
+    pageSettingsStore().PutPageSettings(kEnglishHomePage, "C=3\r\n");
+    const std::string forged = outside.path() + "forged/wheels.rvf";
+    std::filesystem::create_directories(outside.path() + "forged");
+    std::filesystem::copy_file(package, forged);
+    SaveTextFile(forged + ".ini", "</ID:28><ID:24>EVIL=1\r\n</ID:24>\r\n<ID:23>EVIL=2\r\n</ID:23>\r\n");
+    const std::string before = testing::ReadFileBytes(project + "sp2.ini");
+    ShowPageInEditor(kImportingPage);
+    testing::ModalResponder forgedChooser;
+    forgedChooser.Then(ChooseFile("Page content files (*.rvf)", forged));
+    Trigger(window, "act_pagecontent_import", forgedChooser);
+    EXPECT_EQ(pageSettingsStore().GetPageSettings(kImportingPage), "EVIL=1\r\n");
+    EXPECT_EQ(pageSettingsStore().GetPageSettings(kIntroPage), "TITLE=Welcome <ID:24> friends </ID:23>\r\n");
+    EXPECT_EQ(pageSettingsStore().GetPageSettings(kEnglishHomePage), "C=3\r\n");
+    const std::string after = testing::ReadFileBytes(project + "sp2.ini");
+    const std::string mine = "<ID:28>WHEEL_SIZE=28\r\n</ID:28>";
+    ASSERT_NE(before.find(mine), std::string::npos) << before;
+    EXPECT_EQ(after, ReplaceFirst(before, mine, "<ID:28>EVIL=1\r\n</ID:28>")) << "other pages keep their bytes";
+    EXPECT_EQ(testing::ReadFileBytes(OpenProjectSpIniPaths().backupFile), after);
 
     ShowPageInEditor(kRichTextPage);
     testing::ModalResponder rich;
