@@ -73,7 +73,7 @@ TEST_F(PageHeadTest, FaviconLinkFollowsTheFilesPresent) {
   }
 }
 
-TEST_F(PageHeadTest, ProtectedPagesGetTheIncludeOnceUnlessTheyProtectThemselves) {
+TEST_F(PageHeadTest, ProtectedPagesGetTheIncludeOnce) {
   for (int id : {25, 44}) {
     Dataset& pages = Page(id);
     pages.Edit();
@@ -83,7 +83,9 @@ TEST_F(PageHeadTest, ProtectedPagesGetTheIncludeOnceUnlessTheyProtectThemselves)
   const std::string once = InsertProtectedPageInclude(Page(25), "<html>", "documents/");
   EXPECT_EQ(once, "<?php $thispage_id = \"25\"; include_once \"../documents/centraladmin.php\"; ?> <html>");
   EXPECT_EQ(InsertProtectedPageInclude(Page(25), once, "documents/"), once);
-  EXPECT_EQ(InsertProtectedPageInclude(Page(44), "<html>", "documents/"), "<html>");  // a blog
+  // A blog's frame is a file of its own that a visitor can ask for.
+  EXPECT_EQ(InsertProtectedPageInclude(Page(44), "<html>", "documents/"),
+            "<?php $thispage_id = \"44\"; include_once \"../documents/centraladmin.php\"; ?> <html>");
   EXPECT_EQ(InsertProtectedPageInclude(Page(24), "<html>", "documents/"), "<html>");  // not protected
 }
 

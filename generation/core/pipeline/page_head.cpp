@@ -69,12 +69,12 @@ bool HasRssMeta(int pageType) {
          pageType == kGuestbook || pageType == kSurvey;
 }
 
-bool ProtectsItself(int pageType) {
-  using namespace page_type;
-  for (int t : {kOnlineEditable, kCalendar, kBlog, kPhotoblog, kPodcast, kGuestbook, kSurvey, kShop, kCatalog})
-    if (pageType == t) return true;
-  return false;
-}
+// The shop and the catalogue answer through their own guarded engine, which
+// reads its templates by their ".html" names. Every other special page's frame
+// is served as written (en/90.php beside en/90_guestbook.php), so it carries
+// the guard like any protected page; the script that reads it as its frame
+// drops the include line.
+bool ProtectsItself(int pageType) { return pageType == page_type::kShop || pageType == page_type::kCatalog; }
 
 }  // namespace
 
