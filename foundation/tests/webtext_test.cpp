@@ -90,6 +90,15 @@ TEST(WebText, HtmlQuotesAndEntities) {
     EXPECT_EQ(CharRefsToQuotes(r.in), r.out) << r.in;
   EXPECT_EQ(QuotesToEntities("It's \"x\""), "It&rsquo;s &quot;x&quot;");
   EXPECT_EQ(HtmlAttributeText("It's \"x\" <?php caf&#233;"), "It&rsquo;s &quot;x&quot; &lt;?php caf&#233;");
+  // Attribute values: stray "&" escaped, references kept, so twice is once.
+  for (const Row& r : {Row{"a.html?x=<?php echo 1; ?>", "a.html?x=&lt;?php echo 1; ?&gt;"},
+                       Row{"<?= 'PH' ?>\"", "&lt;?= &#39;PH&#39; ?&gt;&quot;"}, Row{"a&b&amp;c", "a&amp;b&amp;c"},
+                       Row{"&#64;&#x2F;&copy;", "&#64;&#x2F;&copy;"}, Row{"&#;&#x;&1a;&a b;&", "&amp;#;&amp;#x;&amp;1a;&amp;a b;&amp;"},
+                       Row{"", ""}}) {
+    EXPECT_EQ(HtmlAttributeValue(r.in), r.out) << r.in;
+    EXPECT_EQ(HtmlAttributeValue(r.out), r.out) << r.out;
+  }
+  EXPECT_EQ(HtmlAttributeValue("f('<?', \"a\")", true), "f('&lt;?', &quot;a&quot;)");
   EXPECT_EQ(HtmlEncode("<a href=\"x\">&'</a><?php"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;&lt;/a&gt;&lt;?php");
   for (const Row& r : {Row{"\"%macro%\"", "%macro%"}, Row{"\"%a%\"b\"", "\"%a%\"b\""}, Row{"\"macro\"", "\"macro\""},
                        Row{"\"%", "\"%"}, Row{"", ""}})

@@ -169,7 +169,7 @@ TEST(LoggedInfoMacroTest, ProtectedPagesScriptsAndOwnGenerators) {
   EXPECT_EQ(ExpandLoggedInfoMacro("[%LOGGED_INFO(&x=1)%]", 0, false),
             "[<script type=\"text/javascript\" "
             "src=\"../documents/centraladmin.php?process=loggedinfo&amp;"
-            "pageid=%W_ID%&x=1\"></script>]");
+            "pageid=%W_ID%&amp;x=1\"></script>]");
   EXPECT_EQ(ExpandLoggedInfoMacro("[%LOGGED_INFO(a,b)%]", 5, false),
             "[<script type=\"text/javascript\" "
             "src=\"../documents/centraladmin.php?process=loggedinfo&amp;"

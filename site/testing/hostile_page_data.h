@@ -3,7 +3,8 @@
 // document's texts, links and pictures hold markup, script, PHP, quotes,
 // line breaks, ".." and bytes that are no UTF-8; another page is protected
 // (so it is written as PHP) with a hostile header, a third opens a script
-// address in a hostile frame.
+// address in a hostile frame; the protected page and a page named ".php"
+// hold PHP in the addresses of their links, pictures and widgets.
 #pragma once
 #include <functional>
 #include <memory>
@@ -27,10 +28,14 @@ inline constexpr const char* kHostileMarkup[] = {"<script>alert", "<img src=x on
                                                  "href=\"javascript:alert", "src=\"javascript:alert", " onmouseover=\"alert",
                                                  "target=\"_blank\" onmouseover"};
 
+// PHP in the forms a link address may hold; run, each would print "PHPRAN".
+inline constexpr const char* kPhpPayloads[] = {"<?php echo 'PH'.'PRAN'; ?>", "<?= 'PH'.'PRAN' ?>"};
+
 // The sample's pages the data goes into.
 inline constexpr int kHostilePage = 28;     // en/about: every field
-inline constexpr int kProtectedPage = 27;   // en/prices: protected, hostile header
+inline constexpr int kProtectedPage = 27;   // en/prices: protected, hostile header, PHP in its links
 inline constexpr int kScriptLinkPage = 29;  // en/contact: a script address
+inline constexpr int kPhpNamedPage = 26;    // en/wheels.php: PHP in its links, open to everyone
 
 namespace hostile_detail {
 
@@ -61,6 +66,37 @@ inline std::string HostileDocument() {
          "</vdoc>\n";
 }
 
+// Links of every kind (a page's own, a bookmark, https, mailto, a page of the
+// site), as bare addresses and with link settings (a target, a popup, a
+// lightbox group), a picture link of each form and an inline frame of each
+// form, all with PHP in their addresses.
+inline std::string PhpLinksDocument() {
+  std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
+                         "<text para=\"1\" style=\"0\">Links</text>\n";
+  const auto link = [&](const std::string& tag) {
+    document += "<text para=\"1\" tag=\"" + HtmlEncode(tag) + "\" style=\"4\">link</text>\n";
+  };
+  for (const std::string php : kPhpPayloads) {
+    for (const std::string& address : {"x.html?a=" + php, "#" + php, "https://example.com/" + php,
+                                       "mailto:a@example.com?subject=" + php}) {
+      link(address);
+      link(address + "&TARGET=\"_blank\"&linktype=0&");
+      link(address + "&TARGET=\"_pop\"&CAPTION=" + php + "&");
+      link(address + "&TARGET=\"multibox\"&POPPARAMS=gid=" + php + ",width=" + php + "&");
+    }
+    link("contact.html?q=" + php + "&TARGET=&linktype=1&linkid=29&");
+    document += "<picture para=\"1\" hot=\"1\" tag=\"" + HtmlEncode("x.html?a=" + php) + "\" name=\"htmlcode.gif\"/>\n";
+    document += "<picture para=\"1\" hot=\"1\" tag=\"" + HtmlEncode("x.html?a=" + php + "&TARGET=\"_blank\"&") +
+                "\" name=\"htmlcode.gif\"/>\n";
+    for (const char* size : {"HEIGHT=80&WIDTH=80", "HAUTO=TRUE&WAUTO=TRUE"})
+      document += "<picture para=\"1\" tag=\"" +
+                  HtmlEncode(std::string("%INLINEFRAME&type=PLUGIN&NAME=f&") + size + "&CSS=" + php + "&<SOURCE>x.html?a=" +
+                             php + "</SOURCE>&%") +
+                  "\" name=\"htmlcode.gif\"/>\n";
+  }
+  return document + "</vdoc>\n";
+}
+
 inline void ChangeRow(TableContents& table, int id, const std::function<void(const std::string&, Value&)>& change) {
   size_t idColumn = 0;
   for (size_t i = 0; i < table.fields.size(); ++i)
@@ -88,6 +124,11 @@ inline void MakeSamplePagesHostile(const std::string& tableFile) {
   ChangeRow(contents, kProtectedPage, [](const std::string& column, Value& value) {
     if (column == "W_NAME" || column == "W_METADESCRIPTION" || column == "W_MENUTITLE") value = Value(kHostilePayload);
     if (column == "W_PROTECT") value = Value(true);
+    if (column == "W_PAGE") value = Value(PhpLinksDocument());
+  });
+  ChangeRow(contents, kPhpNamedPage, [](const std::string& column, Value& value) {
+    if (column == "W_SPECIALPAGEID") value = Value("wheels.php");
+    if (column == "W_PAGE") value = Value(PhpLinksDocument());
   });
   ChangeRow(contents, kScriptLinkPage, [](const std::string& column, Value& value) {
     if (column == "W_EXTERNLINK") value = Value("javascript:alert(3)");

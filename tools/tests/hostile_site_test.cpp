@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "foundation/testing/program_home.h"
+#include "foundation/testing/project_settings.h"
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
+#include "platform/testing/site_browser.h"
 #include "platform/testing/temp_folder.h"
 #include "site/testing/hostile_page_data.h"
 #include "tools/tests/tool_run.h"
@@ -37,10 +39,13 @@ class HostileSite : public ::testing::Test {
   void SetUp() override {
     fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
     testing::MakeSamplePagesHostile(work.path() + "demo/Web.xml");
+    work.Write("demo/web.ini", work.Read("demo/web.ini") + testing::SiteAdministratorSettings(kAdmin, kPassword));
     run = testing::RunTool(VLM_BUILD_TOOL, home.path(), work.path() + "demo");
     web = work.path() + "demo/web/";
   }
 
+  static constexpr const char* kAdmin = "admin";
+  static constexpr const char* kPassword = "harbour admin";
   testing::StagedProgramHome home;
   testing::TempFolder work;
   testing::ToolRun run{};
@@ -81,6 +86,32 @@ TEST_F(HostileSite, TheProtectedPageAnswersWithoutRunningThePayload) {
       testing::RunCommand("curl -s -i '" + server.Url("/en/prices.php") + "'");
   EXPECT_EQ(answer.exitCode, 0) << answer.output;
   EXPECT_EQ(answer.output.find("PHPRAN"), std::string::npos) << answer.output;
+}
+
+TEST_F(HostileSite, NoPageRunsPhpFromItsLinksForVisitorsOrMembers) {
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_TRUE(fs::is_regular_file(web + "en/wheels.php"));
+  testing::PhpServer server(web);
+  const testing::SiteBrowser visitor(server.Url(""), work.path() + "visitor.jar");
+  const testing::SiteBrowser member(server.Url(""), work.path() + "member.jar");
+  const std::string console = "/documents/centraladmin.php";
+  member.Post(console + "?action=login", {{"username", kAdmin},
+                                          {"password", kPassword},
+                                          {"csrf", testing::CsrfTokenIn(member.Get(console).body)}});
+  for (const std::string& page : GeneratedPages(web)) {
+    if (!page.ends_with(".php") && !page.ends_with(".html")) continue;
+    const std::string path = "/" + fs::relative(page, web).generic_string();
+    for (const testing::SiteBrowser* browser : {&visitor, &member}) {
+      const testing::HttpAnswer answer = browser->Get(path);
+      EXPECT_NE(answer.status, 500) << path << answer.body;
+      EXPECT_EQ(answer.body.find("PHPRAN"), std::string::npos) << path << (browser == &member ? " (member)" : "");
+    }
+  }
+  // The pages with the links are shown, to everyone and to members.
+  EXPECT_NE(visitor.Get("/en/wheels.php").body.find("Links"), std::string::npos);
+  const testing::HttpAnswer prices = member.Get("/en/prices.php");
+  EXPECT_EQ(prices.status, 200);
+  EXPECT_NE(prices.body.find("Links"), std::string::npos) << prices.body;
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ void TakeOverlibTooltip(std::string& events, std::string& classNames, std::strin
 }
 
 
-std::string SafeHrefText(std::string_view url) { return ReplaceAll(url, "\"", "%22"); }
+std::string SafeHrefText(std::string_view url) { return HtmlAttributeValue(ReplaceAll(url, "\"", "%22"), true); }
 
 std::string SafeScriptArgument(std::string_view text) {
   std::string out;
@@ -107,7 +107,7 @@ std::string SafeScriptArgument(std::string_view text) {
     if (c == '"') out += "%22";
     else out += c;
   }
-  return out;
+  return HtmlAttributeValue(out, true);
 }
 
 std::string ObfuscateEmailLink(std::string_view url) {
@@ -166,8 +166,12 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
   // The program's own script links (back, print, a hidden layer) must keep
   // working; any other script address runs nothing.
   if (!IsOwnScriptLink(url)) url = SafeLinkAddress(url);
-  if (StartsTextAscii(url, "mailto:")) url = ObfuscateEmailLink(url);
   if (url.empty()) url = "javascript:void(0);";
+  // The address is escaped before the mail address is hidden, so the
+  // references that hide it stay as they are.
+  const bool mail = StartsTextAscii(url, "mailto:");
+  const std::string href = mail ? ObfuscateEmailLink(SafeHrefText(url)) : SafeHrefText(url);
+  if (mail) url = ObfuscateEmailLink(url);
 
   if (params.find("&HTML=") != std::string::npos && !LinkParam(params, "HTML").empty()) {
     std::string offset = LinkParam(params, "offset");
@@ -176,7 +180,6 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
                     " style=\"display:none;position:absolute;top:0;left:0;\">\r\n<div style=\"padding:3px;\">" +
                     Decoded(params, "HTML") + "</div></div>";
   }
-  const std::string href = SafeHrefText(url);
   out.attrs = Trim("href=\"" + href + "\" " + events);
 
   if (LinkParam(params, "SLIDESHOW") != "TRUE") {

@@ -30,11 +30,13 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params);
 std::string ObfuscateEmailLink(std::string_view url);
 
 // A URL as the value of a double-quoted attribute: a double quote becomes
-// "%22", so an imported or typed address cannot end the attribute.
+// "%22" (the address keeps working), then HtmlAttributeValue, so an imported
+// or typed address ends no attribute and brings no "<?" into a PHP page.
 std::string SafeHrefText(std::string_view url);
 
 // A text as a single-quoted JavaScript argument inside a double-quoted
-// attribute: backslash and apostrophe escaped, a double quote as "%22".
+// attribute: backslash and apostrophe escaped, a double quote as "%22", then
+// HtmlAttributeValue (the browser undoes that before the script reads it).
 std::string SafeScriptArgument(std::string_view text);
 
 }  // namespace vlm

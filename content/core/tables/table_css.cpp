@@ -1,6 +1,7 @@
 #include "content/core/tables/table_css.h"
 
 #include "content/core/export/export_context.h"
+#include "content/core/links/link_markup.h"
 #include "content/core/styles/site_text_css.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
@@ -23,7 +24,7 @@ std::string CellBackgroundCss(const richdoc::Table& table, const richdoc::Cell& 
   if (!cell.backgroundImageFileName.empty()) {
     std::string css = "background:";
     if (cell.color != table.color && cell.color != richdoc::kNoColour) css += " " + CssColourText(cell.color);
-    css += " url(../extimages/" + ReplaceAll(cell.backgroundImageFileName, "\"", "%22") + ")";
+    css += " url(../extimages/" + SafeHrefText(cell.backgroundImageFileName) + ")";
     if (!cell.backgroundRepeat.empty() || !cell.backgroundPosition.empty()) {
       if (!cell.backgroundRepeat.empty()) css += " " + cell.backgroundRepeat;
       if (!cell.backgroundPosition.empty()) css += " " + cell.backgroundPosition;

@@ -23,6 +23,29 @@ std::basic_string<Char> EncodeChars(std::basic_string_view<Char> s, Entity entit
   return out;
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "&name;", "&#digits;" or "&#xhex;" at the start of S.
+bool StartsCharacterReference(std::string_view s) {
+  size_t i = 1;
+  bool (*part)(char) = IsAlnum;
+  if (i < s.size() && s[i] == '#') {
+    ++i;
+    part = IsDigit;
+    if (i < s.size() && (s[i] == 'x' || s[i] == 'X')) {
+      ++i;
+      part = IsHexDigit;
+    }
+  } else if (i >= s.size() || !IsAlnum(s[i]) || IsDigit(s[i])) {
+    return false;
+  }
+  const size_t start = i;
+  while (i < s.size() && i - start < 32 && part(s[i])) ++i;
+  return i > start && i < s.size() && s[i] == ';';
+}
+
 }  // namespace
 
 std::string QuotesToCharRefs(std::string_view s) {
@@ -65,17 +88,23 @@ std::u16string HtmlEncodeAttrW(std::u16string_view s) {
   return EncodeChars(s, [](char16_t c) -> const char* { return c == u'"' ? "&quot;" : c == u'&' ? "&amp;" : nullptr; });
 }
 
-std::string HtmlAttributeText(std::string_view s) {
-  return EncodeChars(s, [](char c) -> const char* {
-    switch (c) {
-      case '\'': return "&rsquo;";
-      case '"': return "&quot;";
-      case '<': return "&lt;";
-      case '>': return "&gt;";
-      default: return nullptr;
+std::string HtmlAttributeValue(std::string_view s, bool inDoubleQuotes) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    switch (s[i]) {
+      case '"': out += "&quot;"; break;
+      case '\'': out += inDoubleQuotes ? "'" : "&#39;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += StartsCharacterReference(s.substr(i)) ? "&" : "&amp;"; break;
+      default: out += s[i];
     }
-  });
+  }
+  return out;
 }
+
+std::string HtmlAttributeText(std::string_view s) { return HtmlAttributeValue(QuotesToEntities(s)); }
 
 std::string SafeLinkTarget(std::string_view target) {
   if (target.empty()) return {};

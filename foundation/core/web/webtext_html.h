@@ -17,10 +17,17 @@ std::string QuotesToEntities(std::string_view s);
 std::string HtmlEncode(std::string_view s);
 // The double quote and "&" as entities.
 std::u16string HtmlEncodeAttrW(std::u16string_view s);
-// Text for an attribute value that may hold character references: the
-// quotes as QuotesToEntities writes them and "<", ">" as references, so it
-// ends no attribute and brings no markup and no "<?" of a PHP page; "&"
-// stays, keeping the references the value was stored with.
+// A value from page data as an HTML attribute value in either quote, the one
+// escaping every writer of an attribute (address, picture, style, data-*)
+// uses: "<", ">", both quotes and every "&" that starts no character
+// reference become references. A reference the value holds already ("&amp;",
+// "&#64;") stays, so escaping twice changes nothing. No attribute ends early
+// and no markup and no "<?" of a PHP page can come from it. With InDoubleQuotes
+// (a value written only between double quotes: an address, a script, CSS) the
+// apostrophe stays, since the script or CSS inside reads it as its own quote.
+std::string HtmlAttributeValue(std::string_view s, bool inDoubleQuotes = false);
+// A text shown in an attribute (alt, title, a meta's content): its quotes
+// typographic as QuotesToEntities writes them, then as HtmlAttributeValue.
 std::string HtmlAttributeText(std::string_view s);
 // A link target from page data ("_blank", "_top", a frame name) when it holds
 // only ASCII letters, digits, "-" and "_"; anything else gives "", so no

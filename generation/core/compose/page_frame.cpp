@@ -29,13 +29,10 @@ std::string InlineFrameFor(const std::string& buffer) {
          "\" height=\"1000\" width=\"99%\" align=\"bottom\" scrolling=\"auto\"></iframe>";
 }
 
-// A record text for the head: markup characters and quotes as entities.
+// A record text for the head (title, description, keywords).
 std::string HeadText(Dataset& page, const char* column) {
   const std::optional<Field> field = page.FindField(column);
-  if (!field) return {};
-  std::string text = ReplaceAll(field->AsString(), "&", "&amp;");
-  text = ReplaceAll(ReplaceAll(text, "<", "&lt;"), ">", "&gt;");
-  return QuotesToEntities(text);
+  return field ? HtmlAttributeText(field->AsString()) : std::string();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/page_outcome.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
@@ -100,7 +101,7 @@ std::string ExpandLoggedInfoMacro(const std::string& html, int pageType, bool pr
         "<script type=\"text/javascript\" "
         "src=\"../documents/"
         "centraladmin.php?process=loggedinfo&amp;pageid=%W_ID%" +
-        ReplaceAll(argument, "\"", "&quot;") + "\"></script>";
+        HtmlAttributeValue(argument) + "\"></script>";
   }
   return ReplaceAll(html, macro, box);
 }

@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/web/webtext_html.h"
 
 namespace vlm {
 namespace {
@@ -14,10 +15,6 @@ std::string Param(const std::string& link, const std::string& key) {
   return ExtractBetween(link, "&" + key + "=", "&");
 }
 
-// Values come from page text: their quotes must not end the attribute.
-std::string Attr(const std::string& value) {
-  return ReplaceAll(ReplaceAll(ReplaceAll(value, "&", "&amp;"), "\"", "&quot;"), "<", "&lt;");
-}
 
 bool IsPositiveNumber(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;
@@ -41,16 +38,16 @@ std::string MediaElement(const std::string& link) {
 
   std::string out = "<" + tagName;
   if (Param(link, "controls") == "TRUE") out += " controls";
-  out += " preload=\"" + Attr(preload) + "\"";
+  out += " preload=\"" + HtmlAttributeValue(preload) + "\"";
   if (ParseBoolExpr(Param(link, "autostart"))) out += " autoplay";
   if (video && IsPositiveNumber(width) && IsPositiveNumber(height))
     out += " width=\"" + width + "\" height=\"" + height + "\"";
-  if (!css.empty()) out += " style=\"" + Attr(css) + "\"";
-  if (!cls.empty()) out += " class=\"" + Attr(cls) + "\"";
-  if (!title.empty()) out += " title=\"" + Attr(title) + "\"";
+  if (!css.empty()) out += " style=\"" + HtmlAttributeValue(css) + "\"";
+  if (!cls.empty()) out += " class=\"" + HtmlAttributeValue(cls) + "\"";
+  if (!title.empty()) out += " title=\"" + HtmlAttributeValue(title) + "\"";
   if (!tag.empty()) out += " " + tag;  // extra markup by design
   out += ">";
-  out += "<source src=\"" + Attr(source) + "\" type=\"" + (video ? "video/mp4" : "audio/mpeg") + "\">";
+  out += "<source src=\"" + HtmlAttributeValue(source) + "\" type=\"" + (video ? "video/mp4" : "audio/mpeg") + "\">";
   out += video ? "Your browser does not support html5 video." : "Your browser does not support html5 audio.";
   out += "</" + tagName + ">";
   return out;

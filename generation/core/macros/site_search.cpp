@@ -9,6 +9,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/outside_services.h"
 #include "site/core/project/project_values.h"
@@ -17,8 +18,6 @@
 
 namespace vlm {
 namespace {
-
-std::string Quoted(const std::string& value) { return ReplaceAll(value, "\"", "&quot;"); }
 
 std::string SearchLabel(const TWebIni& ini, const std::string& language, int charset) {
   std::string labels = GetField(ini.LANG_SEARCH_LABELS, ini.GetLanguageIndex(language));
@@ -31,17 +30,17 @@ std::string SearchButton(const TWebIni& ini, const std::string& label) {
   const std::string& buttonHtml = projectValues().buttonHtml;
   if (buttonHtml.empty() || !ini.SEARCH_CSS_BUTTON) {
     if (!ini.INPUT_CLASS.empty())
-      return "<input class=\"" + Quoted(ini.INPUT_CLASS) + "\" id=\"search_button\" type=\"submit\" value=\"" +
-             Quoted(label) + "\"" + tagEnd;
+      return "<input class=\"" + HtmlAttributeValue(ini.INPUT_CLASS) + "\" id=\"search_button\" type=\"submit\" value=\"" +
+             HtmlAttributeValue(label) + "\"" + tagEnd;
     if (ini.SEARCH_VISUAL) return "<input id=\"search_button\" type=\"submit\" value=\"\"" + tagEnd;
-    return "<input id=\"search_button\" type=\"submit\" value=\"" + Quoted(label) + "\"" + tagEnd;
+    return "<input id=\"search_button\" type=\"submit\" value=\"" + HtmlAttributeValue(label) + "\"" + tagEnd;
   }
   if (projectValues().artTemplate)
     return "<input class=\"" + projectOutputValues().templateClassPrefix + "button\" type=\"submit\" value=\"" +
-           Quoted(label) + "\" id=\"search_button\">";
+           HtmlAttributeValue(label) + "\" id=\"search_button\">";
   std::string cls = buttonHtml.find("e_button") != std::string::npos ? "e_button" : "w_button";
   return " " + ReplaceFirst(buttonHtml, "%BUTTON%",
-                            "<input class=\"" + cls + "\" type=\"submit\" value=\"" + Quoted(label) +
+                            "<input class=\"" + cls + "\" type=\"submit\" value=\"" + HtmlAttributeValue(label) +
                                 "\" id=\"search_button\">");
 }
 
@@ -53,7 +52,7 @@ void NoteSearchUsed(TWebIni& settings) {
 }
 
 std::string HiddenInput(const std::string& name, const std::string& value) {
-  return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + Quoted(value) + "\"" + projectOutputValues().tagEnd;
+  return "<input type=\"hidden\" name=\"" + name + "\" value=\"" + HtmlAttributeValue(value) + "\"" + projectOutputValues().tagEnd;
 }
 
 std::string ExpandSiteSearchMacro(const std::string& html, const std::string& language, const std::string& pageFolder,
@@ -74,7 +73,7 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   const std::string results = GetField(args, 1), all = GetField(args, 2), width = GetField(args, 3);
   const bool imageButton = ParseBoolExpr(GetField(args, 4));
   const std::string style =
-      width.find("style=") != std::string::npos ? width : "style=\"width:" + Quoted(width) + "px\"";
+      width.find("style=") != std::string::npos ? width : "style=\"width:" + HtmlAttributeValue(width) + "px\"";
 
   std::string form = wrap ? "<!--search-->" : "";
   std::string block =
@@ -86,7 +85,7 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   form += block + HiddenInput("id", std::to_string(pageId)) + HiddenInput("lang", std::to_string(languageIndex - 1));
   form += "<input type=\"text\" id=\"search_box\" name=\"q\" ";
   if (!ini->SEARCH_VISUAL) form += "required ";
-  if (imageButton || ini->SEARCH_VISUAL) form += "value=\"\" placeholder=\"" + Quoted(label) + "\" ";
+  if (imageButton || ini->SEARCH_VISUAL) form += "value=\"\" placeholder=\"" + HtmlAttributeValue(label) + "\" ";
   form += style + projectOutputValues().tagEnd;
   if (imageButton)
     form +=

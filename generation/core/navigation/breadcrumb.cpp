@@ -1,4 +1,5 @@
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/navigation/sitemap_lines.h"
 #include "site/core/settings/web_ini.h"
@@ -6,7 +7,7 @@
 namespace vlm {
 
 std::string BuildBreadcrumb(const std::string& html, int categoryStyle, int pageStyle, const std::string& target) {
-  const std::string targetAttribute = target.empty() ? "" : " target=\"" + AttributeText(target) + "\"";
+  const std::string targetAttribute = target.empty() ? "" : " target=\"" + HtmlAttributeValue(target) + "\"";
   const std::string categoryClass = "rvts" + std::to_string(categoryStyle);
   std::string trail;
   if (const NavigationProject project = OpenNavigationProject(); project && project.settings->GetLanguageCount() > 1)

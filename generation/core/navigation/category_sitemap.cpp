@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/navigation/sitemap_lines.h"
 #include "site/core/project/project_values.h"
@@ -66,7 +67,7 @@ std::string BuildCategorySitemap(bool allMenus, const std::string& html, const s
   MacroPlace place = FindMacroPlace(html, start, macro);
   if (style >= 0) place.style = style;
 
-  const std::string targetAttribute = target.empty() ? "" : " target=\"" + AttributeText(target) + "\"";
+  const std::string targetAttribute = target.empty() ? "" : " target=\"" + HtmlAttributeValue(target) + "\"";
   const std::string lineEnd = horizontal ? "&nbsp;\r\n" : "<br" + projectOutputValues().tagEnd;
   std::string entries, lastCategory;
   bool any = false;
@@ -80,7 +81,7 @@ std::string BuildCategorySitemap(bool allMenus, const std::string& html, const s
     if (link.find("../") == std::string::npos && PosText("http", link) == 0) link = "../" + link;
     const std::string name = Trim(lineCategory);
     if (name != category)
-      entries += "<a class=\"rvts" + std::to_string(place.style + 4) + "\" href=\"" + AttributeText(link) + "\"" +
+      entries += "<a class=\"rvts" + std::to_string(place.style + 4) + "\" href=\"" + HtmlAttributeValue(link) + "\"" +
                  targetAttribute + ">" + LineHtml(name) + "</a>" + lineEnd;
     else
       entries += "<span class=\"rvts" + std::to_string(place.style) + "\">" + LineHtml(name) + "</span>" + lineEnd;

@@ -2,6 +2,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/navigation/sitemap_lines.h"
 
@@ -9,7 +10,7 @@ namespace vlm {
 namespace {
 
 std::string BareCategoryOption(const std::string& link, const std::string& category) {
-  return "<option value=\"" + AttributeText(link) + "\">" + LineHtml(category) + "</option>";
+  return "<option value=\"" + HtmlAttributeValue(link) + "\">" + LineHtml(category) + "</option>";
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ std::string BuildMenuComboBox(bool allMenus, bool withSubPages, int pageId, int 
     if (subPage && !withSubPages) continue;
     const bool selected = pageId > 0 && ParseInt(GetField(line, 12), 0) == pageId;
     pending += std::string("<option ") + (selected ? "selected=\"selected\" " : "") + "value=\"" +
-               AttributeText(link) + "\">" + (subPage ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "&nbsp;&nbsp;") + LineHtml(name) +
+               HtmlAttributeValue(link) + "\">" + (subPage ? "&nbsp;&nbsp;&nbsp;&nbsp;" : "&nbsp;&nbsp;") + LineHtml(name) +
                "</option>";
   }
   flush();

@@ -38,7 +38,7 @@ std::string TemplateBlock(const TWebIni& settings, const std::string& name) {
 }
 
 std::string ApplyTarget(const std::string& block, const std::string& target) {
-  return ReplaceFirst(block, "%TARGET%", target.empty() ? "" : " target=\"" + AttributeText(target) + "\"");
+  return ReplaceFirst(block, "%TARGET%", target.empty() ? "" : " target=\"" + HtmlAttributeValue(target) + "\"");
 }
 
 std::string ApplyClassStyle(const std::string& block, int style, const std::string& start) {
@@ -58,10 +58,8 @@ std::string SitemapLink(const std::string& link, const std::string& pageFolder) 
   return link;
 }
 
-std::string AttributeText(const std::string& text) { return ReplaceAll(text, "\"", "&quot;"); }
-
 std::string SitemapItem(const std::string& block, const std::string& link, const std::string& name) {
-  return ReplaceAllNoCase(ReplaceAllNoCase(block, "%URL%", AttributeText(link)), "%ITEM%", LineHtml(Trim(name)));
+  return ReplaceAllNoCase(ReplaceAllNoCase(block, "%URL%", HtmlAttributeValue(link)), "%ITEM%", LineHtml(Trim(name)));
 }
 
 std::string LineHtml(const std::string& indexText) {

@@ -43,7 +43,5 @@ std::string SitemapItem(const std::string& block, const std::string& link, const
 // read back, then "&", "<", ">" and quotes encoded, so a page name never
 // becomes markup in a sitemap.
 std::string LineHtml(const std::string& indexText);
-// A double quote as "&quot;", for texts put into attribute values.
-std::string AttributeText(const std::string& text);
 
 }  // namespace vlm

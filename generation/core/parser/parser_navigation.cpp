@@ -100,7 +100,7 @@ void TPageParser::ExpandSecondLevelCrumb() {
     if (GetField(line, 3) != category || SeparatorCount(line) <= 10 || ParseBoolExpr(GetField(line, 7)) ||
         GetField(line, 4) != "0")
       continue;
-    const std::string name = LineHtml(GetField(line, 1)), url = AttributeText(GetField(line, 2));
+    const std::string name = LineHtml(GetField(line, 1)), url = HtmlAttributeValue(GetField(line, 2));
     if (GetField(line, 10) == "<id>" + parentId) {
       active = "<li class=\"smenuhead\"><a class=\"tmenu\" href=\"" + url + "\" alt=\"" + name + "\">" +
                LineHtml(GetField(line, 3)) + "   &gt;   " + name + "</a></li>";

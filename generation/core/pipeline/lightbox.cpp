@@ -14,6 +14,7 @@
 #include "generation/core/pipeline/template_section.h"
 #include "site/core/settings/web_ini.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/web/webtext_html.h"
 
 namespace vlm {
 namespace {
@@ -49,7 +50,8 @@ bool UsesLightbox(const std::string& html) {
 void TMultibox::AddLinkAttributes(const std::string& options, const std::string& url, const std::string& linkParams,
                                   std::string& classes, std::string& attributes) {
   classes += classes.empty() ? "mbox" : " mbox";
-  std::string group = Trim(OptionValue(options, "gid="));
+  // Options come from the link's settings in page data: values, not markup.
+  std::string group = HtmlAttributeValue(Trim(OptionValue(options, "gid=")));
   if (!group.empty()) group = "[" + group + "]";
 
   if (!Contains(linkParams, "as=false")) {
@@ -64,8 +66,8 @@ void TMultibox::AddLinkAttributes(const std::string& options, const std::string&
     return;
   }
 
-  std::string width = OptionValue(options, "width=");
-  std::string height = OptionValue(options, "height=");
+  std::string width = HtmlAttributeValue(OptionValue(options, "width="));
+  std::string height = HtmlAttributeValue(OptionValue(options, "height="));
   if (width.empty()) width = "250";
   if (height.empty()) height = "250";
   const std::string lowerUrl = LowerAscii(url);

@@ -1,5 +1,6 @@
 #include "plugins/core/widgets/inline_frame_widget.h"
 
+#include "content/core/markup/attribute_text.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -98,7 +99,7 @@ InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool prev
   if (frameClass.empty() && autoHeight) frameClass = "ifr_ah";
   if (!title.empty()) html += " title=\"" + HtmlEncode(title) + "\"";
   if (!frameClass.empty()) html += " class=\"" + HtmlEncode(frameClass) + "\"";
-  if (!frameStyle.empty()) html += " style=\"" + ReplaceAll(frameStyle, "\"", "'") + "\"";
+  if (!frameStyle.empty()) html += " style=\"" + StyleAttributeText(frameStyle) + "\"";
   if (!extra.empty()) html += " " + extra;
   if (const int scrolling = ParseInt(MarkerParam(marker, "SCROLLING"), 0); scrolling >= 0)
     html += " scrolling=\"" + GetFieldBy("yes|no|auto|", scrolling + 1, '|') + "\"";

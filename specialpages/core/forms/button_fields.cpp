@@ -4,6 +4,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/support/xhtml_tags.h"
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "site/core/pages/page_types.h"
@@ -28,7 +29,7 @@ std::string ButtonTypeOf(const std::string& link) {
 std::string WithButtonName(std::string button, const std::string& link) {
   std::string name = LinkValue(link, "name");
   if (name.empty()) name = ExtractBetweenCS(link, "%", "&", "", true);
-  if (!name.empty()) return ReplaceAllNoCase(button, "%BTN_NAME%", AttributeText(name));
+  if (!name.empty()) return ReplaceAllNoCase(button, "%BTN_NAME%", HtmlAttributeValue(name));
   const std::string value = ExtractBetween(button, "NAME=\"", "\"", "", true);
   const size_t at = FindAsciiNoCase(button, "NAME=\"" + value + "\"");
   if (at == std::string::npos) return button;
@@ -60,7 +61,7 @@ std::string TRequest::ConvertFormButton(const std::string& block, const std::str
   button = ReplaceAllNoCase(button, "%BTN_TYPE%", ButtonTypeOf(link));
   button = WithButtonName(button, link);
   button = ReplaceAllNoCase(button, "%BTN_ACTIONS%", LinkText(link, "actions"));
-  button = ReplaceAll(button, "%BTN_CAPTION%", AttributeText(LinkText(link, "caption")));
+  button = ReplaceAll(button, "%BTN_CAPTION%", HtmlAttributeValue(LinkText(link, "caption")));
   button = ReplaceAll(button, "%EMAILFIELD%", FirstEmailField);
   return ReplaceAll(text, link, button);
 }

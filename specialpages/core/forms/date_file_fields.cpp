@@ -3,6 +3,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_extras.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dataset/dataset.h"
@@ -42,7 +43,7 @@ std::string TRequest::ConvertDatePickerField(const std::string& block) {
   if (format == "d-m-y") format.clear();
 
   std::string control = "<input " + classText + "type=\"text\" name=\"" + name + "\" ";
-  control += preset.empty() || preset == "TODAY" ? " value=\"\"" : " value=\"" + AttributeText(preset) + "\"";
+  control += preset.empty() || preset == "TODAY" ? " value=\"\"" : " value=\"" + HtmlAttributeValue(preset) + "\"";
   control += MaxLengthAttribute(link) + events + TitleAndId(link) + TagCloser();
   if (required) control += HintArea(FormId, name);
 

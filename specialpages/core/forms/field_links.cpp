@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/web/webtext_html.h"
 
 namespace vlm {
 namespace {
@@ -65,8 +66,8 @@ std::string MaxLengthAttribute(const std::string& link) {
 
 std::string TitleAndId(const std::string& link) {
   std::string out;
-  if (const std::string title = LinkText(link, "title"); !title.empty()) out += " title=\"" + AttributeText(title) + "\"";
-  if (const std::string id = LinkText(link, "id"); !id.empty()) out += " id=\"" + AttributeText(id) + "\"";
+  if (const std::string title = LinkText(link, "title"); !title.empty()) out += " title=\"" + HtmlAttributeValue(title) + "\"";
+  if (const std::string id = LinkText(link, "id"); !id.empty()) out += " id=\"" + HtmlAttributeValue(id) + "\"";
   return out;
 }
 

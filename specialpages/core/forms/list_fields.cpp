@@ -8,6 +8,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/webtext_html.h"
 #include "site/core/settings/language_table.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/forms/field_links.h"
@@ -61,7 +62,7 @@ std::string PlainOptions(const std::string& entries, bool xhtml) {
       value = bar == std::string::npos ? std::string() : entry.substr(bar + 1);
       if (value.empty() && number > 1) value = label;
     }
-    options += "<option value=\"" + AttributeText(value) + "\">" + label + (xhtml ? "</option>" : "") + "\r\n";
+    options += "<option value=\"" + HtmlAttributeValue(value) + "\">" + label + (xhtml ? "</option>" : "") + "\r\n";
   }
   return options;
 }

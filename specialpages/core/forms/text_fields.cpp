@@ -2,6 +2,7 @@
 #include "foundation/core/css/css_units.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/web/webtext_html.h"
 #include "specialpages/core/forms/field_links.h"
 #include "specialpages/core/forms/form_request.h"
 
@@ -29,7 +30,7 @@ std::string TRequest::ConvertEditField(const std::string& block, bool password) 
   control += password || name == "pv_password" ? "type=\"password\"" : "type=\"text\"";
   control += " name=\"" + name + "\"";
   if (const std::string value = LinkText(link, "default"); !password && !value.empty())
-    control += " value=\"" + AttributeText(value) + "\"";
+    control += " value=\"" + HtmlAttributeValue(value) + "\"";
   control += MaxLengthAttribute(link) + events + TitleAndId(link);
   if (required) control += " " + BooleanAttribute("required");
   control += TagCloser();
