@@ -73,7 +73,8 @@ std::vector<QAction*> MakeWidgetActions(QObject& owner, std::function<editor::IE
       WidgetAction(owner, "inlineframe", "Inline Frame", target, Plugin("inlineframe")),
       WidgetAction(owner, "marquee", "Marquee", target, Plugin("marquee")),
       WidgetAction(owner, "googlemaps", "Google Maps", target, Plugin("googlemaps")),
-      WidgetAction(owner, "pollhtml", "Poll", target, Plugin("pollhtml")),
+      // The dispatcher opens the HTML poll on MySQL sites and the Flash poll elsewhere.
+      WidgetAction(owner, "poll", "Poll", target, Plugin("poll")),
       WidgetAction(owner, "adsense", "Google AdSense", target, Plugin("adsense")),
       WidgetAction(owner, "bookmarks", "Social Bookmarks", target, Plugin("bookmarks")),
       WidgetAction(owner, "randomizer", "Randomizer", target, Plugin("randomizer")),

@@ -1,7 +1,8 @@
-// An HTML poll inserted with Widgets ▸ Poll in the running program: the
-// title and three answers typed into the Poll dialog, OK, a build; served
-// by PHP's built-in server, a vote posted as the page's script posts it is
-// counted once and the results show it.
+// Widgets ▸ Poll in the running program. On a MySQL site it is the HTML
+// poll: the title and three answers typed into the Poll dialog, OK, a build;
+// served by PHP's built-in server, a vote posted as the page's script posts
+// it is counted once and the results show it. Elsewhere it is the Flash
+// poll, whose built object holds the HTML poll for browsers without Flash.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include "platform/testing/command_output.h"
 #include "platform/testing/php_server.h"
 #include "platform/testing/site_browser.h"
+#include "plugins/gui/polls/flash_poll_dialog.h"
 #include "plugins/gui/polls/html_poll_dialog.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -43,6 +45,7 @@ TEST(PollWidgetGui, APollFromTheWidgetsMenuCountsAVisitorsVote) {
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
   std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins");
   const std::string project = program.App() + "data/demo/";
+  SaveTextFile(project + "web.ini", LoadTextFile(project + "web.ini") + "\r\nMYSQL_ENABLED=TRUE\r\n");
   std::string tag;
   ProgramOptions options;
   options.ports.desktopDialogs = false;
@@ -62,7 +65,7 @@ TEST(PollWidgetGui, APollFromTheWidgetsMenuCountsAVisitorsVote) {
       tag = dialog->GetSettings(true);
       dialog->btn_Ok->click();
     });
-    window.findChild<QAction*>("actWidget_pollhtml")->trigger();
+    window.findChild<QAction*>("actWidget_poll")->trigger();
     EXPECT_FALSE(tag.empty()) << "the dialog opened";
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
@@ -97,6 +100,46 @@ TEST(PollWidgetGui, APollFromTheWidgetsMenuCountsAVisitorsVote) {
   EXPECT_EQ(VotesOf(result, 1), 1) << "one vote per visitor";
   testing::SiteBrowser other(server.Url(""), program.root.path() + "jar2");
   EXPECT_EQ(VotesOf(Json(other.Get("/vlm_data/poll.php?poll=1000").body), 1), 1) << "the results show the vote";
+}
+
+TEST(PollWidgetGui, WithoutMySqlTheWidgetsMenuGivesTheFlashPollWithItsHtmlPollInside) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins");
+  const std::string project = program.App() + "data/demo/";
+  std::string tag;
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    testing::ModalResponder responder;
+    responder.Then([&](QWidget* opened) {
+      auto* dialog = qobject_cast<Tfrm_poll*>(opened);
+      ASSERT_NE(dialog, nullptr) << opened->windowTitle().toStdString();
+      dialog->ed_header->setText("Favourite wheel");
+      dialog->memo_items->setPlainText("Front\nBack");
+      dialog->btn_applyitems->click();
+      tag = dialog->GetSettings(false);
+      dialog->btn_Ok->click();
+    });
+    window.findChild<QAction*>("actWidget_poll")->trigger();
+    EXPECT_TRUE(tag.starts_with("%POLL&")) << tag;
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+
+  const std::string html = LoadTextFile(project + "web/index.html");
+  const size_t object = html.find("<object type=\"application/x-shockwave-flash\"");
+  ASSERT_NE(object, std::string::npos) << html;
+  const size_t fallback = html.find("<div id=\"poll_", object);
+  EXPECT_LT(fallback, html.find("</object>", object)) << "the HTML poll stands inside the object";
+  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + project + "web/index.html'");
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 }
 
 }  // namespace
