@@ -13,7 +13,7 @@ if (!preg_match('/^[0-9]+$/', $name)) {
   exit;
 }
 $file = vlm_data_folder() . 'poll_' . $name . '.vlm.php';
-if (vlm_is_post()) {
+if (vlm_is_post() && vlm_post_fits()) {
   $answer = (string)vlm_request('answer');
   $voter = isset($_SERVER['REMOTE_ADDR']) ? md5($_SERVER['REMOTE_ADDR']) : '';
   vlm_update_data($file, function ($votes) use ($answer, $voter, $noip) {

@@ -83,8 +83,10 @@ TEST_P(BackEndPages, HostileGuestbookValuesStayText) {
   const std::string hostile[] = {"O'Brien\"; DROP TABLE vlm_90_db_guestbook; --", "<script>alert(1)</script>",
                                  std::string(10000, 'w'), "bad \xC3\x28 bytes"};
   auto visitor = site_.Visitor();
+  // A name keeps within a few hundred bytes; the long value goes as a text.
   for (const std::string& value : hostile)
-    site_.PostForm(visitor, page, page + "?action=post", {{"name", value}, {"email", "x@example.com"}, {"content", value}});
+    site_.PostForm(visitor, page, page + "?action=post",
+                   {{"name", value.substr(0, 300)}, {"email", "x@example.com"}, {"content", value}});
   const std::string shown = visitor.Get(page).body;
   EXPECT_TRUE(Contains(shown, "O&#039;Brien&quot;; DROP TABLE")) << shown.substr(0, 3000);
   EXPECT_TRUE(Contains(shown, "&lt;script&gt;alert(1)&lt;/script&gt;"));

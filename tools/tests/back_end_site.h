@@ -94,15 +94,19 @@ class BackEndSite {
   std::string Web(const std::string& path = "") const { return Project() + "web/" + path; }
   std::string Read(const std::string& webPath) const { return work_.Read("demo/web/" + webPath); }
 
-  // Serves the built site; WithoutIni runs PHP without Debian's extensions.
-  // The site's mails are kept in a file (Mails).
-  void Serve(bool withoutIni = false, int workers = 1) {
+  // Serves the built site; WithoutIni runs PHP without Debian's extensions,
+  // Settings are further php.ini settings ("name=value"). The site's mails
+  // are kept in a file (Mails).
+  void Serve(bool withoutIni = false, int workers = 1, std::vector<std::string> settings = {}) {
     server_.reset();
+    settings.push_back("sendmail_path=cat >> '" + work_.path() + "mails.txt'");
     server_ = std::make_unique<PhpServer>(
-        Web(), "",
-        PhpServerOptions{.withoutIni = withoutIni, .workers = workers,
-                         .settings = {"sendmail_path=cat >> '" + work_.path() + "mails.txt'"}});
+        Web(), "", PhpServerOptions{.withoutIni = withoutIni, .workers = workers, .settings = settings});
   }
+  // The served site's address of Path ("/en/90.php").
+  std::string Url(const std::string& path) const { return server_->Url(path); }
+  // A folder of the test's own for files it writes.
+  std::string Scratch() const { return work_.path(); }
   // The mails the site sent, one after the other ("" when none).
   std::string Mails() const { return work_.Read("mails.txt"); }
   // A visitor with a session of its own.

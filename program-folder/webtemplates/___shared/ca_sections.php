@@ -64,6 +64,14 @@ function ca_page_name($id)
   return isset($ca_site_pages[(string)$id]) ? $ca_site_pages[(string)$id]['name'] . ' (' . $id . ')' : (string)$id;
 }
 
+// The longest values of the administration's posts: an item of a shop or
+// catalog page has texts of its own; names, passwords and addresses keep
+// within the shared limit.
+function ca_post_limits()
+{
+  return vlm_request('ca_do') === 'lister_save' ? vlm_lister_admin_limits(vlm_request('lister')) : array();
+}
+
 // Does a posted action; the message to show.
 function ca_act($action)
 {
@@ -202,7 +210,7 @@ function ca_sections()
   } else {
     $body .= '<table class="a_table"><tr><th>Page</th><th>Visits</th></tr>';
     foreach ($totals as $page => $count)
-      $body .= '<tr><td>' . vlm_html($page) . '</td><td>' . (int)$count . '</td></tr>';
+      $body .= '<tr><td>' . vlm_html($page === '*' ? 'Whole site' : ca_page_name($page)) . '</td><td>' . (int)$count . '</td></tr>';
     $body .= '</table>';
   }
   $votes = vlm_read_data($data . 'poll_votes.vlm.php');

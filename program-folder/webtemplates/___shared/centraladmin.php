@@ -85,6 +85,11 @@ if ($process === 'register' || $process === 'forgotpass') {
 }
 if (vlm_is_post() && isset($_POST['pv_username'])) {
   // A login page's form: a registered user allowed for that login page.
+  if (!vlm_post_fits()) {
+    http_response_code(403);
+    ca_page('Login', '<p class="a_error">Wrong username or password.</p>');
+    exit;
+  }
   $user = vlm_users_check(vlm_request('pv_username'), vlm_request('pv_password'));
   $loginId = (string)(int)vlm_request('loginid', '0');
   if ($user !== null && vlm_users_allowed($user, $loginId === '0' ? '' : $loginId)) {
@@ -101,7 +106,7 @@ if ($action === 'login' && vlm_is_post()) {
   $password = vlm_request('password');
   // Every attempt costs the same, and a missing password never matches.
   $known = $ca_password_hash !== '' && password_verify($password, $ca_password_hash);
-  if (vlm_csrf_ok() && hash_equals($ca_username, $user) && $known) {
+  if (vlm_csrf_ok() && vlm_post_fits() && hash_equals($ca_username, $user) && $known) {
     session_regenerate_id(true);
     $_SESSION['vlm_admin'] = true;
     ca_after_login('centraladmin.php');
@@ -123,7 +128,9 @@ if (!vlm_admin_logged_in()) {
 }
 
 if (vlm_is_post()) {
-  $message = vlm_csrf_ok() ? ca_act(vlm_request('ca_do')) : 'The form has expired. Please try again.';
+  if (!vlm_csrf_ok()) $message = 'The form has expired. Please try again.';
+  elseif (!vlm_post_fits(ca_post_limits())) $message = 'A field is too long. Nothing was changed.';
+  else $message = ca_act(vlm_request('ca_do'));
 }
 ca_page('Administration', '<h1>Administration</h1><p><a href="centraladmin.php?action=logout">Logout</a></p>'
   . ($message !== '' ? '<p class="a_message">' . vlm_html($message) . '</p>' : '')

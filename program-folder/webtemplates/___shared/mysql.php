@@ -9,7 +9,7 @@ $password = '%PASSWORD%';
 $digest = '%somehash%';
 
 header('Content-Type: text/html; charset=utf-8');
-$test = isset($_GET['test']) ? (string)$_GET['test'] : '';
+$test = isset($_GET['test']) && is_string($_GET['test']) ? $_GET['test'] : '';
 echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>MySQL test</title></head><body>';
 if ($test === '' || !hash_equals($digest, md5($test))) {
   echo '<p>This test is not for you.</p>';

@@ -16,7 +16,7 @@ $answers = explode('|', trim($polls[$id]['data'], '|'));
 $file = vlm_data_folder() . 'poll_' . $id . '.vlm.php';
 $token = vlm_csrf_token();
 if (vlm_is_post()) {
-  if (!vlm_csrf_ok()) {
+  if (!vlm_csrf_ok() || !vlm_post_fits()) {
     http_response_code(403);
     exit;
   }

@@ -86,6 +86,7 @@ function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $not
   if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
   if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
     return vlm_posts_label($labels, 'login to post', 'Please log in to post.');
+  if (!vlm_post_fits(vlm_posts_limits($fields))) return vlm_posts_too_long($labels);
   $values = vlm_posts_check($fields, $labels, vlm_entries_on($settings['forbid_urls']), $errors);
   if (count($errors) > 0) return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
   $approved = !vlm_entries_on($settings['require_approval']);
@@ -192,6 +193,8 @@ function vlm_entries_blog($settings, $labels, &$macros)
   if (vlm_is_post() && $action === 'post' && vlm_admin_logged_in()) {
     if (!vlm_csrf_ok()) {
       $message = vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
+    } elseif (!vlm_post_fits(array('content' => VLM_HTML_MAX))) {
+      $message = vlm_posts_too_long($labels);
     } else {
       $values = vlm_posts_check($postFields, $labels, false, $errors);
       if (count($errors) === 0) {

@@ -56,6 +56,18 @@ function vlm_lister_admin_fields($config)
   return $fields;
 }
 
+// The longest values of an item's fields of page PageId: a text column
+// holds the administrator's HTML; any other field is checked against its
+// column when it is stored (a varchar(N) holds N characters).
+function vlm_lister_admin_limits($pageId)
+{
+  $config = vlm_lister_admin_config($pageId);
+  $limits = array();
+  foreach ($config === null ? array() : vlm_lister_admin_fields($config) as $name => $field)
+    $limits[$name] = preg_match('/text/i', isset($field['type']) ? (string)$field['type'] : '') ? VLM_HTML_MAX : VLM_TEXT_MAX;
+  return $limits;
+}
+
 function vlm_lister_admin_is_picture($field)
 {
   return isset($field['itype']) && $field['itype'] === 'image';

@@ -19,7 +19,22 @@ function vlm_posts_label($labels, $key, $text)
 // A posted value as text; arrays and missing values give "".
 function vlm_posts_value($name)
 {
-  return isset($_POST[$name]) && is_string($_POST[$name]) ? trim($_POST[$name]) : '';
+  return trim(vlm_field($_POST, $name));
+}
+
+// The longest values of Fields (name => array('area'…)): a text area holds a
+// visitor's text, any other field a name or an address.
+function vlm_posts_limits($fields)
+{
+  $limits = array();
+  foreach ($fields as $name => $field) $limits[$name] = !empty($field['area']) ? VLM_TEXT_MAX : VLM_FIELD_MAX;
+  return $limits;
+}
+
+// The message of a post longer than the page takes.
+function vlm_posts_too_long($labels)
+{
+  return vlm_posts_label($labels, 'too long', 'Your post is too long. Please shorten it.');
 }
 
 function vlm_posts_csrf_field()

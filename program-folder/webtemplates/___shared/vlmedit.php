@@ -21,17 +21,18 @@ if ($area === '') {
   exit;
 }
 $file = vlm_data_folder() . 'earea_' . $area . '.vlm.php';
-$saved = false;
+$message = '';
 if (vlm_is_post() && vlm_csrf_ok()) {
-  $html = vlm_request('content');
-  vlm_update_data($file, function ($data) use ($html) {
+  $html = vlm_field($_POST, 'content');
+  if (!vlm_post_fits(array('content' => VLM_HTML_MAX))) $message = 'The text is too long to be saved.';
+  elseif (vlm_update_data($file, function ($data) use ($html) {
     return array('html' => $html, 'changed' => date('c'));
-  });
-  $saved = true;
+  }) === false) $message = 'The text could not be saved.';
+  else $message = 'Saved.';
 }
 $data = vlm_read_data($file, array('html' => ''));
 echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Edit ' . vlm_html($area) . '</title></head><body>'
-  . ($saved ? '<p>Saved.</p>' : '')
+  . ($message !== '' ? '<p>' . vlm_html($message) . '</p>' : '')
   . '<form method="post" action="vlmedit.php?area=' . vlm_html($area) . '">'
   . '<input type="hidden" name="csrf" value="' . vlm_html(vlm_csrf_token()) . '">'
   . '<textarea name="content" rows="20" cols="80">' . vlm_html($data['html']) . '</textarea>'

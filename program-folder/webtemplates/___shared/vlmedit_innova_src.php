@@ -16,9 +16,11 @@ $vlm_oep_ok = false;
 if (vlm_is_post() && vlm_admin_logged_in()) {
   if (!vlm_csrf_ok()) {
     $vlm_oep_message = vlm_posts_label(array($oep_labels), 'form expired', 'The form has expired. Please try again.');
+  } elseif (!vlm_post_fits(array('content' => VLM_HTML_MAX))) {
+    $vlm_oep_message = vlm_posts_too_long(array($oep_labels));
   } else {
     // The administrator's HTML is kept and shown as written.
-    $vlm_oep_html = isset($_POST['content']) && is_string($_POST['content']) ? $_POST['content'] : '';
+    $vlm_oep_html = vlm_field($_POST, 'content');
     $vlm_oep_ok = vlm_store()->put($vlm_oep_table, array('page' => 'content', 'html' => $vlm_oep_html), 'page') !== false;
     $vlm_oep_message = $vlm_oep_ok ? vlm_posts_label(array($oep_labels), 'saved', 'Saved.')
                                    : vlm_posts_label(array($oep_labels), 'not stored', 'The page could not be saved. Please try again later.');

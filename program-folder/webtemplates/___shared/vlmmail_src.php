@@ -149,16 +149,25 @@ function vlm_draw_captcha($id) {
 
 function vlm_captcha_ok($id) {
   $key = vlm_captcha_key($id);
-  $given = isset($_POST['captchacode']) ? strtoupper(trim((string)$_POST['captchacode'])) : '';
+  $given = strtoupper(trim(vlm_field($_POST, 'captchacode')));
   $ok = isset($_SESSION[$key]) && $given !== '' && hash_equals($_SESSION[$key], $given);
   unset($_SESSION[$key]);
   return $ok;
 }
 
+// A posted field as text; the choices of a list field joined with ", ".
 function vlm_posted($name) {
   if (!isset($_POST[$name])) return '';
   $v = $_POST[$name];
-  return is_array($v) ? implode(', ', array_map('strval', $v)) : (string)$v;
+  return is_array($v) ? implode(', ', array_filter($v, 'is_string')) : (string)$v;
+}
+
+// The longest values of a form's fields by their types: a text area holds
+// a visitor's text, any other field a name, an address or a choice.
+function vlm_form_limits($form) {
+  $limits = array();
+  foreach ($form['types'] as $field => $type) $limits[$field] = $type === 'text' ? VLM_TEXT_MAX : VLM_FIELD_MAX;
+  return $limits;
 }
 
 function vlm_has_link($s) {
@@ -281,6 +290,10 @@ function vlm_mail_run($form, $lang) {
   }
   if (!vlm_is_post()) {
     vlm_answer(false, array(), '', '');
+    return;
+  }
+  if (!vlm_post_fits(vlm_form_limits($form))) {
+    vlm_answer(false, array(), vlm_text($lang, 'too long', 'Your message is too long. Please shorten it.'), '');
     return;
   }
   $errors = vlm_validate($form, $lang);

@@ -68,6 +68,17 @@ void ReadNameAndAddress(Dataset& pages, SitePage& page) {
 
 }  // namespace
 
+std::string GetSitePageIds(Dataset* pages) {
+  if (pages == nullptr || !pages->Active() || (pages->Eof() && pages->Bof())) return {};
+  const int standing = PageIdOf(*pages);
+  const int id = pages->FieldByName("W_ID").Index();
+  std::string list;
+  for (pages->First(); !pages->Eof(); pages->Next())
+    list += (list.empty() ? "" : ",") + std::to_string(pages->Fields(id).AsInteger());
+  LocatePage(*pages, standing);
+  return list;
+}
+
 std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms) {
   if (pages == nullptr || !pages->Active() || (pages->Eof() && pages->Bof())) return {};
   const int standing = PageIdOf(*pages);

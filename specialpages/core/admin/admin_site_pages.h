@@ -15,5 +15,9 @@ class Dataset;
 // web folder; "login" is a protected page's login page, "" when it has
 // none). The cursor is put back where it stood. "" without a page table.
 std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms = "");
+// The ids of every page of Pages as a PHP array body ("1,2,7"), for the
+// scripts that take only the site's own pages (the visit counter). The
+// cursor is put back where it stood. "" without a page table.
+std::string GetSitePageIds(Dataset* pages);
 
 }  // namespace vlm

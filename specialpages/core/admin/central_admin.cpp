@@ -85,7 +85,7 @@ void TCentralAdmin::WriteScripts() {
   const std::string langSet = f.program + "presets/ca_lang_set.txt" + (s.UNICODE2 ? ".uni" : "");
   CopyUnlessSameSize(langSet, f.data + "ca_lang_set.txt");
   WriteSearchScript(s, f);
-  WriteCounterScript(s, f);
+  WriteCounterScript(s, f, GetSitePageIds(pages_));
   InstallSiteLibrary(f.shared, f.documents);
   if (s.MYSQL_ENABLED) WriteMysqlScripts(s, f);
   WriteMenuScript(s, f);

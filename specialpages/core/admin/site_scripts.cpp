@@ -52,11 +52,12 @@ void CreateSearchDataFiles(const TWebIni& settings, const AdminFolders& folders)
   }
 }
 
-void WriteCounterScript(const TWebIni& settings, const AdminFolders& folders) {
+void WriteCounterScript(const TWebIni& settings, const AdminFolders& folders, const std::string& pageIds) {
   if (!PathExists(folders.data + "c9.gif")) CopyFiles(folders.shared + "counter/", folders.data, "c*.gif");
   const std::string source = SharedScriptName(settings, folders, "counter.php", "counter_mysql.php");
   std::string script = LoadSource(folders.shared + source);
   script = ReplaceFirst(script, "%ID%", PhpSingleQuoted(settings.HDID));
+  script = ReplaceFirst(script, "%PAGE_IDS%", pageIds);
   WriteIfChanged(folders.documents + "counter.php", script);
   if (source != "counter.php") return;
   CreateEmptyWhenMissing(folders.data + "counter_db.vlm.php");

@@ -11,7 +11,8 @@ struct AdminFolders;
 void WriteSearchScript(const TWebIni& settings, const AdminFolders& folders);
 // One empty search index per site language in the data folder.
 void CreateSearchDataFiles(const TWebIni& settings, const AdminFolders& folders);
-void WriteCounterScript(const TWebIni& settings, const AdminFolders& folders);
+// PageIds: the site's pages as GetSitePageIds gives them; only they are counted.
+void WriteCounterScript(const TWebIni& settings, const AdminFolders& folders, const std::string& pageIds);
 void WriteMysqlScripts(const TWebIni& settings, const AdminFolders& folders);
 void WriteMenuScript(const TWebIni& settings, const AdminFolders& folders);
 void WriteResponsiveScript(const TWebIni& settings, const AdminFolders& folders);

@@ -13,8 +13,7 @@ require_once __DIR__ . '/vlmmail.php';
 require_once __DIR__ . '/../documents/vlm_store.php';
 
 function vlm_news_posted($name) {
-  $v = isset($_POST[$name]) ? $_POST[$name] : (isset($_GET[$name]) ? $_GET[$name] : '');
-  return is_string($v) ? $v : '';
+  return isset($_POST[$name]) ? vlm_field($_POST, $name) : vlm_field($_GET, $name);
 }
 
 // The data set of the form: its own, or the linked form's when the posted
@@ -174,6 +173,10 @@ function vlm_news_unsubscribe($news, $lang) {
 }
 
 function vlm_news_run($news, $lang) {
+  if (!vlm_post_fits(vlm_form_limits($news))) {
+    vlm_answer(false, array(), vlm_text($lang, 'too long', 'Your message is too long. Please shorten it.'), '');
+    return;
+  }
   $action = vlm_news_posted('action');
   if ($action === 'drawcaptcha') vlm_draw_captcha(vlm_news_base($news));
   elseif ($action === 'confirm') vlm_news_confirm($news, $lang);

@@ -40,6 +40,7 @@ function vlm_survey_counts($settings) {
 function vlm_survey_take_vote($settings, $questions, $labels, &$ok) {
   $ok = false;
   if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
+  if (!vlm_post_fits()) return vlm_posts_too_long($labels);
   $key = 'vlm_survey_' . (int)$settings['page_id'];
   if (!empty($_SESSION[$key])) return vlm_posts_label($labels, 'voted already', 'You have voted already.');
   $answers = array();

@@ -37,6 +37,7 @@ function vlm_calendar_take_event($settings, $labels, &$ok) {
   $ok = false;
   if (!vlm_admin_logged_in()) return '';
   if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
+  if (!vlm_post_fits(array('text' => VLM_TEXT_MAX))) return vlm_posts_too_long($labels);
   $date = vlm_posts_value('date');
   $title = vlm_posts_value('title');
   if (!preg_match('/^([0-9]{4})-([0-9]{2})-([0-9]{2})$/', $date, $d) || !checkdate((int)$d[2], (int)$d[3], (int)$d[1]))
