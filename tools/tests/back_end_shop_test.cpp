@@ -200,6 +200,55 @@ TEST_F(BackEndShop, HostileValuesAreStoredAndShownAsText) {
   EXPECT_FALSE(Contains(site_.Mails(), "Bcc: all@example.com"));
 }
 
+// An item that keeps a stock takes no more into a basket than it has, and an
+// order of what was sold meanwhile is refused and stores nothing.
+TEST_F(BackEndShop, StockLimitsBasketsAndOrders) {
+  SiteBrowser admin = site_.Administrator();
+  AddItem(admin, {{"code", "T1"}, {"name", "Tube"}, {"price", "4.5"}, {"stock", "2"}, {"publish", "1"}});
+  AddItem(admin, {{"code", "B1"}, {"name", "Bell"}, {"price", "3"}, {"stock", "0"}, {"publish", "1"}});
+  AddItem(admin, {{"code", "R1"}, {"name", "Rim"}, {"price", "40"}, {"publish", "1"}});
+  const std::string basket = std::string(kShop) + "?action=basket";
+  SiteBrowser ann = site_.Visitor();
+  struct Case {
+    const char* action;
+    FormFields fields;
+    const char* refusal;  // "" when the basket takes it
+  };
+  const Case cases[] = {
+      {"?action=add", {{"id", "1"}, {"quantity", "3"}}, "Only 2 of Tube are left."},
+      {"?action=add", {{"id", "2"}}, "Bell is sold out."},
+      {"?action=add", {{"id", "3"}, {"quantity", "50"}}, ""},
+      {"?action=add", {{"id", "1"}}, ""},
+      {"?action=add", {{"id", "1"}, {"quantity", "2"}}, "Only 2 of Tube are left."},
+      {"?action=update", {{"id", "1"}, {"quantity", "2"}}, ""},
+  };
+  for (const Case& c : cases) {
+    const HttpAnswer answer = Post(ann, kShop, c.action, c.fields);
+    if (*c.refusal == 0) {
+      EXPECT_EQ(answer.status, 303) << c.action << " " << c.fields[0].second << "\n" << answer.body;
+    } else {
+      EXPECT_TRUE(Contains(answer.body, c.refusal)) << c.refusal << "\n" << answer.body;
+    }
+  }
+  const std::string shown = ann.Get(basket).body;
+  EXPECT_TRUE(Contains(shown, "Tube: 2 x")) << shown;
+  EXPECT_TRUE(Contains(shown, "Rim: 50 x")) << "an item without a stock is not limited";
+  EXPECT_FALSE(Contains(shown, "Bell:"));
+
+  // Bob takes the tubes first; Ann's order then asks for more than is left.
+  SiteBrowser bob = site_.Visitor();
+  EXPECT_EQ(Post(bob, kShop, "?action=add", {{"id", "1"}, {"quantity", "2"}}).status, 303);
+  const FormFields buyer = {{"name", "Rider"}, {"email", "rider@example.com"}, {"address", "Dock 4"},
+                            {"city", "Porthaven"}, {"ec_PaymentMethod", "cod"}};
+  const std::string checkout = std::string(kShop) + "?action=checkout";
+  EXPECT_EQ(Post(bob, checkout, "?action=order", buyer).status, 303);
+  const HttpAnswer refused = Post(ann, checkout, "?action=order", buyer);
+  EXPECT_TRUE(Contains(refused.body, "Tube is sold out.")) << refused.body;
+  EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_shop97_orders"), "1\n");
+  EXPECT_EQ(site_.DatabaseRows("SELECT id, stock FROM vlm_lister97_items ORDER BY id"), "1\t0\n2\t0\n3\tNULL\n");
+  EXPECT_TRUE(Contains(ann.Get(basket).body, "Tube: 2 x")) << "the basket stays for a change";
+}
+
 TEST_F(BackEndShop, PicturesOnlyAreUploadedIntoThePagesDataFolder) {
   testing::TempFolder files;
   // The smallest PNG: one transparent pixel.

@@ -76,6 +76,7 @@ function vlm_lister_checkout_fields($config, $form)
     $type = preg_match('~\btype="([^"]*)"~i', $control[2], $t) ? strtolower($t[1]) : 'text';
     if (in_array($type, array('hidden', 'submit', 'button', 'image', 'reset'), true)) continue;
     $fields[$name[1]] = array('required' => preg_match('~\brequired\b~i', $control[2]) === 1, 'email' => $type === 'email',
+                              'area' => strtolower($control[1]) === 'textarea',
                               'label' => isset($config['field_labels'][$name[1]]) ? (string)$config['field_labels'][$name[1]] : $name[1]);
   }
   if (count($fields) === 0) {
@@ -115,20 +116,41 @@ function vlm_lister_redirect($config, $query)
   header('Location: ' . $config['script'] . $query, true, 303);
 }
 
-// Puts, changes or takes out an item of the basket from a posted form.
+// The stock of Item, or null when the shop does not count its stock.
+function vlm_lister_stock($item)
+{
+  return isset($item['stock']) && is_numeric($item['stock']) ? (int)$item['stock'] : null;
+}
+
+// The message of an item whose stock is below the quantity asked.
+function vlm_lister_short($config, $item)
+{
+  $stock = max(0, (int)vlm_lister_stock($item));
+  $name = isset($item['name']) ? (string)$item['name'] : '';
+  if ($stock === 0) return str_replace('%NAME%', $name, vlm_lister_label($config, 'sold out', '%NAME% is sold out.'));
+  return str_replace(array('%NAME%', '%STOCK%'), array($name, (string)$stock),
+                     vlm_lister_label($config, 'stock left', 'Only %STOCK% of %NAME% are left.'));
+}
+
+// Puts, changes or takes out an item of the basket from a posted form; an
+// item that keeps a stock takes no more than it has.
 function vlm_lister_change_basket($config, $pdo, $table, $action)
 {
   if (!vlm_csrf_ok()) return vlm_lister_label($config, 'form expired', 'The form has expired. Please try again.');
+  if (!vlm_post_fits()) return vlm_posts_too_long($config['label_sets']);
   $id = (int)vlm_request('id');
   $basket = &vlm_lister_basket($config);
   if ($action === 'remove') {
     unset($basket[$id]);
     return '';
   }
-  if (vlm_lister_item($pdo, $table, $id) === null) return vlm_lister_label($config, 'not found', 'This item does not exist.');
+  $item = vlm_lister_item($pdo, $table, $id);
+  if ($item === null) return vlm_lister_label($config, 'not found', 'This item does not exist.');
   $quantity = max(0, min(9999, (int)vlm_request('quantity', '1')));
-  $now = $action === 'update' ? $quantity : (isset($basket[$id]) ? $basket[$id] : 0) + max(1, $quantity);
-  if ($now > 0) $basket[$id] = min(9999, $now); else unset($basket[$id]);
+  $now = min(9999, $action === 'update' ? $quantity : (isset($basket[$id]) ? $basket[$id] : 0) + max(1, $quantity));
+  $stock = vlm_lister_stock($item);
+  if ($stock !== null && $now > $stock) return vlm_lister_short($config, $item);
+  if ($now > 0) $basket[$id] = $now; else unset($basket[$id]);
   return '';
 }
 
@@ -241,6 +263,10 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
   ob_start();
   vlm_lister_print($config, 'checkout', function ($h, $b, $f) { return $h . $b . $f; });
   $fields = vlm_lister_checkout_fields($config, (string)ob_get_clean());
+  if (!vlm_post_fits(vlm_posts_limits($fields))) {
+    $message = vlm_posts_too_long($config['label_sets']);
+    return 0;
+  }
   $values = array_map('vlm_lister_text', vlm_posts_check($fields, $config['label_sets'], false, $errors));
   $methods = vlm_lister_payment_methods($config);
   $values['ec_PaymentMethod'] = vlm_posts_value('ec_PaymentMethod');
@@ -251,7 +277,13 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
   $form = array_intersect_key($values, $fields);
   $order = array('payment' => $values['ec_PaymentMethod'], 'currency' => $config['currency'], 'subtotal' => $sums['subtotal'],
                  'shipping' => $sums['shipping'], 'tax' => $sums['tax'], 'total' => $sums['total'], 'email' => $buyer, 'form' => $form);
-  $orderId = vlm_lister_store_order($pdo, $config['id'], $table, $order, $lines);
+  $short = null;
+  $orderId = vlm_lister_store_order($pdo, $config['id'], $table, $order, $lines, $short);
+  if ($orderId === 0) {
+    // Sold meanwhile: nothing is stored, the basket stays for a change.
+    $message = vlm_lister_short($config, $short);
+    return 0;
+  }
   $basket = &vlm_lister_basket($config);
   $basket = array();
   $_SESSION['vlm_last_order'] = array('id' => $orderId, 'shop' => $config['id'], 'total' => $sums['total'],

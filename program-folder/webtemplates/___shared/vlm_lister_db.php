@@ -237,13 +237,33 @@ function vlm_lister_order_tables($pdo, $shopId)
   return array($orders, $lines);
 }
 
-// Stores an order with its lines in one step and counts the sales of its
-// items; the order's id, or false.
-function vlm_lister_store_order($pdo, $shopId, $itemTable, $order, $lines)
+// Stores an order with its lines in one step, counts the sales of its items
+// and takes their quantities from the stocks they keep; the order's id. An
+// order asking more of an item than its stock holds now is not stored: 0,
+// with that item in Short.
+function vlm_lister_store_order($pdo, $shopId, $itemTable, $order, $lines, &$short)
 {
   list($orders, $lineTable) = vlm_lister_order_tables($pdo, $shopId);
   $pdo->beginTransaction();
   try {
+    $columns = array();
+    foreach ($pdo->query('SHOW COLUMNS FROM ' . $itemTable)->fetchAll(PDO::FETCH_ASSOC) as $column)
+      $columns[$column['Field']] = true;
+    if (isset($columns['stock'])) {
+      // The items' rows stay locked until the order is stored, so two orders
+      // never both take the last piece.
+      $stock = $pdo->prepare('SELECT * FROM ' . $itemTable . ' WHERE `id` = ? FOR UPDATE');
+      foreach ($lines as $l) {
+        $stock->execute(array((int)$l['id']));
+        $item = $stock->fetch(PDO::FETCH_ASSOC);
+        $stock->closeCursor();
+        if ($item !== false && $item['stock'] !== null && (int)$item['stock'] < (int)$l['quantity']) {
+          $pdo->rollBack();
+          $short = $item;
+          return 0;
+        }
+      }
+    }
     $statement = $pdo->prepare('INSERT INTO ' . $orders . ' (`status`, `payment`, `currency`, `subtotal`, `shipping`,'
                                . ' `tax`, `total`, `email`, `form`) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)');
     $statement->execute(array('new', $order['payment'], $order['currency'], $order['subtotal'], $order['shipping'],
@@ -252,9 +272,6 @@ function vlm_lister_store_order($pdo, $shopId, $itemTable, $order, $lines)
     $orderId = (int)$pdo->lastInsertId();
     $line = $pdo->prepare('INSERT INTO ' . $lineTable . ' (`order_id`, `item_id`, `code`, `name`, `price`, `quantity`,'
                           . ' `amount`) VALUES (?, ?, ?, ?, ?, ?, ?)');
-    $columns = array();
-    foreach ($pdo->query('SHOW COLUMNS FROM ' . $itemTable)->fetchAll(PDO::FETCH_ASSOC) as $column)
-      $columns[$column['Field']] = true;
     foreach ($lines as $l) {
       $line->execute(array($orderId, $l['id'], $l['code'], $l['name'], $l['price'], $l['quantity'], $l['amount']));
       if (isset($columns['salescount'])) {
