@@ -72,6 +72,37 @@ TEST(RequestHandler, PostedFormIsCheckedByTheSharedMailScript) {
       << out;
 }
 
+// A text area takes a visitor's text of up to 64 KB, any other field a few
+// hundred bytes; a longer post is answered with a message and not sent.
+TEST(RequestHandler, PostsLongerThanTheFormTakesAreRefused) {
+  FormSite site;
+  TRequestPage page(site.AddPage(24, 0, "contact"));
+  // Without an address nothing is mailed: a post that fits is answered "not sent".
+  FormHandlerRequest form = RequestForm("");
+  form.fieldTypes += "\"note\"=>\"text\",";
+  form.fieldLabels += "\"note\"=>\"Note\",";
+  page.Generate(form);
+  struct Case {
+    const char* name;
+    std::string post;  // the PHP array of the posted fields
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a note of 100 KB", "array('name' => 'Ann', 'note' => str_repeat('n', 100000))", true},
+      {"a name of 1000 bytes", "array('name' => str_repeat('a', 1000), 'note' => 'Hi')", true},
+      {"a field the form lacks", "array('name' => 'Ann', 'other' => str_repeat('o', 1000))", true},
+      {"a note just below 64 KB", "array('name' => 'Ann', 'note' => str_repeat('n', 65000))", false},
+  };
+  for (const Case& c : cases) {
+    const std::string out = RunPhp(site, "vlmmail_24_f.php",
+                                   "$_SERVER['REQUEST_METHOD'] = 'POST';\n"
+                                   "$_SERVER['HTTP_X_REQUESTED_WITH'] = 'XMLHttpRequest';\n"
+                                   "$_POST = " + c.post + ";");
+    EXPECT_EQ(Contains(out, "Your message is too long"), c.refused) << c.name << ": " << out.substr(0, 500);
+    EXPECT_TRUE(Contains(out, "{\"ok\":false")) << c.name << ": " << out.substr(0, 500);
+  }
+}
+
 // The captcha picture of a form holds its code only as drawn strokes: an SVG
 // of paths without gd (php -n), a PNG with it; never a text a program reads.
 TEST(RequestHandler, CaptchaIsDrawnWithoutItsCodeAsText) {
