@@ -15,6 +15,7 @@ namespace {
 
 using testing::AddedPage;
 using testing::BackEndSite;
+using testing::CsrfTokenIn;
 using testing::HttpAnswer;
 
 size_t Occurrences(const std::string& text, const std::string& part) {
@@ -58,15 +59,34 @@ TEST_P(BackEndAccess, ProtectedPageLetsInTheUsersOfItsLoginPageOnly) {
   EXPECT_EQ(asAdmin.status, 200);
   EXPECT_EQ(Occurrences(asAdmin.body, "Secret timetable"), 1u) << asAdmin.body;
 
+  // The login page's form is plain HTML; its script fetches the session's
+  // token from the administration, as the login below does.
+  const std::string loginPage = site_.Read("en/95.html");
+  EXPECT_TRUE(Contains(loginPage, "name=\"csrf\"")) << loginPage;
+  EXPECT_TRUE(Contains(loginPage, "?process=csrf"));
+  const auto token = [&](const testing::SiteBrowser& browser) { return browser.Get(console + "?process=csrf").body; };
+
   // A user of no login page, or a wrong password, stays outside.
   const std::string login = console + "?pageid=0";
   auto guest = site_.Visitor();
-  EXPECT_EQ(guest.Post(login, {{"pv_username", "guest"}, {"pv_password", "no pages"}, {"loginid", "95"}}).status, 403);
+  EXPECT_EQ(guest.Post(login, {{"pv_username", "guest"}, {"pv_password", "no pages"}, {"loginid", "95"},
+                               {"csrf", token(guest)}}).status, 403);
   EXPECT_EQ(guest.Get(page).status, 302);
-  EXPECT_EQ(visitor.Post(login, {{"pv_username", "rider"}, {"pv_password", "wrong"}, {"loginid", "95"}}).status, 403);
+  EXPECT_EQ(visitor.Post(login, {{"pv_username", "rider"}, {"pv_password", "wrong"}, {"loginid", "95"},
+                                 {"csrf", token(visitor)}}).status, 403);
 
-  const HttpAnswer loggedIn =
+  // Without the token (another site's form, a browser without scripts) the
+  // right password logs no one in; the answer is a form that carries it.
+  const HttpAnswer forged =
       visitor.Post(login, {{"pv_username", "rider"}, {"pv_password", "pedal power"}, {"loginid", "95"}});
+  EXPECT_NE(forged.status, 302) << forged.body;
+  EXPECT_EQ(visitor.Get(page).status, 302);
+  const std::string ownForm = CsrfTokenIn(forged.body);
+  EXPECT_FALSE(ownForm.empty()) << forged.body;
+  EXPECT_TRUE(Contains(forged.body, "name=\"loginid\" value=\"95\"")) << forged.body;
+
+  const HttpAnswer loggedIn = visitor.Post(
+      login, {{"pv_username", "rider"}, {"pv_password", "pedal power"}, {"loginid", "95"}, {"csrf", ownForm}});
   EXPECT_EQ(loggedIn.status, 302);
   EXPECT_EQ(loggedIn.location, "../en/96.php") << "back to the page that sent the visitor";
   const HttpAnswer shown = visitor.Get(page);

@@ -97,6 +97,7 @@ TEST(SupportData, AnInstalledProgramOffersItsFloatLoginsLightboxesAndTimelinesAn
   // The float login: its box after the body tag, its tab picture and its styles.
   EXPECT_NE(page.find("<div id=\"vlm_floatlogin\""), std::string::npos);
   EXPECT_NE(page.find("vlmFloatLogin({d:1,path:\"../\","), std::string::npos);
+  EXPECT_NE(page.find("<input type=\"hidden\" name=\"csrf\""), std::string::npos) << "the form's token field";
   EXPECT_TRUE(fs::is_regular_file(web + "extimages/scripts/login_top.png"));
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + map + "' 2>&1");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;

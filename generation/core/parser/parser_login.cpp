@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/headfix/head_insert.h"
+#include "generation/core/parser/login_form_token.h"
 #include "generation/core/parser/page_parser.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
@@ -72,6 +73,7 @@ void TPageParser::InsertLoginBox() {
   }
   box = ReplaceAll(box, "%lang%", code);
   box = ReplaceAll(box, "%W_ID%", std::to_string(pageId));
+  box = ReplaceAll(box, "%CSRF_FIELD%", LoginFormTokenField());
   box = ReplaceAll(box, "%root%", root ? "1" : "0");
   if (root) box = ReplaceAll(box, "../", "");
   html = ReplaceAll(html, anchor, anchor + "\r\n" + box);

@@ -61,6 +61,18 @@ function ca_after_login($default)
   exit;
 }
 
+// The login form of the site's users, posting to the login page Pageid asks
+// for, with the session's token.
+function ca_user_login_form()
+{
+  return '<h1>Login</h1><form method="post" action="centraladmin.php?pageid=' . (int)vlm_request('pageid', '0') . '">'
+    . '<input type="hidden" name="csrf" value="' . vlm_html(vlm_csrf_token()) . '">'
+    . '<input type="hidden" name="loginid" value="' . (int)vlm_request('loginid', '0') . '">'
+    . '<p><label>Name <input type="text" name="pv_username" autocomplete="username"></label></p>'
+    . '<p><label>Password <input type="password" name="pv_password" autocomplete="current-password"></label></p>'
+    . '<p><input type="submit" value="Login"></p></form>';
+}
+
 $action = vlm_request('action');
 $process = vlm_request('process');
 if ($action === 'logout') {
@@ -77,6 +89,14 @@ if ($process === 'loggedinfo') {
   if ($name !== '') echo 'document.write(' . json_encode('<span class="logged_info">' . vlm_html($name) . '</span>') . ');';
   exit;
 }
+if ($process === 'csrf') {
+  // The session's form token for the login forms of the site's pages, which
+  // are plain HTML: their script fetches it from here (same origin only).
+  header('Content-Type: text/plain; charset=utf-8');
+  header('Cache-Control: no-store');
+  echo vlm_csrf_token();
+  exit;
+}
 if ($process === 'register' || $process === 'forgotpass') {
   ca_page('Administration', '<p>' . vlm_html($process === 'register'
     ? 'Accounts of this site are created by its administrator. Please ask the administrator for one.'
@@ -84,10 +104,11 @@ if ($process === 'register' || $process === 'forgotpass') {
   exit;
 }
 if (vlm_is_post() && isset($_POST['pv_username'])) {
-  // A login page's form: a registered user allowed for that login page.
-  if (!vlm_post_fits()) {
-    http_response_code(403);
-    ca_page('Login', '<p class="a_error">Wrong username or password.</p>');
+  // A login page's form: a registered user allowed for that login page. A
+  // post without the session's token (a browser without scripts, a form of
+  // another site) gets this script's own form, which carries it.
+  if (!vlm_csrf_ok() || !vlm_post_fits()) {
+    ca_page('Login', ca_user_login_form());
     exit;
   }
   $user = vlm_users_check(vlm_request('pv_username'), vlm_request('pv_password'));

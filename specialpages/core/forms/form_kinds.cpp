@@ -10,6 +10,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
+#include "generation/core/parser/login_form_token.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/captcha.h"
@@ -174,7 +175,9 @@ void TRequest::ConvertLogin(std::string& html, const Block& block) {
   }
   html = ReplaceAll(html, "%forgotpass%", "../documents/centraladmin.php?process=forgotpass");
   html = ReplaceAll(html, "%register%", "../documents/centraladmin.php?process=register");
-  html = WrapFormBlock(html, block.openTag);
+  // A form that logs in to the administration carries the session's token.
+  const bool login = block.kind == -3 || PageType == page_type::kLogin;
+  html = WrapFormBlock(html, login ? block.openTag + LoginFormTokenField() : block.openTag);
 }
 
 }  // namespace vlm

@@ -146,6 +146,7 @@ TEST_P(LoginFormGui, ARegisteredUserLogsInThroughTheBuiltFormAndSeesTheProtected
   EXPECT_EQ(form.action, "../documents/centraladmin.php?pageid=" + std::to_string(startPage)) << loginPage;
   EXPECT_NE(std::find(form.fields.begin(), form.fields.end(), "pv_username"), form.fields.end()) << loginPage;
   EXPECT_NE(std::find(form.fields.begin(), form.fields.end(), "pv_password"), form.fields.end()) << loginPage;
+  EXPECT_NE(std::find(form.fields.begin(), form.fields.end(), "csrf"), form.fields.end()) << loginPage;
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + "en/home.html'");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(web)) {
@@ -171,13 +172,17 @@ TEST_P(LoginFormGui, ARegisteredUserLogsInThroughTheBuiltFormAndSeesTheProtected
   // The form's address is relative to the page that holds it.
   const std::string post = "/" + std::string(form.action.starts_with("../") ? form.action.substr(3) : form.action);
   const std::string page = "/en/about.php";
+  // The form's script fills its token from the address it posts to.
+  const std::string tokenAddress = post.substr(0, post.find('?')) + "?process=csrf";
   testing::SiteBrowser stranger(server.Url(""), jars + "stranger");
   EXPECT_EQ(stranger.Get(page).location, "../en/home.html") << "the protected page sends visitors to its login";
-  EXPECT_EQ(stranger.Post(post, {{"pv_username", "rider"}, {"pv_password", "wrong"}}).status, 403);
+  EXPECT_EQ(stranger.Post(post, {{"pv_username", "rider"}, {"pv_password", "wrong"},
+                                 {"csrf", stranger.Get(tokenAddress).body}}).status, 403);
   EXPECT_EQ(stranger.Get(page).status, 302);
 
   testing::SiteBrowser rider(server.Url(""), jars + "rider");
-  const testing::HttpAnswer loggedIn = rider.Post(post, {{"pv_username", "rider"}, {"pv_password", "pedal power"}});
+  const testing::HttpAnswer loggedIn = rider.Post(
+      post, {{"pv_username", "rider"}, {"pv_password", "pedal power"}, {"csrf", rider.Get(tokenAddress).body}});
   EXPECT_EQ(loggedIn.status, 302) << loggedIn.body;
   EXPECT_EQ(loggedIn.location, GetParam().landing) << "the login goes on to the start page chosen in the dialog";
   const testing::HttpAnswer shown = rider.Get(page);
