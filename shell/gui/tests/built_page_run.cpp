@@ -21,14 +21,14 @@ std::string WriteMissingFileRouter(const TempFolder& folder, const std::string& 
                                     "http_response_code(404);\n");
 }
 
-QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps) {
+QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps, const std::string& path) {
   TempFolder serverFiles;
   const std::string missingLog = serverFiles.path() + "missing.txt";
   PhpServer server(web, WriteMissingFileRouter(serverFiles, missingLog));
   WatchedPage page(&browser::BrowserProfile());
   bool loaded = false;
   QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-  page.load(QUrl(QString::fromStdString(server.Url("/index.html"))));
+  page.load(QUrl(QString::fromStdString(server.Url(path))));
   EXPECT_TRUE(WaitForLoad([&] { return loaded; }));
   QStringList answers;
   for (const PageStep& step : steps) {

@@ -22,9 +22,11 @@ struct PageStep {
   bool until = false;
 };
 
-// Serves Web with php -S, opens index.html and runs the steps. The answer
-// is the scripts' results joined by "|". The page must raise no script
-// error, open no dialog and ask for no file the site lacks (test failures).
-QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps);
+// Serves Web with php -S, opens Page (index.html unless named) and runs the
+// steps. The answer is the scripts' results joined by "|". The page must
+// raise no script error, open no dialog and ask for no file the site lacks
+// (test failures).
+QString RunOnBuiltIndex(const std::string& web, const std::vector<PageStep>& steps,
+                        const std::string& page = "/index.html");
 
 }  // namespace vlm::testing
