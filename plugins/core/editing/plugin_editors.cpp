@@ -84,7 +84,11 @@ std::string PluginEditDispatcher::EditPlugin(const PluginEditRequest& request) {
     ShowMessage(std::string("The ") + caption + " widget cannot be edited in this version yet.", kIconInformation);
     return {};
   }
-  return (*editor)(call);
+  std::string tag = (*editor)(call);
+  // A cancelled editor hands back the tag it was given; for a new widget that
+  // is only the prepared charset (and folder) part, no widget at all.
+  if (request.params.empty() && tag == call.params) return {};
+  return tag;
 }
 
 }  // namespace vlm

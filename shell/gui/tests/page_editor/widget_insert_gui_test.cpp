@@ -1,16 +1,19 @@
 // A widget inserted through the ribbon's Html button in the running
 // program: its editor's tag becomes a placeholder in the page, and a build
-// turns it into the widget's HTML in the generated page.
+// turns it into the widget's HTML in the generated page. Cancel in a
+// widget's dialog leaves the page as it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <filesystem>
+#include <memory>
 
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/web/charsets.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/launch_fakes.h"
 #include "platform/testing/command_output.h"
 #include "plugins/core/editing/plugin_editors.h"
@@ -87,6 +90,38 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+TEST(WidgetInsertGui, CancelInAWidgetsDialogLeavesThePageAsItWas) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::RecordingSink messages;
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
+                        std::filesystem::copy_options::recursive);
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    editor::IEditor& editor = MainPageEditor()->Editor();
+    ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
+    const richdoc::Document before = editor.document().Clone();
+    // A new marquee or HTML code widget hands its dialog a prepared charset
+    // (and folder) part; Cancel once inserted that as a broken picture.
+    for (const char* action : {"actWidget_marquee", "atb_html", "actWidget_inlineframe", "actWidget_dropdown",
+                               "actWidget_sitemap"}) {
+      SCOPED_TRACE(action);
+      testing::ModalResponder responder;
+      responder.Click("Cancel");
+      window.findChild<QAction*>(action)->trigger();
+      EXPECT_TRUE(responder.Done());
+      EXPECT_EQ(responder.seen.size(), 1u);
+      EXPECT_TRUE(editor.document() == before);
+    }
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
