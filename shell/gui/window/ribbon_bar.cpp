@@ -31,6 +31,23 @@ constexpr int kGroupSpacing = 6;
 constexpr const char* kLargeButton = "ribbonLargeButton";
 constexpr int kLargeIcon = 32;
 
+// A group's button closes the group's drop-down before its command runs: a
+// dialog the command opens would otherwise sit under the open drop-down,
+// whose closing takes the dialog's first click.
+class GroupButton : public QToolButton {
+ public:
+  GroupButton(QWidget* dropDown, QWidget* parent) : QToolButton(parent), dropDown_(dropDown) {}
+
+ protected:
+  void nextCheckState() override {  // a click's step that triggers the action
+    dropDown_->hide();
+    QToolButton::nextCheckState();
+  }
+
+ private:
+  QWidget* dropDown_;
+};
+
 // A folded group shows its first command's icon with a drop-down mark, so it
 // still looks like what it holds.
 QIcon FoldedGroupIcon(const QIcon& first) {
@@ -153,7 +170,7 @@ void RibbonGroup::DropDown() {
 }
 
 QToolButton* RibbonGroup::AddAction(QAction* action) {
-  auto* button = new QToolButton(this);
+  auto* button = new GroupButton(dropDown_, this);
   ApplyThemeIcon(action);
   button->setDefaultAction(action);
   button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -163,7 +180,7 @@ QToolButton* RibbonGroup::AddAction(QAction* action) {
   button->setMinimumWidth(64);
   if (action->menu()) button->setPopupMode(QToolButton::MenuButtonPopup);
   content_->addWidget(button);
-  connect(button, &QToolButton::triggered, dropDown_, &QWidget::hide);
+  connect(button, &QToolButton::triggered, dropDown_, &QWidget::hide);  // an entry of the button's menu
   return button;
 }
 

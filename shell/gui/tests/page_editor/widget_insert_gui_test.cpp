@@ -1,13 +1,17 @@
 // A widget inserted through the ribbon's Html button in the running
 // program: its editor's tag becomes a placeholder in the page, and a build
 // turns it into the widget's HTML in the generated page. Cancel in a
-// widget's dialog leaves the page as it was.
+// widget's dialog leaves the page as it was, and Html from a folded ribbon
+// group opens its dialog with the group's drop-down closed.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/web/charsets.h"
@@ -20,6 +24,7 @@
 #include "plugins/core/hub/html_code_plugin.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
+#include "shell/gui/window/ribbon_bar.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
@@ -122,6 +127,49 @@ TEST(WidgetInsertGui, CancelInAWidgetsDialogLeavesThePageAsItWas) {
       EXPECT_EQ(responder.seen.size(), 1u);
       EXPECT_TRUE(editor.document() == before);
     }
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+TEST(WidgetInsertGui, HtmlFromAFoldedGroupRunsWithTheDropDownClosed) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  testing::RecordingSink messages;
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
+                        std::filesystem::copy_options::recursive);
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    QToolButton* html = nullptr;
+    for (auto* button : window.findChildren<QToolButton*>())
+      if (button->defaultAction() && button->defaultAction()->objectName() == "atb_html") html = button;
+    ASSERT_NE(html, nullptr);
+    RibbonGroup* group = nullptr;
+    for (QWidget* up = html->parentWidget(); up && !group; up = up->parentWidget()) group = qobject_cast<RibbonGroup*>(up);
+    ASSERT_NE(group, nullptr);
+    group->SetFolded(true);
+    const QList<QToolButton*> unfolds = group->findChildren<QToolButton*>(QRegularExpression("^unfold_"));
+    ASSERT_EQ(unfolds.size(), 1);
+    QToolButton* unfold = unfolds.front();
+    unfold->click();
+    ASSERT_TRUE(group->DroppedDown());
+
+    // The editor stands in for the dialog: it sees whether the drop-down is
+    // still open as the dialog would show.
+    auto* dispatcher = dynamic_cast<PluginEditDispatcher*>(&pluginEditingPort());
+    ASSERT_NE(dispatcher, nullptr);
+    std::optional<bool> droppedDownAtCommand;
+    dispatcher->Editors().Add("htmlcode", [&](const PluginEditorCall&) {
+      droppedDownAtCommand = group->DroppedDown();
+      return std::string();
+    });
+    html->click();
+    ASSERT_TRUE(droppedDownAtCommand.has_value()) << "the button ran no command";
+    EXPECT_FALSE(*droppedDownAtCommand) << "the drop-down stayed open over the dialog";
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
