@@ -14,13 +14,16 @@ class UpdateStatusTarget {
   virtual ~UpdateStatusTarget() = default;
   virtual void ShowUpdateAlert(const std::string& text) = 0;
   virtual void SetRibbonCaption(const std::string& text) = 0;
+  // The caption the program showed before the update run took it over.
+  virtual void RestoreRibbonCaption() {}
   // The splash of the On-line Update command is open and visible.
   virtual bool UpdateSplashVisible() const { return false; }
 };
 
 // "<caption>… after restart should be: 4.1.0.99" also stores the version
 // as UPDATE_VERSIONNR (when the program settings exist). A "<caption_alert>"
-// text shows in a message box too while the update splash is up.
+// text shows in a message box too while the update splash is up. An empty
+// "<caption>" (a check that found nothing to report) restores the caption.
 int HandleUpdateStatusMessage(const std::string& text, UpdateStatusTarget& target);
 
 }  // namespace vlm

@@ -163,6 +163,20 @@ void MainWindow::SetRibbonCaption(const std::string& text) {
   setWindowTitle(caption);
 }
 
+void MainWindow::RestoreRibbonCaption() {
+  if (ownCaption_.empty()) {
+    ribbon_->SetCaption({});
+    setWindowTitle(QApplication::applicationName());
+  } else {
+    SetRibbonCaption(ownCaption_);
+  }
+}
+
+void MainWindow::SetOwnCaption(const std::string& text) {
+  ownCaption_ = text;
+  SetRibbonCaption(text);
+}
+
 bool MainWindow::UpdateSplashVisible() const {
   const SplashScreen* splash = CurrentSplash();
   return splash && splash->UpdateMode() && splash->isVisible();

@@ -73,6 +73,10 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   // UpdateStatusTarget
   void ShowUpdateAlert(const std::string& text) override;
   void SetRibbonCaption(const std::string& text) override;
+  void RestoreRibbonCaption() override;
+  // The program's own caption (the open project's), as opposed to an update
+  // run's passing status.
+  void SetOwnCaption(const std::string& text);
   bool UpdateSplashVisible() const override;
   // BuildCommandHost
   void ShowStatus(int panel, const std::string& text) override;
@@ -115,6 +119,7 @@ class MainWindow : public QMainWindow, public UpdateStatusTarget, public BuildCo
   std::set<QActionGroup*> projectGroups_;  // groups of their own (the editing modes)
   bool bound_ = false;
   bool starting_ = true;
+  std::string ownCaption_;  // empty: the program's name
 };
 
 }  // namespace vlm

@@ -33,7 +33,7 @@ void ShellWindowPort::ShowRibbonPage(const std::string& caption) {
   window_.Ribbon().ShowPage(QString::fromStdString(caption));
 }
 
-void ShellWindowPort::SetCaption(const std::string& caption) { window_.SetRibbonCaption(caption); }
+void ShellWindowPort::SetCaption(const std::string& caption) { window_.SetOwnCaption(caption); }
 
 void ShellWindowPort::SetBusyCursor(bool busy) {
   if (busy) {

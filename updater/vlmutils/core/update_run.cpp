@@ -17,6 +17,7 @@ namespace vlm::update {
 namespace {
 
 constexpr const char* kRefusedAccount = "Please enter a valid login ID and password";
+constexpr const char* kOwnCaption = "<caption>";
 
 class Run {
  public:
@@ -48,15 +49,12 @@ class Run {
       status_.Post("<caption_alert>Server maintenance. Updates are not available! Please try again later");
       return false;
     }
-    // Tagged, so the main window shows them; a run that stops here would
-    // otherwise leave "checking for updates" standing.
-    if (text.empty()) {
-      status_.Post("<caption_alert>Vellomar 4 .... Update Error");
-      return false;
-    }
+    // A check that found no usable list (no network, a bad answer) is
+    // silent: the empty caption gives the main window its own title back
+    // instead of leaving "checking for updates" standing.
     UpdateList list;
-    if (!ReadUpdateList(text, list)) {
-      status_.Post("<caption_alert>Vellomar 4 .... Update Error. Http engine return incorrect upload list.");
+    if (text.empty() || !ReadUpdateList(text, list)) {
+      status_.Post(kOwnCaption);
       return false;
     }
     outcome_.listRead = true;

@@ -157,11 +157,10 @@ TEST_F(UpdateRun, UnusableListsStopBeforeAnyPackage) {
   const Row rows[] = {
       {"refused account", [&] { settings.servicePassword = "wrong"; },
        "<caption_alert>Server maintenance. Updates are not available! Please try again later"},
-      {"no list", [&] { std::filesystem::remove(site / "list.txt"); }, "<caption_alert>Vellomar 4 .... Update Error"},
-      {"malformed", [&] { site.Write("list.txt", "a.zip|1|-1|\r\n[URL]\r\n[END]\r\n"); },
-       "<caption_alert>Vellomar 4 .... Update Error. Http engine return incorrect upload list."},
-      {"plain http elsewhere", [&] { settings.serviceUrl = "http://members.example.invalid"; },
-       "<caption_alert>Vellomar 4 .... Update Error"},
+      // A failed check says nothing: the main window gets its own caption back.
+      {"no list", [&] { std::filesystem::remove(site / "list.txt"); }, "<caption>"},
+      {"malformed", [&] { site.Write("list.txt", "a.zip|1|-1|\r\n[URL]\r\n[END]\r\n"); }, "<caption>"},
+      {"plain http elsewhere", [&] { settings.serviceUrl = "http://members.example.invalid"; }, "<caption>"},
   };
   for (const Row& r : rows) {
     sender.texts.clear();

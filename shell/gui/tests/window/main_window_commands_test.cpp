@@ -62,6 +62,14 @@ TEST(MainWindowCommands, BuildKeysAndCaptionMessages) {
   EXPECT_EQ(HandleUpdateStatusMessage("<caption>Downloading vltools.zip", window), 2006);
   EXPECT_EQ(window.windowTitle(), "Downloading vltools.zip");
   EXPECT_EQ(window.Ribbon().Caption(), "Downloading vltools.zip");
+  // A check that failed hands the title back: the program's name, then the project's.
+  HandleUpdateStatusMessage("<caption>", window);
+  EXPECT_EQ(window.windowTitle(), QApplication::applicationName());
+  window.SetOwnCaption("Vellomar  [demo] ");
+  HandleUpdateStatusMessage("<caption>checking for updates", window);
+  HandleUpdateStatusMessage("<caption>", window);
+  EXPECT_EQ(window.windowTitle(), "Vellomar  [demo] ");
+  EXPECT_EQ(window.Ribbon().Caption(), "Vellomar  [demo] ");
 }
 
 TEST(MainWindowCommands, ApplicationMenuListsRecentProjectsNewestFirst) {
