@@ -57,7 +57,9 @@ bool UploadSession::Upload(bool local) {
   Log(UploadedText());
   Log(FailedText());
   view_.ShowInfo(UploadedText() + "   " + FailedText());
-  view_.ShowProgress(0, static_cast<int>(uploadList_.size()));
+  // The step panel and the bar tell how the run ended, not the last step it took.
+  view_.ShowStatus(kPanelStep, cancelled_ ? "Upload cancelled" : allSent ? "Upload finished" : "Upload finished with errors");
+  view_.ShowProgress(counters_.filesSent, counters_.filesToUpload);
   return allSent;
 }
 

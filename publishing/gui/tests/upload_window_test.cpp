@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -73,6 +75,9 @@ TEST_F(UploadWindowTest, ListsTheSiteUploadsItByFtpAndKeepsTheLogWithoutThePassw
   EXPECT_NE(log.find("Uploaded:  6/6  ("), std::string::npos) << log;
   EXPECT_NE(log.find("Failed:    0"), std::string::npos) << log;
   EXPECT_EQ(window.Stage(), UploadWindowStage::kFinished);
+  EXPECT_EQ(window.findChild<QLabel*>("statusPanel0")->text(), "Upload finished");
+  const auto* progress = window.findChild<QProgressBar*>("progress");
+  EXPECT_EQ(progress->value(), progress->maximum()) << "every file was sent";
   EXPECT_TRUE(prompter.asked.empty());
   const std::string www = server->Root() + "site/www/";
   for (const char* file : {"a.html", "b.html", "css/y.css", "img/x.png", "index.html", "vlm_data/1.vlm.php"})
@@ -126,6 +131,7 @@ TEST_F(UploadWindowTest, ACloseRequestMidUploadAsksExitAndTheWindowOutlivesTheRu
   EXPECT_EQ(prompter.asked[0].text, "Exit?");
   // The copy under way completed and no further file was started.
   EXPECT_EQ(testing::FilesBelow(site.TargetDir()).size(), 1u);
+  EXPECT_EQ(window.findChild<QLabel*>("statusPanel0")->text(), "Upload cancelled");
   FinishClosing();
   EXPECT_EQ(ui.Window(), nullptr);
   EXPECT_NE(site.Read("upload_log.txt").find("Uploaded:  1/6"), std::string::npos) << site.Read("upload_log.txt");

@@ -155,7 +155,6 @@ void UploadWindow::StartUpload() {
   ApplyStage(UploadWindowStage::kFinished);
   preview_->setEnabled(connected);
   log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
-  progress_->setValue(0);
   if (closeAfterRun_) close();
 }
 
