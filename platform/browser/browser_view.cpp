@@ -62,7 +62,14 @@ void BrowserView::SetPostTargets(const PostTargets& targets) { bridge_->SetTarge
 
 void BrowserView::Navigate(const std::string& address, bool ignoreErrors) {
   const QString text = QString::fromStdString(address);
-  const QUrl url = text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
+  QUrl url(text);
+  if (text.startsWith('/')) {
+    // A path may carry a query ("page.html?d=stamp" defeats the cache); it
+    // stays the address's query and never becomes part of the file name.
+    const qsizetype query = text.indexOf('?');
+    url = QUrl::fromLocalFile(text.left(query));
+    if (query >= 0) url.setQuery(text.mid(query + 1));
+  }
   page()->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, !ignoreErrors);
   load(url);
 }

@@ -7,8 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTest>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "commands/gui/mini_editor/mini_editor.h"
 #include "commands/gui/mobile/mobile_colors2_dialog.h"
@@ -22,9 +26,11 @@
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "platform/browser/browser_view.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "shell/gui/tests/staged_program.h"
+#include "shell/gui/tests/watched_page.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
@@ -91,7 +97,25 @@ TEST(MobilePageGui, TheIndexPagesMobileVersionIsWrittenWithItsDetection) {
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 }
 
-TEST(MobilePageGui, MobilePagesStyleStoresThePickedElementsColourForTheBuild) {
+// The box of the first element matching `selector` once the page shows it, empty after 30 s.
+QRect ElementRect(browser::BrowserView& view, const char* selector) {
+  const QString script = QString("(function(){var e=document.querySelector('%1');if(!e)return [];"
+                                 "var r=e.getBoundingClientRect();return [r.left,r.top,r.width,r.height];})()")
+                             .arg(selector);
+  QRect box;
+  testing::WaitForLoad([&] {
+    auto answer = std::make_shared<std::optional<QVariantList>>();
+    view.page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value.toList(); });
+    testing::WaitForLoad([&] { return answer->has_value(); });
+    if (answer->has_value() && (*answer)->size() == 4 && (*answer)->at(2).toDouble() > 0)
+      box = QRect(int((*answer)->at(0).toDouble()), int((*answer)->at(1).toDouble()),
+                  int((*answer)->at(2).toDouble()), int((*answer)->at(3).toDouble()));
+    return !box.isEmpty();
+  });
+  return box;
+}
+
+TEST(MobilePageGui, MobilePagesStyleStoresTheClickedElementsColourForTheBuild) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
   std::string elementCss, picked;
@@ -105,10 +129,16 @@ TEST(MobilePageGui, MobilePagesStyleStoresThePickedElementsColourForTheBuild) {
     responder.Then([&](QWidget* widget) {
       auto* dialog = qobject_cast<Tfrm_mobilecolors2*>(widget);
       ASSERT_NE(dialog, nullptr);
-      const QUrl preview = QUrl::fromLocalFile(QString::fromStdString(program.App() + "data/demo/web/documents/"
-                                                                                      "temp_index_mobile.html"));
-      EXPECT_TRUE(std::filesystem::exists(preview.toLocalFile().toStdString()));
-      EXPECT_FALSE(dialog->PreviewNavigation(QUrl(preview.toString() + "?action=edit_title&")));
+      // The real preview loads in the browser; a click on the title picks it.
+      const QRect title = ElementRect(*dialog->chrome, "#i_title");
+      if (title.isEmpty() || !dialog->chrome->focusProxy()) {
+        ADD_FAILURE() << "the preview shows no title: " << dialog->chrome->url().toString().toStdString();
+        dialog->reject();
+        return;
+      }
+      EXPECT_EQ(dialog->chrome->url().query().left(2), "d=");
+      QTest::mouseClick(dialog->chrome->focusProxy(), Qt::LeftButton, {}, title.center());
+      EXPECT_TRUE(testing::WaitForLoad([&] { return !dialog->CurrentElement().empty(); }));
       picked = dialog->CurrentElement();
       EXPECT_FALSE(dialog->group_font->isHidden());
       dialog->group_font->FontColor->setText("d02030");
