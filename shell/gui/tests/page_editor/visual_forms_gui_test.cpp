@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QTimer>
 #include <filesystem>
 
