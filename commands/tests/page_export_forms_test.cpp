@@ -52,7 +52,7 @@ TEST(PageExportForms, RichTextKeepsParagraphsAlignmentAndLooksBothWays) {
   EXPECT_EQ(read->paragraphs[0].runs[1].colour, 0x123456);
 
   const std::string html = RichTextHtml(*read);
-  EXPECT_NE(html.find("<p style=\"text-align:left\">Plain &amp; <b><span style=\"color:#123456\">bold &lt;b&gt;</span></b></p>"),
+  EXPECT_NE(html.find("<p style=\"text-align:left\">Plain &amp; <b><font color=\"#123456\">bold &lt;b&gt;</font></b></p>"),
             std::string::npos)
       << html;
   EXPECT_NE(html.find("text-align:center\">Centred</p>"), std::string::npos) << html;

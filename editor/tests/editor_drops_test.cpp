@@ -100,10 +100,10 @@ TEST(EditorDrops, FilesGoInByKindAndBadOnesAreSkipped) {
       f.folder.Write("drop/cvt_btn.gif", "gif bytes"),
   };
   Editor editor{SmallSheet()};
-  EXPECT_EQ(InsertDroppedFiles(editor.core, files, f.context), 5) << "picture, text, fragment, broken fragment, gif";
+  EXPECT_EQ(InsertDroppedFiles(editor.core, files, f.context), 6) << "picture, text, fragment, rtf, broken fragment, gif";
   std::vector<std::string> texts;
   for (const Item& item : editor.core.document().items()) texts.push_back(item.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{"photo_1.jpg", "café", "line", "stored", "cvt_btn.gif"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"photo_1.jpg", "café", "line", "stored", "x", "cvt_btn.gif"}));
   const Item& photo = editor.item(0);
   EXPECT_EQ(photo.align, 7);
   ASSERT_TRUE(photo.graphic);
@@ -116,6 +116,28 @@ TEST(EditorDrops, FilesGoInByKindAndBadOnesAreSkipped) {
   readOnly.core.SetReadOnly(true);
   EXPECT_EQ(InsertDroppedFiles(readOnly.core, files, f.context), 0);
   EXPECT_EQ(readOnly.core.document().count(), 0);
+}
+
+TEST(EditorDrops, RichTextFilesGoInWithTheirLook) {
+  DropFixture f;
+  Editor editor{SmallSheet()};
+  const std::string file =
+      f.folder.Write("drop/letter.rtf", "{\\rtf1\\ansi{\\colortbl;\\red208\\green32\\blue48;}"
+                                        "Dear {\\b Ann}\\par\\qc {\\i\\cf1 caf\\'e9}\\par}");
+  ASSERT_EQ(InsertDroppedFiles(editor.core, {file}, f.context), 1);
+  const Document& doc = editor.core.document();
+  std::string text;
+  for (const Item& item : doc.items()) text += (item.continuesPara || text.empty() ? "" : "|") + item.text;
+  EXPECT_EQ(text, "Dear Ann|café");
+  const auto styleOf = [&](const std::string& run) -> const richdoc::TextStyle* {
+    for (const Item& item : doc.items())
+      if (item.text == run) return &doc.styles()->textStyles.at(item.textStyle);
+    return nullptr;
+  };
+  ASSERT_TRUE(styleOf("Ann") && styleOf("café"));
+  EXPECT_TRUE(styleOf("Ann")->bold);
+  EXPECT_TRUE(styleOf("café")->italic);
+  EXPECT_EQ(styleOf("café")->color, richdoc::Colour(0x3020D0)) << "the page's colours are BGR";
 }
 
 TEST(EditorDrops, OutsideTextBecomesParagraphsInOneStep) {

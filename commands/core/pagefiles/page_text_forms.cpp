@@ -87,21 +87,6 @@ void AddDocument(const richdoc::Document& document, RtfDocument& rich) {
   }
 }
 
-std::string RunHtml(const RtfRun& run) {
-  std::string text = HtmlEncode(run.text);
-  std::string html;
-  for (char c : text) html += c == '\n' ? std::string("<br>") : c == '\t' ? std::string("&#9;") : std::string(1, c);
-  if (run.colour >= 0) {
-    char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(run.colour));
-    html = std::string("<span style=\"color:") + colour + "\">" + html + "</span>";
-  }
-  if (run.underline) html = "<u>" + html + "</u>";
-  if (run.italic) html = "<i>" + html + "</i>";
-  if (run.bold) html = "<b>" + html + "</b>";
-  return html;
-}
-
 }  // namespace
 
 std::string WrapTextLines(std::string_view text, int width) {
@@ -114,17 +99,6 @@ RtfDocument DocumentRichText(const richdoc::Document& document) {
   RtfDocument rich;
   AddDocument(document, rich);
   return rich;
-}
-
-std::string RichTextHtml(const RtfDocument& document) {
-  static constexpr const char* kAlign[] = {"left", "center", "right", "justify"};
-  std::string html = "<html><body>\n";
-  for (const RtfParagraph& paragraph : document.paragraphs) {
-    html += std::string("<p style=\"text-align:") + kAlign[static_cast<int>(paragraph.align)] + "\">";
-    for (const RtfRun& run : paragraph.runs) html += RunHtml(run);
-    html += "</p>\n";
-  }
-  return html + "</body></html>\n";
 }
 
 std::string PlainTextHtml(std::string_view utf8) {

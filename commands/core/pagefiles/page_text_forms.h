@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/core/input/rich_text_html.h"
 #include "document/core/document.h"
 #include "platform/rtf/rtf_document.h"
 
@@ -18,10 +19,6 @@ std::string WrapTextLines(std::string_view text, int width);
 // The runs of the page's text items, paragraph by paragraph; a table's cells
 // follow their table, each cell's paragraphs on their own.
 RtfDocument DocumentRichText(const richdoc::Document& document);
-
-// Rich text as HTML that the page importer reads: one <p> per paragraph,
-// aligned, with <b>, <i>, <u> and coloured spans; the text escaped.
-std::string RichTextHtml(const RtfDocument& document);
 
 // Plain text as HTML: one paragraph per line, the text escaped.
 std::string PlainTextHtml(std::string_view utf8);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "content/core/import/html_importer.h"
+#include "editor/core/input/rich_text_html.h"
 #include "content/core/writer/writer_utils.h"
 #include "editor/core/input/outside_content.h"
 #include "foundation/core/files/writing/file_ops.h"
@@ -10,6 +12,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "imaging/core/pictures/picture_error.h"
 #include "imaging/core/pictures/picture_file.h"
+#include "platform/rtf/rtf_reader.h"
 
 namespace vlm::editor {
 namespace {
@@ -20,6 +23,20 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 std::string TextOfFile(std::string bytes, int codePage) {
   if (bytes.starts_with(kUtf8Mark)) bytes.erase(0, kUtf8Mark.size());
   return codepage::IsValidUtf8(bytes) ? bytes : codepage::ToUtf8(bytes, codePage);
+}
+
+// Rich text goes in through the HTML importer, which maps its bold,
+// italic, underline and colours onto the page's text styles.
+void InsertRichText(IEditor& editor, std::string_view bytes) {
+  const std::optional<RtfDocument> rich = ReadRtf(bytes);
+  if (!rich) return;
+  auto sheet = std::make_shared<richdoc::StyleSheet>(*editor.document().styles());
+  richdoc::Document imported(sheet);
+  TRvHtmlImporter importer;
+  importer.encoding = HtmlEncoding::Utf8;
+  importer.SetDocument(&imported);
+  importer.ImportHtml(RichTextHtml(*rich));
+  if (imported.count() > 0) editor.InsertFragment(imported, LinkOrigin::Imported);
 }
 
 // True when the file was taken (even when the editor then refused it).
@@ -37,6 +54,8 @@ bool InsertDroppedFile(IEditor& editor, const std::string& path, const FileDropC
   const std::string bytes = LoadBinaryFile(path);
   if (kind == DroppedFileKind::Text) {
     InsertOutsideText(editor, TextOfFile(bytes, context.textCodePage), "drop");
+  } else if (kind == DroppedFileKind::RichText) {
+    InsertRichText(editor, bytes);
   } else if (std::optional<richdoc::Document> fragment = LoadFragment(bytes, FileNameOf(path))) {
     editor.InsertFragment(*fragment, LinkOrigin::Imported);
   }
@@ -76,6 +95,7 @@ std::string DroppedPictureName(const std::string& imagesFolder, const std::strin
 DroppedFileKind KindOfDroppedFile(const std::string& path) {
   const std::string extension = LowerAscii(ExtractFileExt(path));
   if (extension == ".vdoc" || extension == ".rvf") return DroppedFileKind::Fragment;
+  if (extension == ".rtf") return DroppedFileKind::RichText;
   if (extension == ".txt") return DroppedFileKind::Text;
   return DroppedFileKind::Other;
 }

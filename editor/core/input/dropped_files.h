@@ -1,5 +1,5 @@
 // Files dropped on the page editor: pictures inserted under a free name of
-// the project's images folder, stored fragments, text files.
+// the project's images folder, stored fragments, rich text and text files.
 #pragma once
 #include <functional>
 #include <optional>
@@ -25,7 +25,7 @@ bool InsertNamedPicture(IEditor& editor, const std::string& name, richdoc::Graph
 std::string DroppedPictureName(const std::string& imagesFolder, const std::string& droppedPath);
 
 // What a dropped file that is no picture is taken for, by its extension.
-enum class DroppedFileKind { Fragment, Text, Other };
+enum class DroppedFileKind { Fragment, RichText, Text, Other };
 DroppedFileKind KindOfDroppedFile(const std::string& path);
 
 // A dropped file as a picture (its format told by its content); none when
@@ -41,8 +41,9 @@ struct FileDropContext {
 };
 
 // Inserts the dropped files at the caret one after another: pictures with
-// vertical alignment 7, ".vdoc" and ".rvf" documents as fragments, ".txt"
-// files as text (UTF-8, else the context's code page). Folders, unreadable
+// vertical alignment 7, ".vdoc" and ".rvf" documents as fragments, ".rtf"
+// files as formatted text (paragraphs, alignment, bold, italic, underline,
+// colours), ".txt" files as text (UTF-8, else the context's code page). Folders, unreadable
 // files and other kinds are skipped, and a failure inside one file's insert
 // does not stop the rest. Gives how many files were taken.
 int InsertDroppedFiles(IEditor& editor, const std::vector<std::string>& paths, const FileDropContext& context);
