@@ -10,6 +10,7 @@
 #include "shell/core/window/ready_for_editing.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
+#include "shell/core/pageview/page_view_services.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "site/core/project/program_state.h"
 
@@ -53,6 +54,10 @@ void InstallBlockButtons(MainWindow& window) {
   QWidget* page = window.Ribbon().Page("Editing Tools");
   auto* group = page ? page->findChild<RibbonGroup*>("group_Tables and Layout") : nullptr;
   if (!group) return;
+  // A double click on the bar edits the template's first area.
+  QObject::connect(group, &RibbonGroup::doubleClicked, &window, [] {
+    if (AppState() == kProjectBound) pageViewServices().EditAreaRandomizer("areaname=area1&width=&height=");
+  });
   for (const BlockButton& button : kBlockButtons) {
     auto* action = new QAction(button.caption, &window);
     action->setObjectName(button.name);

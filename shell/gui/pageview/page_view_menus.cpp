@@ -76,6 +76,22 @@ void ShellPageView::CreateModeActions() {
     });
     modeActions_[static_cast<size_t>(mode)] = action;
   }
+  // Maximised, the editor starts at the top of the page area, over the page's header.
+  editorPanel_ = new QAction("Minimize/Maximize Editor panel", &window_);
+  editorPanel_->setObjectName("actToggleEditorPanel");
+  editorPanel_->setCheckable(true);
+  editorPanel_->setIconText("Editor panel");  // the command bar's button stays short
+  window_.addAction(editorPanel_);
+  if (bar) bar->addAction(editorPanel_);
+  connect(editorPanel_, &QAction::toggled, this, [this](bool down) {
+    editorMaximised_ = down;
+    Relayout();
+    UpdateEditorLayout();
+  });
+}
+
+void ShellPageView::ResetEditorPanel() {
+  if (editorPanel_) editorPanel_->setChecked(false);
 }
 
 void ShellPageView::TakeTemplateScreenshot() {

@@ -50,6 +50,8 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   void Relayout();
   // The editor over the browser by the browse-mode rules; the page-size caption.
   void UpdateEditorLayout();
+  // The editor panel back to its place on the page (a project was opened).
+  void ResetEditorPanel();
   void BrowseLoadPage(const std::string& folder, const std::string& fileName);
   void ReloadBrowsePage();
   void ShowCurrentBrowsePage();
@@ -119,6 +121,7 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   std::string pageFormFolder_;
   int pageFormId_ = 0;
   bool editorMaximised_ = false;
+  QAction* editorPanel_ = nullptr;  // "Minimize/Maximize Editor panel"
   bool scrollBarWasVisible_ = false;
 };
 

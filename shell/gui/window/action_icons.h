@@ -32,6 +32,7 @@ inline const QHash<QString, QString>& ActionIconNames() {
       {"actModeBrowse", "internet-web-browser"}, {"actModeAdmin", "preferences-system"},
       {"actModeTemplate", "preferences-desktop-theme"}, {"actSettingsPanel", "configure"},
       {"actToggleExplorer", "view-list-tree"},  {"actSupportForum", "help-contents"},
+      {"actToggleEditorPanel", "view-fullscreen"},
       {"actVersionInfo", "help-about"},         {"actWebsite", "internet-web-browser"},
       {"actBatchTemplates", "document-multiple"},
       {"actSettingsPanel1", "document-send"},   {"actSettingsPanel2", "preferences-system"},

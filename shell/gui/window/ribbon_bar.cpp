@@ -143,6 +143,11 @@ void RibbonGroup::ShowFirstIconOnFold() {
 
 bool RibbonGroup::DroppedDown() const { return dropDown_->isVisible(); }
 
+void RibbonGroup::mouseDoubleClickEvent(QMouseEvent* event) {
+  QWidget::mouseDoubleClickEvent(event);
+  emit doubleClicked();
+}
+
 int RibbonGroup::UnfoldedWidth() const {
   if (folded_) return unfoldedWidth_;
   return std::max(body_->sizeHint().width(), caption_->sizeHint().width()) + 2 * kGroupSideMargin;

@@ -41,6 +41,13 @@ class RibbonGroup : public QWidget {
   // Whether its drop-down is open.
   bool DroppedDown() const;
 
+ signals:
+  // A double click on the group outside its controls (its caption, free space).
+  void doubleClicked();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
  private:
   void DropDown();
   void ShowFirstIconOnFold();

@@ -35,6 +35,8 @@ void ShellWindowPort::ShowRibbonPage(const std::string& caption) {
 
 void ShellWindowPort::SetCaption(const std::string& caption) { window_.SetOwnCaption(caption); }
 
+void ShellWindowPort::ResetMaximisedEditor() { pageView_.ResetEditorPanel(); }
+
 void ShellWindowPort::SetBusyCursor(bool busy) {
   if (busy) {
     ++busyDepth_;

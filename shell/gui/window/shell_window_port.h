@@ -19,12 +19,11 @@ class ShellWindowPort : public MainWindowPort {
   void SetCaption(const std::string& caption) override;
   void SetBusyCursor(bool busy) override;
   void RefreshRecentProjects() override;
-  void ResetMaximisedEditor() override { editorMaximised_ = false; }
+  void ResetMaximisedEditor() override;
   void ApplyBidiMode(bool rightToLeft) override;
   void ShowFirstToolbarPage() override;
   bool UploadRunning() const override;
   void SetPageEditedCaption(const std::string& marker) override;
-  bool EditorMaximised() const { return editorMaximised_; }
   void SetEditingMode(int mode, bool postFirst) override;
   int EditingMode() const override;
   void Relayout() override;
@@ -68,7 +67,6 @@ class ShellWindowPort : public MainWindowPort {
   MainWindow& window_;
   ShellPageView& pageView_;
   int busyDepth_ = 0;
-  bool editorMaximised_ = false;
 };
 
 }  // namespace vlm
