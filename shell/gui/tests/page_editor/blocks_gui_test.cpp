@@ -572,15 +572,18 @@ TEST(BlocksGui, BoxEffectsRunOnTheBuiltPage) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
 
+  const QString effects =
+      "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
+      " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition]";
   const QString dressed = testing::RunOnBuiltIndex(
-      web, {{300,  // the effects start on ready
-             "[document.querySelectorAll('.rtable_arrow').length, document.querySelectorAll('.marquee_track').length,"
-             " (document.querySelector('.parallax_c') || {style: {}}).style.backgroundPosition].join('|')"}});
+      web, {// The effects start on ready, which a busy machine reaches late.
+            {0, effects + ".every(function(v){return v;})", true},
+            {0, effects + ".join('|')"}});
   const QStringList parts = dressed.split('|');
-  ASSERT_EQ(parts.size(), 3) << dressed.toStdString();
-  EXPECT_EQ(parts[0], "1") << "the retractable box's arrow";
-  EXPECT_EQ(parts[1], "1") << "the marquee's running track";
-  EXPECT_TRUE(parts[2].startsWith("50% ")) << "the parallax background placed: " << parts[2].toStdString();
+  ASSERT_EQ(parts.size(), 4) << dressed.toStdString();
+  EXPECT_EQ(parts[1], "1") << "the retractable box's arrow";
+  EXPECT_EQ(parts[2], "1") << "the marquee's running track";
+  EXPECT_TRUE(parts[3].startsWith("50% ")) << "the parallax background placed: " << parts[3].toStdString();
 }
 
 // Horizontal and vertical tabs from their buttons: the dialog previews them
@@ -643,12 +646,12 @@ TEST(BlocksGui, TabsArePreviewedAndSwitchOnTheBuiltPage) {
   const QString answer = testing::RunOnBuiltIndex(
       web, {// The tab script starts half a second after ready and shows the pages itself.
             {0, "getComputedStyle(document.querySelector('[id$=_di]')).display!='none'", true},
-            {300, shown},
+            {0, shown + "=='100/100'", true},
             {0, "document.querySelectorAll('.htab')[1].click();document.querySelectorAll('.vtab')[1].click();''"},
             // The vertical tabs fade; a busy machine may take longer than the fade's own time.
             {0, shown + "=='010/010'", true},
             {0, shown}});
-  EXPECT_EQ(answer.toStdString(), "true|100/100||true|010/010") << "the first pages, then the clicked titles' pages";
+  EXPECT_EQ(answer.toStdString(), "true|true||true|010/010") << "the first pages, then the clicked titles' pages";
 }
 
 }  // namespace

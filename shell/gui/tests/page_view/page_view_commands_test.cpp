@@ -66,7 +66,7 @@ TEST(PageViewCommands, AreaPostsFromTheProjectsPagesOpenTheEditorLater) {
     pageView.OnFormPost("file:///tmp/elsewhere/nf.html", action, "areaname=side&width=200&height=100");
     pageView.OnFormPost(page, action, "areaname=side&width=200&height=100");
     EXPECT_TRUE(services.requests.empty());  // not inside the browser's callback
-    QTest::qWait(400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !services.requests.empty(); }, 30000));
     EXPECT_EQ(services.requests, (std::vector<std::string>{"areaname=side&width=200&height=100"}));
   }
   SetAppState(kNoProjectBound);
