@@ -127,6 +127,7 @@ void MainWindow::CreateCommands() {
   AddStateItem(menu, Action("actSaveAs"), kWithProject);
   menu->addSeparator();
   AddStateItem(menu, Action("actOptions"), kAlways);
+  AddStateItem(menu, Action("actBrokenLinks"), kWithProject);
   AddStateItem(menu, Action("actMinimizeRibbon"), kAlways);
   QMenu* help = menu->addMenu("Help");
   for (const char* name : {"actHelp", "actOnlineUpdate", "actVersionInfo", "actSupportForum", "actWebsite", "actAbout"})

@@ -252,6 +252,30 @@ const char* LeftAloneBySweeps(const SweptControl& control) {
   return found == leftAlone.end() ? nullptr : found->second;
 }
 
+bool HasHandler(QAction& action) {
+  // receivers() is protected; a member pointer taken through a subclass may call it.
+  struct Probe : QAction {
+    static int Receivers(const QAction& a, const char* signal) { return (a.*(&Probe::receivers))(signal); }
+  };
+  int shown = 0;  // each menu and tool button that shows the action listens to it
+  for (QObject* object : action.associatedObjects())
+    shown += qobject_cast<QMenu*>(object) || qobject_cast<QAbstractButton*>(object) ? 1 : 0;
+  return Probe::Receivers(action, SIGNAL(triggered(bool))) + Probe::Receivers(action, SIGNAL(toggled(bool))) > shown;
+}
+
+const char* ReachedOnlyElsewhere(const QAction& action) {
+  // An entry ending in "_" stands for every command whose name begins so.
+  static const std::map<QString, const char*> elsewhere = {
+      {"actWidget_", "the buttons of the Widgets tool window the Widgets button opens (WidgetInsertGui)"},
+      {"act_adddetailpage", "the page tree's menu on blog, podcast and photoblog pages with MySQL, none in the sample"},
+      {"action_template_elements", "opens the template editor where Styles/Html of Edit Template opens it"},
+      {"action_headlinetext", "selects the language's node, as a click on it in the page tree does"},
+  };
+  for (const auto& [name, reason] : elsewhere)
+    if (name.endsWith('_') ? action.objectName().startsWith(name) : action.objectName() == name) return reason;
+  return nullptr;
+}
+
 QString WindowOffScreen(const QWidget& window) {
   const QRect screen = window.screen()->availableGeometry();
   const QRect frame = window.frameGeometry();
@@ -314,7 +338,11 @@ SweepState SweepWatch::Take() const {
   view << mainWindowPort().EditingMode() << ' '
        << (pages.Active() && !pages.IsEmpty() ? pages.FieldByName("W_ID").AsInteger() : 0) << ' '
        << window.Ribbon().CurrentPage().toStdString() << ' ' << window.TreeWidth();
-  if (w_.editor) view << ' ' << w_.editor->View().isVisible() << w_.editor->View().SystemCharacters();
+  if (w_.editor) {
+    const auto& editor = w_.editor->View();
+    const QPoint at = editor.mapTo(&window, QPoint());
+    view << ' ' << editor.isVisible() << editor.SystemCharacters() << ' ' << at.y() << ' ' << editor.height();
+  }
   s.view = view.str();
   SweepVisibleWidgets(window, s.controls);
   return s;

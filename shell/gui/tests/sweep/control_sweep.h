@@ -60,6 +60,13 @@ std::vector<SweptControl> MenuControls(QMenu& menu, const QString& path);
 // The keys of the window's own actions.
 std::vector<SweptControl> KeyControls(QWidget& window);
 
+// Whether something besides the menus and buttons that show the action
+// answers its triggered or toggled signal: the action has a command.
+bool HasHandler(QAction& action);
+// Commands that deliberately sit on no control of the main window, with the
+// reason; null for every other action.
+const char* ReachedOnlyElsewhere(const QAction& action);
+
 // Controls no sweep presses (ending the program, updating it, opening
 // another project): each has a test of its own, named here.
 const char* LeftAloneBySweeps(const SweptControl& control);

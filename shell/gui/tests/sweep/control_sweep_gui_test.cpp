@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <filesystem>
 #include <fstream>
@@ -244,6 +245,22 @@ class ControlSweep {
         pressed_.push_back({name, "", "controls_not_built_yet.txt", "", "listed, but no such control was pressed", false});
   }
 
+  // A command of the window (named "act…"; unnamed entries belong to the
+  // menu that holds them) with a handler that no control, menu entry or key
+  // reaches is one a user cannot give.
+  void CheckEveryCommandIsReached() {
+    for (QAction* action : window_.findChildren<QAction*>()) {
+      if (!action->objectName().startsWith("act") || reached_.count(action) || action->menu() ||
+          !testing::HasHandler(*action))
+        continue;
+      const QString name = action->objectName();
+      if (const char* reason = testing::ReachedOnlyElsewhere(*action))
+        pressed_.push_back({name, action->text(), "no control", "", QString("on purpose: ") + reason, true});
+      else
+        pressed_.push_back({name, action->text(), "no control", "", "no control, menu or key reaches it", false});
+    }
+  }
+
   const std::vector<Pressed>& Results() const { return pressed_; }
   int PressCount() const { return presses_; }
 
@@ -287,6 +304,8 @@ class ControlSweep {
       Project()->webModule->SetViewMode(0, false);
     window_.SetTreeWidth(194);
     if (QAction* minimise = window_.Action("actMinimizeRibbon"); minimise->isChecked()) minimise->trigger();
+    auto* editorPanel = window_.findChild<QAction*>("actToggleEditorPanel");
+    if (editorPanel && editorPanel->isChecked()) editorPanel->trigger();
     pageViewPort().ShowPageEditor(true);
     PageEditor().View().SetSystemCharacters(false);
     if (context.noProject) {
@@ -325,6 +344,7 @@ class ControlSweep {
   // Restores the context, lets `reopen` give the control its state, and
   // presses it when it is there to be pressed.
   void PressIn(const SweepContext& context, const SweptControl& control, const std::function<void()>& reopen) {
+    Reached(control);
     Pressed row{control.name, control.text, control.path, context.name, "", true};
     if (const char* left = testing::LeftAloneBySweeps(control)) {
       row.result = QString("left alone: ") + left;
@@ -346,6 +366,7 @@ class ControlSweep {
 
   // A key whose command was pressed already only has to reach it.
   void PressKey(const SweepContext& context, const SweptControl& control) {
+    Reached(control);
     if (testing::LeftAloneBySweeps(control)) return;
     Enter(context);
     window_.activateWindow();
@@ -422,12 +443,25 @@ class ControlSweep {
     dirty_ = dirty_ || !SameProject(before, watch_.Take());
   }
 
+  // A control reaches its command, and a menu on the way every entry it
+  // shows, also one disabled where the sweep stands.
+  void Reached(const SweptControl& control) {
+    if (control.action) reached_.insert(control.action.data());
+    for (const QPointer<QMenu>& menu : control.menus)
+      if (menu)
+        for (QAction* entry : menu->actions())
+          if (entry->isVisible()) reached_.insert(entry);
+    if (auto* tool = qobject_cast<QToolButton*>(control.button.data()); tool && tool->defaultAction())
+      reached_.insert(tool->defaultAction());
+  }
+
   MainWindow& window_;
   testing::StagedProgram& program_;
   testing::SweepWitnesses witnesses_;
   testing::SweepWatch watch_;
   std::map<QString, QString> notBuilt_;
   std::set<QString> met_;
+  std::set<QAction*> reached_;
   std::vector<Pressed> pressed_;
   int presses_ = 0;
   bool dirty_ = false;
@@ -466,6 +500,7 @@ TEST(ControlSweep, EveryControlOfTheMainWindowDoesSomething) {
     sweep.SweepPageTree();
     sweep.SweepEditorMenu();
     sweep.CheckListIsCurrent();
+    sweep.CheckEveryCommandIsReached();
     results = sweep.Results();
     presses = sweep.PressCount();
     window.close();
