@@ -154,13 +154,15 @@ namespace {
 // page. Crawlers are asked to pass it by, and the site search finds the
 // script it names instead.
 std::string MarkScriptFrame(const TWebTemplate& engine, const ComposedPage& page, const std::string& html) {
-  if (engine.pageFile == page.scriptName || !page.scriptName.ends_with(".php")) return html;
+  // The address visitors reach the page at, as menus and the site index link it.
+  const std::string script = GetPageLinkFileName(engine.dataset, &engine.lookup);
+  if (engine.pageFile == script || !script.ends_with(".php")) return html;
   const size_t head = FindAsciiNoCase(html, "</head>");
   if (head == std::string::npos) return html;
   const std::string end = engine.settings.IsXhtml() ? " />\r\n" : ">\r\n";
   std::string marked = html;
   marked.insert(head, "<meta name=\"robots\" content=\"noindex\"" + end + "<meta name=\"vlm-frame-of\" content=\"" +
-                          HtmlAttributeText(page.scriptFolder + page.scriptName) + "\"" + end);
+                          HtmlAttributeText(page.scriptFolder + script) + "\"" + end);
   return marked;
 }
 
