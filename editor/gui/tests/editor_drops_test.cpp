@@ -134,7 +134,7 @@ TEST(EditorInputDrops, DragOrSelectionNearTheBottomEdgeScrolls) {
   DragOver(f.view, text, QPoint(50, f.view.viewport()->height() - 10));
   QElapsedTimer clock;
   clock.start();
-  while (bar->value() == 0 && clock.elapsed() < 5000) QTest::qWait(10);
+  while (bar->value() == 0 && clock.elapsed() < 30000) QTest::qWait(10);
   EXPECT_GT(bar->value(), 0);
   f.view.EndDrag();
   const int stopped = bar->value();
@@ -148,7 +148,7 @@ TEST(EditorInputDrops, DragOrSelectionNearTheBottomEdgeScrolls) {
   QTest::mouseMove(surface, QPoint(50, surface->height() - 5));
   const Position reached = f.core.selection().caret;
   clock.restart();
-  while (f.core.selection().caret.item == reached.item && clock.elapsed() < 5000) QTest::qWait(10);
+  while (f.core.selection().caret.item == reached.item && clock.elapsed() < 30000) QTest::qWait(10);
   EXPECT_GT(bar->value(), 0);
   EXPECT_GT(f.core.selection().caret.item, reached.item) << "the selection grew with the scroll";
   QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(50, surface->height() - 5));

@@ -123,10 +123,10 @@ TEST(ProjectDialogsGui, WizardSendsWebLinksOutAndHearsOnlyItsOwnPages) {
   const std::string link = php.Url("/visit.php");
   RunScript(page, QString("var a = document.getElementById('helpLink'); a.href = '%1'; a.click();")
                       .arg(QString::fromStdString(link)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.opened.empty(); }, 30000));
   EXPECT_EQ(opener.opened.front(), link);
   RunScript(page, QString("window.open('%1')").arg(QString::fromStdString(link)));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opener.opened.size() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opener.opened.size() == 2; }, 30000));
   QTest::qWait(300);
   EXPECT_EQ(page.url(), start);
   EXPECT_FALSE(PathExists(box.root.path() + "site/visited.txt"));

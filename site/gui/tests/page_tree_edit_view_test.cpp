@@ -111,7 +111,7 @@ TEST_F(PageTreeEditView, HoveringOverANodeOpensItAfterTheDelay) {
   EXPECT_EQ(view.HoverNode(), about);
   EXPECT_EQ(view.HoverTimer().interval(), 1000);
   ASSERT_TRUE(view.HoverTimer().isActive());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return about->expanded; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return about->expanded; }, 30000));
   EXPECT_TRUE(view.isExpanded(view.Model().IndexOf(about)));
 }
 

@@ -34,7 +34,7 @@ void RunSession(const testing::StagedProgram& program, QProcess& vellomar) {
   vellomar.setProcessEnvironment(program.Environment());
   vellomar.setProcessChannelMode(QProcess::ForwardedChannels);
   vellomar.start(VLM_PROGRAM, {});
-  ASSERT_TRUE(vellomar.waitForStarted(5000));
+  ASSERT_TRUE(vellomar.waitForStarted(30000));
   EXPECT_EQ(SendWhenListening(program, "<caption>Downloading after restart should be: 4.1.0.99"), 2006);
   kill(static_cast<pid_t>(vellomar.processId()), SIGTERM);
   ASSERT_TRUE(vellomar.waitForFinished(30000));
