@@ -98,7 +98,15 @@ void TakeOverlibTooltip(std::string& events, std::string& classNames, std::strin
 }
 
 
-std::string SafeHrefText(std::string_view url) { return HtmlAttributeValue(ReplaceAll(url, "\"", "%22"), true); }
+std::string SafeHrefText(std::string_view url) {
+  const std::string href = HtmlAttributeValue(ReplaceAll(url, "\"", "%22"), true);
+  // A form field's placeholder ("%name&type=EDIT&required=TRUE&%") is no
+  // address: the form and shop converters read its parameters by their raw
+  // '&' after the export. '<', '>' and quotes stay escaped, so nothing of it
+  // can still open PHP or end the attribute.
+  const bool fieldPlaceholder = url.size() > 1 && url.front() == '%' && url.back() == '%';
+  return fieldPlaceholder ? ReplaceAll(href, "&amp;", "&") : href;
+}
 
 std::string SafeScriptArgument(std::string_view text) {
   std::string out;
