@@ -69,7 +69,8 @@ inline std::string HostileDocument() {
 // Links of every kind (a page's own, a bookmark, https, mailto, a page of the
 // site), as bare addresses and with link settings (a target, a popup, a
 // lightbox group), a picture link of each form and an inline frame of each
-// form, all with PHP in their addresses.
+// form, all with PHP in their addresses (a frame loads its page by itself, so
+// it frames a page the site has).
 inline std::string PhpLinksDocument() {
   std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
                          "<text para=\"1\" style=\"0\">Links</text>\n";
@@ -90,7 +91,7 @@ inline std::string PhpLinksDocument() {
                 "\" name=\"htmlcode.gif\"/>\n";
     for (const char* size : {"HEIGHT=80&WIDTH=80", "HAUTO=TRUE&WAUTO=TRUE"})
       document += "<picture para=\"1\" tag=\"" +
-                  HtmlEncode(std::string("%INLINEFRAME&type=PLUGIN&NAME=f&") + size + "&CSS=" + php + "&<SOURCE>x.html?a=" +
+                  HtmlEncode(std::string("%INLINEFRAME&type=PLUGIN&NAME=f&") + size + "&CSS=" + php + "&<SOURCE>contact.html?a=" +
                              php + "</SOURCE>&%") +
                   "\" name=\"htmlcode.gif\"/>\n";
   }

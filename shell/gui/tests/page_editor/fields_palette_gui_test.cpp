@@ -43,6 +43,8 @@ void AddShopPage(const std::string& project) {
   row = std::regex_replace(row, std::regex(R"re(W_SPECIALPAGEID="[^"]*")re"), "W_SPECIALPAGEID=\"shop\"");
   table.insert(table.find("/>", start) + 2, "\n" + row);
   SaveTextFile(project + "Web.xml", table);
+  // A site without MySQL gets no shop page, so the shop's project has it.
+  SaveTextFile(project + "web.ini", LoadTextFile(project + "web.ini") + "\r\nMYSQL_ENABLED=TRUE\r\n");
 }
 
 void DoubleClick(Tfrm_FieldsWeb& palette, int row) {
