@@ -220,6 +220,8 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
     if (!reply.ok() && ftp_.Connected())
       reply = ftp_.Commands(folder, {"DELE " + name, "RNFR " + partial, "RNTO " + name});
   }
+  // A refusal code read, even on a broken data connection, is the server's own answer.
+  lastTransferRefused_ = !reply.ok() && reply.code >= 400;
   if (!reply.ok()) {
     if (reply.failure == net::FtpFailure::kLocalFile) {
       Log("Cannot read " + localFile);
@@ -256,8 +258,10 @@ bool UploadSession::RetryTransfer(size_t row, bool resume) {
   if (TransferFile(row, resume) == kFtpSent) return true;
   // A server that cannot write (a full disk) may close the data connection
   // before its reply can be read. It then holds no more of the file after a
-  // second try than after the first.
-  if (serverStop_.empty() && !cancelled_ && heldBefore > 0 && (ftp_.Connected() || ConnectFtp())) {
+  // second try than after the first. A second try the server answered with a
+  // refusal of this one file (a size limit) fails that file alone.
+  if (serverStop_.empty() && !cancelled_ && !lastTransferRefused_ && heldBefore > 0 &&
+      (ftp_.Connected() || ConnectFtp())) {
     std::int64_t heldAfter = -1;
     if (ftp_.Size(folder, partial, heldAfter).ok() && heldAfter <= heldBefore)
       StopForUnstoredFile(folder, partial, path,

@@ -130,6 +130,7 @@ class UploadSession {
   int chmodErrorCount_ = 0;
   bool resumeAllowed_ = true;
   std::string serverStop_;               // why the server ended this account's upload early
+  bool lastTransferRefused_ = false;      // the server answered the last transfer with a refusal
   FileInProgressMark inProgress_;        // the file a crashed run was sending
   std::string markedLine_;               // the file this run marked as being sent
   std::int64_t earlierBytes_ = 0;
