@@ -317,19 +317,36 @@ class VlmPdoStore implements VlmStore
   {
     return $this->with($table, function ($pdo, $name) use ($record, $key) {
       if (!$this->fit($pdo, $name, array($key => null) + $record)) return false;
-      $pdo->beginTransaction();
-      // The rows of the same key are read under a lock, so two puts of one
-      // key never both stay.
-      $found = $pdo->query('SELECT `id`, ' . self::name($key) . ' AS k FROM ' . $name . ' FOR UPDATE');
-      foreach ($found->fetchAll(PDO::FETCH_ASSOC) as $row) {
-        $value = json_decode((string)$row['k'], true);
-        if (!is_scalar($value) || strcasecmp((string)$value, (string)$record[$key]) !== 0) continue;
-        $pdo->prepare('DELETE FROM ' . $name . ' WHERE `id` = ?')->execute(array((int)$row['id']));
+      // Puts into one table take turns under a named lock of the server, so
+      // two puts of one key never both stay. Row locks alone are not enough:
+      // many first puts into an empty table all hold the same gap lock, and
+      // their inserts then deadlock one another more often than any retry
+      // can make up for.
+      $lock = $pdo->prepare('SELECT GET_LOCK(?, 30)');
+      $lock->execute(array($this->lockName($name)));
+      if ((int)$lock->fetchColumn() !== 1) return false;
+      try {
+        $pdo->beginTransaction();
+        $found = $pdo->query('SELECT `id`, ' . self::name($key) . ' AS k FROM ' . $name);
+        foreach ($found->fetchAll(PDO::FETCH_ASSOC) as $row) {
+          $value = json_decode((string)$row['k'], true);
+          if (!is_scalar($value) || strcasecmp((string)$value, (string)$record[$key]) !== 0) continue;
+          $pdo->prepare('DELETE FROM ' . $name . ' WHERE `id` = ?')->execute(array((int)$row['id']));
+        }
+        $id = $this->insert($pdo, $name, $record);
+        $pdo->commit();
+        return $id;
+      } finally {
+        $pdo->prepare('SELECT RELEASE_LOCK(?)')->execute(array($this->lockName($name)));
       }
-      $id = $this->insert($pdo, $name, $record);
-      $pdo->commit();
-      return $id;
     }, false);
+  }
+
+  // The server's locks are shared by all its databases and names are at
+  // most 64 characters long: the database and the table, hashed.
+  private function lockName($table)
+  {
+    return 'vlm_put_' . sha1((string)$this->settings['name'] . '.' . $table);
   }
 
   public function remove($table, $id)
