@@ -41,18 +41,22 @@ function vlm_rss_fetch($url)
   return $ok ? $text : false;
 }
 
-// The feed's text, from the cache while it is fresh.
+// The feed's bytes, from the cache while it is fresh. The cache keeps the
+// bytes as received (Base64 in the data file's JSON), so a feed in
+// ISO-8859-1 or UTF-16 still matches the encoding its XML declares; an
+// older cache entry that held re-encoded text is fetched again.
 function vlm_rss_source($url, $useCache)
 {
   $file = vlm_data_folder() . 'rss_' . md5($url) . '.vlm.php';
   $cached = vlm_read_data($file);
-  if ($useCache && isset($cached['time'], $cached['text']) && time() - $cached['time'] < VLM_RSS_CACHE_SECONDS)
-    return $cached['text'];
+  $bytes = isset($cached['bytes']) && is_string($cached['bytes']) ? base64_decode($cached['bytes'], true) : false;
+  if ($useCache && $bytes !== false && isset($cached['time']) && time() - $cached['time'] < VLM_RSS_CACHE_SECONDS)
+    return $bytes;
   $text = vlm_rss_fetch($url);
-  if ($text === false) return isset($cached['text']) ? $cached['text'] : false;
+  if ($text === false) return $bytes;
   if ($useCache)
     vlm_update_data($file, function ($data) use ($text) {
-      return array('time' => time(), 'text' => $text);
+      return array('time' => time(), 'bytes' => base64_encode($text));
     });
   return $text;
 }
