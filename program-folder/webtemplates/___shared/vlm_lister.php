@@ -5,14 +5,16 @@
 // details, and in a shop the basket kept in the visitor's session and the
 // checkout: the form checked, the order and its lines stored, the owner and
 // the buyer told by mail. Payment is one of the offline methods the shop
-// lists (bank transfer, cash on delivery, invoice). Every post carries the
-// session's CSRF token.
+// lists (bank transfer, cash on delivery, invoice) or an online provider,
+// whose checked notification marks the order paid. Every post of a visitor
+// carries the session's CSRF token.
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_page.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
 require_once dirname(__FILE__) . '/vlm_lister_checkout.php';
+require_once dirname(__FILE__) . '/vlm_lister_payment.php';
 
 if (!function_exists('vlm_lister_run')) {
 
@@ -42,6 +44,9 @@ function vlm_lister_config($v)
     'admin_mail' => $text('g_admin_mail'), 'from_mail' => $text('g_from_mail'),
     'notification_subject' => $text('g_notification_subject'), 'notification_message' => $text('g_notification_message'),
     'buyer_subject' => $text('g_buyer_subject', 'your order'), 'payment_methods' => $list('g_payment_methods'),
+    'payment_callbacks' => $list('g_payment_callbacks'), 'payment_callback_on' => $list('g_payment_callback_on'),
+    'notify_payment' => !empty($v['send_callback_notification']), 'callback_subject' => $text('g_callback_subject'),
+    'callback_message' => $text('g_callback_message'),
     'required_fields' => $list('g_required_fields'), 'field_labels' => $list('g_field_labels'),
     'mail_fields' => $list('g_mail_fields'), 'fields' => $list('g_fields'),
     'label_sets' => array($list('g_user_labels'), $list('g_labels')), 'on_basket' => false,

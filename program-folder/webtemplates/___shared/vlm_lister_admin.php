@@ -207,7 +207,7 @@ function vlm_lister_admin_orders($config, $pdo)
     $lines = '';
     foreach ($order['lines'] as $line) $lines .= $line['quantity'] . ' x ' . $line['code'] . ' ' . $line['name'] . "\n";
     $html .= '<tr><td>' . (int)$order['id'] . '</td><td>' . vlm_html($order['created']) . '</td><td>' . nl2br(vlm_html($buyer))
-      . '</td><td>' . nl2br(vlm_html($lines)) . '</td><td>' . vlm_html($order['payment']) . '</td><td>'
+      . '</td><td>' . nl2br(vlm_html($lines)) . '</td><td>' . vlm_html($order['payment'] . ($order['status'] === 'paid' ? ' (paid ' . $order['paid'] . ')' : '')) . '</td><td>'
       . vlm_html(vlm_lister_money($config, $order['total'])) . '</td></tr>';
   }
   return $html . '</table>';

@@ -2,7 +2,9 @@
 // The shop's side of the engine: the basket in the visitor's session, the
 // checkout form, and the order: its fields checked, stored with its lines in
 // one step, and mailed to the shop's owner and to the buyer. Payment is one
-// of the offline methods the shop lists; a shop that lists none offers all.
+// of the offline methods or online providers the shop lists; a shop that
+// lists none offers the offline methods.
+require_once dirname(__FILE__) . '/vlm_lister_payment.php';
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
@@ -50,15 +52,18 @@ function vlm_lister_basket_lines($config, $pdo, $table)
   return array($lines, $sums);
 }
 
-// The offline payment methods the shop offers: id => label.
+// The payment methods the shop offers: key => label.
 function vlm_lister_payment_methods($config)
 {
+  $online = array();
+  foreach (vlm_lister_online_providers($config) as $key => $provider) $online[$key] = $provider['label'];
   $known = array('bankwire' => 'Bank transfer', 'banktransfer' => 'Bank transfer', 'cod' => 'Cash on delivery',
                  'cashondelivery' => 'Cash on delivery', 'invoice' => 'Invoice');
   $methods = array();
   foreach ($config['payment_methods'] as $id => $text) {
     $key = strtolower(preg_replace('/[^A-Za-z]/', '', (string)$id));
     if (isset($known[$key])) $methods[$key] = vlm_lister_label($config, $key, $known[$key]);
+    elseif (isset($online[vlm_lister_method_key($id)])) $methods[vlm_lister_method_key($id)] = $online[vlm_lister_method_key($id)];
   }
   if (count($methods) === 0)
     foreach (array('bankwire', 'cod', 'invoice') as $key) $methods[$key] = vlm_lister_label($config, $key, $known[$key]);
@@ -293,12 +298,20 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
 }
 
 // The page after an order: the return page with the order's number, sum and
-// the payment method with what the shop says of it.
-function vlm_lister_show_return($config)
+// the payment method with what the shop says of it; for an online payment,
+// whether the provider has confirmed it yet.
+function vlm_lister_show_return($config, $pdo)
 {
   $last = isset($_SESSION['vlm_last_order']) ? $_SESSION['vlm_last_order'] : null;
   if (!is_array($last) || (int)$last['shop'] !== $config['id']) return vlm_lister_redirect($config, '');
   $info = isset($config['payment_methods'][$last['method']]) ? (string)$config['payment_methods'][$last['method']] : '';
+  $providers = vlm_lister_online_providers($config);
+  if (isset($providers[$last['method']])) {
+    $order = vlm_lister_order($pdo, $config['id'], (int)$last['id']);
+    $info = $order !== null && $order['status'] === 'paid'
+      ? vlm_lister_label($config, 'payment confirmed', 'Your payment is confirmed.')
+      : vlm_lister_label($config, 'payment awaited', 'Your payment is confirmed as soon as the provider tells us.');
+  }
   $macros = array('ORDER_ID' => (string)(int)$last['id'], 'TOTAL' => vlm_html(vlm_lister_money($config, $last['total'])),
                   'PAYMENT_TYPE' => vlm_html($last['payment']), 'PAYMENT_INFO' => nl2br(vlm_html($info)));
   vlm_lister_print($config, 'return', function ($header, $body, $footer) use ($macros, $config) {
@@ -343,11 +356,18 @@ function vlm_lister_shop_action($config, $pdo, $table, $action)
         vlm_lister_fail($config, 500, vlm_lister_label($config, 'not stored', 'Your order could not be stored. Please try again later.'));
         return true;
       }
-      if ($orderId > 0) vlm_lister_redirect($config, '?action=done');
+      $online = vlm_lister_online_providers($config);
+      if ($orderId > 0) vlm_lister_redirect($config, isset($online[$_SESSION['vlm_last_order']['method']]) ? '?action=payment' : '?action=done');
       else vlm_lister_show_checkout($config, $pdo, $table, $values, $errors, $message);
       return true;
     case 'done':
-      vlm_lister_show_return($config);
+      vlm_lister_show_return($config, $pdo);
+      return true;
+    case 'payment':
+      vlm_lister_show_payment($config, $pdo);
+      return true;
+    case 'notify':
+      vlm_lister_take_notification($config, $pdo, vlm_lister_method_key(vlm_field($_GET, 'provider')));
       return true;
     default:
       return false;

@@ -230,7 +230,8 @@ function vlm_lister_order_tables($pdo, $shopId)
   vlm_lister_fit($pdo, $orders, array('created' => 'DATETIME NULL DEFAULT CURRENT_TIMESTAMP',
     'status' => 'VARCHAR(32) NULL', 'payment' => 'VARCHAR(64) NULL', 'currency' => 'VARCHAR(16) NULL',
     'subtotal' => 'DECIMAL(15,4) NULL', 'shipping' => 'DECIMAL(15,4) NULL', 'tax' => 'DECIMAL(15,4) NULL',
-    'total' => 'DECIMAL(15,4) NULL', 'email' => 'VARCHAR(255) NULL', 'form' => 'MEDIUMTEXT NULL'));
+    'total' => 'DECIMAL(15,4) NULL', 'email' => 'VARCHAR(255) NULL', 'form' => 'MEDIUMTEXT NULL',
+    'paid' => 'DATETIME NULL', 'payment_info' => 'TEXT NULL'));
   vlm_lister_fit($pdo, $lines, array('order_id' => 'INT UNSIGNED NULL', 'item_id' => 'INT UNSIGNED NULL',
     'code' => 'VARCHAR(255) NULL', 'name' => 'VARCHAR(255) NULL', 'price' => 'DECIMAL(15,4) NULL',
     'quantity' => 'INT NULL', 'amount' => 'DECIMAL(15,4) NULL'));
@@ -289,6 +290,31 @@ function vlm_lister_store_order($pdo, $shopId, $itemTable, $order, $lines, &$sho
     if ($pdo->inTransaction()) $pdo->rollBack();
     throw $e;
   }
+}
+
+// Order Id of a shop with its lines in 'lines', or null.
+function vlm_lister_order($pdo, $shopId, $id)
+{
+  list($orders, $lineTable) = vlm_lister_order_tables($pdo, $shopId);
+  $statement = $pdo->prepare('SELECT * FROM ' . $orders . ' WHERE `id` = ?');
+  $statement->execute(array((int)$id));
+  $order = $statement->fetch(PDO::FETCH_ASSOC);
+  if ($order === false) return null;
+  $lines = $pdo->prepare('SELECT * FROM ' . $lineTable . ' WHERE `order_id` = ? ORDER BY `id`');
+  $lines->execute(array((int)$id));
+  $order['lines'] = $lines->fetchAll(PDO::FETCH_ASSOC);
+  return $order;
+}
+
+// Marks order Id paid with what the provider said of it (name => text);
+// true only for the one call that found it unpaid.
+function vlm_lister_mark_paid($pdo, $shopId, $id, $info)
+{
+  list($orders) = vlm_lister_order_tables($pdo, $shopId);
+  $statement = $pdo->prepare('UPDATE ' . $orders . " SET `status` = 'paid', `paid` = NOW(), `payment_info` = ?"
+                             . " WHERE `id` = ? AND (`status` IS NULL OR `status` <> 'paid')");
+  $statement->execute(array(json_encode($info, JSON_INVALID_UTF8_SUBSTITUTE | JSON_UNESCAPED_UNICODE), (int)$id));
+  return $statement->rowCount() === 1;
 }
 
 // A shop's orders, newest first, each with its lines in 'lines'.

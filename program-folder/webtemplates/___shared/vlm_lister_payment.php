@@ -1,0 +1,227 @@
+<?php
+// Online payment of a shop's order. A provider is online when its control
+// string starts with the provider's address: the checkout then hands the
+// stored order to it as a form of the control string's parameters, filled
+// from the order (its number, sums, currency and the shop's return and
+// notification addresses; the product block once for each line). The
+// provider's notification marks the order paid only when the provider's
+// callback is on and all of this holds: it names a stored order of this
+// provider, its amount, currency and receiver match that order, its status
+// is the paid one, the provider confirms it over a request of our own to
+// its verification address, and the order was not paid before. The posted
+// fields alone are never trusted.
+require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_posts.php';
+require_once dirname(__FILE__) . '/vlm_lister_db.php';
+require_once dirname(__FILE__) . '/vlm_lister_view.php';
+
+if (!function_exists('vlm_lister_online_providers')) {
+
+// "a=1&b=2&" as a list of (name, value); a value keeps any "=" it holds.
+function vlm_lister_parameters($text)
+{
+  $params = array();
+  foreach (explode('&', (string)$text) as $part) {
+    $equals = strpos($part, '=');
+    $name = trim($equals === false ? $part : substr($part, 0, $equals));
+    if ($name !== '') $params[] = array($name, $equals === false ? '' : trim(substr($part, $equals + 1)));
+  }
+  return $params;
+}
+
+// The value of Name in a parameter list, '' when it has none.
+function vlm_lister_parameter($params, $name)
+{
+  foreach ($params as $param) if ($param[0] === $name) return $param[1];
+  return '';
+}
+
+// The key an order stores for a payment method.
+function vlm_lister_method_key($id)
+{
+  return strtolower(preg_replace('/[^A-Za-z0-9]/', '', (string)$id));
+}
+
+// The shop's online providers: key => its label, address, parameters, the
+// product block's parameters, the callback's parameters and whether the
+// callback is on.
+function vlm_lister_online_providers($config)
+{
+  $providers = array();
+  foreach ($config['payment_methods'] as $id => $control) {
+    $control = (string)$control;
+    $items = array();
+    if (preg_match('~<ITEM_VARS>(.*?)(</ITEM_VARS>|$)~is', $control, $m)) {
+      $items = vlm_lister_parameters($m[1]);
+      $control = str_replace($m[0], '', $control);
+    }
+    $question = strpos($control, '?');
+    $url = $question === false ? '' : trim(substr($control, 0, $question));
+    if (!preg_match('~^https?://[^\s"<>]+$~i', $url)) continue;
+    $key = vlm_lister_method_key($id);
+    $callback = isset($config['payment_callbacks'][$id]) ? (string)$config['payment_callbacks'][$id] : '';
+    $on = isset($config['payment_callback_on'][$id]) ? strtoupper(trim((string)$config['payment_callback_on'][$id])) : '';
+    $known = array('paypal' => 'PayPal');
+    $providers[$key] = array('id' => (string)$id, 'label' => vlm_lister_label($config, $key, isset($known[$key]) ? $known[$key] : (string)$id),
+                             'url' => $url, 'params' => vlm_lister_parameters(substr($control, $question + 1)),
+                             'items' => $items, 'callback' => vlm_lister_parameters($callback), 'callback_on' => $on === 'TRUE');
+  }
+  return $providers;
+}
+
+// The address of the shop's script with Query, as the provider reaches it.
+function vlm_lister_script_url($config, $query)
+{
+  $host = isset($_SERVER['HTTP_HOST']) && preg_match('/^[A-Za-z0-9.\-:\[\]]+$/', $_SERVER['HTTP_HOST']) ? $_SERVER['HTTP_HOST'] : 'localhost';
+  $folder = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/');
+  return (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off' ? 'https://' : 'http://') . $host . $folder . '/'
+    . rawurlencode($config['script']) . $query;
+}
+
+function vlm_lister_amount($value)
+{
+  return number_format((float)$value, 2, '.', '');
+}
+
+// The fields the provider's form posts for Order (with its lines).
+function vlm_lister_payment_fields($config, $key, $provider, $order)
+{
+  $macros = array('%ORDER_ID%' => (string)(int)$order['id'], '%TOTAL%' => vlm_lister_amount($order['total']),
+    '%SUBTOTAL%' => vlm_lister_amount($order['subtotal']), '%SHIPPING%' => vlm_lister_amount($order['shipping']),
+    '%TAX%' => vlm_lister_amount($order['tax']), '%CURRENCY%' => (string)$order['currency'],
+    '%SHOP_NAME%' => $config['shop_name'], '%EMAIL%' => (string)$order['email'],
+    '%RETURN_URL%' => vlm_lister_script_url($config, '?action=done'),
+    '%CANCEL_URL%' => vlm_lister_script_url($config, '?action=basket'),
+    '%CALLBACK_URL%' => vlm_lister_script_url($config, '?action=notify&provider=' . rawurlencode($key)));
+  $fields = array();
+  foreach ($provider['params'] as $param) {
+    // Without the callback switched on, the provider is given no address to notify.
+    if (!$provider['callback_on'] && strpos($param[1], '%CALLBACK_URL%') !== false) continue;
+    $fields[] = array(strtr($param[0], $macros), strtr($param[1], $macros));
+  }
+  foreach ($order['lines'] as $n => $line) {
+    $itemMacros = $macros + array('%N%' => (string)($n + 1), '%ITEM_NAME%' => (string)$line['name'],
+      '%ITEM_CODE%' => (string)$line['code'], '%ITEM_PRICE%' => vlm_lister_amount($line['price']),
+      '%ITEM_QUANTITY%' => (string)(int)$line['quantity'], '%ITEM_AMOUNT%' => vlm_lister_amount($line['amount']));
+    foreach ($provider['items'] as $param) $fields[] = array(strtr($param[0], $itemMacros), strtr($param[1], $itemMacros));
+  }
+  return $fields;
+}
+
+// The page that hands the buyer's last order to its provider: a form of
+// hidden fields posted to the provider's address (at once, or by the
+// button when scripts are off).
+function vlm_lister_show_payment($config, $pdo)
+{
+  $last = isset($_SESSION['vlm_last_order']) ? $_SESSION['vlm_last_order'] : null;
+  if (!is_array($last) || (int)$last['shop'] !== $config['id']) return vlm_lister_redirect($config, '');
+  $providers = vlm_lister_online_providers($config);
+  $order = vlm_lister_order($pdo, $config['id'], (int)$last['id']);
+  if ($order === null || !isset($providers[$order['payment']]) || $order['status'] === 'paid')
+    return vlm_lister_redirect($config, '?action=done');
+  $provider = $providers[$order['payment']];
+  $inputs = '';
+  foreach (vlm_lister_payment_fields($config, $order['payment'], $provider, $order) as $field)
+    $inputs .= '<input type="hidden" name="' . vlm_html($field[0]) . '" value="' . vlm_html($field[1]) . '">';
+  $form = '<form id="lister_payment" method="post" action="' . vlm_html($provider['url']) . '">' . $inputs
+    . '<p><button type="submit">' . vlm_html(vlm_lister_label($config, 'pay now', 'Pay now')) . '</button></p></form>'
+    . '<script>document.getElementById("lister_payment").submit();</script>';
+  $text = str_replace(array('%PAYMENT_TYPE%', '%TOTAL%'), array($provider['label'], vlm_lister_money($config, $order['total'])),
+                      vlm_lister_label($config, 'to provider', 'Order %ORDER_ID%: %TOTAL% are paid with %PAYMENT_TYPE%.'));
+  $text = str_replace('%ORDER_ID%', (string)(int)$order['id'], $text);
+  vlm_lister_print($config, 'checkout', function () use ($text, $form) {
+    return '<p class="lister_order">' . vlm_html($text) . '</p>' . $form;
+  });
+}
+
+// Asks the provider at Url whether it sent the notification Raw: its answer
+// ("VERIFIED" or "INVALID"), or null when it cannot be asked. An https
+// address is asked with its certificate and name checked; plain http only
+// on this machine (a stand-in provider).
+function vlm_lister_confirm_notification($url, $raw)
+{
+  $scheme = strtolower((string)parse_url($url, PHP_URL_SCHEME));
+  $host = strtolower(trim((string)parse_url($url, PHP_URL_HOST), '[]'));
+  if ($scheme !== 'https' && !($scheme === 'http' && in_array($host, array('127.0.0.1', 'localhost', '::1'), true))) {
+    error_log('shop: the payment verification address must be https: ' . $url);
+    return null;
+  }
+  $context = stream_context_create(array(
+    'http' => array('method' => 'POST', 'content' => 'cmd=_notify-validate&' . $raw, 'timeout' => 30,
+                    'follow_location' => 0, 'ignore_errors' => true,
+                    'header' => "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\nUser-Agent: vlm-shop\r\n"),
+    'ssl' => array('verify_peer' => true, 'verify_peer_name' => true, 'allow_self_signed' => false)));
+  $answer = @file_get_contents($url, false, $context);
+  $status = isset($http_response_header[0]) && preg_match('~^HTTP/\S+\s+(\d{3})~', $http_response_header[0], $m) ? (int)$m[1] : 0;
+  if ($answer === false || $status !== 200) {
+    error_log('shop: the payment provider could not be asked (' . $status . '): ' . $url);
+    return null;
+  }
+  return trim($answer);
+}
+
+// Tells the shop's owner of a paid order, when the shop says so.
+function vlm_lister_mail_paid($config, $provider, $orderId, $posted)
+{
+  $owner = in_array($config['admin_mail'], array('your@email.here', 'name@example.com'), true) ? '' : $config['admin_mail'];
+  if (!$config['notify_payment'] || $owner === '') return;
+  $info = '';
+  foreach ($posted as $name => $value) if (is_string($value)) $info .= $name . ': ' . $value . "\r\n";
+  $macros = array('%TYPE%' => $provider['label'] . ' payment', '%SHOP_NAME%' => $config['shop_name'],
+                  '%ABSURL%' => vlm_lister_orders_link($config), '%INFO%' => $info, '%ORDER_ID%' => (string)$orderId);
+  $subject = $config['callback_subject'] !== '' ? $config['callback_subject'] : '%TYPE%';
+  $message = $config['callback_message'] !== '' ? $config['callback_message']
+    : "This is notification from %SHOP_NAME%.\r\nMore info about orders here:\r\n%ABSURL%\r\n\r\ninfo received from payment provider:\r\n%INFO%";
+  vlm_send_mail($owner, str_replace(array("\r", "\n"), ' ', strtr($subject, $macros)), strtr($message, $macros), $config['from_mail']);
+}
+
+// Answers the provider: Status with a word of text.
+function vlm_lister_notify_answer($status, $text)
+{
+  http_response_code($status);
+  header('Content-Type: text/plain; charset=utf-8');
+  echo $text;
+}
+
+// Takes the notification of the provider Key (see the top of the file).
+function vlm_lister_take_notification($config, $pdo, $key)
+{
+  $providers = vlm_lister_online_providers($config);
+  if (!vlm_is_post() || !isset($providers[$key]) || !$providers[$key]['callback_on'])
+    return vlm_lister_notify_answer(404, 'no such notification');
+  $raw = (string)file_get_contents('php://input', false, null, 0, 65537);
+  if (strlen($raw) > 65536 || !vlm_post_fits()) return vlm_lister_notify_answer(413, 'too long');
+  if ($raw === '') $raw = http_build_query($_POST);
+  $provider = $providers[$key];
+  $callback = $provider['callback'];
+  $posted = function ($field) use ($callback) {
+    $name = vlm_lister_parameter($callback, 'SHOP_RET_' . $field);
+    return $name === '' ? null : vlm_field($_POST, $name);
+  };
+  $orderId = (string)$posted('ORDERID');
+  $order = ctype_digit($orderId) ? vlm_lister_order($pdo, $config['id'], (int)$orderId) : null;
+  if ($order === null || $order['payment'] !== $key) return vlm_lister_notify_answer(400, 'unknown order');
+  if ($order['status'] === 'paid') return vlm_lister_notify_answer(200, 'paid before');
+  $gross = (string)$posted('GROSS');
+  if (!is_numeric($gross) || (int)round((float)$gross * 100) !== (int)round((float)$order['total'] * 100))
+    return vlm_lister_notify_answer(400, 'wrong amount');
+  if (strcasecmp((string)$posted('CURRENCY'), (string)$order['currency']) !== 0) return vlm_lister_notify_answer(400, 'wrong currency');
+  $account = vlm_lister_parameter($callback, 'SHOP_ACCOUNT');
+  if ($account !== '' && strcasecmp(trim((string)$posted('RECEIVER_EMAIL')), vlm_lister_parameter($provider['params'], $account)) !== 0)
+    return vlm_lister_notify_answer(400, 'wrong receiver');
+  $paidStatus = vlm_lister_parameter($callback, 'SHOP_PAID_STATUS');
+  if ($paidStatus !== '' && strcasecmp((string)$posted('PAYMENTSTATUS'), $paidStatus) !== 0)
+    return vlm_lister_notify_answer(200, 'not paid yet');
+  $verify = vlm_lister_parameter($callback, 'SHOP_VERIFY_URL');
+  $answer = $verify === '' ? null : vlm_lister_confirm_notification($verify, $raw);
+  if ($answer === null) return vlm_lister_notify_answer(503, 'cannot confirm');
+  if ($answer !== 'VERIFIED') return vlm_lister_notify_answer(400, 'not confirmed');
+  $info = array();
+  foreach (array('ORDERID', 'DATE', 'NAME', 'FEE', 'GROSS', 'CURRENCY', 'PAYMENTSTATUS', 'RECEIVER_EMAIL') as $field)
+    if ($posted($field) !== null) $info[strtolower($field)] = $posted($field);
+  if (vlm_lister_mark_paid($pdo, $config['id'], (int)$order['id'], $info))
+    vlm_lister_mail_paid($config, $provider, (int)$order['id'], $_POST);
+  vlm_lister_notify_answer(200, 'OK');
+}
+
+}
