@@ -137,8 +137,10 @@ PaymentDialog::PaymentDialog(PaymentLists lists, std::string definitions, QWidge
   });
   connect(chb_sandbox, &QCheckBox::clicked, this, [this](bool on) {
     const std::string pairs = ProviderSetting(cmb_payment_id->currentText().toStdString(), "sandbox");
-    std::vector<std::string> rows = SwapSandboxTexts(PaymentRowsOf(vld_values), pairs, on);
-    ShowPaymentRows(vld_values, rows);
+    // The callback's rows hold the provider's verification address, which
+    // has a sandbox of its own too.
+    for (QTableWidget* table : {vld_values, vle_callbackstrings})
+      ShowPaymentRows(table, SwapSandboxTexts(PaymentRowsOf(table), pairs, on));
     modified_ = true;
   });
   connect(btn_Ok, &QPushButton::clicked, this, [this] {

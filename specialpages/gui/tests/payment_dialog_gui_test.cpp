@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kPaymentDefinitions =
     "<type>\r\ngate\r\nbank\r\n</type><gate><cs>https://www.gate.example/pay?a=1&</cs><rv>n=2&</rv>"
-    "<sandbox>www.gate.example|sandbox.gate.example|</sandbox></gate><bank><cs>acct=9&</cs><rv></rv></bank>";
+    "<sandbox>www.gate.example|sandbox.gate.example|check.gate.example|test-check.gate.example|</sandbox></gate><bank><cs>acct=9&</cs><rv></rv></bank>";
 
 TEST(PaymentDialog, AControlStringComesBackUnchangedAfterOk) {
   testing::GuiApplication();
@@ -37,12 +37,17 @@ TEST(PaymentDialog, AControlStringComesBackUnchangedAfterOk) {
 
 TEST(PaymentDialog, SandboxSwapsBothWaysAndACommaBecomesAPoint) {
   testing::GuiApplication();
-  PaymentDialog dialog({PaymentPair("gate", "https://www.gate.example/pay?a=1&"), "", ""}, kPaymentDefinitions);
+  PaymentDialog dialog({PaymentPair("gate", "https://www.gate.example/pay?a=1&"),
+                        PaymentPair("gate", "verify=https://check.gate.example/v&"), ""},
+                       kPaymentDefinitions);
   ASSERT_TRUE(dialog.chb_sandbox->isEnabled());
   dialog.chb_sandbox->click();
   EXPECT_EQ(dialog.vld_values->item(0, 1)->text(), "https://sandbox.gate.example/pay");
+  EXPECT_EQ(dialog.vle_callbackstrings->item(0, 1)->text(), "https://test-check.gate.example/v")
+      << "the verification address has a sandbox too";
   dialog.chb_sandbox->click();
   EXPECT_EQ(dialog.vld_values->item(0, 1)->text(), "https://www.gate.example/pay");
+  EXPECT_EQ(dialog.vle_callbackstrings->item(0, 1)->text(), "https://check.gate.example/v");
 
   dialog.show();
   dialog.vld_values->setCurrentCell(1, 1);
