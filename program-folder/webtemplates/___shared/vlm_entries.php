@@ -1,7 +1,7 @@
 <?php
 // The entries of guestbook, blog, photoblog and podcast pages. A guestbook
 // takes its visitors' entries; a blog takes its administrator's posts and its
-// visitors' comments on them. The page's settings decide on approval,
+// visitors' comments on them (vlm_blog.php). The page's settings decide on approval,
 // required fields, links, paging and the owner's mail; entries wait for the
 // administration's approval when the page asks for it. Every post carries the
 // form's CSRF token; a post that cannot be stored says so.
@@ -164,101 +164,17 @@ function vlm_entries_comments($settings, $entryId)
   return $list;
 }
 
-// A blog post, whose text is the administrator's own HTML.
-function vlm_entries_post($record, $settings, $labels, $whole)
-{
-  $link = '?entry=' . (int)$record['id'];
-  $html = '<div class="entry"><h2 class="entry_title">' . ($whole ? vlm_html($record['title'])
-    : '<a href="' . $link . '">' . vlm_html($record['title']) . '</a>') . '</h2><p class="date">'
-    . vlm_html($record['date']) . '</p><div class="entry_text">' . $record['content'] . '</div>';
-  if (!$whole && vlm_entries_on($settings['enable_comments']))
-    $html .= '<p class="entry_comments"><a href="' . $link . '">' . vlm_html(vlm_posts_label($labels, 'comments', 'Comments'))
-      . ' (' . count(vlm_entries_comments($settings, $record['id'])) . ')</a></p>';
-  return $html . '</div>';
-}
-
-function vlm_entries_blog($settings, $labels, &$macros)
-{
-  $entries = vlm_entries_table($settings, '_db_blog_entries');
-  $comments = vlm_entries_table($settings, '_db_blog_comments');
-  $message = '';
-  $ok = false;
-  $values = array();
-  $errors = array();
-  $entryId = (string)(int)vlm_request('entry', '0');
-  $action = vlm_request('action');
-  $postFields = array('title' => array('label' => vlm_posts_label($labels, 'title', 'Title'), 'required' => true),
-                      'content' => array('label' => vlm_posts_label($labels, 'text', 'Text'), 'required' => true, 'area' => true));
-  $commentFields = vlm_entries_comment_fields($settings, $labels);
-  if (vlm_is_post() && $action === 'post' && vlm_admin_logged_in()) {
-    if (!vlm_csrf_ok()) {
-      $message = vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
-    } elseif (!vlm_post_fits(array('content' => VLM_HTML_MAX))) {
-      $message = vlm_posts_too_long($labels);
-    } else {
-      $values = vlm_posts_check($postFields, $labels, false, $errors);
-      if (count($errors) === 0) {
-        // The administrator writes HTML; it is shown as written.
-        $id = vlm_store()->add($entries, array('date' => date('Y-m-d H:i:s'), 'approved' => true,
-                                                'title' => $values['title'], 'content' => $_POST['content']));
-        $ok = $id !== false;
-        $message = $ok ? vlm_posts_label($labels, 'post stored', 'The post is stored.')
-                       : vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
-        if ($ok) $values = array();
-      }
-    }
-  } elseif (vlm_is_post() && $action === 'comment' && vlm_entries_on($settings['enable_comments'])) {
-    $exists = false;
-    foreach (vlm_store()->records($entries) as $record) $exists = $exists || (string)$record['id'] === $entryId;
-    if ($exists) {
-      $message = vlm_entries_take_post($comments, $settings, $commentFields, $labels, array('entry_id' => $entryId),
-                                       vlm_entries_on($settings['notify_comment']), $values, $errors, $ok);
-    }
-  }
-  $list = vlm_entries_list($entries, $settings);
-  $macros = array('ENTRIES' => count($list), 'COMMENTS' => count(vlm_entries_comments($settings, null)));
-  $html = '<div class="entries ' . vlm_html($settings['kind']) . '">' . vlm_posts_message($message, $ok);
-  $shown = null;
-  foreach ($list as $record) if ((string)$record['id'] === $entryId) $shown = $record;
-  if ($shown !== null) {
-    $html .= vlm_entries_post($shown, $settings, $labels, true);
-    if (vlm_entries_on($settings['enable_comments'])) {
-      $html .= '<div class="comments">';
-      foreach (vlm_entries_comments($settings, $shown['id']) as $comment) $html .= vlm_entries_item($comment, 'comment');
-      if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
-        $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
-      else
-        $html .= vlm_posts_form('?action=comment&entry=' . (int)$shown['id'], $commentFields, $values, $errors,
-                                vlm_posts_label($labels, 'send', 'Send'));
-      $html .= '</div>';
-    }
-    $html .= '<p><a href="?">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
-  } else {
-    if (count($list) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
-    $pager = '';
-    foreach (vlm_entries_paged($list, $settings, $labels, $pager) as $record)
-      $html .= vlm_entries_post($record, $settings, $labels, false);
-    $html .= $pager;
-    if (vlm_admin_logged_in())
-      $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'write post', 'Write a post')) . '</h2>'
-        . vlm_posts_form('?action=post', $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
-  }
-  return $html . '</div>';
-}
-
-// The whole page of a guestbook or blog kind: its frame with the entries in
-// place of the page's object macro, or after its text.
+// The whole page of a guestbook: its frame with the entries in place of the
+// page's object macro, or after its text. Blog kinds have their own page
+// (vlm_blog.php).
 function vlm_entries_page($settings, $fields, $labelSets)
 {
   header('Content-Type: text/html; charset=utf-8');
   vlm_session_start();
   $macros = array();
-  $guestbook = $settings['kind'] === 'guestbook';
-  $content = $guestbook ? vlm_entries_guestbook($settings, $fields, $labelSets, $macros)
-                        : vlm_entries_blog($settings, $labelSets, $macros);
-  $object = $guestbook ? 'GUESTBOOK_OBJECT' : 'BLOG_OBJECT';
-  vlm_page_print($settings['frame'], function ($text) use ($macros, $object, $content) {
-    return vlm_page_place(vlm_page_macros($text, $macros), $object, $content);
+  $content = vlm_entries_guestbook($settings, $fields, $labelSets, $macros);
+  vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
+    return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
   }, $settings['kind']);
 }
 

@@ -73,10 +73,12 @@ function vlm_posts_check($fields, $labels, $forbidLinks, &$errors)
 }
 
 // A form of Fields for posting, with the CSRF field; Values refill it after
-// a refused post, Errors stand by their fields.
-function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array())
+// a refused post, Errors stand by their fields. Uploads (field name =>
+// label) add file fields, and the form then sends files.
+function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array(), $uploads = array())
 {
-  $html = '<form class="vlm_post" method="post" action="' . vlm_html($action) . '">' . vlm_posts_csrf_field();
+  $html = '<form class="vlm_post" method="post" action="' . vlm_html($action) . '"'
+    . (count($uploads) > 0 ? ' enctype="multipart/form-data"' : '') . '>' . vlm_posts_csrf_field();
   foreach ($hidden as $name => $value)
     $html .= '<input type="hidden" name="' . vlm_html($name) . '" value="' . vlm_html($value) . '">';
   foreach ($fields as $name => $field) {
@@ -92,6 +94,10 @@ function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = a
     if (isset($errors[$name])) $html .= ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>';
     $html .= '</p>';
   }
+  foreach ($uploads as $name => $label)
+    $html .= '<p><label for="vlm_' . vlm_html($name) . '">' . vlm_html($label) . '</label><br><input id="vlm_'
+      . vlm_html($name) . '" type="file" name="' . vlm_html($name) . '">'
+      . (isset($errors[$name]) ? ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>' : '') . '</p>';
   return $html . '<p><input type="submit" value="' . vlm_html($submit) . '"></p></form>';
 }
 

@@ -1,0 +1,189 @@
+<?php
+// Blog, photoblog and podcast pages: the administrator's posts (with their
+// files, photo or audio) and the visitors' comments on them, the front page
+// in the page's columns, excerpts and lines, the search, the sidebar of
+// recent posts and comments, the photoblog's archive of thumbnails, and the
+// page's RSS feed. Built on the entries engine (vlm_entries.php).
+require_once dirname(__FILE__) . '/vlm_entries.php';
+require_once dirname(__FILE__) . '/vlm_feed.php';
+require_once dirname(__FILE__) . '/vlm_uploads.php';
+require_once dirname(__FILE__) . '/vlm_blog_view.php';
+
+if (!function_exists('vlm_blog_page')) {
+
+// The way from the page's script to the site's root ("../" per folder).
+function vlm_blog_relative()
+{
+  $root = realpath(dirname(__FILE__) . '/..');
+  $script = isset($_SERVER['SCRIPT_FILENAME']) ? realpath(dirname($_SERVER['SCRIPT_FILENAME'])) : false;
+  if ($root === false || $script === false || strpos($script, $root) !== 0) return '../';
+  $inner = trim(substr($script, strlen($root)), '/');
+  return $inner === '' ? '' : str_repeat('../', substr_count($inner, '/') + 1);
+}
+
+// The upload a post of the page's kind takes: field => kind.
+function vlm_blog_upload_kinds($settings)
+{
+  if ($settings['kind'] === 'photoblog') return array('photo' => 'picture');
+  if ($settings['kind'] === 'podcast') return array('audio' => 'audio');
+  return vlm_entries_on($settings['upload_files']) ? array('upload' => 'file') : array();
+}
+
+// The page's posts in the order its settings say: by creation date, by
+// last change or by title, newest (or A) first unless reversed.
+function vlm_blog_posts($settings)
+{
+  $list = vlm_entries_list(vlm_entries_table($settings, '_db_blog_entries'), $settings);
+  $order = isset($settings['order_by']) ? strtolower((string)$settings['order_by'])
+    : (vlm_entries_on($settings['thumbs_order']) ? 'creation_date' : 'modified_date');
+  usort($list, function ($a, $b) use ($order) {
+    if ($order === 'title') return strcasecmp((string)$a['title'], (string)$b['title']);
+    $key = $order === 'modified_date' ? 'modified' : 'date';
+    $left = isset($a[$key]) ? $a[$key] : $a['date'];
+    $right = isset($b[$key]) ? $b[$key] : $b['date'];
+    return strcmp($right, $left) !== 0 ? strcmp($right, $left) : (int)$b['id'] - (int)$a['id'];
+  });
+  return vlm_entries_on($settings['reversed']) ? array_reverse($list) : $list;
+}
+
+// Stores the administrator's new post with its upload; the message.
+function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$ok)
+{
+  $ok = false;
+  if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
+  if (!vlm_post_fits(array('content' => VLM_HTML_MAX, 'excerpt' => VLM_TEXT_MAX))) return vlm_posts_too_long($labels);
+  $values = vlm_posts_check($fields, $labels, false, $errors);
+  $files = array();
+  foreach (vlm_blog_upload_kinds($settings) as $field => $kind) {
+    $error = '';
+    $file = vlm_upload_take($field, vlm_upload_folder($settings['page_id']), $kind, $error);
+    if ($file === false) $errors[$field] = $error;
+    elseif ($file !== null) $files[] = $file;
+    elseif ($settings['kind'] !== 'blog') $errors[$field] = vlm_posts_label($labels, 'required', 'This field is required');
+  }
+  if (count($errors) > 0) return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
+  $now = date('Y-m-d H:i:s');
+  // The administrator writes HTML; it is shown as written.
+  $id = vlm_store()->add(vlm_entries_table($settings, '_db_blog_entries'), array(
+    'date' => $now, 'modified' => $now, 'approved' => true, 'title' => $values['title'],
+    'content' => vlm_field($_POST, 'content'), 'excerpt' => vlm_field($_POST, 'excerpt'), 'files' => $files));
+  $ok = $id !== false;
+  if (!$ok) return vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
+  vlm_feed_forget(vlm_blog_feed_cache($settings));
+  $values = array();
+  return vlm_posts_label($labels, 'post stored', 'The post is stored.');
+}
+
+function vlm_blog_feed_cache($settings)
+{
+  if (!isset($settings['rss_cache']) || !vlm_entries_on($settings['rss_cache'])) return '';
+  return vlm_data_folder() . vlm_entries_table($settings, '_rsschache') . '.vlm.php';
+}
+
+// The page's feed: its newest posts with their excerpt or text, photo or
+// audio.
+function vlm_blog_feed($settings, $rssSettings, $title)
+{
+  $channel = vlm_feed_channel($rssSettings, $title);
+  $xml = vlm_feed_cached(vlm_blog_feed_cache($settings), $channel['ttl'], function () use ($settings, $channel) {
+    $photoblog = $settings['kind'] === 'photoblog';
+    $relative = vlm_blog_relative();
+    $items = array();
+    foreach (vlm_blog_posts($settings) as $post) {
+      $excerpt = isset($settings['excerpt_in_rss']) && vlm_entries_on($settings['excerpt_in_rss']);
+      $html = $excerpt ? vlm_blog_excerpt($post) : (string)$post['content'];
+      if ($photoblog && !vlm_entries_on($settings['description_in_rss'])) $html = '';
+      $item = array('title' => $post['title'], 'link' => vlm_feed_page_url('entry=' . (int)$post['id']),
+                    'date' => $post['date'], 'html' => $html);
+      $file = vlm_blog_first_file($post);
+      if ($file !== null && $photoblog)
+        $item['image'] = vlm_entries_on($settings['large_in_rss']) ? vlm_upload_url($relative, $settings['page_id'], $file['stored'])
+          : vlm_blog_thumb_url($settings, $file, $relative);
+      if ($file !== null && $settings['kind'] === 'podcast')
+        $item['enclosure'] = array('url' => vlm_upload_url($relative, $settings['page_id'], $file['stored']),
+                                   'length' => $file['size'], 'type' => $file['type']);
+      $items[] = $item;
+    }
+    return vlm_feed_xml($channel, $items, array(
+      'items' => $settings['rss_items'], 'lines' => $settings['rss_description_lines'],
+      'html' => vlm_entries_on($settings['rss_html']), 'image_width' => $photoblog ? 0 : $settings['rss_image_width'],
+      'podcast' => $settings['kind'] === 'podcast'));
+  });
+  vlm_feed_send($xml, $channel['ttl']);
+}
+
+// Takes a visitor's comment on a post; the message.
+function vlm_blog_take_comment($settings, $labels, $commentFields, $entryId, &$values, &$errors, &$ok)
+{
+  foreach (vlm_store()->records(vlm_entries_table($settings, '_db_blog_entries')) as $record)
+    if ((string)$record['id'] === $entryId)
+      return vlm_entries_take_post(vlm_entries_table($settings, '_db_blog_comments'), $settings, $commentFields, $labels,
+                                   array('entry_id' => $entryId), vlm_entries_on($settings['notify_comment']),
+                                   $values, $errors, $ok);
+  return '';
+}
+
+// The page's content: one post with its comments, the search's results,
+// the photoblog's archive, or the front page; with the sidebar.
+function vlm_blog_content($settings, $labels, &$macros)
+{
+  $message = '';
+  $ok = false;
+  $values = array();
+  $errors = array();
+  $entryId = (string)(int)vlm_request('entry', '0');
+  $action = vlm_request('action');
+  $postFields = array('title' => array('label' => vlm_posts_label($labels, 'title', 'Title'), 'required' => true),
+                      'excerpt' => array('label' => vlm_posts_label($labels, 'excerpt', 'Excerpt'), 'area' => true),
+                      'content' => array('label' => vlm_posts_label($labels, 'text', 'Text'), 'area' => true,
+                                         'required' => $settings['kind'] === 'blog'));
+  $commentFields = vlm_entries_comment_fields($settings, $labels);
+  if (vlm_is_post() && $action === 'post' && vlm_admin_logged_in())
+    $message = vlm_blog_take_post($settings, $labels, $postFields, $values, $errors, $ok);
+  elseif (vlm_is_post() && $action === 'comment' && vlm_entries_on($settings['enable_comments']))
+    $message = vlm_blog_take_comment($settings, $labels, $commentFields, $entryId, $values, $errors, $ok);
+  $list = vlm_blog_posts($settings);
+  $macros = array('ENTRIES' => count($list), 'COMMENTS' => count(vlm_entries_comments($settings, null)));
+  $html = '<div class="entries ' . vlm_html($settings['kind']) . '">' . vlm_posts_message($message, $ok);
+  $shown = null;
+  foreach ($list as $record) if ((string)$record['id'] === $entryId) $shown = $record;
+  if ($shown !== null) {
+    $html .= vlm_blog_whole_post($shown, $settings, $labels, $commentFields, $values, $errors);
+  } elseif (vlm_request('search') !== '') {
+    $html .= vlm_blog_search($list, $settings, $labels, vlm_request('search'));
+  } elseif ($settings['kind'] === 'photoblog' && vlm_request('archive') !== '') {
+    $html .= vlm_blog_archive($list, $settings, $labels);
+  } else {
+    $html .= vlm_blog_front($list, $settings, $labels);
+    if (vlm_admin_logged_in()) {
+      $uploads = array();
+      foreach (array_keys(vlm_blog_upload_kinds($settings)) as $field)
+        $uploads[$field] = vlm_posts_label($labels, $field, ucfirst($field));
+      $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'write post', 'Write a post')) . '</h2>'
+        . vlm_posts_form('?action=post', $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'),
+                         array(), $uploads);
+    }
+  }
+  return $html . vlm_blog_sidebar($list, $settings, $labels) . '</div>';
+}
+
+// Answers the request: the feed, or the whole page in its frame with the
+// feed linked from its head.
+function vlm_blog_page($settings, $labels, $rssSettings)
+{
+  vlm_session_start();
+  $title = isset($rssSettings['title']) ? (string)$rssSettings['title'] : '';
+  if (vlm_feed_requested()) {
+    vlm_blog_feed($settings, $rssSettings, $title);
+    return;
+  }
+  header('Content-Type: text/html; charset=utf-8');
+  $macros = array();
+  $content = vlm_blog_content($settings, $labels, $macros);
+  $channel = vlm_feed_channel($rssSettings, $settings['kind']);
+  vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
+    return vlm_page_place(vlm_page_macros($text, $macros), 'BLOG_OBJECT', $content);
+  }, $settings['kind'], vlm_feed_head_link($channel['title']));
+}
+
+}

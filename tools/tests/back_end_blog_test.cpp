@@ -1,0 +1,177 @@
+// Blog, photoblog and podcast pages of a built site over PHP's built-in
+// server: the front page follows the page's columns and excerpts, the
+// administrator's uploads are checked and stored, a photo shows as a
+// thumbnail of the set size, and each page's feed is valid RSS 2.0 with the
+// set number of items (a podcast's audio as an enclosure with its length),
+// linked from the page's head. Every case runs with Debian's PHP extensions,
+// with php -n (no GD: the browser scales the photo) and on MySQL.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <string>
+
+#include "foundation/core/text/search/text_search.h"
+#include "platform/testing/command_output.h"
+#include "tools/tests/back_end_site.h"
+
+namespace vlm {
+namespace {
+
+using testing::AddedPage;
+using testing::BackEndSite;
+using testing::CsrfTokenIn;
+using testing::HttpAnswer;
+using testing::SiteBrowser;
+
+constexpr const char* kBlog = "/en/91_blog.php";
+constexpr const char* kPhotoblog = "/en/92_photoblog.php";
+constexpr const char* kPodcast = "/en/93_podcast.php";
+
+std::vector<AddedPage> BlogPages() {
+  return {{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
+          {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
+          {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}}};
+}
+
+constexpr const char* kSettings =
+    "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n</ID:91>\r\n"
+    "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\n</ID:92>\r\n"
+    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\n</ID:93>\r\n";
+
+// What keeps Xml from being an RSS 2.0 feed ("" for none); Items gets the
+// number of its items.
+std::string Rss2Problems(const std::string& xml, int& items) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_string(xml.c_str());
+  if (!parsed) return std::string("not XML: ") + parsed.description();
+  const pugi::xml_node rss = document.child("rss");
+  if (std::string(rss.attribute("version").value()) != "2.0") return "no <rss version=\"2.0\">";
+  const pugi::xml_node channel = rss.child("channel");
+  std::string problems;
+  for (const char* name : {"title", "link", "description"})
+    if (std::string(channel.child_value(name)).empty()) problems += std::string("channel without ") + name + "; ";
+  items = 0;
+  for (const pugi::xml_node item : channel.children("item")) {
+    ++items;
+    if (std::string(item.child_value("title")).empty() && std::string(item.child_value("description")).empty())
+      problems += "item without title and description; ";
+    if (const pugi::xml_node enclosure = item.child("enclosure")) {
+      const std::string length = enclosure.attribute("length").value();
+      if (std::string(enclosure.attribute("url").value()).rfind("http", 0) != 0 || length.empty() ||
+          length.find_first_not_of("0123456789") != std::string::npos || !*enclosure.attribute("type").value())
+        problems += "enclosure without an address, length or type; ";
+    }
+  }
+  return problems;
+}
+
+class BackEndBlog : public ::testing::TestWithParam<testing::SiteStore> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(site_.Build(), "");
+    site_.Serve(GetParam() == testing::SiteStore::kFilesWithoutExtensions);
+    admin_ = std::make_unique<SiteBrowser>(site_.Administrator());
+  }
+  // The administrator's post to Page with Files (field and path).
+  HttpAnswer Post(const std::string& page, const std::string& title, const testing::FormFields& files,
+                  const std::string& content = "<p>Text</p>", const std::string& excerpt = "") {
+    const testing::FormFields fields{{"title", title}, {"content", content}, {"excerpt", excerpt},
+                                     {"csrf", CsrfTokenIn(admin_->Get(page).body)}};
+    return admin_->PostFiles(page + "?action=post", fields, files);
+  }
+  std::string Scratch(const std::string& name, const std::string& bytes) {
+    const std::string path = site_.Scratch() + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  bool WithGd() const { return GetParam() != testing::SiteStore::kFilesWithoutExtensions; }
+
+  BackEndSite site_{BlogPages(), kSettings, testing::DatabaseFor(GetParam())};
+  std::unique_ptr<SiteBrowser> admin_;
+};
+
+TEST_P(BackEndBlog, FrontPageColumnsExcerptsAndFeed) {
+  for (int n = 1; n <= 3; ++n)
+    Post(kBlog, "Post " + std::to_string(n), {}, "<p>Whole text " + std::to_string(n) + "</p>", "Short " + std::to_string(n));
+  auto visitor = site_.Visitor();
+  const std::string front = visitor.Get(kBlog).body;
+  EXPECT_TRUE(Contains(front, "grid-template-columns:repeat(2,")) << front;
+  EXPECT_TRUE(Contains(front, "Short 3") && Contains(front, "Short 1")) << front;
+  EXPECT_FALSE(Contains(front, "Whole text 3")) << "excerpts in place of the text";
+  EXPECT_TRUE(Contains(front, "<link rel=\"alternate\" type=\"application/rss+xml\"")) << front;
+  EXPECT_TRUE(Contains(visitor.Get(std::string(kBlog) + "?entry=3").body, "Whole text 3"));
+
+  int items = 0;
+  const std::string feed = visitor.Get(std::string(kBlog) + "?rss=1").body;
+  EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
+  EXPECT_EQ(items, 2) << feed;
+  EXPECT_TRUE(Contains(feed, "<title>Post 3</title>")) << "newest first: " << feed;
+}
+
+TEST_P(BackEndBlog, UploadsAreCheckedByTypeAndNeverExecutable) {
+  const std::string script = "<?php echo 'ran'; ?>";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } refused[] = {{"x.php", script}, {"x.phtml", script}, {".htaccess", "SetHandler php-script"},
+                 {"x.php.jpg", script}, {"photo.jpg", script}, {"page.html", "<script>alert(1)</script>"}};
+  for (const auto& file : refused) {
+    const HttpAnswer answer = Post(kBlog, std::string("With ") + file.name, {{"upload", Scratch(std::string("up/") + file.name, file.bytes)}});
+    EXPECT_TRUE(Contains(answer.body, "cannot be uploaded here")) << file.name << ": " << answer.body;
+  }
+  EXPECT_FALSE(Contains(site_.Visitor().Get(kBlog).body, "With ")) << "a refused upload stores no post";
+  std::error_code error;
+  EXPECT_FALSE(std::filesystem::exists(site_.Web("vlm_data/91_files"), error)) << "nothing stored";
+
+  const std::string pdf = "%PDF-1.4\n% a small document\n";
+  Post(kBlog, "Price list", {{"upload", Scratch("up/Price list.pdf", pdf)}});
+  const std::string entry = site_.Visitor().Get(std::string(kBlog) + "?entry=1").body;
+  EXPECT_TRUE(Contains(entry, "href=\"../vlm_data/91_files/Price_list.pdf\"")) << entry;
+  EXPECT_EQ(site_.Visitor().Get("/vlm_data/91_files/Price_list.pdf").body, pdf);
+}
+
+TEST_P(BackEndBlog, PhotoblogThumbnailsOfTheSetSizeAndItsFeed) {
+  const std::string photo = std::string(VLM_SAMPLE_PROJECT) + "images/bicycle.png";  // 480 × 320
+  Post(kPhotoblog, "Red bicycle", {{"photo", photo}});
+  Post(kPhotoblog, "Blue bicycle", {{"photo", photo}});
+  const std::string archive = site_.Visitor().Get(std::string(kPhotoblog) + "?archive=1").body;
+  EXPECT_TRUE(Contains(archive, "width=\"80\" height=\"80\"")) << archive;
+  EXPECT_TRUE(Contains(archive, "title=\"Red bicycle\"")) << "hints: " << archive;
+  if (WithGd()) {
+    const std::string thumb = site_.Web("vlm_data/92_files/thumbs/bicycle_80x80_1.jpg");
+    EXPECT_EQ(testing::CommandOutput("php -r 'echo implode(\"x\", array_slice(getimagesize($argv[1]), 0, 2));' '" + thumb + "'"),
+              "80x80");
+    EXPECT_TRUE(Contains(archive, "src=\"../vlm_data/92_files/thumbs/bicycle_80x80_1.jpg\"")) << archive;
+  } else {
+    EXPECT_TRUE(Contains(archive, "src=\"../vlm_data/92_files/bicycle.png\"")) << "the browser scales: " << archive;
+  }
+  int items = 0;
+  const std::string feed = site_.Visitor().Get(std::string(kPhotoblog) + "?rss=1").body;
+  EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
+  EXPECT_EQ(items, 1) << feed;
+  EXPECT_FALSE(Contains(Post(kPhotoblog, "No photo", {}).body, "The post is stored")) << "a photoblog post needs its photo";
+}
+
+TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
+  const std::string mp3 = "ID3\x03" + std::string(2000, '\x01');
+  Post(kPodcast, "Episode one", {{"audio", Scratch("up/one.mp3", mp3)}});
+  Post(kPodcast, "Episode two", {{"audio", Scratch("up/two.mp3", mp3 + mp3)}});
+  EXPECT_TRUE(Contains(Post(kPodcast, "Not audio", {{"audio", Scratch("up/three.mp3", "<?php ?>")}}).body,
+                       "cannot be uploaded here"));
+  int items = 0;
+  const std::string feed = site_.Visitor().Get(std::string(kPodcast) + "?rss=1").body;
+  EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
+  EXPECT_EQ(items, 1) << feed;
+  EXPECT_TRUE(Contains(feed, "/vlm_data/93_files/two.mp3\" length=\"" + std::to_string(2 * mp3.size()) +
+                                 "\" type=\"audio/mpeg\"/>"))
+      << feed;
+  EXPECT_TRUE(Contains(site_.Visitor().Get(kPodcast).body, "<audio controls"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Php, BackEndBlog, testing::kEverySiteStore, testing::SiteStoreName);
+
+}  // namespace
+}  // namespace vlm
