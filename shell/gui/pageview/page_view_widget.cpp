@@ -1,6 +1,7 @@
 #include "shell/gui/pageview/page_view_widget.h"
 
 #include <QScrollBar>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "platform/browser/browser_view.h"
@@ -76,9 +77,7 @@ void PageView::ApplyLayout(const PageAreaLayout& layout) {
   }
   if (browser_) browser_->setGeometry(panel_->rect());
   if (layout.editorToTop) slot_->move(slot_->x(), 0);
-  if (layout.editorFillsBelow) {
-    slot_->resize(slot_->width(), EditorHeight(height(), 0, slot_->y(), panel_->y()));
-  }
+  FitEditorToView();
   if (pageForm_) pageForm_->setGeometry(rect());
 }
 
@@ -99,6 +98,15 @@ EditorGeometry PageView::Geometry(bool editorMaximised) const {
 
 void PageView::PlaceEditor(const EditorPlacement& placement) {
   slot_->setGeometry(placement.left, placement.top, placement.width, std::max(placement.height, 1));
+  FitEditorToView();
+}
+
+void PageView::FitEditorToView() {
+  // The editor ends where the page area shows the panel no more: an editor
+  // reaching below it would hide its last lines there, out of its own scroll range.
+  const int shownBottom = std::min(height(), panel_->y() + panel_->height());
+  const int editorTop = panel_->y() + slot_->y();
+  slot_->resize(slot_->width(), std::max(EditorHeight(shownBottom, 0, editorTop, 0), 1));
 }
 
 void PageView::resizeEvent(QResizeEvent* event) {
@@ -108,9 +116,7 @@ void PageView::resizeEvent(QResizeEvent* event) {
 
 void PageView::ScrollTo(int position) {
   panel_->move(0, -position);
-  if (layout_.scrollBarVisible) {
-    slot_->resize(slot_->width(), EditorHeight(height(), 0, slot_->y(), panel_->y()));
-  }
+  FitEditorToView();
 }
 
 }  // namespace vlm

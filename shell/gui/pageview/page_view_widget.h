@@ -43,6 +43,8 @@ class PageView : public QWidget {
   // The sizes the editor placement reads.
   EditorGeometry Geometry(bool editorMaximised) const;
   void PlaceEditor(const EditorPlacement& placement);
+  // Makes the editor end at the bottom of what the page area shows.
+  void FitEditorToView();
 
  signals:
   void Resized();

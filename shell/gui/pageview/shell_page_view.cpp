@@ -153,6 +153,7 @@ void ShellPageView::UpdateEditorLayout() {
         view_->BrowserPanel().setGeometry(0, view_->BrowserPanel().y(), view_->width(), view_->BrowserPanel().height());
         slot.setGeometry(view_->BrowserPanel().rect());
       }
+      view_->FitEditorToView();
     }
   }
   mainWindowPort().SetPageEditedCaption("x");
