@@ -13,7 +13,7 @@ namespace vlm::testing {
 struct NameAnswer {
   NameAnswer(std::string name = {}, std::string option = {}) : name(std::move(name)), option(std::move(option)) {}
   std::string name;
-  std::string option;    // AskNameWithOption: the chosen option
+  std::string option;    // AskNameWithOption: the chosen option; AskNameAndLink: the link
   std::string siteName;  // AskNameSiteCharset
   int charsetIndex = 0;
 };
@@ -47,6 +47,12 @@ class ScriptedNamePrompter final : public NamePrompter {
     offered.push_back(options);
     const NameAnswer answer = Next();
     chosenOption = answer.option.empty() ? optionToSelect : answer.option;
+    return answer.name;
+  }
+  std::string AskNameAndLink(const std::string& title, std::string& link) override {
+    titles.push_back(title);
+    const NameAnswer answer = Next();
+    link = answer.option;
     return answer.name;
   }
   bool ShowMessageWithDontShow(const std::string& message, int, const std::string&) override {

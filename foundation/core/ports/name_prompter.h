@@ -31,6 +31,13 @@ class NamePrompter {
   virtual std::string AskNameWithOption(const std::string& title, const std::string& label,
                                         const std::string& options, const std::string& optionToSelect,
                                         std::string& chosenOption) = 0;
+  // A name and, in a second box, a link address; "" when refused. Without
+  // its own form every such prompt is refused.
+  virtual std::string AskNameAndLink(const std::string& title, std::string& link) {
+    (void)title;
+    (void)link;
+    return {};
+  }
   // A hint with a "Do not show this message anymore" box; true when ticked.
   virtual bool ShowMessageWithDontShow(const std::string& message, int height, const std::string& buttonCaption) = 0;
 };

@@ -80,6 +80,12 @@ class FormNamePrompter final : public NamePrompter {
     chosenOption = chosen.toStdString();
     return name.toStdString();
   }
+  std::string AskNameAndLink(const std::string& title, std::string& link) override {
+    QString address = Q(link);
+    const QString name = vlm::AskNameAndLink(Q(title), address);
+    link = address.toStdString();
+    return name.toStdString();
+  }
   bool ShowMessageWithDontShow(const std::string& message, int height, const std::string& buttonCaption) override {
     return vlm::ShowMessageWithDontShow(Q(message), height, Q(buttonCaption));
   }

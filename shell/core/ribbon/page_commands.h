@@ -51,6 +51,10 @@ bool DeleteSelected(bool advanced);
 // Add Blank Page / Add Subpage: asks for a name and a folder and creates the
 // page under the selected node. Answers the new page's W_ID, 0 when cancelled.
 int AddBlankPage(bool asSubpage);
+// Asks a name and a link address ("External Link") and adds a page in the
+// current page's folder whose menu entry leads to that address; its id, 0
+// when refused.
+int AddExternalLink();
 // Add View: a detail page under the selected blog, podcast or photoblog.
 int AddView();
 int DuplicateCurrentPage();

@@ -103,6 +103,28 @@ bool DeleteSelected(bool advanced) {
 
 int AddBlankPage(bool asSubpage) { return CreateNamedPage(asSubpage); }
 
+int AddExternalLink() {
+  TWeb_Module* module = CurrentWebModule();
+  TWeb_Tree* tree = MainWebTree();
+  if (!RibbonProjectBound() || !module || !tree) return 0;
+  std::string folder = CurrentPageTable().FieldByName("W_MENUIMAGE").AsString();
+  if (!folder.empty() && (folder[0] == '/' || folder[0] == '\\')) folder.erase(0, 1);
+  std::string link;
+  const std::string name = namePrompter().AskNameAndLink("External Link", link);
+  if (name.empty()) return 0;
+  NewPageRequest request;
+  request.language = tree->GetSelectedLanguageName();
+  request.menu = tree->GetSelectedMenuName();
+  request.name = name;
+  request.folder = folder;
+  request.fileName = MakePageFileName(dm().tabWeb_clone, folder, name);
+  request.contentTemplate = "default.r00";
+  request.externalLink = link;
+  const int pageId = module->CreatePage(request);
+  if (const TWebIni* settings = WebIni()) RewriteSitemapIni(tree->LanguageKey, *settings);
+  return pageId;
+}
+
 int AddView() {
   TWeb_Module* module = CurrentWebModule();
   TWeb_Tree* tree = MainWebTree();

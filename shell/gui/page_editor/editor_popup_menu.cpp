@@ -45,13 +45,23 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
     a->setData(code++);
   }
   lists = addMenu("Lists");
+  htmlScripts = addAction("HTML/Scripts");
   addSeparator();
   listProperties = addAction("Vertical List Properties");
+  listInsertRow = BlockCommand("Insert Row", 1);
+  listInsertRows = BlockCommand("Insert Rows", 13);
+  listDeleteRows = BlockCommand("Delete Rows", 5);
+  listMergeRows = BlockCommand("Merge Rows", 7);
   divProperties = addAction("Div Properties");
   divSeparator_ = addSeparator();
-  divInsertColumn = addAction("Insert Column");
+  divInsertColumn = BlockCommand("Insert Column", 4, true);
+  divDeleteColumns = BlockCommand("Delete Columns", 6, true);
   tabsProperties = addAction("Tabs Properties");
+  tabInsert = BlockCommand("Insert Tab", 4);
+  tabDelete = BlockCommand("Delete Tab", 6);
   slidebarProperties = addAction("Slidebar properties");
+  slideInsert = BlockCommand("Insert Slide", 4);
+  slideDelete = BlockCommand("Delete Slide", 6);
   table = addMenu("Table");
   // Each table item carries its table command code.
   const auto tableItem = [this](const char* caption, int code) {
@@ -94,6 +104,18 @@ EditorPopupMenu::EditorPopupMenu(editor::EditorActions& actions, QWidget* parent
   NameItems();
 }
 
+QAction* EditorPopupMenu::BlockCommand(const char* caption, int code, bool keepBlockParams) {
+  QAction* item = addAction(caption);
+  item->setData(code);
+  item->setProperty("keepBlockParams", keepBlockParams);
+  return item;
+}
+
+QList<QAction*> EditorPopupMenu::BlockCommands() const {
+  return {listInsertRow, listInsertRows, listDeleteRows, listMergeRows, divInsertColumn, divDeleteColumns,
+          tabInsert,     tabDelete,      slideInsert,    slideDelete};
+}
+
 void EditorPopupMenu::NameItems() {
   // The names users and tests know the entries by.
   const std::pair<QObject*, const char*> names[] = {
@@ -102,7 +124,11 @@ void EditorPopupMenu::NameItems() {
       {lists, "mi_ListsRight"}, {tableProperties, "miTableProperties"},
       {search, "mi_popRVE_search"}, {spelling, "Spelling1"},
       {restoreBackup, "mirRestore"}, {systemCharacters, "ShowSpecialCharacters1"},
-      {layoutPresets, "mi_pagelayouts"}};
+      {layoutPresets, "mi_pagelayouts"}, {htmlScripts, "mi_htmlscripts"},
+      {tabInsert, "mi_tabinsert"}, {tabDelete, "mi_tabdelete"}, {slideInsert, "mi_slideinsert"},
+      {slideDelete, "mi_slidedelete"}, {divDeleteColumns, "mi_divdeletecolumns"},
+      {listInsertRow, "mi_ulinsertrow"}, {listInsertRows, "mi_ulinsertrows"}, {listDeleteRows, "mi_uldeleterows"},
+      {listMergeRows, "mi_ulmergerows"}};
   for (const auto& [item, name] : names) item->setObjectName(name);
 }
 
@@ -131,13 +157,18 @@ void EditorPopupMenu::Apply(const EditorMenuState& s) {
   pasteUnicode->setVisible(s.pasteUnicode);
   pasteAsText->setEnabled(s.pasteAsText);
   listProperties->setVisible(s.verticalList);
+  for (QAction* item : {listInsertRow, listInsertRows, listDeleteRows, listMergeRows}) item->setVisible(s.verticalList);
   divProperties->setVisible(s.divProperties);
   divSeparator_->setVisible(s.divProperties);
   divSeparator_->setEnabled(s.divSeparator);
-  divInsertColumn->setVisible(s.divProperties);
-  divInsertColumn->setEnabled(s.divInsertColumn);
+  for (QAction* item : {divInsertColumn, divDeleteColumns}) {
+    item->setVisible(s.divProperties);
+    item->setEnabled(s.divInsertColumn);
+  }
   tabsProperties->setVisible(s.tabsProperties);
+  for (QAction* item : {tabInsert, tabDelete}) item->setVisible(s.tabsProperties);
   slidebarProperties->setVisible(s.slidebar);
+  for (QAction* item : {slideInsert, slideDelete}) item->setVisible(s.slidebar);
   slidebarProperties->setText(QString::fromStdString(s.slidebarCaption));
   slidebarProperties->setData(QString::fromStdString(s.slidebarKind));
   table->menuAction()->setVisible(s.table);

@@ -25,7 +25,15 @@ class EditorPopupMenu : public QMenu {
   QAction *replaceImage, *editRollOver, *buttonToText, *fontImage, *buttonFactory;
   QAction *alignNone, *alignLeft, *alignRight;
   QAction *clearLeft, *clearRight, *clearBoth, *unclear;
-  QAction *insertRow, *insertColumn, *divInsertColumn, *clearWidths, *clearHeights;
+  QAction *insertRow, *insertColumn, *clearWidths, *clearHeights;
+  QAction *htmlScripts;
+  // A block's own commands, shown with its properties entry; each carries
+  // its table command code, the div box's with its settings kept.
+  QAction *divInsertColumn, *divDeleteColumns;
+  QAction *listInsertRow, *listInsertRows, *listDeleteRows, *listMergeRows;
+  QAction *tabInsert, *tabDelete, *slideInsert, *slideDelete;
+  // The block commands above, for wiring.
+  QList<QAction*> BlockCommands() const;
   QAction *search, *spelling, *restoreBackup, *systemCharacters, *savePreset;
   QMenu *lists, *alignment, *clear, *table, *zeroMode, *layoutPresets;
 
@@ -34,6 +42,7 @@ class EditorPopupMenu : public QMenu {
 
  private:
   void NameItems();
+  QAction* BlockCommand(const char* caption, int code, bool keepBlockParams = false);
   QAction* divSeparator_;
 };
 

@@ -271,6 +271,16 @@ void FormattingToolbar::SetListStyles(const std::vector<editor::ListMenuEntry>& 
   connect(removeList_, &QAction::triggered, this, [this] {
     if (Editing()) editor_.RemoveList();
   });
+  // A paragraph one level further in becomes a list inside the list above it.
+  levelUp_ = listsMenu_->addAction("Increase list level");
+  levelUp_->setObjectName("mi_listlevelup");
+  levelDown_ = listsMenu_->addAction("Decrease list level");
+  levelDown_->setObjectName("mi_listleveldown");
+  for (auto [action, delta] : {std::pair{levelUp_, 1}, {levelDown_, -1}})
+    connect(action, &QAction::triggered, this, [this, delta] {
+      if (Editing()) editor_.ChangeListLevel(delta);
+    });
+  listsMenu_->addSeparator();
   for (const editor::ListMenuEntry& entry : lists) {
     QAction* action = listsMenu_->addAction(Q(entry.caption));
     action->setData(entry.listStyle);
@@ -285,7 +295,9 @@ QList<QAction*> FormattingToolbar::ListActions() {
   return listsMenu_->actions();
 }
 
-void FormattingToolbar::ShowListState() { removeList_->setEnabled(editor_.IsInList()); }
+void FormattingToolbar::ShowListState() {
+  for (QAction* action : {removeList_, levelUp_, levelDown_}) action->setEnabled(editor_.IsInList());
+}
 
 void FormattingToolbar::SetBulletPictures(const std::vector<QImage>& pictures, int templatePictures) {
   bulletsMenu_->clear();

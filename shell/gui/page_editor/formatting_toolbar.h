@@ -98,6 +98,8 @@ class FormattingToolbar : public QWidget {
   QToolButton* colour_;
   QMenu* listsMenu_;
   QAction* removeList_ = nullptr;  // enabled while the caret's paragraph is in a list
+  QAction* levelUp_ = nullptr;
+  QAction* levelDown_ = nullptr;
   QMenu* bulletsMenu_;
   QMenu* stylesMenu_;
   int fontCount_ = 0;

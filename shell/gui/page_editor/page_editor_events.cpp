@@ -223,8 +223,12 @@ void PageEditorHost::WirePopupMenu() {
   });
   for (QAction* field : m.zeroMode->actions())
     run(field, [this, field] { editorCommandPort().InsertTemplateField(*editor_, field->text().remove('&').toStdString()); });
-  // A div box's new column takes its settings along.
-  run(m.divInsertColumn, [this] { editorCommandPort().ExecuteTableCommand(*editor_, 4, true); });
+  // A div box's columns take their settings along.
+  for (QAction* item : m.BlockCommands())
+    run(item, [this, code = item->data().toInt(), keep = item->property("keepBlockParams").toBool()] {
+      editorCommandPort().ExecuteTableCommand(*editor_, code, keep);
+    });
+  run(m.htmlScripts, [this] { InsertPlugin(*editor_, "htmlcode"); });
   connect(m.search, &QAction::triggered, this, &PageEditorHost::SearchInPage);
   connect(popup_, &EditorPopupMenu::layoutPresetChosen, this, [this](const QString& name, int pageType) {
     editorCommandPort().ApplyPageLayout(*editor_, name.toStdString(), pageType);

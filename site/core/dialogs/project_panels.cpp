@@ -241,6 +241,7 @@ ActionStates TreeActionStates(const TreeActionsInput& input) {
   states.push_back({"act_adddetailpage", std::nullopt,
                     on && input.mysqlEnabled && (InRange(image, 35, 40) || InRange(image, 43, 46)), std::nullopt});
   states.push_back(Enable("act_web_sub_add_normal_page", on && (level == 1 || level == 2) && menuPlace));
+  states.push_back(Enable("act_addexternallink", on && (level == 1 || level == 2) && menuPlace));
   states.push_back(Enable("act_web_sub_add_Category", on && menuPlace));
   states.push_back(Enable("act_web_sub_rename", on && menuPlace));
   states.push_back({"act_hiddeninmenu", on && IsOneOf(level, {0, 2, 3}) && hideable && !archived, std::nullopt,
