@@ -42,8 +42,9 @@ struct ElementsPreviewSources {
   std::string framedCss;    // the site.ini block "FRAMED_CSS_XM1"
   std::string googleFolder;  // where the list of web fonts is kept
   std::string stamp;        // defeats the browser's cache
-  // The site search macro filled in (identity when not given).
-  std::function<std::string(const std::string&)> expandSiteSearch;
+  // The site search and language link macros filled in (identity when not
+  // given).
+  std::function<std::string(const std::string&)> expandSiteMacros;
 };
 
 struct PreviewFiles {

@@ -11,6 +11,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/engine/page_header.h"
 #include "generation/core/engine/template_files.h"
+#include "generation/core/macros/language_links.h"
 #include "generation/core/macros/site_search.h"
 #include "generation/core/pipeline/header_image.h"
 #include "generation/core/styles/project_css.h"
@@ -99,8 +100,8 @@ ElementsPreviewSources ReadElementsPreviewSources(TWebIni& settings, const std::
   }
   sources.framedCss = GetSiteIniSection(folder, programFolder, "FRAMED_CSS_XM1");
   sources.googleFolder = SharedTemplateFolder(programFolder);
-  sources.expandSiteSearch = [language, charset](const std::string& html) {
-    return ExpandSiteSearchMacro(html, language, "", 0, true, charset);
+  sources.expandSiteMacros = [language, charset, list = settings.SITELANGUAGES](const std::string& html) {
+    return ExpandSiteLanguagesMacros(ExpandSiteSearchMacro(html, language, "", 0, true, charset), list, true, language);
   };
   return sources;
 }

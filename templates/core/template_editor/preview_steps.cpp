@@ -63,9 +63,20 @@ std::string Level2Menu(const ElementsPreviewSources& sources) {
   return ReplaceAll(menu, "newImage(\"../images/", "newImage(\"../web/images/");
 }
 
+std::string WithoutMenuScriptMacros(std::string frame) {
+  for (size_t at = FindAsciiNoCase(frame, "%JAVASCRIPT-"); at != std::string::npos;
+       at = FindAsciiNoCase(frame, "%JAVASCRIPT-", at)) {
+    const size_t end = frame.find('%', at + 1);
+    if (end == std::string::npos) break;
+    frame.erase(at, end + 1 - at);
+  }
+  return frame;
+}
+
 std::string PicturesSearchAndAreas(std::string frame, const ElementsPreviewSources& sources) {
   frame = ReplaceAllCases(frame, "src=\"../web/images/", "src=\"images/");
-  if (sources.expandSiteSearch) frame = sources.expandSiteSearch(frame);
+  if (sources.expandSiteMacros) frame = sources.expandSiteMacros(frame);
+  frame = WithoutMenuScriptMacros(frame);
   for (;;) {
     const size_t at = FindAsciiNoCase(frame, "<!--%area(");
     if (at == std::string::npos) return frame;

@@ -19,8 +19,10 @@ std::string Level1MenuFile(const ElementsPreviewSources& sources, bool& hasLevel
 // The level-2 menu, "" when there is none.
 std::string Level2Menu(const ElementsPreviewSources& sources);
 
-// Site pictures relative to the template folder, the search form filled
-// and every "<!--%area(name,width,height)%-->" as a marked box.
+// Site pictures relative to the template folder, the search form and
+// language links filled, the menu script macros dropped (the menus of the
+// last build bring their scripts) and every
+// "<!--%area(name,width,height)%-->" as a marked box.
 std::string PicturesSearchAndAreas(std::string frame, const ElementsPreviewSources& sources);
 
 // The document type in front (unless the frame has one), the template's

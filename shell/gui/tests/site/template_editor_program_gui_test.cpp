@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QWebEngineView>
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -21,6 +23,7 @@
 #include "platform/testing/command_output.h"
 #include "properties/gui/panels/background_group.h"
 #include "shell/gui/tests/staged_program.h"
+#include "shell/gui/tests/watched_page.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
@@ -132,6 +135,47 @@ TEST(TemplateEditorGuiProgram, TheBodyBackgroundReachesTheSiteAndAPageKeepsItsOw
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + project + built + "'");
     EXPECT_LT(tidy.exitCode, 2) << built << tidy.output;
   }
+}
+
+// The TEMPLATE ELEMENTS tab, chosen as a user does, shows the template with
+// its cogs and the sample page, and no macro of the frame as text. The
+// preview had stayed blank when its address lost its file.
+TEST(TemplateEditorGuiProgram, TheElementsTabShowsTheTemplateWithItsCogs) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1600|1000|\r\n"), true);
+  QString shown;
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    ASSERT_NE(MainWebTree(), nullptr);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    window.findChild<QAction*>("action_template_css")->trigger();
+    Tfrm_templateEditor* editor = TemplateEditorWindow();
+    ASSERT_NE(editor, nullptr);
+    // The preview reports where its banner stands from its onload handler,
+    // a navigation the editor takes and cancels, so the load ends as stopped
+    // (ok false) with the page shown: any end of the load will do.
+    bool loaded = false;
+    QObject::connect(editor->chrome, &QWebEngineView::loadFinished, [&](bool) { loaded = true; });
+    for (int tab = 0; tab < editor->pc->count(); ++tab)
+      if (editor->pc->tabText(tab) == "TEMPLATE ELEMENTS") editor->pc->setCurrentIndex(tab);
+    EXPECT_TRUE(testing::WaitForLoad([&] { return loaded; })) << editor->chrome->url().toString().toStdString();
+    bool answered = false;
+    editor->chrome->page()->runJavaScript(
+        "[document.querySelectorAll('input.tools').length > 5, !!document.getElementById('xm4'),"
+        " (document.body.innerText.match(/%[A-Za-z0-9_:-]+%/g) || []).join(' ')].join(',')",
+        [&](const QVariant& value) {
+          shown = value.toString();
+          answered = true;
+        });
+    EXPECT_TRUE(testing::WaitForLoad([&] { return answered; }));
+    testing::ScriptedPrompter answers({}, mrNo);  // nothing was changed, nothing to save
+    editor->close();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_EQ(shown.toStdString(), "true,true,") << "cogs, the sample page, no macro left as text";
 }
 
 }  // namespace
