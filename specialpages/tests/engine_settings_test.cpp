@@ -34,7 +34,6 @@ struct EngineKind {
 void PrintTo(const EngineKind& kind, std::ostream* os) { *os << kind.name; }
 
 const std::string kShared = std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/";
-const std::string kFeeds = "feed settings, built with the feeds";
 // Settings whose effect the engines do not have yet; each row goes when its engine reads it.
 const std::string kToBuild = "effect not built yet";
 
@@ -54,12 +53,7 @@ std::vector<EngineKind> Kinds() {
                  "notification_subject", "notify_comment", "owner_email", "page_id", "require_approval",
                  "require_email", "reservations", "reservations_captcha", "rtl", "script", "show_attendees",
                  "storage"},
-       {{"rss_items", kFeeds},
-        {"rss_description_lines", kFeeds},
-        {"rss_html", kFeeds},
-        {"rss_hide_expired", kFeeds},
-        {"rss_date_in_description", kFeeds},
-        {"rss_image_width", kFeeds}})},
+       {})},
       {"guestbook", 144, 42, "guestbook/42_guestbook.php", "entries_settings", "guestbook/guestbook_src.php",
        "COLUMNS=2\r\nWALL=TRUE\r\nTIMELINE_TSIZE=80\r\nTIMELINE_ZOOM=2\r\nTL_REVERSED=TRUE\r\nREVERSED=TRUE\r\n"
        "MAX_SEARCH_RESULTS=4\r\nMAX_SIDEBAR_ENTRIES_LEN=40\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\n"
@@ -68,24 +62,17 @@ std::vector<EngineKind> Kinds() {
                  "language_id", "lines_per_entry", "linked_to_view", "mini_editor", "notify_comment", "notify_trackback",
                  "order", "recent_comments", "recent_entries", "rtl", "script", "search_results", "sidebar_length", "storage",
                  "timeline_lang", "timeline_reversed", "timeline_size", "timeline_zoom", "upload_files", "wall"},
-       {{"rss_items", kFeeds},
-        {"rss_description_lines", kFeeds},
-        {"rss_html", kFeeds},
-        {"rss_cache", kFeeds},
-        {"rss_creation_date", kFeeds},
-        {"excerpt_in_rss", kFeeds},
-        {"rss_image_width", kFeeds}})},
+       {})},
       {"blog", 137, 44, "documents/44_blog.php", "entries_settings", "blog/blog_src.php", "",
-       NotBuilt({"encoding", "language_id", "linked_to_view", "mini_editor", "notify_trackback", "order", "rtl",
+       NotBuilt({"encoding", "language_id", "linked_to_view", "mini_editor", "notify_trackback", "rtl",
                  "script", "storage", "timeline_lang", "timeline_reversed", "timeline_zoom"},
                 {})},
       {"photoblog", 138, 47, "photoblog/47_photoblog.php", "entries_settings", "photoblog/photoblog_src.php", "",
-       NotBuilt({"encoding", "language_id", "linked_to_view", "mini_editor", "notify_trackback", "order",
-                 "rss_creation_date", "rtl", "script", "storage", "timeline_lang", "timeline_reversed",
+       NotBuilt({"encoding", "language_id", "linked_to_view", "mini_editor", "notify_trackback", "rtl", "script", "storage", "timeline_lang", "timeline_reversed",
                  "timeline_size", "timeline_zoom"},
                 {})},
       {"podcast", 143, 48, "podcast/48_podcast.php", "entries_settings", "blog/blog_src.php", "",
-       NotBuilt({"encoding", "language_id", "linked_to_view", "mini_editor", "notify_trackback", "order", "rtl",
+       NotBuilt({"encoding", "language_id", "linked_to_view", "mini_editor", "notify_trackback", "rtl",
                  "script", "storage", "timeline_lang", "timeline_reversed", "timeline_zoom"},
                 {})},
       {"survey", 147, 41, "documents/41_survey.php", "survey_settings", "survey/survey_src.php", "",

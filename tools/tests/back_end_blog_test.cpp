@@ -3,7 +3,8 @@
 // administrator's uploads are checked and stored, a photo shows as a
 // thumbnail of the set size, and each page's feed is valid RSS 2.0 with the
 // set number of items (a podcast's audio as an enclosure with its length),
-// linked from the page's head. Every case runs with Debian's PHP extensions,
+// linked from the page's head; so are the calendar's and the guestbook's
+// feeds. Every case runs with Debian's PHP extensions,
 // with php -n (no GD: the browser scales the photo) and on MySQL.
 #include <gtest/gtest.h>
 
@@ -32,13 +33,17 @@ constexpr const char* kPodcast = "/en/93_podcast.php";
 std::vector<AddedPage> BlogPages() {
   return {{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
           {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
-          {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}}};
+          {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}},
+          {.id = 94, .type = 136, .name = "Events", .text = {"Our dates."}},
+          {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}}};
 }
 
 constexpr const char* kSettings =
     "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n</ID:91>\r\n"
     "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\n</ID:92>\r\n"
-    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\n</ID:93>\r\n";
+    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\n</ID:93>\r\n"
+    "<ID:94>\r\nMAX_ITEMS_INRSS=2\r\nDATE_INRSS_DESC=TRUE\r\n</ID:94>\r\n"
+    "<ID:95>\r\nMAX_ITEMS_INRSS=1\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:95>\r\n";
 
 // What keeps Xml from being an RSS 2.0 feed ("" for none); Items gets the
 // number of its items.
@@ -169,6 +174,34 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
                                  "\" type=\"audio/mpeg\"/>"))
       << feed;
   EXPECT_TRUE(Contains(site_.Visitor().Get(kPodcast).body, "<audio controls"));
+}
+
+// The calendar's feed leaves out events that are over; the guestbook's
+// carries its newest entries; both pages link their feed.
+TEST_P(BackEndBlog, CalendarAndGuestbookFeeds) {
+  const std::string calendar = "/en/94_calendar.php";
+  for (const char* date : {"2001-05-17", "2031-05-18", "2031-05-19", "2031-05-20"})
+    site_.PostForm(*admin_, calendar + "?month=2031-05", calendar + "?action=event&month=2031-05",
+                   {{"date", date}, {"title", std::string("Ride ") + date}, {"text", "Bring your bike"}});
+  auto visitor = site_.Visitor();
+  int items = 0;
+  const std::string events = visitor.Get(calendar + "?rss=1").body;
+  EXPECT_EQ(Rss2Problems(events, items), "") << events;
+  EXPECT_EQ(items, 2) << events;
+  EXPECT_FALSE(Contains(events, "Ride 2001-05-17")) << "an event that is over: " << events;
+  EXPECT_TRUE(Contains(events, "<title>Ride 2031-05-20</title>")) << events;
+  EXPECT_TRUE(Contains(events, "<description>2031-05-20\nBring your bike</description>")) << "date in the text: " << events;
+  EXPECT_TRUE(Contains(visitor.Get(calendar).body, "type=\"application/rss+xml\""));
+
+  const std::string guestbook = "/en/95_guestbook.php";
+  for (const char* name : {"Ann", "Bob"})
+    site_.PostForm(visitor, guestbook, guestbook + "?action=post",
+                   {{"name", name}, {"email", "a@example.com"}, {"content", std::string("Hello from ") + name}});
+  const std::string entries = visitor.Get(guestbook + "?rss=1").body;
+  EXPECT_EQ(Rss2Problems(entries, items), "") << entries;
+  EXPECT_EQ(items, 1) << entries;
+  EXPECT_TRUE(Contains(entries, "Hello from Bob")) << entries;
+  EXPECT_TRUE(Contains(visitor.Get(guestbook).body, "type=\"application/rss+xml\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Php, BackEndBlog, testing::kEverySiteStore, testing::SiteStoreName);

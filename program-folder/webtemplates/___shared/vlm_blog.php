@@ -88,13 +88,15 @@ function vlm_blog_feed($settings, $rssSettings, $title)
   $xml = vlm_feed_cached(vlm_blog_feed_cache($settings), $channel['ttl'], function () use ($settings, $channel) {
     $photoblog = $settings['kind'] === 'photoblog';
     $relative = vlm_blog_relative();
+    // Items are dated by their creation or by their last change, as the page says.
+    $created = vlm_entries_on(isset($settings['rss_creation_date']) ? $settings['rss_creation_date'] : $settings['order']);
     $items = array();
     foreach (vlm_blog_posts($settings) as $post) {
       $excerpt = isset($settings['excerpt_in_rss']) && vlm_entries_on($settings['excerpt_in_rss']);
       $html = $excerpt ? vlm_blog_excerpt($post) : (string)$post['content'];
       if ($photoblog && !vlm_entries_on($settings['description_in_rss'])) $html = '';
       $item = array('title' => $post['title'], 'link' => vlm_feed_page_url('entry=' . (int)$post['id']),
-                    'date' => $post['date'], 'html' => $html);
+                    'date' => !$created && isset($post['modified']) ? $post['modified'] : $post['date'], 'html' => $html);
       $file = vlm_blog_first_file($post);
       if ($file !== null && $photoblog)
         $item['image'] = vlm_entries_on($settings['large_in_rss']) ? vlm_upload_url($relative, $settings['page_id'], $file['stored'])

@@ -175,7 +175,7 @@ function vlm_entries_page($settings, $fields, $labelSets)
   $content = vlm_entries_guestbook($settings, $fields, $labelSets, $macros);
   vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
-  }, $settings['kind']);
+  }, $settings['kind'], function_exists('vlm_feed_head_link') ? vlm_feed_head_link($settings['kind']) : '');
 }
 
 }

@@ -7,6 +7,11 @@ if (!isset($calendar_settings)) { exit; }
 require_once __DIR__ . '/../documents/vlm_store.php';
 require_once __DIR__ . '/../documents/vlm_page.php';
 require_once __DIR__ . '/../documents/vlm_posts.php';
+require_once __DIR__ . '/../documents/vlm_entry_feeds.php';
+if (vlm_feed_requested()) {
+  vlm_calendar_feed($calendar_settings, $calendar_rss_settings, vlm_calendar_table($calendar_settings));
+  exit;
+}
 
 // Year and month of Text when it is "YYYY-MM" with a month from 01 to 12.
 function vlm_calendar_month($text) {
@@ -112,4 +117,5 @@ $vlm_calendar_content =
   vlm_calendar_html($calendar_settings, array($calendar_labels, $calendar_user_labels), $vlm_calendar_months);
 vlm_page_print($calendar_settings['frame'], function ($text) use ($vlm_calendar_content) {
   return vlm_page_place($text, 'CALENDAR_OBJECT', $vlm_calendar_content);
-}, 'Calendar', '<link rel="stylesheet" href="' . vlm_html($calendar_settings['style_sheet']) . '">');
+}, 'Calendar', '<link rel="stylesheet" href="' . vlm_html($calendar_settings['style_sheet']) . '">'
+  . vlm_feed_head_link(vlm_feed_channel($calendar_rss_settings, 'Calendar')['title']));
