@@ -28,6 +28,7 @@
 #include "shell/core/page_editor/link_reading.h"
 #include "shell/core/page_editor/page_editor_binding.h"
 #include "shell/core/page_editor/page_picture_loader.h"
+#include "shell/gui/page_editor/editor_focus_after_dialogs.h"
 #include "shell/gui/page_editor/editor_popup_menu.h"
 #include "shell/gui/page_editor/formatting_toolbar.h"
 #include "shell/gui/window/main_window.h"
@@ -59,6 +60,7 @@ PageEditorHost::PageEditorHost(MainWindow& window)
   view_->setObjectName("db_richview");
   view_->hide();
   editor_->SetView(view_);
+  new EditorFocusAfterDialogs(*editor_, *view_);
   editor_->events().onChange = [this] { OnChange(); };
   connect(view_, &editor::PageEditorView::mouseMovedOverItem, this, &PageEditorHost::OnMouseOverItem);
   connect(view_, &editor::PageEditorView::doubleClicked, this, &PageEditorHost::OnDoubleClick);

@@ -1,0 +1,77 @@
+// After a dialog's OK that changed the page, the keyboard is the page
+// editor's, also when the page was picked in the page tree: Ctrl+Z, pressed
+// at once, undoes what the dialog did.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "document/core/vdoc.h"
+#include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/tests/staged_program.h"
+#include "shell/gui/window/main_window.h"
+#include "shell/program/run_vellomar.h"
+#include "site/core/tree/web_tree.h"
+#include "site/gui/page_tree_view.h"
+
+namespace vlm {
+namespace {
+
+QToolButton* RibbonButton(MainWindow& window, const QString& action) {
+  for (auto* button : window.findChildren<QToolButton*>())
+    if (button->defaultAction() && button->defaultAction()->objectName() == action) return button;
+  return nullptr;
+}
+
+TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
+                        std::filesystem::copy_options::recursive);
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    editor::PageEditorView& view = MainPageEditor()->View();
+    editor::EditorCore& core = MainPageEditor()->Editor();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    // The page was picked in the page tree, which keeps the keyboard.
+    auto* tree = window.findChild<PageTreeView*>("PageTreeView");
+    ASSERT_NE(tree, nullptr);
+    tree->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const std::string before = richdoc::SaveVdoc(core.document());
+
+    QToolButton* html = RibbonButton(window, "atb_html");
+    ASSERT_NE(html, nullptr);
+    testing::ModalResponder answers;
+    answers
+        .Then([](QWidget* dialog) {
+          dialog->findChild<QPlainTextEdit*>("memo_code")->setPlainText("<b>typed</b>");
+        })
+        .Click("btn_Ok");
+    QTest::mouseClick(html, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(answers.Done());
+    ASSERT_NE(richdoc::SaveVdoc(core.document()), before);
+    QApplication::processEvents();
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(richdoc::SaveVdoc(core.document()), before);
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+}  // namespace
+}  // namespace vlm
