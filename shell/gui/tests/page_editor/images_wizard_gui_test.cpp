@@ -193,11 +193,6 @@ class ConsolePage : public QWebEnginePage {
   }
 };
 
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; !done() && waited < 30000; waited += 20) QTest::qWait(20);
-  return done();
-}
-
 // Script's answer on the built page in the browser engine, followed by the
 // script errors the page reported.
 std::string RunInBuiltPage(const std::string& file, const std::string& script) {
@@ -205,7 +200,7 @@ std::string RunInBuiltPage(const std::string& file, const std::string& script) {
   bool loaded = false;
   QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
   page.load(QUrl::fromLocalFile(QString::fromStdString(file)));
-  if (!WaitUntil([&] { return loaded; })) return "not loaded";
+  if (!QTest::qWaitFor([&] { return loaded; }, 30000)) return "not loaded";
   QTest::qWait(300);  // the slideshow is made when the page is ready
   QString answer;
   bool done = false;
@@ -213,7 +208,7 @@ std::string RunInBuiltPage(const std::string& file, const std::string& script) {
     answer = value.toString();
     done = true;
   });
-  if (!WaitUntil([&] { return done; })) return "no answer";
+  if (!QTest::qWaitFor([&] { return done; }, 30000)) return "no answer";
   std::string errors;
   for (const std::string& error : page.errors) errors += " [" + error + "]";
   return answer.toStdString() + errors;

@@ -45,11 +45,6 @@ QStringList SlideNames(QWidget* dialog) {
 
 std::string EscapedSlide(const std::string& entry) { return EscapeNonWordChars(entry, "%") + "|"; }
 
-bool WaitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; !done() && waited < 30000; waited += 20) QTest::qWait(20);
-  return done();
-}
-
 // A script's value in the page the view shows.
 QString Evaluate(browser::BrowserView& view, const QString& script) {
   QVariant result;
@@ -58,7 +53,7 @@ QString Evaluate(browser::BrowserView& view, const QString& script) {
     result = value;
     finished = true;
   });
-  WaitUntil([&] { return finished; });
+  QTest::qWaitFor([&] { return finished; }, 30000);
   return result.toString();
 }
 
@@ -117,14 +112,14 @@ TEST(SlideshowGui, ReorderCaptionAndViewportGoBackCancelKeepsTheObject) {
           ASSERT_TRUE(IsFile(preview));
           const std::string written = testing::ReadFileBytes(preview);
           EXPECT_LT(written.find("extimages/two.png"), written.find("extimages/one.png")) << written;
-          ASSERT_TRUE(WaitUntil([&] { return loaded; }));
-          EXPECT_TRUE(WaitUntil([&] {
+          ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
+          EXPECT_TRUE(QTest::qWaitFor([&] {
             return Evaluate(*chrome, "String(document.querySelectorAll('#sshow_1 .nivo-main-image').length)") == "1";
-          })) << "the slider did not start";
-          EXPECT_TRUE(WaitUntil([&] {
+          }, 30000)) << "the slider did not start";
+          EXPECT_TRUE(QTest::qWaitFor([&] {
             return Evaluate(*chrome, "String(document.querySelector('#sshow_1 img:not(.nivo-main-image)').naturalWidth)") ==
                    "60";
-          })) << "the slide's picture is reached from the preview";
+          }, 30000)) << "the slide's picture is reached from the preview";
           dialog->findChild<QTabWidget*>("pages")->setCurrentIndex(0);
           testing::ClickButton(dialog, "btn_addslide");
         })
