@@ -39,7 +39,8 @@ std::vector<AddedPage> BlogPages() {
 }
 
 constexpr const char* kSettings =
-    "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n</ID:91>\r\n"
+    "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n"
+    "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n</ID:91>\r\n"
     "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\n</ID:92>\r\n"
     "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\n</ID:93>\r\n"
     "<ID:94>\r\nMAX_ITEMS_INRSS=2\r\nDATE_INRSS_DESC=TRUE\r\n</ID:94>\r\n"
@@ -174,6 +175,30 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
                                  "\" type=\"audio/mpeg\"/>"))
       << feed;
   EXPECT_TRUE(Contains(site_.Visitor().Get(kPodcast).body, "<audio controls"));
+}
+
+// Another blog's trackback to a post is shown once approved, and the owner
+// is told of it; one without a web address or to no post is refused.
+TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
+  Post(kBlog, "Spring service", {});
+  auto other = site_.Visitor();
+  const std::string ping = std::string(kBlog) + "?trackback=1";
+  const testing::FormFields linking{{"url", "https://other.example/wheels"}, {"title", "We link you"},
+                                    {"excerpt", "Good <b>advice</b>"}, {"blog_name", "Other"}};
+  EXPECT_TRUE(Contains(other.Post(ping, linking).body, "<error>0</error>"));
+  EXPECT_TRUE(Contains(other.Post(ping, {{"url", "javascript:alert(1)"}, {"title", "x"}}).body, "<error>1</error>"));
+  EXPECT_TRUE(Contains(other.Post(std::string(kBlog) + "?trackback=7", linking).body, "<error>1</error>"));
+  const std::string entry = std::string(kBlog) + "?entry=1";
+  const std::string waiting = site_.Visitor().Get(entry).body;
+  EXPECT_FALSE(Contains(waiting, "We link you")) << waiting;
+  EXPECT_TRUE(Contains(waiting, "/en/91_blog.php?trackback=1</p>")) << "the address for trackbacks: " << waiting;
+
+  site_.PostForm(*admin_, "/documents/centraladmin.php", "/documents/centraladmin.php",
+                 {{"ca_do", "approve"}, {"table", "91_db_blog_trackbacks"}, {"id", "1"}});
+  const std::string shown = site_.Visitor().Get(entry).body;
+  EXPECT_TRUE(Contains(shown, "<a href=\"https://other.example/wheels\" rel=\"nofollow ugc\">We link you</a>")) << shown;
+  EXPECT_TRUE(Contains(shown, "Good &lt;b&gt;advice&lt;/b&gt;"));
+  EXPECT_TRUE(Contains(site_.Mails(), "https://other.example/wheels")) << site_.Mails();
 }
 
 // The calendar's feed leaves out events that are over; the guestbook's

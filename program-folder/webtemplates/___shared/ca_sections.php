@@ -80,10 +80,10 @@ function ca_act($action)
   $store = vlm_store();
   switch ($action) {
     case 'approve':
-      if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_comments'))) return 'Unknown list.';
+      if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_comments', '_db_blog_trackbacks'))) return 'Unknown list.';
       return $store->update($table, $id, array('approved' => true)) ? 'Approved.' : 'The change could not be stored.';
     case 'delete':
-      if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_entries', '_db_blog_comments', '_cal_events',
+      if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_entries', '_db_blog_comments', '_db_blog_trackbacks', '_cal_events',
                                           '_confirmed_sub', '_unconfirmed_sub', '_survey_votes')))
         return 'Unknown list.';
       return $store->remove($table, $id) ? 'Deleted.' : 'The change could not be stored.';
@@ -147,6 +147,11 @@ function ca_special_sections()
       . ca_rows($table, $store->records($table), function ($r) { return array($r['date'], $r['title']); }, false);
     $comments = $id . '_db_blog_comments';
     $html .= '<h3>Comments</h3>' . ca_rows($comments, $store->records($comments), 'ca_entry_cells', true);
+    $trackbacks = $store->records($id . '_db_blog_trackbacks');
+    if (count($trackbacks) > 0)
+      $html .= '<h3>Trackbacks</h3>' . ca_rows($id . '_db_blog_trackbacks', $trackbacks, function ($r) {
+        return array($r['date'], $r['fields']['url'], $r['fields']['title'], empty($r['approved']) ? 'waiting' : 'shown');
+      }, true);
   }
   foreach (ca_tables('_cal_events') as $table => $id)
     $html .= '<h2>Calendar ' . vlm_html(ca_page_name($id)) . '</h2>'

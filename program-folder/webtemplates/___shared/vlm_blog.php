@@ -8,6 +8,7 @@ require_once dirname(__FILE__) . '/vlm_entries.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_blog_view.php';
+require_once dirname(__FILE__) . '/vlm_blog_trackback.php';
 
 if (!function_exists('vlm_blog_page')) {
 
@@ -177,6 +178,10 @@ function vlm_blog_page($settings, $labels, $rssSettings)
   $title = isset($rssSettings['title']) ? (string)$rssSettings['title'] : '';
   if (vlm_feed_requested()) {
     vlm_blog_feed($settings, $rssSettings, $title);
+    return;
+  }
+  if (isset($_GET['trackback'])) {
+    vlm_blog_take_trackback($settings, (int)vlm_request('trackback', '0'));
     return;
   }
   header('Content-Type: text/html; charset=utf-8');
