@@ -37,7 +37,7 @@
 namespace vlm {
 namespace {
 
-constexpr int kHomePage = 24;
+constexpr int kEnglishHomePage = 24;
 
 // The visible entry of the page editor's context menu (or of its submenu).
 QAction* ContextEntry(PageEditorHost& host, const QString& caption, const QString& submenu = {}) {
@@ -141,7 +141,7 @@ TEST(BlockMenuCommandsGui, TwoLevelsInMakeANestedListAndHtmlScriptsOpensItsDialo
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
     const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
-    MainWebTree()->SelectPageById(kHomePage);
+    MainWebTree()->SelectPageById(kEnglishHomePage);
     QApplication::processEvents();
     PageEditorHost& host = *MainPageEditor();
     editor::EditorCore& core = host.Editor();
@@ -199,7 +199,7 @@ TEST(BlockMenuCommandsGui, AddExternalLinkPutsAMenuEntryToAPageFramingTheAddress
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
     const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
-    MainWebTree()->SelectPageById(kHomePage);
+    MainWebTree()->SelectPageById(kEnglishHomePage);
     QApplication::processEvents();
     // The tree's pop-up opens on the selected page, as a right click there opens it.
     auto* tree = window.findChild<PageTreeView*>("PageTreeView");
