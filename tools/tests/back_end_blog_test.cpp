@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <ctime>
 #include <string>
 
 #include "foundation/core/text/search/text_search.h"
@@ -28,12 +29,12 @@ using testing::SiteBrowser;
 
 constexpr const char* kBlog = "/en/91_blog.php";
 constexpr const char* kPhotoblog = "/en/92_photoblog.php";
-constexpr const char* kPodcast = "/en/93_podcast.php";
+constexpr const char* kPodcast = "/de/93_podcast.php";
 
 std::vector<AddedPage> BlogPages() {
   return {{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
           {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
-          {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}},
+          {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}, .folder = "de", .language = "Deutsch"},
           {.id = 94, .type = 136, .name = "Events", .text = {"Our dates."}},
           {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}}};
 }
@@ -41,8 +42,9 @@ std::vector<AddedPage> BlogPages() {
 constexpr const char* kSettings =
     "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n"
     "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n</ID:91>\r\n"
-    "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\n</ID:92>\r\n"
-    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\n</ID:93>\r\n"
+    "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\nTIMELINE_TSIZE=50\r\n"
+    "</ID:92>\r\n"
+    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\nMINI_EDITOR=TRUE\r\n</ID:93>\r\n"
     "<ID:94>\r\nMAX_ITEMS_INRSS=2\r\nDATE_INRSS_DESC=TRUE\r\n</ID:94>\r\n"
     "<ID:95>\r\nMAX_ITEMS_INRSS=1\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:95>\r\n";
 
@@ -175,6 +177,26 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
                                  "\" type=\"audio/mpeg\"/>"))
       << feed;
   EXPECT_TRUE(Contains(site_.Visitor().Get(kPodcast).body, "<audio controls"));
+}
+
+// The timeline dates posts in the page's language and shows a photoblog's
+// photos at the timeline's thumbnail size; the mini editor stands by the
+// post form of a page that has it on.
+TEST_P(BackEndBlog, TimelineAndMiniEditor) {
+  const std::string photo = std::string(VLM_SAMPLE_PROJECT) + "images/bicycle.png";
+  Post(kPhotoblog, "Red bicycle", {{"photo", photo}});
+  const std::string photos = site_.Visitor().Get(std::string(kPhotoblog) + "?timeline=1").body;
+  EXPECT_TRUE(Contains(photos, "width=\"50\" height=\"50\"")) << photos;
+  EXPECT_TRUE(Contains(photos, ">Red bicycle</a>")) << photos;
+
+  Post(kPodcast, "Episode one", {{"audio", Scratch("up/one.mp3", "ID3\x03" + std::string(100, '\x01'))}});
+  const std::string talks = site_.Visitor().Get(std::string(kPodcast) + "?timeline=1").body;
+  const std::time_t now = std::time(nullptr);
+  const char* german[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+                          "Oktober", "November", "Dezember"};
+  EXPECT_TRUE(Contains(talks, german[std::gmtime(&now)->tm_mon])) << talks;
+  EXPECT_TRUE(Contains(admin_->Get(kPodcast).body, "class=\"vlm_mini_editor\""));
+  EXPECT_FALSE(Contains(admin_->Get(kBlog).body, "vlm_mini_editor"));
 }
 
 // Another blog's trackback to a post is shown once approved, and the owner

@@ -9,6 +9,7 @@ require_once dirname(__FILE__) . '/vlm_feed.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_blog_view.php';
 require_once dirname(__FILE__) . '/vlm_blog_trackback.php';
+require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
 
 if (!function_exists('vlm_blog_page')) {
 
@@ -154,6 +155,8 @@ function vlm_blog_content($settings, $labels, &$macros)
     $html .= vlm_blog_whole_post($shown, $settings, $labels, $commentFields, $values, $errors);
   } elseif (vlm_request('search') !== '') {
     $html .= vlm_blog_search($list, $settings, $labels, vlm_request('search'));
+  } elseif (vlm_request('timeline') !== '') {
+    $html .= vlm_blog_timeline($list, $settings, $labels);
   } elseif ($settings['kind'] === 'photoblog' && vlm_request('archive') !== '') {
     $html .= vlm_blog_archive($list, $settings, $labels);
   } else {
@@ -164,10 +167,39 @@ function vlm_blog_content($settings, $labels, &$macros)
         $uploads[$field] = vlm_posts_label($labels, $field, ucfirst($field));
       $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'write post', 'Write a post')) . '</h2>'
         . vlm_posts_form('?action=post', $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'),
-                         array(), $uploads);
+                         array(), $uploads)
+        . (vlm_entries_on($settings['mini_editor']) ? vlm_blog_mini_editor() : '');
     }
   }
   return $html . vlm_blog_sidebar($list, $settings, $labels) . '</div>';
+}
+
+// The mini editor of the post form: buttons above its text that put the
+// selected text in bold, italics, a link or a list.
+function vlm_blog_mini_editor()
+{
+  $html = '<div class="vlm_mini_editor">';
+  foreach (array('b' => 'B', 'i' => 'I', 'u' => 'U', 'a' => 'Link', 'ul' => 'List') as $tag => $caption)
+    $html .= '<button type="button" data-tag="' . $tag . '">' . $caption . '</button>';
+  return $html . '</div><script>(function () {
+  var bar = document.currentScript.previousElementSibling, area = document.getElementById("vlm_content");
+  if (!area) return;
+  area.parentNode.insertBefore(bar, area);
+  bar.addEventListener("click", function (event) {
+    var tag = event.target.getAttribute("data-tag");
+    if (!tag) return;
+    var start = area.selectionStart, end = area.selectionEnd, text = area.value.substring(start, end);
+    var open = "<" + tag + ">", close = "</" + tag + ">";
+    if (tag === "a") {
+      var address = window.prompt("Address", "https://");
+      if (!address) return;
+      open = "<a href=\"" + address.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;") + "\">";
+    }
+    if (tag === "ul") { open = "<ul><li>"; close = "</li></ul>"; text = text.split("\n").join("</li><li>"); }
+    area.value = area.value.substring(0, start) + open + text + close + area.value.substring(end);
+    area.focus();
+  });
+})();</script>';
 }
 
 // Answers the request: the feed, or the whole page in its frame with the

@@ -208,7 +208,8 @@ function vlm_blog_sidebar($list, $settings, $labels)
     }
     $html .= '</ul>';
   }
-  return $html . '<p class="blog_feed"><a href="?rss=1">RSS</a></p></div>';
+  return $html . '<p class="blog_timeline"><a href="?timeline=1">' . vlm_html(vlm_posts_label($labels, 'timeline', 'Timeline'))
+    . '</a></p><p class="blog_feed"><a href="?rss=1">RSS</a></p></div>';
 }
 
 }
