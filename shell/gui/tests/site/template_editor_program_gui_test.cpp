@@ -19,6 +19,7 @@
 #include "foundation/gui/text/code_editor.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "platform/browser/browser_view.h"
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "properties/gui/panels/background_group.h"
