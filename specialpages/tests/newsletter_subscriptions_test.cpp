@@ -19,17 +19,13 @@
 #include "platform/testing/site_browser.h"
 #include "specialpages/core/handlers/newsletter_page.h"
 #include "specialpages/tests/form_site.h"
+#include "specialpages/tests/text_occurrences.h"
 
 namespace vlm {
 namespace {
 
 using testing::FormSite;
-
-size_t Occurrences(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using testing::Occurrences;
 
 // The token stored with Address in a subscriber file.
 std::string StoredTokenOf(const std::string& file, const std::string& address) {

@@ -4,15 +4,12 @@
 
 #include "foundation/core/text/search/text_search.h"
 #include "platform/testing/temp_folder.h"
+#include "specialpages/tests/text_occurrences.h"
 
 namespace vlm {
 namespace {
 
-size_t Count(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
+using testing::Occurrences;
 
 PhotoblogPreviewInput SampleInput() {
   PhotoblogPreviewInput input;
@@ -78,7 +75,7 @@ TEST(PhotoblogPreview, SamplesTakeTheBlogsMacrosAndTheViewDecidesWhichContentSho
   EXPECT_TRUE(Contains(archive, "title=\"edit thumbnail image\"")) << archive;
   EXPECT_TRUE(Contains(archive, "href=\"http://vellomar.invalid/this.html?action=fullwrapper\"")) << archive;
   EXPECT_TRUE(Contains(archive, "<div>Entry Body</div>")) << "the entry's caption bubble";
-  EXPECT_EQ(Count(archive, "<!--buttons-->"), Count(archive, "<!--/buttons-->"));
+  EXPECT_EQ(Occurrences(archive, "<!--buttons-->"), Occurrences(archive, "<!--/buttons-->"));
 }
 
 TEST(PhotoblogPreview, PartsNameTheirRecordFields) {
