@@ -49,6 +49,42 @@ int FreeLocalPort() {
   return ntohs(addr.sin_port);
 }
 
+namespace {
+
+// Starts php with Args (the first is "php") and Environment in a process
+// group of its own and waits until it accepts connections on Port; its pid.
+pid_t StartPhp(const std::vector<const char*>& args, const std::vector<const char*>& environment, int port) {
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("cannot start php");
+  if (pid == 0) {
+    // Its own process group, so that stopping it stops its workers too.
+    setpgid(0, 0);
+    // Keep the server's request log out of the test output.
+    freopen("/dev/null", "w", stdout);
+    freopen("/dev/null", "w", stderr);
+    execvpe("php", const_cast<char* const*>(args.data()), const_cast<char* const*>(environment.data()));
+    _exit(127);
+  }
+  setpgid(pid, pid);
+  for (int i = 0; i < 200; ++i) {
+    if (AcceptsConnections(port)) return pid;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) throw std::runtime_error("php ended at once (is php-cli installed?)");
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  kill(-pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  throw std::runtime_error("php does not accept connections on port " + std::to_string(port));
+}
+
+void StopPhp(pid_t pid) {
+  if (pid <= 0) return;
+  kill(-pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
 PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerScript, PhpServerOptions options) {
   port_ = FreeLocalPort();
   const std::string address = "127.0.0.1:" + std::to_string(port_);
@@ -68,39 +104,21 @@ PhpServer::PhpServer(const std::string& documentRoot, const std::string& routerS
     if (std::string_view(*entry).rfind("PHP_CLI_SERVER_WORKERS=", 0) != 0) environment.push_back(*entry);
   if (options.workers > 1) environment.push_back(workers.c_str());
   environment.push_back(nullptr);
-
-  pid_ = fork();
-  if (pid_ < 0) throw std::runtime_error("cannot start php");
-  if (pid_ == 0) {
-    // Its own process group, so that stopping it stops its workers too.
-    setpgid(0, 0);
-    // Keep the server's request log out of the test output.
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
-    execvpe("php", const_cast<char* const*>(args.data()), const_cast<char* const*>(environment.data()));
-    _exit(127);
-  }
-  setpgid(pid_, pid_);
-  for (int i = 0; i < 200; ++i) {
-    if (AcceptsConnections(port_)) return;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      pid_ = -1;
-      throw std::runtime_error("php -S ended at once (is php-cli installed?)");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  kill(-pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
-  pid_ = -1;
-  throw std::runtime_error("php -S does not accept connections on " + address);
+  pid_ = StartPhp(args, environment, port_);
 }
 
-PhpServer::~PhpServer() {
-  if (pid_ <= 0) return;
-  kill(-pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
+PhpServer::~PhpServer() { StopPhp(pid_); }
+
+PhpScriptServer::PhpScriptServer(const std::string& script) {
+  port_ = FreeLocalPort();
+  const std::string port = std::to_string(port_);
+  std::vector<const char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+  environment.push_back(nullptr);
+  pid_ = StartPhp({"php", script.c_str(), port.c_str(), nullptr}, environment, port_);
 }
+
+PhpScriptServer::~PhpScriptServer() { StopPhp(pid_); }
 
 std::string PhpServer::Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 

@@ -37,6 +37,23 @@ class PhpServer {
   pid_t pid_ = -1;
 };
 
+// A PHP script that is a server of its own ("php SCRIPT PORT", listening on
+// 127.0.0.1): a stand-in php -S cannot be, such as one speaking TLS.
+// Started on a free port, stopped (and waited for) when the object goes.
+class PhpScriptServer {
+ public:
+  explicit PhpScriptServer(const std::string& script);
+  ~PhpScriptServer();
+  PhpScriptServer(const PhpScriptServer&) = delete;
+  PhpScriptServer& operator=(const PhpScriptServer&) = delete;
+
+  int port() const { return port_; }
+
+ private:
+  int port_ = 0;
+  pid_t pid_ = -1;
+};
+
 // Whether something on 127.0.0.1 accepts connections on the port.
 bool AcceptsConnections(int port);
 

@@ -3,9 +3,11 @@
 // checkout hands the order to the provider as a form of the order's fields,
 // and only a notification that names the order with its amount, currency
 // and receiver, says it is complete and is confirmed by the provider marks
-// the order paid, once.
+// the order paid, once. A provider whose https certificate does not hold is
+// never asked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "foundation/core/text/search/text_replace.h"
@@ -32,22 +34,26 @@ std::string ShippedProviderSetting(const std::string& tag) {
 
 // The shop's settings as the payment dialog leaves them after the owner
 // added the provider, gave their account and pointed both addresses at
-// Provider; an offline bank transfer besides.
-std::string PayingShopSettings(const std::string& provider) {
-  const auto local = [&](std::string text) {
+// Provider; the same provider once more as "paypaltls", confirming at
+// TlsProvider; an offline bank transfer besides.
+std::string PayingShopSettings(const std::string& provider, const std::string& tlsProvider) {
+  const auto local = [&](std::string text, const std::string& verifier) {
     text = ReplaceAll(text, "https://www.paypal.com", provider);
-    text = ReplaceAll(text, "https://ipnpb.paypal.com", provider);
+    text = ReplaceAll(text, "https://ipnpb.paypal.com", verifier);
     return ReplaceAll(text, "your@email.here", "shop@example.com");
   };
+  const std::string control = local(ShippedProviderSetting("cs"), provider);
   return "<ID:97>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nSHOP_FROM_MAIL=shop@example.com\r\nCURRENCY=EUR\r\n"
          "SEND_CALLBACKNOTIFICATIONS=TRUE\r\n"
-         "CHECKOUT_CONTROL_STRING=\"bankwire\"=>\"IBAN XX00 1234&\",\"paypal\"=>\"" +
-         local(ShippedProviderSetting("cs")) +
+         "CHECKOUT_CONTROL_STRING=\"bankwire\"=>\"IBAN XX00 1234&\",\"paypal\"=>\"" + control +
+         "\",\"paypaltls\"=>\"" + control +
          "\"\r\n"
          "CHECKOUT_CALLBACK_STRING=\"bankwire\"=>\"\",\"paypal\"=>\"" +
-         local(ShippedProviderSetting("rv")) +
+         local(ShippedProviderSetting("rv"), provider) + "\",\"paypaltls\"=>\"" +
+         local(ShippedProviderSetting("rv"), tlsProvider) +
          "\"\r\n"
-         "CHECKOUT_CALLBACK_ON=\"bankwire\"=>\"FALSE\",\"paypal\"=>\"TRUE\"\r\n</ID:97>\r\n";
+         "CHECKOUT_CALLBACK_ON=\"bankwire\"=>\"FALSE\",\"paypal\"=>\"TRUE\",\"paypaltls\"=>\"TRUE\"\r\n"
+         "</ID:97>\r\n";
 }
 
 std::vector<AddedPage> PayingShopPages() {
@@ -101,7 +107,10 @@ class BackEndShopPayment : public ::testing::Test {
   std::string router_ = providerFiles_.Write(
       "router.php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/router.php"));
   testing::PhpServer provider_{providerFiles_.path(), router_};
-  testing::BackEndSite site_{PayingShopPages(), PayingShopSettings(provider_.Url("")),
+  testing::PhpScriptServer tlsProvider_{providerFiles_.Write(
+      "tls_provider.php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/tls_provider.php"))};
+  testing::BackEndSite site_{PayingShopPages(),
+                             PayingShopSettings(provider_.Url(""), "https://127.0.0.1:" + std::to_string(tlsProvider_.port())),
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
@@ -210,6 +219,14 @@ TEST_F(BackEndShopPayment, OnlyAConfirmedNotificationThatMatchesTheOrderMarksItP
   EXPECT_TRUE(Contains(mails, "txn_id: 7TX1"));
   EXPECT_TRUE(Contains(buyer.Get(std::string(kPayingShop) + "?action=done").body, "Your payment is confirmed."));
   EXPECT_TRUE(Contains(admin.Get("/documents/centraladmin.php?lister=97").body, "paypal (paid "));
+
+  // The same notification for an order of the provider whose certificate no
+  // one trusts: the provider is not asked, nothing changes, it may try again.
+  Order("paypaltls", ordered);
+  const FormFields third = with("invoice", "3");
+  EXPECT_EQ(provider.Post(std::string(kPayingShop) + "?action=notify&provider=paypaltls", third).status, 503);
+  EXPECT_EQ(site_.DatabaseRows("SELECT status FROM vlm_shop97_orders WHERE id = 3"), "new\n");
+  EXPECT_FALSE(std::filesystem::exists(providerFiles_ / "asked_tls.txt")) << providerFiles_.Read("asked_tls.txt");
 }
 
 }  // namespace
