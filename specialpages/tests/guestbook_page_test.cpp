@@ -10,7 +10,7 @@ namespace vlm {
 namespace {
 
 
-int Count(const std::string& text, const std::string& part) {
+int PartsIn(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -29,7 +29,7 @@ TEST(GuestbookPage, WithoutSettings) {
       "42|\"top\"|43|$form_class='';|$form_css='';|$timeline_tsize=60;|$columns=1;|\"false\"|\"false\"|"
       "%USECRDATE_INRSS%|"))
       << script;
-  EXPECT_EQ(Count(script, "=>array("), 17);
+  EXPECT_EQ(PartsIn(script, "=>array("), 17);
   EXPECT_TRUE(site.HasWeb("vlm_data/42_db_guestbook.vlm.php"));
 }
 
@@ -45,7 +45,7 @@ TEST(GuestbookPage, ALinkedGuestbookShowsTheOtherPagesFieldsAndData) {
   site.Generate(43);
   const std::string script = site.ReadWeb("guestbook/43_guestbook.php");
   EXPECT_TRUE(script.starts_with("42|\"top\"|44|$form_class='';|$form_css='';|$timeline_tsize=80;|$columns=3;|"));
-  EXPECT_EQ(Count(script, "=>array("), 3);
+  EXPECT_EQ(PartsIn(script, "=>array("), 3);
 }
 
 TEST(GuestbookPage, OlderFieldDefinitionsAreCompleted) {

@@ -8,6 +8,7 @@
 require_once dirname(__FILE__) . '/vlm_store.php';
 require_once dirname(__FILE__) . '/vlm_page.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
+require_once dirname(__FILE__) . '/vlm_engine.php';
 
 if (!function_exists('vlm_entries_page')) {
 
@@ -28,7 +29,7 @@ function vlm_entries_table($settings, $part)
 function vlm_entries_list($table, $settings, $unapproved = false)
 {
   $list = array();
-  foreach (vlm_store()->records($table) as $record)
+  foreach (vlm_engine_store($settings)->records($table) as $record)
     if ($unapproved || !empty($record['approved'])) $list[] = $record;
   return vlm_entries_on($settings['reversed']) ? $list : array_reverse($list);
 }
@@ -92,7 +93,7 @@ function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $not
   $approved = !vlm_entries_on($settings['require_approval']);
   $record = array_merge($extra, array('date' => date('Y-m-d H:i:s'), 'approved' => $approved, 'fields' => $values,
                                       'ip' => isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : ''));
-  if (vlm_store()->add($table, $record) === false)
+  if (vlm_engine_store($settings)->add($table, $record) === false)
     return vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
   $ok = true;
   if ($notify)
@@ -158,7 +159,7 @@ function vlm_entries_guestbook($settings, $fields, $labels, &$macros)
 function vlm_entries_comments($settings, $entryId)
 {
   $list = array();
-  foreach (vlm_store()->records(vlm_entries_table($settings, '_db_blog_comments')) as $comment)
+  foreach (vlm_engine_store($settings)->records(vlm_entries_table($settings, '_db_blog_comments')) as $comment)
     if (!empty($comment['approved']) && ($entryId === null || (string)$comment['entry_id'] === (string)$entryId))
       $list[] = $comment;
   return $list;

@@ -21,6 +21,8 @@ function vlm_calendar_feed($settings, $rssSettings, $table)
   $withDate = vlm_feed_on(vlm_entry_feeds_setting($settings, 'rss_date_in_description', false));
   $items = array();
   foreach ($events as $event) {
+    // Suggestions waiting for approval and invisible events stay off the feed.
+    if ((isset($event['approved']) && !$event['approved']) || !empty($event['invisible'])) continue;
     $date = (string)$event['date'];
     $last = isset($event['end']) && (string)$event['end'] !== '' ? (string)$event['end'] : $date;
     $text = isset($event['text']) ? (string)$event['text'] : '';

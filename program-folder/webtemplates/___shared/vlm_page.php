@@ -95,12 +95,12 @@ function vlm_page_conditions($text)
 
 // Prints the page: the frame with Fill(page text) in place of its page
 // content and Head at the end of its head, conditions decided. Without a
-// frame the filled text stands in a plain document of its own.
-function vlm_page_print($frameFile, $fill, $title = '', $head = '')
+// frame the filled text stands in a plain document of its own, in Charset.
+function vlm_page_print($frameFile, $fill, $title = '', $head = '', $charset = 'utf-8')
 {
   $frame = vlm_page_frame($frameFile);
   if ($frame === null) {
-    $frame = array('<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($title)
+    $frame = array('<!DOCTYPE html><html><head><meta charset="' . vlm_html($charset) . '"><title>' . vlm_html($title)
       . '</title></head><body>', '', '</body></html>');
   }
   $at = stripos($frame[0], '</head>');
