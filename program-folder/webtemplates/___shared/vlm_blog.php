@@ -66,7 +66,7 @@ function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$o
   if (count($errors) > 0) return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
   $now = date('Y-m-d H:i:s');
   // The administrator writes HTML; it is shown as written.
-  $id = vlm_store()->add(vlm_entries_table($settings, '_db_blog_entries'), array(
+  $id = vlm_engine_store($settings)->add(vlm_entries_table($settings, '_db_blog_entries'), array(
     'date' => $now, 'modified' => $now, 'approved' => true, 'title' => $values['title'],
     'content' => vlm_field($_POST, 'content'), 'excerpt' => vlm_field($_POST, 'excerpt'), 'files' => $files));
   $ok = $id !== false;
@@ -119,7 +119,7 @@ function vlm_blog_feed($settings, $rssSettings, $title)
 // Takes a visitor's comment on a post; the message.
 function vlm_blog_take_comment($settings, $labels, $commentFields, $entryId, &$values, &$errors, &$ok)
 {
-  foreach (vlm_store()->records(vlm_entries_table($settings, '_db_blog_entries')) as $record)
+  foreach (vlm_engine_store($settings)->records(vlm_entries_table($settings, '_db_blog_entries')) as $record)
     if ((string)$record['id'] === $entryId)
       return vlm_entries_take_post(vlm_entries_table($settings, '_db_blog_comments'), $settings, $commentFields, $labels,
                                    array('entry_id' => $entryId), vlm_entries_on($settings['notify_comment']),
@@ -216,13 +216,13 @@ function vlm_blog_page($settings, $labels, $rssSettings)
     vlm_blog_take_trackback($settings, (int)vlm_request('trackback', '0'));
     return;
   }
-  header('Content-Type: text/html; charset=utf-8');
+  vlm_engine_start($settings);
   $macros = array();
-  $content = vlm_blog_content($settings, $labels, $macros);
+  $content = '<div class="blog_page"' . vlm_engine_dir($settings) . '>' . vlm_blog_content($settings, $labels, $macros) . '</div>';
   $channel = vlm_feed_channel($rssSettings, $settings['kind']);
   vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'BLOG_OBJECT', $content);
-  }, $settings['kind'], vlm_feed_head_link($channel['title']));
+  }, $settings['kind'], vlm_feed_head_link($channel['title']), vlm_engine_charset($settings));
 }
 
 }

@@ -70,9 +70,9 @@ function vlm_entries_paged($list, $settings, $labels, &$pager)
   $pager = '';
   if ($pages > 1) {
     $pager = '<p class="vlm_pager">';
-    if ($page > 1) $pager .= '<a href="?page=' . ($page - 1) . '">' . vlm_html(vlm_posts_label($labels, 'previous', 'previous')) . '</a> ';
+    if ($page > 1) $pager .= '<a href="' . vlm_html(vlm_engine_link($settings, 'page=' . ($page - 1))) . '">' . vlm_html(vlm_posts_label($labels, 'previous', 'previous')) . '</a> ';
     $pager .= $page . ' / ' . $pages;
-    if ($page < $pages) $pager .= ' <a href="?page=' . ($page + 1) . '">' . vlm_html(vlm_posts_label($labels, 'next', 'next')) . '</a>';
+    if ($page < $pages) $pager .= ' <a href="' . vlm_html(vlm_engine_link($settings, 'page=' . ($page + 1))) . '">' . vlm_html(vlm_posts_label($labels, 'next', 'next')) . '</a>';
     $pager .= '</p>';
   }
   return array_slice($list, ($page - 1) * $size, $size);
@@ -139,7 +139,7 @@ function vlm_entries_guestbook($settings, $fields, $labels, &$macros)
   }
   $list = vlm_entries_list($table, $settings);
   $macros = array('ENTRIES' => count($list));
-  $html = '<div class="entries guestbook">' . vlm_posts_message($message, $ok);
+  $html = '<div class="entries guestbook"' . vlm_engine_dir($settings) . '>' . vlm_posts_message($message, $ok);
   $hidden = vlm_entries_on($settings['hide_not_logged']) && !vlm_posts_logged_in();
   if (!$hidden) {
     if (count($list) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
@@ -151,7 +151,7 @@ function vlm_entries_guestbook($settings, $fields, $labels, &$macros)
     $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
   else
     $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'post entry', 'Write an entry')) . '</h2>'
-      . vlm_posts_form('?action=post', $inputs, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
+      . vlm_posts_form(vlm_engine_link($settings, 'action=post'), $inputs, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
   return $html . '</div>';
 }
 
@@ -170,13 +170,13 @@ function vlm_entries_comments($settings, $entryId)
 // (vlm_blog.php).
 function vlm_entries_page($settings, $fields, $labelSets)
 {
-  header('Content-Type: text/html; charset=utf-8');
-  vlm_session_start();
+  vlm_engine_start($settings);
   $macros = array();
   $content = vlm_entries_guestbook($settings, $fields, $labelSets, $macros);
   vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
-  }, $settings['kind'], function_exists('vlm_feed_head_link') ? vlm_feed_head_link($settings['kind']) : '');
+  }, $settings['kind'], function_exists('vlm_feed_head_link') ? vlm_feed_head_link($settings['kind']) : '',
+  vlm_engine_charset($settings));
 }
 
 }

@@ -5,9 +5,7 @@
 // questions. Votes live in the site's store; the administrator is mailed
 // each vote when the page asks for it.
 if (!isset($survey_settings)) { exit; }
-require_once __DIR__ . '/../documents/vlm_store.php';
-require_once __DIR__ . '/../documents/vlm_page.php';
-require_once __DIR__ . '/../documents/vlm_posts.php';
+require_once __DIR__ . '/../documents/vlm_engine.php';
 
 // The questions of the page text: each its text, its answers and the macro.
 function vlm_survey_questions($text) {
@@ -30,7 +28,7 @@ function vlm_survey_table($settings) {
 // Votes by question and answer number.
 function vlm_survey_counts($settings) {
   $counts = array();
-  foreach (vlm_store()->records(vlm_survey_table($settings)) as $vote)
+  foreach (vlm_engine_store($settings)->records(vlm_survey_table($settings)) as $vote)
     foreach ((array)$vote['answers'] as $question => $answer)
       $counts[(int)$question][(int)$answer] = (isset($counts[(int)$question][(int)$answer]) ? $counts[(int)$question][(int)$answer] : 0) + 1;
   return $counts;
@@ -53,11 +51,11 @@ function vlm_survey_take_vote($settings, $questions, $labels, &$ok) {
     $texts[$question['text']] = $question['answers'][(int)$answer];
   }
   $vote = array('date' => date('Y-m-d H:i:s'), 'answers' => $answers, 'texts' => $texts);
-  if (vlm_store()->add(vlm_survey_table($settings), $vote) === false)
+  if (vlm_engine_store($settings)->add(vlm_survey_table($settings), $vote) === false)
     return vlm_posts_label($labels, 'not stored', 'Your vote could not be stored. Please try again later.');
   $_SESSION[$key] = true;
   $ok = true;
-  if ($settings['notify'] === true || strtoupper((string)$settings['notify']) === 'TRUE') {
+  if (vlm_engine_on($settings, 'notify')) {
     $data = '';
     foreach ($texts as $question => $answer) $data .= $question . ': ' . $answer . "\r\n";
     vlm_posts_notify($settings['admin_email'], $settings['from_email'], $settings['notification_subject'],
@@ -89,13 +87,14 @@ function vlm_survey_fill($text, $settings, $labels) {
     $text = str_replace($question['macro'], $html . '</fieldset>', $text);
   }
   if (count($questions) === 0) return $text;
-  if ($voted) return vlm_posts_message($message, $ok) . $text;
-  return vlm_posts_message($message, $ok) . '<form class="survey" method="post" action="">' . vlm_posts_csrf_field() . $text
-    . '<p><input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'vote', 'Vote')) . '"></p></form>';
+  $html = '<div class="survey_page"' . vlm_engine_dir($settings) . '>' . vlm_posts_message($message, $ok);
+  if ($voted) return $html . $text . '</div>';
+  return $html . '<form class="survey" method="post" action="' . vlm_html(vlm_engine_link($settings)) . '">'
+    . vlm_posts_csrf_field() . $text . '<p><input type="submit" value="'
+    . vlm_html(vlm_posts_label($labels, 'vote', 'Vote')) . '"></p></form></div>';
 }
 
-header('Content-Type: text/html; charset=utf-8');
-vlm_session_start();
+vlm_engine_start($survey_settings);
 vlm_page_print($survey_settings['frame'], function ($text) use ($survey_settings, $survey_labels, $survey_user_labels) {
   return vlm_survey_fill($text, $survey_settings, array($survey_labels, $survey_user_labels));
-}, 'Survey');
+}, 'Survey', '', vlm_engine_charset($survey_settings));
