@@ -199,7 +199,7 @@ function vlm_lister_take_notification($config, $pdo, $key)
     return $name === '' ? null : vlm_field($_POST, $name);
   };
   $orderId = (string)$posted('ORDERID');
-  $order = ctype_digit($orderId) ? vlm_lister_order($pdo, $config['id'], (int)$orderId) : null;
+  $order = preg_match('/^[0-9]{1,10}$/', $orderId) ? vlm_lister_order($pdo, $config['id'], (int)$orderId) : null;
   if ($order === null || $order['payment'] !== $key) return vlm_lister_notify_answer(400, 'unknown order');
   if ($order['status'] === 'paid') return vlm_lister_notify_answer(200, 'paid before');
   $gross = (string)$posted('GROSS');
