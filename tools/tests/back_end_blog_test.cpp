@@ -111,6 +111,9 @@ TEST_P(BackEndBlog, FrontPageColumnsExcerptsAndFeed) {
   EXPECT_FALSE(Contains(front, "Whole text 3")) << "excerpts in place of the text";
   EXPECT_TRUE(Contains(front, "<link rel=\"alternate\" type=\"application/rss+xml\"")) << front;
   EXPECT_TRUE(Contains(visitor.Get(std::string(kBlog) + "?entry=3").body, "Whole text 3"));
+  for (const char* view : {"", "?entry=3", "?search=Whole", "?timeline=1"})
+    EXPECT_EQ(testing::AnswerTidyErrors(visitor.Get(std::string(kBlog) + view).body), "") << view;
+  EXPECT_EQ(testing::AnswerTidyErrors(admin_->Get(kPodcast).body), "") << "the post form with its mini editor";
 
   int items = 0;
   const std::string feed = visitor.Get(std::string(kBlog) + "?rss=1").body;
@@ -148,6 +151,7 @@ TEST_P(BackEndBlog, PhotoblogThumbnailsOfTheSetSizeAndItsFeed) {
   const std::string archive = site_.Visitor().Get(std::string(kPhotoblog) + "?archive=1").body;
   EXPECT_TRUE(Contains(archive, "width=\"80\" height=\"80\"")) << archive;
   EXPECT_TRUE(Contains(archive, "title=\"Red bicycle\"")) << "hints: " << archive;
+  EXPECT_EQ(testing::AnswerTidyErrors(archive), "");
   if (WithGd()) {
     const std::string thumb = site_.Web("vlm_data/92_files/thumbs/bicycle_80x80_1.jpg");
     EXPECT_EQ(testing::CommandOutput("php -r 'echo implode(\"x\", array_slice(getimagesize($argv[1]), 0, 2));' '" + thumb + "'"),
