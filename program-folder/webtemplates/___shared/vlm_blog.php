@@ -207,7 +207,9 @@ function vlm_blog_mini_editor()
 function vlm_blog_page($settings, $labels, $rssSettings)
 {
   vlm_session_start();
-  $title = isset($rssSettings['title']) ? (string)$rssSettings['title'] : '';
+  // A page without a title of its own names its feed by its kind, as RSS needs a title.
+  $title = isset($rssSettings['title']) ? trim((string)$rssSettings['title']) : '';
+  if ($title === '' || stripos($title, 'Type ') === 0) $title = ucfirst($settings['kind']);
   if (vlm_feed_requested()) {
     vlm_blog_feed($settings, $rssSettings, $title);
     return;
@@ -219,7 +221,7 @@ function vlm_blog_page($settings, $labels, $rssSettings)
   vlm_engine_start($settings);
   $macros = array();
   $content = '<div class="blog_page"' . vlm_engine_dir($settings) . '>' . vlm_blog_content($settings, $labels, $macros) . '</div>';
-  $channel = vlm_feed_channel($rssSettings, $settings['kind']);
+  $channel = vlm_feed_channel($rssSettings, $title);
   vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'BLOG_OBJECT', $content);
   }, $settings['kind'], vlm_feed_head_link($channel['title']), vlm_engine_charset($settings));

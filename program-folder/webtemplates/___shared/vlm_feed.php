@@ -61,7 +61,8 @@ function vlm_feed_channel($rssSettings, $pageTitle)
     $text = isset($rssSettings[$key]) && is_scalar($rssSettings[$key]) ? trim((string)$rssSettings[$key]) : '';
     return $text === '' || stripos($text, 'Type ') === 0 ? $default : $text;
   };
-  return array('title' => $value('title', $pageTitle), 'description' => $value('description', $pageTitle),
+  $title = $value('title', $pageTitle);
+  return array('title' => $title, 'description' => $value('description', $title),
                'language' => $value('language', 'en'), 'copyright' => $value('copyright'),
                'image' => $value('image'), 'ttl' => max(0, (int)$value('ttl', '60')),
                'author' => $value('author'), 'category' => $value('category'),
