@@ -30,10 +30,16 @@
 #include "generation/core/pipeline/page_exporter.h"
 #include "platform/browser/browser_view.h"
 #include "platform/dataset/dataset.h"
+#include "shell/core/pageview/page_frame_form_port.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "site/core/operations/web_module.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_frames.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
+#include "site/core/ports/main_window_port.h"
+#include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
@@ -80,7 +86,6 @@ Tfrm_mobilepage::Tfrm_mobilepage(QWidget* parent)
   adbtn_mode_edit = ModeButton(panelMain, "adbtn_mode_edit", "EDIT");
   adbtn_mode_browse = ModeButton(panelMain, "adbtn_mode_browse", "BROWSE");
   btn_mode_html = ModeButton(panelMain, "btn_mode_html", "TEMPLATE");
-  btn_mode_html->hide();
   adbtn_mode_edit->setChecked(true);
   for (QToolButton* button : {adbtn_mode_edit, adbtn_mode_browse, btn_mode_html}) modes->addWidget(button);
   modes->addStretch(1);
@@ -114,11 +119,13 @@ Tfrm_mobilepage::Tfrm_mobilepage(QWidget* parent)
 
   connect(adbtn_mode_edit, &QToolButton::clicked, this, &Tfrm_mobilepage::ShowEditor);
   connect(adbtn_mode_browse, &QToolButton::clicked, this, &Tfrm_mobilepage::PreviewMobilePage);
+  connect(btn_mode_html, &QToolButton::clicked, this, &Tfrm_mobilepage::ShowTemplate);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 Tfrm_mobilepage::~Tfrm_mobilepage() {
+  CloseTemplatePanel();
   // The editor's panel lives in the display; the form goes after it.
   delete panel_display;
   mini_.reset();
@@ -139,6 +146,11 @@ void Tfrm_mobilepage::LoadPage(Dataset& pages) {
   SelectItem(*cmb_mobileoption, GetPageMobileState(pages, true));
   SelectItem(*cmb_mobiledetection, PageHasMobileDetection(*settings, pages, true));
   scripts_ = FieldTextOrEmpty(pages, "W_PAGESCRIPTS");
+  pageId_ = pages.FieldByName("W_ID").AsInteger();
+  pageFolder_ = GetPageFolder(pages, false);
+  // The page's own mobile template belongs to the current mobile pages; the footer has none.
+  btn_mode_html->setVisible(settings->MOBILE_V20);
+  btn_mode_html->setEnabled(settings->MOBILE_V20 && PageTypeOf(pages) != page_type::kFooter);
 
   editor::EditorCore& editor = mini_->Editor();
   richdoc::Document page(editor.styles());
@@ -187,6 +199,7 @@ bool Tfrm_mobilepage::StorePage(Dataset& pages) {
 }
 
 void Tfrm_mobilepage::ShowEditor() {
+  CloseTemplatePanel();
   adbtn_mode_edit->setChecked(true);
   panel_display->setCurrentWidget(mini_->panel_minieditor);
 }
@@ -194,6 +207,7 @@ void Tfrm_mobilepage::ShowEditor() {
 void Tfrm_mobilepage::PreviewMobilePage() {
   TWebIni* settings = WebIni();
   if (!settings) return;
+  CloseTemplatePanel();
   adbtn_mode_browse->setChecked(true);
   Dataset& pages = dm().tabWeb;
   if (pages.State() != DatasetState::Browse) pages.Post();
@@ -211,7 +225,29 @@ void Tfrm_mobilepage::PreviewMobilePage() {
   chrome->Navigate(preview.file, true);
 }
 
+void Tfrm_mobilepage::ShowTemplate() {
+  const TWebIni* settings = WebIni();
+  if (!settings || templateForm_) return;
+  templateForm_ = MakePageFrameForm(panel_display);
+  if (!templateForm_) {
+    ShowMessage("The page template cannot be edited in this program.", kIconWarning);
+    ShowEditor();
+    return;
+  }
+  btn_mode_html->setChecked(true);
+  panel_display->addWidget(templateForm_->Widget());
+  panel_display->setCurrentWidget(templateForm_->Widget());
+  templateForm_->Load(CustomMobileTemplate(pageId_, dm().tabWeb, *settings), pageFolder_);
+}
+
+void Tfrm_mobilepage::CloseTemplatePanel() {
+  if (!templateForm_) return;
+  panel_display->removeWidget(templateForm_->Widget());
+  templateForm_.reset();
+}
+
 void Tfrm_mobilepage::FormClose() {
+  CloseTemplatePanel();
   TfrmDefaultDialog::FormClose();
   if (!projectFolder_.empty()) DeleteFiles(projectFolder_ + "web/rnd/nfx.html");
 }
@@ -219,6 +255,9 @@ void Tfrm_mobilepage::FormClose() {
 void EditMobilePage(QWidget* parent) {
   Dataset& pages = dm().tabWeb;
   if (!WebIni() || !pages.Active() || pages.IsEmpty()) return;
+  // The page area's own template form would edit the same files beside the dialog's.
+  if (WebIni()->MOBILE_V20 && Project() && Project()->webModule && mainWindowPort().EditingMode() == 3)
+    Project()->webModule->SetViewMode(0, true);
   Tfrm_mobilepage dialog(parent);
   dialog.LoadPage(pages);
   if (dialog.exec() == QDialog::Accepted) dialog.StorePage(pages);

@@ -24,6 +24,7 @@ namespace richdoc {
 class Document;
 }
 class Dataset;
+class PageFrameForm;
 class Tfrm_minieditor;
 
 class Tfrm_mobilepage : public TfrmDefaultDialog {
@@ -40,11 +41,14 @@ class Tfrm_mobilepage : public TfrmDefaultDialog {
   // BROWSE: the finished page of the editor's content in the browser.
   void PreviewMobilePage();
   void ShowEditor();
+  // TEMPLATE: the page's own mobile frame in the page template form.
+  void ShowTemplate();
   Tfrm_minieditor& MiniEditor() { return *mini_; }
 
   QToolButton* adbtn_mode_edit;
   QToolButton* adbtn_mode_browse;
-  QToolButton* btn_mode_html;  // the page's own mobile template: not in this version, hidden
+  // TEMPLATE: the page's own mobile template in the template form.
+  QToolButton* btn_mode_html;
   QStackedWidget* panel_display;
   QLineEdit* dbed_mobileTitle;
   QPlainTextEdit* dbed_mobileDesc;
@@ -57,8 +61,12 @@ class Tfrm_mobilepage : public TfrmDefaultDialog {
 
  private:
   std::string StoredMobilePage() const;
+  void CloseTemplatePanel();
 
   std::unique_ptr<Tfrm_minieditor> mini_;
+  std::unique_ptr<PageFrameForm> templateForm_;
+  int pageId_ = 0;
+  std::string pageFolder_;
   QWidget* panel_draw;
   std::string projectFolder_;
   std::string scripts_;  // W_PAGESCRIPTS as it was

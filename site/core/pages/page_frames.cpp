@@ -24,11 +24,11 @@ std::string ReadText(const std::string& file) {
   return TryLoadTextFile(file, failed);
 }
 
-void LoadFrame(PageFrameText frame, const std::string& customFile, std::string fallbackHtml) {
+PageFrameText Frame(PageFrameText frame, const std::string& customFile, std::string fallbackHtml) {
   const bool custom = PathExists(customFile);
   frame.html = custom ? ReadText(customFile) : std::move(fallbackHtml);
   frame.notice = custom ? "Custom Page Template Loaded!" : "Advanced Users Only!";
-  pageViewPort().LoadPageFrame(frame);
+  return frame;
 }
 
 }  // namespace
@@ -37,16 +37,20 @@ void LoadCustomPageTemplate(int pageId, Dataset& page, const TWebIni& settings) 
   const std::string custom = settings.userTemplateFolder + "noframes" + std::to_string(pageId) + ".html";
   const std::string fallback = PathExists(custom) ? std::string()
                                                   : ReadText(settings.projectTemplateFolder + "noframes.html");
-  LoadFrame({{}, {}, pageId, false, CssOf(page, "W_PAGECSS")}, custom, fallback);
+  pageViewPort().LoadPageFrame(Frame({{}, {}, pageId, false, CssOf(page, "W_PAGECSS")}, custom, fallback));
 }
 
-void LoadCustomMobileTemplate(int pageId, Dataset& page, const TWebIni& settings) {
+PageFrameText CustomMobileTemplate(int pageId, Dataset& page, const TWebIni& settings) {
   const std::string custom = settings.userTemplateFolder + "i_noframes" + std::to_string(pageId) + ".html";
   const std::string fallback =
       PathExists(custom) ? std::string()
                          : GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "MOBILE_PAGE_2",
                                              settings.userTemplateFolder);
-  LoadFrame({{}, {}, pageId, true, CssOf(page, "W_MOBILECSS")}, custom, fallback);
+  return Frame({{}, {}, pageId, true, CssOf(page, "W_MOBILECSS")}, custom, fallback);
+}
+
+void LoadCustomMobileTemplate(int pageId, Dataset& page, const TWebIni& settings) {
+  pageViewPort().LoadPageFrame(CustomMobileTemplate(pageId, page, settings));
 }
 
 }  // namespace vlm

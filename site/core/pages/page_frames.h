@@ -2,6 +2,8 @@
 // advanced users change for one page, for the site and for mobile devices.
 #pragma once
 
+#include "site/core/ports/page_view_port.h"
+
 namespace vlm {
 
 class Dataset;
@@ -14,5 +16,7 @@ void LoadCustomPageTemplate(int pageId, Dataset& page, const TWebIni& settings);
 // The same for the mobile page: i_noframes<id>.html, else the template's
 // MOBILE_PAGE_2 block; the CSS from W_MOBILECSS.
 void LoadCustomMobileTemplate(int pageId, Dataset& page, const TWebIni& settings);
+// That mobile frame itself, for a form hosted elsewhere (the mobile page dialog).
+PageFrameText CustomMobileTemplate(int pageId, Dataset& page, const TWebIni& settings);
 
 }  // namespace vlm

@@ -1,13 +1,17 @@
 // Page Settings ▸ Mobile Page in the running program: the page's mobile
-// body, menu choice and detection are stored and its mobile file written.
+// body, menu choice and detection are stored and its mobile file written;
+// TEMPLATE edits the frame of that page alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <filesystem>
@@ -21,8 +25,10 @@
 #include "site/core/settings/web_ini.h"
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_case.h"
+#include "foundation/gui/text/code_editor.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
@@ -36,6 +42,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
+#include "templates/gui/page_template/page_template_form.h"
 
 namespace vlm {
 namespace {
@@ -65,7 +72,6 @@ TEST(MobilePageGui, TheIndexPagesMobileVersionIsWrittenWithItsDetection) {
     responder.Then([](QWidget* widget) {
       auto* dialog = qobject_cast<Tfrm_mobilepage*>(widget);
       ASSERT_NE(dialog, nullptr);
-      EXPECT_TRUE(dialog->btn_mode_html->isHidden());
       dialog->MiniEditor().Editor().InsertText("Pocket-sized greetings");
       dialog->dbed_mobileTitle->setText("Pocket home");
       dialog->cmb_mobiledetection->setCurrentIndex(2);
@@ -95,6 +101,77 @@ TEST(MobilePageGui, TheIndexPagesMobileVersionIsWrittenWithItsDetection) {
   EXPECT_TRUE(std::filesystem::exists(program.App() + "data/demo/tempmobile/" + mobileFile));
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + mobileFile + "'");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+}
+
+// Clicks a button that drops down its menu, as a user does, and picks the
+// entry by name once the menu shows (the menu runs a loop of its own).
+void ChooseFromButtonMenu(QPushButton& button, const char* entry) {
+  QMenu* menu = button.menu();
+  ASSERT_NE(menu, nullptr);
+  QAction* action = menu->findChild<QAction*>(entry);
+  ASSERT_NE(action, nullptr);
+  bool chosen = false;
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (menu->isVisible()) {
+      poll.stop();
+      chosen = true;
+      menu->close();
+      action->trigger();
+    } else if (waited.elapsed() > 30000) {
+      poll.stop();
+    }
+  });
+  poll.start(10);
+  button.click();
+  EXPECT_TRUE(chosen) << "the button's menu never showed";
+}
+
+TEST(MobilePageGui, TheTemplateButtonEditsThePagesOwnMobileFrame) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  std::string mobileFile, frameShown;
+  testing::RecordingSink messages;
+
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    testing::ModalResponder responder;
+    responder.Then([&](QWidget* widget) {
+      auto* dialog = qobject_cast<Tfrm_mobilepage*>(widget);
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(dialog->btn_mode_html->isVisible() && dialog->btn_mode_html->isEnabled());
+      dialog->btn_mode_html->click();
+      auto* form = dialog->findChild<Tfrm_pagehtml*>();
+      if (!form || !form->isVisible()) {
+        ADD_FAILURE() << "TEMPLATE shows no template form";
+        dialog->reject();
+        return;
+      }
+      frameShown = form->memo_html->Code();
+      form->memo_html->SetCode(ReplaceFirst(frameShown, "%BODY%", "<p>Our own pocket frame</p>%BODY%"));
+      ChooseFromButtonMenu(*form->btn_savepagetemplate, "SavePageTemplate1");
+      dialog->adbtn_mode_edit->click();
+      EXPECT_EQ(dialog->findChild<Tfrm_pagehtml*>(), nullptr) << "EDIT closes the template form";
+      dialog->btn_Ok->click();
+    });
+    window.findChild<QToolButton*>("btn_mobilepage")->click();
+    EXPECT_TRUE(responder.Done());
+    Dataset& pages = dm().tabWeb;
+    mobileFile = GetPageFolder(pages, false) + GetMobilePageFileName(pages, &dm().tabWeb_clone, false);
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  for (const auto& message : messages.messages) ADD_FAILURE() << message.text;
+  EXPECT_TRUE(Contains(frameShown, "%BODY%")) << "the template's mobile frame: " << frameShown;
+  EXPECT_TRUE(std::filesystem::exists(program.App() + "data/demo/template_user/i_noframes" +
+                                      std::to_string(testing::kSampleIndexPageId) + ".html"));
+  const std::string page = LoadTextFile(program.App() + "data/demo/web/" + mobileFile);
+  EXPECT_TRUE(Contains(page, "Our own pocket frame")) << page;
 }
 
 // The box of the first element matching `selector` once the page shows it, empty after 30 s.
