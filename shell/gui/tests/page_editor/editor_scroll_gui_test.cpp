@@ -21,7 +21,7 @@
 namespace vlm {
 namespace {
 
-constexpr int kHomePage = 24;
+constexpr int kLengthenedPage = 24;
 
 TEST(EditorScrollGui, TheScrollBarAtItsBottomShowsThePagesLastLine) {
   testing::GuiApplication();
@@ -32,7 +32,7 @@ TEST(EditorScrollGui, TheScrollBarAtItsBottomShowsThePagesLastLine) {
   options.afterFirstShowing = [&](MainWindow& window) {
     window.setGeometry(0, 0, 1366, 768);
     if (QAction* minimise = window.Action("actMinimizeRibbon"); minimise->isChecked()) minimise->trigger();
-    MainWebTree()->SelectPageById(kHomePage);
+    MainWebTree()->SelectPageById(kLengthenedPage);
     QApplication::processEvents();
     auto* area = window.findChild<PageView*>("PageView");
     ASSERT_NE(area, nullptr);

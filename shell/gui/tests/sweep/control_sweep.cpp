@@ -343,6 +343,10 @@ SweepState SweepWatch::Take() const {
     const QPoint at = editor.mapTo(&window, QPoint());
     view << ' ' << editor.isVisible() << editor.SystemCharacters() << ' ' << at.y() << ' ' << editor.height();
   }
+  // A command bar button shows whether its command is on.
+  if (auto* bar = window.findChild<QToolBar*>("CommandBar"))
+    for (QAction* action : bar->actions())
+      if (action->isCheckable()) view << ' ' << action->isChecked();
   s.view = view.str();
   SweepVisibleWidgets(window, s.controls);
   return s;
