@@ -104,10 +104,22 @@ TEST(FolderLinks, RootAndFolderPages) {
       {"folder: into web folders", "docs/", "<a href=\"gallery/x.html\">", "<a href=\"../gallery/x.html\">"},
       {"folder: mime types stay", "docs/", "<link type=\"image/png\" href=\"image/i.png\">",
        "<link type=\"image/png\" href=\"../image/i.png\">"},
+      {"root: nested ups lose one", "", "<a href=\"../../x.html\"> '../../gallery/y'",
+       "<a href=\"../x.html\"> '../../gallery/y'"},
+      {"root: single quotes and url() only into folders", "", "'../other/a' url(../other/b) url(../images/c)",
+       "'../other/a' url(../other/b) url(images/c)"},
+      {"root: a quote right after a link", "", "\"../\"../x", "\"\"x"},
+      {"folder: only whole folder names", "docs/", "\"gallery2/a\" \"gallery\" \"gallery/b\"",
+       "\"gallery2/a\" \"gallery\" \"../gallery/b\""},
       {"split targets", "docs/", "<a target=\"split\" onclick=\"go(1,'main')\">", "<a  onclick=\"go(1,'_self')\">"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(AdjustFolderLinks(c.html, c.folder, "gallery|image|"), c.expected) << c.name;
+  // A MIME type among the folders ("image") takes another way through
+  // folder pages than plain folder names; both give the same links.
+  for (const char* folders : {"gallery|image|", "gallery|en"})
+    for (const Case& c : cases) {
+      if (std::string_view(c.name) == "folder: mime types stay" && std::string_view(folders) == "gallery|en") continue;
+      EXPECT_EQ(AdjustFolderLinks(c.html, c.folder, folders), c.expected) << c.name << " with " << folders;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "generation/core/engine/folder_links.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "foundation/core/text/lists/fieldlist.h"
-#include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/search/text_search.h"
+#include "foundation/core/text/shaping/text_case.h"
 
 namespace vlm {
 namespace {
@@ -14,7 +17,33 @@ bool IsMimeTopLevelType(const std::string& name) {
   return lower == "application" || lower == "text" || lower == "image" || lower == "video";
 }
 
-std::string LinksIntoFolders(std::string html, const std::vector<std::string>& folders) {
+// Whether Text holds one of the Folders followed by "/" at At.
+bool FolderAt(std::string_view text, size_t at, const std::vector<std::string>& folders) {
+  for (const std::string& name : folders)
+    if (text.size() - at > name.size() && text.compare(at, name.size(), name) == 0 && text[at + name.size()] == '/')
+      return true;
+  return false;
+}
+
+// A page in a folder: every quoted link into one of the folders gets "../",
+// found in one walk over the quotes.
+std::string LinksIntoFolders(std::string_view html, const std::vector<std::string>& folders) {
+  std::string out;
+  size_t copied = 0;
+  for (size_t quote = html.find('"'); quote != std::string_view::npos; quote = html.find('"', quote + 1)) {
+    if (!FolderAt(html, quote + 1, folders)) continue;
+    if (out.empty()) out.reserve(html.size() + 256);
+    out.append(html, copied, quote + 1 - copied).append("../");
+    copied = quote + 1;
+  }
+  if (copied == 0) return std::string(html);
+  out.append(html, copied);
+  return out;
+}
+
+// The same with a MIME type among the folders, whose type="image/…" values
+// must stay as they are: one pass per folder, each putting such values back.
+std::string LinksIntoFoldersBesideTypes(std::string html, const std::vector<std::string>& folders) {
   for (const std::string& name : folders) {
     html = ReplaceAll(html, "\"" + name + "/", "\"../" + name + "/");
     if (IsMimeTopLevelType(name)) html = ReplaceAllCases(html, "type=\"../" + name + "/", "type=\"" + name + "/");
@@ -22,14 +51,26 @@ std::string LinksIntoFolders(std::string html, const std::vector<std::string>& f
   return html;
 }
 
-std::string LinksFromRoot(std::string html, std::vector<std::string> folders) {
+// A page in the root: "../" goes from every double-quoted link, and from a
+// single-quoted or url() link into one of the folders; one walk over the
+// "../" the page holds.
+std::string LinksFromRoot(std::string_view html, std::vector<std::string> folders) {
   folders.insert(folders.end(), {"images", "extdocs", "extimages"});
-  for (const std::string& name : folders) {
-    html = ReplaceAll(html, "\"../" + name + "/", "\"" + name + "/");
-    html = ReplaceAll(html, "'../" + name + "/", "'" + name + "/");
-    html = ReplaceAll(html, "url(../" + name + "/", "url(" + name + "/");
+  std::string out;
+  size_t copied = 0;
+  for (size_t up = FindText(html, "../"); up != std::string_view::npos; up = FindText(html, "../", up + 1)) {
+    const std::string_view before = html.substr(0, up);
+    const bool drop = before.ends_with('"') ||
+                      ((before.ends_with('\'') || before.ends_with("url(")) && FolderAt(html, up + 3, folders));
+    if (!drop) continue;
+    if (out.empty()) out.reserve(html.size());
+    out.append(html, copied, up - copied);
+    copied = up + 3;
+    up += 2;  // the next "../" starts after this one
   }
-  return ReplaceAll(html, "\"../", "\"");
+  if (copied == 0) return std::string(html);
+  out.append(html, copied);
+  return out;
 }
 
 }  // namespace
@@ -37,7 +78,13 @@ std::string LinksFromRoot(std::string html, std::vector<std::string> folders) {
 std::string AdjustFolderLinks(const std::string& html, const std::string& pageFolder, const std::string& webFolders) {
   std::vector<std::string> folders;
   SplitToList('|', webFolders, folders);
-  std::string result = pageFolder.empty() ? LinksFromRoot(html, folders) : LinksIntoFolders(html, folders);
+  std::string result;
+  if (pageFolder.empty())
+    result = LinksFromRoot(html, folders);
+  else if (std::ranges::any_of(folders, IsMimeTopLevelType))
+    result = LinksIntoFoldersBesideTypes(html, folders);
+  else
+    result = LinksIntoFolders(html, folders);
   result = ReplaceAllCases(result, "target=\"split\"", "");
   return ReplaceAllCases(result, ",'main'", ",'_self'");
 }
