@@ -1,6 +1,8 @@
 #include "foundation/core/dataset/packet_deflater.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -32,22 +34,30 @@ PacketDeflater::Block DeflateBlock(std::string bytes, std::size_t primer, bool l
     deflateEnd(&z);
     Fail();
   }
-  block.packed.resize(deflateBound(&z, static_cast<uLong>(data.size())) + 16);
+  // Deflate writes the output; the buffer is not cleared first, which for a
+  // megabyte a block cost about as much time as compressing it.
+  std::size_t room = deflateBound(&z, static_cast<uLong>(data.size())) + 16;
+  auto out = std::make_unique_for_overwrite<char[]>(room);
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   z.avail_in = static_cast<uInt>(data.size());
   std::size_t used = 0;
   int result;
   do {
-    if (used == block.packed.size()) block.packed.resize(block.packed.size() * 2);
-    z.next_out = reinterpret_cast<Bytef*>(block.packed.data() + used);
-    z.avail_out = static_cast<uInt>(block.packed.size() - used);
+    if (used == room) {
+      auto larger = std::make_unique_for_overwrite<char[]>(room * 2);
+      std::memcpy(larger.get(), out.get(), used);
+      out = std::move(larger);
+      room *= 2;
+    }
+    z.next_out = reinterpret_cast<Bytef*>(out.get() + used);
+    z.avail_out = static_cast<uInt>(room - used);
     result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    used = block.packed.size() - z.avail_out;
+    used = room - z.avail_out;
     if (result == Z_STREAM_ERROR) break;
   } while (z.avail_out == 0 || (last && result != Z_STREAM_END));
   deflateEnd(&z);
   if (result == Z_STREAM_ERROR) Fail();
-  block.packed.resize(used);
+  block.packed.assign(out.get(), used);
   block.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
                         static_cast<uInt>(data.size()));
   block.length = data.size();
