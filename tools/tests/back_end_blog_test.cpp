@@ -44,7 +44,7 @@ constexpr const char* kSettings =
     "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n</ID:91>\r\n"
     "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\nTIMELINE_TSIZE=50\r\n"
     "</ID:92>\r\n"
-    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\nMINI_EDITOR=TRUE\r\n</ID:93>\r\n"
+    "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\nMINI_EDITOR=TRUE\r\nHIDE_NOT_LOGGED=TRUE\r\n</ID:93>\r\n"
     "<ID:94>\r\nMAX_ITEMS_INRSS=2\r\nDATE_INRSS_DESC=TRUE\r\n</ID:94>\r\n"
     "<ID:95>\r\nMAX_ITEMS_INRSS=1\r\nREQUIRE_APPROVAL=FALSE\r\n</ID:95>\r\n";
 
@@ -110,7 +110,9 @@ TEST_P(BackEndBlog, FrontPageColumnsExcerptsAndFeed) {
   EXPECT_TRUE(Contains(front, "Short 3") && Contains(front, "Short 1")) << front;
   EXPECT_FALSE(Contains(front, "Whole text 3")) << "excerpts in place of the text";
   EXPECT_TRUE(Contains(front, "<link rel=\"alternate\" type=\"application/rss+xml\"")) << front;
-  EXPECT_TRUE(Contains(visitor.Get(std::string(kBlog) + "?entry=3").body, "Whole text 3"));
+  const std::string whole = visitor.Get(std::string(kBlog) + "?entry=3").body;
+  EXPECT_TRUE(Contains(whole, "Whole text 3"));
+  EXPECT_TRUE(Contains(whole, "action=\"91_blog.php?action=comment&amp;entry=3\"")) << whole;
   for (const char* view : {"", "?entry=3", "?search=Whole", "?timeline=1"})
     EXPECT_EQ(testing::AnswerTidyErrors(visitor.Get(std::string(kBlog) + view).body), "") << view;
   EXPECT_EQ(testing::AnswerTidyErrors(admin_->Get(kPodcast).body), "") << "the post form with its mini editor";
@@ -181,6 +183,8 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
                                  "\" type=\"audio/mpeg\"/>"))
       << feed;
   EXPECT_TRUE(Contains(site_.Visitor().Get(kPodcast).body, "<audio controls"));
+  EXPECT_FALSE(Contains(site_.Visitor().Get(std::string(kPodcast) + "?entry=1").body, "action=comment"))
+      << "the comment form is hidden from visitors without a login";
 }
 
 // The timeline dates posts in the page's language and shows a photoblog's

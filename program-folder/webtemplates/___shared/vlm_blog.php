@@ -166,7 +166,7 @@ function vlm_blog_content($settings, $labels, &$macros)
       foreach (array_keys(vlm_blog_upload_kinds($settings)) as $field)
         $uploads[$field] = vlm_posts_label($labels, $field, ucfirst($field));
       $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'write post', 'Write a post')) . '</h2>'
-        . vlm_posts_form('?action=post', $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'),
+        . vlm_posts_form(vlm_engine_link($settings, 'action=post'), $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'),
                          array(), $uploads)
         . (vlm_entries_on($settings['mini_editor']) ? vlm_blog_mini_editor() : '');
     }

@@ -21,7 +21,7 @@ function vlm_blog_take_trackback($settings, $entryId)
   $error = '';
   $url = trim(vlm_field($_POST, 'url'));
   $exists = false;
-  foreach (vlm_store()->records(vlm_entries_table($settings, '_db_blog_entries')) as $record)
+  foreach (vlm_engine_store($settings)->records(vlm_entries_table($settings, '_db_blog_entries')) as $record)
     $exists = $exists || (string)$record['id'] === (string)$entryId;
   if (!vlm_is_post() || !$exists) $error = 'No such post.';
   elseif (!vlm_post_fits(array('excerpt' => VLM_TEXT_MAX))) $error = 'The trackback is too long.';
@@ -31,7 +31,7 @@ function vlm_blog_take_trackback($settings, $entryId)
                     'excerpt' => trim(vlm_field($_POST, 'excerpt')), 'blog_name' => trim(vlm_field($_POST, 'blog_name')));
     $record = array('entry_id' => (string)$entryId, 'date' => date('Y-m-d H:i:s'),
                     'approved' => !vlm_entries_on($settings['require_approval']), 'fields' => $values);
-    if (vlm_store()->add(vlm_entries_table($settings, '_db_blog_trackbacks'), $record) === false)
+    if (vlm_engine_store($settings)->add(vlm_entries_table($settings, '_db_blog_trackbacks'), $record) === false)
       $error = 'The trackback could not be stored.';
     elseif (vlm_entries_on($settings['notify_trackback']))
       vlm_posts_notify($settings['owner_email'], $settings['from_email'], $settings['notification_subject'],
@@ -44,7 +44,7 @@ function vlm_blog_take_trackback($settings, $entryId)
 function vlm_blog_trackbacks($settings, $labels, $entryId)
 {
   $items = '';
-  foreach (vlm_store()->records(vlm_entries_table($settings, '_db_blog_trackbacks')) as $record) {
+  foreach (vlm_engine_store($settings)->records(vlm_entries_table($settings, '_db_blog_trackbacks')) as $record) {
     if (empty($record['approved']) || (string)$record['entry_id'] !== (string)$entryId) continue;
     $f = $record['fields'];
     $items .= '<li><a href="' . vlm_html($f['url']) . '" rel="nofollow ugc">' . vlm_html($f['title']) . '</a>'

@@ -95,7 +95,7 @@ function vlm_blog_media($post, $settings, $labels, $relative, $whole)
 // A post on the front page or in the search's results.
 function vlm_blog_summary($post, $settings, $labels, $relative)
 {
-  $link = '?entry=' . (int)$post['id'];
+  $link = vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id']));
   $cut = false;
   $text = vlm_blog_summary_text($post, $settings, $cut);
   $html = '<div class="entry"><h2 class="entry_title"><a href="' . $link . '">' . vlm_html($post['title']) . '</a></h2>'
@@ -126,7 +126,7 @@ function vlm_blog_front($list, $settings, $labels)
   foreach (vlm_entries_paged($list, $settings, $labels, $pager) as $post) $items[] = vlm_blog_summary($post, $settings, $labels, $relative);
   $html .= vlm_blog_columns($items, $settings) . $pager;
   if ($settings['kind'] === 'photoblog' && count($list) > 0)
-    $html .= '<p class="gallery_link"><a class="nav" href="?archive=1">' . vlm_html(vlm_posts_label($labels, 'archive', 'Archive')) . '</a></p>';
+    $html .= '<p class="gallery_link"><a class="nav" href="' . vlm_html(vlm_engine_link($settings, 'archive=1')) . '">' . vlm_html(vlm_posts_label($labels, 'archive', 'Archive')) . '</a></p>';
   return $html;
 }
 
@@ -144,12 +144,12 @@ function vlm_blog_archive($list, $settings, $labels)
     $file = vlm_blog_first_file($post);
     if ($file === null) continue;
     $hint = vlm_entries_on($settings['hints']) ? $post['title'] : '';
-    $item = '<a href="?entry=' . (int)$post['id'] . '">' . vlm_blog_thumb($settings, $file, $relative, $hint) . '</a>';
+    $item = '<a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id'])) . '\">' . vlm_blog_thumb($settings, $file, $relative, $hint) . '</a>';
     $items[] = $wall ? $item : '<div class="thumbbox">' . $item . '<div class="thumbtitle">' . vlm_html($post['title']) . '</div></div>';
   }
   $html = $wall ? '<div class="thumbwrapper wall" style="display:flex;flex-wrap:wrap;gap:2px">' . implode('', $items) . '</div>'
                 : '<div class="thumbwrapper">' . vlm_blog_columns($items, $settings) . '</div>';
-  return $html . $pager . '<p><a href="?">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
+  return $html . $pager . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
 }
 
 // The posts whose title or text holds Query, as many as the page shows.
@@ -164,7 +164,7 @@ function vlm_blog_search($list, $settings, $labels, $query)
     . vlm_html($query) . '</h2>';
   if (count($found) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'nothing found', 'Nothing found.')) . '</p>';
   foreach ($found as $post) $html .= vlm_blog_summary($post, $settings, $labels, $relative);
-  return $html . '<p><a href="?">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
+  return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
 }
 
 // One post with its comments and the comment form.
@@ -177,14 +177,17 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
   if (vlm_entries_on($settings['enable_comments'])) {
     $html .= '<div class="comments">';
     foreach (vlm_entries_comments($settings, $post['id']) as $comment) $html .= vlm_entries_item($comment, 'comment');
-    if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
+    // Hide-when-not-logged keeps a visitor without a login from seeing the form at all.
+    $anonymous = !vlm_posts_logged_in();
+    $hidden = $anonymous && isset($settings['hide_not_logged']) && vlm_entries_on($settings['hide_not_logged']);
+    if (!$hidden && $anonymous && vlm_entries_on($settings['must_be_logged']))
       $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
-    else
-      $html .= vlm_posts_form('?action=comment&entry=' . (int)$post['id'], $commentFields, $values, $errors,
+    elseif (!$hidden)
+      $html .= vlm_posts_form(vlm_engine_link($settings, 'action=comment&entry=' . (int)$post['id']), $commentFields, $values, $errors,
                               vlm_posts_label($labels, 'send', 'Send'));
     $html .= '</div>';
   }
-  return $html . '<p><a href="?">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
+  return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
 }
 
 // The search form, the recent posts (their titles cut to the sidebar's
@@ -196,20 +199,20 @@ function vlm_blog_sidebar($list, $settings, $labels)
     . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search'))
     . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
   foreach (array_slice($list, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
-    $html .= '<li><a href="?entry=' . (int)$post['id'] . '">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';
+    $html .= '<li><a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id'])) . '\">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';
   $html .= '</ul>';
   if (vlm_entries_on($settings['enable_comments'])) {
     $comments = array_reverse(vlm_entries_comments($settings, null));
     $html .= '<h3>' . vlm_html(vlm_posts_label($labels, 'recent comments', 'Recent comments')) . '</h3><ul class="recent_comments">';
     foreach (array_slice($comments, 0, vlm_blog_limit($settings, 'recent_comments')) as $comment) {
       $f = isset($comment['fields']) && is_array($comment['fields']) ? $comment['fields'] : array();
-      $html .= '<li><a href="?entry=' . (int)$comment['entry_id'] . '">' . vlm_html(isset($f['name']) ? $f['name'] : '') . ': '
+      $html .= '<li><a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$comment['entry_id'])) . '\">' . vlm_html(isset($f['name']) ? $f['name'] : '') . ': '
         . vlm_html(vlm_blog_trim(isset($f['content']) ? $f['content'] : '', $length > 0 ? $length : 40)) . '</a></li>';
     }
     $html .= '</ul>';
   }
-  return $html . '<p class="blog_timeline"><a href="?timeline=1">' . vlm_html(vlm_posts_label($labels, 'timeline', 'Timeline'))
-    . '</a></p><p class="blog_feed"><a href="?rss=1">RSS</a></p></div>';
+  return $html . '<p class="blog_timeline"><a href="' . vlm_html(vlm_engine_link($settings, 'timeline=1')) . '">' . vlm_html(vlm_posts_label($labels, 'timeline', 'Timeline'))
+    . '</a></p><p class="blog_feed"><a href="' . vlm_html(vlm_engine_link($settings, 'rss=1')) . '">RSS</a></p></div>';
 }
 
 }

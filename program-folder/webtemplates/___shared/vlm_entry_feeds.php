@@ -1,7 +1,7 @@
 <?php
 // The feeds of calendar and guestbook pages: their events or entries as
 // RSS 2.0 items (vlm_feed.php) with the page's feed settings.
-require_once dirname(__FILE__) . '/vlm_store.php';
+require_once dirname(__FILE__) . '/vlm_engine.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 
 if (!function_exists('vlm_calendar_feed')) {
@@ -16,7 +16,7 @@ function vlm_entry_feeds_setting($settings, $key, $default)
 // page says so, the date put before the text when it says so.
 function vlm_calendar_feed($settings, $rssSettings, $table)
 {
-  $events = vlm_store()->records($table);
+  $events = vlm_engine_store($settings)->records($table);
   usort($events, function ($a, $b) { return strcmp((string)$b['date'], (string)$a['date']); });
   $withDate = vlm_feed_on(vlm_entry_feeds_setting($settings, 'rss_date_in_description', false));
   $items = array();
@@ -48,7 +48,7 @@ function vlm_guestbook_feed($settings, $rssSettings, $table)
   $excerpt = vlm_feed_on(vlm_entry_feeds_setting($settings, 'excerpt_in_rss', false));
   vlm_feed_send(vlm_feed_cached($cache, $channel['ttl'], function () use ($settings, $channel, $table, $created, $excerpt) {
     $items = array();
-    foreach (array_reverse(vlm_store()->records($table)) as $entry) {
+    foreach (array_reverse(vlm_engine_store($settings)->records($table)) as $entry) {
       if (empty($entry['approved'])) continue;
       $fields = isset($entry['fields']) && is_array($entry['fields']) ? $entry['fields'] : array();
       $who = trim((isset($fields['name']) ? $fields['name'] : '') . ' ' . (isset($fields['surname']) ? $fields['surname'] : ''));
