@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <QWebEngineProfile>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -177,7 +178,10 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   const std::string web = project + "web/";
   testing::PhpServer server(web, "");
   testing::SiteBrowser visitor(server.Url(""), program.root.path() + "jar");
-  WatchedPage page(&browser::BrowserProfile());
+  // A cookie jar of its own: a session of an earlier test on 127.0.0.1
+  // would find this visitor logged in already.
+  QWebEngineProfile visitorProfile;
+  WatchedPage page(&visitorProfile);
   for (size_t i = 0; i < scripts.size(); ++i) {
     const std::string caption = kKinds[i].caption;
     const std::string shown = visitor.Get("/" + scripts[i]).body;
