@@ -33,8 +33,10 @@ class EngineSite {
   // Adds Record (a PHP array expression) to the site's Table, as the engine
   // would have stored it.
   void Add(const std::string& table, const std::string& record) const {
-    const CommandResult run = RunCommand("php -r \"require '" + site.Web("documents/vlm_store.php") +
-                                         "'; exit(vlm_store()->add('" + table + "', " + record + ") === false ? 1 : 0);\"");
+    const std::string script = site.sandbox.root.Write(
+        "add.php", "<?php require '" + site.Web("documents/vlm_store.php") + "'; exit(vlm_store()->add('" + table + "', " +
+                       record + ") === false ? 1 : 0);");
+    const CommandResult run = RunCommand("php '" + script + "'");
     if (run.exitCode != 0) throw std::runtime_error("cannot add to " + table + ": " + run.output);
   }
   // The records of Table as the PHP of var_export.

@@ -1,7 +1,7 @@
 <?php
-// The entries of guestbook, blog, photoblog and podcast pages. A guestbook
-// takes its visitors' entries; a blog takes its administrator's posts and its
-// visitors' comments on them (vlm_blog.php). The page's settings decide on approval,
+// What the entry pages share: storing, posting and listing entries. A
+// guestbook (vlm_guestbook.php) takes its visitors' entries; a blog
+// (vlm_blog.php) takes its administrator's posts and its visitors' comments. The page's settings decide on approval,
 // required fields, links, paging and the owner's mail; entries wait for the
 // administration's approval when the page asks for it. Every post carries the
 // form's CSRF token; a post that cannot be stored says so.
@@ -125,36 +125,6 @@ function vlm_entries_item($record, $class)
   return $html . '</div>';
 }
 
-function vlm_entries_guestbook($settings, $fields, $labels, &$macros)
-{
-  $table = vlm_entries_table($settings, '_db_guestbook');
-  $inputs = vlm_entries_guestbook_fields($settings, $fields, $labels);
-  $values = array();
-  $errors = array();
-  $message = '';
-  $ok = false;
-  if (vlm_is_post() && vlm_request('action') === 'post') {
-    $message = vlm_entries_take_post($table, $settings, $inputs, $labels, array(),
-                                     vlm_entries_on($settings['notify_post']), $values, $errors, $ok);
-  }
-  $list = vlm_entries_list($table, $settings);
-  $macros = array('ENTRIES' => count($list));
-  $html = '<div class="entries guestbook"' . vlm_engine_dir($settings) . '>' . vlm_posts_message($message, $ok);
-  $hidden = vlm_entries_on($settings['hide_not_logged']) && !vlm_posts_logged_in();
-  if (!$hidden) {
-    if (count($list) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
-    $pager = '';
-    foreach (vlm_entries_paged($list, $settings, $labels, $pager) as $record) $html .= vlm_entries_item($record, 'entry');
-    $html .= $pager;
-  }
-  if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
-    $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
-  else
-    $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'post entry', 'Write an entry')) . '</h2>'
-      . vlm_posts_form(vlm_engine_link($settings, 'action=post'), $inputs, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
-  return $html . '</div>';
-}
-
 // Approved comments of one post (every post when EntryId is null).
 function vlm_entries_comments($settings, $entryId)
 {
@@ -163,20 +133,6 @@ function vlm_entries_comments($settings, $entryId)
     if (!empty($comment['approved']) && ($entryId === null || (string)$comment['entry_id'] === (string)$entryId))
       $list[] = $comment;
   return $list;
-}
-
-// The whole page of a guestbook: its frame with the entries in place of the
-// page's object macro, or after its text. Blog kinds have their own page
-// (vlm_blog.php).
-function vlm_entries_page($settings, $fields, $labelSets)
-{
-  vlm_engine_start($settings);
-  $macros = array();
-  $content = vlm_entries_guestbook($settings, $fields, $labelSets, $macros);
-  vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
-    return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
-  }, $settings['kind'], function_exists('vlm_feed_head_link') ? vlm_feed_head_link($settings['kind']) : '',
-  vlm_engine_charset($settings));
 }
 
 }

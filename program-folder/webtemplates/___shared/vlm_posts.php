@@ -73,31 +73,33 @@ function vlm_posts_check($fields, $labels, $forbidLinks, &$errors)
 }
 
 // A form of Fields for posting, with the CSRF field; Values refill it after
-// a refused post, Errors stand by their fields. Uploads (field name =>
-// label) add file fields, and the form then sends files.
-function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array(), $uploads = array())
+// a refused post, Errors stand by their fields. Layout may give the form's
+// 'class' and where its 'labels' stand: "top" (above the fields), "left"
+// (beside them) or "inside" (as the fields' placeholders).
+function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array(), $layout = array())
 {
-  $html = '<form class="vlm_post" method="post" action="' . vlm_html($action) . '"'
-    . (count($uploads) > 0 ? ' enctype="multipart/form-data"' : '') . '>' . vlm_posts_csrf_field();
+  $labels = isset($layout['labels']) && in_array($layout['labels'], array('left', 'inside'), true) ? $layout['labels'] : 'top';
+  $class = 'vlm_post' . (isset($layout['class']) && trim($layout['class']) !== '' ? ' ' . trim($layout['class']) : '')
+    . ($labels !== 'top' ? ' labels_' . $labels : '');
+  $html = '<form class="' . vlm_html($class) . '" method="post" action="' . vlm_html($action) . '">' . vlm_posts_csrf_field();
   foreach ($hidden as $name => $value)
     $html .= '<input type="hidden" name="' . vlm_html($name) . '" value="' . vlm_html($value) . '">';
   foreach ($fields as $name => $field) {
     $value = isset($values[$name]) ? $values[$name] : '';
     $id = 'vlm_' . preg_replace('/[^A-Za-z0-9_]/', '_', $name);
-    $html .= '<p><label for="' . $id . '">' . vlm_html($field['label']) . (!empty($field['required']) ? ' *' : '')
-      . '</label><br>';
+    $text = $field['label'] . (!empty($field['required']) ? ' *' : '');
+    $placeholder = $labels === 'inside' ? ' placeholder="' . vlm_html($text) . '"' : '';
+    $html .= '<p><label for="' . $id . '"' . ($labels === 'inside' ? ' class="vlm_hidden_label"' : '') . '>' . vlm_html($text)
+      . '</label>' . ($labels === 'top' ? '<br>' : ' ');
     if (!empty($field['area']))
-      $html .= '<textarea id="' . $id . '" name="' . vlm_html($name) . '" rows="6" cols="50">' . vlm_html($value) . '</textarea>';
+      $html .= '<textarea id="' . $id . '" name="' . vlm_html($name) . '" rows="6" cols="50"' . $placeholder . '>'
+        . vlm_html($value) . '</textarea>';
     else
       $html .= '<input id="' . $id . '" type="' . (!empty($field['email']) ? 'email' : 'text') . '" name="'
-        . vlm_html($name) . '" value="' . vlm_html($value) . '">';
+        . vlm_html($name) . '" value="' . vlm_html($value) . '"' . $placeholder . '>';
     if (isset($errors[$name])) $html .= ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>';
     $html .= '</p>';
   }
-  foreach ($uploads as $name => $label)
-    $html .= '<p><label for="vlm_' . vlm_html($name) . '">' . vlm_html($label) . '</label><br><input id="vlm_'
-      . vlm_html($name) . '" type="file" name="' . vlm_html($name) . '">'
-      . (isset($errors[$name]) ? ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>' : '') . '</p>';
   return $html . '<p><input type="submit" value="' . vlm_html($submit) . '"></p></form>';
 }
 
