@@ -35,6 +35,8 @@ void SelectFirstLanguagePage(const TWebIni& settings) {
 void ShellBinder::BindProject(TProject& project) {
   window_.SetTreeWidth(std::max(project.settings->SPLITTER_WEB, kMinTreeWidth));
   pageView_.Bind(project.folder);  // the site model's binding already shows the first page
+  // A project opens in its own mode (EDIT); the buttons no longer show the last project's.
+  pageView_.PressModeButton(pageView_.EditingMode());
   ProjectBinder::BindProject(project);
   if (project.stateCode == kOpenTableUnreadable) return;
   window_.SetBound(true);

@@ -1,7 +1,8 @@
 // The page area's controls in the running program on the sample: the
 // command bar's Minimize/Maximize Editor panel button puts the editor at the
-// top of a full-height page and back, and a double click on the Tables and
-// Layout bar opens the editor of the template's first area.
+// top of a full-height page and back, a double click on the Tables and
+// Layout bar opens the editor of the template's first area, and a project
+// opened from TEMPLATE mode shows its own EDIT mode on the mode buttons.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,10 +22,34 @@
 #include "shell/gui/window/page_area_host.h"
 #include "shell/gui/window/ribbon_bar.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {
 namespace {
+
+TEST(EditorPanelGui, AProjectOpenedFromTemplateModeShowsItsEditModeOnTheButtons) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    QAction* edit = window.findChild<QAction*>("actModeEdit");
+    QAction* templ = window.findChild<QAction*>("actModeTemplate");
+    ASSERT_TRUE(edit && templ);
+    templ->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(templ->isChecked());
+    ASSERT_EQ(OpenProject(program.App() + "data/", "demo", false, false), kOpenOk);
+    QApplication::processEvents();
+    EXPECT_TRUE(edit->isChecked());
+    EXPECT_FALSE(templ->isChecked());
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
 
 TEST(EditorPanelGui, TheEditorPanelButtonMaximisesTheEditorAndBack) {
   testing::GuiApplication();
