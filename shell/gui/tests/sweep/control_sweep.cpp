@@ -246,6 +246,9 @@ const char* LeftAloneBySweeps(const SweptControl& control) {
        "starts the update downloader: ShellWindowRules.OnlineUpdateCleansDownloadsAndWithShiftResetsTheInstalledList"},
       {"recent project",
        "opens another project: ShellWindowRules.RecentProjectOpensAnotherProjectAndFallsBackWhenItFails"},
+      {"actToggleEditorPanel",
+       "moves the editor only over a page whose browser view reported its content box, which the sweep does not "
+       "wait for: EditorPanelGui.TheEditorPanelButtonMaximisesTheEditorAndBack"},
   };
   const bool recent = control.action && control.action->property("recentProject").isValid();
   const auto found = leftAlone.find(recent ? QString("recent project") : control.name);
