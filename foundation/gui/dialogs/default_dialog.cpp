@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "foundation/gui/dialogs/screen_fit.h"
@@ -28,13 +29,15 @@ TfrmDefaultDialog::TfrmDefaultDialog(QWidget* parent)
   // The button column is as wide as its captions need at the present font,
   // never narrower than designed.
   PanelButtons = Named(new QWidget(this), "PanelButtons");
-  PanelButtons->setMinimumWidth(64);
   btn_Ok = Named(new QPushButton("Ok", PanelButtons), "btn_Ok");
   btn_Ok->setDefault(true);
   btn_Cancel = Named(new QPushButton("Cancel", PanelButtons), "btn_Cancel");
   auto* buttons = new QVBoxLayout(PanelButtons);
   buttons->setContentsMargins(3, 5, 3, 5);
   buttons->setSpacing(1);
+  // The designed width as a floor inside the column: a fixed minimum on the
+  // column itself would hide what a caption set later (Download) needs.
+  buttons->addSpacerItem(new QSpacerItem(64 - 6, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
   buttons->addWidget(btn_Ok);
   buttons->addWidget(btn_Cancel);
   buttons->addStretch(1);

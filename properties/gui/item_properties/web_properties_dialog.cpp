@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
@@ -17,6 +18,7 @@ namespace vlm::props {
 Tweb_properties_frm::Tweb_properties_frm(QWidget* parent) : QDialog(parent) {
   setObjectName("Tweb_properties_frm");
   setWindowTitle("Properties");
+  KeepOnScreenWhileShown(*this);  // a stored or designed size larger than a small screen
   auto* column = new QVBoxLayout(this);
   pageControl_main = new QTabWidget(this);
   pageControl_main->setObjectName("pageControl_main");

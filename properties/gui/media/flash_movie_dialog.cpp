@@ -41,6 +41,7 @@ TFlashMovieDialog::TFlashMovieDialog(QWidget* parent) : TfrmDefaultDialog(parent
   setObjectName("TFlashMovieDialog");
   setWindowTitle("Flash properties");
   auto* form = new QFormLayout(panelMain);
+  form->setRowWrapPolicy(QFormLayout::WrapLongRows);  // the long captions go above their fields on a narrow dialog
   lab_flashsrc = Named(new QLineEdit(panelMain), "lab_flashsrc");
   lab_flashsrc->setReadOnly(true);
   form->addRow("Src", lab_flashsrc);

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "commands/gui/tables/table_block_presets_window.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
@@ -87,6 +88,7 @@ QPointer<Tfrm_templateEditor>& EditorInstance() {
 Tfrm_templateEditor::Tfrm_templateEditor(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName("frm_templateEditor");
   setWindowTitle("TEMPLATE EDITOR (Advanced Users Only!)");
+  KeepOnScreenWhileShown(*this);  // a stored or designed size larger than a small screen
   if (const TWebIni* settings = WebIni()) {
     // The preview's cogs show the project's own copy of the picture.
     const std::string cog = settings->userTemplateFolder + "pimages/cog.png";
