@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractScrollArea>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -293,6 +294,33 @@ QString WindowOffScreen(const QWidget& window) {
       .arg(screen.height());
 }
 
+QStringList WindowFitFaults(QWidget& window) {
+  QStringList faults;
+  if (const QString off = WindowOffScreen(window); !off.isEmpty()) faults << off;
+  for (const QString& text : ClippedTexts(&window)) faults << window.windowTitle() + ": cut short: " + text;
+  const QRect screen = window.screen()->availableGeometry();
+  const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisibleTo(&window)) continue;
+    bool scrolled = false;
+    for (QWidget* up = button->parentWidget(); up && up != &window; up = up->parentWidget())
+      scrolled = scrolled || qobject_cast<QAbstractScrollArea*>(up) != nullptr;
+    const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+    if (!scrolled && !(screen.contains(at) && inside.contains(at)))
+      faults << QString("%1: button %2 '%3' lies outside at %4,%5 %6x%7 (the window at %8,%9 %10x%11)")
+                    .arg(window.windowTitle(), button->objectName(), button->text())
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(at.width())
+                    .arg(at.height())
+                    .arg(inside.x())
+                    .arg(inside.y())
+                    .arg(inside.width())
+                    .arg(inside.height());
+  }
+  return faults;
+}
+
 void DialogCloser::Poll() {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     seen << QString("%1 '%2'").arg(QString(popup->metaObject()->className()), popup->objectName());
@@ -305,6 +333,7 @@ void DialogCloser::Poll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (const QString off = WindowOffScreen(*modal); !off.isEmpty()) offScreen << off;
     for (const QString& text : ClippedTexts(modal)) clipped << modal->windowTitle() + ": " + text;
+    misfits << WindowFitFaults(*modal);
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     else modal->close();
   }
@@ -393,8 +422,12 @@ QStringList SweepWatch::QuestionsSince(const SweepState& before) const {
 }
 
 void SweepWatch::CloseWindowsSince(const SweepState& before) const {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) top->close();
+    if (top->isVisible() && !SweepIsToolTip(top) && !before.windows.contains(top)) {
+      if (!SweepIsRibbonDropDown(top) && !qobject_cast<QMenu*>(top)) w_.dialogs->misfits << WindowFitFaults(*top);
+      top->close();
+    }
 }
 
 }  // namespace vlm::testing

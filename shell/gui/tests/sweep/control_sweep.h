@@ -75,6 +75,12 @@ const char* LeftAloneBySweeps(const SweptControl& control);
 // free area of its screen, else "".
 QString WindowOffScreen(const QWidget& window);
 
+// What does not fit of a window a user opened: "class 'title' at …" when it
+// leaves the screen, "title: name: text (…)" for each caption cut short, and
+// "title: button 'text' lies outside" for a button past the window's or the
+// screen's edge (one in a scroll area is reached by scrolling).
+QStringList WindowFitFaults(QWidget& window);
+
 // Closes every modal dialog and pop-up menu as soon as it shows, answering
 // it as Cancel, and counts them.
 class DialogCloser : public QObject {
@@ -83,6 +89,7 @@ class DialogCloser : public QObject {
   QStringList seen;       // "class 'title'" of each
   QStringList offScreen;  // the dialogs that did not fit on the screen
   QStringList clipped;    // "title: control: text" of captions cut short in them
+  QStringList misfits;    // WindowFitFaults of every dialog and window the sweep opened
 
  private:
   void Poll();

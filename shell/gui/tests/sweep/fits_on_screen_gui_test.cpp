@@ -3,7 +3,10 @@
 // window without two controls of a group overlapping, no caption or check
 // box is narrower than its text, no control lower than it needs, the drop-down of a folded group stays on
 // the screen, and so does every dialog and tool window a ribbon button
-// opens. The same holds with the desktop's font a quarter larger.
+// opens. The same holds with the desktop's font a quarter larger. And every
+// dialog and window the control sweep opens (from the ribbon, its folded
+// groups, the keys, the page tree's and the page editor's pop-up menus) lies
+// on the screen with its buttons, and cuts no caption short.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,6 +22,7 @@
 #include <QToolButton>
 
 #include "shell/gui/tests/sweep/control_sweep.h"
+#include "shell/gui/tests/sweep/control_sweep_run.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
@@ -191,6 +195,38 @@ class FitsOnScreen : public ::testing::Test {
 
 TEST_F(FitsOnScreen, TheMainWindowAndWhatItsRibbonOpens) {
   const QStringList faults = Faults(1.0);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings());
+  testing::RecordingSink messages;
+  testing::ScriptedPrompter questions({}, mrNo);
+  testing::ScriptedNamePrompter names;
+  testing::RecordingUrlOpener opener;
+  testing::RecordingProcessStarter starter;
+  testing::DialogCloser dialogs;
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    window.setGeometry(window.screen()->availableGeometry());
+    QApplication::processEvents();
+    testing::SweepWitnesses witnesses{&window,   MainPageEditor(), program.App() + "data/demo/", &dialogs,
+                                      &questions, &messages,        &names,                       &opener,
+                                      &starter};
+    testing::ControlSweep sweep(window, program, witnesses);
+    sweep.Prepare();
+    sweep.SweepRibbonAndKeys();
+    sweep.SweepPageTree();
+    sweep.SweepEditorMenu();
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  QStringList faults = dialogs.misfits;
+  faults.removeDuplicates();
+  EXPECT_GT(dialogs.seen.size(), 50);
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
