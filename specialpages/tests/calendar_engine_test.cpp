@@ -10,7 +10,7 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPage = "/vlm_calendar/40_calendar.php";
+constexpr const char* kCalendarPage = "/vlm_calendar/40_calendar.php";
 constexpr const char* kEvents = "40_cal_events";
 
 int TimesIn(const std::string& text, const std::string& part) {
@@ -20,7 +20,7 @@ int TimesIn(const std::string& text, const std::string& part) {
 }
 
 // The answer to the form's question "How much is A + B?".
-std::string Answer(const std::string& page) {
+std::string QuestionAnswer(const std::string& page) {
   std::smatch sum;
   if (!std::regex_search(page, sum, std::regex(R"(How much is (\d) \+ (\d)\?)"))) return "";
   return std::to_string(std::stoi(sum[1]) + std::stoi(sum[2]));
@@ -44,7 +44,7 @@ TEST(CalendarEngine, TheDefaultViewDecidesWhatAVisitorSeesFirst) {
   calendar.Add(kEvents, "['date' => '2030-05-10', 'title' => 'Ride out', 'text' => 'To the lake', 'approved' => true]");
   for (const Case& c : cases) {
     calendar.Rebuild(std::string("DEFVIEW=") + c.defview + "\r\nNOEVENTS_MSG=Nothing%20planned\r\n");
-    const testing::HttpAnswer answer = calendar.Visitor().Get(std::string(kPage) + c.query);
+    const testing::HttpAnswer answer = calendar.Visitor().Get(std::string(kCalendarPage) + c.query);
     ASSERT_EQ(answer.status, 200) << answer.body;
     for (const char* part : c.present) EXPECT_TRUE(Contains(answer.body, part)) << c.defview << ": " << part;
     for (const char* part : c.absent) EXPECT_FALSE(Contains(answer.body, part)) << c.defview << ": " << part;
@@ -70,7 +70,7 @@ TEST(CalendarEngine, HintsFollowTheTooltipSwitches) {
   calendar.Add(kEvents, "['date' => '2030-05-10', 'title' => 'Secret meeting', 'text' => '', 'invisible' => true]");
   for (const Case& c : cases) {
     calendar.Rebuild(c.settings);
-    const std::string page = calendar.Visitor().Get(std::string(kPage) + "?month=2030-05").body;
+    const std::string page = calendar.Visitor().Get(std::string(kCalendarPage) + "?month=2030-05").body;
     for (const std::string& part : c.present) EXPECT_TRUE(Contains(page, part)) << c.settings << ": " << part;
     for (const std::string& part : c.absent) EXPECT_FALSE(Contains(page, part)) << c.settings << ": " << part;
     EXPECT_LE(TimesIn(page, "Secret meeting"), 1) << "an invisible event is never listed, at most a hint";
@@ -82,8 +82,8 @@ TEST(CalendarEngine, AReservationIsGuardedCountedAndShownWithItsAttendee) {
       40, "RESERVATIONS_ENABLED=TRUE\r\nRESERVATIONS_CAPTCHA=TRUE\r\nEM_SHOW_ATTENDEES=TRUE\r\n"
           "EM_OWNER_EMAIL=owner%40example.com\r\nNOTIFICATION_SUBJECT=New%20%25TYPE%25\r\n");
   calendar.Add(kEvents, "['date' => '2030-05-10', 'title' => 'Ride out', 'text' => '', 'places' => 1, 'approved' => true]");
-  const std::string event = std::string(kPage) + "?event=1";
-  const std::string reserve = std::string(kPage) + "?action=reserve&event=1";
+  const std::string event = std::string(kCalendarPage) + "?event=1";
+  const std::string reserve = std::string(kCalendarPage) + "?action=reserve&event=1";
   const testing::SiteBrowser ann = calendar.Visitor("ann");
   std::string page = ann.Get(event).body;
   EXPECT_TRUE(Contains(page, "Places left: <span>1</span> / 1")) << page;
@@ -95,7 +95,7 @@ TEST(CalendarEngine, AReservationIsGuardedCountedAndShownWithItsAttendee) {
   EXPECT_FALSE(Contains(calendar.Records("40_cal_registered"), "Robot"));
 
   page = ann.Get(event).body;
-  page = ann.Post(reserve, {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"question", Answer(page)},
+  page = ann.Post(reserve, {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"question", QuestionAnswer(page)},
                             {"csrf", testing::CsrfTokenIn(page)}}).body;
   EXPECT_TRUE(Contains(page, "Your place is reserved.")) << page;
   EXPECT_TRUE(Contains(page, "Places left: <span>0</span> / 1"));
@@ -112,7 +112,7 @@ TEST(CalendarEngine, AReservationIsGuardedCountedAndShownWithItsAttendee) {
   EXPECT_FALSE(Contains(page, "Reserve a place"));
   calendar.Rebuild("RESERVATIONS_ENABLED=TRUE\r\nEM_ENABLED=TRUE\r\n");
   EXPECT_FALSE(Contains(bob.Get(event).body, "Ann Rider")) << "attendees are shown only when the page says so";
-  page = bob.Get(kPage).body;  // a form of the page gives Bob his token
+  page = bob.Get(kCalendarPage).body;  // a form of the page gives Bob his token
   page = bob.Post(reserve, {{"name", "Bob"}, {"email", "bob@example.com"}, {"csrf", testing::CsrfTokenIn(page)}}).body;
   EXPECT_TRUE(Contains(page, "Sorry, this event is fully booked.")) << page;
   EXPECT_EQ(TimesIn(calendar.Records("40_cal_registered"), "'event_id' => '1'"), 1);
@@ -122,13 +122,13 @@ TEST(CalendarEngine, VisitorsSuggestEventsOnlyThroughTheEventsManager) {
   for (const bool manager : {false, true}) {
     testing::EngineSite calendar(40, std::string("EM_ENABLED=") + (manager ? "TRUE" : "FALSE") + "\r\n");
     const testing::SiteBrowser visitor = calendar.Visitor();
-    const std::string page = visitor.Get(std::string(kPage) + "?month=2030-05").body;
+    const std::string page = visitor.Get(std::string(kCalendarPage) + "?month=2030-05").body;
     EXPECT_EQ(Contains(page, "Suggest an event"), manager);
-    visitor.Post(std::string(kPage) + "?action=suggest",
+    visitor.Post(std::string(kCalendarPage) + "?action=suggest",
                  {{"date", "2030-05-12"}, {"title", "Picnic"}, {"text", ""}, {"name", "Cy"}, {"email", "cy@example.com"},
                   {"csrf", testing::CsrfTokenIn(page)}});
     EXPECT_EQ(Contains(calendar.Records(kEvents), "'approved' => false"), manager);
-    EXPECT_FALSE(Contains(visitor.Get(std::string(kPage) + "?month=2030-05").body, "Picnic"))
+    EXPECT_FALSE(Contains(visitor.Get(std::string(kCalendarPage) + "?month=2030-05").body, "Picnic"))
         << "a suggestion waits for the administrator";
   }
 }

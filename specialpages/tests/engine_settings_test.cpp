@@ -63,9 +63,7 @@ std::vector<EngineKind> Kinds() {
        NotBuilt({"linked_to_view", "notify_post"}, {})},
       {"survey", 147, 41, "documents/41_survey.php", "survey_settings", "survey/survey_src.php", "", {}},
       {"editable page", 20, 49, "edit.php", "oep_settings", "vlmedit_innova_src.php", "",
-       NotBuilt({"content_builder", "direct_edit", "editor_buttons", "gallery", "opacity",
-                 "user_dependent", "user_dependent_menu"},
-                {})},
+       {}},
   };
 }
 

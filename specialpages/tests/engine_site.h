@@ -49,14 +49,25 @@ class EngineSite {
   // A visitor of the site with cookies of their own (Name tells two apart).
   // The server compiles a rebuilt script again at once.
   SiteBrowser Visitor(const std::string& name = "visitor") {
-    if (!server) server = std::make_unique<PhpServer>(site.Web(), "", PhpServerOptions{.settings = {mailSetting, "opcache.revalidate_freq=0"}});
+    std::filesystem::create_directories(Sessions());
+    if (!server) server = std::make_unique<PhpServer>(site.Web(), "", PhpServerOptions{.settings = {mailSetting, "opcache.revalidate_freq=0", "session.save_path=" + Sessions()}});
     return SiteBrowser(server->Url(""), site.sandbox.root.path() + name + ".jar");
+  }
+  // A visitor whose session has the administrator logged in, or the
+  // registered user UserId.
+  SiteBrowser LoggedIn(const std::string& name, const std::string& userId = "") {
+    const std::string session = "vlmtest" + name;
+    site.sandbox.root.Write("sessions/sess_" + session,
+                            userId.empty() ? "vlm_admin|b:1;" : "vlm_user|s:" + std::to_string(userId.size()) + ":\"" + userId + "\";");
+    site.sandbox.root.Write(name + ".jar", "127.0.0.1\tFALSE\t/\tFALSE\t0\tPHPSESSID\t" + session + "\n");
+    return Visitor(name);
   }
   std::string Mails() const { return ReadFileBytes(site.sandbox.root.path() + "mails.txt"); }
 
   SpecialSite site;
 
  private:
+  std::string Sessions() const { return site.sandbox.root.path() + "sessions"; }
   int pageId_;
   std::string mailSetting = "sendmail_path=cat >> '" + site.sandbox.root.path() + "mails.txt'";
   std::unique_ptr<PhpServer> server;

@@ -8,10 +8,10 @@
 namespace vlm {
 namespace {
 
-constexpr const char* kPage = "/guestbook/42_guestbook.php";
-constexpr const char* kEntries = "42_db_guestbook";
+constexpr const char* kGuestbookPage = "/guestbook/42_guestbook.php";
+constexpr const char* kGuestbookEntries = "42_db_guestbook";
 
-std::string Entry(const std::string& date, const std::string& name, const std::string& text) {
+std::string GuestbookEntry(const std::string& date, const std::string& name, const std::string& text) {
   return "['date' => '" + date + "', 'approved' => true, 'fields' => ['name' => '" + name + "', 'content' => \"" + text +
          "\"]]";
 }
@@ -36,21 +36,21 @@ TEST(GuestbookEngine, LayoutFormAndEntriesFollowTheTab) {
       {"MINI_EDITOR=TRUE\r\n", "", {"<b>bold</b>", "vlm_mini_editor"}, {"[b]"}},
   };
   testing::EngineSite guestbook(42, "");
-  guestbook.Add(kEntries, Entry("2030-04-03 10:00:00", "Bob", "Short [b]bold[/b]"));
-  guestbook.Add(kEntries, Entry("2030-05-05 10:00:00", "Ann", "line one\\nline two\\nline three\\n\\nsecond part"));
+  guestbook.Add(kGuestbookEntries, GuestbookEntry("2030-04-03 10:00:00", "Bob", "Short [b]bold[/b]"));
+  guestbook.Add(kGuestbookEntries, GuestbookEntry("2030-05-05 10:00:00", "Ann", "line one\\nline two\\nline three\\n\\nsecond part"));
   for (const Case& c : cases) {
     guestbook.Rebuild(c.settings);
-    const std::string page = guestbook.Visitor().Get(kPage + c.query).body;
+    const std::string page = guestbook.Visitor().Get(kGuestbookPage + c.query).body;
     const std::string entries = page.substr(0, page.find("guestbook_sidebar"));  // the sidebar lists entries too
     for (const std::string& part : c.present) EXPECT_TRUE(Contains(page, part)) << c.settings << c.query << ": " << part;
     for (const std::string& part : c.absent) EXPECT_FALSE(Contains(entries, part)) << c.settings << c.query << ": " << part;
   }
   // A wall puts the form before the entries; otherwise it comes after them.
   guestbook.Rebuild("WALL=TRUE\r\n");
-  std::string page = guestbook.Visitor().Get(kPage).body;
+  std::string page = guestbook.Visitor().Get(kGuestbookPage).body;
   EXPECT_LT(page.find("<form class=\"vlm_post"), page.find("line one"));
   guestbook.Rebuild("");
-  page = guestbook.Visitor().Get(kPage).body;
+  page = guestbook.Visitor().Get(kGuestbookPage).body;
   EXPECT_GT(page.find("<form class=\"vlm_post"), page.find("line one"));
   const std::string shown = guestbook.site.sandbox.root.Write("guestbook.html", page);
   const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + shown + "'");
@@ -60,14 +60,14 @@ TEST(GuestbookEngine, LayoutFormAndEntriesFollowTheTab) {
 TEST(GuestbookEngine, CommentsOnAnEntryAreTakenOnlyWhenTheTabAllowsThem) {
   for (const bool comments : {true, false}) {
     testing::EngineSite guestbook(42, std::string("ENABLE_COMMENTS=") + (comments ? "TRUE" : "FALSE") + "\r\n");
-    guestbook.Add(kEntries, Entry("2030-05-05 10:00:00", "Ann", "Hello"));
+    guestbook.Add(kGuestbookEntries, GuestbookEntry("2030-05-05 10:00:00", "Ann", "Hello"));
     const testing::SiteBrowser visitor = guestbook.Visitor();
-    const std::string entry = visitor.Get(std::string(kPage) + "?entry=1").body;
+    const std::string entry = visitor.Get(std::string(kGuestbookPage) + "?entry=1").body;
     EXPECT_EQ(Contains(entry, "action=comment&amp;entry=1"), comments) << entry;
-    visitor.Post(std::string(kPage) + "?action=comment&entry=1",
+    visitor.Post(std::string(kGuestbookPage) + "?action=comment&entry=1",
                  {{"name", "Cy"}, {"email", "cy@example.com"}, {"content", "Nice words"}, {"csrf", testing::CsrfTokenIn(entry)}});
-    EXPECT_EQ(Contains(visitor.Get(std::string(kPage) + "?entry=1").body, "Nice words"), comments);
-    EXPECT_EQ(Contains(visitor.Get(kPage).body, "<ul class=\"recent_comments\"><li>"), comments);
+    EXPECT_EQ(Contains(visitor.Get(std::string(kGuestbookPage) + "?entry=1").body, "Nice words"), comments);
+    EXPECT_EQ(Contains(visitor.Get(kGuestbookPage).body, "<ul class=\"recent_comments\"><li>"), comments);
   }
 }
 
