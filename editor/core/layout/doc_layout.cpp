@@ -63,8 +63,16 @@ DocLayout LayoutDocument(const richdoc::Document& doc, int width, const TextMeas
     first = last + 1;
   }
   layout.height = filler.bottom();
+  // An empty document (a new table's cell) is one line of its normal text
+  // high, where a click or an arrow key puts the caret.
+  if (count == 0) layout.height = EmptyLineHeight(doc, measurer);
   layout.width = std::max(layout.width, filler.right());
   return layout;
+}
+
+int EmptyLineHeight(const richdoc::Document& doc, const TextMeasurer& measurer) {
+  const richdoc::TextStyle& normal = doc.styles()->Text(0);
+  return std::max(1, static_cast<int>(std::ceil(measurer.Ascent(normal) + measurer.Descent(normal))));
 }
 
 WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measurer, const LayoutOptions& options) {

@@ -29,6 +29,8 @@ int PageBreakRoom(const richdoc::Item& first, const LayoutOptions& options);
 // A width of 0 or less lays out at 1 pixel.
 DocLayout LayoutDocument(const richdoc::Document& doc, int width, const TextMeasurer& measurer,
                          const LayoutOptions& options = {});
+// The height of a line of the document's normal text, which an empty document takes.
+int EmptyLineHeight(const richdoc::Document& doc, const TextMeasurer& measurer);
 
 // Measured without laying out; equal to DocWidths of the document's layout.
 WidthRange ContentWidths(const richdoc::Document& doc, const TextMeasurer& measurer, const LayoutOptions& options);

@@ -342,13 +342,16 @@ QRect PageEditorView::ItemRect(const Position& at) const {
 
 QRect PageEditorView::CaretRect(const Position& at) const {
   const std::optional<Located> found = Locate(at);
-  if (!found && at.path.empty() && editor_.document().count() == 0) {
-    // An empty page still shows where typing goes: its first line.
-    const richdoc::TextStyle& style = editor_.document().styles()->Text(editor_.CurrentTextStyle());
+  if (!found) {
+    // An empty page or cell still shows where typing goes: its first line.
+    int x = 0, y = 0;
+    const DocLayout* layout = LayoutAtPath(CurrentLayout(), at.path, x, y);
+    const richdoc::Document* doc = DocumentAtPath(at.path);
+    if (!layout || !doc || doc->count() > 0) return {};
+    const richdoc::TextStyle& style = doc->styles()->Text(editor_.CurrentTextStyle());
     const int height = static_cast<int>(std::ceil(measurer_.Ascent(style) + measurer_.Descent(style)));
-    return QRect(Origin(), QSize(1, std::max(1, height)));
+    return QRect(Origin() + QPoint(x, y), QSize(1, std::max(1, height)));
   }
-  if (!found) return {};
   const editor::Box caret = CaretBox(*found->doc, *found->box, found->line->y, found->line->height, at.offset, measurer_);
   return QRect(Origin() + QPoint(found->x + caret.x, found->y + caret.y), QSize(caret.w, caret.h));
 }

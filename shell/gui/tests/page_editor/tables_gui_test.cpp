@@ -25,6 +25,9 @@
 #include "commands/gui/tables/table_block_presets_window.h"
 #include "commands/gui/tables/table_properties_dialog.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/core/layout/doc_layout.h"
+#include "editor/gui/measure/qt_text_measurer.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/settings/presets.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
@@ -174,6 +177,61 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     EXPECT_NE(html.find("width:100%", box), std::string::npos) << html;
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A new empty table can be entered: its empty cells are a line of normal
+// text high, a click puts the caret into one and typing fills it, and the
+// arrow key down moves on to the cell below.
+TEST(TablesGui, ANewEmptyTablesCellsTakeTheCaretFromAClickAndTheArrowKeys) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  testing::RecordingSink messages;
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    editor::PageEditorView& view = host.View();
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window.findChildren<QToolButton*>())
+      if (candidate->defaultAction() == window.findChild<QAction*>("abtn_table")) button = candidate;
+    ASSERT_NE(button, nullptr);
+    PickTableSize(*button, 3, 2);
+    const std::optional<editor::CellRange> first = core.SelectedCells();
+    ASSERT_TRUE(first);
+    const editor::Position table = first->table;
+    const auto cellText = [&](int row, int col) {
+      const richdoc::Document& cell = *core.document().item(table.item).table->cell(row, col).document;
+      return cell.count() > 0 ? cell.item(0).text : std::string();
+    };
+    const std::vector<QRect> selected = view.SelectionRects();
+    ASSERT_EQ(selected.size(), 1u);
+    const editor::QtTextMeasurer measurer;
+    const int line = editor::EmptyLineHeight(*core.document().item(table.item).table->cell(0, 0).document, measurer);
+    EXPECT_GE(selected[0].height(), line);
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, selected[0].center());
+    EXPECT_FALSE(core.SelectedCells());
+    ASSERT_EQ(core.selection().caret.path.size(), 1u);
+    EXPECT_EQ(core.selection().caret.path[0].row, 0);
+    EXPECT_EQ(core.selection().caret.path[0].col, 0);
+    EXPECT_GE(view.CaretRect(core.selection().caret).height(), line);
+    QTest::keyClicks(&view, "Wheels");
+    EXPECT_EQ(cellText(0, 0), "Wheels");
+
+    QTest::keyClick(&view, Qt::Key_Down);
+    ASSERT_EQ(core.selection().caret.path.size(), 1u);
+    EXPECT_EQ(core.selection().caret.path[0].row, 1);
+    QTest::keyClicks(&view, "Tyres");
+    EXPECT_EQ(cellText(1, 0), "Tyres");
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
