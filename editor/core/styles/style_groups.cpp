@@ -38,6 +38,25 @@ int CalcTextStyleNo(const richdoc::StyleSheet& sheet, int group, int kind, int c
   return result;
 }
 
+int StandardLinkVariant(const richdoc::StyleSheet& sheet, int styleNo, bool link) {
+  const int count = static_cast<int>(sheet.textStyles.size());
+  if (styleNo < 0 || styleNo >= count) return -1;
+  const richdoc::TextStyle& style = sheet.Text(styleNo);
+  const bool linkVariant = styleNo % 8 >= kLinkVariant;
+  if (!style.standard || style.jump == link || linkVariant == link) return -1;
+  const int other = link ? styleNo + kLinkVariant : styleNo - kLinkVariant;
+  if (other >= count) return -1;
+  const richdoc::TextStyle& variant = sheet.Text(other);
+  return variant.standard && variant.jump == link ? other : -1;
+}
+
+richdoc::Colour ShownTextColour(const richdoc::StyleSheet& sheet, const richdoc::TextStyle& style) {
+  if (style.color != richdoc::kNoColour) return style.color;
+  const int inherited = style.jump && sheet.textStyles.size() > kLinkVariant ? kLinkVariant : 0;
+  if (sheet.textStyles.empty() || sheet.Text(inherited).color == richdoc::kNoColour) return clBlack;
+  return sheet.Text(inherited).color;
+}
+
 int ParaStyleForCombo(int comboIndex, int alignment) {
   if (comboIndex <= 0) return alignment;
   if (comboIndex <= 6) return comboIndex + 6 * alignment + 5;

@@ -42,6 +42,15 @@ int GetTextStyleComboIndex(const richdoc::StyleSheet& sheet, int styleNo);
 int CalcTextStyleNo(const richdoc::StyleSheet& sheet, int group, int kind, int currentStyleNo, bool bold,
                     bool italic, bool& isLink);
 
+// The same group's standard style with (Link) or without the link variant,
+// bold and italic kept: a link takes the template's link style, its colour
+// and its hover and visited rules, not a copy of the text's colour. -1 when
+// Style is not standard, already is what is asked, or the sheet lacks it.
+int StandardLinkVariant(const richdoc::StyleSheet& sheet, int styleNo, bool link);
+// The colour text of Style shows in: its own, else a link's that of the
+// template's link style, else that of normal text (black without any).
+richdoc::Colour ShownTextColour(const richdoc::StyleSheet& sheet, const richdoc::TextStyle& style);
+
 // The paragraph style a paragraph-combo index gives with alignment index A:
 // 0 the plain paragraph A, 1-6 the heading of that level, later entries the
 // custom style block of the entry.

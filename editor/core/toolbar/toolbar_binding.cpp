@@ -123,6 +123,8 @@ int TRVE::ConvertStyle(int styleNo, int kind) {
       break;
     }
     case kConvertMakeLink:
+      if (const int link = StandardLinkVariant(styles, styleNo, true); link >= 0) return link;
+      if (!style.jump) style.color = richdoc::kNoColour;  // the site's link rule colours it
       style.jump = true;
       style.underline = true;
       break;
@@ -137,6 +139,7 @@ int TRVE::ConvertStyle(int styleNo, int kind) {
       takeSize();
       break;
     case kConvertRemoveLink:
+      if (const int plain = StandardLinkVariant(styles, styleNo, false); plain >= 0) return plain;
       style.jump = false;
       style.underline = false;
       break;

@@ -10,6 +10,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "editor/core/layout/doc_layout.h"
 #include "editor/core/layout/list_markers.h"
+#include "editor/core/styles/style_groups.h"
 #include "editor/gui/measure/qt_text_measurer.h"
 
 namespace vlm::editor {
@@ -123,7 +124,7 @@ void DocumentPainter::PaintTabLeader(const richdoc::Document& doc, const richdoc
   const double step = QFontMetricsF(font).horizontalAdvance(leader);
   if (step <= 0) return;
   painter_.setFont(font);
-  painter_.setPen(ToQColor(style.color == clNone ? clBlack : style.color));
+  painter_.setPen(ToQColor(ShownTextColour(*doc.styles(), style)));
   painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent),
                     leader.repeated(static_cast<qsizetype>(rect.width() / step)));
 }
@@ -134,7 +135,7 @@ void DocumentPainter::PaintText(const richdoc::Document& doc, const ItemBox& box
   const QRect rect = OnScreen(box.rect, origin);
   if (style.backColor != clNone) painter_.fillRect(rect, ToQColor(style.backColor));
   painter_.setFont(FontOfStyle(style));
-  painter_.setPen(ToQColor(style.color == clNone ? clBlack : style.color));
+  painter_.setPen(ToQColor(ShownTextColour(*doc.styles(), style)));
   const std::string_view text = std::string_view(item.text).substr(box.from, box.to - box.from);
   painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -7,6 +7,7 @@
 
 #include "editor/core/toolbar/bullet_insert.h"
 #include "editor/core/toolbar/qr_picture.h"
+#include "editor/core/styles/style_groups.h"
 #include "editor/core/toolbar/toolbar_binding.h"
 #include "platform/testing/temp_folder.h"
 #include "../editor_fixtures.h"
@@ -61,6 +62,32 @@ TEST_F(EditorToolbar, LinkConversionsThatChangeNothingGivePlainAndLinkStyles) {
   sheet_->textStyles[9].jump = true;
   sheet_->textStyles[9].underline = true;
   EXPECT_EQ(bar_.ConvertStyle(9, kConvertMakeLink), 8);
+}
+
+// Linking text of a template style takes the same group's link style (bold
+// and italic kept) and unlinking gives the plain one back, whatever their
+// colours; a page's own style becomes a link without a colour of its own,
+// shown in the template's link colour as the site's link rule shows it.
+TEST_F(EditorToolbar, LinksTakeTheTemplatesLinkStyleInsteadOfACopiedColour) {
+  sheet_->textStyles[0].color = RGBToColor(0x1f, 0x23, 0x29);
+  sheet_->textStyles[4].color = RGBToColor(0x8c, 0xc8, 0xff);
+  const struct {
+    int from, code, to;
+  } rows[] = {{0, kConvertMakeLink, 4}, {11, kConvertMakeLink, 15}, {4, kConvertRemoveLink, 0},
+              {15, kConvertRemoveLink, 11}};
+  const size_t before = sheet_->textStyles.size();
+  for (const auto& row : rows) EXPECT_EQ(bar_.ConvertStyle(row.from, row.code), row.to) << row.from;
+  EXPECT_EQ(sheet_->textStyles.size(), before);
+
+  richdoc::TextStyle own = sheet_->Text(0);
+  own.standard = false;
+  own.color = RGBToColor(0x11, 0x22, 0x33);
+  sheet_->textStyles.push_back(own);
+  const int made = bar_.ConvertStyle(static_cast<int>(before), kConvertMakeLink);
+  ASSERT_EQ(made, static_cast<int>(before) + 1);
+  EXPECT_TRUE(sheet_->Text(made).jump);
+  EXPECT_EQ(sheet_->Text(made).color, richdoc::kNoColour);
+  EXPECT_EQ(ShownTextColour(*sheet_, sheet_->Text(made)), sheet_->Text(4).color);
 }
 
 TEST_F(EditorToolbar, TheCaretsStyleShowsInTheToolBar) {
