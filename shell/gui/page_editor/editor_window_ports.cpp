@@ -4,8 +4,6 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
-#include "site/core/table/page_table_events.h"
-#include "site/core/table/tdm.h"
 
 namespace vlm {
 
@@ -41,7 +39,6 @@ void EditorProjectBinder::BindProject(TProject& project) {
   ShellBinder::BindProject(project);
   if (project.stateCode == kOpenTableUnreadable) return;
   editor_.BindProject(project);
-  ShowCurrentPageBackground(dm().tabWeb);
 }
 
 void EditorProjectBinder::UnbindProject(TProject& project) {

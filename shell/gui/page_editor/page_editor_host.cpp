@@ -38,6 +38,7 @@
 #include "site/core/ports/build_services.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_table_events.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
@@ -294,6 +295,9 @@ void PageEditorHost::ApplyTemplateLook() {
     if (!pictures_) return std::nullopt;
     return pictures_->TableBackground(fileName);
   });
+  // The page's own or the template's background: a dark style's light text
+  // never shows on the last template's white.
+  ShowCurrentPageBackground(dm().tabWeb);
 }
 
 std::string PageEditorHost::PageWebFolder() const {

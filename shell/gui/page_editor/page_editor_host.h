@@ -63,7 +63,9 @@ class PageEditorHost : public QObject {
   int PasteCharset() const;
   void ApplyRemappedPageStyles();
   // The open template's look in the view: page margins, bullet pictures,
-  // page buttons, and cell backgrounds read from the site's pictures.
+  // page buttons, cell backgrounds read from the site's pictures, and the
+  // shown page's background. Binding a project and every change of template
+  // or style come here.
   void ApplyTemplateLook();
   // The template's styles into the shared sheet, the editor and the
   // formatting tool bar's combos and menus.

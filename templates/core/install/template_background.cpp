@@ -25,9 +25,9 @@ std::string AddToRule(const std::string& css, const std::string& mark, const std
   return ReplaceFirstNoCase(css, rule, changed);
 }
 
-}  // namespace
-
-void ApplyTemplateBackground(TWebIni& settings, const std::string& projectFolder, bool rewriteStyles) {
+// TEMPLATE_BACKGROUNDTAG from the body rule, and with RewriteStyles the main
+// areas of styles.css that take it over.
+void RewriteContentBackground(TWebIni& settings, const std::string& projectFolder, bool rewriteStyles) {
   const std::string folder = projectFolder + "template/";
   if (!IsFile(folder + "textstyles.css")) {
     settings.TEMPLATE_BACKGROUNDTAG.clear();
@@ -47,6 +47,15 @@ void ApplyTemplateBackground(TWebIni& settings, const std::string& projectFolder
   if (!settings.TEMPLTRANPBG) css = AddToRule(css, "#xm1{", "background", settings.TEMPLATE_BACKGROUNDTAG);
   SaveTextFile(folder + "styles.css", css);
   SaveTextFile(folder + "styles.def", css);
+}
+
+}  // namespace
+
+void ApplyTemplateBackground(TWebIni& settings, const std::string& projectFolder, bool rewriteStyles) {
+  RewriteContentBackground(settings, projectFolder, rewriteStyles);
+  // The editor and the build take the background a program start reads
+  // (the content box's), so a new template or style shows on it at once.
+  settings.SetTemplateBackground();
 }
 
 }  // namespace vlm

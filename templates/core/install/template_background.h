@@ -7,11 +7,12 @@ namespace vlm {
 
 class TWebIni;
 
-// TEMPLATE_BACKGROUNDTAG from the body rule of the template copy's
-// textstyles.css ("" without that file). With rewriteStyles the copy's
-// styles.css (and styles.def) get the body margins as the "#xm2{" padding
-// and, unless TEMPLTRANPBG, the background as the "#xm1{" background, each
-// only when the rule has none.
+// With rewriteStyles the template copy's styles.css (and styles.def) get the
+// body margins of its textstyles.css as the "#xm2{" padding and, unless
+// TEMPLTRANPBG, the body's background as the "#xm1{" background, each only
+// when the rule has none. TEMPLATE_BACKGROUNDTAG then is what a program
+// start reads (TWebIni::SetTemplateBackground: the content box's background,
+// else the body's).
 void ApplyTemplateBackground(TWebIni& settings, const std::string& projectFolder, bool rewriteStyles);
 
 }  // namespace vlm

@@ -15,22 +15,36 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <functional>
 #include <pugixml.hpp>
 #include <vector>
 
+#include "editor/core/edit/editor_core.h"
+#include "editor/core/styles/style_groups.h"
+#include "editor/gui/view/page_editor_view.h"
+#include "foundation/core/colours/qt_color.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "platform/browser/browser_profile.h"
 #include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/settings/web_ini.h"
+#include "shell/gui/tests/watched_page.h"
 #include "shell/gui/tests/staged_program.h"
+#include "site/core/tree/web_tree.h"
 #include "templates/tests/import/export_fixture.h"
 
 namespace vlm {
@@ -131,6 +145,129 @@ TEST(TemplateGalleryGui, ChoosingAnotherStyleInstallsItAndTheBuildUsesIt) {
   EXPECT_NE(LinkedStyleSheets(project + "web/", LoadTextFile(index)).find("background-color:#0f141b"),
             std::string::npos);
   ExpectTidyClean(index);
+}
+
+// The contrast of two colours as the web's accessibility rules measure it, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of the editor's window shows.
+QColor EditorBackground(editor::PageEditorView& view) {
+  const QImage shot = view.viewport()->grab().toImage();
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) ++counts[shot.pixel(x, y)];
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == counts.end() ? QColor() : QColor(most->first);
+}
+
+// "rgb(1, 2, 3)" or "rgba(1, 2, 3, 1)" as the browser reports a computed colour.
+QColor CssRgb(const QString& text) {
+  const QStringList parts = QString(text).remove(QRegularExpression("[^0-9,.]")).split(',');
+  return parts.size() < 3 ? QColor() : QColor(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+}
+
+constexpr int kHomePage = 24;  // en/home.html, framed by the template's content box
+
+// A link the editor writes under the light style, then the dark style chosen
+// in the gallery: the editor shows the page on the dark background at once
+// with every text readable, and on the built site every link of the page's
+// content is readable on what lies behind it.
+TEST(TemplateGalleryGui, TheDarkStyleChosenInTheGalleryIsReadableInTheEditorAndOnTheSite) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  testing::RecordingSink messages;
+  const std::string project = program.App() + "data/demo/";
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(kHomePage);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& editor = host.Editor();
+    int item = 0;
+    while (item < editor.document().count() && editor.document().item(item).text.find("harbour") == std::string::npos)
+      ++item;
+    ASSERT_LT(item, editor.document().count());
+    const int offset = static_cast<int>(editor.document().item(item).text.find("harbour")) + 1;
+    ASSERT_TRUE(editor.SetCaret({{}, item, offset}));
+    {
+      testing::ModalResponder responder;
+      responder
+          .Then([](QWidget* dialog) {
+            auto* url = dialog->findChild<QLineEdit*>("ed_properties_url_uni");
+            ASSERT_NE(url, nullptr);
+            url->setText("https://example.org/");
+          })
+          .Click("btnOk");
+      window.findChild<QAction*>("act_toolbar_url")->trigger();
+      EXPECT_TRUE(responder.Done());
+    }
+    {
+      testing::ModalResponder responder;
+      responder.Then([](QWidget* gallery) {
+        ChooseInCombo(gallery, "cmb_templates", "vandel21");
+        ChooseInCombo(gallery, "cmb_TempStyles", "v5");
+        testing::ClickButton(gallery, "btn_Ok");
+      });
+      window.findChild<QAction*>("action_extra_webtemplate")->trigger();
+      EXPECT_TRUE(responder.Done());
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(WebIni()->WEBDEFTEMPLATESTYLE, "v5");
+    const QColor background = EditorBackground(host.View());
+    EXPECT_LT(background.lightnessF(), 0.25) << background.name().toStdString();
+    bool linked = false;
+    const richdoc::StyleSheet& sheet = *editor.document().styles();
+    editor.document().Walk([&](const richdoc::Document&, const richdoc::Item& text, int) {
+      if (text.kind != richdoc::ItemKind::Text || text.text.empty()) return;
+      linked = linked || text.tag.find("example") != std::string::npos;
+      const QColor shown(ToQColor(editor::ShownTextColour(sheet, sheet.Text(text.textStyle))));
+      EXPECT_GE(Contrast(shown, background), 4.5)
+          << text.text << ": " << shown.name().toStdString() << " on " << background.name().toStdString();
+    });
+    EXPECT_TRUE(linked);
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+
+  const testing::CommandResult built = BuildSample(program);
+  ASSERT_EQ(built.exitCode, 0) << built.output;
+  // Each link of the content box: its text, its colour and the colour behind it.
+  testing::PhpServer server(project + "web/");
+  QWebEnginePage page(&browser::BrowserProfile());
+  bool loaded = false, answered = false;
+  QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
+  page.load(QUrl(QString::fromStdString(server.Url("/en/home.html"))));
+  ASSERT_TRUE(testing::WaitForLoad([&] { return loaded; }));
+  QString links;
+  page.runJavaScript(
+      "(function(){var out=[];var links=document.querySelectorAll('#xm1 a');"
+      "for(var i=0;i<links.length;i++){var e=links[i],behind='';"
+      "while(e&&!behind){var c=getComputedStyle(e).backgroundColor;"
+      "if(c!='transparent'&&c!='rgba(0, 0, 0, 0)')behind=c;e=e.parentElement;}"
+      "out.push(links[i].textContent.trim()+'='+getComputedStyle(links[i]).color+'/'+behind);}"
+      "return out.join(';');})()",
+      [&](const QVariant& value) {
+        links = value.toString();
+        answered = true;
+      });
+  ASSERT_TRUE(testing::WaitForLoad([&] { return answered; }));
+  EXPECT_TRUE(links.contains("harbour=")) << links.toStdString();
+  for (const QString& link : links.split(';', Qt::SkipEmptyParts)) {
+    const QStringList colours = link.section('=', 1).split('/');
+    ASSERT_EQ(colours.size(), 2) << link.toStdString();
+    EXPECT_GE(Contrast(CssRgb(colours[0]), CssRgb(colours[1])), 4.5) << link.toStdString();
+  }
 }
 
 QString CurrentText(QWidget* dialog, const char* combo) {
