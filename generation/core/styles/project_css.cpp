@@ -24,6 +24,25 @@ std::string BackgroundDeclaration(const std::string& text) {
   return ExtractBetweenWithMarkers(text, "background", ";", true);
 }
 
+// The normal text's rule of the text styles (".rvts0,…,#xm1{…}") said again
+// for the content box alone, without its fixed alignment: placed after the
+// template's own "#xm1" rule, the font and colour the user set for normal
+// text win there, as the editor shows them. Empty without either rule.
+std::string NormalTextAfterTemplate(const std::string& textStyles, const std::string& templateCss) {
+  if (templateCss.find("#xm1{") == std::string::npos && templateCss.find("#xm1 {") == std::string::npos) return {};
+  for (const char* selector : {".rvts0,td,p,h4,#xm1{", ".rvts0,h4,#xm1{"}) {
+    const std::size_t start = textStyles.find(selector);
+    if (start == std::string::npos) continue;
+    const std::size_t body = start + std::string_view(selector).size();
+    const std::size_t end = textStyles.find('}', body);
+    if (end == std::string::npos) return {};
+    const std::string declarations =
+        ReplaceFirst(textStyles.substr(body, end - body), "vertical-align:top;text-align:left;", "");
+    return declarations.empty() ? std::string() : "#xm1{" + declarations + "}" + kCrLf;
+  }
+  return {};
+}
+
 }  // namespace
 
 void TProjectCss::AddRule(const std::string& rule) { SiteCss += rule + kCrLf; }
@@ -48,7 +67,7 @@ void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames,
       SiteCss = ReplaceFirst(SiteCss, body, ReplaceFirst(body, background, ""));
     SiteCss = pageCss + SiteCss;
   } else {
-    SiteCss += pageCss;
+    SiteCss += pageCss + NormalTextAfterTemplate(SiteCss, pageCss);
   }
   ApplyTemplateFixes();
 

@@ -37,6 +37,7 @@
 #include "properties/gui/panels/font_group.h"
 #include "properties/gui/preview_frame/preview_dialog_frame.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/tests/built_page_run.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -133,6 +134,35 @@ TEST(StyleDialogsGui, FontColourOfTheNormalGroupReachesTheBuiltSite) {
     EXPECT_TRUE(Contains(LoadTextFile(dialog.PreviewFile()), "Editing Style: normal"));
   });
   EXPECT_TRUE(Contains(sheets, "#336699"));
+}
+
+// What Font Styles sets for normal text is what a visitor's browser shows
+// in the page's content box, although the template's own rule for that box
+// comes later in the site's sheet.
+TEST(StyleDialogsGui, NormalTextOnTheBuiltPageShowsWhatFontStylesSet) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  RunStyleDialog(
+      program, "act_fontstyles",
+      [&](QWidget& shown) {
+        auto* dialog = qobject_cast<props::PreviewDialogFrame*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        SetFontColourOfItem(*dialog, "?id=0", "336699");
+        auto* font = dialog->findChild<props::TFontGroup*>("group_font");
+        font->FontSize->setCurrentText("19");
+        emit font->FontSize->closed();
+      },
+      [](MainWindow&) {});
+  BuildTheSample(program);
+  const QString shown = testing::RunOnBuiltIndex(
+      project + "web/",
+      {{0, "(function(){var d=[].slice.call(document.querySelectorAll('#xm1 div')).filter(function(e){"
+           "return e.textContent.indexOf('small bicycle workshop')>=0&&!e.querySelector('div');})[0];"
+           "if(!d)return 'no text';var s=getComputedStyle(d);"
+           "return [s.color,s.fontSize].join(' ');})()"}},
+      "/en/home.html");
+  EXPECT_EQ(shown.toStdString(), "rgb(51, 102, 153) 19px");
 }
 
 TEST(StyleDialogsGui, HeadingColourOfH1ReachesTheBuiltSite) {
