@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QToolButton>
 #include <functional>
 #include <memory>
 
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "shell/gui/ribbon/template_pages_bar.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
@@ -44,9 +46,13 @@ QAction* BoundCommand(MainWindow& window, const char* objectName, const char* ca
 // The bar drops down below its button (or near the window's corner).
 void ShowLivePages(MainWindow& window, const QWidget* anchor) {
   auto* bar = new Tweb_morepages_frm(&window);
-  bar->adjustSize();
-  bar->move(anchor ? anchor->mapToGlobal(QPoint(0, anchor->height())) : window.mapToGlobal(QPoint(40, 80)));
+  // The captions of the pages that need MySQL are long: the bar takes rows on a small screen.
+  bar->WrapInto(window.screen()->availableGeometry().width());
+  bar->move(window.mapToGlobal(QPoint(40, 80)));
   bar->show();
+  // Placed once shown, with the size the shown bar takes.
+  if (anchor) PlaceUnder(*bar, *anchor);
+  KeepOnScreen(*bar);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "site/gui/dialogs/live_pages_bar.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QToolButton>
 #include <QVariant>
+#include <algorithm>
 
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/gui/dialogs/widget_place.h"
@@ -31,7 +32,7 @@ Tweb_morepages_frm::Tweb_morepages_frm(QWidget* parent) : QFrame(parent, Qt::Pop
   setObjectName("web_morepages_frm");
   setFrameShape(QFrame::Box);
   setAttribute(Qt::WA_DeleteOnClose);
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   for (const LiveKind& live : kLiveKinds) {
     auto* button = Named(new QToolButton(this), ("btn_" + std::string(live.caption)).c_str());
@@ -39,13 +40,13 @@ Tweb_morepages_frm::Tweb_morepages_frm(QWidget* parent) : QFrame(parent, Qt::Pop
     button->setProperty("caption", QString(live.caption));
     button->setText(live.caption);
     button->setAutoRaise(true);
-    layout->addWidget(button);
+    layout->addWidget(button, 0, static_cast<int>(buttons.size()));
     buttons.push_back(button);
     connect(button, &QToolButton::clicked, this, [this, kind = live.kind] { Choose(kind); });
   }
   btn_close = Named(new QToolButton(this), "btn_close");
   btn_close->setText("x");
-  layout->addWidget(btn_close);
+  layout->addWidget(btn_close, 0, static_cast<int>(buttons.size()));
   connect(btn_close, &QToolButton::clicked, this, &QWidget::close);
   OpenPage = [](int kind, const std::string& layout) { ShowNewPageDialog(kind, layout, true); };
 }
@@ -60,6 +61,24 @@ void Tweb_morepages_frm::ShowStates(bool mysqlEnabled) {
     font.setPointSize(enabled ? 8 : 7);
     button->setFont(font);
   }
+}
+
+void Tweb_morepages_frm::WrapInto(int width) {
+  ensurePolished();  // the style's frame and margins count before the bar shows
+  ShowStates(WebIni() && WebIni()->MYSQL_ENABLED);
+  auto* grid = static_cast<QGridLayout*>(layout());
+  std::vector<QWidget*> all(buttons.begin(), buttons.end());
+  all.push_back(btn_close);
+  for (QWidget* widget : all) grid->removeWidget(widget);
+  // Columns as wide as the widest button, as many as the width holds.
+  const QMargins margins = grid->contentsMargins();
+  const int spacing = std::max(grid->horizontalSpacing(), 0);
+  int widest = 0;
+  for (QWidget* widget : all) widest = std::max(widest, widget->sizeHint().width());
+  const int room = width - margins.left() - margins.right() - 2 * frameWidth();
+  const int columns = std::max(1, (room + spacing) / (widest + spacing));
+  for (int i = 0; i < static_cast<int>(all.size()); ++i) grid->addWidget(all[i], i / columns, i % columns);
+  adjustSize();
 }
 
 void Tweb_morepages_frm::showEvent(QShowEvent* event) {

@@ -17,6 +17,8 @@ class Tweb_morepages_frm : public QFrame {
   explicit Tweb_morepages_frm(QWidget* parent = nullptr);
   // Buttons of the database kinds are enabled only with MySQL on.
   void ShowStates(bool mysqlEnabled);
+  // Puts the buttons in as many rows as a bar `width` pixels wide needs.
+  void WrapInto(int width);
   // What a button's click does; the dialog itself is run by OpenPage.
   void Choose(int kind);
 

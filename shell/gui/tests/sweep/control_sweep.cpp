@@ -324,6 +324,12 @@ QStringList WindowFitFaults(QWidget& window) {
 void DialogCloser::Poll() {
   if (QWidget* popup = QApplication::activePopupWidget()) {
     seen << QString("%1 '%2'").arg(QString(popup->metaObject()->className()), popup->objectName());
+    // A pop-up bar of buttons is a window of its own; menus and the ribbon's
+    // drop-downs are measured where they open.
+    if (!qobject_cast<QMenu*>(popup) && !SweepIsRibbonDropDown(popup)) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      misfits << WindowFitFaults(*popup);
+    }
     popup->close();
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
