@@ -52,9 +52,8 @@ std::vector<EngineKind> Kinds() {
        "COLUMNS=2\r\nWALL=TRUE\r\nTIMELINE_TSIZE=80\r\nTIMELINE_ZOOM=2\r\nTL_REVERSED=TRUE\r\nREVERSED=TRUE\r\n"
        "MAX_SEARCH_RESULTS=4\r\nMAX_SIDEBAR_ENTRIES_LEN=40\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\n"
        "GUESTBOOK_THEME=Blue\r\nNOTIFY_POST=FALSE\r\nMUST_BE_LOGGED=TRUE\r\n",
-       NotBuilt({"upload_files"},
-                {{"notify_trackback", "a blog's setting in the entry pages' shared script; a guestbook takes no trackbacks"},
-                 {"order", "the same setting as rss_creation_date, which the feed reads"}})},
+       {{"notify_trackback", "a blog's setting in the entry pages' shared script; a guestbook takes no trackbacks"},
+        {"order", "the same setting as rss_creation_date, which the feed reads"}}},
       {"blog", 137, 44, "documents/44_blog.php", "entries_settings", "blog/blog_src.php", "",
        NotBuilt({"linked_to_view", "notify_post"}, {})},
       {"photoblog", 138, 47, "photoblog/47_photoblog.php", "entries_settings", "photoblog/photoblog_src.php", "",

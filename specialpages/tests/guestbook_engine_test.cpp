@@ -71,5 +71,28 @@ TEST(GuestbookEngine, CommentsOnAnEntryAreTakenOnlyWhenTheTabAllowsThem) {
   }
 }
 
+TEST(GuestbookEngine, VisitorsAttachAPictureOnlyWhenThePageTakesFiles) {
+  testing::EngineSite guestbook(42, "");
+  // A picture of one pixel.
+  const std::string png = guestbook.site.sandbox.root.path() + "bike.png";
+  testing::RunCommand("php -r \"file_put_contents('" + png + "', base64_decode('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAf"
+                      "FcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg=='));\"");
+  const std::string php = guestbook.site.sandbox.root.Write("bike.php", "<?php echo 'run';");
+  const testing::SiteBrowser visitor = guestbook.Visitor();
+  std::string page = visitor.Get(kGuestbookPage).body;
+  ASSERT_TRUE(Contains(page, "enctype=\"multipart/form-data\"")) << "files are taken unless the tab says otherwise";
+  const std::string action = std::string(kGuestbookPage) + "?action=post";
+  page = visitor.PostFiles(action, {{"name", "Eve"}, {"email", "eve@example.com"}, {"content", "Sneaky"},
+                                    {"csrf", testing::CsrfTokenIn(page)}}, {{"picture", php}}).body;
+  EXPECT_TRUE(Contains(page, "This kind of file cannot be uploaded here")) << page;
+  EXPECT_FALSE(Contains(guestbook.Records(kGuestbookEntries), "Sneaky"));
+  page = visitor.PostFiles(action, {{"name", "Ann"}, {"email", "ann@example.com"}, {"content", "My bike"},
+                                    {"csrf", testing::CsrfTokenIn(page)}}, {{"picture", png}}).body;
+  EXPECT_TRUE(Contains(page, "<img src=\"../vlm_data/42_files/bike.png\" alt=\"\">")) << page;
+  EXPECT_TRUE(guestbook.site.HasWeb("vlm_data/42_files/bike.png"));
+  guestbook.Rebuild("ENUPLOADFILE=FALSE\r\n");
+  EXPECT_FALSE(Contains(visitor.Get(kGuestbookPage).body, "type=\"file\""));
+}
+
 }  // namespace
 }  // namespace vlm

@@ -16,11 +16,7 @@ if (!function_exists('vlm_blog_page')) {
 // The way from the page's script to the site's root ("../" per folder).
 function vlm_blog_relative()
 {
-  $root = realpath(dirname(__FILE__) . '/..');
-  $script = isset($_SERVER['SCRIPT_FILENAME']) ? realpath(dirname($_SERVER['SCRIPT_FILENAME'])) : false;
-  if ($root === false || $script === false || strpos($script, $root) !== 0) return '../';
-  $inner = trim(substr($script, strlen($root)), '/');
-  return $inner === '' ? '' : str_repeat('../', substr_count($inner, '/') + 1);
+  return vlm_engine_relative();
 }
 
 // The upload a post of the page's kind takes: field => kind.

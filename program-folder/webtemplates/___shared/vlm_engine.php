@@ -64,6 +64,16 @@ function vlm_engine_link($settings, $query = '')
   return $script . ($query !== '' ? '?' . $query : '');
 }
 
+// The way from the running page script to the site's root ("", "../", …).
+function vlm_engine_relative()
+{
+  $root = realpath(dirname(__FILE__) . '/..');
+  $script = isset($_SERVER['SCRIPT_FILENAME']) ? realpath(dirname($_SERVER['SCRIPT_FILENAME'])) : false;
+  if ($root === false || $script === false || strpos($script, $root) !== 0) return '../';
+  $inner = trim(substr($script, strlen($root)), '/');
+  return $inner === '' ? '' : str_repeat('../', substr_count($inner, '/') + 1);
+}
+
 // A small sum the visitor answers, kept in the session under Id.
 function vlm_engine_question_field($id, $labels)
 {

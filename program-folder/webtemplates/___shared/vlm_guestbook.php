@@ -7,6 +7,7 @@
 // entry (entry storage and posting: vlm_entries.php).
 require_once dirname(__FILE__) . '/vlm_entries.php';
 require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
+require_once dirname(__FILE__) . '/vlm_uploads.php';
 
 if (!function_exists('vlm_guestbook_page')) {
 
@@ -45,6 +46,9 @@ function vlm_guestbook_entry($record, $settings, $labels, $whole)
     . '</span> <span class="name">' . vlm_html(vlm_guestbook_name($record)) . '</span>';
   if (isset($f['country']) && $f['country'] !== '') $html .= ' <span class="country">' . vlm_html($f['country']) . '</span>';
   $html .= '</p><p class="entry_text">' . vlm_guestbook_text($settings, $shown) . '</p>';
+  if (isset($record['file']['stored']))
+    $html .= '<p class="entry_picture"><img src="' . vlm_html(vlm_upload_url(vlm_engine_relative(), $settings['data_id'],
+                                                                             $record['file']['stored'])) . '" alt=""></p>';
   foreach ($f as $name => $value) {
     if (in_array($name, array('name', 'surname', 'email', 'country', 'content'), true) || $value === '') continue;
     $html .= '<p class="entry_field ' . vlm_html($name) . '">' . vlm_entries_text($value) . '</p>';
@@ -152,6 +156,11 @@ function vlm_guestbook_form($settings, $inputs, $values, $errors, $labels)
   $form = vlm_posts_form(vlm_engine_link($settings, 'action=post'), $inputs, $values, $errors,
                          vlm_posts_label($labels, 'send', 'Send'), array(),
                          array('class' => 'liveFormInner ' . $settings['form_class'], 'labels' => $settings['labels_position']));
+  if (vlm_engine_on($settings, 'upload_files'))
+    $form = str_replace(array('method="post"', '<p><input type="submit"'),
+                        array('method="post" enctype="multipart/form-data"', '<p><label for="vlm_picture">'
+                              . vlm_html(vlm_posts_label($labels, 'picture', 'Picture')) . '</label> '
+                              . '<input id="vlm_picture" type="file" name="picture" accept="image/*"></p><p><input type="submit"'), $form);
   if (vlm_engine_on($settings, 'mini_editor'))
     $form = str_replace('<textarea ', '<span class="vlm_mini_editor" data-tags="b i u">[b] [i] [u]</span><textarea class="vlm_mini" ', $form);
   return '<h2>' . vlm_html(vlm_posts_label($labels, 'post entry', 'Write an entry')) . '</h2>' . $form;
@@ -170,8 +179,13 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
   $shown = null;
   foreach ($list as $record) if ((string)$record['id'] === vlm_request('entry')) $shown = $record;
   if (vlm_is_post() && $action === 'post') {
-    $message = vlm_entries_take_post($table, $settings, $inputs, $labels, array(),
-                                     vlm_engine_on($settings, 'notify_post'), $values, $errors, $ok);
+    // A visitor's picture, when the page takes them, checked by type and size before the entry is stored.
+    $error = '';
+    $file = vlm_engine_on($settings, 'upload_files') && vlm_csrf_ok()
+      ? vlm_upload_take('picture', vlm_upload_folder($settings['data_id']), 'picture', $error) : null;
+    $message = $file === false ? $error
+      : vlm_entries_take_post($table, $settings, $inputs, $labels, $file !== null ? array('file' => $file) : array(),
+                              vlm_engine_on($settings, 'notify_post'), $values, $errors, $ok);
     $list = vlm_entries_list($table, $settings);
   } elseif (vlm_is_post() && $action === 'comment' && $shown !== null && vlm_engine_on($settings, 'enable_comments')) {
     $commentValues = array();
