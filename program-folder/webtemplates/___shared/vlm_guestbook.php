@@ -155,12 +155,8 @@ function vlm_guestbook_form($settings, $inputs, $values, $errors, $labels)
       : '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
   $form = vlm_posts_form(vlm_engine_link($settings, 'action=post'), $inputs, $values, $errors,
                          vlm_posts_label($labels, 'send', 'Send'), array(),
+                         vlm_engine_on($settings, 'upload_files') ? array('picture' => vlm_posts_label($labels, 'picture', 'Picture')) : array(),
                          array('class' => 'liveFormInner ' . $settings['form_class'], 'labels' => $settings['labels_position']));
-  if (vlm_engine_on($settings, 'upload_files'))
-    $form = str_replace(array('method="post"', '<p><input type="submit"'),
-                        array('method="post" enctype="multipart/form-data"', '<p><label for="vlm_picture">'
-                              . vlm_html(vlm_posts_label($labels, 'picture', 'Picture')) . '</label> '
-                              . '<input id="vlm_picture" type="file" name="picture" accept="image/*"></p><p><input type="submit"'), $form);
   if (vlm_engine_on($settings, 'mini_editor'))
     $form = str_replace('<textarea ', '<span class="vlm_mini_editor" data-tags="b i u">[b] [i] [u]</span><textarea class="vlm_mini" ', $form);
   return '<h2>' . vlm_html(vlm_posts_label($labels, 'post entry', 'Write an entry')) . '</h2>' . $form;

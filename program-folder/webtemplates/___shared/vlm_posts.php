@@ -73,15 +73,18 @@ function vlm_posts_check($fields, $labels, $forbidLinks, &$errors)
 }
 
 // A form of Fields for posting, with the CSRF field; Values refill it after
-// a refused post, Errors stand by their fields. Layout may give the form's
-// 'class' and where its 'labels' stand: "top" (above the fields), "left"
-// (beside them) or "inside" (as the fields' placeholders).
-function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array(), $layout = array())
+// a refused post, Errors stand by their fields. Uploads (field name =>
+// label) add file fields, and the form then sends files. Layout may give the
+// form's 'class' and where its 'labels' stand: "top" (above the fields),
+// "left" (beside them) or "inside" (as the fields' placeholders).
+function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array(), $uploads = array(),
+                        $layout = array())
 {
   $labels = isset($layout['labels']) && in_array($layout['labels'], array('left', 'inside'), true) ? $layout['labels'] : 'top';
   $class = 'vlm_post' . (isset($layout['class']) && trim($layout['class']) !== '' ? ' ' . trim($layout['class']) : '')
     . ($labels !== 'top' ? ' labels_' . $labels : '');
-  $html = '<form class="' . vlm_html($class) . '" method="post" action="' . vlm_html($action) . '">' . vlm_posts_csrf_field();
+  $html = '<form class="' . vlm_html($class) . '" method="post" action="' . vlm_html($action) . '"'
+    . (count($uploads) > 0 ? ' enctype="multipart/form-data"' : '') . '>' . vlm_posts_csrf_field();
   foreach ($hidden as $name => $value)
     $html .= '<input type="hidden" name="' . vlm_html($name) . '" value="' . vlm_html($value) . '">';
   foreach ($fields as $name => $field) {
@@ -100,6 +103,10 @@ function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = a
     if (isset($errors[$name])) $html .= ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>';
     $html .= '</p>';
   }
+  foreach ($uploads as $name => $label)
+    $html .= '<p><label for="vlm_' . vlm_html($name) . '">' . vlm_html($label) . '</label><br><input id="vlm_'
+      . vlm_html($name) . '" type="file" name="' . vlm_html($name) . '">'
+      . (isset($errors[$name]) ? ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>' : '') . '</p>';
   return $html . '<p><input type="submit" value="' . vlm_html($submit) . '"></p></form>';
 }
 
