@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/settings/form_placement.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/gui/text/code_editor.h"
@@ -177,6 +178,45 @@ TEST(TemplateEditorGuiProgram, TheElementsTabShowsTheTemplateWithItsCogs) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
   EXPECT_EQ(shown.toStdString(), "true,true,") << "cogs, the sample page, no macro left as text";
+}
+
+// The template editor reopens where and as large as it was closed. A build
+// closes it, so each opening makes the window anew: it took the stored
+// outer size for its inner one and grew by its frame each time.
+TEST(TemplateEditorGuiProgram, ReopensAtThePlaceAndSizeItWasClosedAt) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const auto box = [](int x, int y, int width, int height) {
+    return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" + std::to_string(height);
+  };
+  std::vector<std::string> opened, stored;
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    for (int opening = 0; opening < 3; ++opening) {
+      window.findChild<QAction*>("action_template_css")->trigger();
+      Tfrm_templateEditor* editor = TemplateEditorWindow();
+      ASSERT_NE(editor, nullptr);
+      QApplication::processEvents();
+      const QRect outer = editor->frameGeometry();
+      opened.push_back(box(outer.x(), outer.y(), outer.width(), outer.height()));
+      editor->btn_saveclose->click();  // nothing changed: nothing to ask
+      ASSERT_FALSE(editor->isVisible());
+      FormPlacement entry;
+      ASSERT_TRUE(ReadFormPlacement(entry, FormPlacementFile(), "frm_templateEditor"));
+      stored.push_back(box(entry.left, entry.top, entry.width, entry.height));
+      window.Action("actBuild")->trigger();
+      ASSERT_EQ(TemplateEditorWindow(), nullptr) << "the build closed the editor";
+    }
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(stored[0], opened[0]) << "the outer box is stored";
+  for (std::size_t i = 1; i < opened.size(); ++i) {
+    EXPECT_EQ(opened[i], opened[0]) << "opening " << i + 1;
+    EXPECT_EQ(stored[i], stored[0]) << "opening " << i + 1;
+  }
 }
 
 }  // namespace
