@@ -103,6 +103,7 @@ class Tfrm_templateEditor : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  enum EditorTab { kCssTab = 0, kHtmlTab = 1, kElementsTab = 2, kAdminTab = 3 };
   QWidget* BuildCssPage();
   QWidget* BuildHtmlPage();
   QWidget* BuildElementsPage();
