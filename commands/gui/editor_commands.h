@@ -61,6 +61,8 @@ class EditorCommands : public EditorCommandPort {
   void InsertMediaPlayer(editor::IEditor& editor) override;
   // The movie chooser for a new Flash object.
   void InsertFlashMovie(editor::IEditor& editor) override;
+  // The Flash chooser with the audio players for a new audio object.
+  void InsertFlashAudio(editor::IEditor& editor) override;
   // Asks for a name and keeps the current page as a layout preset of its kind.
   void SavePageAsPreset(editor::IEditor& editor) override;
   void ApplyPageLayout(editor::IEditor& editor, const std::string& baseName, int pageType) override;

@@ -5,6 +5,7 @@
 #include "commands/core/images/images_plugin.h"
 #include "commands/core/inserts/object_inserts.h"
 #include "commands/gui/editor_commands.h"
+#include "commands/gui/media/flash_audio_commands.h"
 #include "commands/gui/media/flash_movie_commands.h"
 #include "commands/gui/media/html5_media_commands.h"
 #include "commands/gui/media/media_page.h"
@@ -68,6 +69,7 @@ void EditorCommands::InsertSpecialCharacter(editor::IEditor& editor, int code) {
 void EditorCommands::EmbedMedia(editor::IEditor& editor) { vlm::EmbedMedia(editor); }
 void EditorCommands::InsertMediaPlayer(editor::IEditor& editor) { vlm::InsertMediaPlayer(editor); }
 void EditorCommands::InsertFlashMovie(editor::IEditor& editor) { vlm::InsertFlashMovie(editor); }
+void EditorCommands::InsertFlashAudio(editor::IEditor& editor) { vlm::InsertFlashAudio(editor); }
 
 void EditorCommands::InsertLoremIpsum(editor::IEditor& editor) {
   vlm::InsertLoremIpsum(editor, ProgramFolder() + "plugins/ipsum.txt");

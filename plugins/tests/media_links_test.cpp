@@ -77,7 +77,13 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
         "<a href=\"../extdocs/a.swf\"><img src=\"pic%20one.jpg\" alt=\"a.swf\"></a>"},
        {"bgcolor", "width="}},
       {"audio player", "src=aud1.swf&width=200&height=20&params=audurl%3Dmy+song.mp3&%",
-       {"<audio controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">"}, {}},
+       {"<audio controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">"}, {"<link"}},
+      {"shipped audio player", "src=auddark.swf&width=300&height=40&params=audurl%3Dmy+song.mp3%26name%3Dmy+song&%",
+       {"<audio class=\"auddark\" controls preload=\"none\" src=\"../extdocs/my%20song.mp3\">",
+        "<link type=\"text/css\" href=\"../extdocs/auddark.css\" rel=\"stylesheet\">"},
+       {}},
+      {"player named outside the plugins folder", "src=aud..%2Fauddark.swf&params=audurl%3Da.mp3&%",
+       {"<audio controls"}, {"class=", "<link"}},
       {"https source", "src=https%3A%2F%2Fcdn.example.org%2Fm.swf&width=10&height=10&%",
        {"data=\"https://cdn.example.org/m.swf\""}, {"extdocs"}},
       {"protocol-relative source", "src=%2F%2Fcdn.example.org%2Fm.swf&%", {"data=\"//cdn.example.org/m.swf\""}, {"extdocs"}},
@@ -134,6 +140,9 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
     for (const std::string& part : c.lacks) EXPECT_EQ(html.find(part), std::string::npos) << c.name << ": " << part << "\n" << html;
     EXPECT_EQ(TidyErrors(html), "") << c.name << "\n" << html;
   }
+  // The player's look goes into the site beside the file it plays.
+  EXPECT_EQ(LoadTextFile(project.path() + "web/extdocs/auddark.css"),
+            LoadTextFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/auddark.css"));
   // The Flash skin's playlist lies beside the page; the page moves read it.
   EXPECT_EQ(PlaylistFileReader().CollectPlaylistFiles(project.path() + "web/music/apdb_7.xml"), "dark.swf|f.mp3|f.jpg|");
   // A later build leaves the unchanged copies alone, so publishing skips them.

@@ -1,11 +1,14 @@
 #include "plugins/core/media/media_links.h"
 
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "foundation/core/files/writing/copy_if_changed.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/search/extract.h"
@@ -107,17 +110,33 @@ struct PageState {
   std::string head;  // the list players' style sheets and scripts
 };
 
+// The look of the program's audio player "audNAME.swf" in the page: the
+// class "audNAME" of its style sheet "audNAME.css" beside it, which goes
+// into the site and the page's head. "" for a player without one.
+std::string AudioPlayerLook(const std::string& src, PageState& s) {
+  const std::string look = RemoveFileExt(src);
+  if (!StartsTextAscii(look, "aud") || !LowerAscii(src).ends_with(".swf") || !IsSingleEntryName(src)) return {};
+  for (char c : look)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return {};
+  const std::string sheet = s.page.programFolder + "plugins/" + look + ".css";
+  if (!IsFile(sheet) || !CopyFileIfChanged(sheet, s.page.projectFolder + "web/extdocs/" + look + ".css")) return {};
+  const std::string link = "<link type=\"text/css\" href=\"../extdocs/" + look + ".css\" rel=\"stylesheet\">\r\n";
+  if (s.head.find(link) == std::string::npos) s.head += link;
+  return look;
+}
+
 // What a movie shows where no Flash plays: the media it names.
 std::string MovieFallback(const MediaLink& link, const std::string& source, const std::string& params,
-                          const std::string& prefix) {
+                          const std::string& prefix, PageState& s) {
   const std::string picture = Trim(link.Value("flashimage"));
   std::string audio = ReplaceAll(ExtractBetween(params + "&", "audurl=", "&"), "+", " ");
   if (!audio.empty()) {
     // A field macro ("%mp3%") is the address the page's script fills in.
     const bool whole = IsRemoteMedia(audio) || audio.starts_with('%');
     const std::string file = MediaHref(whole ? audio : prefix + audio);
-    return "<audio controls preload=\"none\" src=\"" + file + "\"><a href=\"" + file + "\">" + HtmlEncode(audio) +
-           "</a></audio>";
+    const std::string look = AudioPlayerLook(link.Value("src"), s);
+    return "<audio" + (look.empty() ? std::string() : " class=\"" + look + "\"") + " controls preload=\"none\" src=\"" +
+           file + "\"><a href=\"" + file + "\">" + HtmlEncode(audio) + "</a></audio>";
   }
   const std::string name = source.substr(source.find_last_of('/') == std::string::npos ? 0 : source.find_last_of('/') + 1);
   const std::string inner = picture.empty() ? HtmlEncode(name)
@@ -205,7 +224,7 @@ std::string EmbedCode(const std::string& anchor, PageState& s) {
   }
   if (tpl.empty()) return {};
   if (ContainsNoCase(src, "zivuziriv.swf")) fallback = ViewerFallback(params, s);
-  if (fallback.empty()) fallback = MovieFallback(link, source, params, prefix);
+  if (fallback.empty()) fallback = MovieFallback(link, source, params, prefix, s);
   if (page.xhtml) tpl = AddCdataToFirstScript(tpl);
 
   const std::string id = Digits(link.Raw("id")) ? link.Raw("id") : "";
@@ -278,9 +297,9 @@ std::string ExpandMediaLinks(const std::string& html, const MediaLinkPage& page)
     text = MarkerParagraphToAlignedDiv(text, marker, false);
     if (const size_t found = text.find(marker); found != std::string::npos) text.replace(found, marker.size(), embeds[i]);
   }
+  if (!s.head.empty()) text = InsertIntoPageHead(text, s.head, {.rootPage = s.root});
   if (s.listPlayer) {
     const HeadPlacement placement{.atScriptsMarker = true, .rootPage = s.root};
-    text = InsertIntoPageHead(text, s.head, {.rootPage = s.root});
     text = InsertIntoPageHead(
         text, std::string("<script src=\"../extdocs/soundmanager2.js") + (s.autoStart ? "?autoStart=1" : "") + "\"></script>\r\n",
         placement);

@@ -60,6 +60,7 @@ void EditorCommandPort::ApplyPageLayout(editor::IEditor&, const std::string&, in
 void EditorCommandPort::EmbedMedia(editor::IEditor&) { SayNotInThisVersion("Embed Media"); }
 void EditorCommandPort::InsertMediaPlayer(editor::IEditor&) { SayNotInThisVersion("Audio/Video"); }
 void EditorCommandPort::InsertFlashMovie(editor::IEditor&) { SayNotInThisVersion("Flash Object"); }
+void EditorCommandPort::InsertFlashAudio(editor::IEditor&) { SayNotInThisVersion("Flash Audio"); }
 void EditorCommandPort::InsertTemplateField(editor::IEditor&, const std::string& field) {
   SayNotInThisVersion("The template field " + field);
 }

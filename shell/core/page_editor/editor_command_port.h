@@ -79,6 +79,8 @@ class EditorCommandPort {
   virtual void InsertMediaPlayer(editor::IEditor& editor);
   // "Flash Object": a movie file chosen and put at the caret.
   virtual void InsertFlashMovie(editor::IEditor& editor);
+  // "Flash Audio": an audio file chosen with one of the program's players.
+  virtual void InsertFlashAudio(editor::IEditor& editor);
   // A field of a template without a page frame ("LEVEL2MENU" ...).
   virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };

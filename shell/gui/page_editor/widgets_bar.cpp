@@ -83,6 +83,7 @@ std::vector<QAction*> MakeWidgetActions(QObject& owner, std::function<editor::IE
       WidgetAction(owner, "fontimage", "Font Image", target, Own(&EditorCommandPort::InsertFontImage)),
       WidgetAction(owner, "hiddendiv", "Hidden Div", target, Plugin("hiddendiv")),
       WidgetAction(owner, "flash", "Flash Object", target, Own(&EditorCommandPort::InsertFlashMovie)),
+      WidgetAction(owner, "flashaudio", "Flash Audio", target, Own(&EditorCommandPort::InsertFlashAudio)),
       WidgetAction(owner, "youtube", "YouTube Video", target, Plugin("youtube")),
       WidgetAction(owner, "audiovideo", "Audio/Video", target, Own(&EditorCommandPort::InsertMediaPlayer)),
       WidgetAction(owner, "embedmedia", "Embed Media", target, Own(&EditorCommandPort::EmbedMedia)),

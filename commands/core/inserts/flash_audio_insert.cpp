@@ -1,0 +1,48 @@
+#include "commands/core/inserts/flash_audio_insert.h"
+
+#include "commands/core/inserts/flash_object_item.h"
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/paths/paths.h"
+#include "foundation/core/files/paths/safe_path.h"
+#include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/ports/message_sink.h"
+#include "foundation/core/text/search/text_replace.h"
+#include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/core/web/webtext_url.h"
+#include "site/core/settings/web_ini.h"
+
+namespace vlm {
+
+std::string FlashAudioTag(const std::string& player, const std::string& audioName, int width, int height,
+                          int version, int objectId) {
+  // The player reads "+" as a blank, as the build does.
+  const std::string name = ReplaceAll(audioName, " ", "+");
+  const std::string params = "audurl=" + name + "&name=" + RemoveFileExt(name) + "&va=1&vb=1";
+  return "%FLASH&type=FLASH&src=" + PercentEncode(player, "._-") + "&width=" + std::to_string(width) +
+         "&height=" + std::to_string(height) + "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" +
+         std::to_string(version) + "&params=" + EscapeNonWordChars(params, "%") + "&id=" + std::to_string(objectId) +
+         "&wmode=1&allowFullScreen=FALSE&loop=TRUE&%";
+}
+
+bool InsertFlashAudioObject(editor::IEditor& editor, TWebIni& settings, const std::string& programFolder,
+                            const std::string& audioFile, const std::string& player) {
+  if (!IsSingleEntryName(player)) return false;
+  const std::optional<editor::TSwfHeaderInfo> movie = ReadFlashMovie(programFolder + "plugins/" + player);
+  if (!movie) return false;
+  // The file and the player lie together in extdocs/, where the build looks
+  // for the file a player plays.
+  const std::string extdocs = settings.ProjectFolder() + "web/extdocs/";
+  const std::string audioName = FileNameOf(ToSlashPath(audioFile));
+  for (const auto& [from, name] : {std::pair{audioFile, audioName}, std::pair{programFolder + "plugins/" + player, player}}) {
+    if (!CopyFileTo(from, extdocs + name) && !IsFile(extdocs + name)) {
+      ShowMessage("The file could not be copied into the site: " + from, kIconError);
+      return false;
+    }
+  }
+  const int version = movie->Version;
+  return InsertFlashObjectItem(editor, settings, movie->Width, movie->Height, [&](int width, int height, int objectId) {
+    return FlashAudioTag(player, audioName, width, height, version, objectId);
+  });
+}
+
+}  // namespace vlm
