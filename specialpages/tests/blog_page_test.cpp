@@ -51,10 +51,10 @@ TEST(BlogPage, ViewsOfTheFollowingLevelTwoRecords) {
       blog.BuildBlogViews(),
       "\"Latest\"=>array(\"id\"=>\"45\",\"view\"=>\"Latest\",\"maxEntries\"=>7,\"maxLines\"=>5,\"maxRecent\"=>5,"
       "\"maxComments\"=>5,\"excerptOnFront\"=>FALSE,\"sidebarLenght\"=>0,\"reversed\"=>FALSE,\"orderBy\"=>\"title\","
-      "\"columns\"=>\"2\",\"linked_to_view\"=>\"\"),"
+      "\"columns\"=>\"2\",\"linked_to_view\"=>\"\",\"frame\"=>\"documents/45.html\"),"
       "\"Pictures\"=>array(\"id\"=>\"46\",\"view\"=>\"Pictures\",\"maxEntries\"=>100000,\"maxLines\"=>5,"
       "\"maxRecent\"=>5,\"maxComments\"=>5,\"excerptOnFront\"=>FALSE,\"sidebarLenght\"=>0,\"reversed\"=>TRUE,"
-      "\"orderBy\"=>\"creation_date\",\"columns\"=>\"1\",\"linked_to_view\"=>\"\")");
+      "\"orderBy\"=>\"creation_date\",\"columns\"=>\"1\",\"linked_to_view\"=>\"\",\"frame\"=>\"documents/46.html\")");
   EXPECT_EQ(site.module.tabWeb.FieldByName("W_ID").AsInteger(), 44);
   TBlogPage podcast(site.Page(48), *site.settings);
   EXPECT_EQ(podcast.BuildBlogViews(), "");

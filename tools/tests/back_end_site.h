@@ -50,6 +50,7 @@ struct AddedPage {
   std::string language = "English";
   bool isProtected = false;
   int loginPage = 0;  // the login page of a protected page
+  int menuLevel = 0;  // 2: a view page of the blog or photoblog row before it
 };
 
 class BackEndSite {
@@ -164,6 +165,7 @@ class BackEndSite {
     row = set(row, "W_NAME", page.name);
     row = set(row, "W_LANGUAGE", page.language);
     row = set(row, "W_MENUIMAGE", page.folder);
+    row = set(row, "W_MENULEVEL", std::to_string(page.menuLevel));
     row = set(row, "W_PAGE", EncodeBase64(document));
     const std::string extra = " W_PROTECT=\"" + std::string(page.isProtected ? "TRUE" : "FALSE") + "\" ICON=\"" +
                               std::to_string(page.loginPage) + "\"";

@@ -8,6 +8,7 @@ require_once dirname(__FILE__) . '/vlm_entries.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_blog_view.php';
+require_once dirname(__FILE__) . '/vlm_blog_views.php';
 require_once dirname(__FILE__) . '/vlm_blog_trackback.php';
 require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
 
@@ -93,7 +94,7 @@ function vlm_blog_feed($settings, $rssSettings, $title)
       $excerpt = isset($settings['excerpt_in_rss']) && vlm_entries_on($settings['excerpt_in_rss']);
       $html = $excerpt ? vlm_blog_excerpt($post) : (string)$post['content'];
       if ($photoblog && !vlm_entries_on($settings['description_in_rss'])) $html = '';
-      $item = array('title' => $post['title'], 'link' => vlm_feed_page_url('entry=' . (int)$post['id']),
+      $item = array('title' => $post['title'], 'link' => vlm_feed_page_url(vlm_blog_post_query($settings, $post['id'])),
                     'date' => !$created && isset($post['modified']) ? $post['modified'] : $post['date'], 'html' => $html);
       $file = vlm_blog_first_file($post);
       if ($file !== null && $photoblog)
@@ -198,11 +199,13 @@ function vlm_blog_mini_editor()
 })();</script>';
 }
 
-// Answers the request: the feed, or the whole page in its frame with the
-// feed linked from its head.
-function vlm_blog_page($settings, $labels, $rssSettings)
+// Answers the request: the feed, or the whole page (or the view of it the
+// request names, Views being the page's views) in its frame with the feed
+// linked from its head.
+function vlm_blog_page($settings, $labels, $rssSettings, $views = array())
 {
   vlm_session_start();
+  $settings = vlm_blog_view_settings($settings, is_array($views) ? $views : array(), vlm_blog_view_named($views));
   // A page without a title of its own names its feed by its kind, as RSS needs a title.
   $title = isset($rssSettings['title']) ? trim((string)$rssSettings['title']) : '';
   if ($title === '' || stripos($title, 'Type ') === 0) $title = ucfirst($settings['kind']);

@@ -53,9 +53,9 @@ function vlm_blog_timeline($list, $settings, $labels)
       $thumb['thumb_width'] = $size;
       $thumb['thumb_height'] = $size;
       $thumb['thumb_scale'] = 1;
-      $html .= '<a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id'])) . '\">' . vlm_blog_thumb($thumb, $file, $relative, $post['title']) . '</a>';
+      $html .= '<a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_blog_thumb($thumb, $file, $relative, $post['title']) . '</a>';
     }
-    $html .= '<p class="timeline_title"><a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id'])) . '\">' . vlm_html($post['title']) . '</a></p></div>';
+    $html .= '<p class="timeline_title"><a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_html($post['title']) . '</a></p></div>';
   }
   if (count($posts) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
   return $html . '</div><p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';

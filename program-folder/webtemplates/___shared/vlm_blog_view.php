@@ -95,7 +95,7 @@ function vlm_blog_media($post, $settings, $labels, $relative, $whole)
 // A post on the front page or in the search's results.
 function vlm_blog_summary($post, $settings, $labels, $relative)
 {
-  $link = vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id']));
+  $link = vlm_html(vlm_blog_post_link($settings, $post['id']));
   $cut = false;
   $text = vlm_blog_summary_text($post, $settings, $cut);
   $html = '<div class="entry"><h2 class="entry_title"><a href="' . $link . '">' . vlm_html($post['title']) . '</a></h2>'
@@ -144,7 +144,7 @@ function vlm_blog_archive($list, $settings, $labels)
     $file = vlm_blog_first_file($post);
     if ($file === null) continue;
     $hint = vlm_entries_on($settings['hints']) ? $post['title'] : '';
-    $item = '<a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id'])) . '\">' . vlm_blog_thumb($settings, $file, $relative, $hint) . '</a>';
+    $item = '<a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_blog_thumb($settings, $file, $relative, $hint) . '</a>';
     $items[] = $wall ? $item : '<div class="thumbbox">' . $item . '<div class="thumbtitle">' . vlm_html($post['title']) . '</div></div>';
   }
   $html = $wall ? '<div class="thumbwrapper wall" style="display:flex;flex-wrap:wrap;gap:2px">' . implode('', $items) . '</div>'
@@ -195,18 +195,19 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
 function vlm_blog_sidebar($list, $settings, $labels)
 {
   $length = (int)$settings['sidebar_length'];
-  $html = '<div class="blog_sidebar"><form class="blog_search" method="get" action=""><input type="text" name="search" value="'
+  $view = isset($settings['view']) ? '<input type="hidden" name="' . vlm_html($settings['view']) . '" value="">' : '';
+  $html = '<div class="blog_sidebar"><form class="blog_search" method="get" action="">' . $view . '<input type="text" name="search" value="'
     . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search'))
     . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
   foreach (array_slice($list, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
-    $html .= '<li><a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$post['id'])) . '\">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';
+    $html .= '<li><a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';
   $html .= '</ul>';
   if (vlm_entries_on($settings['enable_comments'])) {
     $comments = array_reverse(vlm_entries_comments($settings, null));
     $html .= '<h3>' . vlm_html(vlm_posts_label($labels, 'recent comments', 'Recent comments')) . '</h3><ul class="recent_comments">';
     foreach (array_slice($comments, 0, vlm_blog_limit($settings, 'recent_comments')) as $comment) {
       $f = isset($comment['fields']) && is_array($comment['fields']) ? $comment['fields'] : array();
-      $html .= '<li><a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$comment['entry_id'])) . '\">' . vlm_html(isset($f['name']) ? $f['name'] : '') . ': '
+      $html .= '<li><a href="' . vlm_html(vlm_blog_post_link($settings, $comment['entry_id'])) . '">' . vlm_html(isset($f['name']) ? $f['name'] : '') . ': '
         . vlm_html(vlm_blog_trim(isset($f['content']) ? $f['content'] : '', $length > 0 ? $length : 40)) . '</a></li>';
     }
     $html .= '</ul>';

@@ -61,7 +61,17 @@ function vlm_engine_store($settings)
 function vlm_engine_link($settings, $query = '')
 {
   $script = isset($settings['script']) ? basename(str_replace('\\', '/', (string)$settings['script'])) : '';
+  $query = vlm_engine_query($settings, $query);
   return $script . ($query !== '' ? '?' . $query : '');
+}
+
+// Query of the page's own script; on a view of the page (a blog's view page,
+// "script?View") the view's name comes first, so the visitor stays in it.
+function vlm_engine_query($settings, $query = '')
+{
+  $view = isset($settings['view']) ? (string)$settings['view'] : '';
+  if ($view === '') return $query;
+  return rawurlencode($view) . ($query !== '' ? '&' . $query : '');
 }
 
 // The way from the running page script to the site's root ("", "../", …).

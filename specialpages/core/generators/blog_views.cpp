@@ -8,6 +8,7 @@
 #include "site/core/table/page_cursor.h"
 #include "specialpages/core/generators/blog_page.h"
 #include "specialpages/core/generators/script_literals.h"
+#include "specialpages/core/generators/special_page_frame.h"
 
 namespace vlm {
 
@@ -21,7 +22,9 @@ std::string ParsedSetting(const std::string& settings, const char* key, const ch
   return std::to_string(ParseInt(GetTextValue(settings, key, defaultValue), 0));
 }
 
-std::string ViewEntry(int id, int pageType, const std::string& menuName, const std::string& settings) {
+// Frame: the view page's own built page, which frames the posts the view shows.
+std::string ViewEntry(int id, int pageType, const std::string& menuName, const std::string& settings,
+                      const std::string& frame) {
   std::string maxEntries;
   if (pageType == page_type::kPhotoblogEntry) {
     const std::string stored = GetTextValue(settings, "MAX_THUMB_ON_FRONTPAGE", "10");
@@ -43,6 +46,7 @@ std::string ViewEntry(int id, int pageType, const std::string& menuName, const s
       Pair("orderBy", Quoted(byTitle ? "title" : "creation_date")),
       Pair("columns", Quoted(GetTextValue(settings, "COLUMNS", "1"))),
       Pair("linked_to_view", Quoted(GetTextValue(settings, "LINKEDTOVIEW"))),
+      Pair("frame", Quoted(frame)),
   };
   std::string entry = Quoted(menuName) + "=>array(";
   for (size_t i = 0; i < std::size(pairs); ++i) entry += (i ? "," : "") + pairs[i];
@@ -59,7 +63,8 @@ std::string TBlogPage::BuildBlogViews() {
     const int type = PageTypeOf(pages);
     if (type != page_type::kBlogEntry && type != page_type::kPhotoblogEntry) continue;
     const int id = PageIdOf(pages);
-    views += ViewEntry(id, type, pages.FieldByName("W_MENUNAME").AsString(), pageSettingsStore().GetPageSettings(id));
+    views += ViewEntry(id, type, pages.FieldByName("W_MENUNAME").AsString(), pageSettingsStore().GetPageSettings(id),
+                       SpecialPageFrameFile(pages));
   }
   if (!views.empty()) views.pop_back();
   LocatePage(pages, blogId);

@@ -261,3 +261,67 @@ TEST(SpecialPageSettingsGui, APhotoblogsLayoutIsDesignedOnItsBuiltPageAndReaches
 
 }  // namespace
 }  // namespace vlm
+
+namespace vlm {
+namespace {
+
+// A blog added with New Page gets its view page; the blog's "Linked to" combo
+// lists it, and the choice reaches the built blog, whose view answers at the
+// blog's address with the view's name.
+TEST(SpecialPageSettingsGui, ABlogLinkedToItsViewPageInItsSettingsTabOpensPostsThere) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string project = program.App() + "data/demo/";
+  int blogId = 0;
+  std::string script;
+
+  ProgramOptions options;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    CloseAtEnd closeAtEnd{window};
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    AddSpecialPage(window, "Blog", "News");
+    Dataset& pages = dm().tabWeb;
+    for (pages.First(); !pages.Eof() && pages.FieldByName("W_PAGETYPE").AsInteger() != 137;) pages.Next();
+    ASSERT_FALSE(pages.Eof()) << "no blog";
+    blogId = pages.FieldByName("W_ID").AsInteger();
+    script = GetPageScriptFolder(pages, true) + GetPageLinkFileName(pages, &dm().tabWeb_clone);
+    pages.Next();
+    ASSERT_FALSE(pages.Eof());
+    EXPECT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 148) << "the view page follows its blog";
+    EXPECT_EQ(pages.FieldByName("W_MENUNAME").AsString(), "posts");
+
+    MainWebTree()->SelectPageById(blogId);
+    QApplication::processEvents();
+    QWidget* tab = window.Ribbon().Page("Blog Settings");
+    ASSERT_NE(tab, nullptr);
+    auto* linked = tab->findChild<QComboBox*>("cmb_linkedtoview");
+    ASSERT_NE(linked, nullptr);
+    ASSERT_EQ(linked->count(), 2);
+    EXPECT_EQ(linked->itemText(0), "");
+    const int view = linked->findText("posts");
+    ASSERT_EQ(view, 1);
+    linked->setCurrentIndex(0);
+    emit linked->activated(0);
+    linked->setCurrentIndex(view);
+    emit linked->activated(view);
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  ASSERT_NE(blogId, 0);
+
+  EXPECT_TRUE(Contains(BuildAndReadBlock(program, project, blogId), "\r\nLINKEDTOVIEW=posts\r\n"));
+  const std::string built = LoadTextFile(project + "web/" + script);
+  EXPECT_TRUE(Contains(built, "$linked_to_view=\"posts\";")) << built;
+  EXPECT_TRUE(Contains(built, "\"posts\"=>array(")) << built;
+  testing::PhpServer server(project + "web/");
+  testing::SiteBrowser visitor(server.Url(""), program.root.path() + "jar");
+  const testing::HttpAnswer view = visitor.Get("/" + script + "?posts");
+  EXPECT_EQ(view.status, 200);
+  EXPECT_TRUE(Contains(view.body, "Every post of the blog in one view.")) << view.body;
+}
+
+}  // namespace
+}  // namespace vlm
