@@ -169,6 +169,37 @@ TEST_P(BackEndBlog, PhotoblogThumbnailsOfTheSetSizeAndItsFeed) {
   EXPECT_FALSE(Contains(Post(kPhotoblog, "No photo", {}).body, "The post is stored")) << "a photoblog post needs its photo";
 }
 
+// Deleting a post in the central administration removes its photo and the
+// photo's thumbnails, and only those: another post's files stay, and a name
+// in the stored record that points out of the page's folder removes nothing.
+TEST_P(BackEndBlog, ADeletedPostTakesOnlyItsOwnFiles) {
+  const std::string photo = std::string(VLM_SAMPLE_PROJECT) + "images/bicycle.png";
+  Post(kPhotoblog, "Red bicycle", {{"photo", photo}});
+  Post(kPhotoblog, "Blue bicycle", {{"photo", photo}});
+  Post(kPhotoblog, "Tampered", {{"photo", photo}});
+  site_.Visitor().Get(std::string(kPhotoblog) + "?archive=1");  // makes the thumbnails
+  const std::string files = site_.Web("vlm_data/92_files/");
+  std::ofstream(site_.Web("vlm_data/keep.txt")) << "kept";
+  const testing::CommandResult tamper = testing::RunCommand(
+      "cd '" + site_.Web("documents") + "' && php -r 'require \"vlm_store.php\"; vlm_store()->update(\"92_db_blog_entries\", 3, "
+      "array(\"files\" => array(array(\"stored\" => \"../keep.txt\"), array(\"stored\" => \"..\"))));'");
+  ASSERT_EQ(tamper.exitCode, 0) << tamper.output;
+
+  for (const char* id : {"1", "3"})
+    site_.PostForm(*admin_, "/documents/centraladmin.php", "/documents/centraladmin.php",
+                   {{"ca_do", "delete"}, {"table", "92_db_blog_entries"}, {"id", id}});
+  const std::string front = site_.Visitor().Get(kPhotoblog).body;
+  EXPECT_FALSE(Contains(front, "Red bicycle") || Contains(front, "Tampered")) << front;
+  EXPECT_FALSE(std::filesystem::exists(files + "bicycle.png"));
+  EXPECT_TRUE(std::filesystem::exists(files + "bicycle-2.png")) << "the other post's photo";
+  EXPECT_TRUE(std::filesystem::exists(site_.Web("vlm_data/keep.txt")));
+  EXPECT_TRUE(std::filesystem::exists(files + "bicycle-3.png")) << "the tampered record named other files";
+  if (WithGd()) {
+    EXPECT_FALSE(std::filesystem::exists(files + "thumbs/bicycle_80x80_1.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(files + "thumbs/bicycle-2_80x80_1.jpg"));
+  }
+}
+
 TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
   const std::string mp3 = "ID3\x03" + std::string(2000, '\x01');
   Post(kPodcast, "Episode one", {{"audio", Scratch("up/one.mp3", mp3)}});

@@ -9,6 +9,7 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_store.php';
 require_once dirname(__FILE__) . '/vlm_users.php';
+require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_lister_admin.php';
 
 function ca_page($title, $body)
@@ -72,6 +73,18 @@ function ca_post_limits()
   return vlm_request('ca_do') === 'lister_save' ? vlm_lister_admin_limits(vlm_request('lister')) : array();
 }
 
+// Deletes a record; a blog post takes its uploaded files with it.
+function ca_delete($store, $table, $id)
+{
+  $files = array();
+  if (preg_match('/^([0-9]+)_db_blog_entries$/', $table, $page))
+    foreach ($store->records($table) as $record)
+      if ((string)$record['id'] === (string)$id && isset($record['files'])) $files = $record['files'];
+  if (!$store->remove($table, $id)) return false;
+  vlm_upload_remove($page ? $page[1] : '', $files);
+  return true;
+}
+
 // Does a posted action; the message to show.
 function ca_act($action)
 {
@@ -86,7 +99,7 @@ function ca_act($action)
       if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_entries', '_db_blog_comments', '_db_blog_trackbacks', '_cal_events',
                                           '_confirmed_sub', '_unconfirmed_sub', '_survey_votes')))
         return 'Unknown list.';
-      return $store->remove($table, $id) ? 'Deleted.' : 'The change could not be stored.';
+      return ca_delete($store, $table, $id) ? 'Deleted.' : 'The change could not be stored.';
     case 'adduser':
       $name = trim(vlm_request('username'));
       $password = vlm_request('password');

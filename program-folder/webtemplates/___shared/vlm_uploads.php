@@ -120,6 +120,26 @@ function vlm_upload_take($name, $folder, $kind, &$error)
                'size' => (int)filesize($folder . $stored));
 }
 
+// Removes the files of a deleted post (Files: the post's list of uploads)
+// from the page's upload folder, with their thumbnails. Only a plain name
+// of the folder itself is removed, whatever the stored record says.
+function vlm_upload_remove($pageId, $files)
+{
+  $folder = vlm_upload_folder($pageId);
+  $root = realpath($folder);
+  if ($root === false || !is_array($files)) return;
+  $thumbs = is_dir($folder . 'thumbs') ? (array)scandir($folder . 'thumbs') : array();
+  foreach ($files as $file) {
+    $stored = is_array($file) && isset($file['stored']) ? (string)$file['stored'] : '';
+    if (!preg_match('/^[A-Za-z0-9_-]+\.[a-z0-9]+$/', $stored)) continue;
+    $path = $folder . $stored;
+    if (is_file($path) && !is_link($path) && dirname((string)realpath($path)) === $root) @unlink($path);
+    $thumb = '/^' . preg_quote(pathinfo($stored, PATHINFO_FILENAME), '/') . '_[0-9]+x[0-9]+_[0-9]+\.jpg$/';
+    foreach ($thumbs as $name)
+      if (preg_match($thumb, (string)$name) && !is_link($folder . 'thumbs/' . $name)) @unlink($folder . 'thumbs/' . $name);
+  }
+}
+
 // The size of a thumbnail: Scale 1 square of Width, 2 Width by Height, any
 // other the picture fitted into Width by Height; array(width, height,
 // crop) for a picture of W by H pixels.
