@@ -249,6 +249,10 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   EXPECT_TRUE(Contains(other.Post(ping, linking).body, "<error>0</error>"));
   EXPECT_TRUE(Contains(other.Post(ping, {{"url", "javascript:alert(1)"}, {"title", "x"}}).body, "<error>1</error>"));
   EXPECT_TRUE(Contains(other.Post(std::string(kBlog) + "?trackback=7", linking).body, "<error>1</error>"));
+  // Kept where the page keeps its posts: the site's database, else the data folder's file.
+  const bool inFile = Contains(site_.Read("vlm_data/91_db_blog_trackbacks.vlm.php"), "other.example");
+  EXPECT_EQ(inFile, !site_.UsesDatabase());
+  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_trackbacks"), "1\n");
   const std::string entry = std::string(kBlog) + "?entry=1";
   const std::string waiting = site_.Visitor().Get(entry).body;
   EXPECT_FALSE(Contains(waiting, "We link you")) << waiting;
@@ -260,6 +264,27 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   EXPECT_TRUE(Contains(shown, "<a href=\"https://other.example/wheels\" rel=\"nofollow ugc\">We link you</a>")) << shown;
   EXPECT_TRUE(Contains(shown, "Good &lt;b&gt;advice&lt;/b&gt;"));
   EXPECT_TRUE(Contains(site_.Mails(), "https://other.example/wheels")) << site_.Mails();
+}
+
+// A page built for the data folder's files keeps its trackbacks there also
+// when the site's store is elsewhere (a database the page was not built for;
+// without a database, one that cannot be reached).
+TEST_P(BackEndBlog, TrackbacksFollowTheStorageThePageWasBuiltFor) {
+  const std::string script = site_.Read("en/91_blog.php");
+  if (site_.UsesDatabase()) {
+    const size_t at = script.find("'storage' => 'mysql'");
+    ASSERT_NE(at, std::string::npos);
+    std::ofstream(site_.Web("en/91_blog.php"), std::ios::binary)
+        << std::string(script).replace(at, 20, "'storage' => 'files'");
+  } else {
+    std::ofstream(site_.Web("vlm_data/vlm_db.php"))
+        << "<?php\n$vlm_db = array('host' => '127.0.0.1;port=9', 'name' => 'none', 'user' => 'none', "
+           "'password' => '', 'prefix' => 'vlm_');\n";
+  }
+  Post(kBlog, "Spring service", {});
+  const std::string answer = site_.Visitor().Post(std::string(kBlog) + "?trackback=1", {{"url", "https://other.example/a"}}).body;
+  EXPECT_TRUE(Contains(answer, "<error>0</error>")) << answer;
+  EXPECT_TRUE(Contains(site_.Read("vlm_data/91_db_blog_trackbacks.vlm.php"), "other.example"));
 }
 
 // The calendar's feed leaves out events that are over; the guestbook's
