@@ -65,7 +65,9 @@ TEST_F(BackEndBlogViews, AViewShowsThePostsWithItsOwnSettingsAndLinkedPostsOpenI
   auto visitor = site_.Visitor();
   const std::string front = visitor.Get(kBlog).body;
   EXPECT_TRUE(Contains(front, "Workshop news.") && Contains(front, "repeat(1,")) << front;
-  EXPECT_TRUE(Contains(front, "<a href=\"91_blog.php?Cards&amp;entry=3\">Post 3</a>")) << "linked to the view: " << front;
+  EXPECT_TRUE(Contains(front, "<h2 class=\"entry_title\"><a href=\"91_blog.php?Cards&amp;entry=3\">Post 3</a>"))
+      << "linked to the view: " << front;
+  EXPECT_TRUE(Contains(front, "<li><a href=\"91_blog.php?Cards&amp;entry=3\">Post 3</a></li>")) << "recent posts too";
 
   const std::string view = visitor.Get(std::string(kBlog) + "?Cards").body;
   EXPECT_TRUE(Contains(view, "News as cards.")) << "the view page's own frame: " << view;
@@ -75,6 +77,9 @@ TEST_F(BackEndBlogViews, AViewShowsThePostsWithItsOwnSettingsAndLinkedPostsOpenI
   EXPECT_TRUE(Contains(view, "href=\"91_blog.php?Cards&amp;page=2\"")) << "its pages stay in the view";
   EXPECT_TRUE(Contains(view, "<a href=\"91_blog.php?entry=3\">Post 3</a>")) << "the view links its posts to the page";
   EXPECT_EQ(testing::AnswerTidyErrors(view), "");
+  EXPECT_TRUE(Contains(view, "action=\"91_blog.php\"><input type=\"hidden\" name=\"Cards\" value=\"\">")) << view;
+  const std::string found = visitor.Get(std::string(kBlog) + "?Cards=&search=Whole+text+2").body;
+  EXPECT_TRUE(Contains(found, "News as cards.") && Contains(found, ">Post 2</a>")) << "the view's search: " << found;
 
   const std::string post = visitor.Get(std::string(kBlog) + "?Cards&entry=3").body;
   EXPECT_TRUE(Contains(post, "Whole text 3") && Contains(post, "News as cards.")) << post;

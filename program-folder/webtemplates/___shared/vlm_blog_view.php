@@ -195,8 +195,10 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
 function vlm_blog_sidebar($list, $settings, $labels)
 {
   $length = (int)$settings['sidebar_length'];
+  // A form sent by GET drops its address's query: a view goes along as a field.
   $view = isset($settings['view']) ? '<input type="hidden" name="' . vlm_html($settings['view']) . '" value="">' : '';
-  $html = '<div class="blog_sidebar"><form class="blog_search" method="get" action="">' . $view . '<input type="text" name="search" value="'
+  $html = '<div class="blog_sidebar"><form class="blog_search" method="get" action="'
+    . vlm_html(vlm_engine_link(array('script' => $settings['script']))) . '">' . $view . '<input type="text" name="search" value="'
     . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search'))
     . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
   foreach (array_slice($list, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
