@@ -12,6 +12,7 @@
 
 #include "foundation/core/text/search/text_search.h"
 #include "specialpages/core/settings_panel/setting_rows.h"
+#include "specialpages/tests/engine_sources.h"
 #include "specialpages/tests/special_site.h"
 
 namespace vlm {
@@ -33,7 +34,6 @@ struct EngineKind {
 
 void PrintTo(const EngineKind& kind, std::ostream* os) { *os << kind.name; }
 
-const std::string kShared = std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/";
 // Settings whose effect the engines do not have yet; each row goes when its engine reads it.
 const std::string kToBuild = "effect not built yet";
 
@@ -111,24 +111,6 @@ std::set<std::string> ScriptKeys(const std::string& script, const std::string& v
   return keys;
 }
 
-// The engine's text and that of every shared library it requires.
-std::string EngineText(const std::string& engine) {
-  std::string text;
-  std::set<std::string> seen;
-  std::vector<std::string> pending = {kShared + engine};
-  static const std::regex require(R"(require_once\s*\(?\s*(?:__DIR__|dirname\(__FILE__\))\s*\.\s*'[^']*/([^'/]+\.php)')");
-  while (!pending.empty()) {
-    const std::string file = pending.back();
-    pending.pop_back();
-    if (!seen.insert(file).second || !std::filesystem::exists(file)) continue;
-    const std::string part = testing::ReadFileBytes(file);
-    text += part;
-    for (auto it = std::sregex_iterator(part.begin(), part.end(), require); it != std::sregex_iterator(); ++it)
-      pending.push_back(kShared + std::string((*it)[1]));
-  }
-  return text;
-}
-
 class EngineSettings : public ::testing::TestWithParam<EngineKind> {};
 
 TEST_P(EngineSettings, EveryKeyOfThePageScriptIsReadByItsEngine) {
@@ -142,7 +124,7 @@ TEST_P(EngineSettings, EveryKeyOfThePageScriptIsReadByItsEngine) {
   EXPECT_EQ(site.LintErrors(kind.script), "");
   const std::set<std::string> keys = ScriptKeys(site.ReadWeb(kind.script), kind.settingsVar);
   ASSERT_FALSE(keys.empty()) << "no $" << kind.settingsVar << " in " << kind.script;
-  const std::string engine = EngineText(kind.engine);
+  const std::string engine = testing::EngineSourceText(kind.engine);
   std::vector<std::string> unread;
   for (const std::string& key : keys)
     if (!Contains(engine, "'" + key + "'") && !kind.notRead.contains(key)) unread.push_back(key);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -8,6 +9,7 @@
 #include "site/testing/settings_sandbox.h"
 #include "specialpages/core/languages/lang_arrays.h"
 #include "specialpages/core/languages/lang_set_file.h"
+#include "specialpages/tests/engine_sources.h"
 
 namespace vlm {
 namespace {
@@ -132,6 +134,37 @@ TEST(ShippedLangSets, EveryKeyHasAnEnglishText) {
         const std::string keys = LangSetBlock(text, block);
         for (int i = 1; i <= CountSeparators(keys); ++i)
           EXPECT_FALSE(LangSetText(english, GetField(keys, i)).empty()) << name << suffix << " " << GetField(keys, i);
+      }
+    }
+  }
+}
+
+// Every text an engine asks its page's labels for is a key of the engine's
+// shipped set, with an English and a German text in both copies, so a
+// German page shows no English text and the labels editor lists it.
+TEST(ShippedLangSets, EveryTextAnEngineAsksForIsInItsSetInEachLanguage) {
+  const std::string presets = std::string(VLM_PROGRAM_DATA_DIR) + "presets/";
+  const struct {
+    const char* engine;
+    const char* set;
+  } engines[] = {{"blog/blog_src.php", "blog_lang_set.txt"},
+                 {"photoblog/photoblog_src.php", "photo_lang_set.txt"},
+                 {"vlm_calendar/calendar_src.php", "cal_lang_set.txt"}};
+  static const std::regex asked(R"(vlm_posts_label\(\$\w+, '([^']+)')");
+  for (const auto& row : engines) {
+    const std::string engine = testing::EngineSourceText(row.engine);
+    std::set<std::string> keys;
+    for (auto it = std::sregex_iterator(engine.begin(), engine.end(), asked); it != std::sregex_iterator(); ++it)
+      keys.insert((*it)[1]);
+    ASSERT_GT(keys.size(), 10u) << row.engine;
+    for (const std::string suffix : {"", ".uni"}) {
+      const std::string text = LoadTextFile(presets + row.set + suffix);
+      const std::string listed = "|" + LangSetBlock(text, "keys") + LangSetBlock(text, "keys_user");
+      for (const std::string& key : keys) {
+        EXPECT_NE(listed.find("|" + key + "|"), std::string::npos) << row.set << suffix << " lists no " << key;
+        for (const char* language : {"EN", "DE"})
+          EXPECT_FALSE(LangSetText(LangSetBlock(text, language), key).empty())
+              << row.set << suffix << " " << language << " " << key;
       }
     }
   }

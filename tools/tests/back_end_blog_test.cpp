@@ -213,7 +213,9 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
   EXPECT_TRUE(Contains(feed, "/vlm_data/93_files/two.mp3\" length=\"" + std::to_string(2 * mp3.size()) +
                                  "\" type=\"audio/mpeg\"/>"))
       << feed;
-  EXPECT_TRUE(Contains(site_.Visitor().Get(kPodcast).body, "<audio controls"));
+  const std::string german = site_.Visitor().Get(kPodcast).body;
+  EXPECT_TRUE(Contains(german, "<audio controls"));
+  EXPECT_TRUE(Contains(german, "Neueste Beiträge")) << "the German page's own texts: " << german;
   EXPECT_FALSE(Contains(site_.Visitor().Get(std::string(kPodcast) + "?entry=1").body, "action=comment"))
       << "the comment form is hidden from visitors without a login";
 }
