@@ -313,10 +313,10 @@ TEST(PageTableStoreFile, LargeValuesStreamThroughBothForms) {
   }
 }
 
-// The compact form compresses its payload in blocks on several threads: the
-// result is still one zlib stream that a single whole-stream inflate reads
-// (as earlier readers did), about as small as one stream, and files written
-// as one stream by earlier writers still load.
+// The first version of the compact form, compressed in blocks on several
+// threads: the result is still one zlib stream that a single whole-stream
+// inflate reads (as earlier readers did), about as small as one stream, and
+// files written as one stream by earlier writers still load.
 TEST(PageTableStoreFile, CompactFilesAreOneZlibStreamEitherWay) {
   TableContents table;
   table.fields = {FieldDef("W_ID", FieldType::Integer), FieldDef("W_PAGE", FieldType::Blob)};
@@ -326,8 +326,8 @@ TEST(PageTableStoreFile, CompactFilesAreOneZlibStreamEitherWay) {
     table.rows.push_back(std::make_shared<const std::vector<Value>>(
         std::vector<Value>{Value(id), Value(std::to_string(id) + words.substr(id % 500, 3000))}));
   for (const TableContents& t : {table, TableContents{table.fields, {}}}) {
-    const std::string file = WritePacket(t, PacketFormat::Compact);
     const std::string payload = CompactPayload(t);
+    const std::string file = WrapCompactPayload(payload);
     const std::string packed = file.substr(28, file.size() - 32);
     std::string inflated(payload.size() + 1, '\0');
     uLongf size = static_cast<uLongf>(inflated.size());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/core/dataset/compact_pieces.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/dataset/stored_rows.h"
@@ -58,6 +59,7 @@ std::optional<TableContents> ReadWrittenXmlFile(const std::string& fileName) {
 }  // namespace
 
 TableContents ReadDataSetFile(const std::string& fileName) {
+  if (std::optional<TableContents> table = ReadPiecedCompactFile(fileName)) return std::move(*table);
   if (std::optional<TableContents> table = ReadWrittenXmlFile(fileName)) return std::move(*table);
   std::string bytes = ReadTableFileBytes(fileName);
   try {
@@ -65,6 +67,28 @@ TableContents ReadDataSetFile(const std::string& fileName) {
   } catch (const DatasetError& e) {
     throw DatasetError("Cannot load table file (" + fileName + "): " + e.what());
   }
+}
+
+std::optional<TableContents> ReadCurrentCompactCopy(const std::string& xmlFile, const std::string& compactFile) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(xmlFile, ec);
+  const std::shared_ptr<const OpenTableFile> xml = ec ? nullptr : OpenTableFile::Open(absolute.string());
+  if (!xml) return std::nullopt;
+  std::optional<CompactTwin> twin;
+  std::optional<TableContents> table;
+  try {
+    table = ReadPiecedCompactFile(compactFile, &twin);
+  } catch (const DatasetError&) {
+    return std::nullopt;  // the copy is only a faster way to the same rows
+  }
+  if (!table || !twin || twin->identity != xml->identity() || twin->places.size() != table->rows.size())
+    return std::nullopt;
+  std::vector<RowPlace> places;
+  places.reserve(table->rows.size());
+  for (std::size_t r = 0; r < table->rows.size(); ++r)
+    places.push_back({table->rows[r], twin->places[r].first, twin->places[r].second});
+  table->stored = std::make_shared<XmlFileRows>(absolute.string(), xml->identity(), table->fields, places);
+  return table;
 }
 
 void LoadDataSetFile(Dataset& dataset, const std::string& fileName) { dataset.Open(ReadDataSetFile(fileName)); }

@@ -2,6 +2,7 @@
 // form the file name calls for, and adding a column to a stored table.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/dataset/dataset.h"
@@ -12,6 +13,12 @@ namespace vlm {
 // file and the reason; the dataset is then left as it was.
 void LoadDataSetFile(Dataset& dataset, const std::string& fileName);
 TableContents ReadDataSetFile(const std::string& fileName);
+// The table of the XML file `xmlFile` read from its compact copy instead,
+// when that copy records the XML file as it is now as holding exactly its
+// rows: only the copy's directory is read, and a later XML save copies the
+// unchanged rows from `xmlFile`. Nothing when the copy is missing, older or
+// cannot be read (the XML file is then the one to read).
+std::optional<TableContents> ReadCurrentCompactCopy(const std::string& xmlFile, const std::string& compactFile);
 // The file's bytes as they are; throws DatasetError naming the file.
 std::string ReadTableFileBytes(const std::string& fileName);
 

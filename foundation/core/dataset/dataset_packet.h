@@ -32,10 +32,12 @@ std::string WriteCompactPacket(const TableContents& table);
 void WriteCompactPacket(const TableContents& table, PacketSink& sink);
 TableContents ReadCompactPacket(std::string_view bytes);
 bool IsCompactPacket(std::string_view bytes);
-// The columns and rows as the compact form stores them, before compression.
+// The columns and rows as the compact form's version 1 stores them, before
+// compression (the directory of version 2 has the same layout).
 std::string CompactPayload(const TableContents& table);
-// A compact file around a payload (the part after the sizes, uncompressed):
-// true sizes and checksum, so only the payload decides whether it reads.
+// A version 1 compact file around a payload (the part after the sizes,
+// uncompressed): true sizes and checksum, so only the payload decides
+// whether it reads.
 std::string WrapCompactPayload(std::string_view payload);
 
 // A value as the XML packet writes it: decimal numbers, TRUE/FALSE, dates as

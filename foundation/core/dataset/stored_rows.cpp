@@ -39,6 +39,20 @@ bool XmlFileRows::WrittenWith(const std::vector<FieldDef>& fields) const {
   return true;
 }
 
+std::optional<std::vector<RowPlace>> XmlFileRows::PlacesOfAll(const std::vector<RowValues>& rows) const {
+  if (rows.size() != places_.size()) return std::nullopt;
+  std::vector<RowPlace> all;
+  all.reserve(rows.size());
+  for (const RowValues& row : rows) {
+    std::optional<RowPlace> place = Find(row);
+    // Rows placed one after the other, so none is missing and none twice.
+    if (!place || (!all.empty() && place->offset < all.back().offset + all.back().length)) return std::nullopt;
+    place->row = row;
+    all.push_back(std::move(*place));
+  }
+  return all;
+}
+
 StoredRowCopier::StoredRowCopier(const TableContents& table) {
   const auto* rows = dynamic_cast<const XmlFileRows*>(table.stored.get());
   if (!rows || !rows->WrittenWith(table.fields)) return;

@@ -32,6 +32,9 @@ class XmlFileRows final : public StoredRows {
   const FileIdentity& identity() const { return identity_; }
   // Whether a row of `fields` would be written as the placed rows were.
   bool WrittenWith(const std::vector<FieldDef>& fields) const;
+  // Where each of `rows` stands, in their order, when the file holds exactly
+  // these rows in that order and no others; nothing otherwise.
+  std::optional<std::vector<RowPlace>> PlacesOfAll(const std::vector<RowValues>& rows) const;
 
  private:
   struct Placed {

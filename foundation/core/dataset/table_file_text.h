@@ -22,6 +22,7 @@ class OpenTableFile {
   OpenTableFile& operator=(const OpenTableFile&) = delete;
 
   int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
   const FileIdentity& identity() const { return identity_; }
   // Whether the file is still as it was when opened.
   bool Unchanged() const;
