@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "document/core/document.h"
@@ -194,14 +195,20 @@ ChangedPage ChangedVellomarPage(const SiteSize& size, int number, int revision) 
   return {pages[number].id, PageVdoc(pages, pages[number], revision)};
 }
 
+// The page changed as the program saves an edit: the table opened as the
+// program opens it, saved, and its compact copy (when there is one) written
+// after it, so the next build finds the files as the program leaves them.
 void ChangeVellomarPage(const SiteSize& size, const std::string& folder, int number) {
   const ChangedPage changed = ChangedVellomarPage(size, number, 1);
-  TableContents table = ReadDataSetFile(folder + "Web.xml");
+  const std::string xml = folder + "Web.xml", compact = folder + "Web.cds";
+  std::optional<TableContents> fromCopy = ReadCurrentCompactCopy(xml, compact);
+  TableContents table = fromCopy ? std::move(*fromCopy) : ReadDataSetFile(xml);
   const int idColumn = Column(table, "W_ID");
   for (RowValues& row : table.rows)
     if (IdOf(*row, idColumn) == changed.id)
       row = RowWriter(table, *row).Set("W_PAGE", changed.text).Set("W_CHANGED", true).Done();
-  SaveTable(std::move(table), folder + "Web.xml");
+  table.stored = WriteDataSetFile(table, xml);
+  if (fs::exists(compact)) WriteDataSetFile(table, compact);
 }
 
 }  // namespace vlm::bench

@@ -12,6 +12,7 @@
 #include <functional>
 #include <thread>
 
+#include "foundation/core/dataset/compact_piece_text.h"
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/files/paths/program_folder.h"
@@ -259,39 +260,72 @@ TEST_F(PageTableStoreTdm, AMissingBackupOfAnUnchangedTableIsWrittenAsideAndTheTa
 // The compact copy is written beside the table; on a busy machine either may
 // finish first. A copy done before its table is as new as the table all the
 // same, so the next close of an unchanged table leaves it alone.
-TEST_F(PageTableStoreTdm, ACompactCopyDoneBeforeItsTableIsNotWrittenAgain) {
+// The compact copy records the table file it was written after; while that
+// file is as it was, an open reads the copy (pages inflated when used) and
+// a save copies the unchanged rows and pages of both files. A table file
+// written by anything else is read itself.
+TEST_F(PageTableStoreTdm, TheCompactCopyOpensInsteadOfTheTableItMatches) {
   namespace fs = std::filesystem;
   const std::string compact = tmp / "project/Web.cds";
+  const std::string longPage(3000, 'p');
+  auto edit = [](int id, const char* column, const std::string& text) {
+    ASSERT_TRUE(dm().tabWeb.Locate("W_ID", id));
+    dm().tabWeb.Edit();
+    dm().tabWeb.FieldByName(column).SetString(text);
+    dm().tabWeb.Post();
+  };
+  auto pageIsInTheCopy = [] {
+    const Value& page = (*dm().tabWeb.Contents().rows.front())[dm().tabWeb.FieldByName("W_PAGE").Index()];
+    const auto* piece = dynamic_cast<const CompactPieceText*>(page.AsDeferredPtr());
+    return piece && !piece->Made();
+  };
   dm().OpenPageTable(table);
-  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 3));
-  dm().tabWeb.Edit();
-  dm().tabWeb.FieldByName("W_MENUNAME").SetString("Edited");
-  dm().tabWeb.Post();
-  // A folder in the table file's place fails the save's first try; the retry
-  // comes once the copy is there and the file clock has moved past it.
-  fs::rename(table, table + ".read");
-  fs::create_directories(table + "/in-the-way");
-  StepOnRetry retry([&] {
-    EXPECT_TRUE(WaitUntil([&] { return fs::exists(compact); })) << "no compact copy";
-    const std::string probe = tmp / "project/probe";
-    EXPECT_TRUE(WaitUntil([&] {
-      tmp.Write("project/probe", "later");
-      return fs::last_write_time(probe) > fs::last_write_time(compact);
-    }));
-    fs::remove_all(table);
-  });
+  const int idColumn = dm().tabWeb.FieldByName("W_ID").Index();
+  const int menuColumn = dm().tabWeb.FieldByName("W_MENUNAME").Index();
+  const int firstId = static_cast<int>(*(*dm().tabWeb.Contents().rows.front())[idColumn].AsIntegerPtr());
+  edit(firstId, "W_PAGE", longPage);
   dm().ClosePageTable();
-  ASSERT_TRUE(fs::is_regular_file(table));
-  Dataset reread;
-  LoadDataSetFile(reread, compact);
-  ASSERT_TRUE(reread.Locate("W_ID", 3));
-  EXPECT_EQ(reread.FieldByName("W_MENUNAME").AsString(), "Edited");
-  const auto copyTime = fs::last_write_time(compact);
-  EXPECT_GE(copyTime, fs::last_write_time(table));
+  EXPECT_GE(fs::last_write_time(compact), fs::last_write_time(table));
 
+  // Opened from the copy; closed unchanged, neither file is written.
   dm().OpenPageTable(table);
+  EXPECT_TRUE(pageIsInTheCopy());
+  const auto tableTime = fs::last_write_time(table), copyTime = fs::last_write_time(compact);
+  const std::string tableBytes = testing::ReadFileBytes(table);
   dm().ClosePageTable();
-  EXPECT_EQ(fs::last_write_time(compact), copyTime) << "the copy was written again";
+  EXPECT_EQ(fs::last_write_time(table), tableTime);
+  EXPECT_EQ(fs::last_write_time(compact), copyTime);
+  EXPECT_EQ(testing::ReadFileBytes(table), tableBytes);
+
+  // One row changed: both files hold it and every other row as before.
+  dm().OpenPageTable(table);
+  edit(3, "W_MENUNAME", "Edited");
+  dm().ClosePageTable();
+  const TableContents xml = ReadDataSetFile(table), copy = ReadDataSetFile(compact);
+  ASSERT_EQ(xml.rows.size(), copy.rows.size());
+  for (std::size_t r = 0; r < xml.rows.size(); ++r)
+    EXPECT_TRUE(*xml.rows[r] == *copy.rows[r]) << "row " << r + 1;
+  dm().OpenPageTable(table);
+  EXPECT_TRUE(pageIsInTheCopy());
+  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", 3));
+  EXPECT_EQ(dm().tabWeb.FieldByName("W_MENUNAME").AsString(), "Edited");
+  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", firstId));
+  EXPECT_EQ(dm().tabWeb.FieldByName("W_PAGE").AsString(), longPage);
+  dm().ClosePageTable();
+
+  // The table file written by something else: the copy no longer matches it.
+  TableContents other = ReadDataSetFile(table);
+  auto changed = std::make_shared<std::vector<Value>>(*other.rows[1]);
+  (*changed)[menuColumn] = Value("Written elsewhere");
+  other.rows[1] = std::move(changed);
+  other.stored = nullptr;
+  WriteDataSetFile(other, tmp / "project/elsewhere.xml");
+  fs::rename(tmp / "project/elsewhere.xml", table);
+  dm().OpenPageTable(table);
+  EXPECT_FALSE(pageIsInTheCopy());
+  ASSERT_TRUE(dm().tabWeb.Locate("W_ID", *(*other.rows[1])[idColumn].AsIntegerPtr()));
+  EXPECT_EQ(dm().tabWeb.FieldByName("W_MENUNAME").AsString(), "Written elsewhere");
+  dm().ClosePageTable();
 }
 
 TEST_F(PageTableStoreTdm, ClearChangedFlagsLeavesThePrimaryWhereItIs) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
@@ -38,15 +39,22 @@ void WriteBackupOf(const TableContents& contents, const std::string& file) {
 }
 
 void KeepCopyNotOlderThanTable(const std::string& compactName, const std::string& table) {
-  // The copy and the table were written side by side from the same rows, so
-  // whichever finished first is as new as the other. A copy that finished
-  // first takes the table's time; else the next close would find it older
-  // and write it again for nothing.
+  // The copy is written from the rows the table holds, so it is as new as
+  // the table. A copy whose time reads older (a table written later by an
+  // older run, a clock set back) takes the table's time; else the next close
+  // would find it older and write it again for nothing.
   std::error_code failed;
   const auto tableTime = fs::last_write_time(table, failed);
   if (failed) return;
   const auto copyTime = fs::last_write_time(compactName, failed);
   if (!failed && copyTime < tableTime) fs::last_write_time(compactName, tableTime, failed);
+}
+
+// The compact copy written beside a table file named "….xml": "….cds".
+// Empty for a table file of another name.
+std::string CompactCopyOf(const std::string& tableFile) {
+  if (!tableFile.ends_with(".xml")) return {};
+  return tableFile.substr(0, tableFile.size() - 4) + ".cds";
 }
 
 }  // namespace
@@ -78,7 +86,11 @@ void Tdm::OpenPageTable(const std::string& fileName) {
   FinishTableSave();
   const std::string existing = FindPathNoCase(fileName);
   const std::string path = existing.empty() ? fileName : existing;
-  TableContents contents = ReadDataSetFile(path);
+  // The compact copy, when it holds exactly the rows of the file as it is
+  // now, opens reading only its directory; pages are inflated when used.
+  const std::string compact = CompactCopyOf(path);
+  std::optional<TableContents> fromCopy = compact.empty() ? std::nullopt : ReadCurrentCompactCopy(path, compact);
+  TableContents contents = fromCopy ? std::move(*fromCopy) : ReadDataSetFile(path);
   RequirePageColumns(contents, path);
   tabWeb.Open(std::move(contents));
   tableFileName_ = path;
@@ -201,20 +213,15 @@ void Tdm::ClosePageTable() {
     tabWeb.Cancel();
   }
   if (!tableFileName_.empty()) {
-    std::string compactName = tableFileName_;
-    const std::size_t xml = compactName.find(".xml");
-    if (xml != std::string::npos) compactName.replace(xml, 4, ".cds");
-    // The copy is written from the rows the save writes, beside it: each is
-    // a pass of its own over the whole table.
-    std::future<void> compact;
-    if (compactName != tableFileName_ && (HasUnsavedChanges() || CompactCopyStale(compactName)))
-      compact = std::async(std::launch::async, [contents = tabWeb.Contents(), compactName] {
-        WriteDataSetFile(contents, compactName);
-      });
+    const std::string compactName = CompactCopyOf(tableFileName_);
+    const bool writeCopy = !compactName.empty() && (HasUnsavedChanges() || CompactCopyStale(compactName));
     SavePageTable();
-    if (compact.valid()) {
+    // After the save, so the copy records the table file it matches (the
+    // next open then reads the copy) and copies the pages it did not change
+    // from the copy before it.
+    if (writeCopy) {
       try {
-        compact.get();
+        WriteDataSetFile(tabWeb.Contents(), compactName);
         KeepCopyNotOlderThanTable(compactName, tableFileName_);
       } catch (const std::exception& e) {
         ShowMessage(std::string("Cannot save the page table copy: ") + e.what(), kIconError);

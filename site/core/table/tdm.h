@@ -37,7 +37,9 @@ class Tdm {
   bool ProjectBound() const { return settings_ != nullptr; }
 
   // Loads the table file (found without regard to case) into tabWeb and
-  // clones tabWeb_clone over it in W_INDEX order. Throws DatasetError naming
+  // clones tabWeb_clone over it in W_INDEX order. A "….xml" file whose
+  // compact copy beside it records the file as it is now is read from the
+  // copy. Throws DatasetError naming
   // the file when it cannot be read or lacks a required column
   // (page_columns.h); tabWeb is then left as it was.
   void OpenPageTable(const std::string& fileName);
@@ -62,7 +64,7 @@ class Tdm {
   // under way or it succeeded.
   bool FinishTableSave();
   void WriteTableBackup();
-  // Saves the table and, beside it, writes its compact copy (".xml" → ".cds")
+  // Saves the table and then writes its compact copy (".xml" → ".cds")
   // when the table is saved now or was in this run or the copy is missing or
   // older, then closes it.
   void ClosePageTable();
