@@ -220,6 +220,19 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
       << "the comment form is hidden from visitors without a login";
 }
 
+// The site's search answers a visitor in the language of the special page
+// seen last, unless the search names its language.
+TEST_P(BackEndBlog, TheSearchSpeaksTheLanguageOfTheLastSpecialPage) {
+  const std::string search = "/documents/search.php?q=WERKSTATT";
+  auto visitor = site_.Visitor();
+  EXPECT_TRUE(Contains(visitor.Get(search).body, "Search results for")) << "no page seen yet";
+  visitor.Get(kPodcast);
+  EXPECT_TRUE(Contains(visitor.Get(search).body, "Suchergebnisse für")) << "after the German podcast";
+  EXPECT_TRUE(Contains(visitor.Get(search + "&lang=0").body, "Search results for"));
+  visitor.Get(kBlog);
+  EXPECT_TRUE(Contains(visitor.Get(search).body, "Search results for")) << "after the English blog";
+}
+
 // The timeline dates posts in the page's language and shows a photoblog's
 // photos at the timeline's thumbnail size; the mini editor stands by the
 // post form of a page that has it on.

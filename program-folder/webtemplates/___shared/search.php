@@ -2,7 +2,8 @@
 // The site search: ?q=WORDS lists the site's pages (the HTML pages of the web
 // folder and of every folder below it that holds pages, and of the folders
 // named in $s_moredirs) whose text holds every word, with their titles;
-// ?lang=N (the site language's number, from 0) picks that language's labels.
+// ?lang=N (the site language's number, from 0) picks that language's labels;
+// without it, the language of the last special page the visitor saw.
 // Words are matched without regard to case, also where PHP has no mbstring.
 require_once dirname(__FILE__) . '/utils.php';
 
@@ -18,7 +19,14 @@ $s_moredirs='%MOREDIRS%';
 // Folders of the site that hold no pages of its own.
 $s_skipped_dirs = array('vlm_data', 'innovaeditor', 'extimages', 'images', 'js', 'fbsdk', 'analytics');
 
-$language = (string)(int)vlm_request('lang', '0');
+// The language asked for, else that of the special page the visitor saw
+// last (kept in the session it already has), else the site's first.
+$language = vlm_request('lang');
+if ($language === '' && isset($_COOKIE[session_name()])) {
+  vlm_session_start();
+  if (isset($_SESSION['vlm_language'])) $language = (string)$_SESSION['vlm_language'];
+}
+$language = (string)(int)$language;
 $labels = isset($s_labels[$language]) && is_array($s_labels[$language]) ? $s_labels[$language] : array();
 function s_label($labels, $key, $text)
 {
