@@ -8,7 +8,7 @@
 // goes first; each step runs ROUNDS times (default 3) and the table gives
 // medians of the time and the peak resident memory.
 //
-//   upload_bench [ROUNDS]
+//   upload_bench [ROUNDS] [small|large]   (both trees unless one is named)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -180,7 +180,10 @@ int main(int argc, char** argv) {
   const fs::path root = fs::temp_directory_path() / ("upload_bench_" + std::to_string(getpid()));
   fs::create_directories(root / "app" / "data");
   setenv("VELLOMAR_HOME", (root / "app").c_str(), 1);
-  std::vector<Tree> trees = {MakeTree("small", root, true), MakeTree("large", root, false)};
+  const std::string only = argc > 2 ? argv[2] : "";
+  std::vector<Tree> trees;
+  if (only != "large") trees.push_back(MakeTree("small", root, true));
+  if (only != "small") trees.push_back(MakeTree("large", root, false));
 
   std::unique_ptr<vlm::testing::FtpServer> server;
   try {
@@ -215,6 +218,9 @@ int main(int argc, char** argv) {
         if (std::string(step) == "one changed") ChangeOneFile(tree);
         for (int turn = 0; turn < 2; ++turn) {
           const bool lftpTurn = (turn == 0) == lftpFirst;
+          // The server's writes of the other tool's upload reach the disk
+          // first, so that each tool pays for its own.
+          sync();
           results.Add(Key(tree, step, lftpTurn ? "lftp --parallel=1" : "vlm-publish"),
                       Measure(lftpTurn ? lftp : vlm, log));
         }
