@@ -50,6 +50,7 @@ constexpr FuzzTarget kFuzzTargets[] = {
     {"html-import", [](std::string_view bytes) { return ExerciseHtmlImport(bytes); }},
     {"table-xml", [](std::string_view bytes) { return ExerciseTablePacket(bytes); }},
     {"table-compact", [](std::string_view bytes) { return ExerciseCompactPayload(bytes); }},
+    {"table-pieced", [](std::string_view bytes) { return ExercisePiecedCompactFile(bytes); }},
     {"vdoc", [](std::string_view bytes) { return richdoc::ExerciseVdocLoad(bytes); }},
     {"settings", [](std::string_view bytes) { return ExerciseSettingsFiles(bytes, FuzzScratchFolder().Work()); }},
     {"project-open",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,22 @@ TEST(PacketFuzzSmoke, MutatedTablesAreReadWholeOrRefused) {
   for (int i = 0; i < 3000; ++i) {
     const std::string input = testing::Mutate(payloads[random() % payloads.size()], random, kBinaryPieces);
     ASSERT_EQ(ExerciseCompactPayload(input), "") << "compact mutant " << i;
+  }
+  // Files in pieces, the fixtures' long values made longer so they are pieces.
+  std::vector<std::string> pieced;
+  for (const std::string& text : xml) {
+    TableContents table = ReadPacket(text);
+    for (RowValues& row : table.rows) {
+      auto longer = std::make_shared<std::vector<Value>>(*row);
+      for (Value& value : *longer)
+        if (const std::string* t = value.AsTextPtr(); t && t->size() > 40) value = Value(*t + std::string(600, 'x'));
+      row = std::move(longer);
+    }
+    pieced.push_back(WritePacket(table, PacketFormat::Compact));
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const std::string input = testing::Mutate(pieced[random() % pieced.size()], random, kBinaryPieces);
+    ASSERT_EQ(ExercisePiecedCompactFile(input), "") << "pieced mutant " << i;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "foundation/core/dataset/compact_codec.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "foundation/core/dataset/xml_row_reader.h"
 #include "platform/dataset/dataset_error.h"
@@ -111,5 +112,21 @@ std::string ExerciseTablePacket(std::string_view bytes) {
 }
 
 std::string ExerciseCompactPayload(std::string_view payload) { return ExerciseTablePacket(WrapCompactPayload(payload)); }
+
+std::string ExercisePiecedCompactFile(std::string_view bytes) {
+  constexpr std::size_t kHeader = 12, kTrailer = 28;
+  std::string file(bytes);
+  if (file.size() >= kHeader + kTrailer) {
+    const std::size_t numbers = file.size() - kTrailer;
+    const auto offset = compact::GetLittleEndian<std::uint64_t>(std::string_view(file).substr(numbers));
+    const std::string_view directory =
+        offset >= kHeader && offset <= numbers ? std::string_view(file).substr(offset, numbers - offset) : "";
+    const std::uint32_t crc = compact::Crc(std::string_view(file).substr(numbers, kTrailer - 4),
+                                           compact::Crc(directory, compact::Crc(std::string_view(file).substr(0, kHeader))));
+    file.resize(file.size() - 4);
+    compact::PutLittleEndian(file, crc);
+  }
+  return ExerciseTablePacket(file);
+}
 
 }  // namespace vlm

@@ -15,5 +15,9 @@ std::string ExerciseTablePacket(std::string_view bytes);
 // The bytes as the payload of a compact file with a true checksum, so the
 // fuzzer reaches the decoder rather than the checksum test.
 std::string ExerciseCompactPayload(std::string_view payload);
+// The bytes as a compact file in pieces whose last four bytes are made the
+// true checksum of its header, directory and end, so the fuzzer reaches the
+// directory's decoder and the pieces.
+std::string ExercisePiecedCompactFile(std::string_view bytes);
 
 }  // namespace vlm
