@@ -168,6 +168,28 @@ TEST_F(LanguageMenus, CategoryMenuIdsThroughTheSiteModelsPort) {
   EXPECT_EQ(pageGenerationServices().GetCategoryMenuId("English", "Products", ""), "ca_152a7c5a3");
 }
 
+TEST_F(LanguageMenus, AnimatedDropDownsUseTheirScriptOrKeepTheTemplatesOwn) {
+  const std::string siteIni = project.substr(box.root.path().size()) + "template/site.ini";
+  const std::string own = "[JAVASCRIPT-TYPE4-TEXT-A-NF]\r\n<script>own();</script>\r\n[END]\r\n";
+  TWebTemplate engine(Settings(), box.data.tabWeb, project);
+  engine.templateType = 4;
+  Settings().SPACESAVINGMENUS = false;
+  Settings().WEBTEMPLATE_ANIMATED = true;
+  Settings().WEBDEFTEMPLATE_TYPE = 4;
+  const struct {
+    std::string ini;
+    const char* script;
+  } cases[] = {{own, "<script>own();</script>"},
+               {own + "[DROPDOWN-ANIM-TEXT_JQUERY]\r\n<script>animated();</script>\r\n[END]\r\n",
+                "<script>animated();</script>"}};
+  for (const auto& c : cases) {
+    box.root.Write(siteIni, c.ini);
+    ClearSiteIniCache();
+    EXPECT_EQ(InsertMenuScript(engine, "%JAVASCRIPT-TYPE4-A%", ""),
+              std::string("<!--menu_java-->\r\n") + c.script + "\r\n<!--/menu_java-->");
+  }
+}
+
 TEST_F(LanguageMenus, MenuScriptFallsBackToTheBlockWithoutNoFramesSuffix) {
   box.root.Write(project.substr(box.root.path().size()) + "template/site.ini",
                  "[JAVASCRIPT-TYPE2-TEXT-B]\r\n<script type=\"text/javascript\"><!--\r\nb();\r\n"

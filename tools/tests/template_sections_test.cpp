@@ -1,7 +1,7 @@
 // The template sections the program reads, found in its sources, against
 // the shipped template vandel21 in both styles: each one is there (in the
 // style's site.ini, or in the shared one where the reader falls back to it),
-// or the code does without it, or it is a known gap the table names.
+// or the code does without it, as the table of optional sections says.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,36 +57,18 @@ const std::map<std::string, std::string> kOptional = {
     {"AWESOME", "an icon font link; added only when the template names one"},
     {"CAPTCHA_HTML", "the program's own captcha field serves"},
     {"CAPTCHA_XHTML", "the program's own captcha field serves"},
-};
-
-// Read by the code, not shipped, and needed by a feature that then does not
-// work on this template: left for later, each a known gap. An entry that
-// ships one day must leave this list.
-const std::map<std::string, std::string> kNotShippedYet = {
-    {"ACCORDION_JQUERY", "accordion lists"},
-    {"DROPDOWN-ANIM-TEXT_JQUERY", "animated drop-down menus"},
-    {"FACEBOOK_HTML", "the social script's page part"},
-    {"SUBSUBTEXTMENU-TAG", "third-level text menus"},
-    {"SUBSUBTEXTMENUDISABLED-TAG", "third-level text menus"},
-    {"H-SUBSUBTEXTMENU-TAG", "third-level text menus"},
-    {"H-SUBSUBTEXTMENUDISABLED-TAG", "third-level text menus"},
-    {"SMENU_AREA", "split menus"},
-    {"BUTTONIMAGE", "template button pictures"},
-    {"PAGESUBSUBTAG", "third-level entries of framed boxes"},
-    {"H-PAGESUBSUBTAG", "third-level entries of framed boxes"},
-    {"SLIDING_CAPTCHA_CSS", "the sliding captcha"},
-    {"SORTABLE", "the sortable table preview"},
-    {"SORTABLE_JQUERY", "sortable tables"},
-    {"FONT_RESIZE", "the text size buttons"},
-    {"FONT_RESIZE_JS", "the text size buttons"},
-    {"REFLECTION", "picture reflections"},
-    {"RESPONSIVE_JS", "the responsive mode's script"},
-    {"UKCOOKIE_JS", "the cookie notice"},
-    {"TABS_JS", "tabbed editable areas"},
-    {"TOOLTIP_ARROWS", "tooltip arrows"},
-    {"CAPTCHA_JS_JQUERY", "the captcha's refresh script"},
-    {"RECAPTCHA_JS_JQUERY", "the outside captcha service"},
-    {"SLIDING_CAPTCHA_JS_JQUERY", "the sliding captcha"},
+    {"CAPTCHA_JS_JQUERY", "the form's own script shows and renews the program's captcha picture"},
+    {"SLIDING_CAPTCHA_JS_JQUERY", "the program's picture captcha serves every captcha kind (see CAPTCHA_JS_JQUERY)"},
+    {"SLIDING_CAPTCHA_CSS", "the program's picture captcha serves every captcha kind (see CAPTCHA_JS_JQUERY)"},
+    {"RECAPTCHA_JS_JQUERY", "the program's picture captcha serves every captcha kind; an outside service's script "
+                            "needs that service's key, which no setting holds"},
+    {"FACEBOOK_HTML", "extra attributes of the html element for the social script; HTML5 pages need none"},
+    {"SMENU_AREA", "read by the split menus of menu type 7 only; vandel21's menus are type 4"},
+    {"BUTTONIMAGE", "a button picture without it is sized to its caption with padding of the program's own"},
+    {"DROPDOWN-ANIM-TEXT_JQUERY", "an animated drop-down menu without it keeps the template's own menu script"},
+    {"RESPONSIVE_JS", "the responsive mode's menu script for templates that are not responsive; vandel21 is, "
+                      "by its style sheet and menu button"},
+    {"TABS_JS", "read only when a randomizer entry's own text calls init_vtab(); nothing the program makes does"},
 };
 
 // Literals inside a reader's call that are not section names.
@@ -175,9 +157,7 @@ TEST(TemplateSections, EverySectionTheProgramReadsShipsOrHasADefault) {
     ASSERT_FALSE(own.empty()) << style;
     for (const auto& [name, read] : sections) {
       const bool ships = Holds(own, name) || (!read.templateOnly && Holds(shared, name));
-      if (kNotShippedYet.contains(name)) {
-        EXPECT_FALSE(ships) << style << ": " << name << " ships now; take it off the list of gaps";
-      } else if (!kOptional.contains(name)) {
+      if (!kOptional.contains(name)) {
         EXPECT_TRUE(ships) << style << ": " << name << ", read in " << read.where
                            << (read.templateOnly ? ", from the template's own site.ini" : "");
       }

@@ -81,7 +81,11 @@ std::string InsertMenuScript(const TWebTemplate& engine, const std::string& html
   if (!marker.empty()) {
     const std::string key = ScriptKey(engine, marker);
     std::string script = GetSiteIniSection(engine.templateFolder, engine.programFolder, key + "-NF");
-    if (settings.WEBTEMPLATE_ANIMATED && settings.WEBDEFTEMPLATE_TYPE == 4) script = ArtScript(engine);
+    // A template without an animated drop-down script keeps its own menu
+    // script: without one its menu would not open at all.
+    if (settings.WEBTEMPLATE_ANIMATED && settings.WEBDEFTEMPLATE_TYPE == 4) {
+      if (std::string animated = ArtScript(engine); !animated.empty()) script = std::move(animated);
+    }
     if (!settings.WEBTEMPLATE_ART && script.empty()) {
       script = GetSiteIniSection(engine.templateFolder, engine.programFolder, key);
     }

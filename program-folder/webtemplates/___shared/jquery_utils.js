@@ -168,6 +168,8 @@ if (window.jQuery) {
         box = $("<div role='tooltip'>").addClass(o.className).css({position: "absolute", zIndex: 1000}).append(tip);
         $("body").append(box);
         var at = $(element).offset(), above = o.dir === "top";
+        // The arrow's look comes from the tooltip style's CSS (".name.arrow").
+        if (o.arrows) box.addClass(above ? "arrow above" : "arrow");
         box.css({left: at.left + "px",
                  top: (above ? at.top - box.outerHeight() - 6 : at.top + $(element).outerHeight() + 6) + "px"});
       }
