@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTransform>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -224,6 +226,7 @@ void TImageFactory_fast::showEvent(QShowEvent* event) {
   RestoreFormPlacement(this, minimumSizeHint().height());
   KeepOnScreen(*this, *pages_);
   RestorePanelSizes();
+  ShowCurrentFolder();
 }
 
 void TImageFactory_fast::RestorePanelSizes() {
@@ -269,6 +272,10 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   folderTree_->setModel(folderModel_);
   for (int column = 1; column < folderModel_->columnCount(); ++column) folderTree_->hideColumn(column);
   folderTree_->setHeaderHidden(true);
+  // Deep folders are indented far to the right: the names keep their width
+  // and the tree scrolls sideways rather than cut them to "…".
+  folderTree_->header()->setStretchLastSection(false);
+  folderTree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   auto* info = new QPlainTextEdit(page);
   info->setObjectName("memo_exif");
   info->setReadOnly(true);
@@ -350,6 +357,11 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(split);
 
+  // The file system answers after the dialog shows; the rows it adds above
+  // the current folder would push it out of sight.
+  connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (QString::fromStdString(folder_).startsWith(loaded)) ShowCurrentFolder();
+  });
   connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) { LoadFolder(folderModel_->filePath(index).toStdString() + "/"); });
   connect(files_, &QListWidget::itemChanged, this, &TImageFactory_fast::FileChecked);
@@ -778,6 +790,15 @@ void TImageFactory_fast::ApplyModeSetup() {
   UpdatePreviews();
 }
 
+void TImageFactory_fast::ShowCurrentFolder() {
+  const QModelIndex current = folderTree_->currentIndex();
+  if (!current.isValid()) return;
+  folderTree_->scrollTo(current);
+  const QRect name = folderTree_->visualRect(current);
+  const int past = name.right() - folderTree_->viewport()->width();
+  if (past > 0) folderTree_->horizontalScrollBar()->setValue(folderTree_->horizontalScrollBar()->value() + past);
+}
+
 void TImageFactory_fast::LoadFolder(const std::string& folder) {
   folder_ = folder;
   const QString path = QString::fromStdString(folder);
@@ -785,7 +806,7 @@ void TImageFactory_fast::LoadFolder(const std::string& folder) {
   if (index.isValid() && folderTree_->currentIndex() != index) {
     const QSignalBlocker quiet(folderTree_->selectionModel());
     folderTree_->setCurrentIndex(index);
-    folderTree_->scrollTo(index);
+    ShowCurrentFolder();
   }
   const std::vector<std::string> chosen = SelectedFiles();
   const QSignalBlocker quiet(files_);

@@ -68,6 +68,8 @@ class TImageFactory_fast : public QDialog {
   void ApplyModeSetup();
   void SetMode(int mode);
   void LoadFolder(const std::string& folder);
+  // Scrolls the folder tree to the current folder's name, down and sideways.
+  void ShowCurrentFolder();
   void FileChecked(QListWidgetItem* item);
   // Row: where the picture goes in the selection; -1 at its end.
   void AddSelected(const std::string& file, int row = -1);

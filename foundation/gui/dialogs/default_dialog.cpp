@@ -79,9 +79,11 @@ void TfrmDefaultDialog::showEvent(QShowEvent* event) {
 void TfrmDefaultDialog::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect outer = frameGeometry();
+  // Centred with the title bar a desktop adds; move() places the reported frame.
+  QRect outer = FrameOnDesktop(*this);
+  const QPoint reported = frameGeometry().topLeft() - outer.topLeft();
   outer.moveCenter(screen->availableGeometry().center());
-  move(outer.topLeft());
+  move(outer.topLeft() + reported);
 }
 
 void TfrmDefaultDialog::done(int result) {

@@ -1,10 +1,13 @@
 #include "foundation/gui/dialogs/file_dialogs.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/task_dialogs.h"
@@ -19,6 +22,29 @@ QString AllPicturesFilter(bool withIcons = true) {
       patterns << "*." + QString::fromLatin1(format);
   return "All pictures|" + patterns.join(';') + "|";
 }
+
+// Keeps a file dialog on the screen, and lets the columns of its detail view
+// (size, type, date) take the width their texts need instead of cutting them.
+class FileDialogFitter : public QObject {
+ public:
+  explicit FileDialogFitter(QFileDialog& dialog) : QObject(&dialog) {
+    KeepOnScreenWhileShown(dialog);
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    // The dialog's own widgets exist once it shows (none for a desktop's dialog).
+    for (auto* details : watched->findChildren<QTreeView*>()) {
+      details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+      details->header()->setStretchLastSection(true);
+    }
+    return false;
+  }
+};
+
+void FitOnScreen(QFileDialog& dialog) { new FileDialogFitter(dialog); }
 
 }  // namespace
 
@@ -42,7 +68,7 @@ bool ExecuteFileDialog(QWidget* owner, const FileDialogRequest& request, QString
   filterIndex = 0;
   if (!CanShowDialogs()) return false;
   QFileDialog dialog(owner, request.title, request.initialFolder);
-  KeepOnScreenWhileShown(dialog);
+  FitOnScreen(dialog);
   dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   if (request.open && request.multiSelect) {
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -101,7 +127,7 @@ QString SelectPictureFile(QWidget* owner, const QString& initialFolder, const QS
 QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, const QString& title) {
   if (!CanShowDialogs()) return {};
   QFileDialog dialog(owner, title, !initialFolder.isEmpty() && QDir(initialFolder).exists() ? initialFolder : QString());
-  KeepOnScreenWhileShown(dialog);
+  FitOnScreen(dialog);
   dialog.setFileMode(QFileDialog::ExistingFiles);
   dialog.setNameFilter(FileDialogFilter(AllPicturesFilter(false)));
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
@@ -110,7 +136,7 @@ QStringList SelectPictureFiles(QWidget* owner, const QString& initialFolder, con
 QString SelectFolder(QWidget* owner, const QString& title, const QString& start) {
   if (!CanShowDialogs()) return {};
   QFileDialog dialog(owner, title, QDir(start).exists() ? start : QString());
-  KeepOnScreenWhileShown(dialog);
+  FitOnScreen(dialog);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

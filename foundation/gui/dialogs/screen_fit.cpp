@@ -16,8 +16,17 @@ const QScreen* ScreenOf(const QWidget& window) {
   return window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
 }
 
-// Outer size minus inner size; zero until the window system has framed it.
-QSize FrameExtraOf(const QWidget& window) { return window.frameGeometry().size() - window.geometry().size(); }
+bool HasTitleBar(const QWidget& window) {
+  const Qt::WindowType type = window.windowType();
+  return (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool) &&
+         !window.windowFlags().testFlag(Qt::FramelessWindowHint) && !window.isMaximized() && !window.isFullScreen();
+}
+
+// What a window manager's title bar takes at least: about two lines of text.
+int TitleBarHeight(const QWidget& window) { return 2 * window.fontMetrics().height(); }
+
+// Outer size minus inner size, as a desktop frames the window.
+QSize FrameExtraOf(const QWidget& window) { return FrameOnDesktop(window).size() - window.geometry().size(); }
 
 bool FitsIn(const QSize& size, const QSize& room) {
   return size.width() <= room.width() && size.height() <= room.height();
@@ -56,7 +65,8 @@ class ScreenKeeper : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<QWidget*>(watched);
-    if (window != nullptr && window->isVisible() &&
+    // A window taken into another window's layout is no longer one.
+    if (window != nullptr && window->isWindow() && window->isVisible() &&
         (event->type() == QEvent::Show || event->type() == QEvent::Resize))
       KeepOnScreen(*window);
     return false;
@@ -64,6 +74,12 @@ class ScreenKeeper : public QObject {
 };
 
 }  // namespace
+
+QRect FrameOnDesktop(const QWidget& window) {
+  QRect frame = window.frameGeometry();
+  if (HasTitleBar(window)) frame.setTop(std::min(frame.top(), window.geometry().top() - TitleBarHeight(window)));
+  return frame;
+}
 
 QSize RoomOnScreen(const QWidget& window) {
   const QScreen* screen = ScreenOf(window);
@@ -77,11 +93,13 @@ void KeepOnScreen(QWidget& window) {
   const QSize room = RoomOnScreen(window);
   if (!FitsIn(window.size(), room)) window.resize(window.size().boundedTo(room).expandedTo(window.minimumSize()));
   const QRect area = screen->availableGeometry();
-  const QRect frame = window.frameGeometry();
+  const QRect frame = FrameOnDesktop(window);
   // A frame larger than the area keeps its top left corner on the screen.
   const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
   const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
-  if (x != frame.left() || y != frame.top()) window.move(x, y);
+  // move() places the frame the window system reports.
+  const QPoint reported = window.frameGeometry().topLeft() - frame.topLeft();
+  if (x != frame.left() || y != frame.top()) window.move(QPoint(x, y) + reported);
 }
 
 void KeepOnScreen(QWidget& window, QWidget& content) {

@@ -2,14 +2,21 @@
 // of the screen (a small laptop screen, a large desktop font) is shrunk to
 // it, and one placed partly off it is moved back on.
 #pragma once
+#include <QRect>
 #include <QSize>
 
 class QWidget;
 
 namespace vlm {
 
-// The largest size the window can take with its frame inside the free area
-// of its screen; an empty size when there is no screen.
+// The window's outer box as a desktop frames it: the frame the window system
+// reports, with room for a title bar above where it reports none (a window
+// not framed yet, a platform that draws no title bar). Pop-ups, tool tips
+// and frameless windows have no title bar.
+QRect FrameOnDesktop(const QWidget& window);
+
+// The largest size the window can take with its frame (FrameOnDesktop)
+// inside the free area of its screen; an empty size when there is no screen.
 QSize RoomOnScreen(const QWidget& window);
 
 // Shrinks the window to RoomOnScreen where it is larger (as far as its

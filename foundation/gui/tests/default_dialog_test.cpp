@@ -179,9 +179,12 @@ TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {
   home.Write("data/screen.ini", "frm_centred=10|10|300|200||\r\n");
   TestDialog d("frm_centred", TfrmDefaultDialog::Position::ScreenCenter);
   Show(d);
-  QRect expected(0, 0, 300, 200);
+  EXPECT_EQ(Outer(d).size(), QSize(300, 200));
+  // Centred as a desktop frames it, title bar included.
+  const QRect framed = FrameOnDesktop(d);
+  QRect expected = framed;
   expected.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-  EXPECT_EQ(Outer(d), expected);
+  EXPECT_EQ(framed, expected);
   d.reject();
 }
 

@@ -10,8 +10,14 @@ class QWidget;
 namespace vlm::testing {
 
 // "objectName: text" of every visible label (not word-wrapped), button or
-// check box below `root` whose text is wider than the room the widget gives it.
+// check box below `root` whose text is wider than the room the widget gives
+// it, or that shows a text cut short with "…".
 QStringList ClippedTexts(QWidget* root);
+
+// "objectName: text" of every row shown in a visible tree or list view below
+// `root` whose text (with its icon) is wider than the room its cell gives it,
+// so the view cuts it short.
+QStringList ElidedRows(QWidget* root);
 
 // Sets the application font to `scale` times its size while it lives.
 class ScopedFontScale {

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRubberBand>
+#include <QScreen>
+#include <QStyle>
 
 namespace vlm {
 
@@ -15,6 +17,9 @@ FactoryPictureView::FactoryPictureView(QWidget* parent)
 void FactoryPictureView::ShowPicture(const Picture& picture) {
   setPixmap(QPixmap::fromImage(picture.image));
   resize(picture.image.size());
+  // The pane's room follows the picture.
+  for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+    if (auto* pane = dynamic_cast<FactoryPicturePane*>(up)) pane->updateGeometry();
 }
 
 QRect FactoryPictureView::Dragged() const { return QRect(start_, end_).normalized(); }
@@ -46,6 +51,26 @@ void FactoryPictureView::mouseReleaseEvent(QMouseEvent* event) {
   // A release without Ctrl, or a click without a drag, crops nothing.
   if (!(event->modifiers() & Qt::ControlModifier) || rect.width() < 1 || rect.height() < 1) return;
   emit regionChosen({rect.left(), rect.top(), rect.right(), rect.bottom()});
+}
+
+FactoryPicturePane::FactoryPicturePane(FactoryPictureView* view, QWidget* parent) : QScrollArea(parent) {
+  setWidget(view);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setBackgroundRole(QPalette::Base);
+}
+
+QSize FactoryPicturePane::minimumSizeHint() const {
+  const QSize least = QScrollArea::minimumSizeHint();
+  if (widget() == nullptr || screen() == nullptr) return least;
+  const QRect area = screen()->availableGeometry();
+  const int frame = 2 * frameWidth();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  const QSize picture = widget()->size() + QSize(frame, frame);
+  const QSize most(area.width() * 2 / 5, area.height() / 2);
+  // A picture cut in one direction brings that direction's scroll bar.
+  const QSize room(picture.height() > most.height() ? picture.width() + bar : picture.width(),
+                   picture.width() > most.width() ? picture.height() + bar : picture.height());
+  return room.boundedTo(most).expandedTo(least);
 }
 
 }  // namespace vlm

@@ -4,6 +4,7 @@
 #pragma once
 #include <QLabel>
 #include <QPoint>
+#include <QScrollArea>
 
 #include "imaging/core/pictures/picture.h"
 
@@ -34,6 +35,16 @@ class FactoryPictureView : public QLabel {
   QRubberBand* band_;
   bool dragging_ = false;
   QPoint start_, end_;
+};
+
+// The scrolled pane that holds the picture: it asks the dialog's layout for
+// room to show the whole picture, up to two fifths of the screen's width and
+// half its height (a larger picture scrolls), so that the controls beside it
+// never squeeze it to a sliver.
+class FactoryPicturePane : public QScrollArea {
+ public:
+  explicit FactoryPicturePane(FactoryPictureView* view, QWidget* parent = nullptr);
+  QSize minimumSizeHint() const override;
 };
 
 }  // namespace vlm

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -72,10 +71,7 @@ Tfrm_ImageFactory::Tfrm_ImageFactory(FactoryWork& work, TIFIni& settings, QWidge
   btn_Ok->setText("Finish");
 
   ima_Main = Named(new FactoryPictureView, "ima_Main");
-  auto* scroller = new QScrollArea(panelMain);
-  scroller->setWidget(ima_Main);
-  scroller->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  scroller->setBackgroundRole(QPalette::Base);
+  auto* scroller = new FactoryPicturePane(ima_Main, panelMain);
 
   lab_pageCaption = Named(new QLabel(panelMain), "lab_pageCaption");
   QFont bold = lab_pageCaption->font();

@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/colours/color_edit.h"
@@ -101,38 +103,47 @@ Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : Tf
       p);
   btn_refresh = Named(new QPushButton("Refresh", p), "btn_refresh");
   chrome = Named(new WidgetPreview(previewFile, p), "chrome");
-  auto* form = new QFormLayout;
-  form->addRow(presets);
-  form->addRow("Marquee text", memo_text);
-  form->addRow("Effects", cmb_effects);
-  form->addRow("Events", memo_events);
-  form->addRow("Scroll Amount", ud_scrollamount);
-  form->addRow("Delay (ms)", ud_scrolldelay);
-  form->addRow("True Speed (ms)", ud_truespeed);
-  form->addRow("Loop (-1 for continue)", ud_loop);
-  form->addRow("Direction", cmb_direction);
-  form->addRow("Behavior", cmb_behavior);
-  form->addRow("Align", cmb_alignment);
-  form->addRow("", chb_wordwrap);
-  form->addRow("", chb_usefont);
-  form->addRow("Font", cmb_fontFamily);
-  form->addRow("Size", cmb_fontsize);
-  form->addRow("Colour", ed_fontcolor);
-  form->addRow("Letter-spacing", ed_letterspacing);
-  form->addRow("Variant", cmb_variant);
-  form->addRow("Line Height", ud_line_height);
-  form->addRow("", tb_bold);
-  form->addRow("", tb_italic);
-  form->addRow("", tb_underline);
-  form->addRow("Border size", edBorderSize);
-  form->addRow("Border colour", ed_Border_Color);
-  form->addRow("Border style", chb_BorderStyle);
-  form->addRow("Height", ed_height);
-  form->addRow("Width", ed_Width);
-  form->addRow("Horizontal", ud_hspace);
-  form->addRow("Vertical", ud_vspace);
-  form->addRow(panels);
-  form->addRow("", chb_settings);
+  // Two columns of settings (the scrolling, the text's look) keep the dialog
+  // low enough for a small screen with the preview beside them.
+  auto* scrolling = new QFormLayout;
+  scrolling->addRow("Marquee text", memo_text);
+  scrolling->addRow("Effects", cmb_effects);
+  scrolling->addRow("Events", memo_events);
+  scrolling->addRow("Scroll Amount", ud_scrollamount);
+  scrolling->addRow("Delay (ms)", ud_scrolldelay);
+  scrolling->addRow("True Speed (ms)", ud_truespeed);
+  scrolling->addRow("Loop (-1 for continue)", ud_loop);
+  scrolling->addRow("Direction", cmb_direction);
+  scrolling->addRow("Behavior", cmb_behavior);
+  scrolling->addRow("Align", cmb_alignment);
+  scrolling->addRow("", chb_wordwrap);
+  scrolling->addRow("Height", ed_height);
+  scrolling->addRow("Width", ed_Width);
+  scrolling->addRow("Horizontal", ud_hspace);
+  scrolling->addRow("Vertical", ud_vspace);
+  auto* look = new QFormLayout;
+  look->addRow("", chb_usefont);
+  look->addRow("Font", cmb_fontFamily);
+  look->addRow("Size", cmb_fontsize);
+  look->addRow("Colour", ed_fontcolor);
+  look->addRow("Letter-spacing", ed_letterspacing);
+  look->addRow("Variant", cmb_variant);
+  look->addRow("Line Height", ud_line_height);
+  auto* emphasis = new QHBoxLayout;
+  for (QCheckBox* box : {tb_bold, tb_italic, tb_underline}) emphasis->addWidget(box);
+  emphasis->addStretch(1);
+  look->addRow("", emphasis);
+  look->addRow("Border size", edBorderSize);
+  look->addRow("Border colour", ed_Border_Color);
+  look->addRow("Border style", chb_BorderStyle);
+  look->addRow(panels);
+  look->addRow("", chb_settings);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(scrolling);
+  columns->addLayout(look);
+  auto* form = new QVBoxLayout;
+  form->addWidget(presets);
+  form->addLayout(columns, 1);
   PlaceBesidePreview(p, form, btn_refresh, chrome);
   // The text is also edited as rich text in the preview page; its form posts it back.
   chrome->SetEditSection("marquee.ini", "Marquee text");
@@ -143,7 +154,7 @@ Tfrm_marquee::Tfrm_marquee(const std::string& previewFile, QWidget* parent) : Tf
     memo_text->setPlainText(Q(MarqueePostedText(body)));
     RefreshPreview();
   });
-  resize(QSize(980, 720).expandedTo(minimumSizeHint()));
+  resize(QSize(1100, 640).expandedTo(minimumSizeHint()));
   connect(btn_refresh, &QPushButton::clicked, this, &Tfrm_marquee::RefreshPreview);
 
   connect(cmb_effects, &QComboBox::activated, this,

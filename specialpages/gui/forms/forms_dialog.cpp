@@ -29,6 +29,7 @@
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/engine/template_files.h"
 #include "platform/browser/browser_view.h"
@@ -81,7 +82,10 @@ Tfrm_forms::Tfrm_forms(FormsDialogPage page, QWidget* parent)
     : TfrmDefaultDialog(parent), page_(std::move(page)), mini_(std::make_unique<Tfrm_minieditor>(EditorSheet())) {
   setObjectName("frm_forms");
   setWindowTitle("Forms");
-  setMinimumSize(710, 612);
+  // The designed size, grown by the layout as the chosen form's editor and
+  // tool bar need; kept on the screen as it grows.
+  resize(710, 612);
+  KeepOnScreenWhileShown(*this);
   auto* column = new QVBoxLayout(panelMain);
   BuildTypeChoice();
   column->addWidget(GroupBox2);

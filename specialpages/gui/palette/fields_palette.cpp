@@ -27,6 +27,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/not_built.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/page_editor/palette_port.h"
@@ -126,6 +127,7 @@ class FieldsPalettePort : public PalettePort {
 Tfrm_FieldsWeb::Tfrm_FieldsWeb(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("frm_FieldsWeb");
   setWindowTitle("Macros/Fields");
+  KeepOnScreenWhileShown(*this);  // with its title bar, wherever it was left
   auto* column = new QVBoxLayout(this);
   label_draghint = Named(new QLabel(this), "label_draghint");
   lb_fields = Named(new PaletteList(this, [this](int index) { StartDrag(index); }), "lb_fields");
@@ -222,7 +224,15 @@ Tfrm_FieldsWeb::Tfrm_FieldsWeb(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::W
     if (paletteTarget) return InsertCurrent(*paletteTarget);
     if (PageEditorHost* host = MainPageEditor()) InsertCurrent(host->Editor());
   });
+  // Each entry's settings show when it is chosen, not all at once squeezed.
+  HideItemSettings();
   resize(180, 420);
+}
+
+void Tfrm_FieldsWeb::HideItemSettings() {
+  for (QWidget* panel : {panel_fieldCaption, panel_firstitem, panel_hidden, panel_decimals, panel_counter,
+                         panel_fieldsRequest, panel_scale_mysql, panel_flashaudio})
+    panel->hide();
 }
 
 void Tfrm_FieldsWeb::LoadForPage(int pageType, int pageId, int parentType) {
@@ -260,9 +270,7 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
   const PaletteItem& item = items_[index];
   const int code = item.code;
   const bool wholeForm = pageType_ == 18 || pageType_ == 19 || pageType_ == 133 || pageType_ == 185;
-  for (QWidget* panel : {panel_fieldCaption, panel_firstitem, panel_hidden, panel_decimals, panel_counter,
-                         panel_fieldsRequest, panel_scale_mysql, panel_flashaudio})
-    panel->hide();
+  HideItemSettings();
   memo_value->clear();
   ed_caption->setText(PaletteText(item.defaultCaption));
   const bool named = IsNamedFormField(code);

@@ -58,6 +58,7 @@ class Tfrm_FieldsWeb : public QWidget {
 
  private:
   void ShowItemSettings(int index);
+  void HideItemSettings();
   PaletteOptions Options() const;
   void RunPlan(editor::IEditor& editor, const PalettePlan& plan);
   void StartDrag(int index);

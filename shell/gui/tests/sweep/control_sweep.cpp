@@ -21,6 +21,7 @@
 
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "foundation/testing/gui/text_fit.h"
@@ -282,7 +283,7 @@ const char* ReachedOnlyElsewhere(const QAction& action) {
 
 QString WindowOffScreen(const QWidget& window) {
   const QRect screen = window.screen()->availableGeometry();
-  const QRect frame = window.frameGeometry();
+  const QRect frame = FrameOnDesktop(window);  // with its title bar
   if (screen.contains(frame)) return QString();
   return QString("%1 '%2' at %3,%4 %5x%6 on a %7x%8 screen")
       .arg(QString(window.metaObject()->className()), window.windowTitle())
@@ -298,6 +299,7 @@ QStringList WindowFitFaults(QWidget& window) {
   QStringList faults;
   if (const QString off = WindowOffScreen(window); !off.isEmpty()) faults << off;
   for (const QString& text : ClippedTexts(&window)) faults << window.windowTitle() + ": cut short: " + text;
+  for (const QString& row : ElidedRows(&window)) faults << window.windowTitle() + ": row cut short: " + row;
   const QRect screen = window.screen()->availableGeometry();
   const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {

@@ -76,9 +76,10 @@ const char* LeftAloneBySweeps(const SweptControl& control);
 QString WindowOffScreen(const QWidget& window);
 
 // What does not fit of a window a user opened: "class 'title' at …" when it
-// leaves the screen, "title: name: text (…)" for each caption cut short, and
-// "title: button 'text' lies outside" for a button past the window's or the
-// screen's edge (one in a scroll area is reached by scrolling).
+// leaves the screen (with the title bar a desktop adds), "title: name: text
+// (…)" for each caption or tree or list row cut short, and "title: button
+// 'text' lies outside" for a button past the window's or the screen's edge
+// (one in a scroll area is reached by scrolling).
 QStringList WindowFitFaults(QWidget& window);
 
 // Closes every modal dialog and pop-up menu as soon as it shows, answering

@@ -6,7 +6,8 @@
 // opens. The same holds with the desktop's font a quarter larger. And every
 // dialog and window the control sweep opens (from the ribbon, its folded
 // groups, the keys, the page tree's and the page editor's pop-up menus) lies
-// on the screen with its buttons, and cuts no caption short.
+// on the screen with its buttons, and cuts no caption short. So do the
+// widget and picture dialogs users found cut short.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -18,12 +19,22 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QRegularExpression>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
+#include <filesystem>
 
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "shell/gui/tests/sweep/control_sweep_run.h"
+#include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
+#include "foundation/testing/gui/modal_responder.h"
+#include "imaging/gui/factory/factory_picture_view.h"
+#include "site/core/ports/project_ports.h"
+#include "site/core/settings/web_ini.h"
+#include "site/core/tree/web_tree.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/launch_fakes.h"
 #include "foundation/testing/name_prompts.h"
@@ -37,6 +48,8 @@
 
 namespace vlm {
 namespace {
+
+namespace fs = std::filesystem;
 
 QString FitName(const QWidget* widget) {
   const auto* button = qobject_cast<const QAbstractButton*>(widget);
@@ -137,6 +150,13 @@ QStringList WhatTheRibbonOpensOffScreen(MainWindow& window, testing::StagedProgr
   return faults;
 }
 
+class OnePictureChooser final : public PictureChooser {
+ public:
+  std::string SelectPictureFile(const std::string&) override { return file; }
+  std::vector<std::string> SelectPictureFiles(const std::string&) override { return {file}; }
+  std::string file;
+};
+
 class FitsOnScreen : public ::testing::Test {
  protected:
   // Runs the program on the sample, maximised on the test's screen, and
@@ -154,7 +174,7 @@ class FitsOnScreen : public ::testing::Test {
     options.ports.desktopDialogs = false;
     options.ports.desktopLaunchers = false;
     options.afterFirstShowing = [&](MainWindow& window) {
-      window.setGeometry(window.screen()->availableGeometry());
+      window.showMaximized();
       QApplication::processEvents();
       if (const QString off = testing::WindowOffScreen(window); !off.isEmpty()) faults << off;
       auto* pages = window.Ribbon().findChild<QStackedWidget*>("RibbonPages");
@@ -211,7 +231,7 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
-    window.setGeometry(window.screen()->availableGeometry());
+    window.showMaximized();
     QApplication::processEvents();
     testing::SweepWitnesses witnesses{&window,   MainPageEditor(), program.App() + "data/demo/", &dialogs,
                                       &questions, &messages,        &names,                       &opener,
@@ -228,6 +248,98 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
   faults.removeDuplicates();
   EXPECT_GT(dialogs.seen.size(), 50);
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// What users found cut short on a small screen, opened through the buttons
+// they pressed: the Marquee widget's dialog (its title bar above the
+// screen), the form widget's editor (its tool bar's captions squeezed), Scale
+// & Crop on a 400×300 picture (a pane a third as wide) and the images wizard
+// on a deep folder (every folder name cut to "…").
+TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings(), true);
+  fs::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins", fs::copy_options::recursive);
+  const std::string deep = program.root / "Pictures/Holidays 2024/Mountain bikes/The second day/";
+  fs::create_directories(deep);
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  const std::string picture = deep + "ridge.png";
+  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+  OnePictureChooser chooser;
+  chooser.file = picture;
+  testing::RecordingSink messages;
+  QStringList faults;
+  QSize pictureShown;
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    window.showMaximized();
+    ScopedPort<PictureChooser> chooserSlot{setPictureChooser, chooser};
+    WebIni()->LAST_IMAGESFOLDER = deep;  // where the user took pictures from last
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    const auto measure = [&](QWidget* dialog) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      faults << testing::WindowFitFaults(*dialog);
+    };
+    const auto fromWidgetsBar = [&](const char* button, testing::ModalResponder::Step step) {
+      testing::ModalResponder responder;
+      responder.Then(std::move(step));
+      window.Ribbon().ShowPage("Editing Tools");
+      window.findChild<QAction*>("actInsertWidget")->trigger();
+      QWidget* bar = QApplication::activePopupWidget();
+      ASSERT_NE(bar, nullptr);
+      bar->findChild<QToolButton*>(button)->click();
+      EXPECT_TRUE(responder.Done()) << button;
+    };
+    fromWidgetsBar("btn_marquee", [&](QWidget* dialog) {
+      measure(dialog);
+      testing::ClickButton(dialog, "Cancel");
+    });
+    {
+      testing::FakeKeys keys;  // Shift with Forms: the form widget's own dialog
+      keys.Hold(VK_SHIFT);
+      fromWidgetsBar("btn_visualforms", [&](QWidget* dialog) {
+        testing::ClickButton(dialog, "btn_requestForm");
+        measure(dialog);
+        testing::ClickButton(dialog, "Cancel");
+      });
+    }
+    {
+      testing::ModalResponder responder;
+      responder.Then([&](QWidget* dialog) {
+        measure(dialog);
+        auto* pane = dialog->findChild<FactoryPicturePane*>();
+        if (pane) pictureShown = pane->viewport()->size();
+        testing::ClickButton(dialog, "Cancel");
+      });
+      window.findChild<QAction*>("act_web_addBitmap")->trigger();
+      EXPECT_TRUE(responder.Done());
+    }
+    {
+      testing::ModalResponder responder;
+      responder.Then([&](QWidget* dialog) {
+        // The folder tree fills in as the file system answers.
+        auto* tree = dialog->findChild<QTreeView*>("tree_folders");
+        ASSERT_NE(tree, nullptr);
+        const auto* folders = qobject_cast<const QFileSystemModel*>(tree->model());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+          const QModelIndex shown = folders->index(QString::fromStdString(deep).chopped(1));
+          return shown.isValid() && tree->visualRect(shown).intersects(tree->viewport()->rect());
+        }, 20000)) << dialog->windowTitle().toStdString() << " " << tree->currentIndex().data(QFileSystemModel::FilePathRole).toString().toStdString();
+        measure(dialog);
+        testing::ClickButton(dialog, "btnCancel");
+      });
+      window.findChild<QAction*>("btn_menuslideshow")->trigger();
+      EXPECT_TRUE(responder.Done());
+    }
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+  EXPECT_GE(pictureShown.width(), 400) << "Scale & Crop shows the whole picture";
+  EXPECT_GE(pictureShown.height(), 300);
 }
 
 TEST_F(FitsOnScreen, WithTheDesktopFontAQuarterLarger) {
