@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -30,6 +31,7 @@
 #include "shell/program/run_vellomar.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/dialogs/new_page_dialog.h"
@@ -77,6 +79,17 @@ void AddSpecialPage(MainWindow& window, const QString& kind, const QString& name
   window.findChild<QAction*>("action_file_add")->trigger();
   WebIni()->MYSQL_ENABLED = false;
   QApplication::processEvents();
+}
+
+// Puts the page table on the page of Type added last (the highest id); its
+// id, 0 when there is none.
+int LocateNewestPageOfType(int type) {
+  Dataset& pages = dm().tabWeb;
+  int id = 0;
+  for (pages.First(); !pages.Eof(); pages.Next())
+    if (pages.FieldByName("W_PAGETYPE").AsInteger() == type) id = std::max(id, pages.FieldByName("W_ID").AsInteger());
+  if (id != 0) LocatePage(pages, id);
+  return id;
 }
 
 // Builds the project with vlm-build; the page's block of sp2.ini afterwards.
@@ -187,8 +200,9 @@ TEST(SpecialPageSettingsGui, APhotoblogsLayoutIsDesignedOnItsBuiltPageAndReaches
     QApplication::processEvents();
     AddSpecialPage(window, "PhotoBlog", "Photos");
     Dataset& pages = dm().tabWeb;
-    ASSERT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 138) << "the new page is current";
-    photoblogId = pages.FieldByName("W_ID").AsInteger();
+    ASSERT_EQ(pages.FieldByName("W_PAGETYPE").AsInteger(), 150) << "its view page, added after it, is current";
+    photoblogId = LocateNewestPageOfType(138);
+    ASSERT_NE(photoblogId, 0);
     script = GetPageScriptFolder(pages, true) + GetPageLinkFileName(pages, &dm().tabWeb_clone);
     // The layout is designed on what the last build wrote for the page.
     window.Action("actBuild")->trigger();
@@ -283,9 +297,8 @@ TEST(SpecialPageSettingsGui, ABlogLinkedToItsViewPageInItsSettingsTabOpensPostsT
     QApplication::processEvents();
     AddSpecialPage(window, "Blog", "News");
     Dataset& pages = dm().tabWeb;
-    for (pages.First(); !pages.Eof() && pages.FieldByName("W_PAGETYPE").AsInteger() != 137;) pages.Next();
-    ASSERT_FALSE(pages.Eof()) << "no blog";
-    blogId = pages.FieldByName("W_ID").AsInteger();
+    blogId = LocateNewestPageOfType(137);
+    ASSERT_NE(blogId, 0) << "no blog";
     script = GetPageScriptFolder(pages, true) + GetPageLinkFileName(pages, &dm().tabWeb_clone);
     pages.Next();
     ASSERT_FALSE(pages.Eof());
