@@ -63,6 +63,8 @@ class EditorCommands : public EditorCommandPort {
   void InsertFlashMovie(editor::IEditor& editor) override;
   // The Flash chooser with the audio players for a new audio object.
   void InsertFlashAudio(editor::IEditor& editor) override;
+  // The Flash chooser with the list player's skins for a new audio list.
+  void InsertFlashAudioList(editor::IEditor& editor) override;
   // Asks for a name and keeps the current page as a layout preset of its kind.
   void SavePageAsPreset(editor::IEditor& editor) override;
   void ApplyPageLayout(editor::IEditor& editor, const std::string& baseName, int pageType) override;

@@ -70,6 +70,7 @@ void EditorCommands::EmbedMedia(editor::IEditor& editor) { vlm::EmbedMedia(edito
 void EditorCommands::InsertMediaPlayer(editor::IEditor& editor) { vlm::InsertMediaPlayer(editor); }
 void EditorCommands::InsertFlashMovie(editor::IEditor& editor) { vlm::InsertFlashMovie(editor); }
 void EditorCommands::InsertFlashAudio(editor::IEditor& editor) { vlm::InsertFlashAudio(editor); }
+void EditorCommands::InsertFlashAudioList(editor::IEditor& editor) { vlm::InsertFlashAudioList(editor); }
 
 void EditorCommands::InsertLoremIpsum(editor::IEditor& editor) {
   vlm::InsertLoremIpsum(editor, ProgramFolder() + "plugins/ipsum.txt");

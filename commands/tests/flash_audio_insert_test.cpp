@@ -57,5 +57,33 @@ TEST(FlashAudioInsert, APlayerThatIsNoMovieOrLiesElsewhereIsRefused) {
   }
 }
 
+TEST(FlashAudioInsert, AnAudioListPlaysItsFilesFromThePagesFolderInTheChosenSkin) {
+  AudioSite site;
+  site.settings.FLASHID = 5;
+  const std::string program = std::string(VLM_SOURCE_DIR) + "program-folder/";
+  const std::string page = site.folder.path() + "web/en/";
+  const std::string other = site.folder.Write("music/b.mp3", "b bytes");
+  ASSERT_TRUE(site.page.editor->SetCaret({{}, 0, 0}));
+  ASSERT_TRUE(InsertAudioListObject(*site.page.editor, site.settings, program, {site.song, other}, "list_dark", page));
+  EXPECT_EQ(site.page.editor->document().item(0).tag,
+            "%FLASH&type=FLASH&src=auda.swf&width=300&height=120&w_pro=FALSE&h_pro=FALSE&quality=high&Version=9"
+            "&params=mp3dir=mp3%26mp3list=my+song.mp3,b.mp3%26skin=list_dark&id=5"
+            "&wmode=1&allowFullScreen=FALSE&loop=FALSE&%");
+  EXPECT_EQ(testing::ReadFileBytes(page + "mp3/my song.mp3"), "mp3 bytes");
+  EXPECT_EQ(testing::ReadFileBytes(page + "mp3/b.mp3"), "b bytes");
+  EXPECT_TRUE(IsFile(site.folder.path() + "web/extdocs/auda.swf"));
+
+  // A skin the program lacks is refused before anything is copied.
+  AudioSite refused;
+  testing::RecordingSink messages;
+  ASSERT_TRUE(refused.page.editor->SetCaret({{}, 0, 0}));
+  const std::string before = refused.page.Bytes();
+  EXPECT_FALSE(InsertAudioListObject(*refused.page.editor, refused.settings, program, {refused.song}, "../list_dark",
+                                     refused.folder.path() + "web/"));
+  EXPECT_TRUE(messages.Contains("The audio list's skin is not installed")) << "a clear message";
+  EXPECT_EQ(refused.page.Bytes(), before);
+  EXPECT_FALSE(IsFile(refused.folder.path() + "web/mp3/my song.mp3"));
+}
+
 }  // namespace
 }  // namespace vlm

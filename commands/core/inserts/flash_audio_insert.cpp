@@ -9,6 +9,10 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/web/webtext_url.h"
+#include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/numbers/number_text.h"
+#include "foundation/core/text/search/extract.h"
+#include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -42,6 +46,57 @@ bool InsertFlashAudioObject(editor::IEditor& editor, TWebIni& settings, const st
   const int version = movie->Version;
   return InsertFlashObjectItem(editor, settings, movie->Width, movie->Height, [&](int width, int height, int objectId) {
     return FlashAudioTag(player, audioName, width, height, version, objectId);
+  });
+}
+
+namespace {
+
+// The skin's block of plugins/auda/skins.ini, "" when it has none.
+std::string AudioListSkin(const std::string& programFolder, const std::string& skin) {
+  if (!IsSingleEntryName(skin)) return {};
+  bool unreadable = false;
+  const std::string skins = TryLoadTextFile(programFolder + "plugins/auda/skins.ini", unreadable);
+  return Trim(ExtractBetween(skins, "<" + skin + ">", "</" + skin + ">"));
+}
+
+bool CopyInto(const std::string& file, const std::string& folder) {
+  const std::string name = FileNameOf(ToSlashPath(file));
+  if (CopyFileTo(file, folder + name) || IsFile(folder + name)) return true;
+  ShowMessage("The file could not be copied into the site: " + file, kIconError);
+  return false;
+}
+
+}  // namespace
+
+bool InsertAudioListObject(editor::IEditor& editor, TWebIni& settings, const std::string& programFolder,
+                           const std::vector<std::string>& files, const std::string& skin,
+                           const std::string& pageWebFolder) {
+  const std::string block = AudioListSkin(programFolder, skin);
+  if (block.empty()) {
+    ShowMessage("The audio list's skin is not installed: " + skin, kIconError);
+    return false;
+  }
+  const std::string movieFile = programFolder + "plugins/auda.swf";
+  const std::optional<editor::TSwfHeaderInfo> movie = ReadFlashMovie(movieFile);
+  if (!movie) return false;
+  std::string names;
+  for (const std::string& file : files) {
+    if (!CopyInto(file, pageWebFolder + "mp3/")) return false;
+    names += (names.empty() ? "" : ",") + ReplaceAll(FileNameOf(ToSlashPath(file)), " ", "+");
+  }
+  for (const std::string& picture : SplitTextLines(ExtractBetween(block, "<REQUIRED_IMAGES>", "</REQUIRED_IMAGES>")))
+    if (const std::string name = Trim(picture); IsSingleEntryName(name))
+      if (!CopyInto(programFolder + "plugins/auda/images/" + name, pageWebFolder + "mp3/")) return false;
+  if (!CopyInto(movieFile, settings.ProjectFolder() + "web/extdocs/")) return false;
+  const int width = ParseInt(ExtractBetween(block, "<WIDTH>", "</WIDTH>"), 0);
+  const int height = ParseInt(ExtractBetween(block, "<HEIGHT>", "</HEIGHT>"), 0);
+  const std::string params =
+      ReplaceAll(ReplaceAllNoCase(Trim(ExtractBetween(block, "<VARS>", "</VARS>")), "%MP3LIST%", names), "&", "%26");
+  const int version = movie->Version;
+  return InsertFlashObjectItem(editor, settings, width, height, [&](int w, int h, int objectId) {
+    return "%FLASH&type=FLASH&src=auda.swf&width=" + std::to_string(w) + "&height=" + std::to_string(h) +
+           "&w_pro=FALSE&h_pro=FALSE&quality=high&Version=" + std::to_string(version) + "&params=" + params +
+           "&id=" + std::to_string(objectId) + "&wmode=1&allowFullScreen=FALSE&loop=FALSE&%";
   });
 }
 

@@ -4,6 +4,7 @@
 // element with the player's look (plugins/audNAME.css).
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -22,5 +23,14 @@ std::string FlashAudioTag(const std::string& player, const std::string& audioNam
 // movie or a file cannot be copied; nothing is inserted then.
 bool InsertFlashAudioObject(editor::IEditor& editor, TWebIni& settings, const std::string& programFolder,
                             const std::string& audioFile, const std::string& player);
+
+// The audio list: the program's list player (plugins/auda.swf) with the
+// skin Skin of plugins/auda/skins.ini, playing Files. The files are copied
+// into PageWebFolder's mp3/ folder (the skin's "mp3dir"), the skin's
+// pictures there too, the movie into the site's extdocs/. False, with a
+// message, when the skin or the movie is missing or a file cannot be copied.
+bool InsertAudioListObject(editor::IEditor& editor, TWebIni& settings, const std::string& programFolder,
+                           const std::vector<std::string>& files, const std::string& skin,
+                           const std::string& pageWebFolder);
 
 }  // namespace vlm

@@ -10,5 +10,8 @@ class IEditor;
 }
 
 void InsertFlashAudio(editor::IEditor& editor);
+// "Audio List": several MP3 files chosen in the Flash chooser, whose side
+// panel lists the list player's skins with their pictures.
+void InsertFlashAudioList(editor::IEditor& editor);
 
 }  // namespace vlm

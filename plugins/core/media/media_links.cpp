@@ -1,5 +1,6 @@
 #include "plugins/core/media/media_links.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <vector>
@@ -110,25 +111,62 @@ struct PageState {
   std::string head;  // the list players' style sheets and scripts
 };
 
-// The look of the program's audio player "audNAME.swf" in the page: the
-// class "audNAME" of its style sheet "audNAME.css" beside it, which goes
-// into the site and the page's head. "" for a player without one.
-std::string AudioPlayerLook(const std::string& src, PageState& s) {
-  const std::string look = RemoveFileExt(src);
-  if (!StartsTextAscii(look, "aud") || !LowerAscii(src).ends_with(".swf") || !IsSingleEntryName(src)) return {};
+// A look of the program's players: the class Look, whose style sheet
+// "Look.css" in the program's Folder goes into the site and the page's
+// head. "" when the program has no such sheet.
+std::string PlayerLook(const std::string& folder, const std::string& look, PageState& s) {
+  if (look.empty()) return {};
   for (char c : look)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return {};
-  const std::string sheet = s.page.programFolder + "plugins/" + look + ".css";
+  const std::string sheet = s.page.programFolder + folder + look + ".css";
   if (!IsFile(sheet) || !CopyFileIfChanged(sheet, s.page.projectFolder + "web/extdocs/" + look + ".css")) return {};
   const std::string link = "<link type=\"text/css\" href=\"../extdocs/" + look + ".css\" rel=\"stylesheet\">\r\n";
   if (s.head.find(link) == std::string::npos) s.head += link;
   return look;
 }
 
+// The look of the program's audio player "audNAME.swf": "audNAME", from
+// plugins/audNAME.css.
+std::string AudioPlayerLook(const std::string& src, PageState& s) {
+  if (!StartsTextAscii(src, "aud") || !LowerAscii(src).ends_with(".swf") || !IsSingleEntryName(src)) return {};
+  return PlayerLook("plugins/", RemoveFileExt(src), s);
+}
+
+// The value of Key ("name=") in the decoded parameters, the key in any case.
+std::string ParamValue(const std::string& params, std::string_view key) {
+  const size_t at = FindAsciiNoCase(params, key);
+  if (at == std::string::npos) return {};
+  const std::string rest = params.substr(at + key.size());
+  return rest.substr(0, rest.find('&'));
+}
+
+// An audio list's files ("mp3list=", blanks as "+", in "mp3dir=" beside the
+// page): one audio element each, in the look of its skin (plugins/auda/).
+std::string AudioListFallback(const std::string& params, PageState& s) {
+  const std::string folder = ParamValue(params, "mp3dir=");
+  const std::string look = PlayerLook("plugins/auda/", ParamValue(params, "skin="), s);
+  const std::string names = ReplaceAll(ParamValue(params, "mp3list="), "+", " ");
+  std::string items;
+  for (size_t from = 0; from < names.size();) {
+    const size_t comma = std::min(names.find(',', from), names.size());
+    const std::string name = Trim(names.substr(from, comma - from));
+    from = comma + 1;
+    if (name.empty()) continue;
+    const std::string file = MediaHref(folder.empty() ? name : folder + "/" + name);
+    items += "<li>" + HtmlEncode(RemoveFileExt(name)) + "<audio controls preload=\"none\" src=\"" + file +
+             "\"><a href=\"" + file + "\">" + HtmlEncode(name) + "</a></audio></li>";
+  }
+  if (items.empty()) return {};
+  return "<ol class=\"audlist" + (look.empty() ? std::string() : " " + look) + "\">" + items + "</ol>";
+}
+
 // What a movie shows where no Flash plays: the media it names.
 std::string MovieFallback(const MediaLink& link, const std::string& source, const std::string& params,
                           const std::string& prefix, PageState& s) {
   const std::string picture = Trim(link.Value("flashimage"));
+  if (ContainsNoCase(params, "mp3list=")) {
+    if (std::string list = AudioListFallback(params, s); !list.empty()) return list;
+  }
   std::string audio = ReplaceAll(ExtractBetween(params + "&", "audurl=", "&"), "+", " ");
   if (!audio.empty()) {
     // A field macro ("%mp3%") is the address the page's script fills in.

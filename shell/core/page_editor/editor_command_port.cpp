@@ -61,6 +61,7 @@ void EditorCommandPort::EmbedMedia(editor::IEditor&) { SayNotInThisVersion("Embe
 void EditorCommandPort::InsertMediaPlayer(editor::IEditor&) { SayNotInThisVersion("Audio/Video"); }
 void EditorCommandPort::InsertFlashMovie(editor::IEditor&) { SayNotInThisVersion("Flash Object"); }
 void EditorCommandPort::InsertFlashAudio(editor::IEditor&) { SayNotInThisVersion("Flash Audio"); }
+void EditorCommandPort::InsertFlashAudioList(editor::IEditor&) { SayNotInThisVersion("Audio List"); }
 void EditorCommandPort::InsertTemplateField(editor::IEditor&, const std::string& field) {
   SayNotInThisVersion("The template field " + field);
 }

@@ -81,6 +81,8 @@ class EditorCommandPort {
   virtual void InsertFlashMovie(editor::IEditor& editor);
   // "Flash Audio": an audio file chosen with one of the program's players.
   virtual void InsertFlashAudio(editor::IEditor& editor);
+  // "Audio List": several audio files chosen with a skin of the list player.
+  virtual void InsertFlashAudioList(editor::IEditor& editor);
   // A field of a template without a page frame ("LEVEL2MENU" ...).
   virtual void InsertTemplateField(editor::IEditor& editor, const std::string& field);
 };

@@ -84,6 +84,7 @@ std::vector<QAction*> MakeWidgetActions(QObject& owner, std::function<editor::IE
       WidgetAction(owner, "hiddendiv", "Hidden Div", target, Plugin("hiddendiv")),
       WidgetAction(owner, "flash", "Flash Object", target, Own(&EditorCommandPort::InsertFlashMovie)),
       WidgetAction(owner, "flashaudio", "Flash Audio", target, Own(&EditorCommandPort::InsertFlashAudio)),
+      WidgetAction(owner, "audiolist", "Audio List", target, Own(&EditorCommandPort::InsertFlashAudioList)),
       WidgetAction(owner, "youtube", "YouTube Video", target, Plugin("youtube")),
       WidgetAction(owner, "audiovideo", "Audio/Video", target, Own(&EditorCommandPort::InsertMediaPlayer)),
       WidgetAction(owner, "embedmedia", "Embed Media", target, Own(&EditorCommandPort::EmbedMedia)),
