@@ -16,7 +16,11 @@ std::uint64_t CompactSource::Size() const {
 }
 
 std::string CompactSource::ReadAt(std::uint64_t offset, std::size_t length) const {
-  if (file_) return file_->ReadAt(offset, length);
+  if (file_) {
+    std::string bytes = file_->ReadAt(offset, length);
+    if (mirrored_) mirrored_->RequireUnchanged();
+    return bytes;
+  }
   if (offset > bytes_->size() || length > bytes_->size() - offset) throw DatasetError("the table data ends early");
   return bytes_->substr(static_cast<std::size_t>(offset), length);
 }

@@ -12,10 +12,15 @@
 namespace vlm {
 
 // Where a compact file's bytes are read from: the file held open, or (for a
-// packet read from memory) its bytes.
+// packet read from memory) its bytes. A compact copy read in place of the
+// table file it mirrors also holds that file open: its texts are the table's
+// only while the table is as it was, so a table another program wrote into
+// refuses them as the table's own texts would be refused.
 class CompactSource {
  public:
-  explicit CompactSource(std::shared_ptr<const OpenTableFile> file) : file_(std::move(file)) {}
+  explicit CompactSource(std::shared_ptr<const OpenTableFile> file,
+                         std::shared_ptr<const OpenTableFile> mirrored = nullptr)
+      : file_(std::move(file)), mirrored_(std::move(mirrored)) {}
   explicit CompactSource(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {}
 
   std::uint64_t Size() const;
@@ -27,7 +32,7 @@ class CompactSource {
   std::string Name() const;
 
  private:
-  std::shared_ptr<const OpenTableFile> file_;
+  std::shared_ptr<const OpenTableFile> file_, mirrored_;
   std::shared_ptr<const std::string> bytes_;
 };
 

@@ -34,7 +34,9 @@ void WritePiecedCompact(const TableContents& table, PacketSink& sink);
 TableContents ReadPiecedCompact(const CompactSource& source, std::optional<CompactTwin>* twin = nullptr);
 // Nothing when the file is not a compact file of this version (or cannot be
 // opened); throws DatasetError naming the file when it is one and is refused.
+// `mirrored`: the table file the copy is read in place of (see CompactSource).
 std::optional<TableContents> ReadPiecedCompactFile(const std::string& fileName,
-                                                   std::optional<CompactTwin>* twin = nullptr);
+                                                   std::optional<CompactTwin>* twin = nullptr,
+                                                   std::shared_ptr<const OpenTableFile> mirrored = nullptr);
 
 }  // namespace vlm

@@ -97,12 +97,13 @@ TableContents ReadPiecedCompact(const CompactSource& source, std::optional<Compa
   return table;
 }
 
-std::optional<TableContents> ReadPiecedCompactFile(const std::string& fileName, std::optional<CompactTwin>* twin) {
+std::optional<TableContents> ReadPiecedCompactFile(const std::string& fileName, std::optional<CompactTwin>* twin,
+                                                   std::shared_ptr<const OpenTableFile> mirrored) {
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(fileName, ec);
   std::shared_ptr<const OpenTableFile> file = ec ? nullptr : OpenTableFile::Open(absolute.string());
   if (!file) return std::nullopt;
-  CompactSource source(std::move(file));
+  CompactSource source(std::move(file), std::move(mirrored));
   try {
     if (source.Size() < kPiecedHeaderSize) return std::nullopt;
     const std::string header = source.ReadAt(0, kPiecedHeaderSize);

@@ -77,7 +77,7 @@ std::optional<TableContents> ReadCurrentCompactCopy(const std::string& xmlFile, 
   std::optional<CompactTwin> twin;
   std::optional<TableContents> table;
   try {
-    table = ReadPiecedCompactFile(compactFile, &twin);
+    table = ReadPiecedCompactFile(compactFile, &twin, xml);
   } catch (const DatasetError&) {
     return std::nullopt;  // the copy is only a faster way to the same rows
   }

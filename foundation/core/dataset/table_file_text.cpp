@@ -37,11 +37,15 @@ std::string OpenTableFile::ReadAt(std::uint64_t offset, std::size_t length) cons
     done += static_cast<std::size_t>(n);
   }
   // Checked after the read, so that a write before or during it is seen.
+  RequireUnchanged();
+  return bytes;
+}
+
+void OpenTableFile::RequireUnchanged() const {
   if (!Unchanged())
     throw DatasetError("Cannot read the table file (" + path_ +
                        "): another program wrote into it while it was open, so the values not yet read from it can "
                        "no longer be trusted. Open the project again.");
-  return bytes;
 }
 
 std::string FileBase64Text::Make() const {

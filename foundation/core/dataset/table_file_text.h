@@ -26,6 +26,9 @@ class OpenTableFile {
   const FileIdentity& identity() const { return identity_; }
   // Whether the file is still as it was when opened.
   bool Unchanged() const;
+  // Throws DatasetError, naming the file, when it is no longer as it was
+  // opened.
+  void RequireUnchanged() const;
   // `length` bytes from `offset`; throws DatasetError, naming the file, when
   // they cannot be read or the file is no longer as it was opened.
   std::string ReadAt(std::uint64_t offset, std::size_t length) const;
