@@ -167,7 +167,8 @@ TEST(MiniEditorGui, TheWidgetsBarOffersNoNestedLayersInLayerContent) {
       if (button->objectName().startsWith("btn_")) captions << button->text();
     EXPECT_EQ(captions.join("|").toStdString(),
               "RSS Parser|Inline Frame|Marquee|Google Maps|Poll|Google AdSense|Social Bookmarks|Randomizer|"
-              "ZidiveZivuz|Drop-Down|Font Image|Hidden Div|Flash Object|YouTube Video|Audio/Video|Embed Media|"
+              "ZidiveZivuz|Drop-Down|Font Image|Hidden Div|Flash Object|Flash Audio|Audio List|YouTube Video|"
+              "Audio/Video|Embed Media|"
               "Sitemap|Roll-Over|Forms|Facebook");
     for (const char* name : {"btn_randomizer", "btn_hiddendiv"})
       EXPECT_EQ(bar->findChild<QToolButton*>(name)->isEnabled(), !layerHost) << name;

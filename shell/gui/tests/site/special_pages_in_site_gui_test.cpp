@@ -97,6 +97,13 @@ std::string ScriptOfCurrentPage() {
   return GetPageScriptFolder(pages, true) + GetPageLinkFileName(pages, &dm().tabWeb_clone);
 }
 
+// The script of the page AddPage added for Kind: New Page may add further
+// pages after it (a photoblog's view page) and leave one of those current.
+std::string ScriptOfAddedPage(const char* kind) {
+  EXPECT_TRUE(dm().tabWeb.Locate("W_MENUNAME", Value(std::string(kind) + " page"))) << kind;
+  return ScriptOfCurrentPage();
+}
+
 // The login page with the content of its shipped layout, in the English
 // start menu (the index page has no language; a page made with none would
 // add a nameless language to the site).
@@ -165,7 +172,7 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
     ASSERT_NE(MainWebTree(), nullptr);
     for (const Kind& kind : kKinds) {
       AddPage(window, kind.caption);
-      scripts.push_back(ScriptOfCurrentPage());
+      scripts.push_back(ScriptOfAddedPage(kind.caption));
     }
     loginPage = AddLoginPage();
     window.Action("actBuild")->trigger();
