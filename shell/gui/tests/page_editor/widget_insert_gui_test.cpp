@@ -1,17 +1,20 @@
 // A widget inserted through the ribbon's Html button in the running
 // program: its editor's tag becomes a placeholder in the page, and a build
-// turns it into the widget's HTML in the generated page. Cancel in a
-// widget's dialog leaves the page as it was, and Html from a folded ribbon
-// group opens its dialog with the group's drop-down closed.
+// turns it into the widget's HTML in the generated page. Cancel in the
+// dialog of any button of the Widgets bar leaves the page as it was, and Html
+// from a folded ribbon group opens its dialog with the group's drop-down
+// closed, so the code typed into it goes into the page.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "editor/core/edit/editor_core.h"
 #include "foundation/core/web/charsets.h"
@@ -99,6 +102,8 @@ TEST(WidgetInsertGui, AnHtmlCodeWidgetGoesIntoThePageAndThroughABuild) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
+// Every button of the Widgets bar, pressed as a user does, and each dialog
+// it opens (with those its first one opens) answered with Cancel.
 TEST(WidgetInsertGui, CancelInAWidgetsDialogLeavesThePageAsItWas) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
@@ -115,23 +120,42 @@ TEST(WidgetInsertGui, CancelInAWidgetsDialogLeavesThePageAsItWas) {
     editor::IEditor& editor = MainPageEditor()->Editor();
     ASSERT_TRUE(editor.SetCaret({{}, 0, 0}));
     const richdoc::Document before = editor.document().Clone();
-    // A new marquee or HTML code widget hands its dialog a prepared charset
-    // (and folder) part; Cancel once inserted that as a broken picture.
-    for (const char* action : {"actWidget_marquee", "atb_html", "actWidget_inlineframe", "actWidget_dropdown",
-                               "actWidget_sitemap"}) {
-      SCOPED_TRACE(action);
+    window.Ribbon().ShowPage("Editing Tools");
+    QStringList buttons;
+    {
+      window.findChild<QAction*>("actInsertWidget")->trigger();
+      QWidget* bar = QApplication::activePopupWidget();
+      ASSERT_NE(bar, nullptr);
+      for (auto* button : bar->findChildren<QToolButton*>(QRegularExpression("^btn_")))
+        if (button->objectName() != "btn_close" && button->isEnabled()) buttons << button->objectName();
+      bar->close();
+    }
+    EXPECT_GE(buttons.size(), 20);
+    std::size_t dialogs = 0;
+    for (const QString& name : buttons) {
+      SCOPED_TRACE(name.toStdString());
       testing::ModalResponder responder;
-      responder.Click("Cancel");
-      window.findChild<QAction*>(action)->trigger();
-      EXPECT_TRUE(responder.Done());
-      EXPECT_EQ(responder.seen.size(), 1u);
+      const auto cancel = [](QWidget* dialog) {
+        if (QAbstractButton* button = testing::FindButton(dialog, "Cancel")) button->click();
+        else dialog->close();
+      };
+      responder.Then(cancel).Then(cancel).Then(cancel);
+      window.findChild<QAction*>("actInsertWidget")->trigger();
+      QWidget* bar = QApplication::activePopupWidget();
+      ASSERT_NE(bar, nullptr);
+      bar->findChild<QToolButton*>(name)->click();
+      for (int settle = 0; settle < 3; ++settle) QApplication::processEvents();
+      dialogs += responder.seen.size();
+      EXPECT_TRUE(responder.unanswered.empty());
       EXPECT_TRUE(editor.document() == before);
     }
+    // Most widgets ask for their settings in a dialog of their own.
+    EXPECT_GE(dialogs, 15u);
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
-TEST(WidgetInsertGui, HtmlFromAFoldedGroupRunsWithTheDropDownClosed) {
+TEST(WidgetInsertGui, HtmlFromAFoldedGroupTakesTheCodeTypedIntoItsDialog) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   testing::RecordingSink messages;
@@ -158,18 +182,27 @@ TEST(WidgetInsertGui, HtmlFromAFoldedGroupRunsWithTheDropDownClosed) {
     unfold->click();
     ASSERT_TRUE(group->DroppedDown());
 
-    // The editor stands in for the dialog: it sees whether the drop-down is
-    // still open as the dialog would show.
-    auto* dispatcher = dynamic_cast<PluginEditDispatcher*>(&pluginEditingPort());
-    ASSERT_NE(dispatcher, nullptr);
-    std::optional<bool> droppedDownAtCommand;
-    dispatcher->Editors().Add("htmlcode", [&](const PluginEditorCall&) {
-      droppedDownAtCommand = group->DroppedDown();
-      return std::string();
+    // The user clicks into the dialog's code and types: with the drop-down
+    // still open, the click only closed it and the typing was lost.
+    testing::ModalResponder responder;
+    responder.Then([&](QWidget* dialog) {
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the drop-down stayed open over the dialog";
+      auto* code = dialog->findChild<QPlainTextEdit*>("memo_code");
+      ASSERT_NE(code, nullptr);
+      QTest::mouseClick(code->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+      QWidget* typedInto = QApplication::focusWidget();
+      EXPECT_EQ(typedInto, code);
+      if (typedInto) QTest::keyClicks(typedInto, "TypedByUser");
+      testing::ClickButton(dialog, "btn_Ok");
     });
     html->click();
-    ASSERT_TRUE(droppedDownAtCommand.has_value()) << "the button ran no command";
-    EXPECT_FALSE(*droppedDownAtCommand) << "the drop-down stayed open over the dialog";
+    EXPECT_TRUE(responder.Done());
+    EXPECT_FALSE(group->DroppedDown());
+    bool typed = false;
+    MainPageEditor()->Editor().document().Walk([&](const richdoc::Document&, const richdoc::Item& item, int) {
+      typed = typed || (item.kind == richdoc::ItemKind::Picture && item.tag.find("<CODE>TypedByUser</CODE>") != std::string::npos);
+    });
+    EXPECT_TRUE(typed) << "the typed code is not in the page";
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
