@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/files/folders/folder_entries.h"
@@ -138,11 +139,13 @@ TEST(StyleDialogsGui, FontColourOfTheNormalGroupReachesTheBuiltSite) {
 
 // What Font Styles sets for normal text is what a visitor's browser shows
 // in the page's content box, although the template's own rule for that box
-// comes later in the site's sheet.
+// comes later in the site's sheet: each property of the font panel, the
+// background under it, and the group's link colour and weight.
 TEST(StyleDialogsGui, NormalTextOnTheBuiltPageShowsWhatFontStylesSet) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
   const std::string project = program.App() + "data/demo/";
+  QString family;
   RunStyleDialog(
       program, "act_fontstyles",
       [&](QWidget& shown) {
@@ -150,19 +153,54 @@ TEST(StyleDialogsGui, NormalTextOnTheBuiltPageShowsWhatFontStylesSet) {
         ASSERT_NE(dialog, nullptr);
         SetFontColourOfItem(*dialog, "?id=0", "336699");
         auto* font = dialog->findChild<props::TFontGroup*>("group_font");
+        const auto choose = [](props::ClosingCombo* list, const QString& item) {
+          list->setCurrentIndex(list->findText(item));
+          EXPECT_GE(list->currentIndex(), 0) << item.toStdString();
+          emit list->closed();
+        };
+        int georgia = font->FontFamily->findText("Georgia", Qt::MatchStartsWith);
+        font->FontFamily->setCurrentIndex(georgia >= 0 ? georgia : 2);
+        family = font->FontFamily->currentText().section(',', 0, 0).trimmed();
+        emit font->FontFamily->activated(font->FontFamily->currentIndex());
         font->FontSize->setCurrentText("19");
         emit font->FontSize->closed();
+        choose(font->LineHeight, "150%");
+        choose(font->LetterSpacing, "2px");
+        choose(font->TextDecoration, "underline");
+        choose(font->FontVariant, "small-caps");
+        choose(font->TextTransform, "uppercase");
+        SetColorEdit(dialog->findChild<QLineEdit*>("ed_font_bgcolor"), HtmlToColor("ffffcc"), true);
+        SetColorEdit(dialog->findChild<QLineEdit*>("ed_url_Color"), HtmlToColor("993300"), true);
+        dialog->findChild<QToolButton*>("tb_bold_url")->click();
       },
       [](MainWindow&) {});
   BuildTheSample(program);
+  // The text's own computed style; its decoration and background as drawn
+  // by the nearest box inside the content box that has one.
   const QString shown = testing::RunOnBuiltIndex(
       project + "web/",
-      {{0, "(function(){var d=[].slice.call(document.querySelectorAll('#xm1 div')).filter(function(e){"
+      {{0, "(function(){function drawn(e,what,none){for(;e&&e.id!='xm1';e=e.parentElement){"
+           "var v=getComputedStyle(e)[what];if(v.indexOf(none)<0)return v;}"
+           "return e?getComputedStyle(e)[what]:'';}"
+           "var d=[].slice.call(document.querySelectorAll('#xm1 div')).filter(function(e){"
            "return e.textContent.indexOf('small bicycle workshop')>=0&&!e.querySelector('div');})[0];"
-           "if(!d)return 'no text';var s=getComputedStyle(d);"
-           "return [s.color,s.fontSize].join(' ');})()"}},
+           "var a=[].slice.call(document.querySelectorAll('#xm1 a')).filter(function(e){"
+           "return e.textContent=='prices';})[0];"
+           "if(!d||!a)return 'no text';var s=getComputedStyle(d),l=getComputedStyle(a);"
+           "return ['color='+s.color,'size='+s.fontSize,'family='+s.fontFamily,'line='+s.lineHeight,"
+           "'spacing='+s.letterSpacing,'variant='+s.fontVariantCaps,'transform='+s.textTransform,"
+           "'decoration='+drawn(d,'textDecorationLine','none'),'background='+drawn(d,'backgroundColor','rgba(0, 0, 0, 0)'),"
+           "'link='+l.color,'linkweight='+l.fontWeight].join(';');})()"}},
       "/en/home.html");
-  EXPECT_EQ(shown.toStdString(), "rgb(51, 102, 153) 19px");
+  std::map<QString, QString> seen;
+  for (const QString& pair : shown.split(';')) seen[pair.section('=', 0, 0)] = pair.section('=', 1);
+  const std::map<QString, QString> set = {
+      {"color", "rgb(51, 102, 153)"},   {"size", "19px"},           {"line", "28.5px"},
+      {"spacing", "2px"},               {"variant", "small-caps"},  {"transform", "uppercase"},
+      {"decoration", "underline"},      {"background", "rgb(255, 255, 204)"},
+      {"link", "rgb(153, 51, 0)"},      {"linkweight", "700"}};
+  for (const auto& [property, value] : set) EXPECT_EQ(seen[property], value) << property.toStdString() << " in " << shown.toStdString();
+  EXPECT_TRUE(seen["family"].contains(family)) << family.toStdString() << " in " << shown.toStdString();
 }
 
 TEST(StyleDialogsGui, HeadingColourOfH1ReachesTheBuiltSite) {
