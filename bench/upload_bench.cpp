@@ -9,6 +9,9 @@
 // medians of the time and the peak resident memory.
 //
 //   upload_bench [ROUNDS] [small|large]   (both trees unless one is named)
+// UPLOAD_BENCH_WRAP, when set, is put before each vlm-publish command, so a
+// profiler can watch it (e.g. "strace -f -c -o /tmp/publish.strace"); the
+// tools' output is kept in UPLOAD_BENCH_LOG when that names a file.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,8 +197,10 @@ int main(int argc, char** argv) {
   }
   setenv("LFTP_PASSWORD", server->password().c_str(), 1);
   const std::string port = std::to_string(server->port());
-  const std::string publish = VLM_PUBLISH_TOOL;
-  const fs::path log = root / "tools.log";
+  const char* wrap = std::getenv("UPLOAD_BENCH_WRAP");
+  const std::string publish = (wrap && *wrap ? std::string(wrap) + " " : std::string()) + VLM_PUBLISH_TOOL;
+  const char* keptLog = std::getenv("UPLOAD_BENCH_LOG");
+  const fs::path log = keptLog && *keptLog ? fs::path(keptLog) : root / "tools.log";
   Results results;
 
   for (const Tree& tree : trees) {

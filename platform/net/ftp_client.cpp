@@ -138,21 +138,18 @@ bool StartsNoCase(const std::string& text, size_t at, const char* prefix) {
   return true;
 }
 
-// The size fact of an MLST answer (" type=file;size=6;modify=…; name"); -1 without one.
+// The facts of an MLST answer's file line (" type=file;size=6;modify=…; name"),
+// without the name; empty without one.
+std::string FactsOf(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (!line.empty() && line[0] == ' ' && line.find("; ") != std::string::npos) return line.substr(1, line.find("; "));
+  return {};
+}
+
+// The size fact of an MLST answer; -1 without one.
 std::int64_t SizeFromFacts(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (line.empty() || line[0] != ' ') continue;
-    const std::string facts = line.substr(1, line.find("; ") == std::string::npos ? 0 : line.find("; "));
-    size_t start = 0;
-    while (start < facts.size()) {
-      size_t end = facts.find(';', start);
-      if (end == std::string::npos) end = facts.size();
-      const std::string fact = facts.substr(start, end - start);
-      if (fact.size() > 5 && StartsNoCase(fact, 0, "SIZE=")) return SizeFromReply("213 " + fact.substr(5));
-      start = end + 1;
-    }
-  }
-  return -1;
+  const std::string size = FtpFact(FactsOf(lines), "size");
+  return size.empty() ? -1 : SizeFromReply("213 " + size);
 }
 
 // Drives one operation to its end. libcurl's own blocking loop misses some
@@ -218,6 +215,24 @@ bool SaysNotStored(long code, const std::string& serverText) {
 }
 
 bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
+
+std::string FtpFact(const std::string& facts, const std::string& fact) {
+  size_t start = 0;
+  while (start < facts.size()) {
+    size_t end = facts.find(';', start);
+    if (end == std::string::npos) end = facts.size();
+    const size_t equals = facts.find('=', start);
+    if (equals < end && equals - start == fact.size()) {
+      bool same = true;
+      for (size_t i = 0; i < fact.size() && same; ++i)
+        same = std::tolower(static_cast<unsigned char>(facts[start + i])) ==
+               std::tolower(static_cast<unsigned char>(fact[i]));
+      if (same) return facts.substr(equals + 1, end - equals - 1);
+    }
+    start = end + 1;
+  }
+  return {};
+}
 
 struct FtpClient::Handle {
   CURL* easy = nullptr;
@@ -411,7 +426,17 @@ FtpReply FtpClient::Size(const std::string& folder, const std::string& name, std
   return reply;
 }
 
+FtpReply FtpClient::Facts(const std::string& folder, const std::string& name, std::string& facts) {
+  facts.clear();
+  if (!offersMlst_) return {FtpFailure::kRefused, 0, "the server offers no MLST"};
+  FtpReply reply = Commands(folder, {"MLST " + name});
+  if (reply.ok()) facts = FactsOf(handle_->replies);
+  if (reply.ok() && facts.empty()) return {FtpFailure::kRefused, reply.code, "no facts in the reply"};
+  return reply;
+}
+
 FtpReply FtpClient::Put(const FtpPut& put) {
+  storedFacts_.clear();
   if (!IsSendableFtpName(put.folder + put.name)) return {FtpFailure::kBadName, 0, "name holds a line break"};
   const std::int64_t offset = put.ascii ? 0 : put.offset;
   UploadSource source;
@@ -465,6 +490,7 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   // libcurl sets binary mode itself on a connection it had to open anew.
   if (typeAtStore_ != wantedType)
     return {FtpFailure::kDisconnected, 0, std::string("the file went in TYPE ") + (typeAtStore_ ? typeAtStore_ : '?')};
+  if (offersMlst_) storedFacts_ = FactsOf(handle_->replies);
   // An ASCII file may be stored as sent, with LF line ends, or as the local file was.
   const std::int64_t stored = offersMlst_ ? SizeFromFacts(handle_->replies) : SizeFromReply(reply.serverText);
   const bool whole = put.ascii ? stored == source.sent || stored == source.sent - source.lineEnds || stored == size

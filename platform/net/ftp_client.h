@@ -98,7 +98,14 @@ class FtpClient {
   FtpReply EnterFolder(const std::string& folder, bool create);
   // SIZE of a file; kRefused (code 550) when there is none.
   FtpReply Size(const std::string& folder, const std::string& name, std::int64_t& size);
+  // The MLST facts of a file ("modify=…;size=…;type=file;unique=…;"); kRefused
+  // when there is no such file or the server offers no MLST.
+  FtpReply Facts(const std::string& folder, const std::string& name, std::string& facts);
+  bool offersMlst() const { return offersMlst_; }
   FtpReply Put(const FtpPut& put);
+  // The facts of the file the last Put stored, as its size check read them
+  // on the same round; empty when the server offers no MLST.
+  const std::string& storedFacts() const { return storedFacts_; }
   // Raw commands sent in the folder, in order; the first refusal stops them.
   FtpReply Commands(const std::string& folder, const std::vector<std::string>& commands);
   // QUIT (with a 10 s time-out) and close the connection.
@@ -124,6 +131,7 @@ class FtpClient {
   char serverType_ = 0;
   char typeAtStore_ = 0;     // the type the server was in when the last STOR or APPE went out
   bool offersMlst_ = false;  // sizes are asked by MLST, which servers answer in either type
+  std::string storedFacts_;
 };
 
 // The line as a log may show it: a PASS command's argument becomes one "*"
@@ -143,5 +151,8 @@ bool SaysNotStored(long code, const std::string& serverText);
 
 // Whether a name can go into a command: no CR, LF or NUL.
 bool IsSendableFtpName(const std::string& name);
+
+// One fact's value (named in any case) of an MLST facts text; empty without it.
+std::string FtpFact(const std::string& facts, const std::string& fact);
 
 }  // namespace vlm::net

@@ -1,7 +1,8 @@
 // A run killed between the server putting a finished file in place and the
 // journal recording it: the next run checks the server's copy (size, and a
-// digest or the file's time) and records it instead of sending it again. A
-// copy of the same size that is not the file is still replaced.
+// digest, the facts of the copy the crashed run stored, or the file's time)
+// and records it instead of sending it again. A copy of the same size that is
+// not the file is still replaced.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -59,10 +60,10 @@ TEST(UploadFtpCrashTest, AFileRenamedBeforeTheCrashIsRecordedNotSentAgain) {
     bool crashAfterRename;
     const char* checkedBy;  // the command that compared the server's copy
   } cases[] = {
-      {"by the file's time", {}, false, true, "MDTM big.bin"},
+      {"by the stored copy's facts", {}, false, true, "MLST big.bin"},
       {"by a digest", {.extraConfig = digests}, false, true, "XSHA256 big.bin"},
-      {"an older copy replaced", {}, true, true, "MDTM big.bin"},
-      {"by the file's time, not renamed", {}, true, false, "MDTM big.bin"},
+      {"an older copy replaced", {}, true, true, "MLST big.bin"},
+      {"by the stored copy's facts, not renamed", {}, true, false, "MLST big.bin"},
       {"by a digest, not renamed", {.extraConfig = digests}, true, false, "XSHA256 big.bin"},
       {"vsftpd, by the file's time", {.vsftpd = true}, false, true, "MDTM big.bin"},  // last: it needs root
   };

@@ -88,6 +88,17 @@ TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {
     EXPECT_EQ(last, static_cast<std::int64_t>(content.size() + 4));
     EXPECT_TRUE(ReadFileBytes(server->Root() + "site/www/big.bin") == content + "tail");
     EXPECT_FALSE(std::filesystem::exists(server->Root() + "site/www/big.bin.part"));
+    // The stored copy's facts, read by the size check, are the renamed file's.
+    const std::string stored = client.storedFacts();
+    EXPECT_EQ(FtpFact(stored, "SIZE"), std::to_string(content.size() + 4)) << stored;
+    std::string facts;
+    ASSERT_TRUE(client.Facts("/site/www/", "big.bin", facts).ok()) << Joined(lines);
+    for (const char* fact : {"size", "modify", "unique"}) {
+      EXPECT_FALSE(FtpFact(facts, fact).empty()) << fact << " in " << facts;
+      EXPECT_EQ(FtpFact(facts, fact), FtpFact(stored, fact)) << fact;
+    }
+    EXPECT_EQ(client.Facts("/site/www/", "none.bin", facts).failure, FtpFailure::kRefused);
+    EXPECT_TRUE(facts.empty());
 
     // Appending the rest of a shorter copy.
     local.Write("part.bin", content);

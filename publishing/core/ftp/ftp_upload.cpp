@@ -181,7 +181,7 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   const bool crashedOnThis = inProgress_.line == line;
   // A crash between putting the file in place and recording it: the server
   // holds it whole already.
-  if (crashedOnThis && !ascii && ServerHoldsFile(ftp_, folder, name, localFile, localSize, inProgress_.serverTime)) {
+  if (crashedOnThis && !ascii && ServerHoldsFile(ftp_, folder, name, localFile, localSize, inProgress_)) {
     Log(path + " is on the server whole already (sent by the interrupted upload)");
     inProgress_.line.clear();
     markedLine_ = line;  // its mark goes once the journal names it
@@ -193,11 +193,15 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
     std::int64_t held = 0;
     if (ftp_.Size(folder, partial, held).ok() && held > 0 && held < localSize) offset = held;
   }
-  if (localSize >= kRecordInProgressFrom) {
-    // The time the file has before this send tells a later run whether the
-    // rename happened; a server that offers a digest needs none.
-    const bool timed = !ascii && !OffersFileDigest(ftp_);
-    RecordFileInProgress(historyFile_, {line, timed ? RemoteFileTime(ftp_, folder, name) : std::string()});
+  const bool marked = localSize >= kRecordInProgressFrom;
+  // What tells a later run whether the rename happened: a digest where the
+  // server offers one; else the stored copy's facts, which the size check
+  // reads on the store's own round; else the time the file has before this
+  // send, which costs a question of its own.
+  const bool identified = !ascii && !OffersFileDigest(ftp_) && ftp_.offersMlst();
+  if (marked) {
+    const bool timed = !ascii && !OffersFileDigest(ftp_) && !identified;
+    marks_->Mark({line, timed ? RemoteFileTime(ftp_, folder, name) : std::string()});
     markedLine_ = line;
   }
 
@@ -215,6 +219,7 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   };
   net::FtpReply reply = ftp_.Put(put);
   if (reply.ok()) {
+    if (marked && identified) marks_->AddStoredCopy(CopyIdentity(ftp_.storedFacts()));
     reply = ftp_.Commands(folder, {"RNFR " + partial, "RNTO " + name});
     // Some servers refuse to rename over an existing file.
     if (!reply.ok() && ftp_.Connected())
@@ -286,7 +291,7 @@ void UploadSession::RecordSent(size_t row) {
   // The mark goes only once the journal names the file: a crash in between
   // leaves the mark, and the next run finds the file on the server.
   if (markedLine_ == uploadList_[row]) {
-    ClearFileInProgress(historyFile_);
+    marks_->Clear();
     markedLine_.clear();
   }
   sentLines_.push_back(uploadList_[row]);
@@ -345,6 +350,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
   inProgress_ = FileInProgress(historyFile_);
   markedLine_.clear();
   journal_.emplace(historyFile_);
+  marks_.emplace(historyFile_);
   view_.ShowProgress(0, static_cast<int>(counters_.totalKb));
   size_t row = 0;
   for (; row < uploadList_.size() && !cancelled_ && serverStop_.empty(); ++row) {
@@ -361,6 +367,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
     for (; row < uploadList_.size(); ++row) MarkFailed(row);
     ShowUploadCounters();
   }
+  marks_.reset();
   journal_.reset();
   for (const std::string& line : sentLines_) UpdateHistoryLine(line);
   if (SaveHistory()) DiscardUploadJournal(historyFile_);

@@ -55,8 +55,20 @@ std::string RemoteFileTime(net::FtpClient& ftp, const std::string& folder, const
 
 bool OffersFileDigest(const net::FtpClient& ftp) { return OfferedDigest(ftp) != nullptr; }
 
+std::string CopyIdentity(const std::string& facts) {
+  const std::string time = net::FtpFact(facts, "modify");
+  if (time.empty()) return {};
+  const std::string unique = net::FtpFact(facts, "unique");
+  return "modify=" + time + (unique.empty() ? "" : ";unique=" + unique);
+}
+
 bool ServerHoldsFile(net::FtpClient& ftp, const std::string& folder, const std::string& name,
-                     const std::string& localFile, std::int64_t localSize, const std::string& timeBefore) {
+                     const std::string& localFile, std::int64_t localSize, const FileInProgressMark& mark) {
+  if (!OfferedDigest(ftp) && !mark.storedCopy.empty()) {
+    std::string facts;
+    return ftp.Facts(folder, name, facts).ok() && net::FtpFact(facts, "size") == std::to_string(localSize) &&
+           CopyIdentity(facts) == mark.storedCopy;
+  }
   std::int64_t size = -1;
   if (!ftp.Size(folder, name, size).ok() || size != localSize) return false;
   if (const DigestCommand* digest = OfferedDigest(ftp)) {
@@ -64,9 +76,9 @@ bool ServerHoldsFile(net::FtpClient& ftp, const std::string& folder, const std::
     const std::string remote = reply.ok() ? HexIn(reply.serverText, digest->hexDigits) : std::string();
     return !remote.empty() && remote == LocalDigest(*digest, localFile);
   }
-  if (timeBefore.empty()) return false;  // a mark written before times were kept
+  if (mark.serverTime.empty()) return false;  // a mark written before times were kept
   const std::string now = RemoteFileTime(ftp, folder, name);
-  return now != kNoRemoteTime && now != timeBefore;
+  return now != kNoRemoteTime && now != mark.serverTime;
 }
 
 }  // namespace vlm

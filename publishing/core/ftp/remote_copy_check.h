@@ -2,13 +2,15 @@
 // rename that puts a finished file in place and the journal line that
 // records it, the next run checks the server's copy instead of sending it
 // again. Sizes alone prove little, so the copy also has to match by a digest
-// the server computes, or have changed (by its time) since the crashed run
-// began to send it.
+// the server computes, or be the very copy the crashed run stored (by the
+// facts the server gave for it), or have changed (by its time) since the
+// crashed run began to send it.
 #pragma once
 #include <cstdint>
 #include <string>
 
 #include "platform/net/ftp_client.h"
+#include "publishing/core/upload/upload_journal.h"
 
 namespace vlm {
 
@@ -20,11 +22,18 @@ std::string RemoteFileTime(net::FtpClient& ftp, const std::string& folder, const
 // Whether the server offers a digest command the check can use.
 bool OffersFileDigest(const net::FtpClient& ftp);
 
+// What tells a stored copy from any other file of the same size, out of its
+// MLST facts: its modification time, and the server's unique id of it where
+// the server gives one (a rename keeps both). Empty without a time.
+std::string CopyIdentity(const std::string& facts);
+
 // Whether the server's file holds the local file's bytes: the same size, and
-// the same digest where the server offers one, else a modification time other
-// than timeBefore (the file's time when the crashed run began; kNoRemoteTime
-// when it had none). False whenever something cannot be told.
+// the same digest where the server offers one, else the identity of the copy
+// the crashed run stored (mark.storedCopy) where it got that far, else a
+// modification time other than mark.serverTime (the file's time when the
+// crashed run began; kNoRemoteTime when it had none). False whenever
+// something cannot be told.
 bool ServerHoldsFile(net::FtpClient& ftp, const std::string& folder, const std::string& name,
-                     const std::string& localFile, std::int64_t localSize, const std::string& timeBefore);
+                     const std::string& localFile, std::int64_t localSize, const FileInProgressMark& mark);
 
 }  // namespace vlm

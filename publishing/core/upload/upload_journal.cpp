@@ -29,8 +29,6 @@ std::vector<std::string> WholeJournalLines(const std::string& text) {
   return lines;
 }
 
-std::string InProgressName(const std::string& historyFile) { return historyFile + ".sending"; }
-
 }  // namespace
 
 std::string UploadJournalName(const std::string& historyFile) { return historyFile + ".journal"; }
@@ -85,24 +83,5 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
 }
 
 void DiscardUploadJournal(const std::string& historyFile) { ::unlink(UploadJournalName(historyFile).c_str()); }
-
-void RecordFileInProgress(const std::string& historyFile, const FileInProgressMark& mark) {
-  try {
-    SaveTextFile(InProgressName(historyFile), mark.line + "\r\n" + mark.serverTime);
-  } catch (const FileError&) {
-    // Only a later resume is lost: the file is then sent whole.
-  }
-}
-
-FileInProgressMark FileInProgress(const std::string& historyFile) {
-  bool failed = false;
-  const std::vector<std::string> lines = SplitTextLines(TryLoadTextFile(InProgressName(historyFile), failed));
-  FileInProgressMark mark;
-  if (!lines.empty()) mark.line = lines[0];
-  if (lines.size() > 1) mark.serverTime = lines[1];
-  return mark;
-}
-
-void ClearFileInProgress(const std::string& historyFile) { ::unlink(InProgressName(historyFile).c_str()); }
 
 }  // namespace vlm

@@ -58,16 +58,4 @@ bool MergeUploadJournal(const std::string& historyFile, const std::string& serve
 // Deletes the journal once its lines are saved in the history.
 void DiscardUploadJournal(const std::string& historyFile);
 
-// The file being sent, so a run after a crash can append only the rest of
-// its partial copy when the file is unchanged, or record it without sending
-// when the crash came after the copy was put in place. Recording is best
-// effort: without it the file is sent whole.
-struct FileInProgressMark {
-  std::string line;        // its history line (path and stamp); "" when none
-  std::string serverTime;  // the server's time of the file before the send began; "" when not known
-};
-void RecordFileInProgress(const std::string& historyFile, const FileInProgressMark& mark);
-FileInProgressMark FileInProgress(const std::string& historyFile);
-void ClearFileInProgress(const std::string& historyFile);
-
 }  // namespace vlm

@@ -15,6 +15,7 @@
 #include "generation/core/upload/upload_time.h"
 #include "platform/net/ftp_client.h"
 #include "publishing/core/ftp/ftp_target.h"
+#include "publishing/core/upload/file_in_progress.h"
 #include "publishing/core/upload/history_list.h"
 #include "publishing/core/upload/upload_entry.h"
 #include "publishing/core/upload/upload_exclusions.h"
@@ -132,6 +133,7 @@ class UploadSession {
   std::string serverStop_;               // why the server ended this account's upload early
   bool lastTransferRefused_ = false;      // the server answered the last transfer with a refusal
   FileInProgressMark inProgress_;        // the file a crashed run was sending
+  std::optional<FileInProgressRecord> marks_;  // while an FTP run sends to one target
   std::string markedLine_;               // the file this run marked as being sent
   std::int64_t earlierBytes_ = 0;
 
