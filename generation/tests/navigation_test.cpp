@@ -1,9 +1,14 @@
 // Navigation macros and template sitemaps over a small site index.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <utility>
+
 #include "foundation/core/text/search/text_search.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation_site.h"
+#include "platform/testing/site_browser.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/output_values.h"
 
@@ -134,6 +139,38 @@ TEST_F(NavigationTest, ColumnSitemapWidths) {
   EXPECT_NE(page.find("<b class=\"rvts1\">Fruit</b>\r\n<a class=\"rvts5\" href=\"../documents/apple.html\">apple</a>"),
             std::string::npos)
       << page;
+}
+
+// Each template sitemap as the shipped template draws it, in both styles:
+// every visible page a link to its file, the hidden menu left out, no block
+// macro left in the text, and nothing tidy calls an error.
+TEST_F(NavigationTest, TheShippedTemplateDrawsEveryTemplateSitemap) {
+  const char* const pages[] = {"apple", "Banana", "seed", "avocado", "carrot", "leek"};
+  for (const char* style : {"v4", "v5"}) {
+    Settings().projectTemplateFolder = std::string(VLM_SHIPPED_FOLDER) + "webtemplates/vandel21/" + style + "/";
+    Settings().userTemplateFolder.clear();
+    std::string columnStyle;
+    const std::pair<const char*, std::string> maps[] = {
+        {"vertical", BuildSitemap("%SITEMAP(VERTICAL|0)%", English())},
+        {"vertical in columns", BuildSitemap("%SITEMAP(VERTICAL|2)%", English())},
+        {"horizontal", BuildSitemap("%SITEMAP(HORIZONTAL)%", English())},
+        {"menu line", BuildSitemap("%SITEMAP(CATEGORYLINE)%", English())},
+        {"alphabetic", BuildAlphabeticSitemap("%ABSITEMAP(|3)%", English())},
+        {"columns", BuildColumnSitemap("%COLUMNSITEMAP%", English(), 120, columnStyle)},
+    };
+    for (const auto& [kind, html] : maps) {
+      SCOPED_TRACE(std::string(style) + " " + kind);
+      for (const std::string page : pages) {
+        const std::string file = std::string(1, static_cast<char>(std::tolower(page[0]))) + page.substr(1);
+        EXPECT_TRUE(Contains(html, "href=\"../documents/" + file + ".html\">" + page + "</a>")) << page << "\n" << html;
+      }
+      EXPECT_FALSE(Contains(html, "h.html")) << html;
+      EXPECT_FALSE(Contains(html, "%")) << html;
+      EXPECT_EQ(testing::AnswerTidyErrors("<!DOCTYPE html>\n<html lang=\"en\"><head><title>Map</title></head><body>" +
+                                          html + "</body></html>\n"),
+                "");
+    }
+  }
 }
 
 }  // namespace
