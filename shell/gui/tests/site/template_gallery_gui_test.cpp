@@ -4,7 +4,8 @@
 // history say so, and a build puts the pages into the new style (tidy -e
 // clean). Its Import Template button, answered with the hand-written export,
 // puts a template into the store that the gallery then shows chosen, and the
-// build frames the pages with the exported page.
+// build frames the pages with the exported page. With no template server the
+// gallery shows each installed style by its own picture.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -18,11 +19,14 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QWebEnginePage>
+#include <QWebEngineView>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -145,6 +149,43 @@ TEST(TemplateGalleryGui, ChoosingAnotherStyleInstallsItAndTheBuildUsesIt) {
   EXPECT_NE(LinkedStyleSheets(project + "web/", LoadTextFile(index)).find("background-color:#0f141b"),
             std::string::npos);
   ExpectTidyClean(index);
+}
+
+// What a script in the gallery's page answers, "" when it gives no answer in time.
+QString AskGalleryPage(QWidget* gallery, const QString& script) {
+  auto* view = gallery->findChild<QWebEngineView*>();
+  if (!view) return "no browser";
+  auto answer = std::make_shared<std::optional<QString>>();
+  view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value.toString(); });
+  testing::WaitForLoad([&] { return answer->has_value(); });
+  return answer->value_or("");
+}
+
+// With no template server (none listens where the staged program looks), the
+// gallery opened from the ribbon shows each installed style by its own
+// picture, loaded in the gallery's page, and does not say the server is down.
+TEST(TemplateGalleryGui, WithoutNetworkEachInstalledStyleShowsItsPicture) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  // Each thumbnail's title and whether its picture loaded, once the page and its pictures are done.
+  const QString pictures =
+      "(function(){var shown=document.querySelectorAll('img#large, img.draggable');"
+      "if(document.readyState!='complete'||shown.length<2)return '';"
+      "var out=[];for(var i=0;i<shown.length;i++){var p=shown[i];if(!p.complete)return '';"
+      "out.push((p.title||p.id)+'='+(p.naturalWidth>0));}"
+      "return out.join(',')+(document.body.innerText.indexOf('cannot be reached')<0?'':' offline');})()";
+  QString shown;
+  RunSelectTemplate(
+      [&](testing::ModalResponder& responder) {
+        responder.Then([&](QWidget* gallery) {
+          ChooseInCombo(gallery, "cmb_templates", "vandel21");
+          testing::WaitForLoad([&] { return !(shown = AskGalleryPage(gallery, pictures)).isEmpty(); });
+          testing::ClickButton(gallery, "btn_Cancel");
+        });
+      },
+      [](MainWindow&) {});
+  EXPECT_EQ(shown.toStdString(), "large=true,vandel21/v4=true,vandel21/v5=true");
 }
 
 // The contrast of two colours as the web's accessibility rules measure it, 1 to 21.
