@@ -149,7 +149,8 @@ TEST(ShippedLangSets, EveryTextAnEngineAsksForIsInItsSetInEachLanguage) {
     const char* set;
   } engines[] = {{"blog/blog_src.php", "blog_lang_set.txt"},
                  {"photoblog/photoblog_src.php", "photo_lang_set.txt"},
-                 {"vlm_calendar/calendar_src.php", "cal_lang_set.txt"}};
+                 {"vlm_calendar/calendar_src.php", "cal_lang_set.txt"},
+                 {"guestbook/guestbook_src.php", "guest_lang_set.txt"}};
   static const std::regex asked(R"(vlm_posts_label\(\$\w+, '([^']+)')");
   for (const auto& row : engines) {
     const std::string engine = testing::EngineSourceText(row.engine);

@@ -4,7 +4,8 @@
 // thumbnail of the set size, and each page's feed is valid RSS 2.0 with the
 // set number of items (a podcast's audio as an enclosure with its length),
 // linked from the page's head; so are the calendar's and the guestbook's
-// feeds. Every case runs with Debian's PHP extensions,
+// feeds. A German guestbook and podcast speak German, also when they refuse
+// an upload. Every case runs with Debian's PHP extensions,
 // with php -n (no GD: the browser scales the photo) and on MySQL.
 #include <gtest/gtest.h>
 
@@ -30,13 +31,14 @@ using testing::SiteBrowser;
 constexpr const char* kBlog = "/en/91_blog.php";
 constexpr const char* kPhotoblog = "/en/92_photoblog.php";
 constexpr const char* kPodcast = "/de/93_podcast.php";
+constexpr const char* kGuests = "/de/95_guestbook.php";
 
 std::vector<AddedPage> BlogPages() {
   return {{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}},
           {.id = 92, .type = 138, .name = "Photos", .text = {"Our bikes."}},
           {.id = 93, .type = 143, .name = "Radio", .text = {"Talks about wheels."}, .folder = "de", .language = "Deutsch"},
           {.id = 94, .type = 136, .name = "Events", .text = {"Our dates."}},
-          {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}}};
+          {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}, .folder = "de", .language = "Deutsch"}};
 }
 
 constexpr const char* kSettings =
@@ -205,7 +207,7 @@ TEST_P(BackEndBlog, PodcastFeedCarriesTheAudioAsEnclosure) {
   Post(kPodcast, "Episode one", {{"audio", Scratch("up/one.mp3", mp3)}});
   Post(kPodcast, "Episode two", {{"audio", Scratch("up/two.mp3", mp3 + mp3)}});
   EXPECT_TRUE(Contains(Post(kPodcast, "Not audio", {{"audio", Scratch("up/three.mp3", "<?php ?>")}}).body,
-                       "cannot be uploaded here"));
+                       "Diese Art von Datei kann hier nicht hochgeladen werden: mp3")) << "in the page's language";
   int items = 0;
   const std::string feed = site_.Visitor().Get(std::string(kPodcast) + "?rss=1").body;
   EXPECT_EQ(Rss2Problems(feed, items), "") << feed;
@@ -319,7 +321,7 @@ TEST_P(BackEndBlog, CalendarAndGuestbookFeeds) {
   EXPECT_TRUE(Contains(events, "<description>2031-05-20\nBring your bike</description>")) << "date in the text: " << events;
   EXPECT_TRUE(Contains(visitor.Get(calendar).body, "type=\"application/rss+xml\""));
 
-  const std::string guestbook = "/en/95_guestbook.php";
+  const std::string guestbook = kGuests;
   for (const char* name : {"Ann", "Bob"})
     site_.PostForm(visitor, guestbook, guestbook + "?action=post",
                    {{"name", name}, {"email", "a@example.com"}, {"content", std::string("Hello from ") + name}});
@@ -328,6 +330,21 @@ TEST_P(BackEndBlog, CalendarAndGuestbookFeeds) {
   EXPECT_EQ(items, 1) << entries;
   EXPECT_TRUE(Contains(entries, "Hello from Bob")) << entries;
   EXPECT_TRUE(Contains(visitor.Get(guestbook).body, "type=\"application/rss+xml\""));
+}
+
+// A German guestbook shows its texts in German: the sidebar, the visitor's
+// picture field and the refusal of a file that is not a picture.
+TEST_P(BackEndBlog, AGermanGuestbookShowsItsTextsInGerman) {
+  auto visitor = site_.Visitor();
+  const std::string page = visitor.Get(kGuests).body;
+  for (const char* text : {"Neueste Einträge", "<h3>Archiv</h3>", ">Zeitleiste</a>", ">Bild</label>", "Eintrag schreiben"})
+    EXPECT_TRUE(Contains(page, text)) << text << ": " << page;
+  const testing::FormFields entry{{"name", "Eve"}, {"email", "eve@example.com"}, {"content", "Hallo"},
+                                  {"csrf", CsrfTokenIn(page)}};
+  const std::string refused =
+      visitor.PostFiles(std::string(kGuests) + "?action=post", entry, {{"picture", Scratch("up/x.php", "<?php echo 1;")}}).body;
+  EXPECT_TRUE(Contains(refused, "Diese Art von Datei kann hier nicht hochgeladen werden: ")) << refused;
+  EXPECT_FALSE(Contains(visitor.Get(kGuests).body, "Hallo")) << "a refused picture stores no entry";
 }
 
 INSTANTIATE_TEST_SUITE_P(Php, BackEndBlog, testing::kEverySiteStore, testing::SiteStoreName);

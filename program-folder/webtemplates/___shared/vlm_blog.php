@@ -55,7 +55,7 @@ function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$o
   $files = array();
   foreach (vlm_blog_upload_kinds($settings) as $field => $kind) {
     $error = '';
-    $file = vlm_upload_take($field, vlm_upload_folder($settings['page_id']), $kind, $error);
+    $file = vlm_upload_take($field, vlm_upload_folder($settings['page_id']), $kind, $error, $labels);
     if ($file === false) $errors[$field] = $error;
     elseif ($file !== null) $files[] = $file;
     elseif ($settings['kind'] !== 'blog') $errors[$field] = vlm_posts_label($labels, 'required', 'This field is required');

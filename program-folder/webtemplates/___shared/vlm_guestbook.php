@@ -178,7 +178,7 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
     // A visitor's picture, when the page takes them, checked by type and size before the entry is stored.
     $error = '';
     $file = vlm_engine_on($settings, 'upload_files') && vlm_csrf_ok()
-      ? vlm_upload_take('picture', vlm_upload_folder($settings['data_id']), 'picture', $error) : null;
+      ? vlm_upload_take('picture', vlm_upload_folder($settings['data_id']), 'picture', $error, $labels) : null;
     $message = $file === false ? $error
       : vlm_entries_take_post($table, $settings, $inputs, $labels, $file !== null ? array('file' => $file) : array(),
                               vlm_engine_on($settings, 'notify_post'), $values, $errors, $ok);

@@ -7,6 +7,7 @@
 // with the safe type its extension names. Thumbnails of photos are made with
 // GD when the server has it; without GD the page scales the original.
 require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_posts.php';
 
 if (!function_exists('vlm_upload_take')) {
 
@@ -81,8 +82,8 @@ function vlm_upload_url($relative, $pageId, $stored)
 
 // Takes the uploaded file of field Name ($_FILES) as Kind ('picture',
 // 'audio' or 'file') into Folder: array(name, stored, type, size), null when
-// none was sent, or false with the reason in Error.
-function vlm_upload_take($name, $folder, $kind, &$error)
+// none was sent, or false with the reason in Error, in the page's Labels.
+function vlm_upload_take($name, $folder, $kind, &$error, $labels = array())
 {
   $error = '';
   if (!isset($_FILES[$name]) || !is_array($_FILES[$name]) || !is_string($_FILES[$name]['name'])
@@ -90,11 +91,11 @@ function vlm_upload_take($name, $folder, $kind, &$error)
   $file = $_FILES[$name];
   if ($file['error'] === UPLOAD_ERR_INI_SIZE || $file['error'] === UPLOAD_ERR_FORM_SIZE
       || (int)$file['size'] > vlm_upload_limit($kind)) {
-    $error = 'The file is too large.';
+    $error = vlm_posts_label($labels, 'file too large', 'The file is too large.');
     return false;
   }
   if ($file['error'] !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) {
-    $error = 'The file did not arrive whole. Please try again.';
+    $error = vlm_posts_label($labels, 'file not whole', 'The file did not arrive whole. Please try again.');
     return false;
   }
   $original = basename(str_replace('\\', '/', $file['name']));
@@ -103,17 +104,18 @@ function vlm_upload_take($name, $folder, $kind, &$error)
   $head = (string)@file_get_contents($file['tmp_name'], false, null, 0, 64);
   if (!in_array($extension, vlm_upload_extensions($kind), true) || $base === '' || $base[0] === '.'
       || !vlm_upload_content_fits($extension, $head, $file['tmp_name'])) {
-    $error = 'This kind of file cannot be uploaded here: ' . implode(', ', vlm_upload_extensions($kind)) . '.';
+    $error = vlm_posts_label($labels, 'file kind refused', 'This kind of file cannot be uploaded here:') . ' '
+      . implode(', ', vlm_upload_extensions($kind)) . '.';
     return false;
   }
   if (!is_dir($folder) && !@mkdir($folder, 0755, true)) {
-    $error = 'The file could not be stored.';
+    $error = vlm_posts_label($labels, 'file not stored', 'The file could not be stored.');
     return false;
   }
   $stored = $base . '.' . $extension;
   for ($n = 2; file_exists($folder . $stored); ++$n) $stored = $base . '-' . $n . '.' . $extension;
   if (!move_uploaded_file($file['tmp_name'], $folder . $stored)) {
-    $error = 'The file could not be stored.';
+    $error = vlm_posts_label($labels, 'file not stored', 'The file could not be stored.');
     return false;
   }
   return array('name' => $original, 'stored' => $stored, 'type' => vlm_upload_types()[$extension],
