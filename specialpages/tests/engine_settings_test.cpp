@@ -34,15 +34,6 @@ struct EngineKind {
 
 void PrintTo(const EngineKind& kind, std::ostream* os) { *os << kind.name; }
 
-// Settings whose effect the engines do not have yet; each row goes when its engine reads it.
-const std::string kToBuild = "effect not built yet";
-
-std::map<std::string, std::string> NotBuilt(std::initializer_list<const char*> keys,
-                                            std::map<std::string, std::string> others) {
-  for (const char* key : keys) others.emplace(key, kToBuild);
-  return others;
-}
-
 std::vector<EngineKind> Kinds() {
   return {
       {"calendar", 136, 40, "vlm_calendar/40_calendar.php", "calendar_settings", "vlm_calendar/calendar_src.php",
@@ -54,12 +45,9 @@ std::vector<EngineKind> Kinds() {
        "GUESTBOOK_THEME=Blue\r\nNOTIFY_POST=FALSE\r\nMUST_BE_LOGGED=TRUE\r\n",
        {{"notify_trackback", "a blog's setting in the entry pages' shared script; a guestbook takes no trackbacks"},
         {"order", "the same setting as rss_creation_date, which the feed reads"}}},
-      {"blog", 137, 44, "documents/44_blog.php", "entries_settings", "blog/blog_src.php", "",
-       NotBuilt({"notify_post"}, {})},
-      {"photoblog", 138, 47, "photoblog/47_photoblog.php", "entries_settings", "photoblog/photoblog_src.php", "",
-       NotBuilt({"notify_post"}, {})},
-      {"podcast", 143, 48, "podcast/48_podcast.php", "entries_settings", "blog/blog_src.php", "",
-       NotBuilt({"notify_post"}, {})},
+      {"blog", 137, 44, "documents/44_blog.php", "entries_settings", "blog/blog_src.php", "", {}},
+      {"photoblog", 138, 47, "photoblog/47_photoblog.php", "entries_settings", "photoblog/photoblog_src.php", "", {}},
+      {"podcast", 143, 48, "podcast/48_podcast.php", "entries_settings", "blog/blog_src.php", "", {}},
       {"survey", 147, 41, "documents/41_survey.php", "survey_settings", "survey/survey_src.php", "", {}},
       {"editable page", 20, 49, "edit.php", "oep_settings", "vlmedit_innova_src.php", "",
        {}},

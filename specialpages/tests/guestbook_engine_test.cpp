@@ -94,5 +94,23 @@ TEST(GuestbookEngine, VisitorsAttachAPictureOnlyWhenThePageTakesFiles) {
   EXPECT_FALSE(Contains(visitor.Get(kGuestbookPage).body, "type=\"file\""));
 }
 
+// The owner's mail of a new entry fills the notification's macros: what was
+// posted where, with the posted fields; a posted text that looks like a macro
+// stays as it was posted.
+TEST(GuestbookEngine, TheOwnersMailNamesTheEntryAndItsPage) {
+  testing::EngineSite guestbook(
+      42, "BLOG_OWNER_EMAIL=owner@example.com\r\nNOTIFY_POST=TRUE\r\nNOTIFICATION_SUBJECT=%25TYPE%25%20from%20%25name%25\r\n"
+          "NOTIFICATION_MESSAGE=%25TYPE%25%20was%20posted%20at%20%25URL%25%23%23%25FORM_DATA%25\r\n");
+  const testing::SiteBrowser visitor = guestbook.Visitor();
+  const std::string form = visitor.Get(kGuestbookPage).body;
+  visitor.Post(std::string(kGuestbookPage) + "?action=post", {{"name", "Ann"}, {"email", "ann@example.com"},
+                                                              {"content", "Look: %URL%"}, {"csrf", testing::CsrfTokenIn(form)}});
+  const std::string mails = guestbook.Mails();
+  EXPECT_TRUE(Contains(mails, "Subject: =?UTF-8?B?R3Vlc3Rib29rIGVudHJ5IGZyb20gQW5u?=")) << "Guestbook entry from Ann: " << mails;
+  EXPECT_TRUE(Contains(mails, "Guestbook entry was posted at http://")) << mails;
+  EXPECT_TRUE(Contains(mails, std::string(kGuestbookPage) + "\r\nname: Ann\r\n")) << mails;
+  EXPECT_TRUE(Contains(mails, "content: Look: %URL%\r\n")) << mails;
+}
+
 }  // namespace
 }  // namespace vlm

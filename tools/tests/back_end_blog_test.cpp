@@ -43,7 +43,8 @@ std::vector<AddedPage> BlogPages() {
 
 constexpr const char* kSettings =
     "<ID:91>\r\nCOLUMNS=2\r\nUSE_EXCERPT_ON_FRONTPAGE=TRUE\r\nMAX_ITEMS_INRSS=2\r\nENUPLOADFILE=TRUE\r\n"
-    "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n</ID:91>\r\n"
+    "REQUIRE_APPROVAL=TRUE\r\nBLOG_OWNER_EMAIL=owner@example.com\r\n"
+    "NOTIFICATION_MESSAGE=%25TYPE%25%20was%20posted%20at%20%25URL%25%23%23%25FORM_DATA%25\r\n</ID:91>\r\n"
     "<ID:92>\r\nMAX_THUMB_WIDTH=80\r\nTHUMB_SCALE_METHOD=1\r\nMAX_ITEMS_INRSS=1\r\nUSE_HINTS=TRUE\r\nTIMELINE_TSIZE=50\r\n"
     "</ID:92>\r\n"
     "<ID:93>\r\nMAX_ITEMS_INRSS=1\r\nMINI_EDITOR=TRUE\r\nHIDE_NOT_LOGGED=TRUE\r\n</ID:93>\r\n"
@@ -256,7 +257,8 @@ TEST_P(BackEndBlog, TimelineAndMiniEditor) {
 }
 
 // Another blog's trackback to a post is shown once approved, and the owner
-// is told of it; one without a web address or to no post is refused.
+// is told of it, as of the post itself; one without a web address or to no
+// post is refused.
 TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   Post(kBlog, "Spring service", {});
   auto other = site_.Visitor();
@@ -280,7 +282,11 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   const std::string shown = site_.Visitor().Get(entry).body;
   EXPECT_TRUE(Contains(shown, "<a href=\"https://other.example/wheels\" rel=\"nofollow ugc\">We link you</a>")) << shown;
   EXPECT_TRUE(Contains(shown, "Good &lt;b&gt;advice&lt;/b&gt;"));
-  EXPECT_TRUE(Contains(site_.Mails(), "https://other.example/wheels")) << site_.Mails();
+  const std::string mails = site_.Mails();
+  EXPECT_TRUE(Contains(mails, "Blog post was posted at http://")) << mails;
+  EXPECT_TRUE(Contains(mails, "/en/91_blog.php\r\ntitle: Spring service\r\n")) << mails;
+  EXPECT_TRUE(Contains(mails, "Trackback was posted at http://")) << mails;
+  EXPECT_TRUE(Contains(mails, "url: https://other.example/wheels\r\n")) << mails;
 }
 
 // A page built for the data folder's files keeps its trackbacks there also

@@ -69,6 +69,12 @@ function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$o
   $ok = $id !== false;
   if (!$ok) return vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
   vlm_feed_forget(vlm_blog_feed_cache($settings));
+  if (vlm_entries_on($settings['notify_post'])) {
+    $told = array('title' => $values['title'], 'excerpt' => $values['excerpt'],
+                  'files' => implode(', ', array_map(function ($f) { return $f['stored']; }, $files)));
+    vlm_posts_notify($settings['owner_email'], $settings['from_email'], $settings['notification_subject'],
+                     $settings['notification_message'], $told, ucfirst($settings['kind']) . ' post');
+  }
   $values = array();
   return vlm_posts_label($labels, 'post stored', 'The post is stored.');
 }

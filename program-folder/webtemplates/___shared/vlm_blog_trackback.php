@@ -35,7 +35,7 @@ function vlm_blog_take_trackback($settings, $entryId)
       $error = 'The trackback could not be stored.';
     elseif (vlm_entries_on($settings['notify_trackback']))
       vlm_posts_notify($settings['owner_email'], $settings['from_email'], $settings['notification_subject'],
-                       $settings['notification_message'], $values);
+                       $settings['notification_message'], $values, 'Trackback');
   }
   vlm_blog_trackback_answer($error);
 }

@@ -98,7 +98,8 @@ function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $not
   $ok = true;
   if ($notify)
     vlm_posts_notify($settings['owner_email'], $settings['from_email'], $settings['notification_subject'],
-                     $settings['notification_message'], $values);
+                     $settings['notification_message'], $values,
+                     isset($extra['entry_id']) ? 'Comment' : ucfirst($settings['kind']) . ' entry');
   $values = array();
   return $approved ? vlm_posts_label($labels, 'thank you', 'Thank you for your post.')
                    : vlm_posts_label($labels, 'awaits approval', 'Thank you. Your post will be shown once it is approved.');

@@ -3,6 +3,7 @@
 // CSRF field, the checks of posted fields (required, e-mail, links), the
 // page's labels, who may post, and the mail that tells the owner.
 require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_feed.php';
 if (is_file(dirname(__FILE__) . '/../vlm_data/mail5.php')) require_once dirname(__FILE__) . '/../vlm_data/mail5.php';
 
 if (!function_exists('vlm_posts_label')) {
@@ -116,18 +117,22 @@ function vlm_posts_message($text, $ok)
 }
 
 // Tells the page's owner of a post: the notification's subject and message
-// (its %NAME% macros filled with Values), else a plain list of the values.
-function vlm_posts_notify($to, $from, $subject, $message, $values)
+// with their macros filled (%TYPE% the kind of post, %URL% the page's
+// address, %FORM_DATA% the posted values one a line, %date%, %ip% and each
+// value's %NAME%), else a plain list of the values. Macros are filled in one
+// pass, so a posted text that looks like a macro stays as it was posted.
+function vlm_posts_notify($to, $from, $subject, $message, $values, $type = '')
 {
   if ($to === '' || !function_exists('vlm_send_mail')) return false;
   $lines = '';
   foreach ($values as $name => $value) $lines .= $name . ': ' . $value . "\r\n";
-  foreach ($values as $name => $value) {
-    $subject = str_replace('%' . $name . '%', str_replace(array("\r", "\n"), ' ', $value), $subject);
-    $message = str_replace('%' . $name . '%', $value, $message);
-  }
-  if ($message === '') $message = $lines;
-  return vlm_send_mail($to, $subject !== '' ? $subject : 'New post', $message, $from);
+  $macros = array('%TYPE%' => $type, '%URL%' => vlm_feed_page_url(), '%FORM_DATA%' => $lines, '%date%' => date('Y-m-d H:i:s'),
+                  '%ip%' => isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
+  foreach ($values as $name => $value) $macros['%' . $name . '%'] = (string)$value;
+  $oneLine = array_map(function ($text) { return str_replace(array("\r", "\n"), ' ', $text); }, $macros);
+  $subject = strtr($subject, $oneLine);
+  $message = $message === '' ? $lines : strtr($message, $macros);
+  return vlm_send_mail($to, $subject !== '' ? $subject : ($type !== '' ? $type : 'New post'), $message, $from);
 }
 
 }
