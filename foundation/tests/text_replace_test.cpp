@@ -15,6 +15,33 @@ TEST(TextReplace, PlainReplacement) {
   EXPECT_EQ(ReplaceFirstNoCase("xAB ab", "ab", "-"), "x- ab");
 }
 
+// The in-place forms give what the copying forms give, may take Old and New
+// from the text itself, and say whether the text changed.
+TEST(TextReplace, InPlaceFormsMatchTheCopyingOnes) {
+  struct Case {
+    std::string (*copying)(std::string_view, std::string_view, std::string_view);
+    bool (*inPlace)(std::string&, std::string_view, std::string_view);
+  };
+  const Case forms[] = {{ReplaceAll, ReplaceAllIn},
+                        {ReplaceAllNoCase, ReplaceAllNoCaseIn},
+                        {ReplaceFirst, ReplaceFirstIn},
+                        {ReplaceFirstNoCase, ReplaceFirstNoCaseIn}};
+  for (const Case& form : forms) {
+    for (const char* old : {"ab", "AB", "x", ""}) {
+      std::string text = "ab.Ab.aB";
+      const std::string expected = form.copying(text, old, "[-]");
+      EXPECT_EQ(form.inPlace(text, old, "[-]"), expected != "ab.Ab.aB") << old;
+      EXPECT_EQ(text, expected) << old;
+    }
+    std::string text = "ab.cd";
+    ASSERT_TRUE(form.inPlace(text, std::string_view(text).substr(0, 2), std::string_view(text).substr(3)));
+    EXPECT_EQ(text, "cd.cd");
+  }
+  std::string text = "Foo foo FOO fOO";
+  ReplaceAllCasesIn(text, std::string_view(text).substr(0, 3), std::string_view(text).substr(12, 3));
+  EXPECT_EQ(text, ReplaceAllCases("Foo foo FOO fOO", "Foo", "fOO"));
+}
+
 TEST(TextReplace, BetweenMarkers) {
   EXPECT_EQ(ReplaceBetween("<a>1</a>", "<a>", "</a>", "2"), "<a>2</a>");
   EXPECT_EQ(ReplaceBetween("x<A>1</A>y", "<a>", "</a>", "2"), "x<a>2</a>y");  // the caller's markers

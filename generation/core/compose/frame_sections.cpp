@@ -69,7 +69,7 @@ std::string InsertDocTopSection(const TWebTemplate& engine, const std::string& h
   std::string result = html;
   const std::string section = Section(engine, "DOC_TOP", mobile);
   if (result.find("%NODOCTOP%") != std::string::npos) {
-    result = ReplaceAll(result, "%NODOCTOP%", "");
+    ReplaceAllIn(result, "%NODOCTOP%", "");
   } else if (!section.empty()) {
     std::string block = SelectCategoryBlock(section, category);
     // A page in the site root has no folder to climb out of.
@@ -93,12 +93,12 @@ std::string InsertHeadSections(const TWebTemplate& engine, const std::string& ht
   std::string result = html;
   const std::string top = Trim(engine.GetTemplateSection("HEAD_TOP"));
   if (!top.empty()) {
-    result = ReplaceFirst(result, "</title>",
+    ReplaceFirstIn(result, "</title>",
                           std::string("</title>") + kCrLf + SelectCategoryBlock(top, category));
   }
   const std::string bottom = Trim(engine.GetTemplateSection("HEAD_BOTTOM"));
   if (!bottom.empty()) {
-    result = ReplaceFirst(result, "</head>", SelectCategoryBlock(bottom, category) + kCrLf + "</head>");
+    ReplaceFirstIn(result, "</head>", SelectCategoryBlock(bottom, category) + kCrLf + "</head>");
   }
   return result;
 }
@@ -131,7 +131,7 @@ std::string ExpandBreadcrumbMacros(const TWebTemplate& engine, const std::string
   if (engine.parentMenuId > 0 && !parentName.empty()) {
     std::string subAddress = parentAddress;
     if (!subAddress.empty() && !engine.pageFolder.empty()) subAddress = "../" + subAddress;
-    result = ReplaceAll(result, "%W_SUBMENUNAME%", HtmlEncode(parentName));
+    ReplaceAllIn(result, "%W_SUBMENUNAME%", HtmlEncode(parentName));
     return ReplaceAll(result, "%W_SUBMENUURL%", HtmlEncode(subAddress));
   }
   const size_t open = result.find("<bc_sub>");

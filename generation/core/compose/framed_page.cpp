@@ -61,7 +61,7 @@ std::string PadContentBlock(const std::string& block, const std::string& margin)
   if (style != std::string::npos) {
     result.insert(style + 7, padding);
   } else if (!padding.empty()) {
-    result = ReplaceFirst(result, ">%", " style=\"" + padding + "\">%");
+    ReplaceFirstIn(result, ">%", " style=\"" + padding + "\">%");
   }
   return result;
 }
@@ -74,11 +74,11 @@ std::string TemplateBodyTag(const std::string& pageTag, const std::string& frame
   const std::string cls = ExtractBetweenWithMarkersCS(attributes, "class=\"", "\"", true);
   std::string tag = pageTag;
   if (tag.find("style=\"") == std::string::npos) {
-    if (!style.empty()) tag = ReplaceFirstNoCase(tag, "<body", "<body " + style);
+    if (!style.empty()) ReplaceFirstNoCaseIn(tag, "<body", "<body " + style);
   } else {
-    tag = ReplaceFirstNoCase(tag, ExtractBetweenWithMarkersCS(tag, "style=\"", "\"", true), style);
+    ReplaceFirstNoCaseIn(tag, ExtractBetweenWithMarkersCS(tag, "style=\"", "\"", true), style);
   }
-  if (!cls.empty()) tag = ReplaceFirstNoCase(tag, "<body", "<body " + cls);
+  if (!cls.empty()) ReplaceFirstNoCaseIn(tag, "<body", "<body " + cls);
   return tag;
 }
 
@@ -98,12 +98,12 @@ void FillFrameMenus(TWebTemplate& engine, const ComposedPage& page) {
   const TWebIni& settings = engine.settings;
   std::string& buffer = engine.pageBuffer;
   const std::string categoryFile = CategoryMenuFile(engine, page.category);
-  buffer = ReplaceFirst(buffer, "%SUBMENU%", "%LEVEL2MENU%");
+  ReplaceFirstIn(buffer, "%SUBMENU%", "%LEVEL2MENU%");
   if (buffer.find("%LEVEL2MENU%") != std::string::npos || (settings.TEMPLATEZERO && engine.templateType == 1)) {
     std::string unusedScripts;
     const std::string file = engine.templateType == 7 ? engine.menuFolder + "split.html" : categoryFile;
     const std::string menu = SplitMenuFile(engine, file, unusedScripts);
-    buffer = ReplaceFirst(buffer, "%LEVEL2MENU%", menu);
+    ReplaceFirstIn(buffer, "%LEVEL2MENU%", menu);
     if (settings.TEMPLATEZERO) {
       engine.workingFrame.subMenuContainer =
           FillContainer(engine.GetTemplateSection("SUBMENU_CONTAINER"), "%SUBMENU%", menu);
@@ -125,7 +125,7 @@ void FillFrameMenus(TWebTemplate& engine, const ComposedPage& page) {
     engine.workingFrame.mainMenuContainer =
         FillContainer(engine.GetTemplateSection("MAINMENU_CONTAINER"), "%MAINMENU%", menu);
   } else {
-    buffer = ReplaceFirst(buffer, "%SPACESAVING%", menu);
+    ReplaceFirstIn(buffer, "%SPACESAVING%", menu);
   }
 }
 
@@ -141,8 +141,8 @@ bool OpenSubpages(TWebTemplate& engine, ParentMenuPage& parent) {
     engine.parentMenuId = parent.id;
     if (settings.SUBSUBINMENU && settings.SUBSUB_SPACESAVING) {
       const std::string id = std::to_string(parent.id);
-      engine.pageBuffer = ReplaceFirst(engine.pageBuffer, "<!--ss_" + id + "_", "");
-      engine.pageBuffer = ReplaceFirst(engine.pageBuffer, "_/ss_" + id + "-->", "");
+      ReplaceFirstIn(engine.pageBuffer, "<!--ss_" + id + "_", "");
+      ReplaceFirstIn(engine.pageBuffer, "_/ss_" + id + "-->", "");
     }
   }
   pages.EnableControls();
@@ -153,17 +153,17 @@ bool OpenSubpages(TWebTemplate& engine, ParentMenuPage& parent) {
 void FillFooter(TWebTemplate& engine, const ComposedPage& page, const std::string& footerCellStyle) {
   Dataset& pages = engine.dataset;
   std::string& buffer = engine.pageBuffer;
-  buffer = ReplaceFirst(buffer, "<td><!--%PAGEFOOTER%--></td>",
+  ReplaceFirstIn(buffer, "<td><!--%PAGEFOOTER%--></td>",
                         FooterCellTag(footerCellStyle) + "<!--%PAGEFOOTER%--></td>");
   buffer = InsertFooter(engine, page, buffer);
   std::string usedStyles;
   buffer = outsideServices().InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder, usedStyles);
   if (engine.currentType == page_type::kFooter) return;
   TCaptcha::InsertCaptchaScript(engine.settings, buffer, engine.pageFolder, pages);
-  buffer = ReplaceAll(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
-  buffer = ReplaceAll(buffer, "%PAGE_CHARSET%", GetHtmlCharset(page.charset));
-  buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
-  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));
+  ReplaceAllIn(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
+  ReplaceAllIn(buffer, "%PAGE_CHARSET%", GetHtmlCharset(page.charset));
+  ReplaceAllIn(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
+  ReplaceAllIn(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));
 }
 
 void MarkParentMenuPage(TWebTemplate& engine) {
@@ -181,12 +181,12 @@ void FinishArtScripts(TWebTemplate& engine) {
   std::string& buffer = engine.pageBuffer;
   const std::string responsive = "<script src=\"script.responsive.js\"></script>";
   if (!settings.WEBTEMPLATE_ART_V4_RESP) {
-    buffer = ReplaceFirst(buffer, responsive, "");
+    ReplaceFirstIn(buffer, responsive, "");
   } else if (!engine.pageFolder.empty()) {
-    buffer = ReplaceFirst(buffer, responsive, "<script src=\"../script.responsive.js\"></script>");
+    ReplaceFirstIn(buffer, responsive, "<script src=\"../script.responsive.js\"></script>");
   }
   if (settings.WEBTEMPLATE_ART_V4) {
-    buffer = ReplaceFirst(buffer, "<div class=\"art-shapes\"><!--cti_0-->",
+    ReplaceFirstIn(buffer, "<div class=\"art-shapes\"><!--cti_0-->",
                           "<div class=\"art-shapes-replaced\"><!--cti_0-->");
   }
 }
@@ -214,34 +214,34 @@ void ComposeFramedPage(TWebTemplate& engine, const ComposedPage& page) {
   }
   const PageBackground background = ApplyPageBackground(engine, bodyTag, changedBlock);
   changedBlock = background.contentBlock;
-  buffer = ReplaceFirst(buffer, bodyTag, TemplateBodyTag(bodyTag, engine.workingFrame.bodyTag));
+  ReplaceFirstIn(buffer, bodyTag, TemplateBodyTag(bodyTag, engine.workingFrame.bodyTag));
   if (!background.pageBgStyle.empty() && buffer.find("<div id=\"page_bg\">") != std::string::npos) {
-    buffer = ReplaceFirst(buffer, "id=\"page_bg\"", "id=\"page_bg\" style=\"" + background.pageBgStyle + "\"");
+    ReplaceFirstIn(buffer, "id=\"page_bg\"", "id=\"page_bg\" style=\"" + background.pageBgStyle + "\"");
   }
-  if (!blockKept) buffer = ReplaceFirst(buffer, contentBlock, changedBlock);
+  if (!blockKept) ReplaceFirstIn(buffer, contentBlock, changedBlock);
 
   if (engine.currentType != page_type::kIntro && engine.currentType != page_type::kFooter) FillFrameMenus(engine, page);
   ParentMenuPage parent;
   const bool keepSubpages = OpenSubpages(engine, parent);
 
-  buffer = ReplaceFirst(buffer, "textstyles.css", "textstyles_nf.css");
-  buffer = ReplaceFirst(buffer, "\"../styles.css\"", "\"../documents/textstyles_nf.css\"");
+  ReplaceFirstIn(buffer, "textstyles.css", "textstyles_nf.css");
+  ReplaceFirstIn(buffer, "\"../styles.css\"", "\"../documents/textstyles_nf.css\"");
   buffer = ExpandHomepageMacro(nullptr, false, engine.lookup, page.language, engine.pageFolder.empty(), buffer);
   // The frame shows the page's names as text: escaped, unlike the other fields.
-  buffer = ReplaceAll(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
-  buffer = ReplaceAll(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));
+  ReplaceAllIn(buffer, "%W_CATEGORY%", HtmlEncode(page.category));
+  ReplaceAllIn(buffer, "%W_MENUNAME%", HtmlEncode(FieldTextOrEmpty(pages, "W_MENUNAME")));
   buffer = ExpandFieldMacros(pages, buffer);
   if (settings.TEMPLATEZERO) {
     const std::string clear = "<div style=\"clear:left\"></div>";
-    body = ReplaceFirst(body, "%LEVEL1MENU%", engine.workingFrame.mainMenuContainer + clear);
-    body = ReplaceFirst(body, "%LEVEL2MENU%", engine.workingFrame.subMenuContainer + clear);
+    ReplaceFirstIn(body, "%LEVEL1MENU%", engine.workingFrame.mainMenuContainer + clear);
+    ReplaceFirstIn(body, "%LEVEL2MENU%", engine.workingFrame.subMenuContainer + clear);
   }
   if (IsHeadedExternalPage(settings, pages, LowerAscii(Trim(FieldTextOrEmpty(pages, "W_FRAME")))) ||
       MenuLevelOf(pages) == 1) {
     buffer = InsertCharsetMeta(engine, buffer, page.charset);
   }
   if (body.find("<!--page-->") == std::string::npos) body = "<!--page-->" + body + "<!--/page-->";
-  buffer = ReplaceFirst(buffer, "%PAGE%", body);
+  ReplaceFirstIn(buffer, "%PAGE%", body);
   std::string usedStyles;
   buffer = outsideServices().InsertTooltipScripts(buffer, engine.currentType, engine.pageFolder, usedStyles);
   MarkParentMenuPage(engine);

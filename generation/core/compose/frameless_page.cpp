@@ -38,21 +38,21 @@ std::string BackgroundBodyTag(const TWebIni& settings, const std::string& bodyTa
 void FinishFramelessPage(TWebTemplate& engine, const ComposedPage& page) {
   const TWebIni& settings = engine.settings;
   std::string& buffer = engine.pageBuffer;
-  buffer = ReplaceFirst(buffer, "textstyles.css", "textstyles_nf.css");
+  ReplaceFirstIn(buffer, "textstyles.css", "textstyles_nf.css");
   buffer = InsertPageCss(buffer, engine.pageCss, true);
   if (settings.WEBDEFTEMPLATE_FOOTERINNF) {
     if (buffer.find("<!--%PAGEFOOTER%-->") == std::string::npos) {
-      buffer = ReplaceFirst(buffer, "</body>", "<!--%PAGEFOOTER%--></body>");
+      ReplaceFirstIn(buffer, "</body>", "<!--%PAGEFOOTER%--></body>");
     }
     buffer = InsertFooter(engine, page, buffer);
     if (engine.currentType != page_type::kFooter) {
-      buffer = ReplaceAllCases(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
-      buffer = ReplaceAllCases(buffer, "%PAGE_CHARSET%", GetHtmlCharset(page.charset));
+      ReplaceAllCasesIn(buffer, "%PAGE_REL_PATH%", PageRelativePath(page));
+      ReplaceAllCasesIn(buffer, "%PAGE_CHARSET%", GetHtmlCharset(page.charset));
     }
   }
   buffer = InsertDocTopSection(engine, buffer, engine.pageFolder, page.category, false);
   const std::string bodyTag = GetBodyTag(buffer);
-  if (!bodyTag.empty()) buffer = ReplaceFirst(buffer, bodyTag, BackgroundBodyTag(settings, bodyTag));
+  if (!bodyTag.empty()) ReplaceFirstIn(buffer, bodyTag, BackgroundBodyTag(settings, bodyTag));
   buffer = InsertBodySection(engine, buffer, page.category, false);
   buffer = InsertBodyEndSection(engine, buffer, page.category, false);
   buffer = MoveBodyBottom(buffer);

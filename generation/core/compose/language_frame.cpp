@@ -13,8 +13,8 @@ namespace vlm {
 namespace {
 
 std::string FillLanguage(std::string text, const std::string& language, bool allCases) {
-  text = ReplaceAll(text, "%language%", "%LANGUAGE%");
-  text = ReplaceAll(text, "../%LANGUAGE%/sidebar/", "../images/");
+  ReplaceAllIn(text, "%language%", "%LANGUAGE%");
+  ReplaceAllIn(text, "../%LANGUAGE%/sidebar/", "../images/");
   return allCases ? ReplaceAllCases(text, "%LANGUAGE%", language) : ReplaceAll(text, "%LANGUAGE%", language);
 }
 
@@ -31,13 +31,13 @@ void PrepareLanguageFrame(TWebTemplate& engine, const std::string& menuFolder, c
   if (!settings.SPACESAVINGMENUS || settings.WEBTEMPLATE_ART) {
     const SplitPage level1 = SplitPageFile(menuFolder + "LEVEL1MENU", frame.headScripts);
     frame.scratchBodyTag = level1.bodyTag;
-    frame.body = ReplaceAll(frame.body, "%LEVEL1MENU%", level1.body);
+    ReplaceAllIn(frame.body, "%LEVEL1MENU%", level1.body);
     if (settings.TEMPLATEZERO) {
       frame.mainMenuContainer =
           FillContainer(engine.GetTemplateSection("MAINMENU_CONTAINER"), "%MAINMENU%", level1.body);
     }
   } else {
-    frame.body = ReplaceAll(frame.body, "%LEVEL1MENU%", "%SPACESAVING%");
+    ReplaceAllIn(frame.body, "%LEVEL1MENU%", "%SPACESAVING%");
   }
   if (settings.TEMPLATEZERO) frame.mainMenuContainer = FillLanguage(frame.mainMenuContainer, language, true);
   frame.body = FillLanguage(frame.body, language, false);

@@ -31,7 +31,7 @@ void UseSiteBackground(PageBackground& result) {
   const size_t classAt = block.find("class=\"");
   if (classAt == std::string::npos) {
     const std::string style = ExtractBetweenWithMarkersCS(block, "style=\"", "\"", true);
-    if (!style.empty()) block = ReplaceFirst(block, style, "class=\"pagebg\"");
+    if (!style.empty()) ReplaceFirstIn(block, style, "class=\"pagebg\"");
     result.footerCellStyle.clear();
     return;
   }
@@ -46,7 +46,7 @@ void UsePageStyle(PageBackground& result, const std::string& pageStyle) {
   std::string& block = result.contentBlock;
   const size_t style = block.find("style=\"");
   if (style == std::string::npos) {
-    block = ReplaceFirst(block, "id=\"xm1\"", "id=\"xm1\" style=\"" + pageStyle + "\"");
+    ReplaceFirstIn(block, "id=\"xm1\"", "id=\"xm1\" style=\"" + pageStyle + "\"");
   } else if (!pageStyle.empty()) {
     block.insert(style + 7, pageStyle.ends_with(';') ? pageStyle : pageStyle + ";");
   }

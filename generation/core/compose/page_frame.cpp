@@ -53,7 +53,7 @@ std::string GetPageHead(TWebTemplate& engine, const std::string& category) {
   if (head.empty()) return BuildAltHeader(engine, category);
   if (engine.settings.WEBTEMPLATE_ART_V4_RESP) {
     const std::string prefix = engine.pageFolder.empty() ? "" : "../";
-    head = ReplaceFirst(head, "rel=\"stylesheet\">",
+    ReplaceFirstIn(head, "rel=\"stylesheet\">",
                         std::string("rel=\"stylesheet\">") + kCrLf + "<link rel=\"stylesheet\" href=\"" + prefix +
                             "style.responsive.css\" media=\"all\">" + kCrLf +
                             "<meta name=\"viewport\" content=\"initial-scale = 1.0, maximum-scale = 1.0, "
@@ -67,10 +67,10 @@ std::string BuildAltHeader(TWebTemplate& engine, const std::string& category) {
   const std::string doctype = settings.DOCTYPE.empty() ? kPlainDoctype : settings.DOCTYPE;
   std::string head = doctype + kCrLf + Trim(engine.GetTemplateSection("ALT-HEADER"));
   head = InsertPageMeta(settings, engine.dataset, head, category, false);
-  head = ReplaceFirst(head, "%GENERATOR%", std::string(kApplicationTitle) + " " + build::kFileVersion);
+  ReplaceFirstIn(head, "%GENERATOR%", std::string(kApplicationTitle) + " " + build::kFileVersion);
   head = ApplyPageBodyAndScripts(engine.dataset, ExpandDateMacro(head), false, engine.settings);
-  head = ReplaceAll(head, "%TITLE%", HeadText(engine.dataset, "W_WAPPAGE"));
-  head = ReplaceAll(head, "%DESCRIPTION%", HeadText(engine.dataset, "W_METADESCRIPTION"));
+  ReplaceAllIn(head, "%TITLE%", HeadText(engine.dataset, "W_WAPPAGE"));
+  ReplaceAllIn(head, "%DESCRIPTION%", HeadText(engine.dataset, "W_METADESCRIPTION"));
   return ReplaceAll(head, "%KEYWORDS%", HeadText(engine.dataset, "W_METAKEYWORDS"));
 }
 

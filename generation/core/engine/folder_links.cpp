@@ -45,8 +45,8 @@ std::string LinksIntoFolders(std::string_view html, const std::vector<std::strin
 // must stay as they are: one pass per folder, each putting such values back.
 std::string LinksIntoFoldersBesideTypes(std::string html, const std::vector<std::string>& folders) {
   for (const std::string& name : folders) {
-    html = ReplaceAll(html, "\"" + name + "/", "\"../" + name + "/");
-    if (IsMimeTopLevelType(name)) html = ReplaceAllCases(html, "type=\"../" + name + "/", "type=\"" + name + "/");
+    ReplaceAllIn(html, "\"" + name + "/", "\"../" + name + "/");
+    if (IsMimeTopLevelType(name)) ReplaceAllCasesIn(html, "type=\"../" + name + "/", "type=\"" + name + "/");
   }
   return html;
 }
@@ -85,7 +85,7 @@ std::string AdjustFolderLinks(const std::string& html, const std::string& pageFo
     result = LinksIntoFoldersBesideTypes(html, folders);
   else
     result = LinksIntoFolders(html, folders);
-  result = ReplaceAllCases(result, "target=\"split\"", "");
+  ReplaceAllCasesIn(result, "target=\"split\"", "");
   return ReplaceAllCases(result, ",'main'", ",'_self'");
 }
 

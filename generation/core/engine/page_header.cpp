@@ -27,9 +27,9 @@ std::string GetPageHeaderTemplate(const TWebIni& settings, const std::string& te
   if (settings.IsXhtml()) header = CloseFirstImageTag(header);
   if (PosText("align=\"", header) > 0) {
     const std::string value = ExtractBetween(header, "align=\"", "\"");
-    header = ReplaceFirstNoCase(header, "align=\"" + value + "\"", "align=\"" + word + "\"");
+    ReplaceFirstNoCaseIn(header, "align=\"" + value + "\"", "align=\"" + word + "\"");
   } else if (PosText("class=\"pageheader\"", header) == 0) {
-    header = ReplaceFirstNoCase(header, "<td", "<td align=\"" + word + "\"");
+    ReplaceFirstNoCaseIn(header, "<td", "<td align=\"" + word + "\"");
   }
   return header + "<!--pheader-->";
 }

@@ -24,7 +24,7 @@ std::string HeadScriptsOf(const std::string& html, bool wholeHead) {
 // Removes the first tag of the head scripts that starts with Start, up to its ">".
 void RemoveTag(std::string& headScripts, const std::string& source, std::string_view start) {
   const std::string tag = ExtractBetweenWithMarkersCS(source, start, ">", true);
-  if (!tag.empty()) headScripts = ReplaceFirst(headScripts, tag, "");
+  if (!tag.empty()) ReplaceFirstIn(headScripts, tag, "");
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ SplitPage SplitFramePageFile(const std::string& fileName, std::string& headScrip
   RemoveTag(head, head, "<link href=\"styles.css\"");
   const std::string ieBlock =
       ExtractBetweenWithMarkersCS(head, "<!--[if IE 7]><link rel=\"stylesheet\"", "<![endif]-->", true);
-  if (!ieBlock.empty()) head = ReplaceFirst(head, ieBlock, "");
+  if (!ieBlock.empty()) ReplaceFirstIn(head, ieBlock, "");
   // A frame may link the template's style sheet twice; the tag as the file has it goes again.
   RemoveTag(head, text, "<link href=\"styles.css\"");
   return split;

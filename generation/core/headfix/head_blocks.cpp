@@ -35,13 +35,13 @@ class OnceList {
 // (Work unchanged) when there is none or it is never closed.
 std::string CutElement(std::string& work, std::string_view open, std::string_view close) {
   const std::string element = ExtractBetweenWithMarkersCS(work, open, close, true);
-  if (!element.empty()) work = ReplaceFirst(work, element, "");
+  if (!element.empty()) ReplaceFirstIn(work, element, "");
   return element;
 }
 
 std::string ScriptContent(const std::string& element) {
   std::string content = ExtractBetweenCS(element, kScriptOpen, "</script>");
-  content = ReplaceAll(content, "/* <![CDATA[ */", "");
+  ReplaceAllIn(content, "/* <![CDATA[ */", "");
   return Trim(ReplaceAll(content, "/* ]]> */", ""));
 }
 
@@ -72,7 +72,7 @@ void TakeSlideshowScripts(std::string& html, OnceList& scripts) {
 }
 
 std::string WithoutEmptyLines(std::string html) {
-  while (Contains(html, "\r\n\r\n")) html = ReplaceAll(html, "\r\n\r\n", "\r\n");
+  while (Contains(html, "\r\n\r\n")) ReplaceAllIn(html, "\r\n\r\n", "\r\n");
   return html;
 }
 
@@ -89,7 +89,7 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
   std::string page = html;
   const std::string prefix = pageFolder.empty() ? "" : "../";
   if (pageType == 2 && contentBuilder)
-    page = ReplaceFirst(page, kScriptsMarker,
+    ReplaceFirstIn(page, kScriptsMarker,
                         "<link href=\"" + prefix +
                             "contentbuilder/assets/default/content.css\" rel=\"stylesheet\" type=\"text/css\">\r\n" +
                             kScriptsMarker);
@@ -100,20 +100,20 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
   HeadParts parts = CollectParts(work);
   // The region is put back before the slideshow parts leave the page, so a
   // slideshow inside the region cannot keep the region from being found.
-  page = ReplaceFirst(page, region, work);
+  ReplaceFirstIn(page, region, work);
   TakeSlideshowScripts(page, parts.scripts);
   page = WithoutEmptyLines(page);
 
   if (!parts.styles.empty())
-    page = ReplaceFirst(page, kScriptsMarker,
+    ReplaceFirstIn(page, kScriptsMarker,
                         std::string(kScriptsMarker) + "\r\n" + kStyleOpen + "\r\n" + parts.styles + "</style>\r\n");
   if (!parts.scripts.text().empty())
     page = InsertIntoPageHead(page, std::string(kScriptOpen) + "\r\n" + parts.scripts.text() + "</script>\r\n", {});
-  if (!parts.links.text().empty()) page = ReplaceFirst(page, "<meta name=", parts.links.text() + "\r\n<meta name=");
+  if (!parts.links.text().empty()) ReplaceFirstIn(page, "<meta name=", parts.links.text() + "\r\n<meta name=");
   if (!parts.menuScripts.empty())
-    page = ReplaceFirst(page, kEndScriptsMarker, parts.menuScripts + "\r\n" + kEndScriptsMarker);
+    ReplaceFirstIn(page, kEndScriptsMarker, parts.menuScripts + "\r\n" + kEndScriptsMarker);
   if (Contains(page, "soundmanager2.js"))
-    page = ReplaceFirst(page, kScriptsMarker, std::string(kScriptsMarker) + "\r\n" + AudioPlayerConfig(page, pageFolder));
+    ReplaceFirstIn(page, kScriptsMarker, std::string(kScriptsMarker) + "\r\n" + AudioPlayerConfig(page, pageFolder));
   return page;
 }
 

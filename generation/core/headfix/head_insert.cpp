@@ -14,8 +14,8 @@ namespace {
 bool LoadsJquery(const std::string& block) { return Contains(block, "jquery.js") || Contains(block, "jquery.min.js"); }
 
 std::string RootRelative(std::string block) {
-  block = ReplaceAll(block, "\"../ext", "\"ext");
-  block = ReplaceAll(block, "\"../jquery", "\"jquery");
+  ReplaceAllIn(block, "\"../ext", "\"ext");
+  ReplaceAllIn(block, "\"../jquery", "\"jquery");
   return ReplaceAll(block, "type=\"text/javascript\" src=\"../", "type=\"text/javascript\" src=\"");
 }
 
@@ -25,9 +25,9 @@ void MoveLinkTags(std::string& html, std::string& block) {
     const size_t close = block.find('>', at);
     if (close == std::string::npos) break;  // an unclosed tag stays in the block
     const std::string tag = block.substr(at, close + 1 - at);
-    block = ReplaceFirst(block, tag + "\r\n", "");
-    block = ReplaceFirst(block, tag, "");
-    html = ReplaceFirst(html, kScriptsMarker, tag + "\r\n" + kScriptsMarker);
+    ReplaceFirstIn(block, tag + "\r\n", "");
+    ReplaceFirstIn(block, tag, "");
+    ReplaceFirstIn(html, kScriptsMarker, tag + "\r\n" + kScriptsMarker);
   }
 }
 
@@ -54,7 +54,7 @@ std::string InsertIntoPageHead(const std::string& html, std::string block, HeadP
 void InsertStyleBlock(std::string& html, const std::string& css) {
   const std::string block = "<style type=\"text/css\">\r\n" + css + "</style>";
   const char* anchor = Contains(html, kEndScriptsMarker) ? kEndScriptsMarker : "</head>";
-  html = ReplaceFirst(html, anchor, block + anchor);
+  ReplaceFirstIn(html, anchor, block + anchor);
 }
 
 }  // namespace vlm

@@ -17,7 +17,7 @@ std::string MarkerRules(const std::string& selector, std::string declarations) {
   const std::string active = ExtractBetweenCS(declarations, "<a>", "</a>");
   if (declarations.find("<a>") != std::string::npos) {
     if (!active.empty()) rules += selector + ".active{" + Blanks(active) + "}\r\n";
-    declarations = ReplaceFirst(declarations, "<a>" + active + "</a>", "");
+    ReplaceFirstIn(declarations, "<a>" + active + "</a>", "");
   }
   return rules + selector + "{" + Blanks(declarations) + "}\r\n";
 }
@@ -29,7 +29,7 @@ std::string MoveInlineScriptsToHead(const std::string& html) {
   std::string collected;
   bool moved = false;
   for (std::string part; !(part = ExtractBetweenWithMarkersCS(page, "<xscript>", "</xscript>", true)).empty();) {
-    page = ReplaceAll(page, part, "");
+    ReplaceAllIn(page, part, "");
     collected += Trim(ExtractBetweenCS(part, "<xscript>", "</xscript>"));
     moved = true;
   }
@@ -48,7 +48,7 @@ std::string ExtractInlineClassCss(const std::string& html, std::string& css) {
     if (ownSelector) {
       page = ReplaceAll(ReplaceAll(page, marker + " ", ""), marker, "");
     } else {
-      page = ReplaceAll(page, marker, "class=\"" + name + "\"");
+      ReplaceAllIn(page, marker, "class=\"" + name + "\"");
     }
   }
   return page;

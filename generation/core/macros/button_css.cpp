@@ -14,7 +14,7 @@ std::string ButtonStyleToCss(const std::string& style, const std::string& suffix
   for (const char* part : {"button_css", "font_css", "hover_css", "hover_font_css"}) {
     std::string name = part;
     std::string value = ExtractBetweenCS(style, "<" + name + ">", "</" + name + ">", "", true);
-    css = ReplaceFirst(css, "%" + name + "%", value);
+    ReplaceFirstIn(css, "%" + name + "%", value);
   }
   return css;
 }

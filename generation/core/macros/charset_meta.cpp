@@ -31,7 +31,7 @@ std::string WesternCharactersToEntities(const std::string& html) {
       {"\u20AC", "&#8364;"}, {"\u201D", "&#8221;"}, {"\u201C", "&#8220;"}, {"\u2018", "&#8216;"}, {"\u2019", "&#8217;"},
   };
   std::string text = html;
-  for (const auto& [character, entity] : kEntities) text = ReplaceAll(text, character, entity);
+  for (const auto& [character, entity] : kEntities) ReplaceAllIn(text, character, entity);
   return text;
 }
 

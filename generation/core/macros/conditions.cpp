@@ -49,9 +49,9 @@ std::string CompareTexts(const std::string& condition) {
 std::string EvaluateCondition(const std::string& text) {
   std::string fields = ReplaceAll(text, ",", std::string(1, FieldSeparator()));
   std::string condition = GetField(fields, 1);
-  condition = ReplaceAll(condition, "&gt;", ">");
-  condition = ReplaceAll(condition, "&lt;", "<");
-  condition = ReplaceAll(condition, "&nbsp;", "");
+  ReplaceAllIn(condition, "&gt;", ">");
+  ReplaceAllIn(condition, "&lt;", "<");
+  ReplaceAllIn(condition, "&nbsp;", "");
   return ParseBoolExpr(CompareTexts(condition)) ? GetField(fields, 2) : GetField(fields, 3);
 }
 

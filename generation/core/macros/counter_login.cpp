@@ -30,7 +30,7 @@ std::string AlignCounterParagraphs(std::string text, const std::string& paragrap
     }
     std::string part = text.substr(from, end + 6 - from);
     std::string aligned = ReplaceAll(ReplaceAll(part, paragraph, div), "</p>", "</div>");
-    text = ReplaceAll(text, part, aligned);
+    ReplaceAllIn(text, part, aligned);
   }
   return text;
 }
@@ -56,13 +56,13 @@ std::string CounterScript(const std::string& visibility, int pageId, int pageTyp
       "referrer);\r\n"
       "$.get(counter_url,function(data){$(\"#counter\").html(data);});\r\n</"
       "script>\r\n";
-  if (rootPage) script = ReplaceAll(script, "../documents/", "documents/");
-  if (rootPage || pageType == kIndexPage) script = ReplaceFirst(script, "root=false", "root=true");
+  if (rootPage) ReplaceAllIn(script, "../documents/", "documents/");
+  if (rootPage || pageType == kIndexPage) ReplaceFirstIn(script, "root=false", "root=true");
   if (pageType != kFooterPage) {
-    script = ReplaceAll(script, "%W_ID%", std::to_string(pageId));
-    script = ReplaceFirst(script, "%VISIBLE%", visibility);
+    ReplaceAllIn(script, "%W_ID%", std::to_string(pageId));
+    ReplaceFirstIn(script, "%VISIBLE%", visibility);
   }
-  if (mobile) script = ReplaceFirst(script, "&m=0", "&m=1");
+  if (mobile) ReplaceFirstIn(script, "&m=0", "&m=1");
   return script;
 }
 
@@ -77,7 +77,7 @@ std::string ExpandCounterMacro(const std::string& html, int pageId, int pageType
   std::string macro = "%COUNTER(" + argument + ")%";
   if (text.find(macro) == std::string::npos) return text;
   std::string script = CounterScript(CounterVisibility(argument, pageId), pageId, pageType, pageFolder.empty(), mobile);
-  text = ReplaceAll(text, macro, "<!--counter-->" + script + "<!--/counter-->");
+  ReplaceAllIn(text, macro, "<!--counter-->" + script + "<!--/counter-->");
   if (TWebIni* ini = WebIni()) EditSettingsAfterPage(*ini, [](TWebIni& edited) { edited.USECOUNTER = true; });
   return text;
 }

@@ -19,9 +19,9 @@ std::string ExpandDateMacro(const std::string& html) {
     if (close == std::string::npos) break;
     std::string format = text.substr(from + kOpen.size(), close - from - kOpen.size());
     if (format.empty()) {
-      text = ReplaceAllCases(text, "%DATE()%", FormatDateTimeText("dd mmmmm yyyy", now));
+      ReplaceAllCasesIn(text, "%DATE()%", FormatDateTimeText("dd mmmmm yyyy", now));
     } else {
-      text = ReplaceAll(text, std::string(kOpen) + format + ")%", FormatDateTimeText(format, now));
+      ReplaceAllIn(text, std::string(kOpen) + format + ")%", FormatDateTimeText(format, now));
     }
   }
   return text;

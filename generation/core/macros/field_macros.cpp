@@ -59,23 +59,23 @@ std::string ExpandFieldMacro(const std::string& html, const std::string& columnN
   Field field = dataset.FieldByName(columnName);
   std::string text = html;
   if (FindAsciiNoCase(text, "%25" + columnName + "%25") != std::string::npos)
-    text = ReplaceAllCases(text, "%25" + columnName + "%25", "%" + columnName + "%");
+    ReplaceAllCasesIn(text, "%25" + columnName + "%25", "%" + columnName + "%");
   if (FindAsciiNoCase(text, "%28%" + columnName + "%%29") != std::string::npos)
-    text = ReplaceAllCases(text, "%28%" + columnName + "%%29", "(%" + columnName + "%)");
+    ReplaceAllCasesIn(text, "%28%" + columnName + "%%29", "(%" + columnName + "%)");
   const std::string name = UpperAscii(columnName);
   const std::string macro = "%" + name + "%";
-  text = ReplaceAllCases(text, "%" + columnName + "%", macro);
+  ReplaceAllCasesIn(text, "%" + columnName + "%", macro);
 
   if (name == "W_CATEGORY" && text.find("%W_CATEGORY_ID%") != std::string::npos)
-    text = ReplaceAllCases(text, "%W_CATEGORY_ID%", LowerAscii(ReplaceNonWordChars(field.AsString(), false)));
+    ReplaceAllCasesIn(text, "%W_CATEGORY_ID%", LowerAscii(ReplaceNonWordChars(field.AsString(), false)));
 
   while (text.find(macro) != std::string::npos) {
     std::string macroText = FindMacroText(text, macro);
     std::string value = MacroValue(macroText, field);
     std::string next = text;
-    if (name == "W_WAPPAGE" && !value.empty()) next = ReplaceAll(next, "=" + macroText, "=" + UrlEncode(value));
+    if (name == "W_WAPPAGE" && !value.empty()) ReplaceAllIn(next, "=" + macroText, "=" + UrlEncode(value));
     // A column's value is text in the page, never markup or PHP.
-    next = ReplaceAll(next, macroText, HtmlEncode(value));
+    ReplaceAllIn(next, macroText, HtmlEncode(value));
     if (next == text) break;
     text = std::move(next);
   }

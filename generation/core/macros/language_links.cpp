@@ -49,7 +49,7 @@ std::string ExpandSingleLanguageLinks(std::string text, const std::string& prefi
 std::string ExpandSiteLanguagesMacros(const std::string& html, const std::string& languageList, bool inFolder,
                                       const std::string& currentLanguage) {
   std::string text = ExpandSingleLanguageLinks(html, inFolder ? "../" : "");
-  text = ReplaceAll(text, "%SiteLanguages", "%SITELANGUAGES");
+  ReplaceAllIn(text, "%SiteLanguages", "%SITELANGUAGES");
   const std::vector<std::string> names = LanguageNames(languageList);
 
   if (text.find("%SITELANGUAGES%") != std::string::npos) {
@@ -57,7 +57,7 @@ std::string ExpandSiteLanguagesMacros(const std::string& html, const std::string
     for (const std::string& name : names)
       list += "[<a class=\"rvts4\" href=\"%HomePage:" + name + "%\">" + name + "</a>] - ";
     if (list.size() >= 3) list.resize(list.size() - 3);
-    text = ReplaceAll(text, "%SITELANGUAGES%", list);
+    ReplaceAllIn(text, "%SITELANGUAGES%", list);
   }
 
   const std::string argument = ExtractBetweenCS(text, "%SITELANGUAGES(", ")%", "", true);
@@ -75,7 +75,7 @@ std::string ExpandSiteLanguagesMacros(const std::string& html, const std::string
       else
         list += link(name, style);
     }
-    text = ReplaceAll(text, macro, list + current);
+    ReplaceAllIn(text, macro, list + current);
   }
   return text;
 }
@@ -83,7 +83,7 @@ std::string ExpandSiteLanguagesMacros(const std::string& html, const std::string
 std::string ExpandHomepageMacro(Dataset* page, bool useBannerLink, Dataset& cursor, const std::string& defaultLanguage,
                                 bool rootPage, const std::string& html) {
   std::string text = html;
-  for (const char* spelling : {"%homepage", "%Homepage", "%HomePage"}) text = ReplaceAll(text, spelling, "%HOMEPAGE");
+  for (const char* spelling : {"%homepage", "%Homepage", "%HomePage"}) ReplaceAllIn(text, spelling, "%HOMEPAGE");
   const bool frameset = FindAsciiNoCase(text, "<frameset") != std::string::npos;
   size_t from = 0;
   while ((from = text.find("%HOMEPAGE", from)) != std::string::npos) {
@@ -94,9 +94,9 @@ std::string ExpandHomepageMacro(Dataset* page, bool useBannerLink, Dataset& curs
     std::string link = "%PAGE%";
     if (!frameset) {
       link = FindLanguageStartPage(page ? *page : cursor, useBannerLink, cursor, language).link;
-      if (rootPage) link = ReplaceFirst(link, "../", "");
+      if (rootPage) ReplaceFirstIn(link, "../", "");
     }
-    text = ReplaceAll(text, macro, link);
+    ReplaceAllIn(text, macro, link);
     if (link.find("%HOMEPAGE") != std::string::npos) from = end + 1;  // never loops on its own result
   }
   return text;

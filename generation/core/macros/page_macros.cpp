@@ -88,7 +88,7 @@ std::string ExpandSlideshows(std::string text, const PassState& s) {
     text = outside.ExpandSlideshows(s.request.fragmentMode, s.footer, text, s.folders);
     // The slideshows' script names the page's place ("%ROOT%"), which the
     // page's own pass has filled in before they were written.
-    text = ReplaceAll(text, "%ROOT%", s.rootPage ? "1" : "0");
+    ReplaceAllIn(text, "%ROOT%", s.rootPage ? "1" : "0");
   }
   if (mapSlides) text = outside.BuildMapSlideshows(text, s.folders);
   if (slideImages) text = outside.ExpandSlideshows(s.request.fragmentMode, s.footer, text, s.folders);
@@ -200,11 +200,11 @@ std::string ExpandPageMacros(const std::string& html, const PageMacroRequest& r)
   text = ExpandDateMacro(text);
   text = ExpandDateFields(text, r.pageType);
   if (ConditionalsApply(r.pageType)) text = ExpandIfMacros(text);
-  text = ReplaceAll(text, "&#44", ",");
+  ReplaceAllIn(text, "&#44", ",");
   ExpandSitemapMacros(r.language, r.category, r.pageFolder, r.pageType, r.pageId, text);
   text = ExpandMedia(std::move(text), s);
-  text = ReplaceFirst(text, "%GENERATOR%", GeneratorText(ini));
-  if (r.pageType == kIntro || r.pageFolder == "--root--") text = ReplaceAll(text, "../extimages", "extimages");
+  ReplaceFirstIn(text, "%GENERATOR%", GeneratorText(ini));
+  if (r.pageType == kIntro || r.pageFolder == "--root--") ReplaceAllIn(text, "../extimages", "extimages");
   if (r.pageType == kCalendar || r.pageType == kBlog || r.pageType == kPhotoblog || r.pageType == kPodcast ||
       r.pageType == kGuestbook || r.pageType == kSurvey)
     text = RelocateRelativePaths(text, "../" + r.pageFolder, false, r.pageType);

@@ -33,21 +33,21 @@ std::string ExpandRecordMacros(const std::string& html, const PageMacroRequest& 
   const std::string& folder = request.scriptFolder;
 
   std::string text = html;
-  if (folder.empty()) text = ReplaceAll(text, "../[%W_PAGEDIR%]", "");
-  text = ReplaceAllCases(text, "[%W_PAGEDIR%]", folder);
-  text = ReplaceAllCases(text, "%W_PAGEDIR%", folder);
-  text = ReplaceAllCases(text, "%W_SCRIPTPAGEDIR%", "../" + folder);
+  if (folder.empty()) ReplaceAllIn(text, "../[%W_PAGEDIR%]", "");
+  ReplaceAllCasesIn(text, "[%W_PAGEDIR%]", folder);
+  ReplaceAllCasesIn(text, "%W_PAGEDIR%", folder);
+  ReplaceAllCasesIn(text, "%W_SCRIPTPAGEDIR%", "../" + folder);
 
   if (folder != "rnd/" && !footer && request.fragmentMode == 0)
     text = ExpandPageUrlMacros(*request.page, request.lookup, text);
   if (const TProject* project = Project()) text = project->ReplaceSiteUrl(text);
 
-  text = ReplaceAllCases(text, "%W_PAGENAME%", fileName);
+  ReplaceAllCasesIn(text, "%W_PAGENAME%", fileName);
   if (!footer) {
-    text = ReplaceAllCases(text, "%PAGE_REL_PATH%", "../" + folder + fileName);
-    text = ReplaceAllCases(text, "%PAGE_CHARSET%", GetHtmlCharset(GetPageCharset(*request.page)));
+    ReplaceAllCasesIn(text, "%PAGE_REL_PATH%", "../" + folder + fileName);
+    ReplaceAllCasesIn(text, "%PAGE_CHARSET%", GetHtmlCharset(GetPageCharset(*request.page)));
   }
-  text = ReplaceAll(text, "%W_TITLE%", "%W_WAPPAGE%");
+  ReplaceAllIn(text, "%W_TITLE%", "%W_WAPPAGE%");
   return ReplaceFirst(text, "%W_LANGUAGE%", request.language);
 }
 

@@ -78,8 +78,8 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   std::string form = wrap ? "<!--search-->" : "";
   std::string block =
       GetSiteIniSection(ini->projectTemplateFolder, ProgramFolder(), "SEARCH_FORM", ini->ProjectFolder());
-  block = ReplaceFirst(block, "%ACTION%", prefix + "documents/search.php");
-  if (ini->SEARCH_GET) block = ReplaceFirst(block, "method=\"post\"", "method=\"get\"");
+  ReplaceFirstIn(block, "%ACTION%", prefix + "documents/search.php");
+  if (ini->SEARCH_GET) ReplaceFirstIn(block, "method=\"post\"", "method=\"get\"");
   // The search answers in the language of the page it was asked from.
   const int languageIndex = std::max(1, ini->GetLanguageIndex(language));
   form += block + HiddenInput("id", std::to_string(pageId)) + HiddenInput("lang", std::to_string(languageIndex - 1));
@@ -99,12 +99,12 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   std::string text = html;
   if (wrap) {
     form += "<!--/search-->";
-    text = ReplaceAll(text, "<!--" + macro + "-->", form);
-    text = ReplaceAll(text, macro, form);
+    ReplaceAllIn(text, "<!--" + macro + "-->", form);
+    ReplaceAllIn(text, macro, form);
   } else {
-    text = ReplaceAll(text, "<!--" + macro + "-->", ini->TEMPLSITESEARCH ? form : std::string());
+    ReplaceAllIn(text, "<!--" + macro + "-->", ini->TEMPLSITESEARCH ? form : std::string());
   }
-  text = ReplaceFirst(text, "%SEARCH:SEARCH%", label);
+  ReplaceFirstIn(text, "%SEARCH:SEARCH%", label);
   NoteSearchUsed(*ini);
   return text;
 }

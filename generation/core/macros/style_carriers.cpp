@@ -20,7 +20,7 @@ constexpr std::string_view kScriptOpen = "<script type=\"text/javascript\">";
 std::string CutOut(std::string& block, const std::string& from, const std::string& to, bool anyCase) {
   std::string part =
       anyCase ? ExtractBetweenWithMarkers(block, from, to, true) : ExtractBetweenWithMarkersCS(block, from, to, true);
-  if (!part.empty()) block = ReplaceFirst(block, part, "");
+  if (!part.empty()) ReplaceFirstIn(block, part, "");
   return part;
 }
 
@@ -57,8 +57,8 @@ std::string MoveCarriersInPlace(const std::string& html, const CarrierKind& kind
     bool scrollbar = false;
     std::string script = TakeScript(block, kind, scrollbar);
     scrollbarUsed = scrollbarUsed || scrollbar;
-    if (place.inFolder) block = ReplaceAllCases(block, "url(extimages/", "url(../extimages/");
-    text = ReplaceFirst(text, found, script + block);
+    if (place.inFolder) ReplaceAllCasesIn(block, "url(extimages/", "url(../extimages/");
+    ReplaceFirstIn(text, found, script + block);
   }
   return text;
 }
@@ -87,14 +87,14 @@ std::string MoveCarriers(const std::string& html, const CarrierKind& kind, const
     bool scrollbar = false;
     std::string script = TakeScript(block, kind, scrollbar);
     scrollbarUsed = scrollbarUsed || scrollbar;
-    if (place.inFolder) block = ReplaceAllCases(block, "url(extimages/", "url(../extimages/");
+    if (place.inFolder) ReplaceAllCasesIn(block, "url(extimages/", "url(../extimages/");
     blocks += block;
     if (!script.empty() && (!kind.isX || !place.footer) && seenScripts.insert(script).second) scripts += script;
   }
   text.append(html, at);
   if (!blocks.empty()) {
-    if (!Contains(text, "<!--endscripts-->")) text = ReplaceFirst(text, "</head>", "<!--endscripts-->\r\n</head>");
-    text = ReplaceFirst(text, "<!--endscripts-->", blocks + "<!--endscripts-->");
+    if (!Contains(text, "<!--endscripts-->")) ReplaceFirstIn(text, "</head>", "<!--endscripts-->\r\n</head>");
+    ReplaceFirstIn(text, "<!--endscripts-->", blocks + "<!--endscripts-->");
   }
   if (!scripts.empty()) text = InsertIntoPageHead(text, scripts, {});
   return text;
@@ -142,7 +142,7 @@ std::string ExpandAccordions(const std::string& html, const std::string& templat
   while (Contains(text, "<!--<toggler")) {
     const std::string comment = ExtractBetweenWithMarkersCS(text, "<!--<toggler", "-->", true);
     if (comment.empty()) break;
-    text = ReplaceAll(text, comment, "");
+    ReplaceAllIn(text, comment, "");
     auto value = [&](const char* name) {
       return JsEscapeQuotes(ExtractBetweenCS(comment, std::string(" ") + name + "=\"", "\"", "", true));
     };
@@ -150,10 +150,10 @@ std::string ExpandAccordions(const std::string& html, const std::string& templat
     if (active.empty()) active = "1";
     const std::string toggler = value("tog");
     std::string block = GetSiteIniSection(templateFolder, ProgramFolder(), "ACCORDION_JQUERY");
-    block = ReplaceAll(block, "%UL_ID%", value("id"));
-    block = ReplaceAll(block, "%ACTIVE%", active);
-    block = ReplaceAll(block, "%DIV_TOGGLER%", toggler);
-    block = ReplaceAll(block, "%DIV_ELEMENT%", value("ele"));
+    ReplaceAllIn(block, "%UL_ID%", value("id"));
+    ReplaceAllIn(block, "%ACTIVE%", active);
+    ReplaceAllIn(block, "%DIV_TOGGLER%", toggler);
+    ReplaceAllIn(block, "%DIV_ELEMENT%", value("ele"));
     if (!block.empty()) text = InsertIntoPageHead(text, block, {});
     css += "div." + toggler + "{cursor:pointer;outline:0;}\r\n";
   }

@@ -29,7 +29,7 @@ std::string OpenSubList(const std::string& block, bool levelClass) {
     const size_t last = text.rfind("<li");
     if (last != std::string::npos) {
       const std::string tail = text.substr(last);
-      text = ReplaceFirst(text, tail, ReplaceFirst(tail, "class=\"", "class=\"level2 "));
+      ReplaceFirstIn(text, tail, ReplaceFirst(tail, "class=\"", "class=\"level2 "));
     }
   }
   const size_t close = text.rfind("</li>");

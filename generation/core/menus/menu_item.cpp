@@ -94,21 +94,21 @@ std::string WithEntryMarker(const TWebIni& settings, const std::string& item, co
 
 std::string FillMenuItem(const TWebIni& settings, const MenuItem& data) {
   std::string item = ReplaceAll(data.block, "%MenuItemUrl%", ItemLink(settings, data.link));
-  item = ReplaceAll(item, "%MenuItemId%", std::to_string(data.pageId));
+  ReplaceAllIn(item, "%MenuItemId%", std::to_string(data.pageId));
   item = WithMenuHtml(settings, item, data);
   item = WithTitleAttribute(item, data.title);
   const std::string text = Contains(data.text, "|") ? GetField(data.text, 1) : data.text;
   // A frame name from the page table is one attribute value or none.
   std::string target = SafeLinkTarget(LowerAscii(Trim(data.target)));
   if (target.empty() || target == "main") target = "_self";
-  item = ReplaceAllCases(item, "%MenuItemTarget%", target);
+  ReplaceAllCasesIn(item, "%MenuItemTarget%", target);
   // Page and menu names are text: "&", "<" and quotes in them stay text.
-  item = ReplaceAll(item, "%MenuItemText%", HtmlEncode(text));
-  item = ReplaceAll(item, "%TitleText%", HtmlEncode(data.title));
+  ReplaceAllIn(item, "%MenuItemText%", HtmlEncode(text));
+  ReplaceAllIn(item, "%TitleText%", HtmlEncode(data.title));
   // The category id stands in attributes: a quote in a menu name cannot end one.
-  item = ReplaceAll(item, "%Category_Id%", "ca_" + HtmlEncode(text));
+  ReplaceAllIn(item, "%Category_Id%", "ca_" + HtmlEncode(text));
   item = WithItemId(settings, item, data);
-  if (data.counter != -1) item = ReplaceAll(item, "%MenuItemCounter%", std::to_string(data.counter));
+  if (data.counter != -1) ReplaceAllIn(item, "%MenuItemCounter%", std::to_string(data.counter));
   item = WithEntryMarker(settings, item, data);
   if (settings.CA_HIDDING_PROTECTED && data.loginPageId > 0) {
     const std::string login = std::to_string(data.loginPageId);

@@ -71,9 +71,9 @@ void RefreshFooterSitemap(PatchContext& context, const std::string& webFile, con
   const std::string block = Block(text, "<!--SM-", "<!--/SM-END-->");
   if (block.empty()) return;
   if (block.find("--SM-CT-HOR") != std::string::npos) {
-    text = ReplaceFirst(text, block, "%CATEGORY-SITEMAP-HOR%");
+    ReplaceFirstIn(text, block, "%CATEGORY-SITEMAP-HOR%");
   } else if (block.find("--SM-CT-VER") != std::string::npos) {
-    text = ReplaceFirst(text, block, "%CATEGORY-SITEMAP-VER%");
+    ReplaceFirstIn(text, block, "%CATEGORY-SITEMAP-VER%");
   }
   const std::string category = FieldTextOrEmpty(context.engine.dataset, "W_CATEGORY");
   text = BuildCategorySitemap(true, text, context.language, category, -1, 0, "");
@@ -134,10 +134,10 @@ void PatchPage(PatchContext& context, const std::string& webFile, const std::str
   fresh.sub = AdjustFolderLinks(fresh.sub, pageFolder, engine.webFolders);
   fresh.subSub = AdjustFolderLinks(fresh.subSub, pageFolder, engine.webFolders);
   if (SameMenus(old, fresh)) return;
-  text = ReplaceFirst(text, old.sub, fresh.sub);
-  text = ReplaceFirst(text, old.main, fresh.main);
-  text = ReplaceFirst(text, old.subSub, fresh.subSub);
-  text = ReplaceFirst(text, old.script, "");
+  ReplaceFirstIn(text, old.sub, fresh.sub);
+  ReplaceFirstIn(text, old.main, fresh.main);
+  ReplaceFirstIn(text, old.subSub, fresh.subSub);
+  ReplaceFirstIn(text, old.script, "");
   if (settings.SUBSUBINMENU && settings.SUBSUB_SPACESAVING &&
       (HasVisibleSubpages(pages) || pages.FieldByName("W_MENULEVEL").AsInteger() == 1)) {
     const std::string id = std::to_string(GetParentMenuPage(pages, dm().tabWeb_clone).id);

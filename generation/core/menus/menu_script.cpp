@@ -26,11 +26,11 @@ constexpr KeyRename kKeyRenames[] = {
 std::string ScriptKey(const TWebTemplate& engine, const std::string& marker) {
   std::string key = marker;
   for (const KeyRename& rename : kKeyRenames) {
-    if (rename.templateType == engine.templateType) key = ReplaceFirstNoCase(key, rename.from, rename.to);
+    if (rename.templateType == engine.templateType) ReplaceFirstNoCaseIn(key, rename.from, rename.to);
   }
   if (engine.settings.SPACESAVINGMENUS) {
-    if (engine.templateType == 2) key = ReplaceFirstNoCase(key, "TYPE2-", "TYPE3-");
-    if (engine.templateType == 4) key = ReplaceFirstNoCase(key, "TYPE4-", "TYPE5-");
+    if (engine.templateType == 2) ReplaceFirstNoCaseIn(key, "TYPE2-", "TYPE3-");
+    if (engine.templateType == 4) ReplaceFirstNoCaseIn(key, "TYPE4-", "TYPE5-");
   }
   return ReplaceAll(key, "%", "");
 }
@@ -41,7 +41,7 @@ std::string ArtScript(const TWebTemplate& engine) {
                                          engine.projectFolder);
   if (settings.WEBTEMPLATE_ART) {
     const std::string menuClass = settings.WEBTEMPLATE_ART_V3 ? "hmenu" : "menu";
-    script = ReplaceFirst(script, "#mmenu", "." + settings.ART_PREFIX + menuClass);
+    ReplaceFirstIn(script, "#mmenu", "." + settings.ART_PREFIX + menuClass);
   }
   return script;
 }
@@ -49,13 +49,13 @@ std::string ArtScript(const TWebTemplate& engine) {
 // Script comments on lines of their own, and for XHTML the script body
 // marked as character data.
 std::string FormatScript(std::string script, bool xhtml) {
-  script = ReplaceFirst(script, "<script type=\"text/javascript\"><!--",
+  ReplaceFirstIn(script, "<script type=\"text/javascript\"><!--",
                         std::string("<script type=\"text/javascript\">") + kCrLf + "<!--");
-  script = ReplaceFirst(script, "//--></script>", std::string("//-->") + kCrLf + "</script>");
+  ReplaceFirstIn(script, "//--></script>", std::string("//-->") + kCrLf + "</script>");
   if (xhtml) {
-    if (script.find("<!--[if") == std::string::npos) script = ReplaceFirst(script, "<!--", "/* <![CDATA[ */");
-    script = ReplaceFirst(script, "// -->", "//-->");
-    script = ReplaceFirst(script, "//-->", "/* ]]> */");
+    if (script.find("<!--[if") == std::string::npos) ReplaceFirstIn(script, "<!--", "/* <![CDATA[ */");
+    ReplaceFirstIn(script, "// -->", "//-->");
+    ReplaceFirstIn(script, "//-->", "/* ]]> */");
   }
   return script;
 }
@@ -90,7 +90,7 @@ std::string InsertMenuScript(const TWebTemplate& engine, const std::string& html
       script = GetSiteIniSection(engine.templateFolder, engine.programFolder, key);
     }
     script = FormatScript(script, settings.IsXhtml());
-    result = ReplaceFirst(result, marker, "<!--menu_java-->" + script + "<!--/menu_java-->");
+    ReplaceFirstIn(result, marker, "<!--menu_java-->" + script + "<!--/menu_java-->");
   }
   return ReplaceAllCases(result, "%BODY_PRELOAD_IMAGES%", preloadImages);
 }

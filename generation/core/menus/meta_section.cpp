@@ -22,7 +22,7 @@ std::string CloseMetaTags(std::string meta) {
       {">", "/>"},          {"//>", "/>"},          {"--/>", "-->"},
       {"javascript\"/>", "javascript\">"}, {"</script/>", "</script>"}, {"/></script>", "></script>"},
   };
-  for (const auto& step : kSteps) meta = ReplaceAll(meta, step[0], step[1]);
+  for (const auto& step : kSteps) ReplaceAllIn(meta, step[0], step[1]);
   return meta;
 }
 
@@ -52,10 +52,10 @@ std::string ApplyFavicon(std::string meta, const std::string& webFolder) {
   }
   meta = ReplaceAll(ReplaceAll(meta, "<!--favicon-->", ""), "<!--/favicon-->", "");
   if (IsFile(webFolder + "favicon.gif")) {
-    meta = ReplaceFirst(meta, ".ico\" type=\"image/ico\"", ".gif\" type=\"image/gif\"");
+    ReplaceFirstIn(meta, ".ico\" type=\"image/ico\"", ".gif\" type=\"image/gif\"");
   }
   if (IsFile(webFolder + "favicon.png")) {
-    meta = ReplaceFirst(meta, ".ico\" type=\"image/ico\"", ".png\" type=\"image/png\"");
+    ReplaceFirstIn(meta, ".ico\" type=\"image/ico\"", ".png\" type=\"image/png\"");
   }
   return meta;
 }
@@ -86,7 +86,7 @@ std::string ApplyMetaSection(const TWebTemplate& engine, const std::string& html
   if (!dateTag.empty()) meta = ReplaceAll(ReplaceAll(meta, dateTag + kCrLf, ""), dateTag, "");
   meta = ApplyFavicon(meta, engine.projectFolder + "web/");
   result = PlaceMeta(result, meta);
-  result = ReplaceAllNoCase(result, "%sitetitle%", SiteTitle(settings, language));
+  ReplaceAllNoCaseIn(result, "%sitetitle%", SiteTitle(settings, language));
   return ExpandDateMacro(result);
 }
 

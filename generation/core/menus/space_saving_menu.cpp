@@ -227,8 +227,8 @@ bool TCombineSpaceSavingTemplateMenu::BuildSpaceSavingCategory(
   const int pageId = pages.Eof() ? values.pageId : PageIdOf(pages);
   std::string page = CopyTemplatePageFile(TemplateFolder(), templateFile, outputFolder, pageName);
   page = outsideServices().ReplaceBannerTokens(page, category, settings.StoredLanguageName(language), language);
-  page = ReplaceFirst(page, "%MAINMENU%", "<!--mmenu-->" + pageMenu + "<!--/mmenu-->");
-  page = ReplaceAll(page, "%CHECKFIRSTITEM%", "");
+  ReplaceFirstIn(page, "%MAINMENU%", "<!--mmenu-->" + pageMenu + "<!--/mmenu-->");
+  ReplaceAllIn(page, "%CHECKFIRSTITEM%", "");
   page = outsideServices().ApplyCategoryTitleImages(page, category, pageId);
   SaveTextFileIfChanged(outputFolder + pageName, page, true);
   link = ExtractBetweenCS(firstPageItem, "'", "'", "", true);

@@ -154,8 +154,8 @@ void TSplitTemplateMenu::Build(const std::string& language, const std::string& o
     if (menu.subMenu.empty()) {
       menu.subMenu = blocks.emptySubMenu + "<!--pid_" + std::to_string(menu.firstShownId) + "-->";
     }
-    page = ReplaceAll(page, "%SUBMENU%", "<!--smenu-->" + menu.subMenu + "<!--/smenu-->");
-    page = ReplaceAll(page, "%CHECKFIRSTITEM%", "");
+    ReplaceAllIn(page, "%SUBMENU%", "<!--smenu-->" + menu.subMenu + "<!--/smenu-->");
+    ReplaceAllIn(page, "%CHECKFIRSTITEM%", "");
     page = FillMenuPageBanner(page, category, language, true);
     std::string imageUrl;
     page = outsideServices().ApplyMenuTitleImages(page, category, currentId, imageUrl);
@@ -254,8 +254,8 @@ void TSplitTwoTemplateMenu::Build(const std::string& language, const std::string
   std::string page =
       CopyTemplatePageFile(TemplateFolder(), TemplateFolder() + "LEVEL2MENU", outputFolder, "LEVEL2MENU");
   if (areas.empty()) areas = blocks.emptySubMenu + "<!--pid_" + std::to_string(firstShownId) + "-->";
-  page = ReplaceAll(page, "%SUBMENU%", "<!--smenu-->" + areas + "<!--/smenu-->");
-  page = ReplaceAll(page, "%CHECKFIRSTITEM%", "");
+  ReplaceAllIn(page, "%SUBMENU%", "<!--smenu-->" + areas + "<!--/smenu-->");
+  ReplaceAllIn(page, "%CHECKFIRSTITEM%", "");
   page = FillMenuPageBanner(page, stopCategory, language, true);
   std::string imageUrl;
   page = outsideServices().ApplyMenuTitleImages(page, stopCategory, stopId, imageUrl);

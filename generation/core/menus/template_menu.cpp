@@ -99,7 +99,7 @@ std::string TWebTemplateMenu::GetMenuSplitter(const std::string& siteIni, const 
 
 std::string TWebTemplateMenu::NormalizeMenuTokens(const std::string& block) {
   std::string result = block;
-  for (const char* token : kItemTokens) result = ReplaceAllNoCase(result, token, token);
+  for (const char* token : kItemTokens) ReplaceAllNoCaseIn(result, token, token);
   return result;
 }
 

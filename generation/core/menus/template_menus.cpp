@@ -59,11 +59,11 @@ std::string RemoveSiteSearch(const std::string& text) {
 std::string CleanDropDownMenu(std::string menu) {
   const std::string emptyList = std::string("<ul>") + kCrLf + "<li></li>" + kCrLf + "</ul></li>";
   if (menu.find("<div class=\"megamenu\">") != std::string::npos) {
-    menu = ReplaceAll(menu, "<div class=\"megamenu\">" + emptyList, "<div class=\"megamenu\"></div></li>");
+    ReplaceAllIn(menu, "<div class=\"megamenu\">" + emptyList, "<div class=\"megamenu\"></div></li>");
   }
-  menu = ReplaceAll(menu, "-->" + emptyList, "--></div></li>");
-  menu = ReplaceAll(menu, std::string("<ul>") + kCrLf + "<li></li>" + kCrLf + "</ul>", "");
-  menu = ReplaceAll(menu, std::string("<ul>") + kCrLf + "<li></li></ul>", "");
+  ReplaceAllIn(menu, "-->" + emptyList, "--></div></li>");
+  ReplaceAllIn(menu, std::string("<ul>") + kCrLf + "<li></li>" + kCrLf + "</ul>", "");
+  ReplaceAllIn(menu, std::string("<ul>") + kCrLf + "<li></li></ul>", "");
   return ReplaceAll(menu, std::string("<ul>") + kCrLf + kCrLf + kCrLf + "</ul>", "");
 }
 
@@ -83,9 +83,9 @@ std::string InsertMainMenu(TWebTemplate& engine, MainMenuKind kind, const std::s
   const int type = engine.templateType;
   if (type == 4) built.menu = CleanDropDownMenu(built.menu);
   std::string result = ReplaceAll(text, "%MAINMENU%", "<!--mmenu-->" + built.menu + "<!--/mmenu-->");
-  if (type == 2 || type == 4) result = ReplaceAll(result, "%CHECKFIRSTITEM%", "");
+  if (type == 2 || type == 4) ReplaceAllIn(result, "%CHECKFIRSTITEM%", "");
   if (type == 4 && engine.settings.SAVEMENUS) SaveSiteMenus(engine, built.menu);
-  if (type == 7) result = ReplaceFirst(result, "%CAT_ARRAY%", built.categoryArray);
+  if (type == 7) ReplaceFirstIn(result, "%CAT_ARRAY%", built.categoryArray);
   if (type == 1 || type == 7) engine.startSplitText = built.startSplit;
   return result;
 }
@@ -108,7 +108,7 @@ void BuildMenus(TWebTemplate& engine, bool progress, const std::string& template
   const TWebIni& settings = engine.settings;
   std::string text = LoadTemplatePage(engine, templatePath, outputPath, language);
   if (Mentions(text, "%JAVASCRIPT-")) text = InsertMenuScript(engine, text, "");
-  text = ReplaceAll(text, "%LANGUAGE%", language);
+  ReplaceAllIn(text, "%LANGUAGE%", language);
   if (!settings.TEMPLSITESEARCH) text = RemoveSiteSearch(text);
   if (text.find("%MAINMENU%") != std::string::npos) {
     text = InsertMainMenu(engine, kind, text, {progress, language, templatePath, outputPath});
@@ -116,7 +116,7 @@ void BuildMenus(TWebTemplate& engine, bool progress, const std::string& template
   text = ReplaceUntilGone(text, "%MENU-COMBOBOX%", engine.menuSelectorText);
   if (Mentions(text, "%IMAGE:BANNER")) text = InsertBanner(engine, text, category, language);
   text = ExpandSiteLanguagesMacros(text, settings.SITELANGUAGES, true, language);
-  if (Mentions(text, "%STARTSPLIT%")) text = ReplaceAllCases(text, "%startsplit%", engine.startSplitText);
+  if (Mentions(text, "%STARTSPLIT%")) ReplaceAllCasesIn(text, "%startsplit%", engine.startSplitText);
   text = InsertCharsetMeta(engine, text, settings.CHARSET);
   EnsureFileFolder(outputPath);
   SaveTextFileIfChanged(outputPath, text, true);

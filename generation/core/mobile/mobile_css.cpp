@@ -63,7 +63,7 @@ constexpr MobileElementCss kElements[] = {
 
 std::string FillColours(std::string text, const std::string& colours, std::initializer_list<int> fields) {
   for (int field : fields)
-    text = ReplaceAll(text, "%COLOR" + std::to_string(field) + "%", GetField(colours, field));
+    ReplaceAllIn(text, "%COLOR" + std::to_string(field) + "%", GetField(colours, field));
   return text;
 }
 
@@ -100,13 +100,13 @@ std::string BuildMobileMenuCss(TWebIni& settings, const std::string& elementCss)
     std::string value = ExtractBetween(elementCss, "<" + tag + ">", "</" + tag + ">");
     if (value.empty()) value = FillColours(element.fallback, settings.MOBILE_COLORS, {5, 7, 10});
     if (tag == "title") titleCss = value;
-    css = ReplaceAll(css, element.placeholder, value);
+    ReplaceAllIn(css, element.placeholder, value);
   }
   if (settings.MOBILE_ICONS_COLOR.empty())
     settings.MOBILE_ICONS_COLOR = SafeIconColour(ExtractBetween(titleCss, ";color:", ";", "#ffffff", true));
   const std::string colour = SafeIconColour(settings.MOBILE_ICONS_COLOR);
-  css = ReplaceAll(css, "%hamburger%", ColoredSvgBase64("hamburger.svg", colour));
-  css = ReplaceAll(css, "%search%", ColoredSvgBase64("search.svg", colour));
+  ReplaceAllIn(css, "%hamburger%", ColoredSvgBase64("hamburger.svg", colour));
+  ReplaceAllIn(css, "%search%", ColoredSvgBase64("search.svg", colour));
   settings.MOBILECSS_USEDGOOGLEFONTS = TWEbFonts::FindGoogleFontsInCss(css, settings.MOBILECSS_USEDGOOGLEFONTS,
                                                                       SharedTemplateFolder(ProgramFolder()));
   return css;

@@ -57,15 +57,15 @@ void TMobileMenu::LoadTemplates() {
   menuEndBlock_ = block("MOBILE_SITEMAP_MMENU_END");
   // The page starts with its doctype, and names the site's first language.
   page_ = TrimLeft(block("MOBILE_SITEMAP"));
-  page_ = ReplaceFirstNoCase(page_, "<html>", "<html lang=\"" + HtmlEncode(settings_.GetHtmlLanguageCode(1)) + "\">");
+  ReplaceFirstNoCaseIn(page_, "<html>", "<html lang=\"" + HtmlEncode(settings_.GetHtmlLanguageCode(1)) + "\">");
   for (int field : {1, 2, 3, 4, 5, 6, 11, 12})
-    page_ = ReplaceAll(page_, "%COLOR" + std::to_string(field) + "%", GetField(colours_, field));
+    ReplaceAllIn(page_, "%COLOR" + std::to_string(field) + "%", GetField(colours_, field));
   // The site names are typed by the user: they go into the page as text.
   const std::string siteName = HtmlEncode(UrlDecode(GetField(settings_.LANG_SITENAMES, 1)));
-  page_ = ReplaceAllNoCase(page_, "%TITLE%", siteName);
-  page_ = ReplaceAllNoCase(page_, "%SITENAME1%", siteName);
-  page_ = ReplaceAllNoCase(page_, "%FAVICON%", "");
-  page_ = ReplaceAllNoCase(page_, "%SITENAME2%", HtmlEncode(UrlDecode(GetField(settings_.LANG_SITENAMES2, 1))));
+  ReplaceAllNoCaseIn(page_, "%TITLE%", siteName);
+  ReplaceAllNoCaseIn(page_, "%SITENAME1%", siteName);
+  ReplaceAllNoCaseIn(page_, "%FAVICON%", "");
+  ReplaceAllNoCaseIn(page_, "%SITENAME2%", HtmlEncode(UrlDecode(GetField(settings_.LANG_SITENAMES2, 1))));
 }
 
 void TMobileMenu::StartLanguage() {
@@ -117,7 +117,7 @@ void TMobileMenu::CollapseMenu() {
   const std::string head = Span(block, "onmousedown=\"openmenu(this);\">", "</span>");
   const std::string link = Span(firstItem_, "<a", "</a>");
   std::string changed = head.empty() ? block : ReplaceFirst(block, head, ">" + link);
-  changed = ReplaceAll(changed, "\"level2", "\"level1");
+  ReplaceAllIn(changed, "\"level2", "\"level1");
   html_.replace(start, end + std::string_view(kLastEndMark).size() - start, changed);
   const std::string itemStart = "<li class=\"ms_smenu id_" + lastPageId_ + "\"";
   if (const size_t item = html_.find(itemStart); item != std::string::npos)
@@ -138,10 +138,10 @@ void TMobileMenu::StartMenu() {
   const std::string category = pages_.FieldByName("W_CATEGORY").AsString();
   std::string item = std::string(kLastMark) + menuBlock_ + kLastEndMark;
   if (menuCount_ > 0) item = menuEndBlock_ + item;
-  item = ReplaceAllNoCase(item, "%URL%", UrlValue(RecordLink(false)));
+  ReplaceAllNoCaseIn(item, "%URL%", UrlValue(RecordLink(false)));
   const std::string categoryText = HtmlEncode(category);
-  for (const char* name : {"%TITLE%", "%ALT%", "%MENU_NAME%"}) item = ReplaceAllNoCase(item, name, categoryText);
-  item = ReplaceAllNoCase(item, "%W_ID%", pages_.FieldByName("W_ID").AsString());
+  for (const char* name : {"%TITLE%", "%ALT%", "%MENU_NAME%"}) ReplaceAllNoCaseIn(item, name, categoryText);
+  ReplaceAllNoCaseIn(item, "%W_ID%", pages_.FieldByName("W_ID").AsString());
   FinishMenu();
   html_ += item + "\r\n";
   currentCategory_ = category;
@@ -153,21 +153,21 @@ void TMobileMenu::AddPage() {
   const bool subPage = MenuLevelOf(pages_) == 1;
   std::string item = pageBlock_;
   if (subPage) {
-    item = ReplaceFirst(item, "smenu_a", "smenu_a level3");
-    item = ReplaceFirst(item, "\"ms_smenu", "\"ms_ssmenu ms_smenu");
+    ReplaceFirstIn(item, "smenu_a", "smenu_a level3");
+    ReplaceFirstIn(item, "\"ms_smenu", "\"ms_ssmenu ms_smenu");
   }
   const std::string id = pages_.FieldByName("W_ID").AsString();
-  item = ReplaceAllNoCase(item, "%URL%", UrlValue(RecordLink(true)));
-  item = ReplaceAllNoCase(item, "%TITLE%", HtmlEncode(title_));
-  item = ReplaceAllNoCase(item, "%ALT%", HtmlEncode(title_));
-  item = ReplaceAllNoCase(item, "%MENU_NAME%", HtmlEncode(menuName_));
-  item = ReplaceAllNoCase(item, "%CHARSET%", "UTF-8");
-  item = ReplaceAllNoCase(item, "%W_ID%", id);
+  ReplaceAllNoCaseIn(item, "%URL%", UrlValue(RecordLink(true)));
+  ReplaceAllNoCaseIn(item, "%TITLE%", HtmlEncode(title_));
+  ReplaceAllNoCaseIn(item, "%ALT%", HtmlEncode(title_));
+  ReplaceAllNoCaseIn(item, "%MENU_NAME%", HtmlEncode(menuName_));
+  ReplaceAllNoCaseIn(item, "%CHARSET%", "UTF-8");
+  ReplaceAllNoCaseIn(item, "%W_ID%", id);
   const std::string description = Trim(description_);
   const std::string span = description.empty() ? std::string()
                            : std::string("<span class=\"") + (subPage ? "level3span" : "level1span") + "\">" +
                                  HtmlEncode(description_) + "</span>";
-  item = ReplaceAllNoCase(item, "%DESCRIPTION%", span);
+  ReplaceAllNoCaseIn(item, "%DESCRIPTION%", span);
   lastPageId_ = id;
   html_ += item + "\r\n";
   if (pageCount_ == 0) firstItem_ = item;
@@ -217,7 +217,7 @@ void TMobileMenu::WriteMobileIndex(const std::string& colours) {
   std::string page = ReplaceAllNoCase(page_, "%SITEMAP%", html_);
   const std::string charset =
       settings_.UNICODE2 ? std::string("UTF-8") : GetHtmlCharset(settings_.GetLanguageCharsetByIndex(1));
-  page = ReplaceAllNoCase(page, "%CHARSET%", charset);
+  ReplaceAllNoCaseIn(page, "%CHARSET%", charset);
   SaveTextFileIfChanged(projectFolder_ + "web/index_mobile.html", page, false);
   CopyFileIfChanged(SharedTemplateFolder(ProgramFolder()) + "detect.js",
                     projectFolder_ + "web/extimages/scripts/detect.js");

@@ -75,7 +75,7 @@ std::string FooterText(const TWebIni& settings, int languageIndex) {
   const std::string file = settings.ProjectFolder() + "web/documents/i_" + footerId + ".html";
   if (!PathExists(file)) return {};
   std::string footer = ExtractBetweenCS(LoadTextFile(file), "<!--page-->", "<!--/page-->");
-  footer = ReplaceAll(footer, "src=\"", "src=\"../documents/");
+  ReplaceAllIn(footer, "src=\"", "src=\"../documents/");
   return ReplaceAll(footer, "src=\"../documents/http", "src=\"http");
 }
 
@@ -123,8 +123,8 @@ std::string RunBodyPasses(TWebTemplate& engine, const MobilePageTarget& target, 
 
 std::string StyleSheetLinks(const MobilePageTarget& target, std::string body) {
   if (target.pageType == page_type::kIntro) body = UseNoFramesTextStyles(body);
-  if (target.pageType == page_type::kFooter) body = ReplaceFirstNoCase(body, "textstyles.css\"", "textstyles_nf.css\"");
-  body = ReplaceFirst(body, "textstyles.css", "textstyles_nf.css");
+  if (target.pageType == page_type::kFooter) ReplaceFirstNoCaseIn(body, "textstyles.css\"", "textstyles_nf.css\"");
+  ReplaceFirstIn(body, "textstyles.css", "textstyles_nf.css");
   return ReplaceFirst(body, "\"../styles.css\"", "\"../documents/textstyles_nf.css\"");
 }
 
@@ -141,7 +141,7 @@ std::string SetHead(const TWebIni& settings, const MobilePageTarget& target, con
                     std::string page) {
   std::string head = CanonicalLink(settings, target) + ExtractBetween(body, "<head>", "</head>");
   if (settings.HTML_OUTPUT != "HTML5") {
-    head = ReplaceFirst(head, "<meta http-equiv=\"content-type\"  content=\"text/html; charset=UTF-8\" />",
+    ReplaceFirstIn(head, "<meta http-equiv=\"content-type\"  content=\"text/html; charset=UTF-8\" />",
                         "<meta charset=\"UTF-8\">");
     return ReplaceFirst(page, "%HEAD%", head);
   }
@@ -152,11 +152,11 @@ std::string SetHead(const TWebIni& settings, const MobilePageTarget& target, con
   std::string bodyOpening = opening(body);
   const std::string charset = "<meta charset=\"UTF-8\">";
   if (Contains(head, charset)) {
-    head = ReplaceFirst(head, charset, "");
+    ReplaceFirstIn(head, charset, "");
     bodyOpening += charset;
   }
   if (const std::string templateOpening = opening(page); !templateOpening.empty())
-    page = ReplaceFirst(page, templateOpening, bodyOpening);
+    ReplaceFirstIn(page, templateOpening, bodyOpening);
   return ReplaceFirst(page, "%HEAD%", head);
 }
 
@@ -181,42 +181,42 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
                                 ? 0
                                 : settings.GetLanguageIndex(target.language);
   const std::string footer = footerPage ? std::string() : FooterText(settings, languageIndex);
-  page = ReplaceAll(page, "%W_ID%", std::to_string(target.pageId));
-  page = ReplaceAll(page, "%ROOT%", target.isRoot ? "1" : "0");
-  page = ReplaceAll(page, "%LANG%", std::to_string(languageIndex));
-  page = ReplaceFirst(page, "%MORE_JS%", "");
+  ReplaceAllIn(page, "%W_ID%", std::to_string(target.pageId));
+  ReplaceAllIn(page, "%ROOT%", target.isRoot ? "1" : "0");
+  ReplaceAllIn(page, "%LANG%", std::to_string(languageIndex));
+  ReplaceFirstIn(page, "%MORE_JS%", "");
   if (Contains(body, "%NOPAGEFOOTER%")) {
-    page = ReplaceAll(page, "%FOOTER%", "");
-    body = ReplaceAll(body, "%NOPAGEFOOTER%", "");
+    ReplaceAllIn(page, "%FOOTER%", "");
+    ReplaceAllIn(body, "%NOPAGEFOOTER%", "");
   } else {
-    page = ReplaceFirst(page, "%FOOTER%", footer);
+    ReplaceFirstIn(page, "%FOOTER%", footer);
   }
 
   body = RunBodyPasses(engine, target, body);
   body = StyleSheetLinks(target, body);
   body = ExpandSiteLanguagesMacros(body, settings.SITELANGUAGES, target.pageType != page_type::kIntro, target.language);
   if (target.isRoot) {
-    body = ReplaceAll(body, "\"../", "\"");
-    body = ReplaceAllNoCase(body, "url(../", "url(");
+    ReplaceAllIn(body, "\"../", "\"");
+    ReplaceAllNoCaseIn(body, "url(../", "url(");
   }
-  body = ReplaceFirst(body, "%PAGEHEADER%", "");
-  body = ReplaceFirst(body, "</title>", std::string("</title>") + kCrLf);
+  ReplaceFirstIn(body, "%PAGEHEADER%", "");
+  ReplaceFirstIn(body, "</title>", std::string("</title>") + kCrLf);
   body = InsertMobileBodyStyle(settings, settings.MOBILE_CSS, body);
 
   page = SetHead(settings, target, body, page);
   std::string headScripts;
   const SplitPage split = SplitPageHtml(body, false, headScripts);
-  page = ReplaceFirst(page, "%BODY%", split.body);
+  ReplaceFirstIn(page, "%BODY%", split.body);
   const size_t doctype = FindAsciiNoCase(body, "<!doctype");
   if (doctype != 0) page = body.substr(0, doctype) + page;
   if (!footerPage) {
     page = ExpandFieldMacros(pages, page);
     if (Contains(page, "%PAGE_URL%")) page = ExpandPageUrlMacros(pages, nullptr, page);
   }
-  page = ReplaceFirst(page, "%HOME%", target.isRoot ? "index_mobile.html" : "../index_mobile.html");
+  ReplaceFirstIn(page, "%HOME%", target.isRoot ? "index_mobile.html" : "../index_mobile.html");
   std::string title = FieldTextOrEmpty(pages, "W_MOBILETITLE");
   if (title.empty()) title = FieldTextOrEmpty(pages, "W_WAPPAGE");
-  page = ReplaceFirst(page, "%TITLE%", HtmlEncode(title));
+  ReplaceFirstIn(page, "%TITLE%", HtmlEncode(title));
   const bool editable = Contains(body, "<a href=\"?type=edarea");
   if (editable)
     page = ConvertEditableAreas(page, {target.pageId, target.pageType, target.folder}, settings,
@@ -228,15 +228,15 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   page = InsertBodyEndSection(engine, page, target.category, true);
   page = InsertDocTopSection(engine, page, target.folder, target.category, true);
   if (!headTop.empty())
-    page = ReplaceFirst(page, "</title>", std::string("</title>") + kCrLf + SelectCategoryBlock(headTop, target.category));
+    ReplaceFirstIn(page, "</title>", std::string("</title>") + kCrLf + SelectCategoryBlock(headTop, target.category));
   if (!headBottom.empty())
-    page = ReplaceFirst(page, "</head>", SelectCategoryBlock(headBottom, target.category) + kCrLf + "</head>");
-  page = ReplaceFirst(page, "%MARQUEE%", settings.mobile_marquee ? "1" : "0");
+    ReplaceFirstIn(page, "</head>", SelectCategoryBlock(headBottom, target.category) + kCrLf + "</head>");
+  ReplaceFirstIn(page, "%MARQUEE%", settings.mobile_marquee ? "1" : "0");
 
   page = AddPageScripts(settings, pages, page, target.folder, target.pageType, true);
   page = ConsolidateHeadBlocks(target.pageType, target.folder, page, settings.CONTENTBUILDER);
   page = AdjustFolderLinks(page, target.folder, "");
-  page = ReplaceFirst(page, "<body", "<body class=\"mobile\" " + ExtractBetween(split.bodyTag, "<body ", ">"));
+  ReplaceFirstIn(page, "<body", "<body class=\"mobile\" " + ExtractBetween(split.bodyTag, "<body ", ">"));
   page = InsertPageCss(page, pageCss);
   if (target.pageType == page_type::kLogin) page = InsertLoginFormId(settings, page, target.pageId);
   if (IsListerType(target.pageType)) page = outsideServices().GenerateListerPage(pages, page, target.pageType);

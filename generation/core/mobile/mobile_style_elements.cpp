@@ -157,22 +157,22 @@ std::string MobileStylePreviewPage(TWebIni& settings, const std::string& element
   const std::string wrench = "file://" + SharedTemplateFolder(ProgramFolder()) + "images/";
   const std::string script = ReplaceAll(PageSection(settings, "MOBILE_PAGE_EDIT"), "%wrench_path%", wrench);
   std::string page = PageSection(settings, "MOBILE_PAGE_2");
-  page = ReplaceFirst(page, "<div id=\"i_menu\"></div>", "<div id=\"i_menu\">" + menu + "</div>");
-  page = ReplaceAll(page, "%BODY%", kSamplePreviewText);
-  page = ReplaceAll(page, "%TITLE%", "Mobile Page");
-  page = ReplaceAll(page, "%W_ID%", "1");
-  page = ReplaceAll(page, "%ROOT%", "0");
-  page = ReplaceAll(page, "%LANG%", "");
-  page = ReplaceAll(page, "%MARQUEE%", "1");
-  page = ReplaceAll(page, "%HOME%", "#");
+  ReplaceFirstIn(page, "<div id=\"i_menu\"></div>", "<div id=\"i_menu\">" + menu + "</div>");
+  ReplaceAllIn(page, "%BODY%", kSamplePreviewText);
+  ReplaceAllIn(page, "%TITLE%", "Mobile Page");
+  ReplaceAllIn(page, "%W_ID%", "1");
+  ReplaceAllIn(page, "%ROOT%", "0");
+  ReplaceAllIn(page, "%LANG%", "");
+  ReplaceAllIn(page, "%MARQUEE%", "1");
+  ReplaceAllIn(page, "%HOME%", "#");
   const std::string head = settings.GetJQueryScriptTags(true) + "\r\n<!--scripts-->\r\n<style>\r\n" +
                            BuildMobileMenuCss(settings, elementCss) + "\r\n" + PageSection(settings, "MOBILE_ED") +
                            "</style>";
-  page = ReplaceFirst(page, "%HEAD%", head);
+  ReplaceFirstIn(page, "%HEAD%", head);
   page = InsertMobileBodyStyle(settings, elementCss, page);
-  page = ReplaceAll(page, "%FOOTER%", "");
-  page = ReplaceAll(page, "<script>load_menu();</script>", "");
-  page = ReplaceAll(page, "load_menu();", "");
+  ReplaceAllIn(page, "%FOOTER%", "");
+  ReplaceAllIn(page, "<script>load_menu();</script>", "");
+  ReplaceAllIn(page, "load_menu();", "");
   return ReplaceFirst(page, "%MORE_JS%", script);
 }
 

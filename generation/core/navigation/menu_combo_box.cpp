@@ -29,7 +29,7 @@ std::string BuildMenuComboBox(bool allMenus, bool withSubPages, int pageId, int 
     if (IsHiddenInSitemap(line, !language.empty())) continue;
     const std::string name = Trim(GetField(line, 1));
     std::string link = GetField(line, 2);
-    if (pageType == 110) link = ReplaceFirstNoCase(link, "../", "");
+    if (pageType == 110) ReplaceFirstNoCaseIn(link, "../", "");
     if (!pageFolder.empty() && link.find("../") == std::string::npos && link.find(':') == std::string::npos)
       link = "../" + link;
     const std::string lineCategory = GetField(line, 3);

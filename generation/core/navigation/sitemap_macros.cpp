@@ -20,7 +20,7 @@ void ExpandMenuComboBoxes(const std::string& language, const std::string& pageFo
   std::string macro = ExtractBetweenWithMarkersCS(html, "%MENU-COMBOBOX(", ")%", true);
   if (macro.empty()) macro = "%MENU-COMBOBOX(";
   const int size = ParseInt(ExtractBetweenCS(macro, "%MENU-COMBOBOX(", ")%"), 1);
-  html = ReplaceAllNoCase(html, macro,
+  ReplaceAllNoCaseIn(html, macro,
                           BuildMenuComboBox(true, true, pageId, pageType, size, projectFolder, pageFolder, language));
 }
 
@@ -34,7 +34,7 @@ void ExpandSitemapMacros(const std::string& language, const std::string& categor
   request.pageFolder = pageFolder;
   request.language = language;
   if (Contains(html, "%SITEMAP%")) {
-    html = ReplaceAll(html, "%SITEMAP%", "%SITEMAP(VERTICAL)%");
+    ReplaceAllIn(html, "%SITEMAP%", "%SITEMAP(VERTICAL)%");
     html = BuildSitemap(html, request);
   }
   if (Contains(html, "%SITEMAP(")) html = BuildSitemap(html, request);

@@ -228,8 +228,8 @@ std::string BuildColumnSitemap(const std::string& html, const SitemapRequest& re
     }
   }
   columns += column;
-  style = ReplaceAll(style, "%BODY_WIDTH%", std::to_string(columnCount * (columnWidth + 10)));
-  style = ReplaceAll(style, "%COLUMN_WIDTH%", std::to_string(columnWidth));
+  ReplaceAllIn(style, "%BODY_WIDTH%", std::to_string(columnCount * (columnWidth + 10)));
+  ReplaceAllIn(style, "%COLUMN_WIDTH%", std::to_string(columnWidth));
   const std::string result = ReplaceAll(TemplateBlock(settings, "COLUMNSITEMAP_BODY"), "%BODY%", columns);
   return XhtmlBreaks(ReplaceAllNoCase(html, "%COLUMNSITEMAP%", result), settings);
 }

@@ -56,13 +56,13 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
   pageId = pageIdArg;
   languageIndex = settings->GetLanguageIndex(language);
   rootPrefix = folder.empty() ? "" : "../";
-  if (folder.empty()) html = ReplaceAllCases(html, "xroot=0", "xroot=1");
+  if (folder.empty()) ReplaceAllCasesIn(html, "xroot=0", "xroot=1");
 
   if (Contains(html, "_PAGE_URL%")) ExpandPrevNextMacros();
   if (settings->CA_HIDDING_PROTECTED) StripHiddenSubmenus();
   ApplyHeadScripts(headScripts);
-  html = ReplaceAll(html, "%ROOT%", folder.empty() ? "1" : "0");
-  html = ReplaceAll(html, "%LANG%", pageType == page_type::kIntro ? "0" : std::to_string(languageIndex));
+  ReplaceAllIn(html, "%ROOT%", folder.empty() ? "1" : "0");
+  ReplaceAllIn(html, "%LANG%", pageType == page_type::kIntro ? "0" : std::to_string(languageIndex));
   html = AdjustFolderLinks(html, folder, subfolders);
   ApplyTemplateImages();
 
@@ -82,8 +82,8 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
     const std::string script = "<script type=\"text/javascript\" src=\"" + std::string(kPlusOneScriptUrl) + "\"></script>";
     html = InsertIntoPageHead(html, script, {.atScriptsMarker = true});
   }
-  html = ReplaceAll(html, "%W_ID%", std::to_string(pageId));
-  html = ReplaceAll(html, "%P_ID%", std::to_string(pageId));  // an imported template's search form
+  ReplaceAllIn(html, "%W_ID%", std::to_string(pageId));
+  ReplaceAllIn(html, "%P_ID%", std::to_string(pageId));  // an imported template's search form
   ApplyFinishingPasses();
   return html;
 }
@@ -91,9 +91,9 @@ std::string TPageParser::ParsePage(bool withoutFrameArg, const std::string& html
 void TPageParser::ApplyHeadScripts(const std::string& headScripts) {
   if (withoutFrame || headScripts.empty() || Contains(headScripts, "jquery.js") || Contains(html, headScripts)) return;
   if (Contains(html, "<!--scripts-->"))
-    html = ReplaceFirst(html, "<!--scripts-->", "<!--scripts-->\r\n" + headScripts);
+    ReplaceFirstIn(html, "<!--scripts-->", "<!--scripts-->\r\n" + headScripts);
   else
-    html = ReplaceFirst(html, "</head>", headScripts + "\r\n</head>");
+    ReplaceFirstIn(html, "</head>", headScripts + "\r\n</head>");
 }
 
 // The header extension, the category title images and banners, and the
@@ -106,19 +106,19 @@ void TPageParser::ApplyTemplateImages() {
       header = MakePageHeaderImage(*settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
                                    {.force = settings->REFRESHALL});
     }
-    html = ReplaceFirst(html, "<!--%PageHeaderExt%-->", header);
+    ReplaceFirstIn(html, "<!--%PageHeaderExt%-->", header);
   }
   if (Contains(html, "name=\"cat_ima\"")) html = outsideServices().ApplyCategoryTitleImages(html, category, pageId);
 
   const std::string fileCategory = settings->UNICODE2 ? DecodePageText(category, 0) : category;
   const std::string suffix = GetCategorySuffix(fileCategory);
   if (IsFile(settings->userTemplateFolder + "images/banner" + suffix + ".usr"))
-    html = ReplaceFirstNoCase(html, "headline.", "headline" + suffix + ".");
+    ReplaceFirstNoCaseIn(html, "headline.", "headline" + suffix + ".");
   html = outsideServices().ApplyCategoryTitleImages(html, fileCategory, pageId);
 
   if (ClosesFooterAtBody(pageType) && Contains(html, "</footer>")) {
-    html = ReplaceFirst(html, "</footer>", "");
-    html = ReplaceFirst(html, "</body>", "</footer></body>");
+    ReplaceFirstIn(html, "</footer>", "");
+    ReplaceFirstIn(html, "</body>", "</footer></body>");
   }
 }
 
@@ -147,7 +147,7 @@ void TPageParser::ApplyFinishingPasses() {
   html = InsertProtectedPageInclude(pages_, html, folder);
   if (GetPageBidiMode(pages_) == 1) {
     for (const char* opener : {"<div id=\"xm1\"", "<div id=\"main\"", "<div id=\"mainbg\""})
-      html = ReplaceAll(html, std::string(opener) + ">", std::string(opener) + " dir=\"rtl\">");
+      ReplaceAllIn(html, std::string(opener) + ">", std::string(opener) + " dir=\"rtl\">");
   }
   ExpandLinkToAdmin();
   if (Contains(html, "<a href=\"?type=edarea"))
@@ -155,8 +155,8 @@ void TPageParser::ApplyFinishingPasses() {
   else if (settings->IsEditablePage(pageId))
     EditSettingsAfterPage(*settings, [id = pageId](TWebIni& edited) { edited.RemoveEditablePage(id); });
   const std::string code = settings->GetInterfaceLanguageCode(languageIndex);
-  html = ReplaceAll(html, "process=forgotpass\"", "process=forgotpass&amp;lang=" + code + "\"");
-  html = ReplaceAll(html, "process=register\"", "process=register&amp;lang=" + code + "\"");
+  ReplaceAllIn(html, "process=forgotpass\"", "process=forgotpass&amp;lang=" + code + "\"");
+  ReplaceAllIn(html, "process=register\"", "process=register&amp;lang=" + code + "\"");
   CleanEditorHtml();
   InsertGoogleFonts();
 }

@@ -41,8 +41,8 @@ void MoveStyleBlocks(std::string& output, std::string& html) {
   for (;;) {
     const std::string block = ExtractBetweenWithMarkersCS(output, "<style type=\"text/css\">", "</style>", true);
     if (block.empty()) return;
-    output = ReplaceFirst(output, block, "");
-    html = ReplaceFirst(html, "<!--scripts-->", "<!--scripts-->" + block + "\r\n");
+    ReplaceFirstIn(output, block, "");
+    ReplaceFirstIn(html, "<!--scripts-->", "<!--scripts-->" + block + "\r\n");
   }
 }
 
@@ -60,9 +60,9 @@ void TPageParser::ExpandAreas() {
     std::string output = ExpandArea(tag, css) + "\r\n<!--areaend-->\r\n";
     if (Contains(output, "%LOGGED_INFO"))
       output = ExpandLoggedInfoMacro(output, pageType, OptionalTrue(pages_, "W_PROTECT"));
-    html = ReplaceAll(html, tag, "\r\n<!--%areap(" + tag.substr(kAreaStart.size()) + output);
+    ReplaceAllIn(html, tag, "\r\n<!--%areap(" + tag.substr(kAreaStart.size()) + output);
     if (Contains(html, "%W_")) {
-      html = ReplaceAll(html, "rnd/%W", "%W");
+      ReplaceAllIn(html, "rnd/%W", "%W");
       html = ExpandFieldMacros(pages_, html);
     }
     if (Contains(html, "class=\"rover") || Contains(html, "class=\"mbox rover"))
@@ -100,13 +100,13 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
     output = services.BuildRandomizerOutput(randomizer, pageCategory, pageKey, pagePath, css, areaExpanded,
                                             needsSwfObject);
   } else {
-    categories = ReplaceAll(categories, "||", "|" + pageLanguage + "|");
+    ReplaceAllIn(categories, "||", "|" + pageLanguage + "|");
     if (!pageLanguage.empty() && Contains(categories, "|" + pageLanguage + "|"))
       output = services.BuildRandomizerOutput(randomizer, pageLanguage, pageKey, pagePath, css, areaExpanded,
                                               needsSwfObject);
   }
-  output = ReplaceAll(output, "&#039;", "'");
-  if (folder.empty()) output = ReplaceAll(output, "../", "");
+  ReplaceAllIn(output, "&#039;", "'");
+  if (folder.empty()) ReplaceAllIn(output, "../", "");
   services.CollectRandomizerOptions(randomizer, output, settings->ProjectFolder(), tooltipClasses, needsFramedTable,
                                     needsTooltips, needsSwfObject, pageCategory);
 
@@ -116,16 +116,16 @@ std::string TPageParser::ExpandArea(const std::string& tag, std::string& css) {
   }
   NoteAreaForms(output);
   areaExpanded = true;
-  if (folder.empty()) output = ReplaceAll(output, "root:0", "root:1");
+  if (folder.empty()) ReplaceAllIn(output, "root:0", "root:1");
 
-  output = ReplaceAll(output, "><script", ">\r\n<script");
+  ReplaceAllIn(output, "><script", ">\r\n<script");
   MoveStyleBlocks(output, html);
   if (folder.empty()) {
-    output = ReplaceAll(output, "rel=\"btn_", "rel=\"rnd/btn_");
-    output = ReplaceAll(output, "href=\"rnd/", "href=\"");
+    ReplaceAllIn(output, "rel=\"btn_", "rel=\"rnd/btn_");
+    ReplaceAllIn(output, "href=\"rnd/", "href=\"");
   } else {
-    output = ReplaceAll(output, "rel=\"btn_", "rel=\"../rnd/btn_");
-    output = ReplaceAll(output, "href=\"../rnd/", "href=\"../");
+    ReplaceAllIn(output, "rel=\"btn_", "rel=\"../rnd/btn_");
+    ReplaceAllIn(output, "href=\"../rnd/", "href=\"../");
   }
   return output;
 }
@@ -138,7 +138,7 @@ void TPageParser::ExpandRandomizerFlash(std::string& output) {
     const std::string dataFile = ExtractBetweenCS(output, "database=rnd/", "&", "", true);
     // The name comes from the randomizer's output: only a plain name is used.
     if (IsSingleEntryName(dataFile)) {
-      output = ReplaceAll(output, "database=rnd/" + dataFile, "database=rnd/r" + dataFile);
+      ReplaceAllIn(output, "database=rnd/" + dataFile, "database=rnd/r" + dataFile);
       const std::string rootCopy = web + "rnd/r" + dataFile;
       if (!IsFile(rootCopy) && IsFile(web + "rnd/" + dataFile))
         SaveTextFileIfChanged(rootCopy, ReplaceAll(LoadTextFile(web + "rnd/" + dataFile), "\"../images", "\"images"),

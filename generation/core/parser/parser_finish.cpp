@@ -23,9 +23,9 @@ void TPageParser::ExpandBannerTexts() {
   };
   const std::string name = bannerText(settings->LANG_SITENAMES);
   const std::string slogan = bannerText(settings->LANG_SITENAMES2);
-  html = ReplaceAll(html, "%sitename1%", name);
-  html = ReplaceAll(html, "%TEXT:BANNER1%", name);
-  html = ReplaceAll(html, "%TEXT:BANNER2%", slogan);
+  ReplaceAllIn(html, "%sitename1%", name);
+  ReplaceAllIn(html, "%TEXT:BANNER1%", name);
+  ReplaceAllIn(html, "%TEXT:BANNER2%", slogan);
 }
 
 void TPageParser::CleanEditorHtml() {
@@ -33,7 +33,7 @@ void TPageParser::CleanEditorHtml() {
       html.find(kSocialScriptHost) != std::string::npos ? Trim(TemplateBlock(*settings, "FACEBOOK_HTML")) : "";
   if (settings->IsXhtml()) {
     for (const char* empty : {"<p><br /></p>", "<p class=\"rvps2\"><br /></p>", "<p class=\"rvps1\"><br /></p>"})
-      html = ReplaceAll(html, empty, "<br />");
+      ReplaceAllIn(html, empty, "<br />");
     if (attributes.empty()) return;
     for (size_t at = html.find("<html"); at != std::string::npos; at = html.find("<html", at + 1)) {
       const size_t end = html.find('>', at);
@@ -45,23 +45,23 @@ void TPageParser::CleanEditorHtml() {
     }
     return;
   }
-  html = ReplaceAll(html, " language=\"javascript\" ", " ");
+  ReplaceAllIn(html, " language=\"javascript\" ", " ");
   const std::string element = settings->HTML5_P2.empty() ? "div" : settings->HTML5_P2;
   for (const char* style : {"rvps0", "rvps1", "rvps2"})
-    html = ReplaceAll(html, "<" + element + " class=\"" + style + "\"><br></" + element + ">", "<br>");
-  if (!attributes.empty()) html = ReplaceFirst(html, "<html>", "<html " + attributes + ">");
+    ReplaceAllIn(html, "<" + element + " class=\"" + style + "\"><br></" + element + ">", "<br>");
+  if (!attributes.empty()) ReplaceFirstIn(html, "<html>", "<html " + attributes + ">");
 }
 
 void TPageParser::ExpandLinkToAdmin() {
-  html = ReplaceAll(html, "%link_to_admin%", "%LINK_TO_ADMIN%");
+  ReplaceAllIn(html, "%link_to_admin%", "%LINK_TO_ADMIN%");
   if (html.find("%LINK_TO_ADMIN%") == std::string::npos) return;
   const std::string url = rootPrefix + "documents/centraladmin.php?pageid=" +
                           std::to_string(GetMainPageId(lookup_, pageType, pageId)) + "&amp;indexflag=index";
   if (settings->MYSQL_ENABLED) {
-    html = ReplaceAll(html, "href=\"%LINK_TO_ADMIN%\"",
+    ReplaceAllIn(html, "href=\"%LINK_TO_ADMIN%\"",
                       "href=\"javascript:void(0);\" onclick=\"adminLink('" + url + "')\"");
   }
-  html = ReplaceAll(html, "%LINK_TO_ADMIN%", url);
+  ReplaceAllIn(html, "%LINK_TO_ADMIN%", url);
 }
 
 }  // namespace vlm

@@ -45,8 +45,8 @@ void TPageParser::InsertLoginBox() {
   options += "lang:\"" + code + "\",pageid:" + std::to_string(pageId);
   std::string script = GetSiteIniSection(settings->projectTemplateFolder, ProgramFolder(), "LOGIN_CODE",
                                          settings->ProjectFolder());
-  script = ReplaceFirst(script, "});});", options + "});});");
-  if (root) script = ReplaceAll(script, "../", "");
+  ReplaceFirstIn(script, "});});", options + "});});");
+  if (root) ReplaceAllIn(script, "../", "");
   if (!script.empty()) html = InsertIntoPageHead(html, script, {});
 
   std::string anchor = GetBodyTag(html);
@@ -69,14 +69,14 @@ void TPageParser::InsertLoginBox() {
       ExtractBetweenCS(sets, "\"" + std::to_string(languageIndex - 1) + "\"=>array(", "\")", "", false);
   for (const LoginText& text : kLoginTexts) {
     const std::string value = ExtractBetweenCS(entry, "\"" + std::string(text.key) + "\"=>\"", "\"", "", true);
-    box = ReplaceAll(box, text.placeholder, value);
+    ReplaceAllIn(box, text.placeholder, value);
   }
-  box = ReplaceAll(box, "%lang%", code);
-  box = ReplaceAll(box, "%W_ID%", std::to_string(pageId));
-  box = ReplaceAll(box, "%CSRF_FIELD%", LoginFormTokenField());
-  box = ReplaceAll(box, "%root%", root ? "1" : "0");
-  if (root) box = ReplaceAll(box, "../", "");
-  html = ReplaceAll(html, anchor, anchor + "\r\n" + box);
+  ReplaceAllIn(box, "%lang%", code);
+  ReplaceAllIn(box, "%W_ID%", std::to_string(pageId));
+  ReplaceAllIn(box, "%CSRF_FIELD%", LoginFormTokenField());
+  ReplaceAllIn(box, "%root%", root ? "1" : "0");
+  if (root) ReplaceAllIn(box, "../", "");
+  ReplaceAllIn(html, anchor, anchor + "\r\n" + box);
 }
 
 }  // namespace vlm

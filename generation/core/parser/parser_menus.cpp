@@ -66,7 +66,7 @@ void TPageParser::MarkActiveMenuItems() {
                                              "<a class=\"ss2menu\" href=\"" + menuUrl + "\"",
                                              "<a class=\"ss2menu\" href=\"" + bare + "\""},
                                             "</a>");
-    if (!chunk.empty()) html = ReplaceFirst(html, chunk, ReplaceFirst(chunk, "<a class", "<a id=\"sa\" class"));
+    if (!chunk.empty()) ReplaceFirstIn(html, chunk, ReplaceFirst(chunk, "<a class", "<a id=\"sa\" class"));
   }
   // The drop-down menu writes "mmenu level1", which the marks below look for too.
   if (!Contains(html, "<a class=\"mmenu\"") && !Contains(html, "<a class=\"level1 mmenu\"") &&
@@ -76,20 +76,20 @@ void TPageParser::MarkActiveMenuItems() {
   menuUrl = first.link;
   categoryPageId = first.id;
   if (settings->HIDEINDEXURL && Contains(menuUrl, "/index.")) {
-    menuUrl = ReplaceFirst(menuUrl, "/index.html", "/");
-    menuUrl = ReplaceFirst(menuUrl, "/index.php", "/");
+    ReplaceFirstIn(menuUrl, "/index.html", "/");
+    ReplaceFirstIn(menuUrl, "/index.php", "/");
   }
   auto markMain = [this](const std::string& url) {
-    html = ReplaceFirst(html, "<a class=\"mmenu level1\" href=\"" + url + "\"",
+    ReplaceFirstIn(html, "<a class=\"mmenu level1\" href=\"" + url + "\"",
                         "<a id=\"ma\" class=\"mmenu level1 active\" href=\"" + url + "\"");
-    html = ReplaceFirst(html, "<a class=\"mmenu\" href=\"" + url + "\"",
+    ReplaceFirstIn(html, "<a class=\"mmenu\" href=\"" + url + "\"",
                         "<a id=\"ma\" class=\"mmenu active\" href=\"" + url + "\"");
   };
   if (!IsBatchProject()) markMain(menuUrl);
   menuUrlNoPrefix = WithoutFirstPrefix(menuUrl);
   markMain(menuUrlNoPrefix);
   const std::string item = "<li id=\"ci" + std::to_string(categoryPageId) + "\"><a class=\"mmenu level1";
-  html = ReplaceFirst(html, item + "\"", item + " active\"");
+  ReplaceFirstIn(html, item + "\"", item + " active\"");
 }
 
 void TPageParser::MarkActiveArtMenuItems() {
@@ -126,7 +126,7 @@ void TPageParser::MarkActiveArtMenuItems() {
     categoryPageId = first.id;
     menuUrlNoPrefix = WithoutFirstPrefix(menuUrl);
     auto markClass = [this](const std::string& cls, const std::string& url) {
-      html = ReplaceFirst(html, "<a class=\"" + cls + "\" href=\"" + url + "\"",
+      ReplaceFirstIn(html, "<a class=\"" + cls + "\" href=\"" + url + "\"",
                           "<a class=\"" + cls + " active\" href=\"" + url + "\"");
     };
     if (settings->WEBTEMPLATE_ART_V4 && settings->WEBDEFTEMPLATE_TYPE == 4) {
@@ -135,7 +135,7 @@ void TPageParser::MarkActiveArtMenuItems() {
         markClass("mmenu level1", url);
       }
       const std::string item = "<li id=\"ci" + std::to_string(categoryPageId) + "\"><a class=\"mmenu level1";
-      html = ReplaceFirst(html, item + "\"", item + " active\"");
+      ReplaceFirstIn(html, item + "\"", item + " active\"");
     } else if (settings->WEBTEMPLATE_ART_V3) {
       const std::string chunk = FindMenuChunk(html,
                                               {"<a class=\"mmenu\" href=\"" + menuUrl + "\"",
@@ -147,8 +147,8 @@ void TPageParser::MarkActiveArtMenuItems() {
         std::string marked = chunk.starts_with("<a class=\"mmenu\"")
                                  ? ReplaceFirst(chunk, "class=\"mmenu\"", "class=\"mmenu active\"")
                                  : ReplaceFirst(chunk, "class=\"level1 mmenu\"", "class=\"level1 mmenu active\"");
-        if (settings->WEBDEFTEMPLATE_TYPE != 4) marked = ReplaceFirst(marked, "<ul>", "<ul class=\"active\">");
-        html = ReplaceFirst(html, chunk, marked);
+        if (settings->WEBDEFTEMPLATE_TYPE != 4) ReplaceFirstIn(marked, "<ul>", "<ul class=\"active\">");
+        ReplaceFirstIn(html, chunk, marked);
       }
     } else {
       for (const std::string& url : {menuUrl, menuUrlNoPrefix}) {
@@ -158,8 +158,8 @@ void TPageParser::MarkActiveArtMenuItems() {
     }
   }
   if (!folder.empty()) {
-    html = ReplaceAll(html, "clip=images", "clip=../images");
-    html = ReplaceAll(html, "href=\"style.ie", "href=\"../style.ie");
+    ReplaceAllIn(html, "clip=images", "clip=../images");
+    ReplaceAllIn(html, "href=\"style.ie", "href=\"../style.ie");
   }
 }
 

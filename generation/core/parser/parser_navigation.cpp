@@ -67,15 +67,15 @@ void TPageParser::ExpandPrevNextMacros() {
   NeighbourPage previous = FindPreviousPage(index - 1);
   NeighbourPage next = FindNextPage(index + 1);
   if (folder.empty()) {
-    previous.url = ReplaceFirst(previous.url, "../", "");
-    next.url = ReplaceFirst(next.url, "../", "");
+    ReplaceFirstIn(previous.url, "../", "");
+    ReplaceFirstIn(next.url, "../", "");
   }
-  html = ReplaceAll(html, "%NEXT_PAGE_URL%", next.url);
-  html = ReplaceAll(html, "%PREV_PAGE_URL%", previous.url);
-  html = ReplaceAll(html, "%NEXT_PAGE_TITLE%", next.title);
-  html = ReplaceAll(html, "%PREV_PAGE_TITLE%", previous.title);
-  html = ReplaceAll(html, "%NEXT_PAGE_DESCRIPTION%", next.description);
-  html = ReplaceAll(html, "%PREV_PAGE_DESCRIPTION%", previous.description);
+  ReplaceAllIn(html, "%NEXT_PAGE_URL%", next.url);
+  ReplaceAllIn(html, "%PREV_PAGE_URL%", previous.url);
+  ReplaceAllIn(html, "%NEXT_PAGE_TITLE%", next.title);
+  ReplaceAllIn(html, "%PREV_PAGE_TITLE%", previous.title);
+  ReplaceAllIn(html, "%NEXT_PAGE_DESCRIPTION%", next.description);
+  ReplaceAllIn(html, "%PREV_PAGE_DESCRIPTION%", previous.description);
   if (html.find("%2NDLEVEL-CRUMB") != std::string::npos) ExpandSecondLevelCrumb();
 }
 
@@ -109,10 +109,10 @@ void TPageParser::ExpandSecondLevelCrumb() {
     }
   }
   if (list.empty())
-    html = ReplaceAll(html, "<span class=\"tmenu\">SEE ALSO:</span> %2NDLEVEL-CRUMB%", "");
+    ReplaceAllIn(html, "<span class=\"tmenu\">SEE ALSO:</span> %2NDLEVEL-CRUMB%", "");
   else
-    html = ReplaceAll(html, "%2NDLEVEL-CRUMB%", list);
-  html = ReplaceAll(html, "%2NDLEVEL-CRUMB-ACTIVE%", active);
+    ReplaceAllIn(html, "%2NDLEVEL-CRUMB%", list);
+  ReplaceAllIn(html, "%2NDLEVEL-CRUMB-ACTIVE%", active);
 }
 
 }  // namespace vlm

@@ -60,7 +60,7 @@ std::string AlignHtml5Tables(std::string_view html, const Side& side) {
       // The tag itself is changed where it stands: an identical tag earlier in
       // the page (a plain "<table>") must keep its own style.
       if (tag.find("style=\"") != std::string::npos)
-        tag = ReplaceFirst(tag, "style=\"", "style=\"" + std::string(margin));
+        ReplaceFirstIn(tag, "style=\"", "style=\"" + std::string(margin));
       else
         tag.insert(tag.size() - 1, " style=\"" + std::string(margin) + "\"");
     }
@@ -74,7 +74,7 @@ std::string AlignHtml5Tables(std::string_view html, const Side& side) {
 std::string AlignOtherTables(const std::string& html) {
   std::string out = html;
   for (const Side& side : Sides()) {
-    if (!IsHtml5()) out = ReplaceAll(out, side.classText + "<table", "align=\"" + side.word + "\"><table");
+    if (!IsHtml5()) ReplaceAllIn(out, side.classText + "<table", "align=\"" + side.word + "\"><table");
     else out = AlignHtml5Tables(out, side);
   }
   return out;
@@ -148,10 +148,10 @@ std::string ConvertAlignedObjects(const std::string& html) {
   for (const Side& side : sides)
     out = WrapParts(out, side.paragraph + "%COUNTER(", ")%</p>", side, side.paragraph, "");
   for (const Side& side : sides)
-    out = ReplaceAll(out, side.classText + "<div", "align=\"" + side.word + "\"><div");
+    ReplaceAllIn(out, side.classText + "<div", "align=\"" + side.word + "\"><div");
   for (const Side& side : sides)
     out = ReplaceParagraphs(out, side.paragraph + std::string(kEffectLink), side.paragraph, side.opener);
-  for (const Side& side : sides) out = ReplaceAll(out, side.classText + "<ul", "align=\"" + side.word + "\"><ul");
+  for (const Side& side : sides) ReplaceAllIn(out, side.classText + "<ul", "align=\"" + side.word + "\"><ul");
   for (const Side& side : sides)
     out = ReplaceParagraphs(out, side.paragraph + "%SITESEARCH", side.paragraph, side.opener);
   return out;

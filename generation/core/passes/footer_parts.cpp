@@ -82,7 +82,7 @@ FooterParts LoadFooterParts(const std::string& footerName, const std::string& pr
 PageFooterContent SplitFooterContent(std::string content, const std::string& category, const std::string& pageLink) {
   PageFooterContent result;
   const std::string option = "option value=\"" + pageLink + "\">";
-  content = ReplaceAll(content, option, "option selected=\"selected\" value=\"" + pageLink + "\">");
+  ReplaceAllIn(content, option, "option selected=\"selected\" value=\"" + pageLink + "\">");
   AppendCategoryText(content, category);
   result.sections = CutSections(content);
   if (IsEmptyFooter(content)) content.clear();

@@ -53,9 +53,9 @@ std::string ConvertHeading(std::string part, int number, const HeadingMarkup& ma
     wrapperEnd = "</div>";
   }
   const std::string opening = markup.opening + std::to_string(number) + "\">";
-  part = ReplaceFirstNoCase(part, opening, wrapper + "<h" + level + ">");
-  part = ReplaceFirst(part, markup.closing, "</h" + level + ">" + wrapperEnd);
-  part = ReplaceFirst(part, "</span>", "");
+  ReplaceFirstNoCaseIn(part, opening, wrapper + "<h" + level + ">");
+  ReplaceFirstIn(part, markup.closing, "</h" + level + ">" + wrapperEnd);
+  ReplaceFirstIn(part, "</span>", "");
   const size_t span = part.find("<span");
   const size_t spanEnd = span == std::string::npos ? span : part.find('>', span);
   if (spanEnd != std::string::npos) part.erase(span, spanEnd + 1 - span);

@@ -49,7 +49,7 @@ std::string WithTemplateColour(const std::string& attributes, const TWebIni& set
 void CopyRootBackground(const std::string& attributes, const std::string& projectFolder) {
   std::string name = ExtractBetween(attributes, "url(", ")", {}, true);
   std::erase_if(name, [](char c) { return c == '"' || c == '\''; });
-  name = ReplaceAll(name, "%20", " ");
+  ReplaceAllIn(name, "%20", " ");
   if (!IsSingleEntryName(name)) return;
   const std::string target = projectFolder + "web/" + name;
   const std::string source = projectFolder + "images/" + name;

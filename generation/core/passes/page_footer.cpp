@@ -30,12 +30,12 @@ std::string FieldText(Dataset* page, std::string_view column) {
 std::string PlaceFooter(std::string html, std::string footer, bool rootPage) {
   if (Contains(html, "%NOPAGEFOOTER%")) {
     for (std::string_view macro : {"<!--%PAGEFOOTER%-->", "%PAGEFOOTER%", "%NOPAGEFOOTER%"})
-      html = ReplaceAll(html, macro, "");
+      ReplaceAllIn(html, macro, "");
     return html;
   }
   if (rootPage) footer = AdjustFolderLinks(footer, "", "");
   const std::string block = "<!--footer-->" + Trim(footer) + "<!--/footer-->";
-  html = ReplaceFirst(html, "<!--%PAGEFOOTER%-->", block);
+  ReplaceFirstIn(html, "<!--%PAGEFOOTER%-->", block);
   return ReplaceAll(html, "%PAGEFOOTER%", block);
 }
 
@@ -43,7 +43,7 @@ std::string PlaceHeader(std::string html, std::string header) {
   if (header.empty()) return ReplaceAllNoCase(html, "%NOPAGEHEADER%", "");
   if (Contains(html, "%NOPAGEHEADER%")) {
     header.clear();
-    html = ReplaceAll(html, "%NOPAGEHEADER%", "");
+    ReplaceAllIn(html, "%NOPAGEHEADER%", "");
   }
   return ReplaceAll(html, "%PAGEHEADER%", "<!--header-->" + Trim(header) + "<!--/header-->");
 }
@@ -62,7 +62,7 @@ std::string ExpandFooterPageMacros(std::string html, const PageFooterRequest& r,
     const bool isProtected = r.page && r.page->HasField("W_PROTECT") && r.page->FieldByName("W_PROTECT").AsBoolean();
     html = ExpandLoggedInfoMacro(html, r.pageType, isProtected);
   }
-  html = ReplaceAll(html, "%W_WAPPAGE%", PageTitle(FieldText(r.page, "W_WAPPAGE"), settings.UNICODE2));
+  ReplaceAllIn(html, "%W_WAPPAGE%", PageTitle(FieldText(r.page, "W_WAPPAGE"), settings.UNICODE2));
   return r.page ? ExpandPageUrlMacros(*r.page, nullptr, html) : html;
 }
 
@@ -73,7 +73,7 @@ std::string MoveReadyScripts(std::string html, std::string& head, bool rootPage)
     if (end == std::string::npos) break;
     std::string text = head.substr(at + kReadyScript.size(), end - at - kReadyScript.size());
     head.erase(at, end - at);
-    text = ReplaceFirst(text, "/* ]]> */", "");
+    ReplaceFirstIn(text, "/* ]]> */", "");
     const std::string block =
         "<script type=\"text/javascript\">\r\n" + std::string(kReadyScript) + text + "</script>";
     html = InsertIntoPageHead(html, block, {.atScriptsMarker = true, .rootPage = rootPage});
@@ -88,7 +88,7 @@ std::string MoveStyles(std::string html, std::string& head) {
     if (end == std::string::npos) break;
     const std::string style = head.substr(at, end + 8 - at);
     head.erase(at, style.size());
-    html = ReplaceFirst(html, "<!--endscripts-->", style + "<!--endscripts-->");
+    ReplaceFirstIn(html, "<!--endscripts-->", style + "<!--endscripts-->");
   }
   return html;
 }
@@ -118,7 +118,7 @@ std::string InsertPageFooter(const std::string& html, const PageFooterRequest& r
     const int index = r.language.empty() ? 1 : settings.GetLanguageIndex(r.language);
     parts = LoadFooterParts(GetField(settings.FOOTERS, index), r.projectFolder);
     footer = SplitFooterContent(parts.content, FieldText(r.page, "W_CATEGORY"), "../" + r.pageFolder + r.fileName);
-    for (const auto& [name, text] : footer.sections) out = ReplaceAll(out, "%section_" + name + "%", text);
+    for (const auto& [name, text] : footer.sections) ReplaceAllIn(out, "%section_" + name + "%", text);
   }
   out = PlaceFooter(out, footer.footer, rootPage);
   out = PlaceHeader(out, footer.header);
@@ -133,7 +133,7 @@ std::string InsertPageFooter(const std::string& html, const PageFooterRequest& r
   // hover colour: the intro page and the footers would otherwise switch it off.
   if (withFooter) NoteLinkHoverColour(parts.head, settings);
   if (!extraCss.empty() && !Contains(out, extraCss))
-    out = ReplaceAll(out, "<!--scripts-->", "<style type=\"text/css\">\r\n" + extraCss + "</style>\r\n<!--scripts-->");
+    ReplaceAllIn(out, "<!--scripts-->", "<style type=\"text/css\">\r\n" + extraCss + "</style>\r\n<!--scripts-->");
   return out;
 }
 

@@ -17,7 +17,7 @@ std::string TakeSize(std::string& content, std::string_view open, std::string_vi
   std::string value = ExtractBetweenCS(content, open, close, {}, true);
   const std::string part = std::string(open) + value + std::string(close);
   if (content.find(part) == std::string::npos) return {};
-  content = ReplaceFirst(content, part, "");
+  ReplaceFirstIn(content, part, "");
   std::erase_if(value, [](char c) { return c == '"' || c == '<' || c == '>'; });
   return value;
 }

@@ -52,7 +52,7 @@ std::string PageLanguageCode(const TWebIni& settings, Dataset& pages) {
 
 std::string RecaptchaScript(const TWebIni& settings, const std::string& languageCode) {
   std::string script = PageSection(settings, "RECAPTCHA_JS_JQUERY");
-  script = ReplaceFirst(script, "%theme%", JsEscapeQuotes(settings.CAPTCATHEME));
+  ReplaceFirstIn(script, "%theme%", JsEscapeQuotes(settings.CAPTCATHEME));
   return ReplaceFirst(script, "%lang%", JsEscapeQuotes(languageCode));
 }
 
@@ -64,12 +64,12 @@ void TCaptcha::InsertCaptchaField(const TWebIni& settings, std::string& html, bo
   std::string field = PageSection(settings, xhtml ? "CAPTCHA_XHTML" : "CAPTCHA_HTML");
   if (field.empty()) {
     field = kBuiltInField;
-    if (xhtml) field = ReplaceFirst(field, "autocomplete=\"off\">", "autocomplete=\"off\"/>");
+    if (xhtml) ReplaceFirstIn(field, "autocomplete=\"off\">", "autocomplete=\"off\"/>");
   }
-  field = ReplaceFirst(field, "%SRC%", imageUrl);
-  field = ReplaceFirst(field, "%FRM%", formName);
+  ReplaceFirstIn(field, "%SRC%", imageUrl);
+  ReplaceFirstIn(field, "%FRM%", formName);
   if (inDiv) field = "<div>" + ReplaceFirst(field, "input1 ", "") + "</div>";
-  html = ReplaceFirst(html, "%CAPTCHA%", "<!--captcha-->" + field + "<!--/captcha-->");
+  ReplaceFirstIn(html, "%CAPTCHA%", "<!--captcha-->" + field + "<!--/captcha-->");
 }
 
 void TCaptcha::InsertCaptchaScript(const TWebIni& settings, std::string& html, const std::string& folder,
@@ -84,7 +84,7 @@ void TCaptcha::InsertCaptchaScript(const TWebIni& settings, std::string& html, c
   } else {
     script = PageSection(settings, "CAPTCHA_JS_JQUERY");
   }
-  script = ReplaceAll(script, "%PATH%", prefix);
+  ReplaceAllIn(script, "%PATH%", prefix);
   if (Contains(html, script)) return;
   html = InsertIntoPageHead(html, "<script type=\"text/javascript\">\r\n" + script + "</script>\r\n", {});
 }
@@ -110,7 +110,7 @@ std::string TCaptcha::GetScriptTemplate(const TWebIni& settings) {
   std::string code = GetField(settings.LANG_TINY, 1);
   if (code.empty()) code = "en";
   std::string script = PageSection(settings, "RECAPTCHA_JS_JQUERY", true);
-  script = ReplaceFirst(script, "%theme%", JsEscapeQuotes(settings.CAPTCATHEME));
+  ReplaceFirstIn(script, "%theme%", JsEscapeQuotes(settings.CAPTCATHEME));
   return ReplaceFirst(script, "%lang%", JsEscapeQuotes(code));
 }
 
@@ -123,10 +123,10 @@ void TCaptcha::InstallCaptchaScript(TWebIni& settings) {
   // The shared script holds each placeholder inside a single-quoted literal.
   std::string text = LoadTextFile(shared + "captcha.php");
   if (!text.empty()) {
-    text = ReplaceFirst(text, "%SESSIONS_SAVE_PATH%", PhpSingleQuoted(settings.SESSIONS_SAVE_PATH));
-    text = ReplaceFirst(text, "%CAPTCHASIZE%", PhpSingleQuoted(settings.CAPTCHASIZE));
-    text = ReplaceFirst(text, "%CAPTCHAFORMAT%", PhpSingleQuoted(settings.CAPTCHAFORMAT));
-    text = ReplaceFirst(text, "%PROJECTID%", PhpSingleQuoted(settings.PROJECTID));
+    ReplaceFirstIn(text, "%SESSIONS_SAVE_PATH%", PhpSingleQuoted(settings.SESSIONS_SAVE_PATH));
+    ReplaceFirstIn(text, "%CAPTCHASIZE%", PhpSingleQuoted(settings.CAPTCHASIZE));
+    ReplaceFirstIn(text, "%CAPTCHAFORMAT%", PhpSingleQuoted(settings.CAPTCHAFORMAT));
+    ReplaceFirstIn(text, "%PROJECTID%", PhpSingleQuoted(settings.PROJECTID));
     EnsureFolder(target);
     SaveTextFileIfChanged(target + "captcha.php", text, false);
   }

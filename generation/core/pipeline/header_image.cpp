@@ -131,10 +131,10 @@ std::string MakePageHeaderImage(const TWebIni& settings, Dataset& pages, const s
       DrawHeaderImage(settings, imageSettings, text, file, png, charset);
     }
     relativeFile = relativeFolder + fileName;
-    html = ReplaceAllNoCase(html, "%PageHeaderImage%", relativeFile);
+    ReplaceAllNoCaseIn(html, "%PageHeaderImage%", relativeFile);
   }
-  html = ReplaceAll(html, "%PageHeaderText%", shown);
-  html = ReplaceAll(html, "%PAGEHEADER%", shown);
+  ReplaceAllIn(html, "%PageHeaderText%", shown);
+  ReplaceAllIn(html, "%PAGEHEADER%", shown);
   html = FillWidth(settings, html, relativeFile);
   return ReplaceAll(html, altChunk, "alt=\"" + alt + "\"");
 }

@@ -58,7 +58,7 @@ void TMultibox::AddLinkAttributes(const std::string& options, const std::string&
     if (Contains(linkParams, "&urltitle=&"))
       attributes += " rel=\"noDesc" + group + "\"";
     else if (Contains(attributes, "rel=\"lightbox\""))
-      attributes = ReplaceFirst(attributes, "rel=\"lightbox\"", "rel=\"lightbox" + group + ",noDesc\"");
+      ReplaceFirstIn(attributes, "rel=\"lightbox\"", "rel=\"lightbox" + group + ",noDesc\"");
     else if (!Contains(linkParams, "linktype=3"))
       attributes += " rel=\"noDesc" + group + "\"";
     else
@@ -113,12 +113,12 @@ std::string TMultibox::InsertScripts(TWebIni& settings, const std::string& html,
     block = PageSection(settings, "FANCYBOX");
     std::string options = settings.SLIDESHOWLBOX_OVERLAY ? "zicon:true" : "";
     if (!settings.SLIDESHOWLBOX_FADE) options += options.empty() ? "heff:false" : ",heff:false";
-    if (!options.empty()) block = ReplaceFirst(block, "multibox()", "multibox({" + options + "})");
+    if (!options.empty()) ReplaceFirstIn(block, "multibox()", "multibox({" + options + "})");
   } else {
     if (Contains(html, "nivo-lightbox.js")) return html;
     block = PageSection(settings, "NIVOBOX");
   }
-  if (folder.empty()) block = ReplaceAll(block, "\"../", "\"");
+  if (folder.empty()) ReplaceAllIn(block, "\"../", "\"");
   return ReplaceFirst(html, "<!--endscripts-->", block + "<!--endscripts-->");
 }
 

@@ -28,11 +28,11 @@ namespace {
 
 // XHTML projects close every tag of the META block.
 std::string CloseMetaTags(std::string meta) {
-  meta = ReplaceAll(meta, ">", "/>");
-  meta = ReplaceAll(meta, "//>", "/>");
-  meta = ReplaceAll(meta, "--/>", "-->");
-  meta = ReplaceAll(meta, "javascript\"/>", "javascript\">");
-  meta = ReplaceAll(meta, "</script/>", "</script>");
+  ReplaceAllIn(meta, ">", "/>");
+  ReplaceAllIn(meta, "//>", "/>");
+  ReplaceAllIn(meta, "--/>", "-->");
+  ReplaceAllIn(meta, "javascript\"/>", "javascript\">");
+  ReplaceAllIn(meta, "</script/>", "</script>");
   return ReplaceAll(meta, "/></script>", "></script>");
 }
 
@@ -55,8 +55,8 @@ std::string ApplyFavicon(const TWebIni& settings, std::string meta) {
       meta.erase(start, end + std::string_view("<!--/favicon-->").size() - start);
     return meta;
   }
-  meta = ReplaceFirst(meta, "<!--favicon-->", "");
-  meta = ReplaceFirst(meta, "<!--/favicon-->", "");
+  ReplaceFirstIn(meta, "<!--favicon-->", "");
+  ReplaceFirstIn(meta, "<!--/favicon-->", "");
   constexpr std::string_view kIco = ".ico\" type=\"image/ico\"";
   if (fs::exists(web + "favicon.gif")) return ReplaceFirst(meta, kIco, ".gif\" type=\"image/gif\"");
   if (fs::exists(web + "favicon.png")) return ReplaceFirst(meta, kIco, ".png\" type=\"image/png\"");
@@ -107,8 +107,8 @@ std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::s
   const bool xhtml = settings.IsXhtml();
   if (xhtml) meta = CloseMetaTags(meta);
 
-  meta = ReplaceAll(meta, "%DESCRIPTION%", HtmlAttributeText(Description(pages, mobile)));
-  meta = ReplaceAll(meta, "%KEYWORDS%", HtmlAttributeText(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
+  ReplaceAllIn(meta, "%DESCRIPTION%", HtmlAttributeText(Description(pages, mobile)));
+  ReplaceAllIn(meta, "%KEYWORDS%", HtmlAttributeText(FieldTextOrEmpty(pages, "W_METAKEYWORDS")));
   const std::string robots = FieldTextOrEmpty(pages, "W_ROBOTSMETA");
   if (!robots.empty() && FindAsciiNoCase(meta, "name=\"ROBOTS\"") == std::string::npos) {
     meta = "<meta name=\"robots\" content=\"" + HtmlAttributeText(robots) + "\"" + (xhtml ? "/>" : ">") + "\r\n" +
@@ -158,7 +158,7 @@ std::string InsertProtectedPageInclude(Dataset& pages, const std::string& html, 
 void AddGlobalScriptsTag(std::string& html, bool rootPage) {
   if (Contains(html, "scripts.js")) return;
   std::string tag = "<script type=\"text/javascript\" src=\"../documents/scripts.js\"></script>";
-  if (rootPage) tag = ReplaceFirst(tag, "../", "");
+  if (rootPage) ReplaceFirstIn(tag, "../", "");
   html = InsertIntoPageHead(html, tag, {.atScriptsMarker = true});
 }
 

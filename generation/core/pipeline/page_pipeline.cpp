@@ -148,7 +148,7 @@ std::string HeaderOrSubSub(const TWebIni& settings, Dataset& pages, const PageFa
   if (subSubPath) {
     const std::string frame = LowerAscii(Trim(FieldTextOrEmpty(pages, "W_FRAME")));
     if (frame.empty() || frame == "_main") subSub = !TakeOutFirstNoCase(html, "%HIDE_SUBMENUS%");
-    if (!settings.TEMPLATEZERO) html = ReplaceFirst(html, "%PAGEHEADER%", "");
+    if (!settings.TEMPLATEZERO) ReplaceFirstIn(html, "%PAGEHEADER%", "");
     return html;
   }
   const bool headed = (page.menuLevel != 2 || IsLevelTwoHeaderType(page.type)) && page.type != kIntro &&
@@ -219,10 +219,10 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const 
   html = ExpandPageMacros(html, macros);
   if (page.type != kFooter) html = ExpandFieldMacros(pages, html);
   if (page.type == kIntro) {
-    html = ReplaceFirst(html, "\"textstyles.css\"", "\"documents/textstyles_nf.css\"");
-    html = ReplaceFirst(html, "\"documents/textstyles.css\"", "\"documents/textstyles_nf.css\"");
+    ReplaceFirstIn(html, "\"textstyles.css\"", "\"documents/textstyles_nf.css\"");
+    ReplaceFirstIn(html, "\"documents/textstyles.css\"", "\"documents/textstyles_nf.css\"");
   } else if (page.type == kFooter) {
-    html = ReplaceFirst(html, "textstyles.css\"", "textstyles_nf.css\"");
+    ReplaceFirstIn(html, "textstyles.css\"", "textstyles_nf.css\"");
   }
   html = ExpandSiteLanguagesMacros(html, settings.SITELANGUAGES, page.type != kIntro, page.language);
   html = ExpandHomepageMacro(nullptr, false, lookup, settings.GetLanguageName(1),
@@ -230,8 +230,8 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const 
   bool subSub = false;
   html = HeaderOrSubSub(settings, pages, page, html, refreshHeaderImage, subSub);
   if (page.type == kIntro) {
-    html = ReplaceAll(html, "\"../", "\"");
-    html = ReplaceAll(html, "url(../", "url(");
+    ReplaceAllIn(html, "\"../", "\"");
+    ReplaceAllIn(html, "url(../", "url(");
   }
   if (page.type == kLogin) html = InsertLoginFormId(settings, html, page.id);
   GenerateSpecialPages(pages, page, html);

@@ -59,7 +59,7 @@ std::string IntroJqueryTags(const TWebIni& settings) {
            "src=\"../jquery_utils.js\"></script>";
   std::string tags = settings.GetJQueryScriptTags(false);
   if (FindAsciiNoCase(settings.COMPANYURL, "https://") != std::string::npos)
-    tags = ReplaceFirst(tags, "src=\"http://", "src=\"https://");
+    ReplaceFirstIn(tags, "src=\"http://", "src=\"https://");
   return tags;
 }
 

@@ -121,8 +121,8 @@ std::string CookieNotice(const TWebIni& settings, const std::string& section) {
   std::string message = ReplaceAll(UrlDecode(settings.UKCOOKIEMSG), "\r\n", "<br>");
   message = ReplaceAll(ReplaceAll(message, "\n", "<br>"), "\r", "<br>");
   std::string block = ReplaceFirst(section, "%MSG%", JsEscapeQuotes(message));
-  block = ReplaceFirst(block, "%TITLE%", JsEscapeQuotes(UrlDecode(settings.UKCOOKIETITLE)));
-  block = ReplaceFirst(block, "%CLOSE%", JsEscapeQuotes(UrlDecode(settings.UKCOOKIECLOSE)));
+  ReplaceFirstIn(block, "%TITLE%", JsEscapeQuotes(UrlDecode(settings.UKCOOKIETITLE)));
+  ReplaceFirstIn(block, "%CLOSE%", JsEscapeQuotes(UrlDecode(settings.UKCOOKIECLOSE)));
   return ReplaceAllNoCase(block, "%SITENAME1%", JsEscapeQuotes(UrlDecode(GetField(settings.LANG_SITENAMES, 1))));
 }
 
@@ -232,11 +232,11 @@ std::string AddPageScripts(TWebIni& settings, Dataset& pages, const std::string&
   HeadScripts page(settings, html, folder);
   AddFeatureScripts(settings, page, pages, pageType, mobile);
   std::string result = page.html();
-  if (settings.IsXhtml()) result = ReplaceAll(result, "<br>", "<br />");
+  if (settings.IsXhtml()) ReplaceAllIn(result, "<br>", "<br />");
   result = MoveHiddenLayers(result);
   TCaptcha::InsertCaptchaScript(settings, result, folder, pages);
   if (Contains(result, "poll({"))
-    result = ReplaceFirst(result, "rel=\"stylesheet\">",
+    ReplaceFirstIn(result, "rel=\"stylesheet\">",
                           "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"" + FolderPrefix(folder) +
                               "documents/poll.css\" rel=\"stylesheet\">");
   if (settings.USE_GLOBAL_JS) AddGlobalScriptsTag(result, folder.empty());
@@ -248,7 +248,7 @@ std::string AddPageScripts(TWebIni& settings, Dataset& pages, const std::string&
   if (Contains(result, "<i class=")) {
     const std::string awesome = PageSection(settings, "AWESOME");
     if (!awesome.empty() && !Contains(result, awesome))
-      result = ReplaceFirst(result, "</title>", "</title>\r\n" + awesome);
+      ReplaceFirstIn(result, "</title>", "</title>\r\n" + awesome);
   }
   return result;
 }

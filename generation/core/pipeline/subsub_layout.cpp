@@ -186,7 +186,7 @@ class SubSubComposer {
 
   void FillMenuPart(std::string& html, const std::string& menu, bool ownTag, const char* ownMacro) {
     if (ownTag || settings_.TEMPLATEZERO) {
-      html = ReplaceFirstNoCase(html, ownMacro, block_);
+      ReplaceFirstNoCaseIn(html, ownMacro, block_);
     } else {
       size_t tagLength = 0;
       const size_t tag = FindBodyTag(parts_.menu, tagLength);
@@ -199,11 +199,11 @@ class SubSubComposer {
     const std::string framed = "<!--ssmenu-->" + menu + "<!--/ssmenu-->";
     const std::string menuName = FieldTextOrEmpty(pages_, "W_MENUNAME");
     if (ownTag) {
-      html = ReplaceFirst(html, "%SUBSUBTEXTMENU%", framed);
-      html = ReplaceFirst(html, "%SUBSUBHEADER%", menuName);
+      ReplaceFirstIn(html, "%SUBSUBTEXTMENU%", framed);
+      ReplaceFirstIn(html, "%SUBSUBHEADER%", menuName);
     } else {
-      parts_.menu = ReplaceFirst(parts_.menu, "%SUBSUBTEXTMENU%", framed);
-      parts_.menu = ReplaceFirst(parts_.menu, "%SUBSUBHEADER%", menuName);
+      ReplaceFirstIn(parts_.menu, "%SUBSUBTEXTMENU%", framed);
+      ReplaceFirstIn(parts_.menu, "%SUBSUBHEADER%", menuName);
       parts_.menu = ApplyBodyBackground(settings_, page_.bodyAttributes, parts_.menu, page_.headerText, editorStyle_);
       parts_.menu = BuildBreadcrumb(parts_.menu, -1, -1, "");
       parts_.top = ApplyBackgroundToBodyTag(page_.bodyAttributes, parts_.top, editorStyle_);
@@ -230,9 +230,9 @@ class SubSubComposer {
         CutBack(container, "<td", mark + "</td>");
       }
     } else {
-      container = ReplaceFirst(container, kMenuMark, PartBody(parts_.menu));
+      ReplaceFirstIn(container, kMenuMark, PartBody(parts_.menu));
     }
-    container = ReplaceAll(container, "parsed_src=\"%SPECIALS_TOP%\"", PartBody(parts_.top));
+    ReplaceAllIn(container, "parsed_src=\"%SPECIALS_TOP%\"", PartBody(parts_.top));
     std::string scripts;
     const std::string body = SplitPageHtml(html, false, scripts).body;
     return ReplaceFirst(container, "parsed_src=\"%SPECIALS%\"", "<!--subpage-->" + body + "<!--/subpage-->");
@@ -252,9 +252,9 @@ class SubSubComposer {
 std::string LoadSpecialsTemplate(const TWebIni& settings, const std::string& name) {
   const BrowseLayout layout = ReadBrowseLayout(settings);
   std::string text = PageSection(settings, name + ".xm1", true);
-  text = ReplaceAllNoCase(text, "%HEADERHEIGHT%", std::to_string(layout.headerHeight));
-  text = ReplaceAllNoCase(text, "%MENUHEIGHT%", std::to_string(layout.menuHeight));
-  text = ReplaceAllNoCase(text, "%MENUWIDTH%", std::to_string(layout.menuWidth));
+  ReplaceAllNoCaseIn(text, "%HEADERHEIGHT%", std::to_string(layout.headerHeight));
+  ReplaceAllNoCaseIn(text, "%MENUHEIGHT%", std::to_string(layout.menuHeight));
+  ReplaceAllNoCaseIn(text, "%MENUWIDTH%", std::to_string(layout.menuWidth));
   return ReplaceAllNoCase(text, "<!--%PageHeader%-->", "%PAGEHEADER%");
 }
 

@@ -79,9 +79,9 @@ std::string Entry(Dataset& pages, const TWebIni& settings, const std::string& pr
   }
   const Priority priority = PriorityOf(pages);
   std::string entry = mobile ? templates.mobileEntry : templates.entry;
-  entry = ReplaceAllNoCase(entry, "%URL%", EscapeXmlUrl(address));
-  entry = ReplaceAllNoCase(entry, "%MODIFIED%", FormatDateTimeText(templates.dateFormat, modified));
-  entry = ReplaceAllNoCase(entry, "%CHANGEFREQ%", priority.frequency);
+  ReplaceAllNoCaseIn(entry, "%URL%", EscapeXmlUrl(address));
+  ReplaceAllNoCaseIn(entry, "%MODIFIED%", FormatDateTimeText(templates.dateFormat, modified));
+  ReplaceAllNoCaseIn(entry, "%CHANGEFREQ%", priority.frequency);
   return ReplaceAllNoCase(entry, "%PRIORITY%", priority.priority) + "\r\n";
 }
 

@@ -22,7 +22,7 @@ std::string TagEnd() { return projectOutputValues().htmlOutput == "XHTML" ? " />
 std::string CaptionText(std::string caption) {
   for (const auto& [from, to] : {std::pair<const char*, const char*>{"&quot;", "\""}, {"&#44;", ","}, {"&#44", ","},
                                  {"&#39;", "'"}, {"&#39", "'"}})
-    caption = ReplaceAll(caption, from, to);
+    ReplaceAllIn(caption, from, to);
   return caption;
 }
 

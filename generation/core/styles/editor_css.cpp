@@ -37,7 +37,7 @@ std::string BaseStyleCss(const richdoc::StyleSheet& sheet, ExportContext& contex
   TCssFontStyle font;
   ParseCssFont(css, font, true);
   if (const std::string declaration = ExtractBetweenWithMarkers(css, "font:", ";", true); !declaration.empty())
-    css = ReplaceFirst(css, declaration,
+    ReplaceFirstIn(css, declaration,
                        BuildFontCss(font.FontStyle, font.Variant, font.Weight, font.Size, font.LineHeight,
                                     font.Family, "", 100, true, false, 13, 0));
   return ReplaceAll(css, ";", " !important;");
@@ -102,9 +102,9 @@ void TProjectCss::WriteEditorCss() {
   if (tiny) {
     EditorCss += std::string("p,li{text-indent:0px;padding:0px;margin:0px;}") + kCrLf + "td{text-align:left;}" + kCrLf;
     if (!settings_.INNOVA_BOOTSTRAP)
-      css = ReplaceAll(css, bootstrap, "");
+      ReplaceAllIn(css, bootstrap, "");
     else if (css.find("bootstrap.min.css") == std::string::npos)
-      css = ReplaceFirst(css, kCrLf, kCrLf + bootstrap);
+      ReplaceFirstIn(css, kCrLf, kCrLf + bootstrap);
   }
   css = ReplaceBetween(css, "/* vlm */", "/* vlm-end */", kCrLf + EditorCss + kCrLf);
   if (tiny) settings_.TINY4_STYLES = EditorStyleList;

@@ -115,7 +115,7 @@ std::string CssFamilyToFontName(std::string_view family, bool lookUpGoogle) {
   const size_t comma = family.find(',');
   if (comma == std::string_view::npos) return ReplaceAll(family, "\"", "");
   std::string name = ReplaceAll(family.substr(0, comma), "\"", "");
-  name = ReplaceFirstNoCase(name, "Lucida Grande", "Lucida");
+  ReplaceFirstNoCaseIn(name, "Lucida Grande", "Lucida");
   return ReplaceFirstNoCase(name, "trebuchet ms", "Trebuchet MS");
 }
 

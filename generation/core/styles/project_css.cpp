@@ -54,17 +54,17 @@ void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames,
   // The pages place their content themselves: the body keeps no margin.
   const std::string bodyRule = ExtractBetweenWithMarkers(SiteCss, "BODY", "}", true);
   if (const std::string margin = ExtractBetweenWithMarkersCS(bodyRule, "margin:", ";", true); !margin.empty())
-    SiteCss = ReplaceFirst(SiteCss, margin, "margin:0px;");
+    ReplaceFirstIn(SiteCss, margin, "margin:0px;");
 
   std::string pageCss = LoadTextFile(folder + (noFrames ? "stylesnf.css" : "styles.css"));
-  pageCss = ReplaceAllNoCase(pageCss, "url(images/", "url(../images/");
-  if (settings_.VSAV) SiteCss = ReplaceFirst(SiteCss, "BODY {", std::string("BODY {") + kCrLf + "overflow-y:scroll;");
+  ReplaceAllNoCaseIn(pageCss, "url(images/", "url(../images/");
+  if (settings_.VSAV) ReplaceFirstIn(SiteCss, "BODY {", std::string("BODY {") + kCrLf + "overflow-y:scroll;");
 
   if (settings_.WEBTEMPLATE_ART) {
     const std::string body = ExtractBetweenWithMarkers(SiteCss, "body", "}", true);
     const std::string background = ExtractBetweenWithMarkersCS(SiteCss, "background", ";", true);
     if (!body.empty() && !background.empty())
-      SiteCss = ReplaceFirst(SiteCss, body, ReplaceFirst(body, background, ""));
+      ReplaceFirstIn(SiteCss, body, ReplaceFirst(body, background, ""));
     SiteCss = pageCss + SiteCss;
   } else {
     SiteCss += pageCss + NormalTextAfterTemplate(SiteCss, pageCss);
@@ -72,7 +72,7 @@ void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames,
   ApplyTemplateFixes();
 
   if (noFrames) {
-    SiteCss = ReplaceAllNoCase(SiteCss, "url(../images/", "url(images/");
+    ReplaceAllNoCaseIn(SiteCss, "url(../images/", "url(images/");
     SaveTextFileIfChanged(folder + "stylesnf.css", SiteCss, false);
     return;
   }
@@ -81,9 +81,9 @@ void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames,
 
 void TProjectCss::ApplyTemplateFixes() {
   if (!settings_.TEMPLATEXM3) {
-    SiteCss = ReplaceFirstNoCase(SiteCss, "span.newsheader", ".news_t");
-    SiteCss = ReplaceFirstNoCase(SiteCss, "span.topicheader", ".topic_t");
-    SiteCss = ReplaceFirstNoCase(SiteCss, "span.submenuseader", ".sub_t");
+    ReplaceFirstNoCaseIn(SiteCss, "span.newsheader", ".news_t");
+    ReplaceFirstNoCaseIn(SiteCss, "span.topicheader", ".topic_t");
+    ReplaceFirstNoCaseIn(SiteCss, "span.submenuseader", ".sub_t");
     SiteCss += ".news_t,.topic_t,.sub_t{vertical-align:middle;}";
   }
   ApplyBackgroundTag();
@@ -109,7 +109,7 @@ void TProjectCss::ApplyBackgroundTag() {
   const std::string own = BackgroundDeclaration(rule);
   const std::string changed =
       own.empty() ? ReplaceFirst(rule, "{", "{" + declaration) : ReplaceFirst(rule, own, declaration);
-  SiteCss = ReplaceFirstNoCase(SiteCss, rule, changed);
+  ReplaceFirstNoCaseIn(SiteCss, rule, changed);
 }
 
 void TProjectCss::WriteNormalMode() {
@@ -117,19 +117,19 @@ void TProjectCss::WriteNormalMode() {
   settings_.CSS_USEDGOOGLEFONTS = TWEbFonts::FindGoogleFontsInCss(SiteCss, settings_.CSS_USEDGOOGLEFONTS,
                                                                   SharedTemplateFolder(ProgramFolder()));
   if (settings_.WEBDEFTEMPLATE_TYPE == 4)
-    SiteCss = ReplaceFirst(SiteCss, "a.mmenu:hover{", "a.mmenu:hover,#mmenu li:hover a.mmenu{");
+    ReplaceFirstIn(SiteCss, "a.mmenu:hover{", "a.mmenu:hover,#mmenu li:hover a.mmenu{");
   if (!settings_.BTN_HTML.empty() && settings_.SEARCH_CSS_BUTTON) {
     if (settings_.WEBTEMPLATE_ART) {
-      SiteCss = ReplaceFirst(SiteCss, "." + prefix + "button-wrapper a{",
+      ReplaceFirstIn(SiteCss, "." + prefix + "button-wrapper a{",
                              "." + prefix + "button-wrapper a,input." + prefix + "button{");
     } else {
-      SiteCss = ReplaceFirst(SiteCss, ".w_button a{", ".w_button a,input.w_button{");
-      SiteCss = ReplaceFirst(SiteCss, ".w_button a,.w_button .l,.w_button .r{",
+      ReplaceFirstIn(SiteCss, ".w_button a{", ".w_button a,input.w_button{");
+      ReplaceFirstIn(SiteCss, ".w_button a,.w_button .l,.w_button .r{",
                              ".w_button a,.w_button .l,.w_button .r,.w_button input{border:none;vertical-align:middle;"
                              "padding:0px;");
-      SiteCss = ReplaceFirst(SiteCss, ".w_button:active a,.w_button.active a{",
+      ReplaceFirstIn(SiteCss, ".w_button:active a,.w_button.active a{",
                              ".w_button:active a,.w_button.active a,.w_button.active input{");
-      SiteCss = ReplaceFirst(SiteCss, ".w_button:hover a{", ".w_button:hover a,.w_button:hover input{");
+      ReplaceFirstIn(SiteCss, ".w_button:hover a{", ".w_button:hover a,.w_button:hover input{");
     }
   }
   SiteCss += ".hidden{display:none;}";
@@ -147,10 +147,10 @@ void TProjectCss::WriteNormalMode() {
       if (wanted && PathExists(web + sheet)) imports += "@import url(../" + std::string(sheet) + ");" + kCrLf;
     SiteCss = imports + SiteCss;
   }
-  SiteCss = ReplaceFirst(SiteCss, "a.mmenu#ma", "a.mmenu.active");
-  SiteCss = ReplaceFirst(SiteCss, ".art-shapes{", ".art-shapes,.art-shapes-replaced{");
+  ReplaceFirstIn(SiteCss, "a.mmenu#ma", "a.mmenu.active");
+  ReplaceFirstIn(SiteCss, ".art-shapes{", ".art-shapes,.art-shapes-replaced{");
   if (settings_.WEBTEMPLATE_ART_V4)
-    SiteCss = ReplaceFirst(SiteCss, "ul." + prefix + "hmenu ul li a:hover, .desktop ul." + prefix + "hmenu ul li:hover>a{",
+    ReplaceFirstIn(SiteCss, "ul." + prefix + "hmenu ul li a:hover, .desktop ul." + prefix + "hmenu ul li:hover>a{",
                            "ul." + prefix + "hmenu ul li a.active,ul." + prefix + "hmenu ul li a:hover, .desktop ul." +
                                prefix + "hmenu ul li:hover>a{");
   const std::string project = settings_.ProjectFolder();

@@ -142,9 +142,9 @@ class RuntimeStylesWriter {
     const std::string rule = RuntimeRuleOf(runtime_, ".pageheader");
     std::string aligned = rule;
     if (const std::string align = DeclarationOf(rule, "text-align:"); !align.empty())
-      aligned = ReplaceFirst(aligned, align, "text-align:" + AlignmentWord() + ";");
+      ReplaceFirstIn(aligned, align, "text-align:" + AlignmentWord() + ";");
     if (settings_.WEBTEMPLATE_ART) RemoveHeightDeclaration(aligned);
-    runtime_ = ReplaceFirst(runtime_, rule, aligned);
+    ReplaceFirstIn(runtime_, rule, aligned);
   }
 
   void CentreInputsVertically() {
@@ -160,7 +160,7 @@ class RuntimeStylesWriter {
 
   void AddBackToTop() {
     std::string css = Section("BACKTOTOP");
-    css = ReplaceAll(css, "%COLOR1%", "#" + settings_.BACKTOTOP_COLOR);
+    ReplaceAllIn(css, "%COLOR1%", "#" + settings_.BACKTOTOP_COLOR);
     runtime_ += ReplaceAll(css, "%COLOR2%", "#" + settings_.BACKTOTOP_BGCOLOR);
   }
 
@@ -215,9 +215,9 @@ class RuntimeStylesWriter {
       const std::string value = GetField(settings_.RANKING_COLORS, n);
       return value.empty() || value == "none" ? std::string() : prefix + value;
     };
-    css = ReplaceFirst(css, "%CSS1%", colour(1, "color:#"));
-    css = ReplaceFirst(css, "%CSS2%", colour(2, "background:#"));
-    css = ReplaceFirst(css, "%COLOR3%", colour(3, "#"));
+    ReplaceFirstIn(css, "%CSS1%", colour(1, "color:#"));
+    ReplaceFirstIn(css, "%CSS2%", colour(2, "background:#"));
+    ReplaceFirstIn(css, "%COLOR3%", colour(3, "#"));
     Line(css);
   }
 
@@ -300,7 +300,7 @@ void WriteRuntimeStyles(TWebIni& settings) {
 
 std::string GetResponsiveCss(const TWebIni& settings) {
   std::string css = LoadTextFile(SharedTemplateFolder(ProgramFolder()) + "responsive_css.css");
-  css = ReplaceAll(css, "%1", GetField(settings.TEMPLATE_RESPONSIVE_OPTIONS, 1));
+  ReplaceAllIn(css, "%1", GetField(settings.TEMPLATE_RESPONSIVE_OPTIONS, 1));
   const std::string icons = settings.MOBILE_ICONS_COLOR.empty() ? "4C4C4C" : settings.MOBILE_ICONS_COLOR;
   return ReplaceAll(css, "%2", "#" + icons);
 }

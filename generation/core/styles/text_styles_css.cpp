@@ -68,7 +68,7 @@ void WriteTextStylesCss(const std::string& projectFolder, std::string_view css) 
   if (PathExists(file) && WithCrLfLines(WithoutPictureStamps(LoadTextFile(file))) == WithCrLfLines(css)) return;
   std::string text(css);
   for (const char* extension : {".jpg", ".gif", ".png"})
-    text = ReplaceAll(text, extension, std::string(extension) + "?d=" + MakeTimeStampName(""));
+    ReplaceAllIn(text, extension, std::string(extension) + "?d=" + MakeTimeStampName(""));
   SaveTextFileIfChanged(file, text, false);
 }
 

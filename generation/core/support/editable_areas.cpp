@@ -44,7 +44,7 @@ std::string ConvertAreaLinks(std::string html, AreaFlags& flags) {
     const size_t end = FindAsciiNoCase(html, "</a>", at);
     if (end == std::string::npos) break;  // an unclosed link stays as it is
     const std::string link = html.substr(at, end + 4 - at);
-    html = ReplaceAll(html, link, AreaCall(link));
+    ReplaceAllIn(html, link, AreaCall(link));
     flags.gallery = flags.gallery || Contains(link, "ea_gallery=1");
     flags.contentBuilder = Contains(link, "contentBuilder=1");
   }
@@ -60,11 +60,11 @@ std::string WithInclude(const std::string& html, const std::string& include) {
 
 std::string WithEditorScripts(std::string html, const std::string& pageFolder) {
   const std::string up = pageFolder.empty() ? "" : "../";
-  html = ReplaceFirst(html, "<!--scripts-->",
+  ReplaceFirstIn(html, "<!--scripts-->",
                       std::string("<!--scripts-->\r\n<script src=\"") + kWebFontLoaderUrl +
                           "\" type=\"text/javascript\"></script>\r\n<script src=\"" + up +
                           "innovaeditor/scripts/common/webfont.js\" type=\"text/javascript\"></script>\r\n");
-  html = ReplaceFirst(html, "<!--endscripts-->", "<?php get_scripts(); ?>\r\n<!--endscripts-->");
+  ReplaceFirstIn(html, "<!--endscripts-->", "<?php get_scripts(); ?>\r\n<!--endscripts-->");
   return ReplaceFirst(html, "</body>", "<?php get_scripts_end(); ?>\r\n</body>");
 }
 

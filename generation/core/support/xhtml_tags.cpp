@@ -34,7 +34,7 @@ std::string CloseXhtmlTags(const std::string& tagName, const std::string& html) 
       const bool headerPicture = tag.find(kHeaderExtension) != std::string::npos;
       const std::string closed =
           headerPicture ? tag.substr(0, tag.size() - 1) + tagEnd : ReplaceFirst(tag, ">", tagEnd);
-      result = ReplaceFirst(result, tag, closed);
+      ReplaceFirstIn(result, tag, closed);
     }
     work.erase(start, tag.size());
   }

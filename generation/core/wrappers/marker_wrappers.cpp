@@ -41,17 +41,17 @@ std::string UnwrapMarkerTag(const std::string& html, const std::string& tagName)
   for (const std::string& name : {UpperAscii(tagName), LowerAscii(tagName)}) {
     const std::string tag = "<" + name + ">";
     if (!Contains(out, ">" + tag)) continue;
-    for (const char* opening : {kCentred, kRight, "<p>"}) out = ReplaceFirst(out, opening + tag + "</p>\r\n", tag);
+    for (const char* opening : {kCentred, kRight, "<p>"}) ReplaceFirstIn(out, opening + tag + "</p>\r\n", tag);
     for (const char* opening : {kCentred, kRight, "<p>"})
-      out = ReplaceFirst(out, opening + (kSpan + tag) + "</span></p>\r\n", tag);
-    out = ReplaceFirst(out, kSpan + tag + "</span>", tag);
+      ReplaceFirstIn(out, opening + (kSpan + tag) + "</span></p>\r\n", tag);
+    ReplaceFirstIn(out, kSpan + tag + "</span>", tag);
   }
   return out;
 }
 
 std::string MarkerParagraphToDiv(const std::string& html, const std::string& marker) {
   std::string out = ReplaceAll(html, kCentred + marker + "</p>", Centred(marker));
-  out = ReplaceAll(out, kRight + marker + "</p>", Right(marker));
+  ReplaceAllIn(out, kRight + marker + "</p>", Right(marker));
   return ReplaceAll(out, "<p>" + marker + "</p>", marker);
 }
 
@@ -60,19 +60,19 @@ std::string StripMarkerWrappers(const std::string& html, const std::string& mark
   if (!marker.empty() && FindAsciiNoCase(html, marker) == std::string::npos) return html;
   std::string out = html;
   if (!keepBlanks) {
-    out = ReplaceFirstNoCase(out, " " + marker, marker);
-    out = ReplaceFirst(out, marker + " ", marker);
+    ReplaceFirstNoCaseIn(out, " " + marker, marker);
+    ReplaceFirstIn(out, marker + " ", marker);
   }
-  out = ReplaceFirst(out, "<b>" + marker + "</b>", marker);
+  ReplaceFirstIn(out, "<b>" + marker + "</b>", marker);
   const ParagraphWrappers wrappers = ProjectParagraphs();
   for (const std::string& form : {UpperAscii(marker), LowerAscii(marker)}) {
     if (!Contains(out, ">" + form + "<")) continue;
     const std::string spanned = kSpan + form + "</span>";
     for (const std::string& opening : wrappers.openings) {
-      out = ReplaceAll(out, opening + form + wrappers.closing, form);
-      out = ReplaceAll(out, opening + spanned + wrappers.closing, form);
+      ReplaceAllIn(out, opening + form + wrappers.closing, form);
+      ReplaceAllIn(out, opening + spanned + wrappers.closing, form);
     }
-    out = ReplaceAll(out, spanned, form);
+    ReplaceAllIn(out, spanned, form);
   }
   return out;
 }
@@ -85,16 +85,16 @@ std::string MarkerParagraphToAlignedDiv(const std::string& html, const std::stri
   for (int pass = 0; pass < 3; ++pass) {
     const std::string& form = forms[pass];
     if (!Contains(out, ">" + form)) continue;
-    if (pass > 0) out = ReplaceAll(out, ">" + form + " <", ">" + form + "<");
+    if (pass > 0) ReplaceAllIn(out, ">" + form + " <", ">" + form + "<");
     const std::string spanned = kSpan + form + "</span>";
-    out = ReplaceAll(out, kCentred + form + "</p>", Centred(form));
-    out = ReplaceAll(out, kRight + form + "</p>", Right(form));
-    out = ReplaceAll(out, "<p>" + form + "</p>",
+    ReplaceAllIn(out, kCentred + form + "</p>", Centred(form));
+    ReplaceAllIn(out, kRight + form + "</p>", Right(form));
+    ReplaceAllIn(out, "<p>" + form + "</p>",
                      keepLeft ? projectValues().alignLeft + form + "</div>" : form);
-    out = ReplaceAll(out, kCentred + spanned + "</p>", Centred(form));
-    out = ReplaceAll(out, kRight + spanned + "</p>", Right(form));
-    out = ReplaceAll(out, "<p>" + spanned + "</p>", form);
-    out = ReplaceAll(out, spanned, form);
+    ReplaceAllIn(out, kCentred + spanned + "</p>", Centred(form));
+    ReplaceAllIn(out, kRight + spanned + "</p>", Right(form));
+    ReplaceAllIn(out, "<p>" + spanned + "</p>", form);
+    ReplaceAllIn(out, spanned, form);
   }
   return out;
 }

@@ -15,8 +15,8 @@ class Relocation {
   Relocation(std::string html, std::string prefix) : html_(std::move(html)), p_(std::move(prefix)) {}
   std::string take() { return std::move(html_); }
 
-  void Replace(const std::string& from, const std::string& to) { html_ = ReplaceAll(html_, from, to); }
-  void ReplaceForms(const std::string& from, const std::string& to) { html_ = ReplaceAllCases(html_, from, to); }
+  void Replace(const std::string& from, const std::string& to) { ReplaceAllIn(html_, from, to); }
+  void ReplaceForms(const std::string& from, const std::string& to) { ReplaceAllCasesIn(html_, from, to); }
   void PrefixAfter(const std::string& lead) { Replace(lead, lead + p_); }
   // The prefix goes again where it must not stand in front of Part.
   void Unprefix(const std::string& part) { Replace(p_ + part, part); }

@@ -36,9 +36,9 @@ class MarkerSteps {
     html_ = UnwrapMarkerTag(html_, tag);
     html_ = UnwrapMarkerTag(html_, std::string("/") + tag);
   }
-  void Replace(const std::string& from, const std::string& to) { html_ = ReplaceAll(html_, from, to); }
-  void ReplaceForms(const std::string& from, const std::string& to) { html_ = ReplaceAllCases(html_, from, to); }
-  void ReplaceFirstOf(const std::string& from, const std::string& to) { html_ = ReplaceFirst(html_, from, to); }
+  void Replace(const std::string& from, const std::string& to) { ReplaceAllIn(html_, from, to); }
+  void ReplaceForms(const std::string& from, const std::string& to) { ReplaceAllCasesIn(html_, from, to); }
+  void ReplaceFirstOf(const std::string& from, const std::string& to) { ReplaceFirstIn(html_, from, to); }
   // A macro with arguments, from Start to End, aligned as a whole.
   void AlignMacro(const char* start, const char* end) {
     const std::string macro = ExtractBetweenWithMarkersCS(html_, start, end, true);

@@ -13,10 +13,9 @@ size_t Find(std::string_view s, std::string_view needle, size_t from, bool ignor
   return ignoreCase ? FindAsciiNoCase(s, needle, from) : FindText(s, needle, from);
 }
 
-std::string Replace(std::string_view s, std::string_view oldText, std::string_view newText, bool all,
-                    bool ignoreCase) {
-  size_t at = Find(s, oldText, 0, ignoreCase);
-  if (at == std::string::npos) return std::string(s);
+// S with Old replaced from its first place At on.
+std::string ReplaceFrom(std::string_view s, size_t at, std::string_view oldText, std::string_view newText, bool all,
+                        bool ignoreCase) {
   std::string out;
   out.reserve(s.size() + newText.size());
   size_t pos = 0;
@@ -27,6 +26,21 @@ std::string Replace(std::string_view s, std::string_view oldText, std::string_vi
   }
   out += s.substr(pos);
   return out;
+}
+
+std::string Replace(std::string_view s, std::string_view oldText, std::string_view newText, bool all,
+                    bool ignoreCase) {
+  const size_t at = Find(s, oldText, 0, ignoreCase);
+  if (at == std::string::npos) return std::string(s);
+  return ReplaceFrom(s, at, oldText, newText, all, ignoreCase);
+}
+
+// The result is made beside S, so Old and New may look into S.
+bool ReplaceIn(std::string& s, std::string_view oldText, std::string_view newText, bool all, bool ignoreCase) {
+  const size_t at = Find(s, oldText, 0, ignoreCase);
+  if (at == std::string::npos) return false;
+  s = ReplaceFrom(s, at, oldText, newText, all, ignoreCase);
+  return true;
 }
 
 std::string Joined(std::string_view a, std::string_view b, std::string_view c, std::string_view d = {}) {
@@ -49,6 +63,19 @@ std::string ReplaceFirst(std::string_view s, std::string_view oldText, std::stri
 }
 std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std::string_view newText) {
   return Replace(s, oldText, newText, false, true);
+}
+
+bool ReplaceAllIn(std::string& s, std::string_view oldText, std::string_view newText) {
+  return ReplaceIn(s, oldText, newText, true, false);
+}
+bool ReplaceAllNoCaseIn(std::string& s, std::string_view oldText, std::string_view newText) {
+  return ReplaceIn(s, oldText, newText, true, true);
+}
+bool ReplaceFirstIn(std::string& s, std::string_view oldText, std::string_view newText) {
+  return ReplaceIn(s, oldText, newText, false, false);
+}
+bool ReplaceFirstNoCaseIn(std::string& s, std::string_view oldText, std::string_view newText) {
+  return ReplaceIn(s, oldText, newText, false, true);
 }
 
 bool TakeOutFirstNoCase(std::string& s, std::string_view part) {
@@ -95,6 +122,16 @@ std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::s
   std::string out = ReplaceAll(s, oldText, newText);
   out = ReplaceAll(out, LowerAscii(oldText), newText);
   return ReplaceAll(out, UpperAscii(oldText), newText);
+}
+
+void ReplaceAllCasesIn(std::string& s, std::string_view oldText, std::string_view newText) {
+  if (FindAsciiNoCase(s, oldText) == std::string::npos) return;
+  // The case forms are copies: Old may look into S.
+  const std::string lower = LowerAscii(oldText), upper = UpperAscii(oldText);
+  const std::string replacement(newText);
+  ReplaceAllIn(s, oldText, replacement);
+  ReplaceAllIn(s, lower, replacement);
+  ReplaceAllIn(s, upper, replacement);
 }
 
 std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, std::string_view newText) {

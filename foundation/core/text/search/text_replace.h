@@ -12,6 +12,14 @@ std::string ReplaceAllNoCase(std::string_view s, std::string_view oldText, std::
 std::string ReplaceFirst(std::string_view s, std::string_view oldText, std::string_view newText);
 std::string ReplaceFirstNoCase(std::string_view s, std::string_view oldText, std::string_view newText);
 
+// The same on S itself: a page pass asks for dozens of markers a page mostly
+// lacks, and S is left as it is, not copied, when Old is not there. True
+// when S changed. Old and New may be parts of S.
+bool ReplaceAllIn(std::string& s, std::string_view oldText, std::string_view newText);
+bool ReplaceAllNoCaseIn(std::string& s, std::string_view oldText, std::string_view newText);
+bool ReplaceFirstIn(std::string& s, std::string_view oldText, std::string_view newText);
+bool ReplaceFirstNoCaseIn(std::string& s, std::string_view oldText, std::string_view newText);
+
 // Removes the first occurrence of Part (letters compared without case) from
 // S in place; false, with S unchanged, when there is none or Part is empty.
 bool TakeOutFirstNoCase(std::string& s, std::string_view part);
@@ -33,6 +41,8 @@ std::string ReplaceMarkedBlocks(std::string_view s, std::string_view startMark, 
 // Every occurrence of Old, then of its lower-case form, then of its
 // upper-case form, becomes New (each pass exact, over the previous result).
 std::string ReplaceAllCases(std::string_view s, std::string_view oldText, std::string_view newText);
+// ReplaceAllCases on S itself, left uncopied when Old is there in no case.
+void ReplaceAllCasesIn(std::string& s, std::string_view oldText, std::string_view newText);
 // The first occurrence of Old; when that changed nothing, of its lower-case
 // form; when still nothing, of its upper-case form.
 std::string ReplaceFirstAnyCase(std::string_view s, std::string_view oldText, std::string_view newText);
