@@ -121,6 +121,9 @@ void PlaceUnder(QWidget& window, const QWidget& anchor) {
   QPoint at = anchor.mapToGlobal(QPoint(0, anchor.height()));
   if (at.y() + size.height() > free.bottom() + 1) at.setY(anchor.mapToGlobal(QPoint(0, 0)).y() - size.height());
   if (const int overhang = at.x() + size.width() - (free.right() + 1); overhang > 0) at.setX(at.x() - overhang);
+  // Room neither under nor above a button halfway down: moved onto the screen.
+  at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - size.height())));
+  at.setX(std::max(free.left(), at.x()));
   window.move(at);
 }
 

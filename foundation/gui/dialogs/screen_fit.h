@@ -30,8 +30,9 @@ void KeepOnScreen(QWidget& window);
 void KeepOnScreen(QWidget& window, QWidget& content);
 
 // Puts the window just under Anchor (a button that opened it); above it when
-// it would leave the screen at the bottom, and moved left by as much as it
-// would reach past the screen's right edge.
+// it would leave the screen at the bottom, moved onto the screen when it
+// fits neither under nor above, and moved left by as much as it would reach
+// past the screen's right edge.
 void PlaceUnder(QWidget& window, const QWidget& anchor);
 
 // For windows the program does not lay out itself (the file dialogs): keeps

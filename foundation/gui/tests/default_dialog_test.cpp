@@ -153,7 +153,8 @@ TEST_F(DefaultDialogTest, StaysOnTheScreenWhenItsControlsOrItsPlaceDoNot) {
 }
 
 // A dialog opened from a button sits under it, above it at the bottom of the
-// screen, and moves left rather than leave the screen at the right.
+// screen, on the screen when it fits neither, and moves left rather than
+// leave the screen at the right.
 TEST_F(DefaultDialogTest, PlacedUnderItsButtonAndKeptOnTheScreen) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   QWidget window;
@@ -173,6 +174,13 @@ TEST_F(DefaultDialogTest, PlacedUnderItsButtonAndKeptOnTheScreen) {
   const QPoint corner = button->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(dialog.pos().y(), corner.y() - dialog.frameGeometry().height()) << "above the button";
   EXPECT_EQ(dialog.pos().x() + dialog.frameGeometry().width(), area.right() + 1) << "moved left by its overhang";
+
+  // Halfway down, a dialog taller than the room under and above the button
+  // stays on the screen.
+  dialog.setMinimumSize(200, area.height() * 2 / 3);
+  button->move(10, area.height() / 2 - 12);
+  PlaceUnder(dialog, *button);
+  EXPECT_TRUE(area.contains(dialog.frameGeometry())) << "at " << dialog.pos().y();
 }
 
 TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {

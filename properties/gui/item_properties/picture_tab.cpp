@@ -26,6 +26,7 @@
 #include "foundation/core/text/numbers/fit_size.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/gui/colours/color_edit.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "properties/core/item_properties/picture_css.h"
 #include "properties/core/item_properties/picture_fields.h"
 #include "properties/gui/html_editors/events_editor.h"
@@ -312,7 +313,7 @@ void PictureTab::EditImageEvents() {
   Tweb_events_frm editor(this);
   editor.EventsCharset = encoding_;
   editor.SetEventsText(ImageEvents);
-  editor.move(btn_ImageEvents->mapToGlobal(QPoint(0, btn_ImageEvents->height())));
+  PlaceUnder(editor, *btn_ImageEvents);
   if (editor.exec() != QDialog::Accepted) return;
   ImageEvents = editor.GetEventsText();
   ShowDetectedEffect();
