@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QAbstractScrollArea>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -335,6 +338,7 @@ void DialogCloser::Poll() {
     popup->close();
   }
   if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (modal == pressing_) return;  // its buttons are being pressed
     seen << QString("%1 '%2': %3")
                 .arg(QString(modal->metaObject()->className()), modal->windowTitle(), DialogText(modal));
     // A caption changed as the dialog shows is laid out before it is measured.
@@ -342,9 +346,77 @@ void DialogCloser::Poll() {
     if (const QString off = WindowOffScreen(*modal); !off.isEmpty()) offScreen << off;
     for (const QString& text : ClippedTexts(modal)) clipped << modal->windowTitle() + ": " + text;
     misfits << WindowFitFaults(*modal);
+    if (pressButtons_ && !pressing_ && StartPressing(*modal)) return;
     if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     else modal->close();
   }
+}
+
+namespace {
+
+// A button that ends its dialog (OK, Cancel, Close, Yes, No, Apply), opens
+// its help, or reaches out to a server or another program.
+bool EndsOrLeavesTheDialog(const QAbstractButton& button) {
+  if (const auto* box = qobject_cast<const QDialogButtonBox*>(button.parentWidget()))
+    if (box->buttonRole(const_cast<QAbstractButton*>(&button)) != QDialogButtonBox::ActionRole) return true;
+  static const QRegularExpression ends("^(ok|cancel|close|help|yes|no|apply|save|finish)$",
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression named("^btn_?(ok|cancel|close|help|apply)$", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression away("test|connect|upload|download|publish|send|install|update|buy|register",
+                                       QRegularExpression::CaseInsensitiveOption);
+  const QString caption = SweepCaption(button.text()).trimmed();
+  return ends.match(caption).hasMatch() || named.match(button.objectName()).hasMatch() ||
+         away.match(caption).hasMatch() || away.match(button.objectName()).hasMatch();
+}
+
+}  // namespace
+
+bool DialogCloser::StartPressing(QWidget& dialog) {
+  const QString kind = QString("%1 '%2'").arg(QString(dialog.metaObject()->className()), dialog.windowTitle());
+  if (pressedKinds_.contains(kind)) return false;
+  pressedKinds_.insert(kind);
+  toPress_.clear();
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+    if ((qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) && button->isVisibleTo(&dialog) &&
+        button->isEnabled() && !button->isCheckable() && !EndsOrLeavesTheDialog(*button))
+      toPress_.emplace_back(button);
+  if (toPress_.empty()) return false;
+  pressing_ = &dialog;
+  // From a timer of its own: the polling goes on meanwhile, and answers what
+  // a press opens.
+  QTimer::singleShot(0, this, &DialogCloser::PressNext);
+  return true;
+}
+
+void DialogCloser::PressNext() {
+  if (!pressing_ || !pressing_->isVisible()) {
+    pressing_ = nullptr;  // a press ended the dialog
+    return;
+  }
+  if (toPress_.empty()) {
+    if (auto* dialog = qobject_cast<QDialog*>(pressing_.data())) dialog->reject();
+    else pressing_->close();
+    pressing_ = nullptr;
+    return;
+  }
+  const QPointer<QAbstractButton> button = toPress_.front();
+  toPress_.erase(toPress_.begin());
+  if (button && button->isVisible() && button->isEnabled()) {
+    pressedInDialogs << pressing_->windowTitle() + ": " + SweepCaption(button->text()) + " (" + button->objectName() + ")";
+    QSet<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible()) shown.insert(top);
+    button->click();  // a modal dialog it opens is measured and cancelled by the polling
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && !shown.contains(top) && !SweepIsToolTip(top) && !qobject_cast<QMenu*>(top) &&
+          !SweepIsRibbonDropDown(top)) {
+        seen << QString("%1 '%2'").arg(QString(top->metaObject()->className()), top->windowTitle());
+        misfits << WindowFitFaults(*top);
+        top->close();
+      }
+  }
+  QTimer::singleShot(0, this, &DialogCloser::PressNext);
 }
 
 SweepWatch::SweepWatch(const SweepWitnesses& witnesses) : w_(witnesses) {

@@ -87,14 +87,25 @@ QStringList WindowFitFaults(QWidget& window);
 class DialogCloser : public QObject {
  public:
   DialogCloser();
+  // From now on, before a dialog of a kind not met yet is cancelled, each of
+  // its buttons that neither ends it nor reaches the network is pressed once,
+  // so that the dialogs and windows those open are met (and measured) too.
+  void PressDialogButtons() { pressButtons_ = true; }
   QStringList seen;       // "class 'title'" of each
   QStringList offScreen;  // the dialogs that did not fit on the screen
   QStringList clipped;    // "title: control: text" of captions cut short in them
   QStringList misfits;    // WindowFitFaults of every dialog and window the sweep opened
+  QStringList pressedInDialogs;  // "title: caption" of each dialog button pressed
 
  private:
   void Poll();
+  bool StartPressing(QWidget& dialog);
+  void PressNext();
   QTimer timer_;
+  bool pressButtons_ = false;
+  QSet<QString> pressedKinds_;
+  QPointer<QWidget> pressing_;  // the dialog whose buttons are being pressed
+  std::vector<QPointer<QAbstractButton>> toPress_;
 };
 
 // Where the outcome of a press may show.

@@ -147,7 +147,8 @@ class ControlSweep {
     }
   }
 
-  void SweepEditorMenu() {
+  // The page editor's objects and places, each with the caret on it.
+  static std::vector<SweepContext> EditorContexts() {
     const auto item = [](std::function<bool(const richdoc::Item&)> is, bool select) {
       return [is, select](editor::IEditor& e) {
         const richdoc::Document& doc = e.document();
@@ -179,7 +180,7 @@ class ControlSweep {
     };
     // The test's own table: its cells have sizes to clear and it is narrower than the page.
     const auto isPlainTable = [](const richdoc::Item& i) { return i.table && i.tag.empty(); };
-    const SweepContext contexts[] = {
+    return {
         {"text", kSweepHomePage, [](editor::IEditor& e) {
            e.SetCaret({{}, 1, 4});
            e.SelectWord();
@@ -218,6 +219,10 @@ class ControlSweep {
            e.SetCaret({{}, 0, 0});
          }},
     };
+  }
+
+  void SweepEditorMenu() {
+    const std::vector<SweepContext> contexts = EditorContexts();
     QMenu* menu = window_.findChild<QMenu*>("pop_editor");
     ASSERT_NE(menu, nullptr);
     const auto open = [this, menu] {
@@ -230,6 +235,21 @@ class ControlSweep {
       const std::vector<SweptControl> controls = MenuControls(*menu, "Page editor/" + context.name);
       menu->hide();
       for (const SweptControl& control : controls) PressIn(context, control, open);
+    }
+  }
+
+  // A double click on each object of the page editor, where the caret stands
+  // in its context; what it opens is met by the dialog closer.
+  void DoubleClickEachObject() {
+    dirty_ = true;  // starts from the prepared project, without a context's settings left over
+    for (const SweepContext& context : EditorContexts()) {
+      Enter(context);
+      const SweepState before = watch_.Take();
+      emit PageEditor().View().doubleClicked(Editor().CurrentItemCode());
+      Settle();
+      const SweepState after = watch_.Take();
+      watch_.CloseWindowsSince(before);
+      PutBack(before, after);
     }
   }
 

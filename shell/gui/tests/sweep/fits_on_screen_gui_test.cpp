@@ -5,8 +5,10 @@
 // the screen, and so does every dialog and tool window a ribbon button
 // opens. The same holds with the desktop's font a quarter larger. And every
 // dialog and window the control sweep opens (from the ribbon, its folded
-// groups, the keys, the page tree's and the page editor's pop-up menus) lies
-// on the screen with its buttons, and cuts no caption short. So do the
+// groups, the keys, the page tree's and the page editor's pop-up menus, and
+// double clicks on the page editor's objects) lies
+// on the screen with its buttons, and cuts no caption short, and so does
+// every dialog and window the buttons of those dialogs open. So do the
 // widget and picture dialogs users found cut short.
 #include <gtest/gtest.h>
 
@@ -25,12 +27,15 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <filesystem>
+#include <iostream>
 
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "shell/gui/tests/sweep/control_sweep_run.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/screen_grabs.h"
 #include "imaging/gui/factory/factory_picture_view.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
@@ -238,15 +243,18 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
                                       &starter};
     testing::ControlSweep sweep(window, program, witnesses);
     sweep.Prepare();
+    dialogs.PressDialogButtons();
     sweep.SweepRibbonAndKeys();
     sweep.SweepPageTree();
     sweep.SweepEditorMenu();
+    sweep.DoubleClickEachObject();
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
   QStringList faults = dialogs.misfits;
   faults.removeDuplicates();
   EXPECT_GT(dialogs.seen.size(), 50);
+  EXPECT_GT(dialogs.pressedInDialogs.size(), 50) << dialogs.pressedInDialogs.join("\n").toStdString();
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
@@ -340,6 +348,77 @@ TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_GE(pictureShown.width(), 400) << "Scale & Crop shows the whole picture";
   EXPECT_GE(pictureShown.height(), 300);
+}
+
+// The windows users measured on a small screen, opened by their buttons on
+// the sample: the template editor (Styles/Html), the template gallery
+// (Select Template) and the Live Pages bar. Each fits, and a picture of the
+// screen with it is kept under test-screens/ with its place and size.
+TEST_F(FitsOnScreen, TheTemplateEditorGalleryAndLivePagesBarAsShown) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings());
+  program.AddShippedTemplates();
+  testing::RecordingSink messages;
+  QStringList faults, shown;
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    window.showMaximized();
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    const QRect screen = window.screen()->geometry();
+    const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
+    const auto picture = [&](QWidget& top, const QString& name) {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QApplication::processEvents();
+      faults << testing::WindowFitFaults(top);
+      const QRect at = FrameOnDesktop(top);
+      shown << QString("%1: %2 at %3,%4 %5x%6 on %7")
+                   .arg(name, top.windowTitle())
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(at.width())
+                   .arg(at.height())
+                   .arg(size);
+      testing::SaveTestScreen(window.screen()->grabWindow(0).toImage(), "small-screen-" + size + "-" + name);
+    };
+    const auto opened = [](const char* name) -> QWidget* {
+      QWidget* found = nullptr;
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (top->objectName() == name && top->isVisible()) found = top;
+        return found != nullptr;
+      }, 60000)) << name;
+      return found;
+    };
+    window.Ribbon().ShowPage("Project Template");
+    window.findChild<QAction*>("action_templatestyles")->trigger();
+    if (QWidget* editor = opened("frm_templateEditor")) {
+      picture(*editor, "template-editor");
+      editor->close();
+    }
+    {
+      testing::ModalResponder responder;
+      responder.Then([&](QWidget* gallery) {
+        picture(*gallery, "gallery");
+        testing::ClickButton(gallery, "Cancel");
+      });
+      window.findChild<QAction*>("action_extra_webtemplate")->trigger();
+      EXPECT_TRUE(responder.Done());
+    }
+    window.Ribbon().ShowPage("Editing Tools");
+    window.findChild<QAction*>("actLivePages")->trigger();
+    if (QWidget* bar = opened("web_morepages_frm")) {
+      picture(*bar, "live-pages");
+      bar->close();
+    }
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+  std::cout << shown.join("\n").toStdString() << std::endl;
+  EXPECT_EQ(shown.size(), 3) << shown.join("\n").toStdString();
+  EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 }
 
 TEST_F(FitsOnScreen, WithTheDesktopFontAQuarterLarger) {
