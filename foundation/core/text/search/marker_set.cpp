@@ -1,19 +1,27 @@
 #include "foundation/core/text/search/marker_set.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
+
+#include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
 
 MarkerSet::MarkerSet(std::initializer_list<std::string_view> markers) {
   if (markers.size() > 64) throw std::invalid_argument("a marker set holds at most 64 markers");
+  slotPairs_.fill(~0u);  // no pair of two bytes
   for (std::string_view marker : markers) {
     if (marker.size() < 2) throw std::invalid_argument("a marker set's markers have two bytes at least");
+    const unsigned pair = Pair(marker, 0);
+    size_t slot = Slot(pair);
+    while (slotPairs_[slot] != ~0u && slotPairs_[slot] != pair) slot = (slot + 1) % kSlots;
+    slotPairs_[slot] = pair;
+    slotMarkers_[slot] |= Found{1} << markers_.size();
     markers_.emplace_back(marker);
     longest_ = std::max(longest_, marker.size());
-    pairs_.push_back(Pair(marker, 0));
-    starts_[pairs_.back() >> 6] |= std::uint64_t{1} << (pairs_.back() & 63);
+    starts_[pair >> 6] |= std::uint64_t{1} << (pair & 63);
   }
 }
 
@@ -28,8 +36,11 @@ MarkerSet::Found MarkerSet::Find(std::string_view text) const {
   for (size_t at = 0; at < end; ++at) {
     pair = (pair << 8 | bytes[at + 1]) & 0xFFFF;
     if ((starts_[pair >> 6] >> (pair & 63) & 1) == 0) continue;
-    for (size_t i = 0; i < markers_.size(); ++i)
-      if (pairs_[i] == pair && text.compare(at, markers_[i].size(), markers_[i]) == 0) found |= Found{1} << i;
+    // Markers found already are not compared again.
+    for (Found left = MarkersAt(pair) & ~found; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      if (text.compare(at, markers_[i].size(), markers_[i]) == 0) found |= Found{1} << i;
+    }
   }
   return found;
 }
@@ -74,8 +85,16 @@ MarkerSet::Found MarkerSet::FindAfterEdit(std::string_view before, Found foundBe
     const size_t from = start > reach ? start - reach : 0;
     return text.substr(from, std::min(text.size(), text.size() - end + reach) - from);
   };
-  if ((Find(around(before)) & foundBefore) != 0) return Find(after);
-  return foundBefore | Find(around(after));
+  Found found = Find(around(after));
+  const Found near = Find(around(before)) & foundBefore;
+  found |= foundBefore & ~near;
+  // A marker that had a place near Old may have others: each is looked for
+  // alone, which reads the page far faster than all of them at once.
+  for (Found left = near & ~found; left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    if (FindText(after, markers_[i]) != std::string_view::npos) found |= Found{1} << i;
+  }
+  return found;
 }
 
 MarkerSet::Found MarkerSet::Bit(std::string_view marker) const {

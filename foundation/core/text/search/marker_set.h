@@ -24,8 +24,8 @@ class MarkerSet {
   Found Find(std::string_view text) const;
   // The markers After holds, where After is Before edited and FoundBefore
   // what Find(Before) answered. Only the edited stretch and a marker's length
-  // around it are searched, unless a marker found before may have lost its
-  // only place there; then After is searched whole. A page gains a few head
+  // around it are searched; a marker found before that may have lost its
+  // only place there is looked for alone in After. A page gains a few head
   // lines at a time while the passes keep asking for its markers.
   Found FindAfterEdit(std::string_view before, Found foundBefore, std::string_view after) const;
   // The bit of Marker; 0 when it is none of the set's.
@@ -37,10 +37,23 @@ class MarkerSet {
     return static_cast<unsigned char>(text[at]) << 8 | static_cast<unsigned char>(text[at + 1]);
   }
 
+  // The markers beginning with Pair, one of the pairs in starts_.
+  Found MarkersAt(unsigned pair) const {
+    size_t slot = Slot(pair);
+    while (slotPairs_[slot] != pair) slot = (slot + 1) % kSlots;
+    return slotMarkers_[slot];
+  }
+  static size_t Slot(unsigned pair) { return (pair * 40503u >> 8) % kSlots; }
+
   std::vector<std::string> markers_;
   size_t longest_ = 0;
-  std::vector<unsigned> pairs_;                // each marker's first two bytes
   std::array<std::uint64_t, 1024> starts_ = {};  // one bit per pair of bytes: some marker begins with it
+  // The markers of each first pair, in a table open by the pair: a page's
+  // markup begins markers' pairs every few bytes ("cl", "<!"), and each such
+  // place is compared only with the markers that begin so.
+  static constexpr size_t kSlots = 128;
+  std::array<unsigned, kSlots> slotPairs_;
+  std::array<Found, kSlots> slotMarkers_ = {};
 };
 
 }  // namespace vlm
