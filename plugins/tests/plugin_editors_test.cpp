@@ -1,6 +1,6 @@
 // The widget editing dispatcher: the page's charset and a marquee's folder
-// kept current in the tag, the editor chosen by kind, and kinds without an
-// editor.
+// kept current in the tag, the editor chosen by kind, kinds without an
+// editor, and a cancelled editor.
 #include "plugins/core/editing/plugin_editors.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +65,18 @@ TEST_F(EditingSite, TagsKeepTheirPageValuesCurrent) {
   EXPECT_EQ(opened.back().charset, -1);
   EXPECT_TRUE(opened.back().root);
   EXPECT_EQ(opened.back().pageFolderPath, box.Project() + "web/");
+}
+
+// Cancel hands back the tag the editor was given, its charset made current:
+// a new widget is none, an existing one stays as it was.
+TEST_F(EditingSite, ACancelledEditorChangesNothing) {
+  PluginEditors editors;
+  editors.Add("htmlcode", [](const PluginEditorCall& call) { return call.params; });
+  PluginEditDispatcher dispatcher(std::move(editors));
+  settings->UNICODE2 = true;
+  EXPECT_EQ(dispatcher.EditPlugin({.kind = "htmlcode", .charset = 204}), "");
+  const std::string shown = "%HTMLCODE&type=PLUGIN&<CODE>x</CODE><CHRSET>204</CHRSET>&%";
+  EXPECT_EQ(dispatcher.EditPlugin({.kind = "htmlcode", .params = shown, .charset = 204}), shown);
 }
 
 TEST_F(EditingSite, PollsOpenTheHtmlPollInMysqlProjectsUnlessShiftIsHeld) {

@@ -85,9 +85,9 @@ std::string PluginEditDispatcher::EditPlugin(const PluginEditRequest& request) {
     return {};
   }
   std::string tag = (*editor)(call);
-  // A cancelled editor hands back the tag it was given; for a new widget that
-  // is only the prepared charset (and folder) part, no widget at all.
-  if (request.params.empty() && tag == call.params) return {};
+  // A cancelled editor hands back the tag it was given, with the charset (and
+  // folder) made current: the page keeps what it had, no widget for a new one.
+  if (tag == call.params) return request.params;
   return tag;
 }
 
