@@ -51,14 +51,17 @@ void EditorActions::Update() {
   pasteAsText_->setEnabled(editable && clipboard_.HasText());
 }
 
-bool EditorActions::TriggerFor(const QKeyEvent& event) {
+QAction* EditorActions::ActionFor(const QKeyEvent& event) const {
   const QKeySequence pressed(event.keyCombination());
   for (QAction* action : all_)
-    if (action->isEnabled() && action->shortcuts().contains(pressed)) {
-      action->trigger();
-      return true;
-    }
-  return false;
+    if (action->isEnabled() && action->shortcuts().contains(pressed)) return action;
+  return nullptr;
+}
+
+bool EditorActions::TriggerFor(const QKeyEvent& event) {
+  QAction* action = ActionFor(event);
+  if (action) action->trigger();
+  return action != nullptr;
 }
 
 void EditorActions::Changing(bool done) {

@@ -33,7 +33,9 @@ class EditorActions : public QObject {
   // Enables the actions as the core can undo, redo, has a selection or
   // something to select, and the clipboard holds something to paste.
   void Update();
-  // Triggers the enabled action whose shortcut the key is; true when one did.
+  // The enabled action whose shortcut the key is, else null.
+  QAction* ActionFor(const QKeyEvent& event) const;
+  // Triggers that action; true when there was one.
   bool TriggerFor(const QKeyEvent& event);
 
  signals:

@@ -215,6 +215,37 @@ TEST(EditorInput, ClipboardActionsFollowSelectionAndClipboard) {
   EXPECT_FALSE(f.view.actions().paste()->isEnabled());
 }
 
+// Shift+Del is the editor's Cut and, in the main window, a command of the
+// page tree: with the editor focused and text selected the editor cuts;
+// with nothing to cut the key is the window's.
+TEST(EditorInput, ShiftDelCutsInTheEditorBeforeTheWindowsCommand) {
+  Document doc(TwoStyles());
+  doc.Append(richdoc::TextItem("abc"));
+  InputFixture f{std::move(doc)};
+  QWidget window;
+  QAction windowCommand("window's Shift+Del", &window);
+  windowCommand.setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+  windowCommand.setShortcutContext(Qt::WindowShortcut);
+  window.addAction(&windowCommand);
+  QSignalSpy windowRan(&windowCommand, &QAction::triggered);
+  f.view.setParent(&window);
+  window.show();
+  window.activateWindow();
+  f.view.setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  QTest::keyClick(&f.view, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(&f.view, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(&f.view, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(f.Text(0), "");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+  EXPECT_EQ(windowRan.count(), 0);
+
+  QTest::keyClick(&f.view, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(windowRan.count(), 1) << "nothing selected: the window's command";
+  f.view.setParent(nullptr);  // the fixture owns the view
+}
+
 Document WithPicture(const std::string& name) {
   Document doc(TwoStyles());
   doc.Append(richdoc::TextItem("see "));

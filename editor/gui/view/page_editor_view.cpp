@@ -221,6 +221,17 @@ void PageEditorView::CaretMoved() {
   if (hasFocus()) caretBlink_.start();
 }
 
+bool PageEditorView::event(QEvent* event) {
+  // A key the editor's own command holds (Shift+Del cuts the selection) is
+  // the editor's while it has the focus, also where a command of the window
+  // shares it.
+  if (event->type() == QEvent::ShortcutOverride && actions_->ActionFor(static_cast<QKeyEvent&>(*event))) {
+    event->accept();
+    return true;
+  }
+  return QAbstractScrollArea::event(event);
+}
+
 void PageEditorView::keyPressEvent(QKeyEvent* event) {
   if (keyDown_ && keyDown_(*event)) return;
   if (actions_->TriggerFor(*event) || keys_.KeyPress(*event)) {

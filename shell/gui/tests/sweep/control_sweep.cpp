@@ -161,7 +161,11 @@ bool SweptControl::Checked() const {
 }
 
 void SweptControl::Press(QWidget& window) const {
-  if (!keys.isEmpty()) QTest::keySequence(&window, keys);
+  if (!keys.isEmpty()) {
+    // As from the keyboard: to the widget holding the focus, which may claim the key.
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keySequence(focused && focused->window() == &window ? focused : &window, keys);
+  }
   else if (button) button->click();
   else if (action) action->trigger();
 }
