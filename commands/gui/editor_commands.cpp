@@ -101,7 +101,7 @@ bool GenerateBackgroundPicture(props::TBackgroundGroup& panel, const std::string
 
 }  // namespace
 
-void EditorCommands::EditTableProperties(editor::IEditor& editor) {
+bool EditorCommands::EditTableProperties(editor::IEditor& editor) {
   TWebIni* settings = WebIni();
   std::optional<TablePropertiesForm> chosen;
   const bool changed = vlm::EditTableProperties(
@@ -128,6 +128,7 @@ void EditorCommands::EditTableProperties(editor::IEditor& editor) {
     CopyBoxImages(chosen->boxName, LoadTableBlockPreset(chosen->boxName, project + "web/extimages/"),
                   ProgramFolder() + "webtemplates/", project);
   }
+  return chosen.has_value();
 }
 
 void EditorCommands::EditCellProperties(editor::IEditor& editor) {

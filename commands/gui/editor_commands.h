@@ -20,11 +20,11 @@ class EditorCommands : public EditorCommandPort {
   void ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams) override;
   // The table at the caret in "Table Properties"; a chosen table-block
   // preset brings its border images into the project.
-  void EditTableProperties(editor::IEditor& editor) override;
+  bool EditTableProperties(editor::IEditor& editor) override;
   // The selected cells, or the cell holding the caret, in "Cell Properties".
   void EditCellProperties(editor::IEditor& editor) override;
   // A div box opens "Div Properties" (blocks/block_properties_commands.cpp).
-  void EditBlockProperties(editor::IEditor& editor, const std::string& kind) override;
+  bool EditBlockProperties(editor::IEditor& editor, const std::string& kind) override;
   // A picture opens its properties (object_properties.cpp), text its link.
   void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup, bool bold,
                          bool italic) override;

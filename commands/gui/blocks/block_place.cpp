@@ -88,6 +88,7 @@ std::string BlockKindText(BlockKind kind) {
 std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, editor::PageEditorView& view,
                                                    BlockKind kind, int count, bool shift,
                                                    const std::string& presetParams) {
+  const richdoc::Document before = editor.document().Clone();
   const BlockPlace place = PlaceAtCaret(editor, view);
   const richdoc::SharedStyleSheet& styles = editor.document().styles();
   richdoc::Item block;
@@ -123,9 +124,20 @@ std::optional<editor::Position> InsertBlockAtCaret(editor::EditorCore& editor, e
   view.CaretMoved();
   // Vertical tabs share the tabs' properties, which tell the two apart by the
   // tag.
-  editorCommandPort().EditBlockProperties(editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
+  const bool confirmed =
+      editorCommandPort().EditBlockProperties(editor, kind == BlockKind::VTabs ? "tab" : BlockKindText(kind));
+  if (!confirmed) {
+    UndoBackTo(editor, before);  // Cancel inserts nothing
+    view.CaretMoved();
+    return std::nullopt;
+  }
   view.CaretMoved();
   return table;
+}
+
+void UndoBackTo(editor::EditorCore& editor, const richdoc::Document& before) {
+  // An insert is a step or two (the block, then its pictures).
+  for (int step = 0; step < 4 && !(editor.document() == before) && editor.CanUndo(); ++step) editor.Undo();
 }
 
 std::optional<editor::Position> InsertBlockAtCaret(PageEditorHost& host, BlockKind kind, int count, bool shift,

@@ -75,7 +75,8 @@ props::TabsPreviewSource TabsPreviewOf(TWebIni* settings, const richdoc::Table& 
 
 }  // namespace
 
-void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::string& kind) {
+bool EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::string& kind) {
+  bool accepted = false;
   TWebIni* settings = WebIni();
   const bool utf8 = !settings || settings->UNICODE2;
   if (kind == "div") {
@@ -83,7 +84,7 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
     PageEditorHost* host = MainPageEditor();
     const TColor page = host && &host->Editor() == &editor ? host->View().BackgroundColour() : clNone;
     EditDivProperties(
-        editor, [settings, utf8, page](const richdoc::Table& table,
+        editor, [settings, utf8, page, &accepted](const richdoc::Table& table,
                                        const std::string& tag) -> std::optional<props::DivBlockParams> {
           props::Tfrm_divProperties dialog(QApplication::activeWindow());
           dialog.SetEncoding(0, utf8);
@@ -92,32 +93,35 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
           dialog.SetPreview(DivPreviewOf(settings, table));
           dialog.LoadBlock(table, tag);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          accepted = true;
           return dialog.Result();
         });
   } else if (kind == "tab") {
     EditTabsProperties(
-        editor, [settings, utf8](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
+        editor, [settings, utf8, &accepted](const richdoc::Table& table, const std::string& tag) -> std::optional<TabsChoice> {
           props::Tfrm_tabsProperties dialog(QApplication::activeWindow());
           dialog.SetEncoding(0, utf8);
           dialog.SetPreview(TabsPreviewOf(settings, table));
           dialog.LoadBlock(table, tag);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          accepted = true;
           return TabsChoice{dialog.Result(table.borderWidth), dialog.BlockWidth(), dialog.PageHeight()};
         });
   } else if (kind == "ul") {
     EditListProperties(
-        editor, [settings](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
+        editor, [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
           props::Tfrm_UlProperties dialog(QApplication::activeWindow());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           if (settings) dialog.SetPreviewProject(settings->ProjectFolder());
           dialog.SetAccordionAvailable(!settings || !settings->DOCTYPE.empty());
           dialog.LoadBlock(table, params);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          accepted = true;
           return dialog.Result();
         });
   } else if (kind == "scr") {
     EditScrollerProperties(
-        editor, [settings, utf8](const richdoc::Table& table,
+        editor, [settings, utf8, &accepted](const richdoc::Table& table,
                                  const std::string& tag) -> std::optional<props::ScrollerBlockParams> {
           props::Tfrm_scrollerProperties dialog(QApplication::activeWindow());
           dialog.SetEncoding(0, utf8);
@@ -125,21 +129,24 @@ void EditorCommands::EditBlockProperties(editor::IEditor& editor, const std::str
           dialog.NextSlidebarId = [settings] { return settings ? settings->SLIDEBAR_ID++ : 1; };
           dialog.LoadBlock(table, tag);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          accepted = true;
           return dialog.Result();
         });
   } else if (kind == "hul") {
     EditAccordionProperties(
-        editor, [settings](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
+        editor, [settings, &accepted](const richdoc::Table& table, const std::string& params) -> std::optional<std::string> {
           props::Tfrm_HUlProperties dialog(QApplication::activeWindow());
           if (settings) dialog.SetProject(settings->ProjectFolder());
           dialog.NextListId = [settings] { return settings ? settings->CSSTAB_ID++ : 1; };
           dialog.LoadBlock(table, params);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+          accepted = true;
           return dialog.Result();
         });
   } else {
-    EditorCommandPort::EditBlockProperties(editor, kind);
+    return EditorCommandPort::EditBlockProperties(editor, kind);
   }
+  return accepted;
 }
 
 }  // namespace vlm

@@ -17,6 +17,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "shell/core/page_editor/editor_command_port.h"
+#include "commands/gui/blocks/block_place.h"
 #include "shell/core/window/ready_for_editing.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
@@ -43,6 +44,7 @@ void OpenTablePicker(QToolButton* opener) {
 void InsertBox(int borderType, const std::string& name) {
   PageEditorHost* host = MainPageEditor();
   if (AppState() != kProjectBound || !host || !IsReadyForEditing()) return;
+  const richdoc::Document before = host->Editor().document().Clone();
   if (!InsertFramedBlock(host->Editor(), borderType, name)) return;
   if (borderType > 2 && WebIni()) {
     const std::string project = WebIni()->ProjectFolder();
@@ -50,7 +52,8 @@ void InsertBox(int borderType, const std::string& name) {
                   project);
   }
   host->View().CaretMoved();
-  editorCommandPort().EditTableProperties(host->Editor());  // the new box's caption and look
+  // The new box's caption and look; Cancel inserts nothing.
+  if (!editorCommandPort().EditTableProperties(host->Editor())) UndoBackTo(host->Editor(), before);
   host->View().CaretMoved();
 }
 

@@ -22,10 +22,14 @@ std::string BlockPropertiesCaption(const std::string& kind) {
 void EditorCommandPort::EditCurrentObject(editor::IEditor&, bool, int, int, bool, bool) {
   SayNotInThisVersion("Editing this object");
 }
-void EditorCommandPort::EditTableProperties(editor::IEditor&) { SayNotInThisVersion("Table Properties"); }
+bool EditorCommandPort::EditTableProperties(editor::IEditor&) {
+  SayNotInThisVersion("Table Properties");
+  return true;  // nothing was cancelled
+}
 void EditorCommandPort::EditCellProperties(editor::IEditor&) { SayNotInThisVersion("Cell Properties"); }
-void EditorCommandPort::EditBlockProperties(editor::IEditor&, const std::string& kind) {
+bool EditorCommandPort::EditBlockProperties(editor::IEditor&, const std::string& kind) {
   SayNotInThisVersion(BlockPropertiesCaption(kind));
+  return true;
 }
 void EditorCommandPort::HandleActionLink(editor::IEditor&, const std::string&) {
   SayNotInThisVersion("This page command link");

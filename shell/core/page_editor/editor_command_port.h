@@ -20,10 +20,11 @@ class EditorCommandPort {
   // DirectCode 5555 opens a Flash object's own editor.
   virtual void EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,
                                  bool bold, bool italic);
-  virtual void EditTableProperties(editor::IEditor& editor);
+  // The two answer false when the user cancelled the dialog.
+  virtual bool EditTableProperties(editor::IEditor& editor);
   virtual void EditCellProperties(editor::IEditor& editor);
   // Layout blocks by their kind: "div", "ul", "hul", "scr", "tab".
-  virtual void EditBlockProperties(editor::IEditor& editor, const std::string& kind);
+  virtual bool EditBlockProperties(editor::IEditor& editor, const std::string& kind);
   // A link target holding "?action=" that our own drag brought.
   virtual void HandleActionLink(editor::IEditor& editor, const std::string& target);
   // Charset -1: the project writes UTF-8. True when something was pasted.

@@ -91,6 +91,7 @@ class DialogCloser : public QObject {
   // its buttons that neither ends it nor reaches the network is pressed once,
   // so that the dialogs and windows those open are met (and measured) too.
   void PressDialogButtons() { pressButtons_ = true; }
+  bool PressesDialogButtons() const { return pressButtons_; }
   QStringList seen;       // "class 'title'" of each
   QStringList offScreen;  // the dialogs that did not fit on the screen
   QStringList clipped;    // "title: control: text" of captions cut short in them
@@ -134,6 +135,9 @@ class SweepWatch : public QObject {
  public:
   explicit SweepWatch(const SweepWitnesses& witnesses);
   SweepState Take() const;
+  // Whether the dialogs' own buttons are pressed before they are cancelled
+  // (then a dialog may well change the page).
+  bool PressesDialogButtons() const { return w_.dialogs->PressesDialogButtons(); }
   // What differs between the two states, one word each ("dialog", "document" ...).
   QStringList Outcomes(const SweepState& before, const SweepState& after) const;
   // The texts of the questions asked since the state was taken.

@@ -2,7 +2,8 @@
 // of the sample: the ribbon's buttons and drop-down menus, the command bar,
 // the page tree's pop-up on a page, a menu and a language, the page editor's
 // context menu on each kind of object, and the window's keys. A press after
-// which nothing is seen to happen fails, naming the control. Controls whose
+// which nothing is seen to happen fails, naming the control, and so does one
+// whose dialog, answered with Cancel, still changed the page. Controls whose
 // part of the program is still to come are listed in
 // controls_not_built_yet.txt and must say so in a message box.
 #include <gtest/gtest.h>

@@ -436,6 +436,12 @@ class ControlSweep {
           row.ok = false;
           row.result = "says it is not built but is not listed: " + text;
         }
+      // Every dialog the sweep meets is answered with Cancel, which must
+      // leave the page as it was.
+      if (after.dialogs > before.dialogs && after.document != before.document && !watch_.PressesDialogButtons()) {
+        row.ok = false;
+        row.result = "its dialog was cancelled, yet the page changed: " + outcomes.join(", ");
+      }
     }
     pressed_.push_back(row);
   }
