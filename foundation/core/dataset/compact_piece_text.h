@@ -26,6 +26,8 @@ class CompactSource {
   std::uint64_t Size() const;
   // Throws DatasetError when the bytes cannot be had.
   std::string ReadAt(std::uint64_t offset, std::size_t length) const;
+  // The same bytes, read into `buffer` (or, from memory, where they stand).
+  std::string_view ReadInto(std::uint64_t offset, std::size_t length, std::string& buffer) const;
   // The open file, or null for bytes in memory.
   const OpenTableFile* file() const { return file_.get(); }
   // How an error names it.

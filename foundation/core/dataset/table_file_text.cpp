@@ -28,8 +28,13 @@ bool OpenTableFile::Unchanged() const { return IdentityOf(fd_) == identity_; }
 
 std::string OpenTableFile::ReadAt(std::uint64_t offset, std::size_t length) const {
   std::string bytes(length, '\0');
+  ReadInto(offset, length, bytes.data());
+  return bytes;
+}
+
+void OpenTableFile::ReadInto(std::uint64_t offset, std::size_t length, char* to) const {
   for (std::size_t done = 0; done < length;) {
-    const ssize_t n = ::pread(fd_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd_, to + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0)
       throw DatasetError("Cannot read the table file (" + path_ + "): " +
@@ -38,7 +43,6 @@ std::string OpenTableFile::ReadAt(std::uint64_t offset, std::size_t length) cons
   }
   // Checked after the read, so that a write before or during it is seen.
   RequireUnchanged();
-  return bytes;
 }
 
 void OpenTableFile::RequireUnchanged() const {

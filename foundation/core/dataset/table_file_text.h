@@ -32,6 +32,8 @@ class OpenTableFile {
   // `length` bytes from `offset`; throws DatasetError, naming the file, when
   // they cannot be read or the file is no longer as it was opened.
   std::string ReadAt(std::uint64_t offset, std::size_t length) const;
+  // The same into `to`, which has room for `length` bytes.
+  void ReadInto(std::uint64_t offset, std::size_t length, char* to) const;
 
  private:
   OpenTableFile(std::string path, int fd, FileIdentity identity)
