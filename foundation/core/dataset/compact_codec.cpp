@@ -222,4 +222,26 @@ std::uint64_t GetRowCount(Decoder& d, std::size_t fieldCount) {
   return rowCount;
 }
 
+std::vector<RowValues> GetRows(Decoder& d, const std::vector<FieldDef>& fields,
+                               const std::function<Value(Decoder&)>& getPiece) {
+  const std::uint64_t rowCount = GetRowCount(d, fields.size());
+  std::vector<RowValues> rows;
+  rows.reserve(static_cast<std::size_t>(rowCount));
+  for (std::uint64_t r = 0; r < rowCount; ++r) {
+    std::vector<Value> values;
+    values.reserve(fields.size());
+    for (const FieldDef& def : fields) {
+      const auto tag = d.Get<std::uint8_t>();
+      const bool piece = tag == kPieceText;
+      if (piece && !getPiece) throw DatasetError("unknown value tag in the table data");
+      values.push_back(piece ? getPiece(d) : GetValue(d, tag));
+      if (piece ? StorageOf(def.type) != StorageKind::Text : !FitsColumn(def, values.back()))
+        throw DatasetError("row " + std::to_string(r + 1) + ", field '" + def.name +
+                           "': the value does not fit the field's type");
+    }
+    rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
+  }
+  return rows;
+}
+
 }  // namespace vlm::compact

@@ -111,5 +111,10 @@ void PutColumns(Encoder& e, const std::vector<FieldDef>& fields);
 // every count against the bytes left before anything is allocated.
 std::vector<FieldDef> GetColumns(Decoder& d);
 std::uint64_t GetRowCount(Decoder& d, std::size_t fieldCount);
+// Reads the row count and the rows after it, each value checked against its
+// column. `getPiece` makes a value stored as a piece of its own (its tag
+// read); without it that tag is refused.
+std::vector<RowValues> GetRows(Decoder& d, const std::vector<FieldDef>& fields,
+                               const std::function<Value(Decoder&)>& getPiece = nullptr);
 
 }  // namespace vlm::compact

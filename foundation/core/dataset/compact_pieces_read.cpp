@@ -73,23 +73,7 @@ TableContents ReadPiecedCompact(const CompactSource& source, std::optional<Compa
   Decoder d(packed, rawSize);
   TableContents table;
   table.fields = GetColumns(d);
-  const std::size_t fieldCount = table.fields.size();
-  const std::uint64_t rowCount = GetRowCount(d, fieldCount);
-  table.rows.reserve(static_cast<std::size_t>(rowCount));
-  for (std::uint64_t r = 0; r < rowCount; ++r) {
-    std::vector<Value> values;
-    values.reserve(fieldCount);
-    for (std::size_t c = 0; c < fieldCount; ++c) {
-      const FieldDef& def = table.fields[c];
-      const auto tag = d.Get<std::uint8_t>();
-      const bool piece = tag == kPieceText;
-      values.push_back(piece ? GetPiece(d, source, offset) : GetValue(d, tag));
-      if (piece ? StorageOf(def.type) != StorageKind::Text : !FitsColumn(def, values.back()))
-        throw DatasetError("row " + std::to_string(r + 1) + ", field '" + def.name +
-                           "': the value does not fit the field's type");
-    }
-    table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
-  }
+  table.rows = GetRows(d, table.fields, [&](Decoder& piece) { return GetPiece(piece, source, offset); });
   std::optional<CompactTwin> twinRead = GetTwin(d, table.rows.size());
   d.Finish();
   if (!d.AtEnd()) throw DatasetError("the table data has extra bytes");

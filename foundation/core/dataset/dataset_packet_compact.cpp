@@ -41,22 +41,7 @@ TableContents ReadStreamPacket(std::string_view bytes) {
   Decoder d(bytes.substr(kStreamHeaderSize, packedSize), rawSize);
   TableContents table;
   table.fields = GetColumns(d);
-  const std::size_t fieldCount = table.fields.size();
-  const std::uint64_t rowCount = GetRowCount(d, fieldCount);
-  table.rows.reserve(static_cast<std::size_t>(rowCount));
-  for (std::uint64_t r = 0; r < rowCount; ++r) {
-    std::vector<Value> values;
-    values.reserve(fieldCount);
-    for (std::size_t c = 0; c < fieldCount; ++c) {
-      const auto tag = d.Get<std::uint8_t>();
-      if (tag == kPieceText) throw DatasetError("unknown value tag in the table data");
-      values.push_back(GetValue(d, tag));
-      if (!FitsColumn(table.fields[c], values.back()))
-        throw DatasetError("row " + std::to_string(r + 1) + ", field '" + table.fields[c].name +
-                           "': the value does not fit the field's type");
-    }
-    table.rows.push_back(std::make_shared<const std::vector<Value>>(std::move(values)));
-  }
+  table.rows = GetRows(d, table.fields);
   d.Finish();
   if (!d.AtEnd()) throw DatasetError("the table data has extra bytes");
   return table;
