@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core/dataset/compact_codec.h"
+#include "foundation/core/dataset/compact_piece_text.h"
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/dataset/dataset_packet.h"
 #include "platform/dataset/dataset_error.h"
@@ -234,6 +236,36 @@ TEST(CompactPieces, FirstVersionFilesAreSavedInPieces) {
   EXPECT_TRUE(SameValues(ReadDataSetFile(path), table, difference)) << difference;
   WriteDataSetFile(ReadDataSetFile(path), path);
   EXPECT_EQ(ReadTableFileBytes(path), WritePacket(table, PacketFormat::Compact));
+}
+
+// A stored text reads only when its bytes are exactly one stream of its
+// stated length, even with a checksum that matches what is stored.
+TEST(CompactPieces, AStoredTextIsExactlyOneStreamOfItsStatedLength) {
+  const std::string text = Page(7);
+  const std::string stream = PieceDeflater().Deflate(text);
+  struct Case {
+    const char* name;
+    std::string stored;
+    std::size_t size;
+    bool reads;
+  } cases[] = {
+      {"whole", stream, text.size(), true},
+      {"stated one byte short", stream, text.size() - 1, false},
+      {"stated one byte long", stream, text.size() + 1, false},
+      {"bytes after the stream", stream + "x", text.size(), false},
+      {"stream cut short", stream.substr(0, stream.size() - 1), text.size(), false},
+      {"no stream header", stream.substr(2), text.size(), false},
+  };
+  for (const Case& c : cases) {
+    const auto bytes = std::make_shared<const std::string>("head" + c.stored);
+    const CompactPiece piece{4, c.stored.size(), compact::Crc(c.stored)};
+    const CompactPieceText stored(CompactSource(bytes), piece, c.size);
+    if (c.reads) {
+      EXPECT_EQ(stored.Text(), text) << c.name;
+    } else {
+      EXPECT_THROW(stored.Text(), DatasetError) << c.name;
+    }
+  }
 }
 
 }  // namespace
