@@ -3,6 +3,8 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -11,6 +13,7 @@
 #include "generation/core/sitemaps/xml_sitemaps.h"
 #include "platform/testing/command_output.h"
 #include "generation_site.h"
+#include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
@@ -64,6 +67,44 @@ TEST_F(SitemapsTest, WithoutUtf8SitemapPhpIsWrittenInThePagesCodePage) {
   EXPECT_TRUE(Holds(testing::ReadFileBytes(project + "web/sitemap.php"), "      #\xDC" "ber uns|"));
   EXPECT_TRUE(Holds(Read("sitemap.ini"), "      \xC3\x9C" "ber uns|"));
   EXPECT_EQ(testing::CommandOutput("php " + project + "web/sitemap.php"), "hi");
+}
+
+// An index written before is kept only while nothing it lists changed: a
+// page's text and date may change, anything else it reads reaches it.
+TEST_F(SitemapsTest, EachChangeTheIndexReadsReachesItAfterAnEditKeptIt) {
+  EditPage(25, {{"W_PAGETYPE", Value(22)}});  // a login page, whose section the index reads from its settings
+  auto write = [&] { WriteSiteIndexFiles(project, box.data.tabWeb_clone, Settings()); };
+  write();
+  const std::string before = Read("sitemap.ini");
+  EditPage(26, {{"W_PAGE", Value("<p>new text</p>")}, {"W_CHANGED", Value(true)}, {"W_DATE", Value(46000.0)}});
+  write();
+  EXPECT_EQ(Read("sitemap.ini"), before);
+  EXPECT_EQ(Settings().HOMEPAGES, "22|30|");
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* file;
+    std::string expected;
+  } cases[] = {
+      {"a menu name", [&] { EditPage(26, {{"W_MENUNAME", Value("Renamed")}}); }, "sitemap.ini", "Renamed|"},
+      {"a menu place", [&] { EditPage(27, {{"W_CATEGORY", Value("Moved")}}); }, "sitemap.ini",
+       "\nMoved|../documents/phone.html|Moved|"},
+      {"a page removed", [&] { EditPage(41, {{"W_ARCHIVE", Value(true)}}); }, "sitemap.ini", ""},
+      {"a login section", [&] { pageSettingsStore().MergePageSettings(25, "LOGINSECTION=Members\r\n", ""); },
+       "sitemap.ini", "|Members|"},
+      {"the code pages", [&] { Settings().UNICODE2 = false; }, "web/sitemap.php", "      #\xDC" "ber uns|"},
+      {"a file deleted", [&] { std::filesystem::remove(project + "sitemap.ini"); }, "sitemap.ini", "[WHOLE]"},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    write();
+    const std::string text = testing::ReadFileBytes(project + c.file);
+    if (c.expected.empty())
+      EXPECT_FALSE(Holds(text, "x*&#47;y")) << c.change;
+    else
+      EXPECT_TRUE(Holds(text, c.expected)) << c.change << "\n" << text;
+  }
 }
 
 TEST_F(SitemapsTest, SerializedMenusUnserializeInPhp) {

@@ -97,6 +97,11 @@ class Dataset {
   void RememberStoredRows(std::shared_ptr<const StoredRows> stored) const;
   // Grows with every post and delete through any cursor of the table.
   std::uint64_t ChangeStamp() const { return store_ ? store_->valueVersion() : 0; }
+  // Finer stamps for a reader of some columns: the table (each opened one
+  // has its own number), rows added or removed, one column's values.
+  std::uint64_t TableNumber() const { return store_ ? store_->serial() : 0; }
+  std::uint64_t RowsStamp() const { return store_ ? store_->structureVersion() : 0; }
+  std::uint64_t ColumnStamp(int column) const { return store_ ? store_->columnVersion(column) : 0; }
 
   // Shares the rows of `source`, which must be open; no order, no filter.
   void CloneCursor(const Dataset& source);

@@ -1,6 +1,7 @@
 #include "platform/dataset/row_store.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/dataset/value_text.h"
 
@@ -13,9 +14,15 @@ std::string FoldName(std::string_view name) {
   return folded;
 }
 
+std::uint64_t NextStoreSerial() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 }  // namespace
 
-RowStore::RowStore(TableContents contents) : fields_(std::move(contents.fields)), stored_(std::move(contents.stored)) {
+RowStore::RowStore(TableContents contents)
+    : fields_(std::move(contents.fields)), stored_(std::move(contents.stored)), serial_(NextStoreSerial()) {
   rows_.reserve(contents.rows.size());
   for (RowValues& values : contents.rows) rows_.push_back(std::make_shared<Row>(Row{std::move(values)}));
   for (std::size_t i = 0; i < fields_.size(); ++i) columnByName_.emplace(FoldName(fields_[i].name), static_cast<int>(i));

@@ -65,6 +65,9 @@ class RowStore {
   std::uint64_t structureVersion() const { return structure_; }
   std::uint64_t columnVersion(int column) const { return columnVersions_[column]; }
   std::uint64_t valueVersion() const { return values_; }
+  // Each store made in this run has its own number, so a reader can tell
+  // the table it read from a later one (opened again) at the same address.
+  std::uint64_t serial() const { return serial_; }
 
  private:
   std::vector<FieldDef> fields_;
@@ -73,6 +76,7 @@ class RowStore {
   std::unordered_map<std::string, int> columnByName_;
   std::uint64_t structure_ = 0, values_ = 0;
   std::vector<std::uint64_t> columnVersions_;
+  const std::uint64_t serial_;
   std::unordered_map<std::int64_t, std::vector<Row*>> keyIndex_;
   std::uint64_t keyIndexStamp_ = ~std::uint64_t{0};
   std::mutex keyIndexMutex_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "platform/codepage/codepage.h"
 #include "generation/core/sitemaps/index_records.h"
+#include "generation/core/sitemaps/site_index_inputs.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -147,9 +150,41 @@ std::string PhpString(const std::string& text) {
   return "s:" + std::to_string(text.size()) + ":\"" + text + "\";";
 }
 
+// What the index files were last written from; builds and tree edits write
+// them from the main thread, a page's navigation may ask from a worker.
+std::mutex& InputsLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+std::optional<SiteIndexInputs>& LastInputs() {
+  static std::optional<SiteIndexInputs> inputs;
+  return inputs;
+}
+
+// Where the walk leaves the look-up cursor: filter off, past the last record.
+void LeaveAsWalked(Dataset& pages) {
+  pages.SetFiltered(false);
+  pages.Last();
+  pages.Next();
+}
+
+bool ReadsPageSettings(int pageType) {
+  return pageType == page_type::kLogin || pageType == page_type::kShop || pageType == page_type::kOnlineEditable;
+}
+
 }  // namespace
 
 void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebIni& settings) {
+  const std::lock_guard hold(InputsLock());
+  std::optional<SiteIndexInputs>& last = LastInputs();
+  if (last && last->Unchanged(projectFolder, pages, settings)) {
+    settings.HOMEPAGES = last->homePages();
+    LeaveAsWalked(pages);
+    return;
+  }
+  last.reset();
+  std::vector<int> pageSettingIds;
   // The index file is UTF-8; sitemap.php is read by the site's scripts in each page's own code page.
   const std::string indexFile = projectFolder + "sitemap.ini", phpFile = projectFolder + "web/sitemap.php";
   std::string whole, wholePhp, sections, languageShort;
@@ -161,6 +196,7 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   settings.HOMEPAGES.clear();
   IndexWalk walk;
   walk.onRecord = [&](const IndexRecord& record) {
+    if (ReadsPageSettings(record.pageType)) pageSettingIds.push_back(record.id);
     // Made once, in the index's text, and copied from there into sitemap.php's.
     auto addFull = [&](void (*add)(std::string&, const IndexRecord&)) {
       const std::size_t start = whole.size();
@@ -194,6 +230,7 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   SaveTextFileIfChanged(indexFile, whole, false);
   wholePhp += "\r\n*/ ?>\r\n";  // ending with a line break, as saved, so it is compared without a copy
   SaveTextFileIfChanged(phpFile, wholePhp, false);
+  last = SiteIndexInputs::Take(projectFolder, pages, settings, pageSettingIds);
 }
 
 void WriteSiteIndexFiles(const std::string& projectFolder) {

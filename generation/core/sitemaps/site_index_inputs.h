@@ -1,0 +1,41 @@
+// What the site index is made from, taken when its files were written, so a
+// later build can tell that nothing it reads has changed and keep the files
+// instead of walking every record again: after an edit of one page's text
+// the index of a large site is the same, and the walk grows with the site.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vlm {
+
+class Dataset;
+class TWebIni;
+
+class SiteIndexInputs {
+ public:
+  // After the index files of ProjectFolder were written from Pages and
+  // Settings; PageSettingIds: the pages whose stored settings the walk read.
+  static SiteIndexInputs Take(const std::string& projectFolder, const Dataset& pages, const TWebIni& settings,
+                              const std::vector<int>& pageSettingIds);
+
+  // True when the files would come out as they are: the same table with no
+  // row added or removed and no value changed but the page texts and change
+  // marks, the same order, settings and read page settings, and both files
+  // as they were written.
+  bool Unchanged(const std::string& projectFolder, const Dataset& pages, const TWebIni& settings) const;
+
+  // The first record of each language, as the walk sets it in the settings.
+  const std::string& homePages() const { return homePages_; }
+
+ private:
+  std::string folder_;
+  std::uint64_t table_ = 0, rows_ = 0;
+  std::vector<std::uint64_t> columns_;
+  std::string order_, settingsText_, homePages_;
+  std::vector<std::pair<int, std::string>> pageSettings_;
+  std::vector<std::pair<std::int64_t, std::int64_t>> files_;  // size and modification time of each
+};
+
+}  // namespace vlm
