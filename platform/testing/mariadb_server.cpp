@@ -82,9 +82,21 @@ MariaDbServer::~MariaDbServer() {
   waitpid(pid_, nullptr, 0);
 }
 
+std::string MariaDbServer::HowItEnded() const {
+  int status = 0;
+  if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return "";
+  pid_ = -1;
+  const std::string log = ReadFileBytes(folder_.path() + "error.log");
+  const std::string how = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                              : "exited with " + std::to_string(WEXITSTATUS(status));
+  return "\nmariadbd " + how + "; the end of its error log:\n" + log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+}
+
 std::string MariaDbServer::Query(const std::string& sql, const std::string& database) const {
-  return CommandOutput("mariadb --no-defaults -uroot -N -B --socket=" + ShellQuotedForMariaDb(folder_.path() + "socket") +
-                       " -e " + ShellQuotedForMariaDb(sql) + " " + (database.empty() ? "" : ShellQuotedForMariaDb(database)));
+  const std::string output =
+      CommandOutput("mariadb --no-defaults -uroot -N -B --socket=" + ShellQuotedForMariaDb(folder_.path() + "socket") +
+                    " -e " + ShellQuotedForMariaDb(sql) + " " + (database.empty() ? "" : ShellQuotedForMariaDb(database)));
+  return output + HowItEnded();
 }
 
 MariaDbDatabase MariaDbServer::CreateDatabase() {

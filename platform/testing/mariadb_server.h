@@ -36,10 +36,13 @@ class MariaDbServer {
 
  private:
   MariaDbServer();
+  // When the server has ended: how (exit code or signal) and the end of its
+  // error log, so that a test that finds it gone says why; else "".
+  std::string HowItEnded() const;
 
   TempFolder folder_;
   int port_ = 0;
-  pid_t pid_ = -1;
+  mutable pid_t pid_ = -1;
   int databases_ = 0;
 };
 
