@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,13 @@ MariaDbServer& MariaDbServer::Shared() {
 
 MariaDbServer::MariaDbServer() {
   const std::string data = folder_.path() + "data";
-  const CommandResult install = RunCommand("mariadb-install-db --no-defaults --user=root --skip-test-db "
+  // A server removes every "#sql…" file in its temporary folder as it starts,
+  // so servers of test programs running side by side sharing /tmp took each
+  // other's temporary tables away: each gets a folder of its own.
+  const std::string temporary = folder_.path() + "tmp";
+  ::mkdir(temporary.c_str(), 0700);
+  const CommandResult install = RunCommand("TMPDIR=" + ShellQuotedForMariaDb(temporary) +
+                                           " mariadb-install-db --no-defaults --user=root --skip-test-db "
                                            "--auth-root-authentication-method=socket --datadir=" +
                                            ShellQuotedForMariaDb(data));
   if (install.exitCode != 0) throw std::runtime_error("mariadb-install-db failed: " + install.output);
@@ -41,6 +48,7 @@ MariaDbServer::MariaDbServer() {
   const std::string arguments[] = {"--no-defaults",
                                    "--user=root",
                                    "--datadir=" + data,
+                                   "--tmpdir=" + temporary,
                                    "--socket=" + folder_.path() + "socket",
                                    "--pid-file=" + folder_.path() + "pid",
                                    "--log-error=" + folder_.path() + "error.log",
