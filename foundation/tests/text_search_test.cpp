@@ -49,9 +49,9 @@ TEST(TextSearch, FindTextAndFindAsciiNoCaseAgreeWithAPlainSearch) {
           << "'" << needle << "' in '" << text << "' from " << from;
     }
   }
-  // A marker in markup at the block edges and at the very end.
-  std::string page(40, '"');
-  for (size_t at : {0u, 15u, 16u, 31u, 36u}) {
+  // A marker in markup at the edges of sixteen- and thirty-two-byte blocks and at the very end.
+  std::string page(80, '"');
+  for (size_t at : {0u, 15u, 16u, 31u, 32u, 36u, 63u, 64u, 76u}) {
     std::string text = page;
     text.replace(at, 4, "\"en/");
     EXPECT_EQ(FindText(text, "\"en/"), at);

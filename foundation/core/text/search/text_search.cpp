@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VLM_WIDE_SEARCH 1
+#endif
 
 #include "foundation/core/text/shaping/text_case.h"
 
@@ -68,6 +72,49 @@ size_t FindFrom(std::string_view text, std::string_view needle, size_t from) {
   return std::string::npos;
 }
 
+#if defined(VLM_WIDE_SEARCH)
+// FindFrom at thirty-two places a step, on processors that have AVX2 (the
+// page passes spend much of a build in these searches); the rest of the text
+// goes to FindFrom.
+template <bool kNoCase>
+__attribute__((target("avx2"))) size_t FindFromWide(std::string_view text, std::string_view needle, size_t from) {
+  const size_t size = needle.size();
+  const char* data = text.data();
+  const size_t lastStart = text.size() - size;
+  const char first = kNoCase ? AsciiLowerChar(needle[0]) : needle[0];
+  const char last = kNoCase ? AsciiLowerChar(needle[size - 1]) : needle[size - 1];
+  const auto fold = [](char c) -> char { return kNoCase && AsciiLowerChar(c) != AsciiUpperChar(c) ? 0x20 : 0; };
+  const __m256i firstWide = _mm256_set1_epi8(first), lastWide = _mm256_set1_epi8(last);
+  const __m256i firstFold = _mm256_set1_epi8(fold(needle[0])), lastFold = _mm256_set1_epi8(fold(needle[size - 1]));
+  size_t at = from;
+  for (; at + 31 <= lastStart; at += 32) {
+    const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at));
+    const __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + size - 1));
+    unsigned both = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(heads, firstFold), firstWide),
+                         _mm256_cmpeq_epi8(_mm256_or_si256(tails, lastFold), lastWide))));
+    for (; both != 0; both &= both - 1) {
+      const size_t candidate = at + static_cast<size_t>(std::countr_zero(both));
+      if (InnerMatches<kNoCase>(data + candidate, needle)) return candidate;
+    }
+  }
+  return FindFrom<kNoCase>(text, needle, at);
+}
+
+bool HasWideSearch() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+#endif
+
+template <bool kNoCase>
+size_t FindFromBest(std::string_view text, std::string_view needle, size_t from) {
+#if defined(VLM_WIDE_SEARCH)
+  if (HasWideSearch()) return FindFromWide<kNoCase>(text, needle, from);
+#endif
+  return FindFrom<kNoCase>(text, needle, from);
+}
+
 int LastPosWith(std::string_view sub, std::string_view s, int from, bool ignoreCase) {
   if (sub.empty() || from < 0) return -1;
   const long long len = static_cast<long long>(s.size());
@@ -89,12 +136,12 @@ size_t FindText(std::string_view text, std::string_view needle, size_t from) {
     const void* at = std::memchr(text.data() + from, needle[0], text.size() - from);
     return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string::npos;
   }
-  return FindFrom<false>(text, needle, from);
+  return FindFromBest<false>(text, needle, from);
 }
 
 size_t FindAsciiNoCase(std::string_view text, std::string_view needle, size_t from) {
   if (needle.empty() || from > text.size() || needle.size() > text.size() - from) return std::string::npos;
-  return FindFrom<true>(text, needle, from);
+  return FindFromBest<true>(text, needle, from);
 }
 
 int PosText(std::string_view subStr, std::string_view s) {
