@@ -39,8 +39,9 @@ TEST(MarkerSet, AgreesWithOneSearchPerMarkerOnRandomText) {
   const MarkerSet set{markers[0], markers[1], markers[2], markers[3], markers[4], markers[5], markers[6], markers[7]};
   std::mt19937 random(7);
   const std::string alphabet = "abc\"";
-  for (int round = 0; round < 2000; ++round) {
-    std::string text(random() % 24, ' ');
+  // Up to four blocks of thirty-two places, so block edges fall inside markers.
+  for (int round = 0; round < 4000; ++round) {
+    std::string text(random() % 140, ' ');
     for (char& c : text) c = alphabet[random() % alphabet.size()];
     MarkerSet::Found expected = 0;
     for (size_t i = 0; i < markers.size(); ++i)

@@ -7,6 +7,11 @@
 
 #include "foundation/core/text/search/text_search.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VLM_WIDE_MARKERS 1
+#endif
+
 namespace vlm {
 
 MarkerSet::MarkerSet(std::initializer_list<std::string_view> markers) {
@@ -18,6 +23,14 @@ MarkerSet::MarkerSet(std::initializer_list<std::string_view> markers) {
     size_t slot = Slot(pair);
     while (slotPairs_[slot] != ~0u && slotPairs_[slot] != pair) slot = (slot + 1) % kSlots;
     slotPairs_[slot] = pair;
+    const std::uint8_t bucket = std::uint8_t{1} << (markers_.size() % 8);
+    for (size_t k = 0; k < 3; ++k) {
+      for (unsigned n = 0; n < 16; ++n) {
+        const unsigned byte = k < marker.size() ? static_cast<unsigned char>(marker[k]) : n | n << 4;
+        if ((byte & 15) == n) filter_.halves[2 * k][n] |= bucket;
+        if ((byte >> 4) == n) filter_.halves[2 * k + 1][n] |= bucket;
+      }
+    }
     slotMarkers_[slot] |= Found{1} << markers_.size();
     markers_.emplace_back(marker);
     longest_ = std::max(longest_, marker.size());
@@ -25,22 +38,66 @@ MarkerSet::MarkerSet(std::initializer_list<std::string_view> markers) {
   }
 }
 
+namespace {
+
+#if defined(VLM_WIDE_MARKERS)
+bool WideSiftAvailable() {
+  static const bool wide = __builtin_cpu_supports("avx2");
+  return wide;
+}
+
+// The places from 0 that may begin a marker by Filter, thirty-two at a time,
+// each handed to OnPlace in order; returns where the blocks ended (each
+// block reads two bytes past its places).
+template <class OnPlace>
+__attribute__((target("avx2"))) size_t WidePlaces(std::string_view text, const MarkerSet::PairFilter& filter,
+                                                  OnPlace&& onPlace) {
+  __m256i tables[6];
+  for (int i = 0; i < 6; ++i)
+    tables[i] =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(filter.halves[i].data())));
+  const __m256i nibble = _mm256_set1_epi8(0x0F), zero = _mm256_setzero_si256();
+  const char* data = text.data();
+  size_t at = 0;
+  for (; at + 34 <= text.size(); at += 32) {
+    __m256i buckets = _mm256_set1_epi8(-1);
+    for (int k = 0; k < 3; ++k) {
+      const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + at + k));
+      const __m256i low = _mm256_shuffle_epi8(tables[2 * k], _mm256_and_si256(bytes, nibble));
+      const __m256i high = _mm256_shuffle_epi8(tables[2 * k + 1], _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble));
+      buckets = _mm256_and_si256(buckets, _mm256_and_si256(low, high));
+    }
+    unsigned places = ~static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(buckets, zero)));
+    for (; places != 0; places &= places - 1) onPlace(at + static_cast<size_t>(std::countr_zero(places)));
+  }
+  return at;
+}
+#endif
+
+}  // namespace
+
 // Each place of the text is looked up by its two bytes in a table of the
 // pairs the markers begin with; only where one may begin are the markers
-// compared, so the text is read once whatever the number of markers.
+// compared, so the text is read once whatever the number of markers. With
+// AVX2, thirty-two places at a time are first sifted by the halves of their
+// first three bytes.
 MarkerSet::Found MarkerSet::Find(std::string_view text) const {
   Found found = 0;
   const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  size_t at = 0;
+#if defined(VLM_WIDE_MARKERS)
+  if (WideSiftAvailable()) {
+    at = WidePlaces(text, filter_, [&](size_t place) {
+      // Markers found already are not compared again.
+      found = MarkersFoundAt(text, place, Pair(text, place), found);
+    });
+  }
+#endif
   const size_t end = text.size() < 2 ? 0 : text.size() - 1;
-  unsigned pair = end ? bytes[0] : 0;
-  for (size_t at = 0; at < end; ++at) {
+  unsigned pair = at < end ? bytes[at] : 0;
+  for (; at < end; ++at) {
     pair = (pair << 8 | bytes[at + 1]) & 0xFFFF;
-    if ((starts_[pair >> 6] >> (pair & 63) & 1) == 0) continue;
-    // Markers found already are not compared again.
-    for (Found left = MarkersAt(pair) & ~found; left != 0; left &= left - 1) {
-      const int i = std::countr_zero(left);
-      if (text.compare(at, markers_[i].size(), markers_[i]) == 0) found |= Found{1} << i;
-    }
+    found = MarkersFoundAt(text, at, pair, found);
   }
   return found;
 }

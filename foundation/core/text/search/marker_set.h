@@ -4,6 +4,7 @@
 // whole page again each time. Matches case-sensitively, bytes as they are.
 #pragma once
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -45,6 +46,16 @@ class MarkerSet {
   }
   static size_t Slot(unsigned pair) { return (pair * 40503u >> 8) % kSlots; }
 
+  // The markers beginning at At with Pair (the two bytes there), added to Found.
+  Found MarkersFoundAt(std::string_view text, size_t at, unsigned pair, Found found) const {
+    if ((starts_[pair >> 6] >> (pair & 63) & 1) == 0) return found;
+    for (Found left = MarkersAt(pair) & ~found; left != 0; left &= left - 1) {
+      const int i = std::countr_zero(left);
+      if (text.compare(at, markers_[i].size(), markers_[i]) == 0) found |= Found{1} << i;
+    }
+    return found;
+  }
+
   std::vector<std::string> markers_;
   size_t longest_ = 0;
   std::array<std::uint64_t, 1024> starts_ = {};  // one bit per pair of bytes: some marker begins with it
@@ -54,6 +65,19 @@ class MarkerSet {
   static constexpr size_t kSlots = 128;
   std::array<unsigned, kSlots> slotPairs_;
   std::array<Found, kSlots> slotMarkers_ = {};
+
+ public:
+  // For a search of many places at once: the markers fall in eight buckets
+  // by their order, and entry n of table 2k (2k+1) has bit b when a
+  // marker of bucket b has n as the low (high) half of its byte k, or is
+  // shorter than k+1 bytes. A place whose halves of its three bytes share no
+  // bucket begins no marker.
+  struct PairFilter {
+    std::array<std::array<std::uint8_t, 16>, 6> halves = {};
+  };
+
+ private:
+  PairFilter filter_;
 };
 
 }  // namespace vlm
