@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -86,10 +87,32 @@ void CutTag(std::string& text, std::string_view tagStart) {
   text.erase(start, close == std::string::npos ? std::string::npos : close + 1 - start);
 }
 
-// The next CR or LF at or after pos; npos when none.
+// The high bit of each byte of Word that equals Byte (no false hits).
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  const std::uint64_t x = word ^ (0x0101010101010101ULL * byte);
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The next CR or LF at or after pos; npos when none. Eight bytes at a time:
+// a page's lines run to dozens of bytes.
 size_t NextBreak(std::string_view text, size_t pos) {
   const char* data = text.data();
-  for (size_t i = pos; i < text.size(); ++i)
+  size_t i = pos;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= text.size(); i += 8) {
+      const std::uint64_t word = LoadWord(data + i);
+      const std::uint64_t breaks = BytesEqual(word, '\n') | BytesEqual(word, '\r');
+      if (breaks != 0) return i + static_cast<size_t>(std::countr_zero(breaks)) / 8;
+    }
+  }
+  for (; i < text.size(); ++i)
     if (data[i] == '\n' || data[i] == '\r') return i;
   return std::string_view::npos;
 }
@@ -113,19 +136,6 @@ void ForEachLine(std::string_view text, Take take) {
     take(text.substr(pos, end - pos));
     pos = AfterBreak(text, end);
   }
-}
-
-// The high bit of each byte of Word that equals Byte (no false hits).
-std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
-  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-  const std::uint64_t x = word ^ (0x0101010101010101ULL * byte);
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
-std::uint64_t LoadWord(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
 }
 
 // True when every line already ends with CRLF (the common case of files this
