@@ -13,6 +13,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "generation/core/build/pages_rendered_ahead.h"
 #include "generation/core/build/failed_page_writes.h"
+#include "generation/core/build/stage_one_pages.h"
 #include "generation/core/compose/page_composition.h"
 #include "generation/core/engine/pending_render.h"
 #include "generation/core/menus/menu_record.h"
@@ -138,6 +139,7 @@ void RenderChangedPages() {
   BuildServices& services = buildServices();
   Dataset& pages = dm().tabWeb;
   FailedPageWrites().clear();
+  ForgetStageOnePages();
   if (settings.REFRESHALL) ResetUsageFlags(settings);
 
   const std::string folder = project->folder;

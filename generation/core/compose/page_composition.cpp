@@ -4,6 +4,7 @@
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
+#include "foundation/core/files/identity/file_identity.h"
 #include "foundation/core/files/paths/paths.h"
 #include "foundation/core/files/writing/save_outcome.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -14,6 +15,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/failed_page_writes.h"
+#include "generation/core/build/stage_one_pages.h"
 #include "generation/core/compose/composed_page.h"
 #include "generation/core/compose/language_frame.h"
 #include "generation/core/engine/pending_render.h"
@@ -109,7 +111,8 @@ void ComposePage(TWebTemplate& engine, bool all) {
       !Trim(FieldTextOrEmpty(pages, "W_EXTERNLINK")).empty() && engine.pageFile.find(".php") != std::string::npos;
   if (phpLink) return;
   const ComposedPage page = DescribePage(engine);
-  if (!IsFile(page.source)) return;
+  const std::optional<FileIdentity> source = IdentityOfFile(page.source);
+  if (!source) return;
   const bool framed = GetsFrame(pages, type) && type != page_type::kMenuSplitter;
 
   CollectPageCss(engine);
@@ -117,7 +120,8 @@ void ComposePage(TWebTemplate& engine, bool all) {
   engine.workingFrame = engine.languageFrame;
   ClearFrame(engine.pageFrame);
   if (framed) PreparePageFrame(engine);
-  engine.pageBuffer = LoadTextFile(page.source);
+  std::optional<std::string> kept = TakeStageOnePage(page.source, *source);
+  engine.pageBuffer = kept ? std::move(*kept) : LoadTextFile(page.source);
   if (framed) {
     if (FindAsciiNoCase(FieldTextOrEmpty(pages, "W_PAGESCRIPTS"), "%RENDER_CONTENT_ONLY%") != std::string::npos) return;
     ComposeFramedPage(engine, page);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/core/files/folders/folder_entries.h"
+#include "generation/core/build/stage_one_pages.h"
 #include "generation/core/compose/language_frame.h"
 #include "generation/core/compose/page_composition.h"
 #include "generation/core/compose/page_workers.h"
@@ -75,6 +76,7 @@ void RenderPages(TWebTemplate& engine, bool all) {
     if (!records.empty()) ComposeRecords(engine, records);
   }
   ChangedSubPageIds().clear();
+  if (all) ForgetStageOnePages();
 }
 
 }  // namespace vlm

@@ -2,6 +2,7 @@
 // page's own head.
 #include <filesystem>
 
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/save_outcome.h"
 #include "foundation/core/files/writing/text_file.h"
@@ -11,6 +12,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "generation/core/build/stage_one_pages.h"
 #include "generation/core/headfix/head_blocks.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pages/visible_subpages.h"
@@ -121,6 +123,14 @@ RenderedPage RenderPageOver(Dataset& pages, Dataset& lookup, bool refreshHeaderI
       if (direct) {
         result.writeFailed = !WritePage(target, result.html, id);
         CopyPageToPreview(pages, &lookup, settings.ProjectFolder());
+      } else if (!result.html.empty() && batch) {
+        // A build's stage two composes the page from this text without reading the file back.
+        const std::string tempFile = settings.ProjectFolder() + "tempdoc/" + folder + file;
+        std::string text = WithCrLfLines(result.html);
+        FileIdentity written;
+        EnsureFileFolder(tempFile);
+        WriteFileAtomic(tempFile, text, &written);
+        KeepStageOnePage(tempFile, std::move(text), written);
       } else if (!result.html.empty()) {
         SaveTextFile(settings.ProjectFolder() + "tempdoc/" + folder + file, result.html);
       }

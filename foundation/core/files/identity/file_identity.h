@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vlm {
 
@@ -19,5 +20,8 @@ struct FileIdentity {
 
 // Nothing when `fd` is not open on a regular file.
 std::optional<FileIdentity> IdentityOf(int fd);
+// The identity of the regular file Path names (links followed); nothing when
+// there is none.
+std::optional<FileIdentity> IdentityOfFile(const std::string& path);
 
 }  // namespace vlm

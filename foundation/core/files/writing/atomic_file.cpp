@@ -205,18 +205,20 @@ AtomicWriteResult AtomicFileWriter::Commit() {
   return AtomicWriteResult::kWritten;
 }
 
-AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber) {
+AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber,
+                                     FileIdentity* written) {
   AtomicFileWriter writer(path);
   writer.Append(bytes);
+  if (written) *written = writer.Identity().value_or(FileIdentity{});
   const AtomicWriteResult result = writer.Commit();
   if (result == AtomicWriteResult::kWritten) NoteFolderWrite(path);  // as named, links unresolved
   if (errorNumber && result != AtomicWriteResult::kWritten) *errorNumber = writer.ErrorNumber();
   return result;
 }
 
-void WriteFileAtomic(const std::string& path, std::string_view bytes) {
+void WriteFileAtomic(const std::string& path, std::string_view bytes, FileIdentity* written) {
   int error = 0;
-  switch (TryWriteFileAtomic(path, bytes, &error)) {
+  switch (TryWriteFileAtomic(path, bytes, &error, written)) {
     case AtomicWriteResult::kWritten: return;
     case AtomicWriteResult::kWriteFailed: ThrowFileError("cannot write file", path, error);
     case AtomicWriteResult::kReplaceFailed: ThrowFileError("cannot replace file", path, error);

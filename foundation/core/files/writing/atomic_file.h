@@ -19,7 +19,8 @@ namespace vlm {
 // runs before it left there.
 // Throws FileError naming `path` on any failure; the old file is then intact
 // and no temporary file is left.
-void WriteFileAtomic(const std::string& path, std::string_view bytes);
+// With Written, the identity the written file took is set there.
+void WriteFileAtomic(const std::string& path, std::string_view bytes, FileIdentity* written = nullptr);
 
 // The same without throwing, for callers that report the two failures apart.
 enum class AtomicWriteResult {
@@ -27,7 +28,8 @@ enum class AtomicWriteResult {
   kWriteFailed,    // the new text could not be written next to the target
   kReplaceFailed,  // it was written, but the old file could not be replaced
 };
-AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber = nullptr);
+AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber = nullptr,
+                                     FileIdentity* written = nullptr);
 
 // The same in pieces, for contents too large to hold in memory (copies,
 // extracted archive entries): Append writes to a temporary beside the target

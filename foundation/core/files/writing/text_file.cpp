@@ -227,9 +227,9 @@ std::string LoadTextFile(const std::string& fileName) {
   ThrowFileError("cannot read file", fileName, error);
 }
 
-void SaveTextFile(const std::string& fileName, std::string_view text) {
+void SaveTextFile(const std::string& fileName, std::string_view text, FileIdentity* written) {
   EnsureFileFolder(fileName);
-  WriteFileAtomic(fileName, WithCrLfLines(text));
+  WriteFileAtomic(fileName, WithCrLfLines(text), written);
 }
 
 SaveOutcome SaveTextFileWhenChanged(const std::string& fileName, std::string_view text, bool ignoreDate) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/core/files/identity/file_identity.h"
+
 namespace vlm {
 
 // The text with every line ended by CRLF ("a\nb" → "a\r\nb\r\n"); empty stays empty.
@@ -27,8 +29,9 @@ std::string TryLoadTextFile(const std::string& fileName, bool& failed);
 std::string LoadTextFileNoCase(const std::string& fileName);
 
 // Creates the file's folder when missing and replaces the file with the text
-// (CRLF after every line). Throws FileError.
-void SaveTextFile(const std::string& fileName, std::string_view text);
+// (CRLF after every line). Throws FileError. With Written, the identity the
+// written file took is set there.
+void SaveTextFile(const std::string& fileName, std::string_view text, FileIdentity* written = nullptr);
 
 // Writes only when the text differs from the file's (both trimmed; with
 // ignoreDate the page's date meta tags are left out of the comparison), so an
