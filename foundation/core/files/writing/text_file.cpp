@@ -53,9 +53,11 @@ ReadOutcome ReadWholeFile(const std::string& fileName, std::string& bytes, int& 
 }
 
 // Whether the file holds exactly `text`, read a piece at a time: a large
-// file that did not change is compared without being held whole.
-bool FileHolds(const std::string& fileName, std::string_view text) {
+// file that did not change is compared without being held whole. Missing is
+// set when there is no such file, so the caller need not look again.
+bool FileHolds(const std::string& fileName, std::string_view text, bool& missing) {
   const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+  missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
   if (fd < 0) return false;
   struct stat info {};
   bool same =
@@ -240,10 +242,11 @@ SaveOutcome SaveTextFileWhenChanged(const std::string& fileName, std::string_vie
   std::string_view wanted = text;
   if (!HasCrLfLines(text)) wanted = converted = WithCrLfLines(text);
   // The same bytes are unchanged whatever the comparison below forgives.
-  if (FileHolds(fileName, wanted)) return SaveOutcome::kUnchanged;
+  bool missing = false;
+  if (FileHolds(fileName, wanted, missing)) return SaveOutcome::kUnchanged;
   std::string old;
   int error = 0;
-  const ReadOutcome outcome = ReadWholeFile(fileName, old, error);
+  const ReadOutcome outcome = missing ? ReadOutcome::kMissing : ReadWholeFile(fileName, old, error);
   if (outcome == ReadOutcome::kRead) {
     // Compared in the form the file would be written in, so a text with LF
     // breaks is not taken for a change of a file written with CRLF.
