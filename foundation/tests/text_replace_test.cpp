@@ -36,6 +36,11 @@ TEST(TextReplace, InPlaceFormsMatchTheCopyingOnes) {
     std::string text = "ab.cd";
     ASSERT_TRUE(form.inPlace(text, std::string_view(text).substr(0, 2), std::string_view(text).substr(3)));
     EXPECT_EQ(text, "cd.cd");
+    // New from the text and longer than Old: the text grows past its room.
+    std::string longer = "ab." + std::string(40, 'x');
+    longer.shrink_to_fit();
+    ASSERT_TRUE(form.inPlace(longer, std::string_view(longer).substr(0, 2), std::string_view(longer).substr(3)));
+    EXPECT_EQ(longer, std::string(40, 'x') + "." + std::string(40, 'x'));
   }
   std::string text = "Foo foo FOO fOO";
   ReplaceAllCasesIn(text, std::string_view(text).substr(0, 3), std::string_view(text).substr(12, 3));

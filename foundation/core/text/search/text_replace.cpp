@@ -35,10 +35,16 @@ std::string Replace(std::string_view s, std::string_view oldText, std::string_vi
   return ReplaceFrom(s, at, oldText, newText, all, ignoreCase);
 }
 
-// The result is made beside S, so Old and New may look into S.
+// Most markers a page pass replaces occur once: S is then changed where it
+// is, without a new copy of the page; otherwise the result is made beside S.
+// Old and New may look into S (a replace in place copes with New there).
 bool ReplaceIn(std::string& s, std::string_view oldText, std::string_view newText, bool all, bool ignoreCase) {
   const size_t at = Find(s, oldText, 0, ignoreCase);
   if (at == std::string::npos) return false;
+  if (!all || Find(s, oldText, at + oldText.size(), ignoreCase) == std::string::npos) {
+    s.replace(at, oldText.size(), newText.data(), newText.size());
+    return true;
+  }
   s = ReplaceFrom(s, at, oldText, newText, all, ignoreCase);
   return true;
 }
