@@ -3,10 +3,13 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "foundation/core/dataset/dataset_file.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "generation/core/sitemaps/site_index.h"
@@ -14,6 +17,7 @@
 #include "platform/testing/command_output.h"
 #include "generation_site.h"
 #include "site/core/ports/page_settings_store.h"
+#include "site/core/project/open/open_project.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
@@ -104,6 +108,66 @@ TEST_F(SitemapsTest, EachChangeTheIndexReadsReachesItAfterAnEditKeptIt) {
       EXPECT_FALSE(Holds(text, "x*&#47;y")) << c.change;
     else
       EXPECT_TRUE(Holds(text, c.expected)) << c.change << "\n" << text;
+  }
+}
+
+// A project opened again, as by the next run, keeps its index by the inputs
+// saved beside it: each change the index reads, saved from the open project
+// or made by another program while it was closed, reaches it.
+TEST_F(SitemapsTest, AfterOpeningAgainEachChangeTheIndexReadsReachesIt) {
+  EditPage(25, {{"W_PAGETYPE", Value(22)}});  // a login page, whose section the index reads from its settings
+  auto write = [&] { WriteSiteIndexFiles(project, box.data.tabWeb_clone, Settings()); };
+  auto reopen = [&] {
+    CloseProject();
+    ASSERT_EQ(OpenProject(box.Projects(), "Site", false, false), 127);
+  };
+  reopen();  // the first reopening notes the project's backup in its settings
+  write();
+  const std::string before = Read("sitemap.ini");
+  reopen();
+  write();
+  EXPECT_EQ(Read("sitemap.ini"), before);
+  EXPECT_EQ(Settings().HOMEPAGES, "22|30|");
+
+  auto otherProgramMovesPage27 = [&] {
+    TableContents table = ReadDataSetFile(project + "Web.xml");
+    auto column = [&](const char* name) {
+      return std::find_if(table.fields.begin(), table.fields.end(), [&](const FieldDef& f) { return f.name == name; }) -
+             table.fields.begin();
+    };
+    const auto id = column("W_ID"), category = column("W_CATEGORY");
+    for (RowValues& row : table.rows)
+      if (const std::int64_t* n = (*row)[id].AsIntegerPtr(); n && *n == 27) {
+        auto moved = std::make_shared<std::vector<Value>>(*row);
+        (*moved)[category] = Value("Moved");
+        row = std::move(moved);
+      }
+    WriteDataSetFile(table, project + "Web.xml");
+  };
+  const struct {
+    const char* change;
+    bool whileClosed;
+    std::function<void()> make;
+    const char* file;
+    std::string expected;
+  } cases[] = {
+      {"a menu name", false, [&] { EditPage(26, {{"W_MENUNAME", Value("Renamed")}}); }, "sitemap.ini", "Renamed|"},
+      {"a login section", false, [&] { pageSettingsStore().MergePageSettings(25, "LOGINSECTION=Members\r\n", ""); },
+       "sitemap.ini", "|Members|"},
+      {"the code pages", false, [&] { Settings().UNICODE2 = false; }, "web/sitemap.php", "      #\xDC" "ber uns|"},
+      {"the table by another program", true, otherProgramMovesPage27, "sitemap.ini",
+       "\nMoved|../documents/phone.html|Moved|"},
+      {"the index by another program", true, [&] { WriteFileAtomic(project + "sitemap.ini", "[WHOLE]\r\n[END]\r\n"); },
+       "sitemap.ini", "Renamed|"},
+  };
+  for (const auto& c : cases) {
+    if (!c.whileClosed) c.make();
+    CloseProject();
+    if (c.whileClosed) c.make();
+    ASSERT_EQ(OpenProject(box.Projects(), "Site", false, false), 127);
+    write();
+    const std::string text = testing::ReadFileBytes(project + c.file);
+    EXPECT_TRUE(Holds(text, c.expected)) << c.change << "\n" << text;
   }
 }
 

@@ -178,6 +178,9 @@ bool ReadsPageSettings(int pageType) {
 void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebIni& settings) {
   const std::lock_guard hold(InputsLock());
   std::optional<SiteIndexInputs>& last = LastInputs();
+  // A table opened since (in this run or a new one) is checked against the
+  // inputs saved with the files, by its values.
+  if (!last || !last->SameTable(pages)) last = SiteIndexInputs::Saved(projectFolder, pages, settings);
   if (last && last->Unchanged(projectFolder, pages, settings)) {
     settings.HOMEPAGES = last->homePages();
     LeaveAsWalked(pages);
@@ -231,6 +234,7 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   wholePhp += "\r\n*/ ?>\r\n";  // ending with a line break, as saved, so it is compared without a copy
   SaveTextFileIfChanged(phpFile, wholePhp, false);
   last = SiteIndexInputs::Take(projectFolder, pages, settings, pageSettingIds);
+  last->Save();
 }
 
 void WriteSiteIndexFiles(const std::string& projectFolder) {

@@ -2,13 +2,25 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "foundation/core/files/identity/file_digest.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "platform/dataset/dataset.h"
+#include "platform/dataset/deferred_text.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/settings/web_ini_keys.h"
 
 namespace vlm {
 namespace {
+
+// The first line of the saved inputs; another one is not read.
+constexpr std::string_view kSavedHeader = "site index inputs 1";
+
+std::string SavedInputsFile(const std::string& projectFolder) { return projectFolder + "sitemap.inputs"; }
 
 // An edit of a page's text changes these (its text, change mark and date)
 // and nothing the index lists.
@@ -52,22 +64,60 @@ std::vector<std::pair<std::int64_t, std::int64_t>> FileStamps(const std::string&
   return stamps;
 }
 
+// A text with its length before it, so no two lists of texts read alike.
+void AppendText(std::string& out, std::string_view text) {
+  out.append(std::to_string(text.size())).append(":").append(text);
+}
+
+template <class T>
+void AppendNumber(std::string& out, char kind, const T& number) {
+  out += kind;
+  out.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+// A value with its kind; a page's text not used yet is made for this only.
+void AppendValue(std::string& out, const Value& value) {
+  if (const std::int64_t* i = value.AsIntegerPtr()) return AppendNumber(out, 'i', *i);
+  if (const double* f = value.AsFloatPtr()) return AppendNumber(out, 'f', *f);
+  if (const bool* b = value.AsBooleanPtr()) return AppendNumber(out, 'b', *b);
+  if (const DeferredText* deferred = value.AsDeferredPtr(); deferred && !deferred->Made()) {
+    out += 't';
+    return AppendText(out, deferred->MakeUnkept());
+  }
+  if (const std::string* text = value.AsTextPtr()) {
+    out += 't';
+    return AppendText(out, *text);
+  }
+  out += 'n';
+}
+
 }  // namespace
+
+void SiteIndexInputs::TakeTable(const Dataset& pages) {
+  table_ = pages.TableNumber();
+  rows_ = pages.RowsStamp();
+  columns_ = ColumnStamps(pages);
+  order_ = pages.IndexFieldNames();
+}
 
 SiteIndexInputs SiteIndexInputs::Take(const std::string& projectFolder, const Dataset& pages,
                                       const TWebIni& settings, const std::vector<int>& pageSettingIds) {
   SiteIndexInputs inputs;
   inputs.folder_ = projectFolder;
-  inputs.table_ = pages.TableNumber();
-  inputs.rows_ = pages.RowsStamp();
-  inputs.columns_ = ColumnStamps(pages);
-  inputs.order_ = pages.IndexFieldNames();
+  inputs.TakeTable(pages);
   inputs.settingsText_ = AllSettingsText(settings);
   inputs.homePages_ = settings.HOMEPAGES;
   for (const int id : pageSettingIds) inputs.pageSettings_.emplace_back(id, pageSettingsStore().GetPageSettings(id));
   inputs.files_ = FileStamps(projectFolder);
+  try {
+    inputs.digest_ = inputs.Digest(pages);
+  } catch (const std::exception&) {
+    // A value that cannot be read now: a later run walks the table again.
+  }
   return inputs;
 }
+
+bool SiteIndexInputs::SameTable(const Dataset& pages) const { return table_ != 0 && table_ == pages.TableNumber(); }
 
 bool SiteIndexInputs::Unchanged(const std::string& projectFolder, const Dataset& pages,
                                 const TWebIni& settings) const {
@@ -77,6 +127,84 @@ bool SiteIndexInputs::Unchanged(const std::string& projectFolder, const Dataset&
   for (const auto& [id, content] : pageSettings_)
     if (pageSettingsStore().GetPageSettings(id) != content) return false;
   return settingsText_ == AllSettingsText(settings);
+}
+
+// Everything Unchanged compares, the table by its values instead of its
+// stamps: the rows in the table's own order, each listed column's value.
+std::string SiteIndexInputs::Digest(const Dataset& pages) const {
+  std::string bytes(kSavedHeader);
+  AppendText(bytes, folder_);
+  AppendText(bytes, order_);
+  AppendText(bytes, settingsText_);
+  for (const auto& [id, content] : pageSettings_) {
+    AppendNumber(bytes, 'p', id);
+    AppendText(bytes, content);
+  }
+  const std::vector<FieldDef>& fields = pages.FieldDefs();
+  std::vector<std::size_t> listed;
+  for (std::size_t c = 0; c < fields.size(); ++c)
+    if (!IsPageTextColumn(fields[c].name)) {
+      listed.push_back(c);
+      AppendText(bytes, fields[c].name);
+    }
+  Sha256Digest digest;
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  for (const RowValues& row : pages.Contents().rows) {
+    for (const std::size_t c : listed) AppendValue(bytes, (*row)[c]);
+    if (bytes.size() >= kPiece) {
+      digest.Add(bytes);
+      bytes.clear();
+    }
+  }
+  digest.Add(bytes);
+  return digest.Hex();
+}
+
+// The digest, the index files' sizes and times, the pages whose settings
+// were read and the languages' first records, a line each.
+std::string SiteIndexInputs::SavedText() const {
+  std::ostringstream text;
+  text << kSavedHeader << '\n' << digest_ << '\n';
+  for (const auto& [size, time] : files_) text << size << ' ' << time << ' ';
+  text << '\n';
+  for (const auto& [id, content] : pageSettings_) text << id << ' ';
+  text << '\n' << homePages_ << '\n';
+  return text.str();
+}
+
+void SiteIndexInputs::Save() const {
+  if (digest_.empty() || homePages_.find('\n') != std::string::npos) return;
+  const std::string file = SavedInputsFile(folder_), text = SavedText();
+  std::ifstream in(file, std::ios::binary);
+  if (in && std::string(std::istreambuf_iterator<char>(in), {}) == text) return;
+  // Only a shortcut for the next run: one that finds no file walks the table.
+  TryWriteFileAtomic(file, text);
+}
+
+std::optional<SiteIndexInputs> SiteIndexInputs::Saved(const std::string& projectFolder, const Dataset& pages,
+                                                      const TWebIni& settings) {
+  std::ifstream in(SavedInputsFile(projectFolder), std::ios::binary);
+  std::string header, digest, stamps, ids, homePages;
+  if (!std::getline(in, header) || header != kSavedHeader || !std::getline(in, digest) ||
+      !std::getline(in, stamps) || !std::getline(in, ids) || !std::getline(in, homePages))
+    return std::nullopt;
+  SiteIndexInputs inputs;
+  std::istringstream stampList(stamps);
+  for (std::int64_t size = 0, time = 0; stampList >> size >> time;) inputs.files_.emplace_back(size, time);
+  if (inputs.files_ != FileStamps(projectFolder)) return std::nullopt;
+  inputs.folder_ = projectFolder;
+  inputs.TakeTable(pages);
+  inputs.settingsText_ = AllSettingsText(settings);
+  inputs.homePages_ = homePages;
+  std::istringstream idList(ids);
+  for (int id = 0; idList >> id;) inputs.pageSettings_.emplace_back(id, pageSettingsStore().GetPageSettings(id));
+  try {
+    inputs.digest_ = inputs.Digest(pages);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (inputs.digest_ != digest) return std::nullopt;
+  return inputs;
 }
 
 }  // namespace vlm

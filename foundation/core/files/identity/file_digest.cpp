@@ -3,29 +3,50 @@
 #include <openssl/evp.h>
 
 #include <fstream>
-#include <memory>
+#include <stdexcept>
 
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/text/numbers/hex_digits.h"
 
 namespace vlm {
 
+struct Sha256Digest::Context {
+  EVP_MD_CTX* md = EVP_MD_CTX_new();
+  ~Context() { EVP_MD_CTX_free(md); }
+};
+
+Sha256Digest::Sha256Digest() : context_(std::make_unique<Context>()) {
+  if (!context_->md || EVP_DigestInit_ex(context_->md, EVP_sha256(), nullptr) != 1)
+    throw std::runtime_error("SHA-256 is not available");
+}
+
+Sha256Digest::~Sha256Digest() = default;
+
+void Sha256Digest::Add(std::string_view bytes) { EVP_DigestUpdate(context_->md, bytes.data(), bytes.size()); }
+
+std::string Sha256Digest::Hex() {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_DigestFinal_ex(context_->md, digest, &length);
+  return LowerHexBytes(digest, length);
+}
+
 std::string FileSha256Hex(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw FileError("cannot read file", fileName, "it cannot be opened");
-  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-    throw FileError("cannot check file", fileName, "SHA-256 is not available");
+  std::unique_ptr<Sha256Digest> digest;
+  try {
+    digest = std::make_unique<Sha256Digest>();
+  } catch (const std::runtime_error& e) {
+    throw FileError("cannot check file", fileName, e.what());
+  }
   char buffer[64 * 1024];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    EVP_DigestUpdate(context.get(), buffer, static_cast<std::size_t>(in.gcount()));
+    digest->Add(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
     if (in.eof()) break;
   }
   if (in.bad()) throw FileError("cannot read file", fileName, "a read failed");
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context.get(), digest, &length);
-  return LowerHexBytes(digest, length);
+  return digest->Hex();
 }
 
 }  // namespace vlm
