@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "foundation/core/memory/heap_room.h"
 #include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "platform/dataset/dataset_error.h"
@@ -225,6 +226,9 @@ std::uint64_t GetRowCount(Decoder& d, std::size_t fieldCount) {
 std::vector<RowValues> GetRows(Decoder& d, const std::vector<FieldDef>& fields,
                                const std::function<Value(Decoder&)>& getPiece) {
   const std::uint64_t rowCount = GetRowCount(d, fields.size());
+  // Each row's values, the row's shared holders here and in the table, and
+  // about a long text's worth of blocks besides.
+  PrepareHeapRoom(static_cast<std::size_t>(rowCount) * (fields.size() * sizeof(Value) + 448));
   std::vector<RowValues> rows;
   rows.reserve(static_cast<std::size_t>(rowCount));
   for (std::uint64_t r = 0; r < rowCount; ++r) {
