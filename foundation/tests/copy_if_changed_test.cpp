@@ -18,20 +18,27 @@ ino_t InodeOf(const std::string& path) {
 }
 
 TEST(CopyFileIfChanged, WritesOnlyWhatDiffers) {
+  // Compared a block at a time: long files that differ only past the first block.
+  const std::string longScript(200'000, 's'), longOther = longScript.substr(1) + "t";
   struct Case {
     const char* name;
+    std::string source;
     const char* target;  // nullptr: no target yet
     bool rewritten;
   };
-  for (const Case& c : {Case{"no target", nullptr, true}, Case{"same bytes", "script v1", false},
-                        Case{"same size, other bytes", "script v2", true}, Case{"other size", "v1", true}}) {
+  for (const Case& c : {Case{"no target", "script v1", nullptr, true},
+                        Case{"same bytes", "script v1", "script v1", false},
+                        Case{"same size, other bytes", "script v1", "script v2", true},
+                        Case{"other size", "script v1", "v1", true},
+                        Case{"long, same bytes", longScript, longScript.c_str(), false},
+                        Case{"long, other last byte", longScript, longOther.c_str(), true}}) {
     testing::TempFolder folder;
-    const std::string source = folder.Write("shared/jquery.js", "script v1");
+    const std::string source = folder.Write("shared/jquery.js", c.source);
     const std::string target = folder.path() + "web/jquery.js";
     if (c.target) folder.Write("web/jquery.js", c.target);
     const ino_t before = InodeOf(target);
     EXPECT_TRUE(CopyFileIfChanged(source, target)) << c.name;
-    EXPECT_EQ(folder.Read("web/jquery.js"), "script v1") << c.name;
+    EXPECT_EQ(folder.Read("web/jquery.js"), c.source) << c.name;
     EXPECT_EQ(InodeOf(target) != before, c.rewritten) << c.name;
   }
 }
