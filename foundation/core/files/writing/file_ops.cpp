@@ -43,20 +43,9 @@ bool CopyOpenedFileOver(const std::string& source, const std::string& dest, stru
     return false;
   }
   AtomicFileWriter writer(dest, info.st_mode & 07777);
-  std::vector<char> buffer(1 << 16);
-  bool ok = true;
-  for (;;) {
-    const ssize_t n = ::read(in, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    if (!writer.Append(std::string_view(buffer.data(), static_cast<size_t>(n)))) {
-      ok = false;
-      break;
-    }
-  }
+  // Kernel to kernel where the system can: a page table of a hundred
+  // megabytes is copied at every open after it changed.
+  const bool ok = writer.AppendFromFile(in, 0, static_cast<std::uint64_t>(info.st_size));
   ::close(in);
   return ok && writer.Commit() == AtomicWriteResult::kWritten;
 }
