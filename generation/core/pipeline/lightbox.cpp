@@ -40,6 +40,9 @@ std::string ArchiveName(const std::string& scheme) {
 }
 
 bool UsesLightbox(const std::string& html) {
+  // Each mark holds "mbox", "lightbox" or ",multibox,": most pages hold none,
+  // and are passed over after three searches instead of six.
+  if (!Contains(html, "mbox") && !Contains(html, "lightbox") && !Contains(html, ",multibox,")) return false;
   for (const char* mark : {"rel=\"lightbox", "class=\"mbox", "mbox\"", "class=\"rover mbox", ": mbox", ",multibox,"})
     if (Contains(html, mark)) return true;
   return false;
