@@ -82,6 +82,8 @@ std::string ExpandSiteLanguagesMacros(const std::string& html, const std::string
 
 std::string ExpandHomepageMacro(Dataset* page, bool useBannerLink, Dataset& cursor, const std::string& defaultLanguage,
                                 bool rootPage, const std::string& html) {
+  // A page without the macro in any spelling is passed over after one search.
+  if (FindAsciiNoCase(html, "%homepage") == std::string::npos) return html;
   std::string text = html;
   for (const char* spelling : {"%homepage", "%Homepage", "%HomePage"}) ReplaceAllIn(text, spelling, "%HOMEPAGE");
   const bool frameset = FindAsciiNoCase(text, "<frameset") != std::string::npos;
