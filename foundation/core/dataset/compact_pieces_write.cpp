@@ -33,9 +33,54 @@ std::size_t PieceTextSize(const Value& value) {
   return text ? text->size() : 0;
 }
 
+// The directory deflated as the encoder hands it on: only the packed bytes
+// are held. A large table's directory runs to megabytes, and memory this
+// short-lived costs more in fresh pages than compressing it.
+class DirectoryDeflater {
+ public:
+  DirectoryDeflater() {
+    if (deflateInit(&z_, Z_BEST_SPEED) != Z_OK) throw DatasetError("the table could not be compressed");
+  }
+  ~DirectoryDeflater() { deflateEnd(&z_); }
+  DirectoryDeflater(const DirectoryDeflater&) = delete;
+  DirectoryDeflater& operator=(const DirectoryDeflater&) = delete;
+
+  void Feed(std::string_view bytes) {
+    fed_ += bytes.size();
+    for (constexpr std::size_t kMost = std::size_t{1} << 30; bytes.size() > kMost; bytes.remove_prefix(kMost))
+      Run(bytes.substr(0, kMost), Z_NO_FLUSH);
+    Run(bytes, Z_NO_FLUSH);
+  }
+  std::uint64_t Fed() const { return fed_; }
+  // The whole zlib stream.
+  std::string Finish() {
+    Run({}, Z_FINISH);
+    return std::move(packed_);
+  }
+
+ private:
+  void Run(std::string_view bytes, int flush) {
+    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z_.avail_in = static_cast<uInt>(bytes.size());
+    int result;
+    do {
+      z_.next_out = reinterpret_cast<Bytef*>(out_.data());
+      z_.avail_out = static_cast<uInt>(out_.size());
+      result = deflate(&z_, flush);
+      if (result == Z_STREAM_ERROR) throw DatasetError("the table could not be compressed");
+      packed_.append(out_.data(), out_.size() - z_.avail_out);
+    } while (z_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+  }
+
+  z_stream z_{};
+  std::string out_ = std::string(std::size_t{1} << 16, '\0');
+  std::string packed_;
+  std::uint64_t fed_ = 0;
+};
+
 class PiecedWriter {
  public:
-  explicit PiecedWriter(PacketSink& sink) : sink_(sink), directory_([this](std::string_view b) { raw_.append(b); }) {}
+  explicit PiecedWriter(PacketSink& sink) : sink_(sink), directory_([this](std::string_view b) { packedDirectory_.Feed(b); }) {}
 
   void Write(const TableContents& table) {
     std::string header(kMagic);
@@ -158,10 +203,10 @@ class PiecedWriter {
 
   void WriteDirectory() {
     const std::uint64_t offset = sink_.Position();
-    const std::string packed = PieceDeflater().Deflate(raw_);
+    const std::string packed = packedDirectory_.Finish();
     std::string numbers;
     PutLittleEndian(numbers, offset);
-    PutLittleEndian(numbers, static_cast<std::uint64_t>(raw_.size()));
+    PutLittleEndian(numbers, packedDirectory_.Fed());
     PutLittleEndian(numbers, static_cast<std::uint64_t>(packed.size()));
     sink_.Write(packed);
     sink_.Write(numbers);
@@ -171,7 +216,7 @@ class PiecedWriter {
   }
 
   PacketSink& sink_;
-  std::string raw_;
+  DirectoryDeflater packedDirectory_;
   Encoder directory_;
   std::uint32_t crc_ = 0;
   std::unordered_map<const OpenTableFile*, bool> unchanged_;
