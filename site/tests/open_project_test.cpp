@@ -14,6 +14,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "site/testing/project_sandbox.h"
 #include "site/core/project/open/open_result.h"
+#include "site/core/project/open/project_binder.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/tree/web_tree.h"
 
@@ -65,6 +66,7 @@ TEST(OpenProjectTest, OpensBindsAndRemembers) {
       EXPECT_TRUE(IsFolder(folder + sub)) << sub;
     EXPECT_EQ(box.app.LASTUSED, "b|c|d|e|f|g|h|i|j|k|Shop|");
     EXPECT_EQ(box.app.DEFADMIN, "Shop");
+    FinishTableCopy();
     EXPECT_TRUE(PathExists(box.App() + "backup/Shop/" + tableName)) << "copy of the last good table";
     EXPECT_NE(LoadTextFile(box.App() + "backup/backup.txt").find("Shop|" + box.Projects() + "|"), std::string::npos);
 

@@ -17,6 +17,7 @@
 #include "site/core/project/manage/project_list.h"
 #include "site/core/project/addresses/project_paths.h"
 #include "site/core/project/manage/projects_folder.h"
+#include "site/core/project/open/project_binder.h"
 #include "site/core/settings/vlm_ini.h"
 #include "site/core/settings/web_ini.h"
 
@@ -79,6 +80,7 @@ bool MoveProjectBackups(const std::string& name, const std::string& target) {
   const std::string old = BackupFolderOf(oldValue);
   if (old == target) return false;
 
+  if (isOpen) FinishTableCopy();  // the copy made at its open goes along
   CopyBackups(ProjectBackupFolder(old, name, projects), ProjectBackupFolder(target, name, projects));
   const std::string line = std::string(kBackupKey) + BackupValueFor(target);
   if (isOpen) {

@@ -1,6 +1,9 @@
 #include "site/core/project/open/project_binder.h"
 
 #include <algorithm>
+#include <future>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/core/text/dates/datetime.h"
@@ -52,6 +55,29 @@ class ProjectPageBackup final : public PageBackupPort {
       TBackup::BackupPage(documentBytes, ProgramFolder(), pageId, project->name, ParentFolderOf(project->folder));
   }
 };
+
+// The table's copy in the backup folder, made on a thread of its own while
+// the project opens and builds: after a change a large table takes as long to
+// copy as a small site takes to build.
+std::future<void>& TableCopyAside() {
+  static std::future<void> copy;
+  return copy;
+}
+
+void KeepTableCopyAside(const std::string& table, const std::string& copy) {
+  auto keep = [table, copy]() noexcept {
+    try {
+      KeepFileCopy(table, copy);
+    } catch (const std::exception&) {
+      // The copy is a convenience for a later repair; opening goes on without it.
+    }
+  };
+  try {
+    TableCopyAside() = std::async(std::launch::async, keep);
+  } catch (const std::system_error&) {
+    keep();  // no thread to be had
+  }
+}
 
 class HeadlessTree final : public ProjectTreePort {
  public:
@@ -128,6 +154,7 @@ std::vector<std::string> PageLanguages(Dataset& table) {
 }  // namespace
 
 void LoadPageTable(TProject& project) {
+  FinishTableCopy();
   Tdm& data = dm();
   Dataset& table = data.tabWeb;
   const std::string tableFile = data.TableFileName().empty() ? project.folder + kTableFileName : data.TableFileName();
@@ -145,7 +172,7 @@ void LoadPageTable(TProject& project) {
     EnsureFolder(backupFolder);
     // A copy made at an earlier open of the same file stays: a large table
     // is not written again on every open.
-    KeepFileCopy(data.TableFileName(), backupFolder + FileNameOf(data.TableFileName()));
+    KeepTableCopyAside(data.TableFileName(), backupFolder + FileNameOf(data.TableFileName()));
   } catch (const std::exception&) {
     // The copy is a convenience for a later repair; opening goes on without it.
   }
@@ -191,7 +218,12 @@ void ProjectBinder::BindProject(TProject& project) {
   }
 }
 
+void FinishTableCopy() {
+  if (TableCopyAside().valid()) TableCopyAside().get();
+}
+
 void ProjectBinder::UnbindProject(TProject& project) {
+  FinishTableCopy();
   if (project.webModule) project.webModule->PostPageTable();
   projectTree().DestroyTree();
   setPageBackupPort(nullptr);

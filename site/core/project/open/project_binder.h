@@ -41,8 +41,13 @@ ProjectBinder* setProjectBinder(ProjectBinder* binder);  // nullptr: the headles
 // [020]. No good source sets state 7 ([021] when the backup Web.xml failed too).
 // Both messages end with the reason the table was refused. A refused table is
 // never saved, so no backup is ever refreshed from it.
-// After a load the table is copied into the project backup folder and stale
-// "*.bup" files (from before today) are deleted.
+// After a load the table is copied into the project backup folder (on a
+// thread of its own, see FinishTableCopy) and stale "*.bup" files (from
+// before today) are deleted.
 void LoadPageTable(TProject& project);
+// Waits for the table's copy into the backup folder that the last load
+// started. Unbinding and loading wait for it; so does whatever reads or
+// moves the backup folder of the open project.
+void FinishTableCopy();
 
 }  // namespace vlm
