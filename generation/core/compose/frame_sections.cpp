@@ -33,9 +33,9 @@ std::string AfterBodyTag(const std::string& html, const std::string& text) {
 
 // The inner text of the first Open…Close block; the block is taken out of Html.
 std::string TakeMarkedBlock(std::string& html, const std::string& open, const std::string& close) {
-  const size_t start = html.find(open);
+  const size_t start = FindText(html, open);
   if (start == std::string::npos) return {};
-  const size_t end = html.find(close, start + open.size());
+  const size_t end = FindText(html, close, start + open.size());
   if (end == std::string::npos) return {};
   std::string inner = html.substr(start + open.size(), end - start - open.size());
   html.erase(start, end + close.size() - start);
@@ -68,18 +68,18 @@ std::string InsertDocTopSection(const TWebTemplate& engine, const std::string& h
                                 const std::string& category, bool mobile) {
   std::string result = html;
   const std::string section = Section(engine, "DOC_TOP", mobile);
-  if (result.find("%NODOCTOP%") != std::string::npos) {
+  if (Contains(result, "%NODOCTOP%")) {
     ReplaceAllIn(result, "%NODOCTOP%", "");
   } else if (!section.empty()) {
     std::string block = SelectCategoryBlock(section, category);
     // A page in the site root has no folder to climb out of.
     if (pageFolder.empty()) block = ReplaceAll(ReplaceAll(block, "..\\", ""), "../", "");
     result = block + kCrLf + result;
-  } else if (result.find("<!--doc_top-->") != std::string::npos) {
+  } else if (Contains(result, "<!--doc_top-->")) {
     const std::string inner = TakeMarkedBlock(result, "<!--doc_top-->", "<!--/doc_top-->");
     result = inner + kCrLf + result;
   }
-  if (result.find("<!--body_top-->") != std::string::npos) {
+  if (Contains(result, "<!--body_top-->")) {
     const std::string inner = TakeMarkedBlock(result, "<!--body_top-->", "<!--/body_top-->");
     result = AfterBodyTag(result, inner);
   }
@@ -103,20 +103,23 @@ std::string InsertHeadSections(const TWebTemplate& engine, const std::string& ht
   return result;
 }
 
+// The page is copied only when it holds the block: most pages do not.
 std::string MoveDocBottom(const std::string& html) {
+  if (!Contains(html, "<!--doc_bottom-->")) return html;
   std::string result = html;
   const std::string inner = TakeMarkedBlock(result, "<!--doc_bottom-->", "<!--/doc_bottom-->");
   return inner.empty() ? html : result + inner;
 }
 
 std::string MoveBodyBottom(const std::string& html) {
+  if (!Contains(html, "<!--body_bottom-->")) return html;
   std::string result = html;
   const std::string inner = TakeMarkedBlock(result, "<!--body_bottom-->", "<!--/body_bottom-->");
   return inner.empty() ? html : ReplaceFirst(result, "</body>", inner + "</body>");
 }
 
 std::string ApplySubpagesBlock(const std::string& html, bool keep) {
-  if (html.find("<!--subpages-->") == std::string::npos) return html;
+  if (!Contains(html, "<!--subpages-->")) return html;
   if (keep) return ReplaceFirst(ReplaceFirst(html, "<!--subpages-->", ""), "<!--/subpages-->", "");
   std::string result = html;
   TakeMarkedBlock(result, "<!--subpages-->", "<!--/subpages-->");
