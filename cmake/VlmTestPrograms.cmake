@@ -12,18 +12,28 @@
 # often busy with other builds (the largest took 850 s there, 190 s when quiet).
 set(VLM_TEST_TIMEOUT 1800)
 
+# vlm_test_properties(<test> [ENV <name=value>...] [<property> <value>]...):
+# windows on the offscreen platform, the usual time limit, and settings (the
+# toolkit's file chooser history, the key that protects stored passwords) in a
+# folder of the test's own in the build tree, never in the settings of the
+# user who runs the tests. ENV entries come last and win.
+function(vlm_test_properties test)
+  cmake_parse_arguments(A "" "" "ENV" ${ARGN})
+  set(env "QT_QPA_PLATFORM=offscreen" "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-settings/${test}" ${A_ENV})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${VLM_TEST_TIMEOUT} ${A_UNPARSED_ARGUMENTS})
+endfunction()
+
 function(vlm_add_test_program target)
   cmake_parse_arguments(A "ALL_SLOW" "SLOW" "" ${ARGN})
   string(REGEX REPLACE "^vlm_" "" name ${target})
   set(common WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VLM_TEST_TIMEOUT})
   if(A_ALL_SLOW)
     add_test(NAME ${name} COMMAND ${target} ${common})
-    set_tests_properties(${name} PROPERTIES ${properties} LABELS slow)
+    vlm_test_properties(${name} LABELS slow)
   else()
     add_test(NAME ${name} COMMAND ${target} --gtest_filter=-${A_SLOW} ${common})
     add_test(NAME ${name}.slow COMMAND ${target} --gtest_filter=${A_SLOW} ${common})
-    set_tests_properties(${name} PROPERTIES ${properties})
-    set_tests_properties(${name}.slow PROPERTIES ${properties} LABELS slow)
+    vlm_test_properties(${name})
+    vlm_test_properties(${name}.slow LABELS slow)
   endif()
 endfunction()

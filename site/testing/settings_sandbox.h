@@ -8,6 +8,7 @@
 #include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_folder.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/project/manage/projects_folder.h"
@@ -26,7 +27,6 @@ class SettingsSandbox {
  public:
   SettingsSandbox() : clock(FixedNow()) {
     setenv("VELLOMAR_HOME", (root.path() + "app").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root.path() + "config").c_str(), 1);
     root.Write("app/data/.keep", "");
     ResetProgramFolder();
     SetProjectsFolder("");
@@ -36,7 +36,6 @@ class SettingsSandbox {
   }
   ~SettingsSandbox() {
     unsetenv("VELLOMAR_HOME");
-    unsetenv("XDG_CONFIG_HOME");
     ResetProgramFolder();
   }
 
@@ -50,6 +49,7 @@ class SettingsSandbox {
   }
 
   TempFolder root;
+  ScopedEnv configHome{"XDG_CONFIG_HOME", root.path() + "config"};
   FakeClock clock;
   RecordingSink messages;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm::secrets {
@@ -20,9 +21,8 @@ int ModeOf(const std::string& path) {
 
 class SecretsTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("XDG_CONFIG_HOME", (config_.path() + "cfg").c_str(), 1); }
-  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
   TempFolder config_;
+  vlm::testing::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.path() + "cfg"};
 };
 
 std::string Shifted(std::string_view s) {
@@ -86,13 +86,10 @@ TEST_F(SecretsTest, DamagedKeyFileIsNeverReplaced) {
 }
 
 TEST_F(SecretsTest, KeyFollowsHomeWithoutConfigFolder) {
-  unsetenv("XDG_CONFIG_HOME");
-  const char* home = std::getenv("HOME");
-  std::string saved = home ? home : "";
-  setenv("HOME", (config_.path() + "home").c_str(), 1);
+  const vlm::testing::ScopedEnv noConfigHome("XDG_CONFIG_HOME", std::nullopt);
+  const vlm::testing::ScopedEnv home("HOME", config_.path() + "home");
   EXPECT_EQ(KeyFilePath(), config_.path() + "home/.config/vellomar/key");
   EXPECT_EQ(reveal(protect("pw"), nullptr), "pw");
-  setenv("HOME", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include <QProcessEnvironment>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/program_home.h"
 #include "platform/testing/php_server.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_folder.h"
 
 namespace vlm::testing {
@@ -45,12 +47,11 @@ class StagedProgram {
     chmod(Runtime().c_str(), 0700);
     setenv("VELLOMAR_HOME", App().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", Runtime().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root.path() + "config").c_str(), 1);
+    configHome_.emplace("XDG_CONFIG_HOME", root.path() + "config");
     ResetProgramFolder();
   }
   ~StagedProgram() {
     unsetenv("VELLOMAR_HOME");
-    unsetenv("XDG_CONFIG_HOME");
     ResetProgramFolder();
   }
 
@@ -73,6 +74,9 @@ class StagedProgram {
   }
 
   TempFolder root;
+
+ private:
+  std::optional<ScopedEnv> configHome_;
 };
 
 // The settings of a run on the sample: no start dialog, no downloader.
@@ -93,18 +97,17 @@ class BuiltSample {
     fs::permissions(runtime.path() + "run", fs::perms::owner_all);
     setenv("VELLOMAR_HOME", home.path().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (runtime.path() + "run").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (runtime.path() + "config").c_str(), 1);
     ResetProgramFolder();
   }
   ~BuiltSample() {
     unsetenv("VELLOMAR_HOME");
-    unsetenv("XDG_CONFIG_HOME");
     ResetProgramFolder();
   }
   std::string Project() const { return home.path() + "data/demo/"; }
 
   StagedProgramHome home;
   TempFolder runtime;
+  ScopedEnv configHome{"XDG_CONFIG_HOME", runtime.path() + "config"};
   bool built = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/secrets/secrets.h"
+#include "platform/testing/scoped_env.h"
 #include "platform/testing/temp_folder.h"
 #include "updater/vlmutils/core/downloader_settings.h"
 #include "updater/vlmutils/core/status_poster.h"
@@ -26,7 +27,7 @@ TEST(DownloaderSettings, DefaultsToTheProductSiteAndTheServiceUser) {
 
 TEST(DownloaderSettings, ProtectsAPasswordEnteredAsPlainText) {
   TempFolder app, config;
-  setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+  const testing::ScopedEnv configHome("XDG_CONFIG_HOME", config.path());
   app.Write("data/vlmutils.ini",
             "SERVICE_URL https://members.example.org/\r\nMEMBER_NAME member one\r\nSERVICE_USER svc\r\n"
             "SERVICE_PASSWORD abcdefghijkl\r\n");
@@ -39,7 +40,6 @@ TEST(DownloaderSettings, ProtectsAPasswordEnteredAsPlainText) {
   EXPECT_EQ(stored.find("abcdefghijkl"), std::string::npos) << stored;
   EXPECT_NE(stored.find("SERVICE_PASSWORD ENC1:"), std::string::npos) << stored;
   EXPECT_EQ(LoadDownloaderSettings(app.path()).servicePassword, "abcdefghijkl") << "read back protected";
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(DownloaderSettings, TrustsHttpsAndThisMachineOnly) {

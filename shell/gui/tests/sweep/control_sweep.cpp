@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QLineEdit>
@@ -379,6 +380,9 @@ bool DialogCloser::StartPressing(QWidget& dialog) {
   const QString kind = QString("%1 '%2'").arg(QString(dialog.metaObject()->className()), dialog.windowTitle());
   if (pressedKinds_.contains(kind)) return false;
   pressedKinds_.insert(kind);
+  // The chooser of files is the toolkit's own; its "New Folder" would leave
+  // folders wherever the chooser happens to look, outside the test's files.
+  if (qobject_cast<QFileDialog*>(&dialog)) return false;
   toPress_.clear();
   for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
     if ((qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) && button->isVisibleTo(&dialog) &&
