@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <filesystem>
 
+#include "foundation/testing/gui/wait_until.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "platform/browser/browser_profile.h"
@@ -29,10 +29,7 @@ namespace vlm::props {
 namespace {
 
 bool PreviewWaitFor(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
-  return done();
+  return testing::WaitUntil(done);
 }
 
 QString PreviewEval(browser::BrowserView& view, const QString& script) {

@@ -1,12 +1,12 @@
 // A browser page for tests that keeps what it would have shown or logged:
 // script dialogs and console errors.
 #pragma once
-#include <QElapsedTimer>
-#include <QTest>
 #include <QWebEnginePage>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "foundation/testing/gui/wait_until.h"
 
 namespace vlm::testing {
 
@@ -34,10 +34,7 @@ class WatchedPage : public QWebEnginePage {
 
 // Waits up to 30 seconds for `done`.
 inline bool WaitForLoad(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
-  return done();
+  return WaitUntil(done);
 }
 
 }  // namespace vlm::testing

@@ -9,12 +9,12 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <QWebEnginePage>
 #include <filesystem>
 
+#include "foundation/testing/gui/wait_until.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/testing/fakes.h"
@@ -40,10 +40,7 @@ namespace {
 constexpr int kHtmlPage = 28;
 
 bool WaitForPureHtml(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
-  return done();
+  return testing::WaitUntil(done);
 }
 
 // A noisy picture, so that its Base64 text is well over 1000 characters.
