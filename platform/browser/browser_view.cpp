@@ -60,18 +60,20 @@ void BrowserView::SetHooks(BrowserHooks hooks) { hooks_ = std::move(hooks); }
 
 void BrowserView::SetPostTargets(const PostTargets& targets) { bridge_->SetTargets(targets); }
 
-void BrowserView::Navigate(const std::string& address, bool ignoreErrors) {
+QUrl BrowserView::UrlOf(const std::string& address) {
   const QString text = QString::fromStdString(address);
-  QUrl url(text);
-  if (text.startsWith('/')) {
-    // A path may carry a query ("page.html?d=stamp" defeats the cache); it
-    // stays the address's query and never becomes part of the file name.
-    const qsizetype query = text.indexOf('?');
-    url = QUrl::fromLocalFile(text.left(query));
-    if (query >= 0) url.setQuery(text.mid(query + 1));
-  }
+  if (!text.startsWith('/')) return QUrl(text);
+  // A path may carry a query ("page.html?d=stamp" defeats the cache); it
+  // stays the address's query and never becomes part of the file name.
+  const qsizetype query = text.indexOf('?');
+  QUrl url = QUrl::fromLocalFile(text.left(query));
+  if (query >= 0) url.setQuery(text.mid(query + 1));
+  return url;
+}
+
+void BrowserView::Navigate(const std::string& address, bool ignoreErrors) {
   page()->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, !ignoreErrors);
-  load(url);
+  load(UrlOf(address));
 }
 
 QImage BrowserView::Snapshot(const QSize& size) {

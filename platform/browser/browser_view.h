@@ -23,6 +23,8 @@ class BrowserView : public QWebEngineView {
   // An absolute file path or an address. With ignoreErrors a failed load
   // shows no error page.
   void Navigate(const std::string& address, bool ignoreErrors);
+  // The URL Navigate loads for an address.
+  static QUrl UrlOf(const std::string& address);
   // The view drawn into a picture of the given size.
   QImage Snapshot(const QSize& size);
 

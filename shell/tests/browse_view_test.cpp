@@ -57,14 +57,14 @@ TEST_F(BrowseView, LoadPageWritesTheCopyAndShowsIt) {
   EXPECT_NE(copy.find("id=\"xm3\""), std::string::npos);  // edit mode: the content box
   EXPECT_EQ(copy.rfind("<!DOCTYPE", 0), 0u);
   ASSERT_EQ(browser.visits.size(), 1u);
-  EXPECT_EQ(browser.visits[0], std::make_pair(Documents() + "nf.html", false));
+  EXPECT_EQ(browser.visits[0], std::make_pair(Documents() + "nf.html?d=1", false));
   EXPECT_EQ(view.pageId, 25);
   EXPECT_EQ(view.prefix, "../");
 
   // A post only makes the load ignore errors; a local web server serves the web folder.
   WebIni()->LOCALHOSTURL = "http://localhost/site";
   ASSERT_TRUE(view.LoadPage(Pages(), *WebIni(), Documents(), "about.html", "a=1", ""));
-  EXPECT_EQ(browser.visits.back(), std::make_pair(std::string("http://localhost/site/documents/nf.html"), true));
+  EXPECT_EQ(browser.visits.back(), std::make_pair(std::string("http://localhost/site/documents/nf.html?d=2"), true));
 
   // No page file: the browser stays where it is.
   EXPECT_FALSE(view.LoadPage(Pages(), *WebIni(), Documents(), "missing.html", "", ""));
@@ -99,15 +99,17 @@ TEST_F(BrowseView, FollowsTheRecordsFileOnlyWhenItChanges) {
 TEST_F(BrowseView, ShowCurrentPageSendsTheIntroToItsIndexCopy) {
   TBmode view(browser, project);
   ASSERT_TRUE(Pages().Locate("W_ID", Value(23)));
-  view.ShowCurrentPage(Pages(), *WebIni());
+  EXPECT_FALSE(view.ShowCurrentPage(Pages(), *WebIni()));
   EXPECT_TRUE(browser.visits.empty());  // nothing loaded yet
+  view.ReloadPage(Pages(), *WebIni());
+  EXPECT_EQ(browser.reloads, 1);  // what the browser shows, reloaded
 
   box.root.Write(Relative("web/index.html"), "<html><redirect><meta x></redirect>intro</html>");
   view.currentFile = "index.html";
   view.ReloadPage(Pages(), *WebIni());
   ASSERT_EQ(browser.visits.size(), 1u);
   EXPECT_EQ(browser.visits[0], std::make_pair(project + "web/i.html", true));
-  EXPECT_EQ(browser.reloads, 1);
+  EXPECT_EQ(browser.reloads, 1);  // none after the navigation: it would cut the new load off
   EXPECT_EQ(box.root.Read(Relative("web/i.html")), "<html>intro</html>");
 
   ASSERT_TRUE(Pages().Locate("W_ID", Value(25)));

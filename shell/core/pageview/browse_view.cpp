@@ -114,24 +114,30 @@ bool TBmode::LoadPage(Dataset& page, const TWebIni& projectSettings, const std::
     buildServices().ShowStatus(3, "The page copy cannot be written in " + folder);
     return false;
   }
-  browser_.Navigate(AddressOf(projectSettings, folder + shown), !postData.empty());
+  // Every copy has the same file name; an address of its own lets the page
+  // view tell the copy it asked for from the one still shown.
+  browser_.Navigate(AddressOf(projectSettings, folder + shown) + "?d=" + std::to_string(++copiesShown_),
+                    !postData.empty());
   return true;
 }
 
-void TBmode::ShowCurrentPage(Dataset& page, const TWebIni& projectSettings) {
-  if (currentFile.empty() || !page.Active() || page.IsEmpty()) return;
+bool TBmode::ShowCurrentPage(Dataset& page, const TWebIni& projectSettings) {
+  if (currentFile.empty() || !page.Active() || page.IsEmpty()) return false;
   const std::string web = projectFolder_ + "web/";
   if (page.FieldByName("W_PAGETYPE").AsInteger() == page_type::kIntro) {
     const std::string index = PrepareIndexFile(projectSettings);
-    if (!index.empty()) browser_.Navigate(AddressOf(projectSettings, web + index), true);
-    return;
+    if (index.empty()) return false;
+    browser_.Navigate(AddressOf(projectSettings, web + index), true);
+    return true;
   }
   browser_.Navigate(AddressOf(projectSettings, web + GetPageFolder(page, false) + currentFile), true);
+  return true;
 }
 
 void TBmode::ReloadPage(Dataset& page, const TWebIni& projectSettings) {
-  ShowCurrentPage(page, projectSettings);
-  browser_.Reload();
+  // A reload right after a navigation would load the old page again and cut
+  // the new one off.
+  if (!ShowCurrentPage(page, projectSettings)) browser_.Reload();
 }
 
 std::string TBmode::PrepareIndexFile(const TWebIni& projectSettings) const {

@@ -37,8 +37,11 @@ class TBmode {
   bool LoadPage(Dataset& page, const TWebIni& settings, const std::string& folder, const std::string& fileName,
                 const std::string& postData, const std::string& externalLink);
   // Shows the page last loaded again (its generated file; the intro page's
-  // prepared index file); nothing before the first load.
-  void ShowCurrentPage(Dataset& page, const TWebIni& settings);
+  // prepared index file); nothing before the first load. True when the
+  // browser was sent somewhere.
+  bool ShowCurrentPage(Dataset& page, const TWebIni& settings);
+  // Shows the current page anew, or reloads what the browser shows when
+  // there is no current page to send it to.
   void ReloadPage(Dataset& page, const TWebIni& settings);
   // "i.html" (or "i2.html") in the web folder, made from the index page
   // when missing; empty when there is no index page.
@@ -72,6 +75,7 @@ class TBmode {
 
  private:
   BrowserNavigator& browser_;
+  int copiesShown_ = 0;
   std::string projectFolder_;
 };
 

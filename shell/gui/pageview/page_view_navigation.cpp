@@ -2,6 +2,7 @@
 // dispatcher, the edit buttons' posts, console messages. The program's
 // actions run after the browser's callback has returned.
 #include <QCursor>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <filesystem>
 
@@ -111,7 +112,47 @@ bool ShellPageView::OnNavigation(const std::string& url, bool mainFrame) {
   if (decision.action != NavigationAction::kNone) {
     QMetaObject::invokeMethod(this, [this, decision] { CarryOut(decision); }, Qt::QueuedConnection);
   }
+  if (!decision.allow && mainFrame) KeepAskedPage(url);
   return decision.allow;
+}
+
+bool ShellPageView::ShowsAskedPage() const {
+  // The history's current entry is the page shown; the view's address
+  // already names a page still on its way. Files are compared by path, as
+  // the engine may spell their addresses' characters otherwise.
+  const QUrl shown = view_->Browser().history()->currentItem().url();
+  if (shown.isLocalFile() && asked_.url.isLocalFile()) {
+    return shown.toLocalFile() == asked_.url.toLocalFile() &&
+           shown.query(QUrl::FullyDecoded) == asked_.url.query(QUrl::FullyDecoded);
+  }
+  return shown == asked_.url;
+}
+
+void ShellPageView::KeepAskedPage(const std::string& refusedUrl) {
+  // An edit-mode page reports its content box by a navigation of its own, on
+  // every resize and scroll. One that starts while the page the program asked
+  // for is still on its way takes the frame, and refusing it leaves the old
+  // page standing; so while the old page stands, the asked page is loaded
+  // again, once for each report that may have cut it off. Only the page's
+  // reports drive this, and a page that never arrives stops it after a bound.
+  constexpr int kTries = 20;
+  if (asked_.address.empty() || asked_.retryQueued || asked_.retries >= kTries || !view_ || !view_->HasBrowser()) {
+    return;
+  }
+  if (ShowsAskedPage() || QUrl(QString::fromStdString(refusedUrl)) == asked_.url) return;
+  asked_.retryQueued = true;
+  const int navigation = navigations_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, navigation] {
+        if (navigation != navigations_ || !view_ || !view_->HasBrowser()) return;  // the program moved on
+        asked_.retryQueued = false;
+        if (ShowsAskedPage()) return;
+        ++asked_.retries;
+        loadPending_ = true;
+        view_->Browser().Navigate(asked_.address, asked_.ignoreErrors);
+      },
+      Qt::QueuedConnection);
 }
 
 void ShellPageView::OnFormPost(const std::string& pageUrl, const std::string& actionUrl, const std::string& body) {

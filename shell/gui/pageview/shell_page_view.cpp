@@ -246,6 +246,7 @@ void ShellPageView::Navigate(const std::string& address, bool ignoreErrors) {
   ++navigations_;
   pageReported_ = false;
   loadPending_ = true;
+  asked_ = {address, browser::BrowserView::UrlOf(address), ignoreErrors, 0, false};
   ShowPageView();
   view_->Browser().Navigate(address, ignoreErrors);
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <array>
 #include <memory>
 #include <string>
@@ -93,6 +94,10 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Loads the page the program asked for again when a refused navigation of
+  // the page still shown may have cut it off.
+  void KeepAskedPage(const std::string& refusedUrl);
+  bool ShowsAskedPage() const;
   void InstallHooks(browser::BrowserView& browser);
   void CarryOut(const NavigationDecision& decision);
   void LoadLinkedPage(const NavigationDecision& decision);
@@ -113,6 +118,15 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   ReportedContentBox box_;
   int storedEditorScroll_ = 0;
   int navigations_ = 0;
+  // The page the program sent the browser to last, asked for again when a
+  // report of the page before cut its load off.
+  struct AskedPage {
+    std::string address;
+    QUrl url;
+    bool ignoreErrors = false;
+    int retries = 0;
+    bool retryQueued = false;
+  } asked_;
   bool pageReported_ = false;  // the shown page reported its content box
   bool loadPending_ = false;
   bool freeNavigation_ = false;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QWebEnginePage>
@@ -19,6 +18,7 @@
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/screen_grabs.h"
+#include "foundation/testing/gui/wait_until.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/browser_view.h"
 #include "shell/gui/pageview/page_view_widget.h"
@@ -47,19 +47,15 @@ constexpr const char* kPage =
     "<div id=\"sitename2\">Bikes mended while you wait</div>"
     "</body></html>";
 
-// Runs events until done() holds or 30 s passed.
-bool WaitFor(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 30000) QTest::qWait(20);
-  return done();
-}
+using testing::WaitUntil;
 
-QVariant RunScript(QWebEnginePage& page, const QString& script) {
+// A script sent to a page that is being replaced may never answer, so checks
+// that poll give each answer a short limit and ask again.
+QVariant RunScript(QWebEnginePage& page, const QString& script, int limitMs = 30000) {
   // Shared with the callback, which may still come after the wait gave up.
   auto answer = std::make_shared<std::optional<QVariant>>();
   page.runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
-  WaitFor([&] { return answer->has_value(); });
+  WaitUntil([&] { return answer->has_value(); }, limitMs);
   return answer->value_or(QVariant());
 }
 
@@ -95,7 +91,7 @@ class PageViewWebEngine : public ::testing::Test {
 
 TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
   pageView->BrowseLoadPage(project + "web/documents/", "about.html");
-  ASSERT_TRUE(WaitFor([&] { return pageView->ReportedBox().width > 0; })) << "no position report";
+  ASSERT_TRUE(WaitUntil([&] { return pageView->ReportedBox().width > 0; })) << "no position report";
   EXPECT_EQ(pageView->ReportedBox().left, 30);
   EXPECT_EQ(pageView->ReportedBox().top, 60);  // below the 60 px bar
   browser::BrowserView& browser = pageView->View().Browser();
@@ -110,11 +106,11 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
   // The slogan's edit button posts through the bridge; the page stays.
   RunScript(*browser.page(), "document.getElementById('sitename2_btn').form.requestSubmit(); 1");
   auto editors = [&] { return window->findChildren<FloatingSiteNameEditor*>(); };
-  ASSERT_TRUE(WaitFor([&] { return !editors().isEmpty(); })) << "no slogan request";
+  ASSERT_TRUE(WaitUntil([&] { return !editors().isEmpty(); })) << "no slogan request";
   QTest::qWait(300);
   ASSERT_EQ(editors().size(), 1);
   EXPECT_EQ(editors().front()->ElementCode(), 1);  // the slogan, not the headline
-  EXPECT_TRUE(browser.url().toString().endsWith("documents/nf.html")) << browser.url().toString().toStdString();
+  EXPECT_TRUE(browser.url().toLocalFile().endsWith("documents/nf.html")) << browser.url().toString().toStdString();
 
   // The page area shows the page.
   const testing::ColourStats stats = testing::MeasureColours(window->PageArea().grab().toImage());
@@ -130,6 +126,32 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
                      Qt::LeftButton);
   EXPECT_TRUE(std::filesystem::exists(screenshot)) << screenshot;
   EXPECT_EQ(prompter.asked.size(), 1u);
+}
+
+TEST_F(PageViewWebEngine, APagesOwnReportsDoNotKeepOutThePageTheProgramAsksFor) {
+  // An edit-mode page reports its box by navigating, on every resize and
+  // scroll; a report that starts while the program's next page is on its
+  // way cuts that load off. This page reports all the time, so the switches
+  // below are likely to meet one.
+  const std::string folder = project + "web/documents/Große Räder/";
+  std::filesystem::create_directories(folder);
+  SaveTextFile(folder + "reporting.html",
+               "<html><body><div id=\"xm3\">old</div><script>setInterval(function(){window.location="
+               "'nf.html?action=position&left=1&top=1&width=10&height=10&doch=100&';},1);</script></body></html>");
+  SaveTextFile(folder + "quiet.html", "<html><body><div id=\"quiet\">new</div></body></html>");
+  browser::BrowserView& browser = pageView->View().Browser();
+  auto shows = [&](const std::string& file, const QString& element) {
+    return WaitUntil([&] {
+      return browser.url().toLocalFile().toStdString() == folder + file &&
+             RunScript(*browser.page(), "document.getElementById('" + element + "') !== null", 1000).toBool();
+    });
+  };
+  for (int i = 0; i < 20; ++i) {
+    pageView->Navigate(folder + "reporting.html", true);
+    ASSERT_TRUE(shows("reporting.html", "xm3")) << i;
+    pageView->Navigate(folder + "quiet.html", true);
+    ASSERT_TRUE(shows("quiet.html", "quiet")) << i << ": the reporting page stayed";
+  }
 }
 
 TEST(PageViewWebEngineProgram, BrowseModeAndTheIntroPageOnTheBuiltSample) {
@@ -150,9 +172,9 @@ TEST(PageViewWebEngineProgram, BrowseModeAndTheIntroPageOnTheBuiltSample) {
     // only after the browser asked the program, so the address names the old
     // page meanwhile.
     auto shows = [&](const std::string& file, const QString& check) {
-      return browser && WaitFor([&] {
+      return browser && WaitUntil([&] {
                return url().ends_with(file) &&
-                      RunScript(*browser->page(), "document.readyState !== 'loading' && " + check).toBool();
+                      RunScript(*browser->page(), "document.readyState !== 'loading' && " + check, 1000).toBool();
              });
     };
     const QString kContentBox = "document.getElementById('xm3') !== null";
