@@ -238,17 +238,18 @@ bool ReadPacketHead(std::string head, std::vector<FieldDef>& fields, PacketColum
 void WriteXmlPacket(const TableContents& table, PacketSink& sink) {
   sink.Write(PacketHead(table));
   StoredRowCopier stored(table);
+  const bool keepPlaces = sink.KeepsRowPlaces();
   std::vector<RowPlace> places;
-  places.reserve(table.rows.size());
+  if (keepPlaces) places.reserve(table.rows.size());
   SinkRowOut out{sink};
   for (const RowValues& values : table.rows) {
     const std::uint64_t at = sink.Position();
     if (!stored.Copy(values, sink)) WriteRow(out, table.fields, *values);
-    places.push_back({values, at, sink.Position() - at});
+    if (keepPlaces) places.push_back({values, at, sink.Position() - at});
   }
   sink.Write("</ROWDATA>\n</DATAPACKET>\n");
   sink.Flush();  // before the copier lets its file go
-  sink.KeepRowPlaces(table.fields, std::move(places));
+  if (keepPlaces) sink.KeepRowPlaces(table.fields, std::move(places));
 }
 
 std::string WriteXmlPacket(const TableContents& table) {

@@ -66,8 +66,8 @@ void PacketSink::DeliverFromFile(int fd, std::uint64_t offset, std::uint64_t len
   }
 }
 
-FilePacketSink::FilePacketSink(const std::string& path)
-    : path_(path), writer_(std::make_unique<AtomicFileWriter>(path)) {}
+FilePacketSink::FilePacketSink(const std::string& path, bool keepRowPlaces)
+    : path_(path), keepRowPlaces_(keepRowPlaces), writer_(std::make_unique<AtomicFileWriter>(path)) {}
 
 FilePacketSink::~FilePacketSink() = default;
 

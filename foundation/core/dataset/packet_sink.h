@@ -37,7 +37,8 @@ class PacketSink {
   // How many bytes were written so far.
   std::uint64_t Position() const { return delivered_ + used_ + copy_.length; }
   // Where the rows of the table being written stand in it, for a sink that
-  // keeps them with the file it makes.
+  // keeps them with the file it makes; writers gather them only when asked.
+  virtual bool KeepsRowPlaces() const { return false; }
   virtual void KeepRowPlaces(const std::vector<FieldDef>& fields, std::vector<RowPlace> places) {}
 
  protected:
@@ -77,9 +78,11 @@ class StringPacketSink : public PacketSink {
 // was. Throws FileError naming the file when writing or replacing fails.
 class FilePacketSink : public PacketSink {
  public:
-  explicit FilePacketSink(const std::string& path);
+  // Without `keepRowPlaces` (a copy no save reads back) WrittenRows stays null.
+  explicit FilePacketSink(const std::string& path, bool keepRowPlaces = true);
   ~FilePacketSink() override;
   void Commit();
+  bool KeepsRowPlaces() const override { return keepRowPlaces_; }
   void KeepRowPlaces(const std::vector<FieldDef>& fields, std::vector<RowPlace> places) override;
   // After Commit: where the rows written stand in the new file (null when
   // the writer kept none).
@@ -91,6 +94,7 @@ class FilePacketSink : public PacketSink {
 
  private:
   std::string path_;
+  bool keepRowPlaces_;
   std::unique_ptr<AtomicFileWriter> writer_;
   std::vector<FieldDef> fields_;
   std::vector<RowPlace> places_;

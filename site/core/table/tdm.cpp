@@ -30,7 +30,7 @@ Tdm* installed = nullptr;
 // beside it, so only a whole packet replaces the last good copy.
 void WriteBackupOf(const TableContents& contents, const std::string& file) {
   try {
-    FilePacketSink sink(file);
+    FilePacketSink sink(file, /*keepRowPlaces=*/false);
     WritePacket(contents, PacketFormat::Xml, sink);
     sink.Commit();
   } catch (const std::exception&) {
