@@ -28,9 +28,7 @@
 namespace vlm::props {
 namespace {
 
-bool PreviewWaitFor(const std::function<bool()>& done) {
-  return testing::WaitUntil(done);
-}
+using testing::WaitUntil;
 
 QString PreviewEval(browser::BrowserView& view, const QString& script) {
   QVariant result;
@@ -39,7 +37,7 @@ QString PreviewEval(browser::BrowserView& view, const QString& script) {
     result = value;
     finished = true;
   });
-  PreviewWaitFor([&] { return finished; });
+  WaitUntil([&] { return finished; });
   return result.toString();
 }
 
@@ -61,7 +59,7 @@ TEST(CssPreviewInBrowser, EveryPanelStylesTheElement) {
   bool loaded = false;
   QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
   view.Navigate(page, false);
-  ASSERT_TRUE(PreviewWaitFor([&] { return loaded; }));
+  ASSERT_TRUE(WaitUntil([&] { return loaded; }));
   ASSERT_EQ(PreviewEval(view, "typeof jQuery"), "function");
 
   // A selector with both quotes reaches the element.

@@ -39,9 +39,7 @@ namespace {
 
 constexpr int kHtmlPage = 28;
 
-bool WaitForPureHtml(const std::function<bool()>& done) {
-  return testing::WaitUntil(done);
-}
+using testing::WaitUntil;
 
 // A noisy picture, so that its Base64 text is well over 1000 characters.
 QByteArray NoisyPng() {
@@ -106,7 +104,7 @@ TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
     auto* browser = window.findChild<browser::BrowserView*>("pageBrowser");
     ASSERT_NE(browser, nullptr);
     bool shown = false;
-    ASSERT_TRUE(WaitForPureHtml([&] {
+    ASSERT_TRUE(WaitUntil([&] {
       browser->page()->runJavaScript("document.querySelector('.vlm_pure_editor') !== null",
                                      [&](const QVariant& value) { shown = value.toBool(); });
       QTest::qWait(50);
@@ -124,7 +122,7 @@ TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
     ScopedPort<ImageFactoryServices> factorySlot{setImageFactoryServices, factory};
     browser->page()->runJavaScript("document.querySelector('.vlm_pure_picture').click();");
     QString inserted;
-    ASSERT_TRUE(WaitForPureHtml([&] {
+    ASSERT_TRUE(WaitUntil([&] {
       browser->page()->runJavaScript("var p=document.querySelector('.vlm_pure_editor img');p?p.outerHTML:''",
                                      [&](const QVariant& value) { inserted = value.toString(); });
       QTest::qWait(50);
@@ -142,7 +140,7 @@ TEST(PureHtmlGui, BodyEditedInTheBrowserIsSavedIntoThePageFile) {
         QString::fromLatin1(png.toBase64()) + "\">'+e.querySelector('img').outerHTML;"
         "document.querySelector('.vlm_pure_save').click();";
     browser->page()->runJavaScript(script);
-    ASSERT_TRUE(WaitForPureHtml([&] { return LoadTextFile(pageFile).find("Sum: 2+2") != std::string::npos; }))
+    ASSERT_TRUE(WaitUntil([&] { return LoadTextFile(pageFile).find("Sum: 2+2") != std::string::npos; }))
         << "the save did not reach the page file";
     const std::string saved = LoadTextFile(pageFile);
     const std::string folder = pageFile.substr(0, pageFile.find_last_of('/') + 1);
