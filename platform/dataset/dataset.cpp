@@ -101,6 +101,7 @@ void Dataset::CloneCursorInOrder(const Dataset& source) {
   view_ = source.view_;
   stamp_ = CurrentStamp();
   positionsValid_ = false;
+  positionScans_ = 0;
   pos_ = 0;
   current_ = view_.empty() ? nullptr : view_.front();
   bof_ = true;
@@ -172,6 +173,7 @@ void Dataset::Sync() {
   }
   stamp_ = now;
   positionsValid_ = false;
+  positionScans_ = 0;
   if (view_.empty()) {
     current_.reset();
     pos_ = 0;
@@ -193,6 +195,15 @@ int Dataset::PositionOf(const Row* row) {
   if (pos_ >= 0 && pos_ < static_cast<int>(view_.size()) && view_[pos_].get() == row) return pos_;
   // A record just appended in file order is last: no map over every row for it.
   if (!view_.empty() && view_.back().get() == row) return static_cast<int>(view_.size()) - 1;
+  // The first look-ups after the view changed scan it (a build after one
+  // edit makes a few); a map over every row costs as much as dozens of scans.
+  constexpr int kScansBeforeMap = 32;
+  if (!positionsValid_ && positionScans_ < kScansBeforeMap) {
+    ++positionScans_;
+    for (std::size_t i = 0; i < view_.size(); ++i)
+      if (view_[i].get() == row) return static_cast<int>(i);
+    return -1;
+  }
   if (!positionsValid_) {
     positionOf_.clear();
     positionOf_.reserve(view_.size());
@@ -533,8 +544,8 @@ bool Dataset::Locate(std::string_view fieldNames, const std::vector<Value>& valu
   Sync();
   int found = -1;
   if (columns.size() == 1 && columns[0] == 0 && wanted[0].AsIntegerPtr()) {
-    if (const std::vector<Row*>* rows = store_->RowsWithKey(*wanted[0].AsIntegerPtr())) {
-      for (const Row* row : *rows) {
+    if (std::vector<Row*> rows; store_->RowsWithKey(*wanted[0].AsIntegerPtr(), rows)) {
+      for (const Row* row : rows) {
         const int p = PositionOf(row);
         if (p >= 0 && (found < 0 || p < found)) found = p;
       }

@@ -220,6 +220,7 @@ class Dataset {
   ViewStamp stamp_;
   std::unordered_map<const Row*, int> positionOf_;
   bool positionsValid_ = false;
+  int positionScans_ = 0;  // look-ups answered by a scan since the view changed
 
   RowPtr current_;
   int pos_ = 0;

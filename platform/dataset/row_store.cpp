@@ -45,24 +45,38 @@ bool RowStore::HasKeyColumn() const {
   return !fields_.empty() && StorageOf(fields_[0].type) == StorageKind::Integer;
 }
 
-const std::vector<Row*>* RowStore::RowsWithKey(std::int64_t key) {
-  if (!HasKeyColumn()) return nullptr;
-  // Rebuilt only when rows come or go or a key changes, so repeated look-ups
-  // between edits cost one hash probe each.
+bool RowStore::RowsWithKey(std::int64_t key, std::vector<Row*>& found) {
+  found.clear();
+  if (!HasKeyColumn()) return false;
   // Cursors of one table on several threads (a build's workers, each with
   // its own clone) look up together; the index is built by one of them.
   const std::lock_guard lock(keyIndexMutex_);
   const std::uint64_t stamp = structure_ * 1'000'003 + columnVersions_[0];
   if (stamp != keyIndexStamp_) {
     keyIndex_.clear();
+    keyIndexBuilt_ = false;
+    keyScans_ = 0;
+    keyIndexStamp_ = stamp;
+  }
+  // The first look-ups after rows came or went or a key changed scan the
+  // rows: a build after one edit makes a few, and an index over a large
+  // table costs as much as dozens of scans (an allocation for every key).
+  // Later look-ups, until the next such change, take one hash probe each.
+  constexpr int kScansBeforeIndex = 32;
+  if (!keyIndexBuilt_ && keyScans_ < kScansBeforeIndex) {
+    ++keyScans_;
+    for (const RowPtr& row : rows_)
+      if (const std::int64_t* k = (*row->values)[0].AsIntegerPtr(); k && *k == key) found.push_back(row.get());
+    return true;
+  }
+  if (!keyIndexBuilt_) {
     keyIndex_.reserve(rows_.size());
     for (const RowPtr& row : rows_)
       if (const std::int64_t* k = (*row->values)[0].AsIntegerPtr()) keyIndex_[*k].push_back(row.get());
-    keyIndexStamp_ = stamp;
+    keyIndexBuilt_ = true;
   }
-  static const std::vector<Row*> kNone;
-  auto it = keyIndex_.find(key);
-  return it == keyIndex_.end() ? &kNone : &it->second;
+  if (auto it = keyIndex_.find(key); it != keyIndex_.end()) found = it->second;
+  return true;
 }
 
 void RowStore::Insert(std::size_t at, RowPtr row) {

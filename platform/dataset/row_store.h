@@ -51,9 +51,10 @@ class RowStore {
   // Column number by name ignoring ASCII case; -1 when there is none.
   int FieldIndex(std::string_view name) const;
 
-  // Rows whose key (the first column, when it holds integers) equals `key`,
-  // in file order; nullptr when the table has no key column.
-  const std::vector<Row*>* RowsWithKey(std::int64_t key);
+  // Puts the rows whose key (the first column, when it holds integers)
+  // equals `key` into `found`, in file order; false when the table has no
+  // key column.
+  bool RowsWithKey(std::int64_t key, std::vector<Row*>& found);
   bool HasKeyColumn() const;
 
   void Insert(std::size_t at, RowPtr row);  // at >= size appends
@@ -79,6 +80,8 @@ class RowStore {
   const std::uint64_t serial_;
   std::unordered_map<std::int64_t, std::vector<Row*>> keyIndex_;
   std::uint64_t keyIndexStamp_ = ~std::uint64_t{0};
+  bool keyIndexBuilt_ = false;
+  int keyScans_ = 0;  // look-ups answered by a scan since the keys last changed
   std::mutex keyIndexMutex_;
 };
 

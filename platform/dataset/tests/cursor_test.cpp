@@ -249,6 +249,50 @@ TEST(PageTableStoreCursor, LocateMatchesSeveralColumnsAndStaysPutWhenNothingMatc
   EXPECT_THROW(ds.Locate("W_ID;W_INDEX", std::vector<Value>{1}), DatasetError);
 }
 
+// The first look-ups scan the rows, later ones take an index: a hundred
+// rounds give the same answers either way, and after keys changed or rows
+// came or went, whatever answered before.
+TEST(PageTableStoreCursor, KeyLookUpsAnswerAlikeBeforeAndAfterTheirIndexIsBuilt) {
+  Dataset primary;
+  Fill(primary, {{5, 3, "a", ""}, {6, 1, "b", ""}, {5, 2, "dup", ""}, {7, 0, "c", ""}});
+  Dataset sorted;
+  sorted.CloneCursor(primary);
+  sorted.SetIndexFieldNames("W_INDEX");
+  auto nameAt = [](Dataset& ds, int id) {
+    return ds.Locate("W_ID", id) ? ds.FieldByName("W_MENUNAME").AsString() : "-";
+  };
+  auto bookmarkLands = [](Dataset& ds, const Bookmark& mark) {
+    ds.Last();
+    return ds.GotoBookmark(mark) ? ds.FieldByName("W_MENUNAME").AsString() : "-";
+  };
+  for (int round = 0; round < 100; ++round) {
+    ASSERT_EQ(nameAt(primary, 5), "a") << round;      // the first in file order
+    ASSERT_EQ(nameAt(sorted, 5), "dup") << round;     // the first in the cursor's order
+    ASSERT_EQ(nameAt(sorted, 8), "-") << round;
+    ASSERT_EQ(nameAt(primary, 7), "c") << round;
+    ASSERT_EQ(bookmarkLands(sorted, primary.GetBookmark()), "c") << round;
+  }
+  primary.Edit();
+  primary.FieldByName("W_ID").SetInteger(8);  // key 7 becomes 8
+  primary.Post();
+  primary.Append();
+  primary.FieldByName("W_ID").SetInteger(9);
+  primary.FieldByName("W_INDEX").SetInteger(-1);
+  primary.FieldByName("W_MENUNAME").SetString("new");
+  primary.Post();
+  const Bookmark added = primary.GetBookmark();
+  ASSERT_TRUE(primary.Locate("W_ID", 6));
+  primary.Delete();
+  for (int round = 0; round < 100; ++round) {
+    ASSERT_EQ(nameAt(sorted, 7), "-") << round;
+    ASSERT_EQ(nameAt(sorted, 8), "c") << round;
+    ASSERT_EQ(nameAt(sorted, 9), "new") << round;
+    ASSERT_EQ(nameAt(sorted, 6), "-") << round;
+    ASSERT_EQ(bookmarkLands(sorted, added), "new") << round;
+    ASSERT_EQ(sorted.RecNo(), 1) << round;  // W_INDEX -1 sorts first
+  }
+}
+
 TEST(PageTableStoreCursor, ScopedFilterComparesDataAndSwitchesOffOnExit) {
   Dataset primary;
   Fill(primary, {{1, 0, "a", "index.html"}, {2, 1, "b", "o'brien.html"}, {3, 2, "c", "x' OR '1'='1"}});
