@@ -8,12 +8,6 @@
 namespace vlm {
 namespace {
 
-std::string FoldName(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) c = FoldAscii(c);
-  return folded;
-}
-
 std::uint64_t NextStoreSerial() {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
@@ -21,11 +15,24 @@ std::uint64_t NextStoreSerial() {
 
 }  // namespace
 
+std::size_t FoldedNameHash::operator()(std::string_view name) const {
+  std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ULL;
+  return static_cast<std::size_t>(hash);
+}
+
+bool FoldedNameEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
+}
+
 RowStore::RowStore(TableContents contents)
     : fields_(std::move(contents.fields)), stored_(std::move(contents.stored)), serial_(NextStoreSerial()) {
   rows_.reserve(contents.rows.size());
   for (RowValues& values : contents.rows) rows_.push_back(std::make_shared<Row>(Row{std::move(values)}));
-  for (std::size_t i = 0; i < fields_.size(); ++i) columnByName_.emplace(FoldName(fields_[i].name), static_cast<int>(i));
+  for (std::size_t i = 0; i < fields_.size(); ++i) columnByName_.emplace(fields_[i].name, static_cast<int>(i));
   columnVersions_.assign(fields_.size(), 0);
 }
 
@@ -37,7 +44,7 @@ TableContents RowStore::Contents() const {
 }
 
 int RowStore::FieldIndex(std::string_view name) const {
-  auto it = columnByName_.find(FoldName(name));
+  auto it = columnByName_.find(name);
   return it == columnByName_.end() ? -1 : it->second;
 }
 

@@ -38,6 +38,18 @@ struct TableContents {
   std::shared_ptr<const StoredRows> stored = nullptr;  // null when unknown
 };
 
+// Column names hashed and compared ignoring ASCII case, so a look-up by a
+// name as written (a walk over every record asks for several columns of each)
+// makes no folded copy of it.
+struct FoldedNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const;
+};
+struct FoldedNameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
 class RowStore {
  public:
   explicit RowStore(TableContents contents);
@@ -74,7 +86,7 @@ class RowStore {
   std::vector<FieldDef> fields_;
   std::vector<RowPtr> rows_;
   std::shared_ptr<const StoredRows> stored_;
-  std::unordered_map<std::string, int> columnByName_;
+  std::unordered_map<std::string, int, FoldedNameHash, FoldedNameEqual> columnByName_;
   std::uint64_t structure_ = 0, values_ = 0;
   std::vector<std::uint64_t> columnVersions_;
   const std::uint64_t serial_;
