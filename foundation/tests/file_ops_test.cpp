@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_copy.h"
 #include "foundation/core/files/folders/folder_lists.h"
@@ -93,6 +95,31 @@ TEST(FileOps, AKeptCopyIsWrittenAgainOnlyAfterItsSourceChanged) {
   EXPECT_EQ(tmp.Read("backup/site/Web.xml"), "CCCC");
 
   EXPECT_FALSE(KeepFileCopy(tmp / "none.xml", copy));
+}
+
+// The table's copy kept at every open, for a table that is only ever
+// replaced whole: the copy keeps the bytes the table held when it was kept,
+// through the table's later replacements, on this file system (a second name,
+// nothing copied) and on another one (a copy).
+TEST(FileOps, AKeptReplacedFileHoldsWhatItHeldWhenKept) {
+  testing::TempFolder tmp;
+  const std::string source = tmp.Write("Web.xml", "AAAA");
+  std::vector<std::string> copies = {tmp / "backup/site/Web.xml"};
+  struct stat here {}, shm {};
+  if (::stat(tmp.path().c_str(), &here) == 0 && ::stat("/dev/shm", &shm) == 0 && shm.st_dev != here.st_dev)
+    copies.push_back("/dev/shm/" + fs::path(tmp.path()).parent_path().filename().string() + "-kept/Web.xml");
+  for (const std::string& copy : copies) {
+    SCOPED_TRACE(copy);
+    ASSERT_TRUE(KeepReplacedFileAsItIs(source, copy));
+    ASSERT_TRUE(KeepReplacedFileAsItIs(source, copy)) << "keeping it again";
+    WriteFileAtomic(source, "BBBBBB");
+    EXPECT_EQ(testing::ReadFileBytes(copy), "AAAA") << "the copy followed the table's replacement";
+    ASSERT_TRUE(KeepReplacedFileAsItIs(source, copy));
+    EXPECT_EQ(testing::ReadFileBytes(copy), "BBBBBB");
+    WriteFileAtomic(source, "AAAA");
+  }
+  if (copies.size() > 1) fs::remove_all(fs::path(copies.back()).parent_path());
+  EXPECT_FALSE(KeepReplacedFileAsItIs(tmp / "none.xml", copies.front()));
 }
 
 // A copy that fails part-way (here a file-size limit of 50 KB) must leave the

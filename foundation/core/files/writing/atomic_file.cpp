@@ -42,10 +42,11 @@ std::optional<mode_t> ModeOfExisting(const std::string& target) {
   return old.st_mode & 07777;
 }
 
-// Creates "." + name + "." + six letters or digits beside the target, as
-// mkstemp would, but with `mode`: the system takes the process's umask off
-// it, so no thread ever has to ask for the umask (asking sets it).
-int CreateTemporary(std::string& path, const fs::path& folder, const std::string& name, mode_t mode) {
+// Names `path` "." + name + "." + six letters or digits beside the target
+// and calls `make` with it until one did not exist yet (`make` fails with
+// EEXIST); answers what `make` answered last.
+template <typename Make>
+int MakeTemporary(std::string& path, const fs::path& folder, const std::string& name, Make make) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937_64 random{std::random_device{}()};
   std::uniform_int_distribution<int> letter(0, sizeof kLetters - 2);
@@ -53,11 +54,20 @@ int CreateTemporary(std::string& path, const fs::path& folder, const std::string
     std::string suffix(6, ' ');
     for (char& c : suffix) c = kLetters[letter(random)];
     path = (folder / ("." + name + "." + suffix)).string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const int made = make(path);
+    if (made >= 0 || errno != EEXIST) return made;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Creates the temporary as mkstemp would, but with `mode`: the system takes
+// the process's umask off it, so no thread ever has to ask for the umask
+// (asking sets it).
+int CreateTemporary(std::string& path, const fs::path& folder, const std::string& name, mode_t mode) {
+  return MakeTemporary(path, folder, name, [mode](const std::string& temp) {
+    return ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  });
 }
 
 // When this process began; a temporary older than that was left by a run
@@ -203,6 +213,27 @@ AtomicWriteResult AtomicFileWriter::Commit() {
   if (replaced >= 0) CloseElsewhere(replaced);
   NoteFolderWrite(target_);
   return AtomicWriteResult::kWritten;
+}
+
+bool TryLinkFileOver(const std::string& existing, const std::string& path) {
+  const std::string target = ResolveLinks(path);
+  fs::path folder = fs::path(target).parent_path();
+  if (folder.empty()) folder = ".";
+  RemoveStaleTemporaries(folder);
+  std::string temp;
+  const int linked = MakeTemporary(temp, folder, fs::path(target).filename().string(), [&](const std::string& name) {
+    return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+  });
+  if (linked != 0) return false;
+  const int replaced = OpenLargeFile(target);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (replaced >= 0) ::close(replaced);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  if (replaced >= 0) CloseElsewhere(replaced);
+  NoteFolderWrite(target);
+  return true;
 }
 
 AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber,

@@ -68,4 +68,12 @@ class AtomicFileWriter {
   std::optional<mode_t> keptMode_;  // the replaced file's bits, set again on the new one
 };
 
+// Makes `path` a second name of the file `existing`, replacing what `path`
+// held by a rename as the writer above does. Nothing is copied, so it suits
+// only a file that is itself replaced whole, never written in place: a
+// later replacement of `existing` leaves `path` as it was. False, with
+// `path` as it was, where the system cannot link (another file system, one
+// without links): the caller then copies.
+bool TryLinkFileOver(const std::string& existing, const std::string& path);
+
 }  // namespace vlm

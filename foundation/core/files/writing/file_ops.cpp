@@ -80,6 +80,16 @@ bool KeepFileCopy(const std::string& source, const std::string& dest) {
   return true;
 }
 
+bool KeepReplacedFileAsItIs(const std::string& source, const std::string& dest) {
+  struct stat from {}, to {};
+  if (::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
+      from.st_dev == to.st_dev && from.st_ino == to.st_ino)
+    return true;
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest) || !EnsureParentFolder(dest)) return false;
+  return TryLinkFileOver(source, dest) || KeepFileCopy(source, dest);
+}
+
 bool DeleteFiles(const std::string& pathOrList) {
   auto deleteOne = [](const std::string& path) { return !path.empty() && !IsRealFolder(path) && ::unlink(path.c_str()) == 0; };
   if (pathOrList.find('|') == std::string::npos) return deleteOne(pathOrList);
