@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "foundation/core/dataset/compact_piece_text.h"
 #include "foundation/core/dataset/dataset_file.h"
@@ -90,16 +89,6 @@ class StepOnRetry final : public Clock {
   std::function<void()> step_;
   ScopedPort<Clock> installed_{setAppClock, *this};
 };
-
-// Polls Condition until it holds, for up to a minute.
-bool WaitUntil(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
 
 TEST_F(PageTableStoreTdm, CloseSavesTheLastEditAndWritesTheCompactCopy) {
   dm().OpenPageTable(tmp / "project/web.XML");  // found without regard to case

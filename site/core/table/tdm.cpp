@@ -122,7 +122,9 @@ void Tdm::WriteTableBackup() {
   WriteBackupOf(tabWeb.Contents(), ProjectFolder() + "web.bup");
 }
 
-bool Tdm::SavePageTable() {
+bool Tdm::SavePageTable() { return SaveTable(nullptr); }
+
+bool Tdm::SaveTable(std::future<void>* backupLeftWriting) {
   FinishTableSave();
   if (!tabWeb.Active() || tableFileName_.empty()) return false;
   // Nothing changed since the table was read or last saved: its files keep
@@ -132,7 +134,8 @@ bool Tdm::SavePageTable() {
     return true;
   }
   const std::uint64_t stamp = tabWeb.ChangeStamp();
-  return TakeSaveResult(WriteTableFiles(tabWeb.Contents(), tableFileName_, ProjectFolder() + "web.bup"), stamp);
+  return TakeSaveResult(
+      WriteTableFiles(tabWeb.Contents(), tableFileName_, ProjectFolder() + "web.bup", backupLeftWriting), stamp);
 }
 
 void Tdm::SavePageTableAside() {
@@ -164,11 +167,19 @@ bool Tdm::FinishTableSave() {
   return TakeSaveResult(result, asideStamp_);
 }
 
-Tdm::SaveResult Tdm::WriteTableFiles(const TableContents& contents, const std::string& file, const std::string& backup) {
+Tdm::SaveResult Tdm::WriteTableFiles(const TableContents& contents, const std::string& file, const std::string& backup,
+                                     std::future<void>* backupLeftWriting) {
   // The backup is written beside the table, each a whole pass over the rows;
-  // both are in place when the save answers.
-  const std::future<void> backupWritten =
-      std::async(std::launch::async, [&contents, &backup] { WriteBackupOf(contents, backup); });
+  // both are in place when the save answers, unless the caller takes the
+  // backup's writing on.
+  std::future<void> backupWritten =
+      std::async(std::launch::async, [contents, backup] { WriteBackupOf(contents, backup); });
+  SaveResult result = WriteTableFile(contents, file);
+  if (backupLeftWriting) *backupLeftWriting = std::move(backupWritten);
+  return result;
+}
+
+Tdm::SaveResult Tdm::WriteTableFile(const TableContents& contents, const std::string& file) {
   std::string reason;
   for (const int waitMs : std::array{0, 6000, 10000}) {
     if (waitMs) SleepMs(waitMs);
@@ -215,7 +226,9 @@ void Tdm::ClosePageTable() {
   if (!tableFileName_.empty()) {
     const std::string compactName = CompactCopyOf(tableFileName_);
     const bool writeCopy = !compactName.empty() && (HasUnsavedChanges() || CompactCopyStale(compactName));
-    SavePageTable();
+    // web.bup goes on being written while the copy is made; both only read the rows.
+    std::future<void> backupWriting;
+    SaveTable(&backupWriting);
     // After the save, so the copy records the table file it matches (the
     // next open then reads the copy) and copies the pages it did not change
     // from the copy before it.

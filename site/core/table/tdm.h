@@ -94,8 +94,12 @@ class Tdm {
   // The backup beside the table file, the table file with two retries after
   // 6 s and 10 s. Runs on any thread: it touches nothing but Contents and the
   // two files, and leaves telling the user to the table's owner.
+  // With `backupLeftWriting` the backup may still be being written when it
+  // answers; the future given there ends with it.
   static SaveResult WriteTableFiles(const TableContents& contents, const std::string& file,
-                                    const std::string& backup);
+                                    const std::string& backup, std::future<void>* backupLeftWriting = nullptr);
+  static SaveResult WriteTableFile(const TableContents& contents, const std::string& file);
+  bool SaveTable(std::future<void>* backupLeftWriting);
   bool TakeSaveResult(const SaveResult& result, std::uint64_t stamp);
 
   const PageIdSettings* settings_ = nullptr;
