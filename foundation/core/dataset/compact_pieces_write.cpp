@@ -11,6 +11,7 @@
 
 #include "foundation/core/dataset/compact_codec.h"
 #include "foundation/core/dataset/compact_pieces.h"
+#include "foundation/core/dataset/packet_deflater.h"
 #include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/dataset/stored_rows.h"
 #include "platform/dataset/dataset_error.h"
@@ -32,51 +33,6 @@ std::size_t PieceTextSize(const Value& value) {
   const std::string* text = value.AsTextPtr();
   return text ? text->size() : 0;
 }
-
-// The directory deflated as the encoder hands it on: only the packed bytes
-// are held. A large table's directory runs to megabytes, and memory this
-// short-lived costs more in fresh pages than compressing it.
-class DirectoryDeflater {
- public:
-  DirectoryDeflater() {
-    if (deflateInit(&z_, Z_BEST_SPEED) != Z_OK) throw DatasetError("the table could not be compressed");
-  }
-  ~DirectoryDeflater() { deflateEnd(&z_); }
-  DirectoryDeflater(const DirectoryDeflater&) = delete;
-  DirectoryDeflater& operator=(const DirectoryDeflater&) = delete;
-
-  void Feed(std::string_view bytes) {
-    fed_ += bytes.size();
-    for (constexpr std::size_t kMost = std::size_t{1} << 30; bytes.size() > kMost; bytes.remove_prefix(kMost))
-      Run(bytes.substr(0, kMost), Z_NO_FLUSH);
-    Run(bytes, Z_NO_FLUSH);
-  }
-  std::uint64_t Fed() const { return fed_; }
-  // The whole zlib stream.
-  std::string Finish() {
-    Run({}, Z_FINISH);
-    return std::move(packed_);
-  }
-
- private:
-  void Run(std::string_view bytes, int flush) {
-    z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    z_.avail_in = static_cast<uInt>(bytes.size());
-    int result;
-    do {
-      z_.next_out = reinterpret_cast<Bytef*>(out_.data());
-      z_.avail_out = static_cast<uInt>(out_.size());
-      result = deflate(&z_, flush);
-      if (result == Z_STREAM_ERROR) throw DatasetError("the table could not be compressed");
-      packed_.append(out_.data(), out_.size() - z_.avail_out);
-    } while (z_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
-  }
-
-  z_stream z_{};
-  std::string out_ = std::string(std::size_t{1} << 16, '\0');
-  std::string packed_;
-  std::uint64_t fed_ = 0;
-};
 
 class PiecedWriter {
  public:
@@ -216,7 +172,10 @@ class PiecedWriter {
   }
 
   PacketSink& sink_;
-  DirectoryDeflater packedDirectory_;
+  // The directory is deflated as the encoder hands it on, a block at a time
+  // on workers: a large table's directory runs to megabytes, and compressing
+  // it in one stream took as long as writing the whole copy.
+  PacketDeflater packedDirectory_;
   Encoder directory_;
   std::uint32_t crc_ = 0;
   std::unordered_map<const OpenTableFile*, bool> unchanged_;
