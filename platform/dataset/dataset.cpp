@@ -131,8 +131,22 @@ FieldDef& Dataset::MutableFieldDef(int column) {
   return store_->fields().at(static_cast<std::size_t>(column));
 }
 
+int Dataset::ColumnNamed(std::string_view name) {
+  if (!store_) return -1;
+  NameHit& hit = nameHits_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3 ^ name.size()) % nameHits_.size()];
+  // The same place may hold another text by now: a hit counts only when the
+  // column found then still bears the name asked for.
+  if (hit.text == name.data() && hit.size == name.size() && hit.table == store_->serial() && hit.column >= 0) {
+    const std::string& found = store_->fields()[static_cast<std::size_t>(hit.column)].name;
+    if (found == name || FoldedNameEqual{}(found, name)) return hit.column;
+  }
+  const int column = store_->FieldIndex(name);
+  hit = {name.data(), name.size(), store_->serial(), column};
+  return column;
+}
+
 std::optional<Field> Dataset::FindField(std::string_view name) {
-  const int column = store_ ? store_->FieldIndex(name) : -1;
+  const int column = ColumnNamed(name);
   if (column < 0) return std::nullopt;
   return Field(*this, column);
 }

@@ -10,6 +10,7 @@
 // A post through any cursor is seen by all others at once. Events fire on a
 // primary only; moves and edits through a clone fire none.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -209,6 +210,7 @@ class Dataset {
   void NotifyRecordChanged();
   void StartInsert(std::size_t naturalIndex);
   const std::vector<Value>& CurrentValues();
+  int ColumnNamed(std::string_view name);
 
   std::shared_ptr<RowStore> store_;
   DatasetState state_ = DatasetState::Inactive;
@@ -235,6 +237,16 @@ class Dataset {
   RowPredicate filter_;
   bool filtered_ = false;
   std::uint64_t filterVersion_ = 0;
+
+  // Columns found by name lately, by where the name's text stands: a walk
+  // over every record asks for the same few names (literals) for each.
+  struct NameHit {
+    const char* text = nullptr;
+    std::size_t size = 0;
+    std::uint64_t table = 0;  // the store's serial
+    int column = -1;
+  };
+  std::array<NameHit, 16> nameHits_{};
 
   int tag_ = 0;
   int controlsDisabled_ = 0;

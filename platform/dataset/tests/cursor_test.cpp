@@ -72,6 +72,26 @@ TEST(PageTableStoreCursor, FieldsByNameAreTypedAndKeepNullApart) {
   EXPECT_THROW(ds.FieldByName("W_ID").SetInteger(3), DatasetError);  // not editing
 }
 
+// A cursor remembers where the names it was asked for stood; the same place
+// holding another name, or the cursor reading another table, finds the
+// column of what is asked now.
+TEST(PageTableStoreCursor, ANameAskedFromTheSamePlaceAgainIsLookedUpByWhatItSaysNow) {
+  Dataset ds;
+  Fill(ds, {{1, 0, "Home", ""}});
+  std::string name = "W_DATE";
+  EXPECT_EQ(ds.FieldByName(name).Index(), 5);
+  for (const auto& [text, column] : std::vector<std::pair<std::string, int>>{
+           {"W_PAGE", 6}, {"w_time", 7}, {"W_NOPE", -1}, {"w_date", 5}, {"W_DATE", 5}}) {
+    name.replace(0, name.size(), text);  // the same buffer, another name
+    const auto field = ds.FindField(name);
+    EXPECT_EQ(field ? field->Index() : -1, column) << text;
+  }
+  Dataset other;
+  other.CreateDataSet({{"W_ID", FieldType::Integer}, {"W_PAGE", FieldType::Blob}, {"W_DATE", FieldType::Date}});
+  ds.CloneCursor(other);
+  EXPECT_EQ(ds.FieldByName(name).Index(), 2);
+}
+
 TEST(PageTableStoreCursor, ClonesShareRowsButNotPositionsOrEvents) {
   Dataset primary;
   Fill(primary, {{1, 0, "a", ""}, {2, 1, "b", ""}, {3, 2, "c", ""}});
