@@ -4,12 +4,17 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/lists/fieldlist.h"
 #include "generation/core/mobile/mobile_index.h"
+#include "generation/core/sitemaps/site_index.h"
 #include "generation_site.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/table/tdm.h"
@@ -125,6 +130,49 @@ TEST_F(MobileIndex, AnUnchangedIndexKeepsItsFile) {
   ASSERT_EQ(stat((project + "web/index_mobile.html").c_str(), &after), 0);
   EXPECT_EQ(before.st_ino, after.st_ino);
   EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+}
+
+// As in a build: the site index is written or kept first, and the mobile
+// index is then kept by the inputs noted beside it while they hold. Each
+// change the mobile index reads still reaches it, made before the site index
+// or after it (the build itself sets a few settings in between).
+TEST_F(MobileIndex, KeptByItsNotedInputsEachChangeItReadsStillReachesIt) {
+  auto build = [&](const std::function<void()>& changeAfterSiteIndex) {
+    WriteSiteIndexFiles(project, dm().tabWeb_clone, Settings());
+    changeAfterSiteIndex();
+    return Write();
+  };
+  const std::string first = build([] {});
+  ASSERT_EQ(build([] {}), first);
+  ASSERT_TRUE(IsFile(project + "index_mobile.inputs"));  // the second build took the noted inputs
+  const struct {
+    const char* change;
+    std::function<void()> before, after;
+    std::string expected;  // absent before the change, unless the file itself was changed
+  } cases[] = {
+      {"a menu name", [&] { EditPage(26, {{"W_MENUNAME", Value(std::string("Renamed"))}}); }, [] {}, ">Renamed<"},
+      {"a description", [] {}, [&] { EditPage(26, {{"W_MOBILEDESC", Value(std::string("Described"))}}); },
+       ">Described</span>"},
+      {"a setting", [] {}, [&] { Settings().INTERNALUSE = true; }, "href=\"" + Settings().COMPANYURL + "documents/"},
+      {"the colours", [] {}, [&] { Settings().MOBILE_COLORS = SetField(Settings().MOBILE_COLORS, 1, "102030"); },
+       "background:#102030;"},
+      {"the page block, in the project's own site.ini", [] {},
+       [&] {
+         WriteFileAtomic(project + "site.ini",
+                         "[MOBILE_SITEMAP_SMENU]\r\n<li class=\"ms_smenu id_%W_ID%\"><a href=\"%URL%\"><span "
+                         "class=\"level2 own\">%MENU_NAME%</span></a></li>\r\n[END]\r\n");
+       },
+       "<span class=\"level2 own\">"},
+      {"the file by another program", [&] { WriteFileAtomic(project + "web/index_mobile.html", "gone"); }, [] {},
+       "ms_sitemap"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Holds(Write(), c.expected), c.expected == "ms_sitemap") << c.change;
+    c.before();
+    const std::string index = build(c.after);
+    EXPECT_TRUE(Holds(index, c.expected)) << c.change << "\n" << index;
+    EXPECT_EQ(build([] {}), index) << c.change;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "generation/core/mobile/mobile_index.h"
 
 #include "foundation/core/files/writing/copy_if_changed.h"
+#include "foundation/core/files/writing/save_outcome.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -13,6 +14,7 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/menus/menu_record.h"
 #include "generation/core/mobile/mobile_images.h"
+#include "generation/core/mobile/mobile_index_inputs.h"
 #include "generation/core/pipeline/template_section.h"
 #include "generation/core/sitemaps/xml_sitemaps.h"
 #include "platform/dataset/dataset.h"
@@ -195,6 +197,26 @@ void TMobileMenu::WriteMobileIndex(const std::string& colours) {
   const bool severalLanguages = settings_.GetLanguageCount() >= 2;
   html_ = severalLanguages ? "" : "<ul class=\"ms_sitemap\">";
   LoadTemplates();
+  const std::string inputs = MobileIndexInputs(projectFolder_, pages_, settings_,
+                                               page_ + '\0' + menuBlock_ + '\0' + pageBlock_ + '\0' + menuEndBlock_);
+  if (!MobileIndexIsCurrent(projectFolder_, inputs)) {
+    // A failed write leaves the old file: no note says it came from these inputs.
+    SaveMobileIndexInputs(projectFolder_, WriteIndexPage(severalLanguages) ? inputs : std::string());
+  } else {
+    // Where the walk leaves the cursor.
+    pages_.SetFiltered(false);
+    pages_.Last();
+    pages_.Next();
+  }
+  if (settings_.MOBILE_V20)
+    CopyMobileButtonImage2(projectFolder_);
+  else
+    CopyMobileBarImages(projectFolder_);
+  CopyFileIfChanged(SharedTemplateFolder(ProgramFolder()) + "detect.js",
+                    projectFolder_ + "web/extimages/scripts/detect.js");
+}
+
+bool TMobileMenu::WriteIndexPage(bool severalLanguages) {
   pages_.SetFiltered(false);
   pages_.First();
   while (!pages_.Eof() && pages_.FieldByName("W_LANGUAGE").AsString().empty()) pages_.Next();
@@ -210,17 +232,11 @@ void TMobileMenu::WriteMobileIndex(const std::string& colours) {
   }
   if (pageCount_ == 1 && settings_.HIDEFIRSTCATEGORYPAGE_MOBILE) CollapseMenu();
   html_ += menuEndBlock_ + "</ul>";
-  if (settings_.MOBILE_V20)
-    CopyMobileButtonImage2(projectFolder_);
-  else
-    CopyMobileBarImages(projectFolder_);
   std::string page = ReplaceAllNoCase(page_, "%SITEMAP%", html_);
   const std::string charset =
       settings_.UNICODE2 ? std::string("UTF-8") : GetHtmlCharset(settings_.GetLanguageCharsetByIndex(1));
   ReplaceAllNoCaseIn(page, "%CHARSET%", charset);
-  SaveTextFileIfChanged(projectFolder_ + "web/index_mobile.html", page, false);
-  CopyFileIfChanged(SharedTemplateFolder(ProgramFolder()) + "detect.js",
-                    projectFolder_ + "web/extimages/scripts/detect.js");
+  return SaveTextFileWhenChanged(projectFolder_ + "web/index_mobile.html", page, false) != SaveOutcome::kFailed;
 }
 
 void WriteMobileIndex(const std::string& colours) {

@@ -17,6 +17,9 @@ class TMobileMenu {
 
  private:
   void LoadTemplates();
+  // Walks the records and writes web/index_mobile.html when its text
+  // changed; false when the write failed.
+  bool WriteIndexPage(bool severalLanguages);
   void StartLanguage();
   void StartMenu();
   void AddPage();

@@ -2,6 +2,7 @@
 // page's own head.
 #include <filesystem>
 
+#include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/save_outcome.h"

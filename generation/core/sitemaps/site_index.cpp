@@ -237,6 +237,12 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
   last->Save();
 }
 
+std::string SiteIndexTableDigest(const Dataset& pages) {
+  const std::lock_guard hold(InputsLock());
+  const std::optional<SiteIndexInputs>& last = LastInputs();
+  return last && last->TableUnchanged(pages) ? last->digest() : std::string();
+}
+
 void WriteSiteIndexFiles(const std::string& projectFolder) {
   TProject* project = Project();
   if (!project || !project->settings) return;

@@ -16,6 +16,12 @@ void WriteSiteIndexFiles(const std::string& projectFolder, Dataset& pages, TWebI
 // The same for the open project and its page table.
 void WriteSiteIndexFiles(const std::string& projectFolder);
 
+// The digest of what the index files were last made from (among it the
+// table's values but the page texts and change marks, and its order), when
+// that was Pages' very table and none of those values nor the order changed
+// since; "" otherwise.
+std::string SiteIndexTableDigest(const Dataset& pages);
+
 // The index lines of a language (its short lines), or without a language the
 // full lines of all; without allMenus only the lines of the menu of PageId.
 // Blog and photoblog entries are left out. Writes the index first when it is

@@ -46,11 +46,6 @@ std::string SettingsText(const WebIniValues& settings) {
   return text;
 }
 
-// The index reads the project's settings besides those it is given.
-std::string AllSettingsText(const TWebIni& settings) {
-  const TWebIni* project = WebIni();
-  return SettingsText(settings) + (project && project != &settings ? SettingsText(*project) : std::string());
-}
 
 std::vector<std::pair<std::int64_t, std::int64_t>> FileStamps(const std::string& projectFolder) {
   std::vector<std::pair<std::int64_t, std::int64_t>> stamps;
@@ -93,6 +88,12 @@ void AppendValue(std::string& out, const Value& value) {
 
 }  // namespace
 
+// The index reads the project's settings besides those it is given.
+std::string SettingsInputsText(const TWebIni& settings) {
+  const TWebIni* project = WebIni();
+  return SettingsText(settings) + (project && project != &settings ? SettingsText(*project) : std::string());
+}
+
 void SiteIndexInputs::TakeTable(const Dataset& pages) {
   table_ = pages.TableNumber();
   rows_ = pages.RowsStamp();
@@ -105,7 +106,7 @@ SiteIndexInputs SiteIndexInputs::Take(const std::string& projectFolder, const Da
   SiteIndexInputs inputs;
   inputs.folder_ = projectFolder;
   inputs.TakeTable(pages);
-  inputs.settingsText_ = AllSettingsText(settings);
+  inputs.settingsText_ = SettingsInputsText(settings);
   inputs.homePages_ = settings.HOMEPAGES;
   for (const int id : pageSettingIds) inputs.pageSettings_.emplace_back(id, pageSettingsStore().GetPageSettings(id));
   inputs.files_ = FileStamps(projectFolder);
@@ -119,14 +120,17 @@ SiteIndexInputs SiteIndexInputs::Take(const std::string& projectFolder, const Da
 
 bool SiteIndexInputs::SameTable(const Dataset& pages) const { return table_ != 0 && table_ == pages.TableNumber(); }
 
+bool SiteIndexInputs::TableUnchanged(const Dataset& pages) const {
+  return table_ != 0 && table_ == pages.TableNumber() && rows_ == pages.RowsStamp() &&
+         order_ == pages.IndexFieldNames() && columns_ == ColumnStamps(pages);
+}
+
 bool SiteIndexInputs::Unchanged(const std::string& projectFolder, const Dataset& pages,
                                 const TWebIni& settings) const {
-  if (table_ == 0 || folder_ != projectFolder || table_ != pages.TableNumber() || rows_ != pages.RowsStamp() ||
-      order_ != pages.IndexFieldNames() || columns_ != ColumnStamps(pages) || files_ != FileStamps(projectFolder))
-    return false;
+  if (folder_ != projectFolder || !TableUnchanged(pages) || files_ != FileStamps(projectFolder)) return false;
   for (const auto& [id, content] : pageSettings_)
     if (pageSettingsStore().GetPageSettings(id) != content) return false;
-  return settingsText_ == AllSettingsText(settings);
+  return settingsText_ == SettingsInputsText(settings);
 }
 
 // Everything Unchanged compares, the table by its values instead of its
@@ -194,7 +198,7 @@ std::optional<SiteIndexInputs> SiteIndexInputs::Saved(const std::string& project
   if (inputs.files_ != FileStamps(projectFolder)) return std::nullopt;
   inputs.folder_ = projectFolder;
   inputs.TakeTable(pages);
-  inputs.settingsText_ = AllSettingsText(settings);
+  inputs.settingsText_ = SettingsInputsText(settings);
   inputs.homePages_ = homePages;
   std::istringstream idList(ids);
   for (int id = 0; idList >> id;) inputs.pageSettings_.emplace_back(id, pageSettingsStore().GetPageSettings(id));

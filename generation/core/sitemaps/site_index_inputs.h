@@ -36,11 +36,17 @@ class SiteIndexInputs {
   bool Unchanged(const std::string& projectFolder, const Dataset& pages, const TWebIni& settings) const;
   // Whether they were taken from this very table (not one opened since).
   bool SameTable(const Dataset& pages) const;
+  // Whether they were taken from this very table and no row was added or
+  // removed, no value changed but the page texts and change marks, and the
+  // order is the same.
+  bool TableUnchanged(const Dataset& pages) const;
   // Saves the inputs for a later run, when they differ from those saved.
   void Save() const;
 
   // The first record of each language, as the walk sets it in the settings.
   const std::string& homePages() const { return homePages_; }
+  // Of every input above, the table by its values; "" when a value could not be read.
+  const std::string& digest() const { return digest_; }
 
  private:
   void TakeTable(const Dataset& pages);
@@ -54,5 +60,8 @@ class SiteIndexInputs {
   std::vector<std::pair<int, std::string>> pageSettings_;
   std::vector<std::pair<std::int64_t, std::int64_t>> files_;  // size and modification time of each
 };
+
+// Every setting's value, of Settings and of the open project's settings.
+std::string SettingsInputsText(const TWebIni& settings);
 
 }  // namespace vlm
