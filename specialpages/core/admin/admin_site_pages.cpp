@@ -1,6 +1,7 @@
 #include "specialpages/core/admin/admin_site_pages.h"
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/core/text/lists/field_lookup.h"
@@ -82,22 +83,31 @@ std::string GetSitePageIds(Dataset* pages) {
 std::string GetSitePagesArray(Dataset* pages, const std::string& loginForms) {
   if (pages == nullptr || !pages->Active() || (pages->Eof() && pages->Bof())) return {};
   const int standing = PageIdOf(*pages);
-  std::vector<SitePage> all;
-  all.reserve(static_cast<std::size_t>(pages->RecordCount()));
   const SitePageColumns columns(*pages);
-  for (pages->First(); !pages->Eof(); pages->Next()) all.push_back(ReadSitePage(*pages, columns));
-
-  std::unordered_map<int, SitePage*> byId;
-  byId.reserve(all.size());
-  for (SitePage& page : all) byId.insert_or_assign(page.id, &page);
   const FieldLookup forms(loginForms);
-  std::vector<std::pair<SitePage*, SitePage*>> listed;  // a page and its login page
-  for (SitePage& page : all) {
+  // Only the pages the array names are kept, and the login pages of the
+  // protected ones: on most sites a few of many records.
+  std::vector<SitePage> named;
+  std::unordered_set<int> guardIds;
+  for (pages->First(); !pages->Eof(); pages->Next()) {
+    const int id = pages->Fields(columns.id).AsInteger(), type = pages->Fields(columns.type).AsInteger();
+    const bool isProtected = OptionalTrueAt(*pages, columns.protect);
     // A login form of an ordinary page goes back to its page after the login.
-    const bool login = page.type == page_type::kLogin || forms.Contains(std::to_string(page.id) + "@0");
-    if (!HasPageEngine(page.type) && !login && !page.isProtected) continue;
-    const auto guard = page.isProtected ? byId.find(page.login) : byId.end();
-    listed.emplace_back(&page, guard != byId.end() ? guard->second : nullptr);
+    const bool login = type == page_type::kLogin || forms.Contains(std::to_string(id) + "@0");
+    if (!HasPageEngine(type) && !login && !isProtected) continue;
+    named.push_back(ReadSitePage(*pages, columns));
+    if (isProtected) guardIds.insert(named.back().login);
+  }
+  // A protected page's login page: the last record with its id.
+  std::unordered_map<int, SitePage> guards;
+  if (!guardIds.empty())
+    for (pages->First(); !pages->Eof(); pages->Next())
+      if (const int id = pages->Fields(columns.id).AsInteger(); guardIds.contains(id))
+        guards.insert_or_assign(id, ReadSitePage(*pages, columns));
+  std::vector<std::pair<SitePage*, SitePage*>> listed;  // a page and its login page
+  for (SitePage& page : named) {
+    const auto guard = page.isProtected ? guards.find(page.login) : guards.end();
+    listed.emplace_back(&page, guard != guards.end() ? &guard->second : nullptr);
   }
   for (auto& [page, guard] : listed) {
     ReadNameAndAddress(*pages, *page);
