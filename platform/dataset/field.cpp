@@ -11,6 +11,8 @@
 namespace vlm {
 
 std::int64_t FieldValue::AsLargeInt() const {
+  // The usual case, asked for every record of a walk: no conversion, no copy.
+  if (const std::int64_t* n = value_->AsIntegerPtr()) return *n;
   const Value converted = ConvertForColumn(*value_, FieldType::Integer, def_->name);
   return converted.IsNull() ? 0 : *converted.AsIntegerPtr();
 }
@@ -28,6 +30,7 @@ double FieldValue::AsFloat() const {
 }
 
 bool FieldValue::AsBoolean() const {
+  if (const bool* b = value_->AsBooleanPtr()) return *b;
   if (const std::string* t = value_->AsTextPtr()) return ParseBooleanText(*t).value_or(false);
   const Value converted = ConvertForColumn(*value_, FieldType::Boolean, def_->name);
   return !converted.IsNull() && *converted.AsBooleanPtr();
