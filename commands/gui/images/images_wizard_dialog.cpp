@@ -29,7 +29,6 @@
 #include <QToolButton>
 #include <QTransform>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -252,15 +251,6 @@ void TImageFactory_fast::ApplyModeSetup() {
     size->setVisible(m != kImagesSlideshow3);
   slideEffectPanel_->setVisible(m == kImagesSlideshow1);
   UpdatePreviews();
-}
-
-void TImageFactory_fast::ShowCurrentFolder() {
-  const QModelIndex current = folderTree_->currentIndex();
-  if (!current.isValid()) return;
-  folderTree_->scrollTo(current);
-  const QRect name = folderTree_->visualRect(current);
-  const int past = name.right() - folderTree_->viewport()->width();
-  if (past > 0) folderTree_->horizontalScrollBar()->setValue(folderTree_->horizontalScrollBar()->value() + past);
 }
 
 void TImageFactory_fast::LoadFolder(const std::string& folder) {

@@ -70,6 +70,8 @@ class TImageFactory_fast : public QDialog {
   void LoadFolder(const std::string& folder);
   // Scrolls the folder tree to the current folder's name, down and sideways.
   void ShowCurrentFolder();
+  // Shows it again as the file system fills the tree in.
+  void KeepCurrentFolderInSight();
   void FileChecked(QListWidgetItem* item);
   // Row: where the picture goes in the selection; -1 at its end.
   void AddSelected(const std::string& file, int row = -1);
@@ -93,6 +95,7 @@ class TImageFactory_fast : public QDialog {
   int mode_ = 1;
   bool slideshowFamily_ = false;
   std::string folder_;
+  bool currentFolderInSight_ = false;  // before the folder model's last change of layout
   std::string current_;
   ChromaPair thumbEffect_, popupEffect_;
   std::string settingsString_;

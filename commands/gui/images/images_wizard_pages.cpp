@@ -264,11 +264,7 @@ QWidget* TImageFactory_fast::BuildSelectPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(split);
 
-  // The file system answers after the dialog shows; the rows it adds above
-  // the current folder would push it out of sight.
-  connect(folderModel_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-    if (QString::fromStdString(folder_).startsWith(loaded)) ShowCurrentFolder();
-  });
+  KeepCurrentFolderInSight();
   connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) { LoadFolder(folderModel_->filePath(index).toStdString() + "/"); });
   connect(files_, &QListWidget::itemChanged, this, &TImageFactory_fast::FileChecked);
