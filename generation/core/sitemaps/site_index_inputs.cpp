@@ -46,7 +46,6 @@ std::string SettingsText(const WebIniValues& settings) {
   return text;
 }
 
-
 std::vector<std::pair<std::int64_t, std::int64_t>> FileStamps(const std::string& projectFolder) {
   std::vector<std::pair<std::int64_t, std::int64_t>> stamps;
   for (const std::string& name : {projectFolder + "sitemap.ini", projectFolder + "web/sitemap.php"}) {

@@ -117,6 +117,21 @@ void CloseElsewhere(int fd) {
   }
 }
 
+// Renames the temporary over the target, the replaced file freed elsewhere
+// when large. False with errno set when the rename failed.
+bool RenameOver(const std::string& temp, const std::string& target) {
+  const int replaced = OpenLargeFile(target);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
+    if (replaced >= 0) ::close(replaced);
+    errno = error;
+    return false;
+  }
+  if (replaced >= 0) CloseElsewhere(replaced);
+  NoteFolderWrite(target);
+  return true;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path, std::optional<mode_t> newFileMode)
@@ -202,16 +217,12 @@ AtomicWriteResult AtomicFileWriter::Commit() {
     Discard();
     return AtomicWriteResult::kWriteFailed;
   }
-  const int replaced = OpenLargeFile(target_);
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (!RenameOver(temp_, target_)) {
     error_ = errno;
-    if (replaced >= 0) ::close(replaced);
     Discard();
     return AtomicWriteResult::kReplaceFailed;
   }
   temp_.clear();
-  if (replaced >= 0) CloseElsewhere(replaced);
-  NoteFolderWrite(target_);
   return AtomicWriteResult::kWritten;
 }
 
@@ -225,15 +236,9 @@ bool TryLinkFileOver(const std::string& existing, const std::string& path) {
     return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
   });
   if (linked != 0) return false;
-  const int replaced = OpenLargeFile(target);
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    if (replaced >= 0) ::close(replaced);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (replaced >= 0) CloseElsewhere(replaced);
-  NoteFolderWrite(target);
-  return true;
+  if (RenameOver(temp, target)) return true;
+  ::unlink(temp.c_str());
+  return false;
 }
 
 AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber,
