@@ -39,6 +39,18 @@ class GenerationSite : public ::testing::Test {
     pages.Post();
     return pages;
   }
+  // A new level-0 page of the English "Main" menu at the end of the table.
+  void AddPage(int pageId, const std::string& menuName) {
+    Dataset& pages = dm().tabWeb;
+    pages.Append();
+    for (const auto& [column, value] : std::vector<std::pair<std::string, Value>>{
+             {"W_ID", Value(pageId)}, {"W_INDEX", Value(pageId)}, {"W_PAGETYPE", Value(0)},
+             {"W_LANGUAGE", Value(std::string("English"))}, {"W_CATEGORY", Value(std::string("Main"))},
+             {"W_MENULEVEL", Value(0)}, {"W_MENUNAME", Value(menuName)},
+             {"W_MENUIMAGE", Value(std::string("documents"))}})
+      pages.FieldByName(column).SetValue(value);
+    pages.Post();
+  }
   std::string Shared() const { return box.App() + "webtemplates/___shared/"; }
 
   ProjectSandbox box;

@@ -2,11 +2,16 @@
 // menus and pages, the one-page-menu collapse, listing rules and escaping.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "foundation/core/files/folders/folder_entries.h"
@@ -15,8 +20,11 @@
 #include "foundation/core/text/lists/fieldlist.h"
 #include "generation/core/mobile/mobile_index.h"
 #include "generation/core/sitemaps/site_index.h"
+#include "generation/core/sitemaps/site_index_inputs.h"
 #include "generation_site.h"
 #include "platform/dataset/dataset.h"
+#include "platform/testing/temp_folder.h"
+#include "site/core/settings/web_ini_keys.h"
 #include "site/core/table/tdm.h"
 
 namespace vlm {
@@ -149,6 +157,7 @@ TEST_F(MobileIndex, KeptByItsNotedInputsEachChangeItReadsStillReachesIt) {
     const char* change;
     std::function<void()> before, after;
     std::string expected;  // absent before the change, unless the file itself was changed
+    bool hides = false;    // present before the change instead, absent after it
   } cases[] = {
       {"a menu name", [&] { EditPage(26, {{"W_MENUNAME", Value(std::string("Renamed"))}}); }, [] {}, ">Renamed<"},
       {"a description", [] {}, [&] { EditPage(26, {{"W_MOBILEDESC", Value(std::string("Described"))}}); },
@@ -163,15 +172,93 @@ TEST_F(MobileIndex, KeptByItsNotedInputsEachChangeItReadsStillReachesIt) {
                          "class=\"level2 own\">%MENU_NAME%</span></a></li>\r\n[END]\r\n");
        },
        "<span class=\"level2 own\">"},
+      {"a page hidden", [&] { EditPage(24, {{"W_HIDEINSITEMAP", Value(true)}}); }, [] {}, "id_24\"", true},
+      {"a page added", [&] { AddPage(90, "Added"); }, [] {}, ">Added<"},
       {"the file by another program", [&] { WriteFileAtomic(project + "web/index_mobile.html", "gone"); }, [] {},
        "ms_sitemap"},
   };
   for (const auto& c : cases) {
-    ASSERT_EQ(Holds(Write(), c.expected), c.expected == "ms_sitemap") << c.change;
+    ASSERT_EQ(Holds(Write(), c.expected), c.hides || c.expected == "ms_sitemap") << c.change;
     c.before();
     const std::string index = build(c.after);
-    EXPECT_TRUE(Holds(index, c.expected)) << c.change << "\n" << index;
+    EXPECT_EQ(Holds(index, c.expected), !c.hides) << c.change << "\n" << index;
     EXPECT_EQ(build([] {}), index) << c.change;
+  }
+}
+
+// Another value of the setting: the other truth value, a larger number, a longer text.
+void ChangeSetting(TWebIni& settings, const WebIniMember& member) {
+  std::visit(
+      [&](auto field) {
+        auto& value = settings.*field;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>)
+          value = !value;
+        else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+          value += "changed|";
+        else
+          value += 7;
+      },
+      member);
+}
+
+std::string KeyName(const WebIniMember& member) {
+  for (const WebIniKey& key : WebIniKeys())
+    if (key.member == member) return std::string(key.name);
+  return "?";
+}
+
+// The file's first byte made "#", its size and modification time kept: only
+// a walk that writes the file again brings the byte back.
+void MarkKeepingStamp(const std::string& file) {
+  struct stat before {};
+  ASSERT_EQ(stat(file.c_str(), &before), 0) << file;
+  {
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    out.put('#');
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+}
+
+// The settings a build changes as it goes (after the site index was checked,
+// or in the admin scripts of the next build) are read by neither index: each
+// of them changed, both indexes come out byte for byte as before, and a build
+// that changed only these keeps both without walking the table. Any other
+// setting still reaches both.
+TEST_F(MobileIndex, SettingsTheBuildChangesAsItGoesAreReadByNeitherIndexAndKeepBoth) {
+  const std::vector<std::string> files = {project + "sitemap.ini", project + "web/sitemap.php",
+                                          project + "web/index_mobile.html"};
+  auto build = [&] {
+    WriteSiteIndexFiles(project, dm().tabWeb_clone, Settings());
+    Write();
+    std::vector<std::string> written;
+    for (const std::string& file : files) written.push_back(testing::ReadFileBytes(file));
+    return written;
+  };
+  const std::vector<std::string> first = build();
+  for (const WebIniMember& member : SettingsNoIndexReads()) {
+    ChangeSetting(Settings(), member);
+    for (const char* note : {"sitemap.ini", "index_mobile.inputs"}) std::filesystem::remove(project + note);
+    EXPECT_EQ(build(), first) << KeyName(member) << " changed what an index holds";
+  }
+
+  auto marked = [&] {
+    std::vector<bool> marks;
+    for (const std::string& file : files) marks.push_back(testing::ReadFileBytes(file).starts_with('#'));
+    return marks;
+  };
+  for (const std::string& file : files) MarkKeepingStamp(file);
+  for (const WebIniMember& member : SettingsNoIndexReads()) ChangeSetting(Settings(), member);
+  build();
+  EXPECT_EQ(marked(), std::vector<bool>(files.size(), true)) << "an index was walked again";
+
+  for (const WebIniMember& other : {WebIniMember(&WebIniValues::USESUBSUBINMENU),
+                                    WebIniMember(&WebIniValues::WEBDEFTEMPLATE_VERSION),
+                                    WebIniMember(&WebIniValues::WEBTEMPLATE_FORMTHEME)}) {
+    for (const std::string& file : files) MarkKeepingStamp(file);
+    ChangeSetting(Settings(), other);
+    build();
+    EXPECT_EQ(marked(), std::vector<bool>(files.size(), false)) << KeyName(other) << " did not reach an index";
   }
 }
 

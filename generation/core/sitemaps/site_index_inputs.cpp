@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -38,11 +40,36 @@ std::vector<std::uint64_t> ColumnStamps(const Dataset& pages) {
   return stamps;
 }
 
-// Every key's value, read-only ones too: the walk reads the languages'
+// Only the page composition, the style sheets, the admin scripts and the
+// back-up read these, and a build changes them as it goes: after the site
+// index was checked, in its admin scripts, or as the settings are saved.
+constexpr auto kSettingsNoIndexReads = std::to_array<WebIniMember>({
+    // Which features the pages use, found out afresh page by page by a full build.
+    &WebIniValues::USECOUNTER, &WebIniValues::USEEDITOR, &WebIniValues::CSS_USELIST, &WebIniValues::CSS_USEFTTYPE1,
+    &WebIniValues::CSS_USEFTTYPE2, &WebIniValues::CATINMENU,
+    // What the next build is to make again.
+    &WebIniValues::REFRESHALL, &WebIniValues::REFRESHMENUS,
+    // Taken from the style sheets the build writes.
+    &WebIniValues::CSS_USEDGOOGLEFONTS, &WebIniValues::MOBILECSS_USEDGOOGLEFONTS, &WebIniValues::MOBILE_ICONS_COLOR,
+    &WebIniValues::CA_GRAPH_COLORS,
+    // The sizes of the packages last unpacked into the site.
+    &WebIniValues::CURRENTMIMESIZE, &WebIniValues::INNOVASIZE, &WebIniValues::CBUILDERSIZE, &WebIniValues::MINIMALIST,
+    &WebIniValues::MEDIA_LIB, &WebIniValues::SLIDESHOW_LIB, &WebIniValues::SLIDESHOWLBOX_SCHEMA_SIZE,
+    // When the project was last backed up.
+    &WebIniValues::DO_FULLBACKUP, &WebIniValues::LASTBACKUP,
+});
+
+bool NoIndexReads(const WebIniKey& key) {
+  return std::find(kSettingsNoIndexReads.begin(), kSettingsNoIndexReads.end(), key.member) !=
+         kSettingsNoIndexReads.end();
+}
+
+// Every other key's value, read-only ones too: the walk reads the languages'
 // lists, the code pages, the naming rules and the editable pages.
 std::string SettingsText(const WebIniValues& settings) {
   std::string text;
-  for (const WebIniKey& key : WebIniKeys()) text.append(WebIniValueText(settings, key)).append("\n");
+  for (const WebIniKey& key : WebIniKeys())
+    if (!NoIndexReads(key)) text.append(WebIniValueText(settings, key)).append("\n");
   return text;
 }
 
@@ -86,6 +113,8 @@ void AppendValue(std::string& out, const Value& value) {
 }
 
 }  // namespace
+
+std::span<const WebIniMember> SettingsNoIndexReads() { return kSettingsNoIndexReads; }
 
 // The index reads the project's settings besides those it is given.
 std::string SettingsInputsText(const TWebIni& settings) {

@@ -8,9 +8,12 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "site/core/settings/web_ini_keys.h"
 
 namespace vlm {
 
@@ -61,7 +64,12 @@ class SiteIndexInputs {
   std::vector<std::pair<std::int64_t, std::int64_t>> files_;  // size and modification time of each
 };
 
-// Every setting's value, of Settings and of the open project's settings.
+// Every setting's value but those no index reads, of Settings and of the
+// open project's settings.
 std::string SettingsInputsText(const TWebIni& settings);
+// The settings a build changes as it goes which neither the site index nor
+// the mobile index reads: left out of their inputs, so the build after one
+// that changed them keeps both indexes instead of walking every record.
+std::span<const WebIniMember> SettingsNoIndexReads();
 
 }  // namespace vlm
