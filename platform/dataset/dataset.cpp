@@ -1,10 +1,9 @@
 #include "platform/dataset/dataset.h"
 
 #include <algorithm>
-#include <exception>
-#include <thread>
 
 #include "platform/dataset/dataset_error.h"
+#include "platform/dataset/row_parts.h"
 
 namespace vlm {
 namespace {
@@ -428,27 +427,7 @@ void Dataset::SetColumnWhere(int column, const Value& value, const std::function
   };
   // A few hundred records are copied sooner than threads are started.
   constexpr std::size_t kRowsPerThread = 256;
-  const std::size_t parts =
-      std::clamp<std::size_t>(rows.size() / kRowsPerThread, 1, static_cast<std::size_t>(std::max(threads, 1)));
-  std::vector<std::exception_ptr> errors(parts);
-  {
-    std::vector<std::jthread> pool;
-    for (std::size_t part = 1; part < parts; ++part)
-      pool.emplace_back([&, part] {
-        try {
-          copy(rows.size() * part / parts, rows.size() * (part + 1) / parts);
-        } catch (...) {
-          errors[part] = std::current_exception();
-        }
-      });
-    try {
-      copy(0, rows.size() / parts);
-    } catch (...) {
-      errors[0] = std::current_exception();
-    }
-  }
-  for (const std::exception_ptr& error : errors)
-    if (error) std::rethrow_exception(error);
+  ForEachPart(rows.size(), threads, kRowsPerThread, copy);
   for (std::size_t i = 0; i < rows.size(); ++i) store_->Replace(*rows[i], std::move(changed[i]));
   Sync();
   NotifyRecordChanged();

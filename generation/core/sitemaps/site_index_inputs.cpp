@@ -12,6 +12,8 @@
 #include "foundation/core/files/writing/atomic_file.h"
 #include "platform/dataset/dataset.h"
 #include "platform/dataset/deferred_text.h"
+#include "platform/dataset/row_parts.h"
+#include "site/core/build/build_threads.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/settings/web_ini_keys.h"
@@ -20,7 +22,7 @@ namespace vlm {
 namespace {
 
 // The first line of the saved inputs; another one is not read.
-constexpr std::string_view kSavedHeader = "site index inputs 1";
+constexpr std::string_view kSavedHeader = "site index inputs 2";
 
 std::string SavedInputsFile(const std::string& projectFolder) { return projectFolder + "sitemap.inputs"; }
 
@@ -179,16 +181,31 @@ std::string SiteIndexInputs::Digest(const Dataset& pages) const {
       listed.push_back(c);
       AppendText(bytes, fields[c].name);
     }
-  Sha256Digest digest;
-  constexpr std::size_t kPiece = std::size_t{1} << 16;
-  for (const RowValues& row : pages.Contents().rows) {
-    for (const std::size_t c : listed) AppendValue(bytes, (*row)[c]);
-    if (bytes.size() >= kPiece) {
-      digest.Add(bytes);
-      bytes.clear();
+  // The rows are digested in blocks of a fixed size on the build's threads:
+  // the digest is the same whatever their count, and the walk is all a
+  // check costs on a large site.
+  constexpr std::size_t kBlockRows = 512;
+  const std::vector<RowValues>& rows = pages.Contents().rows;
+  std::vector<std::string> blocks((rows.size() + kBlockRows - 1) / kBlockRows);
+  ForEachPart(blocks.size(), BuildThreadCount(), 2, [&](std::size_t from, std::size_t to) {
+    std::string values;
+    for (std::size_t b = from; b < to; ++b) {
+      Sha256Digest block;
+      for (std::size_t r = b * kBlockRows; r < std::min(rows.size(), (b + 1) * kBlockRows); ++r) {
+        for (const std::size_t c : listed) AppendValue(values, (*rows[r])[c]);
+        if (values.size() >= std::size_t{1} << 16) {
+          block.Add(values);
+          values.clear();
+        }
+      }
+      block.Add(values);
+      values.clear();
+      blocks[b] = block.Hex();
     }
-  }
+  });
+  Sha256Digest digest;
   digest.Add(bytes);
+  for (const std::string& block : blocks) digest.Add(block);
   return digest.Hex();
 }
 
