@@ -68,6 +68,36 @@ TEST(AtomicFile, NewFilesOnEveryThreadTakeTheUmaskOffTheirBits) {
   EXPECT_EQ(ModeOf(tmp / "copy.sh"), 0777 & ~mask);
 }
 
+// A new file shows only once it is whole: a writer dropped before Commit
+// leaves nothing behind, and a file another program made meanwhile under the
+// same name is replaced. The written file keeps the identity the writer saw.
+TEST(AtomicFile, ANewFileAppearsOnlyWhole) {
+  testing::TempFolder tmp;
+  {
+    AtomicFileWriter dropped(tmp / "dropped.txt");
+    ASSERT_TRUE(dropped.Append("x"));
+  }
+  AtomicFileWriter writer(tmp / "new.txt");
+  ASSERT_TRUE(writer.Append("first "));
+  EXPECT_EQ(testing::EntryCount(tmp.path()), 0);
+  tmp.Write("new.txt", "made meanwhile");
+  ASSERT_TRUE(writer.Append("second"));
+  const std::optional<FileIdentity> identity = writer.Identity();
+  ASSERT_TRUE(identity);
+  EXPECT_EQ(writer.Commit(), AtomicWriteResult::kWritten);
+  EXPECT_EQ(tmp.Read("new.txt"), "first second");
+  EXPECT_EQ(IdentityOfFile(tmp / "new.txt"), identity);
+  EXPECT_EQ(testing::EntryCount(tmp.path()), 1);
+
+  AtomicFileWriter alone(tmp / "alone.txt");
+  ASSERT_TRUE(alone.Append("whole"));
+  const std::optional<FileIdentity> aloneIdentity = alone.Identity();
+  EXPECT_EQ(alone.Commit(), AtomicWriteResult::kWritten);
+  EXPECT_EQ(tmp.Read("alone.txt"), "whole");
+  EXPECT_EQ(IdentityOfFile(tmp / "alone.txt"), aloneIdentity);
+  EXPECT_EQ(testing::EntryCount(tmp.path()), 2);
+}
+
 TEST(AtomicFile, WritesThroughASymbolicLink) {
   testing::TempFolder tmp;
   tmp.Write("real/data.txt", "old");

@@ -35,13 +35,6 @@ std::string ResolveLinks(const std::string& path) {
   return current.string();
 }
 
-// The old file's permission bits, so a replaced file keeps them; none for a new file.
-std::optional<mode_t> ModeOfExisting(const std::string& target) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) != 0) return std::nullopt;
-  return old.st_mode & 07777;
-}
-
 // Names `path` "." + name + "." + six letters or digits beside the target
 // and calls `make` with it until one did not exist yet (`make` fails with
 // EEXIST); answers what `make` answered last.
@@ -68,6 +61,24 @@ int CreateTemporary(std::string& path, const fs::path& folder, const std::string
   return MakeTemporary(path, folder, name, [mode](const std::string& temp) {
     return ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   });
+}
+
+// A new file without a name in `folder`, given one only when it is whole:
+// creating a named temporary and renaming it each lock the folder, and
+// threads writing many files into one folder (a build's pages) queue there.
+// -1 where the file system or the system cannot, or links to open files
+// cannot be made (no /proc).
+int CreateUnnamedFile(const fs::path& folder, mode_t mode) {
+  static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+  if (!linkable) return -1;
+  return ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+}
+
+// Gives the unnamed file `fd` the name `path`; fails with EEXIST when a
+// file of that name is there.
+bool NameUnnamedFile(int fd, const std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // When this process began; a temporary older than that was left by a run
@@ -136,12 +147,16 @@ bool RenameOver(const std::string& temp, const std::string& target) {
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path, std::optional<mode_t> newFileMode)
     : target_(ResolveLinks(path)) {
-  if (!newFileMode) keptMode_ = ModeOfExisting(target_);
+  struct stat old {};
+  const bool replaces = ::stat(target_.c_str(), &old) == 0 || errno != ENOENT;
+  // A replaced file keeps its permission bits.
+  if (!newFileMode && replaces && old.st_mode) keptMode_ = old.st_mode & 07777;
   fs::path folder = fs::path(target_).parent_path();
   if (folder.empty()) folder = ".";
   RemoveStaleTemporaries(folder);
   const mode_t mode = newFileMode ? *newFileMode & 07777 : 0666;
-  fd_ = CreateTemporary(temp_, folder, fs::path(target_).filename().string(), mode);
+  if (!replaces) fd_ = CreateUnnamedFile(folder, mode);
+  if (fd_ < 0) fd_ = CreateTemporary(temp_, folder, fs::path(target_).filename().string(), mode);
   if (fd_ < 0) {
     error_ = errno;
     temp_.clear();
@@ -211,12 +226,16 @@ std::optional<FileIdentity> AtomicFileWriter::Identity() const {
 AtomicWriteResult AtomicFileWriter::Commit() {
   if (fd_ < 0) return AtomicWriteResult::kWriteFailed;
   if (keptMode_ && ::fchmod(fd_, *keptMode_) != 0) error_ = errno;
+  if (temp_.empty() && !error_) NameUnnamed();
   if (::close(fd_) != 0 && !error_) error_ = errno;
   fd_ = -1;
   if (error_) {
+    // Named already, the file may lack what the failure kept from it.
+    if (named_) ::unlink(target_.c_str());
     Discard();
     return AtomicWriteResult::kWriteFailed;
   }
+  if (named_) return AtomicWriteResult::kWritten;
   if (!RenameOver(temp_, target_)) {
     error_ = errno;
     Discard();
@@ -224,6 +243,27 @@ AtomicWriteResult AtomicFileWriter::Commit() {
   }
   temp_.clear();
   return AtomicWriteResult::kWritten;
+}
+
+// The unnamed file takes the target's name where no file has it, else a
+// temporary's name, which Commit renames over the target.
+void AtomicFileWriter::NameUnnamed() {
+  if (NameUnnamedFile(fd_, target_)) {
+    NoteFolderWrite(target_);
+    named_ = true;
+    return;
+  }
+  if (errno != EEXIST) {
+    error_ = errno;
+    return;
+  }
+  fs::path folder = fs::path(target_).parent_path();
+  if (folder.empty()) folder = ".";
+  if (MakeTemporary(temp_, folder, fs::path(target_).filename().string(),
+                    [this](const std::string& name) { return NameUnnamedFile(fd_, name) ? 0 : -1; }) != 0) {
+    error_ = errno;
+    temp_.clear();
+  }
 }
 
 bool TryLinkFileOver(const std::string& existing, const std::string& path) {

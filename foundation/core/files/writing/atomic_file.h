@@ -60,9 +60,11 @@ class AtomicFileWriter {
 
  private:
   void Discard();
+  void NameUnnamed();
 
   std::string target_;
-  std::string temp_;
+  std::string temp_;  // empty while the temporary has no name
+  bool named_ = false;  // the temporary took the target's name, no rename left
   int fd_ = -1;
   int error_ = 0;
   std::optional<mode_t> keptMode_;  // the replaced file's bits, set again on the new one
