@@ -15,8 +15,20 @@ struct Sha256Digest::Context {
   ~Context() { EVP_MD_CTX_free(md); }
 };
 
+namespace {
+
+// Fetched once: every fetch takes the library's lock on its method store,
+// and digests begun on many threads at once queued there.
+const EVP_MD* Sha256Method() {
+  static EVP_MD* const method = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return method;
+}
+
+}  // namespace
+
 Sha256Digest::Sha256Digest() : context_(std::make_unique<Context>()) {
-  if (!context_->md || EVP_DigestInit_ex(context_->md, EVP_sha256(), nullptr) != 1)
+  const EVP_MD* method = Sha256Method();
+  if (!context_->md || !method || EVP_DigestInit_ex(context_->md, method, nullptr) != 1)
     throw std::runtime_error("SHA-256 is not available");
 }
 
