@@ -2,6 +2,7 @@
 // renumbering, restoring sub-records and the node queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -94,6 +95,73 @@ TEST(PageTreeLoad, ATableItCannotReadFailsCleanly) {
     EXPECT_THROW(site.tree->LoadFromTable(), DatasetError) << c.name;
     EXPECT_FALSE(site.pages().ControlsDisabled()) << c.name;
     EXPECT_TRUE(IsDataSetIdle(site.pages())) << c.name;
+  }
+}
+
+// A page node's images follow its record's flags: hidden, protected (a shop
+// protected only at checkout counts as not), archived; null reads as not set,
+// and a table without W_ARCHIVE loads with nothing archived.
+TEST(PageTreeLoad, EachPageNodeShowsItsRecordsFlags) {
+  struct Flag {
+    int id;
+    const char* column;
+    Value value;
+  };
+  struct Shown {
+    int id, pageType;
+    bool inMenu, isProtected, archived;
+  };
+  const struct {
+    const char* name;
+    std::vector<Flag> flags;
+    bool onlyAtCheckout;
+    std::vector<Shown> shown;
+  } cases[] = {
+      {"as stored", {}, false, {{1, 0, true, false, false}, {3, 0, false, false, false}, {6, 0, true, true, false}}},
+      {"archived", {{1, "W_ARCHIVE", Value(true)}, {2, "W_ARCHIVE", Value(false)}}, false,
+       {{1, 0, true, false, true}, {2, 0, true, false, false}, {4, 0, true, false, false}}},
+      {"protected shop", {{7, "W_PROTECT", Value(true)}}, false, {{7, 181, true, true, false}}},
+      {"shop protected at checkout", {{7, "W_PROTECT", Value(true)}}, true, {{7, 181, true, false, false}}},
+      {"hidden and protected", {{3, "W_PROTECT", Value(true)}}, false, {{3, 0, false, true, false}}},
+      {"nulls", {{3, "W_NOTINMENU", Value()}, {6, "W_PROTECT", Value()}}, false,
+       {{3, 0, true, false, false}, {6, 0, true, false, false}}},
+  };
+  for (const auto& c : cases) {
+    PageTreeSite site(VLM_FIXTURES_DIR);
+    TableContents contents = site.pages().Contents();
+    for (const Flag& flag : c.flags) {
+      auto named = [&](const FieldDef& def) { return SameTextAscii(def.name, flag.column); };
+      auto at = std::find_if(contents.fields.begin(), contents.fields.end(), named);
+      if (at == contents.fields.end()) {
+        contents.fields.emplace_back(flag.column, FieldType::Boolean);
+        for (RowValues& row : contents.rows) {
+          auto wider = std::make_shared<std::vector<Value>>(*row);
+          wider->emplace_back();
+          row = std::move(wider);
+        }
+        at = contents.fields.end() - 1;
+      }
+      const auto column = static_cast<std::size_t>(at - contents.fields.begin());
+      for (RowValues& row : contents.rows)
+        if ((*row)[0] == Value(std::int64_t{flag.id})) {
+          auto changed = std::make_shared<std::vector<Value>>(*row);
+          (*changed)[column] = flag.value;
+          row = std::move(changed);
+        }
+    }
+    contents.stored = nullptr;
+    UnwirePageTableEvents(site.module);
+    site.pages().Open(std::move(contents));
+    WirePageTableEvents(site.module);
+    if (c.onlyAtCheckout) site.pageSettings.PutPageSettings(7, "PROTECT_ONLY_CHECKOUT=true\r\n");
+    site.tree->LoadFromTable();
+    for (const Shown& page : c.shown) {
+      const PageTreeNode* node = site.tree->FindNodeById(page.id);
+      ASSERT_NE(node, nullptr) << c.name << " " << page.id;
+      const int image = GetPageTypeIcon(page.pageType, page.inMenu, page.isProtected);
+      EXPECT_EQ(node->image, image) << c.name << " " << page.id;
+      EXPECT_EQ(node->selectedImage, page.archived ? tree_image::kArchivedSelected : image) << c.name << " " << page.id;
+    }
   }
 }
 

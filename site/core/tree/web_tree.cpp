@@ -36,9 +36,10 @@ TWeb_Tree::~TWeb_Tree() {
   if (interactive_) view_.onSelectionChanged = nullptr;
 }
 
-PageTreeNode* TWeb_Tree::AddPageNode(PageTreeNode* parent, const std::string& text, bool archived,
-                                     bool isProtected, bool asFirstChild, bool inMenu, int pageType, int pageId) {
-  PageTreeNode* node = view_.Add(parent, text, GetPageTypeIcon(pageType, inMenu, isProtected), pageId, asFirstChild);
+PageTreeNode* TWeb_Tree::AddPageNode(PageTreeNode* parent, std::string text, bool archived, bool isProtected,
+                                     bool asFirstChild, bool inMenu, int pageType, int pageId) {
+  PageTreeNode* node =
+      view_.Add(parent, std::move(text), GetPageTypeIcon(pageType, inMenu, isProtected), pageId, asFirstChild);
   if (archived) node->selectedImage = tree_image::kArchivedSelected;
   return node;
 }
@@ -47,8 +48,8 @@ PageTreeNode* TWeb_Tree::AddLanguageNode(const std::string& text) {
   return view_.Add(nullptr, text, tree_image::kLanguage, -1);
 }
 
-PageTreeNode* TWeb_Tree::AddChildNode(PageTreeNode* parent, const std::string& text, int image) {
-  return view_.Add(parent, text, image, -1);
+PageTreeNode* TWeb_Tree::AddChildNode(PageTreeNode* parent, std::string text, int image) {
+  return view_.Add(parent, std::move(text), image, -1);
 }
 
 PageTreeNode* TWeb_Tree::AddFooterNode(int pageId, PageTreeNode* languageNode) {

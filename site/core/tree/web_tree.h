@@ -50,10 +50,10 @@ class TWeb_Tree {
   // Fills the current (new) record as the intro page.
   void InitIndexRecord();
 
-  PageTreeNode* AddPageNode(PageTreeNode* parent, const std::string& text, bool archived, bool isProtected,
+  PageTreeNode* AddPageNode(PageTreeNode* parent, std::string text, bool archived, bool isProtected,
                             bool asFirstChild, bool inMenu, int pageType, int pageId);
   PageTreeNode* AddLanguageNode(const std::string& text);
-  PageTreeNode* AddChildNode(PageTreeNode* parent, const std::string& text, int image);
+  PageTreeNode* AddChildNode(PageTreeNode* parent, std::string text, int image);
   PageTreeNode* AddFooterNode(int pageId, PageTreeNode* languageNode);
   PageTreeNode* AddIntroNode(int pageId, bool inMenu);
   void DeleteNodeById(int pageId);

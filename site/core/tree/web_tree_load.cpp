@@ -1,10 +1,14 @@
 // Building the tree from the page table, with the repairs a table may need:
 // rows without W_INDEX go, a missing intro page and missing footers are
 // created, obsolete sub-records are dropped.
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "foundation/core/memory/heap_room.h"
 #include "foundation/core/ports/cleanup_step.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
@@ -24,6 +28,18 @@ namespace vlm {
 namespace {
 
 int IntOf(Dataset& pages, const char* column) { return pages.FieldByName(column).AsInteger(); }
+
+// A large tree's nodes are made together, a page node and often a menu node
+// for each record; each fresh heap page they land on would cost a fault of
+// its own. The room's huge pages are what saves those, and one huge page
+// more than the nodes need covers them wherever the heap's top lies. A small
+// tree is not worth the room.
+void PrepareRoomForNodes(int records) {
+  constexpr std::size_t kBytesPerRecord = 2 * (sizeof(PageTreeNode) + 48);  // with texts and list places
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  const std::size_t bytes = static_cast<std::size_t>(records) * kBytesPerRecord;
+  if (bytes >= kHugePage / 2) PrepareHeapRoom(bytes + kHugePage);
+}
 
 bool IsSkippedType(int type) { return type == 55 || type == 56; }
 bool IsObsoleteSubRecord(int type) { return type == 118 || type == 135; }
@@ -132,21 +148,73 @@ void TWeb_Tree::AddLanguageFooters() {
     AddFooterNode(footerIds[i], AddLanguageNode(codepage::Utf16ToUtf8(names[i - 1])));
 }
 
+namespace {
+
+// A column of the page table found by name once per walk instead of once per
+// record, and only when first read: a table that lacks one fails only when
+// a record needs it.
+class WalkColumn {
+ public:
+  WalkColumn(Dataset& pages, const char* name) : pages_(pages), name_(name) {}
+  const Field& operator*() {
+    if (!field_) field_ = pages_.FieldByName(name_);
+    return *field_;
+  }
+  int Int() { return (**this).AsInteger(); }
+  // The stored text without a copy while it is text; Spare holds any other
+  // value's text.
+  std::string_view Text(std::string& spare) {
+    if (const std::string* text = (**this).AsValue().AsTextPtr()) return *text;
+    spare = (**this).AsString();
+    return spare;
+  }
+
+ private:
+  Dataset& pages_;
+  const char* name_;
+  std::optional<Field> field_;
+};
+
+// A column the table may lack: false when missing or null.
+class OptionalFlagColumn {
+ public:
+  OptionalFlagColumn(Dataset& pages, const char* name) : pages_(pages), name_(name) {}
+  bool IsTrue() {
+    if (!looked_) {
+      field_ = pages_.FindField(name_);
+      looked_ = true;
+    }
+    return field_ && !field_->IsNull() && field_->AsBoolean();
+  }
+
+ private:
+  Dataset& pages_;
+  const char* name_;
+  std::optional<Field> field_;
+  bool looked_ = false;
+};
+
+}  // namespace
+
 void TWeb_Tree::AddPageNodes(Dataset& pages) {
+  WalkColumn typeColumn(pages, "W_PAGETYPE"), indexColumn(pages, "W_INDEX"), languageColumn(pages, "W_LANGUAGE"),
+      menuColumn(pages, "W_CATEGORY"), levelColumn(pages, "W_MENULEVEL"), nameColumn(pages, "W_MENUNAME"),
+      notInMenuColumn(pages, "W_NOTINMENU"), idColumn(pages, "W_ID");
+  OptionalFlagColumn archiveColumn(pages, "W_ARCHIVE"), protectColumn(pages, "W_PROTECT");
   PageTreeNode* languageNode = nullptr;
   PageTreeNode* menuNode = nullptr;
   PageTreeNode* pageNode = nullptr;
   PageTreeNode* subpageNode = nullptr;
-  std::string language, menu;
+  std::string language, menu, spareLanguage, spareMenu, spareName;
   pages.First();
   while (!pages.Eof()) {
-    const int type = IntOf(pages, "W_PAGETYPE");
-    if (IntOf(pages, "W_INDEX") <= 0 || IsSkippedType(type)) {
+    const int type = typeColumn.Int();
+    if (indexColumn.Int() <= 0 || IsSkippedType(type)) {
       pages.Next();
       continue;
     }
-    const std::string recordLanguage = pages.FieldByName("W_LANGUAGE").AsString();
-    const std::string recordMenu = pages.FieldByName("W_CATEGORY").AsString();
+    const std::string_view recordLanguage = languageColumn.Text(spareLanguage);
+    const std::string_view recordMenu = menuColumn.Text(spareMenu);
     if (!languageNode || !SameTextAscii(recordLanguage, language)) {
       language = recordLanguage;
       languageNode = LanguageNodeFor(DecodePageText(recordLanguage, -1));
@@ -157,16 +225,21 @@ void TWeb_Tree::AddPageNodes(Dataset& pages) {
       menuNode = AddChildNode(languageNode, DecodePageText(recordMenu, -1), tree_image::kMenu);
       pageNode = subpageNode = nullptr;
     }
-    const int menuLevel = IntOf(pages, "W_MENULEVEL");
+    const int menuLevel = levelColumn.Int();
     const bool follower = pageNode && (menuLevel == 1 || menuLevel == 2);
     if (follower && IsObsoleteSubRecord(type)) {
       pages.Delete();  // moves on to the next record
       continue;
     }
     PageTreeNode* parent = !follower ? menuNode : menuLevel == 1 ? pageNode : subpageNode ? subpageNode : pageNode;
+    std::string name = DecodePageText(nameColumn.Text(spareName), -1);
+    const bool archived = archiveColumn.IsTrue();
+    // The shop's "protected only at checkout" is read from its settings.
+    const bool isProtected = protectColumn.IsTrue() && IsPageProtected(pages);
+    const Field& notInMenu = *notInMenuColumn;
+    const bool inMenu = notInMenu.IsNull() || !notInMenu.AsBoolean();
     PageTreeNode* node =
-        AddPageNode(parent, DecodePageText(pages.FieldByName("W_MENUNAME").AsString(), -1), IsPageArchived(pages),
-                    IsPageProtected(pages), false, IsPageInMenu(pages), type, IntOf(pages, "W_ID"));
+        AddPageNode(parent, std::move(name), archived, isProtected, false, inMenu, type, idColumn.Int());
     if (!follower) {
       pageNode = node;
       subpageNode = nullptr;
@@ -202,6 +275,7 @@ void TWeb_Tree::LoadFromTable() {
     }
     AddIntroNode(IntOf(pages, "W_ID"), IsPageInMenu(pages));
     AddLanguageFooters();
+    PrepareRoomForNodes(pages.RecordCount());
     AddPageNodes(pages);
     if (!pages.Locate("W_ID", Value(std::int64_t{currentId}))) pages.First();
   }
