@@ -48,6 +48,18 @@ void PageTreeView::ShowSelection() {
   showing_ = false;
 }
 
+void PageTreeView::focusInEvent(QFocusEvent* event) {
+  // Gaining the focus without a current row (the window active again after
+  // a dialog), the view makes its first row current. That is no pick of the
+  // user's and would open another page than the one being edited: the
+  // tree's own selection is shown instead, and a row made current by the
+  // focus alone opens nothing.
+  if (!currentIndex().isValid()) ShowSelection();
+  showing_ = true;
+  QTreeView::focusInEvent(event);
+  showing_ = false;
+}
+
 void PageTreeView::PickNode(const QModelIndex& current) {
   if (showing_) return;
   PageTreeNode* node = model_.NodeOf(current);

@@ -39,6 +39,7 @@ class PageTreeView : public QTreeView {
   static constexpr int kHoverDelayMs = 1000;
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void startDrag(Qt::DropActions supportedActions) override;
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -1,6 +1,8 @@
 // The page tree shell over a loaded fixture project, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 
 #include "foundation/testing/fakes.h"
@@ -60,6 +62,26 @@ TEST(PageTreeView, ShowsTheFixtureTreeAndPickingANodeMovesThePageTable) {
   site.view.onSelectionChanged = [] { throw DatasetError("Cannot read the table file (Web.xml)"); };
   view.setCurrentIndex(view.Model().IndexOf(site.tree->FindNodeById(4)));
   EXPECT_TRUE(messages.Contains("The page could not be opened: Cannot read the table file (Web.xml)"));
+}
+
+// Coming back to the window (a dialog closed) gives the tree the focus; the
+// view then makes its first row current when none is, which must not open
+// that row's page in place of the one being edited.
+TEST(PageTreeView, GainingTheFocusWithoutACurrentRowOpensNoPage) {
+  testing::GuiApplication();
+  testing::PageTreeSite site(SiteFixtures());
+  PageTreeView view(site.view);
+  site.tree->LoadFromTable();
+  view.show();
+  site.tree->SelectPageById(13);
+  view.selectionModel()->clearCurrentIndex();
+  ASSERT_EQ(site.CurrentId(), 13);
+  for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::OtherFocusReason, Qt::TabFocusReason}) {
+    QFocusEvent focusIn(QEvent::FocusIn, reason);
+    QApplication::sendEvent(&view, &focusIn);
+    EXPECT_EQ(site.CurrentId(), 13) << "focus reason " << reason;
+    view.selectionModel()->clearCurrentIndex();
+  }
 }
 
 }  // namespace
