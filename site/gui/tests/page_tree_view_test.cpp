@@ -32,12 +32,21 @@ void DumpModel(const PageTreeItemModel& model, const QModelIndex& parent, int le
   }
 }
 
+// The fixture project's tree loaded and shown in a view.
+struct ShownTree {
+  ShownTree() {
+    site.tree->LoadFromTable();
+    view.show();
+  }
+  QApplication& app = testing::GuiApplication();
+  testing::PageTreeSite site{SiteFixtures()};
+  PageTreeView view{site.view};
+};
+
 TEST(PageTreeView, ShowsTheFixtureTreeAndPickingANodeMovesThePageTable) {
-  testing::GuiApplication();
-  testing::PageTreeSite site(SiteFixtures());
-  PageTreeView view(site.view);
-  site.tree->LoadFromTable();
-  view.show();
+  ShownTree tree;
+  testing::PageTreeSite& site = tree.site;
+  PageTreeView& view = tree.view;
 
   std::string shown;
   DumpModel(view.Model(), {}, 0, shown);
@@ -68,11 +77,9 @@ TEST(PageTreeView, ShowsTheFixtureTreeAndPickingANodeMovesThePageTable) {
 // view then makes its first row current when none is, which must not open
 // that row's page in place of the one being edited.
 TEST(PageTreeView, GainingTheFocusWithoutACurrentRowOpensNoPage) {
-  testing::GuiApplication();
-  testing::PageTreeSite site(SiteFixtures());
-  PageTreeView view(site.view);
-  site.tree->LoadFromTable();
-  view.show();
+  ShownTree tree;
+  testing::PageTreeSite& site = tree.site;
+  PageTreeView& view = tree.view;
   site.tree->SelectPageById(13);
   view.selectionModel()->clearCurrentIndex();
   ASSERT_EQ(site.CurrentId(), 13);

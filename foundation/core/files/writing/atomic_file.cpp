@@ -35,6 +35,12 @@ std::string ResolveLinks(const std::string& path) {
   return current.string();
 }
 
+// The folder a file of that path lies in; "." for a bare name.
+fs::path FolderOf(const std::string& path) {
+  fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
 // Names `path` "." + name + "." + six letters or digits beside the target
 // and calls `make` with it until one did not exist yet (`make` fails with
 // EEXIST); answers what `make` answered last.
@@ -151,8 +157,7 @@ AtomicFileWriter::AtomicFileWriter(const std::string& path, std::optional<mode_t
   const bool replaces = ::stat(target_.c_str(), &old) == 0 || errno != ENOENT;
   // A replaced file keeps its permission bits.
   if (!newFileMode && replaces && old.st_mode) keptMode_ = old.st_mode & 07777;
-  fs::path folder = fs::path(target_).parent_path();
-  if (folder.empty()) folder = ".";
+  const fs::path folder = FolderOf(target_);
   RemoveStaleTemporaries(folder);
   const mode_t mode = newFileMode ? *newFileMode & 07777 : 0666;
   if (!replaces) fd_ = CreateUnnamedFile(folder, mode);
@@ -257,9 +262,7 @@ void AtomicFileWriter::NameUnnamed() {
     error_ = errno;
     return;
   }
-  fs::path folder = fs::path(target_).parent_path();
-  if (folder.empty()) folder = ".";
-  if (MakeTemporary(temp_, folder, fs::path(target_).filename().string(),
+  if (MakeTemporary(temp_, FolderOf(target_), fs::path(target_).filename().string(),
                     [this](const std::string& name) { return NameUnnamedFile(fd_, name) ? 0 : -1; }) != 0) {
     error_ = errno;
     temp_.clear();
@@ -268,8 +271,7 @@ void AtomicFileWriter::NameUnnamed() {
 
 bool TryLinkFileOver(const std::string& existing, const std::string& path) {
   const std::string target = ResolveLinks(path);
-  fs::path folder = fs::path(target).parent_path();
-  if (folder.empty()) folder = ".";
+  const fs::path folder = FolderOf(target);
   RemoveStaleTemporaries(folder);
   std::string temp;
   const int linked = MakeTemporary(temp, folder, fs::path(target).filename().string(), [&](const std::string& name) {
