@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "foundation/core/files/writing/file_release.h"
 #include "site/core/build/build_statistics.h"
 #include "site/core/build/build_threads.h"
 #include "site/core/build/site_build.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (folder.empty()) return Usage();
+  // The table files a build replaces are freed after the build returns.
+  vlm::ReleaseFilesAfterExit();
   vlm::SetBuildThreadCount(threads);
   const vlm::tools::HeadlessBuildPorts ports;
 

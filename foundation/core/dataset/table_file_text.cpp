@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "foundation/core/files/writing/file_release.h"
 #include "foundation/core/text/encoding/base64.h"
 #include "platform/dataset/dataset_error.h"
 
@@ -22,7 +23,9 @@ std::shared_ptr<const OpenTableFile> OpenTableFile::Open(const std::string& path
   return std::shared_ptr<const OpenTableFile>(new OpenTableFile(path, fd, *identity));
 }
 
-OpenTableFile::~OpenTableFile() { ::close(fd_); }
+// The table file may have been replaced meanwhile, leaving this descriptor
+// its last reference.
+OpenTableFile::~OpenTableFile() { ReleaseFile(fd_); }
 
 bool OpenTableFile::Unchanged() const { return IdentityOf(fd_) == identity_; }
 

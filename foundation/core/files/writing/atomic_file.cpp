@@ -13,9 +13,9 @@
 #include <random>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "foundation/core/files/writing/file_error.h"
+#include "foundation/core/files/writing/file_release.h"
 #include "foundation/core/files/paths/read_only_folders.h"
 
 namespace fs = std::filesystem;
@@ -125,15 +125,6 @@ int OpenLargeFile(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-// Closes on a worker thread, so the caller does not wait for the freeing.
-void CloseElsewhere(int fd) {
-  try {
-    std::thread([fd] { ::close(fd); }).detach();
-  } catch (const std::system_error&) {
-    ::close(fd);
-  }
-}
-
 // Renames the temporary over the target, the replaced file freed elsewhere
 // when large. False with errno set when the rename failed.
 bool RenameOver(const std::string& temp, const std::string& target) {
@@ -144,7 +135,7 @@ bool RenameOver(const std::string& temp, const std::string& target) {
     errno = error;
     return false;
   }
-  if (replaced >= 0) CloseElsewhere(replaced);
+  if (replaced >= 0) ReleaseFile(replaced);
   NoteFolderWrite(target);
   return true;
 }

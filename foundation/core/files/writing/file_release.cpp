@@ -1,0 +1,92 @@
+#include "foundation/core/files/writing/file_release.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+namespace vlm {
+namespace {
+
+int keeperSocket = -1;
+
+void CloseOnThread(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (const std::system_error&) {
+    ::close(fd);
+  }
+}
+
+// The keeper's whole life: it holds what it is sent until the program's end
+// of the socket closes, then exits, and its exit closes them. Only calls
+// that are safe after a fork of a process with threads.
+[[noreturn]] void KeepUntilProgramExits(int socket) {
+  // Nothing else stays open here: a caller reading the program's output
+  // must see its end when the program exits, not when the keeper does.
+  if (socket > 0) ::close_range(0, static_cast<unsigned>(socket) - 1, 0);
+  ::close_range(static_cast<unsigned>(socket) + 1, ~0U, 0);
+  for (;;) {
+    char byte;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
+    iovec data{&byte, 1};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t n = ::recvmsg(socket, &message, 0);
+    if (n == 0 || (n < 0 && errno != EINTR)) ::_exit(0);
+  }
+}
+
+bool SendToKeeper(int fd) {
+  char byte = 0;
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  iovec data{&byte, 1};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  cmsghdr* header = CMSG_FIRSTHDR(&message);
+  header->cmsg_level = SOL_SOCKET;
+  header->cmsg_type = SCM_RIGHTS;
+  header->cmsg_len = CMSG_LEN(sizeof(int));
+  std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
+  ssize_t n;
+  do n = ::sendmsg(keeperSocket, &message, MSG_NOSIGNAL);
+  while (n < 0 && errno == EINTR);
+  return n == 1;
+}
+
+}  // namespace
+
+void ReleaseFile(int fd) {
+  if (fd < 0) return;
+  // Once the keeper holds it, this close is not the last.
+  if (keeperSocket >= 0 && SendToKeeper(fd)) {
+    ::close(fd);
+    return;
+  }
+  CloseOnThread(fd);
+}
+
+void ReleaseFilesAfterExit() {
+  if (keeperSocket >= 0) return;
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
+  const pid_t keeper = ::fork();
+  if (keeper == 0) KeepUntilProgramExits(ends[1]);
+  ::close(ends[1]);
+  if (keeper < 0) {
+    ::close(ends[0]);
+    return;
+  }
+  keeperSocket = ends[0];
+}
+
+}  // namespace vlm
