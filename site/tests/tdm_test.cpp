@@ -110,6 +110,7 @@ TEST_F(PageTableStoreTdm, CloseSavesTheLastEditAndWritesTheCompactCopy) {
     EXPECT_EQ(reread.FieldByName("W_MENUNAME").AsString(), "Edited") << name;
   }
   EXPECT_TRUE(testing::ReadFileBytes(table).starts_with("<?xml"));
+  EXPECT_EQ(testing::ReadFileBytes(tmp / "project/web.bup"), testing::ReadFileBytes(table));
   EXPECT_TRUE(IsCompactPacket(testing::ReadFileBytes(tmp / "project/Web.cds")));
   EXPECT_FALSE(tmp.Exists("program/temp/web.xml"));  // the scratch copy is gone
 

@@ -169,12 +169,22 @@ bool Tdm::FinishTableSave() {
 
 Tdm::SaveResult Tdm::WriteTableFiles(const TableContents& contents, const std::string& file, const std::string& backup,
                                      std::future<void>* backupLeftWriting) {
-  // The backup is written beside the table, each a whole pass over the rows;
-  // both are in place when the save answers, unless the caller takes the
+  // Both are in place when the save answers, unless the caller takes the
   // backup's writing on.
-  std::future<void> backupWritten =
-      std::async(std::launch::async, [contents, backup] { WriteBackupOf(contents, backup); });
-  SaveResult result = WriteTableFile(contents, file);
+  std::future<void> backupWritten;
+  SaveResult result;
+  if (PacketFormatForFileName(file) == PacketFormat::Xml) {
+    // The saved table file holds the backup's very bytes: the backup is a
+    // copy of it, made in the kernel while the caller goes on, instead of a
+    // second pass over the rows beside the first, which slowed both.
+    result = WriteTableFile(contents, file);
+    backupWritten = std::async(std::launch::async, [saved = result.saved, contents, file, backup] {
+      if (!saved || !CopyFileOver(file, backup)) WriteBackupOf(contents, backup);
+    });
+  } else {
+    backupWritten = std::async(std::launch::async, [contents, backup] { WriteBackupOf(contents, backup); });
+    result = WriteTableFile(contents, file);
+  }
   if (backupLeftWriting) *backupLeftWriting = std::move(backupWritten);
   return result;
 }
