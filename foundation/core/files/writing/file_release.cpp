@@ -21,6 +21,23 @@ void CloseOnThread(int fd) {
   }
 }
 
+// One byte with room for one descriptor beside it: what the program sends
+// the keeper per released file.
+struct FileMessage {
+  char byte = 0;
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+  iovec data{&byte, 1};
+  msghdr message{};
+  FileMessage() {
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+  }
+  FileMessage(const FileMessage&) = delete;
+  FileMessage& operator=(const FileMessage&) = delete;
+};
+
 // The keeper's whole life: it holds what it is sent until the program's end
 // of the socket closes, then exits, and its exit closes them. Only calls
 // that are safe after a fork of a process with threads.
@@ -30,35 +47,21 @@ void CloseOnThread(int fd) {
   if (socket > 0) ::close_range(0, static_cast<unsigned>(socket) - 1, 0);
   ::close_range(static_cast<unsigned>(socket) + 1, ~0U, 0);
   for (;;) {
-    char byte;
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))];
-    iovec data{&byte, 1};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    const ssize_t n = ::recvmsg(socket, &message, 0);
+    FileMessage received;
+    const ssize_t n = ::recvmsg(socket, &received.message, 0);
     if (n == 0 || (n < 0 && errno != EINTR)) ::_exit(0);
   }
 }
 
 bool SendToKeeper(int fd) {
-  char byte = 0;
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-  iovec data{&byte, 1};
-  msghdr message{};
-  message.msg_iov = &data;
-  message.msg_iovlen = 1;
-  message.msg_control = control;
-  message.msg_controllen = sizeof control;
-  cmsghdr* header = CMSG_FIRSTHDR(&message);
+  FileMessage sent;
+  cmsghdr* header = CMSG_FIRSTHDR(&sent.message);
   header->cmsg_level = SOL_SOCKET;
   header->cmsg_type = SCM_RIGHTS;
   header->cmsg_len = CMSG_LEN(sizeof(int));
   std::memcpy(CMSG_DATA(header), &fd, sizeof(int));
   ssize_t n;
-  do n = ::sendmsg(keeperSocket, &message, MSG_NOSIGNAL);
+  do n = ::sendmsg(keeperSocket, &sent.message, MSG_NOSIGNAL);
   while (n < 0 && errno == EINTR);
   return n == 1;
 }
