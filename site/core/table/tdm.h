@@ -48,8 +48,9 @@ class Tdm {
   // The rows in memory go to this file at the next save, changed or not.
   void SetTableFileName(std::string fileName);
 
-  // Refreshes "web.bup", then writes the table over its file, retrying after
-  // 6 s and 10 s. A third failure is reported and the table stays unsaved.
+  // Writes the table over its file, retrying after 6 s and 10 s, and
+  // refreshes "web.bup" with the same packet. A third failure is reported and
+  // the table stays unsaved.
   // A table unchanged since it was read or saved is not written again (only
   // a missing "web.bup" is); true then.
   bool SavePageTable();
@@ -91,9 +92,10 @@ class Tdm {
     std::shared_ptr<const StoredRows> written;
     bool backupOnly = false;  // only the missing backup of an unchanged table was written
   };
-  // The backup beside the table file, the table file with two retries after
-  // 6 s and 10 s. Runs on any thread: it touches nothing but Contents and the
-  // two files, and leaves telling the user to the table's owner.
+  // The table file with two retries after 6 s and 10 s, and its backup: for
+  // an XML table file a copy of the file once saved, else written from the
+  // rows beside it. Runs on any thread: it touches nothing but Contents and
+  // the two files, and leaves telling the user to the table's owner.
   // With `backupLeftWriting` the backup may still be being written when it
   // answers; the future given there ends with it.
   static SaveResult WriteTableFiles(const TableContents& contents, const std::string& file,
