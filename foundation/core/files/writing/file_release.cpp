@@ -38,14 +38,22 @@ struct FileMessage {
   FileMessage& operator=(const FileMessage&) = delete;
 };
 
+// Closes every descriptor but `keep`, where the system has no close_range
+// (before Linux 5.9) one at a time.
+void CloseAllBut(int keep) {
+  const auto kept = static_cast<unsigned>(keep);
+  if ((kept == 0 || ::close_range(0, kept - 1, 0) == 0) && ::close_range(kept + 1, ~0U, 0) == 0) return;
+  for (int fd = 0; fd < 65536; ++fd)
+    if (fd != keep) ::close(fd);
+}
+
 // The keeper's whole life: it holds what it is sent until the program's end
 // of the socket closes, then exits, and its exit closes them. Only calls
 // that are safe after a fork of a process with threads.
 [[noreturn]] void KeepUntilProgramExits(int socket) {
   // Nothing else stays open here: a caller reading the program's output
   // must see its end when the program exits, not when the keeper does.
-  if (socket > 0) ::close_range(0, static_cast<unsigned>(socket) - 1, 0);
-  ::close_range(static_cast<unsigned>(socket) + 1, ~0U, 0);
+  CloseAllBut(socket);
   for (;;) {
     FileMessage received;
     const ssize_t n = ::recvmsg(socket, &received.message, 0);
