@@ -12,10 +12,10 @@
 namespace vlm {
 
 // Writes `bytes` to a temporary file in the target's folder and renames it
-// over `path`; where no file is there yet, the temporary has no name until it
-// is whole and then takes the target's. An existing file keeps its permission bits (a new one gets the
-// usual 0666 less the umask); a symbolic link keeps pointing at the file it
-// names, which is the one replaced. The folder must exist. The first write
+// over `path`; where no file is there yet, the temporary has no name until
+// it is whole and then takes the target's. An existing file keeps its
+// permission bits (a new one gets the usual 0666 less the umask); a symbolic
+// link keeps pointing at the file it names, which is the one replaced. The folder must exist. The first write
 // of a process into a folder removes the temporaries (".name.XXXXXX") that
 // runs before it left there.
 // Throws FileError naming `path` on any failure; the old file is then intact
@@ -34,9 +34,9 @@ AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view b
 
 // The same in pieces, for contents too large to hold in memory (copies,
 // extracted archive entries): Append writes to a temporary beside the target
-// and Commit renames it over the target (or names it, as above). A writer dropped before Commit, or
-// whose Append or Commit failed, removes its temporary and leaves the old
-// file as it was. Failures are kept, not thrown: Append after a failure does
+// and Commit renames it over the target (or names it, as above). A writer
+// dropped before Commit, or whose Append or Commit failed, removes its
+// temporary and leaves the old file as it was. Failures are kept, not thrown: Append after a failure does
 // nothing, and Commit then answers the first failure.
 class AtomicFileWriter {
  public:
