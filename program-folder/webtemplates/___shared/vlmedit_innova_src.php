@@ -6,8 +6,11 @@
 // overlay box when the page asks for one, with the full or the mini set of
 // editor buttons. With user-dependent content each registered user sees and
 // edits a content of their own, and the administrator picks whose to edit.
+// A user's content is never active markup: it is kept and shown as safe HTML
+// (vlm_safe_html.php), as the administrator opens it in their own session.
 if (!isset($oep_settings)) { exit; }
 require_once __DIR__ . '/../documents/vlm_engine.php';
+require_once __DIR__ . '/../documents/vlm_safe_html.php';
 
 // The content's key: the page's own, or that of the user whose content is edited or shown.
 function vlm_oep_key($settings) {
@@ -58,9 +61,11 @@ if (vlm_is_post() && vlm_oep_may_edit($oep_settings)) {
   } elseif (!vlm_post_fits(array('content' => VLM_HTML_MAX))) {
     $vlm_oep_message = vlm_posts_too_long($vlm_oep_labels);
   } else {
-    // The editor's HTML is kept and shown as written.
+    // The administrator's HTML is kept as written, a user's as safe HTML.
+    $vlm_oep_html = vlm_field($_POST, 'content');
+    if (!vlm_admin_logged_in()) $vlm_oep_html = vlm_safe_html($vlm_oep_html);
     $vlm_oep_ok = vlm_engine_store($oep_settings)->put($vlm_oep_table, array('page' => $vlm_oep_key,
-                                                       'html' => vlm_field($_POST, 'content')), 'page') !== false;
+                                                       'html' => $vlm_oep_html), 'page') !== false;
     $vlm_oep_message = $vlm_oep_ok ? vlm_posts_label($vlm_oep_labels, 'saved', 'Saved.')
                                    : vlm_posts_label($vlm_oep_labels, 'not stored', 'The page could not be saved. Please try again later.');
   }
@@ -70,6 +75,8 @@ if (vlm_is_post() && vlm_oep_may_edit($oep_settings)) {
 ob_start(function ($page) { return preg_replace('/<wub\b[^>]*>\r?\n?/i', '', $page); });
 vlm_page_print($oep_settings['frame'], function ($text) use ($oep_settings, $vlm_oep_table, $vlm_oep_key, $vlm_oep_message, $vlm_oep_ok, $vlm_oep_labels) {
   $saved = vlm_oep_saved($oep_settings, $vlm_oep_table, $vlm_oep_key);
+  // A user's content is shown as safe HTML, whoever stored it.
+  if ($saved !== null && $vlm_oep_key !== 'content') $saved = vlm_safe_html($saved);
   if ($saved === null && $vlm_oep_key !== 'content') $saved = vlm_oep_saved($oep_settings, $vlm_oep_table, 'content');
   $html = $saved !== null ? $saved : preg_replace('/<wub\b[^>]*>\r?\n?/i', '', $text);
   $class = 'oep_content' . (vlm_engine_on($oep_settings, 'gallery') ? ' oep_gallery' : '')

@@ -11,7 +11,7 @@ void InstallSiteLibrary(const std::string& sharedFolder, const std::string& docu
         "vlm_blog_view.php", "vlm_blog_views.php", "vlm_blog_trackback.php", "vlm_blog_timeline.php", "vlm_feed.php", "vlm_entry_feeds.php",
         "vlm_uploads.php", "vlm_users.php", "ca_sections.php", "vlm_areas.php", "vlm_lister.php", "vlm_lister_db.php",
         "vlm_lister_view.php", "vlm_lister_checkout.php", "vlm_lister_payment.php",
-        "vlm_lister_admin.php"})
+        "vlm_lister_admin.php", "vlm_safe_html.php"})
     CopyFileIfChanged(sharedFolder + library, documentsFolder + library);
 }
 
