@@ -73,13 +73,17 @@ function ca_post_limits()
   return vlm_request('ca_do') === 'lister_save' ? vlm_lister_admin_limits(vlm_request('lister')) : array();
 }
 
-// Deletes a record; a blog post takes its uploaded files with it.
+// Deletes a record; a blog post or a guestbook entry takes its uploaded
+// files with it.
 function ca_delete($store, $table, $id)
 {
   $files = array();
-  if (preg_match('/^([0-9]+)_db_blog_entries$/', $table, $page))
-    foreach ($store->records($table) as $record)
-      if ((string)$record['id'] === (string)$id && isset($record['files'])) $files = $record['files'];
+  if (preg_match('/^([0-9]+)_db_(blog_entries|guestbook)$/', $table, $page))
+    foreach ($store->records($table) as $record) {
+      if ((string)$record['id'] !== (string)$id) continue;
+      if (isset($record['files']) && is_array($record['files'])) $files = $record['files'];
+      if (isset($record['file']) && is_array($record['file'])) $files[] = $record['file'];
+    }
   if (!$store->remove($table, $id)) return false;
   vlm_upload_remove($page ? $page[1] : '', $files);
   return true;

@@ -52,6 +52,8 @@ function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$o
   if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
   if (!vlm_post_fits(array('content' => VLM_HTML_MAX, 'excerpt' => VLM_TEXT_MAX))) return vlm_posts_too_long($labels);
   $values = vlm_posts_check($fields, $labels, false, $errors);
+  // Files are kept only with their post: removed again when the post is
+  // refused or cannot be stored.
   $files = array();
   foreach (vlm_blog_upload_kinds($settings) as $field => $kind) {
     $error = '';
@@ -60,14 +62,20 @@ function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$o
     elseif ($file !== null) $files[] = $file;
     elseif ($settings['kind'] !== 'blog') $errors[$field] = vlm_posts_label($labels, 'required', 'This field is required');
   }
-  if (count($errors) > 0) return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
+  if (count($errors) > 0) {
+    vlm_upload_remove($settings['page_id'], $files);
+    return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
+  }
   $now = date('Y-m-d H:i:s');
   // The administrator writes HTML; it is shown as written.
   $id = vlm_engine_store($settings)->add(vlm_entries_table($settings, '_db_blog_entries'), array(
     'date' => $now, 'modified' => $now, 'approved' => true, 'title' => $values['title'],
     'content' => vlm_field($_POST, 'content'), 'excerpt' => vlm_field($_POST, 'excerpt'), 'files' => $files));
   $ok = $id !== false;
-  if (!$ok) return vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
+  if (!$ok) {
+    vlm_upload_remove($settings['page_id'], $files);
+    return vlm_posts_label($labels, 'not stored', 'Your post could not be stored. Please try again later.');
+  }
   vlm_feed_forget(vlm_blog_feed_cache($settings));
   if (vlm_entries_on($settings['notify_post'])) {
     $told = array('title' => $values['title'], 'excerpt' => $values['excerpt'],

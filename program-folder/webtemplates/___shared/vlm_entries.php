@@ -78,18 +78,24 @@ function vlm_entries_paged($list, $settings, $labels, &$pager)
   return array_slice($list, ($page - 1) * $size, $size);
 }
 
-// Checks and stores a visitor's post into Table, telling the owner when
-// Notify; the message to show, and in Values what the form shows again after
-// a refused post.
-function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $notify, &$values, &$errors, &$ok)
+// Checks a visitor's post: '' when it may be stored, else the message to
+// show, and in Values what the form shows again.
+function vlm_entries_refusal($settings, $fields, $labels, &$values, &$errors)
 {
-  $ok = false;
   if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
   if (vlm_entries_on($settings['must_be_logged']) && !vlm_posts_logged_in())
     return vlm_posts_label($labels, 'login to post', 'Please log in to post.');
   if (!vlm_post_fits(vlm_posts_limits($fields))) return vlm_posts_too_long($labels);
   $values = vlm_posts_check($fields, $labels, vlm_entries_on($settings['forbid_urls']), $errors);
   if (count($errors) > 0) return vlm_posts_label($labels, 'not sent', 'Please check the marked fields.');
+  return '';
+}
+
+// Stores a checked post (Values) into Table, telling the owner when Notify;
+// the message to show.
+function vlm_entries_store_post($table, $settings, $labels, $extra, $notify, &$values, &$ok)
+{
+  $ok = false;
   $approved = !vlm_entries_on($settings['require_approval']);
   $record = array_merge($extra, array('date' => date('Y-m-d H:i:s'), 'approved' => $approved, 'fields' => $values,
                                       'ip' => isset($_SERVER['REMOTE_ADDR']) ? $_SERVER['REMOTE_ADDR'] : ''));
@@ -103,6 +109,15 @@ function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $not
   $values = array();
   return $approved ? vlm_posts_label($labels, 'thank you', 'Thank you for your post.')
                    : vlm_posts_label($labels, 'awaits approval', 'Thank you. Your post will be shown once it is approved.');
+}
+
+// Checks and stores a visitor's post into Table; the message to show, and in
+// Values what the form shows again after a refused post.
+function vlm_entries_take_post($table, $settings, $fields, $labels, $extra, $notify, &$values, &$errors, &$ok)
+{
+  $ok = false;
+  $refusal = vlm_entries_refusal($settings, $fields, $labels, $values, $errors);
+  return $refusal !== '' ? $refusal : vlm_entries_store_post($table, $settings, $labels, $extra, $notify, $values, $ok);
 }
 
 function vlm_entries_text($text)

@@ -175,13 +175,17 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
   $shown = null;
   foreach ($list as $record) if ((string)$record['id'] === vlm_request('entry')) $shown = $record;
   if (vlm_is_post() && $action === 'post') {
-    // A visitor's picture, when the page takes them, checked by type and size before the entry is stored.
-    $error = '';
-    $file = vlm_engine_on($settings, 'upload_files') && vlm_csrf_ok()
-      ? vlm_upload_take('picture', vlm_upload_folder($settings['data_id']), 'picture', $error, $labels) : null;
-    $message = $file === false ? $error
-      : vlm_entries_take_post($table, $settings, $inputs, $labels, $file !== null ? array('file' => $file) : array(),
-                              vlm_engine_on($settings, 'notify_post'), $values, $errors, $ok);
+    // A visitor's picture, when the page takes them, is kept only with its
+    // entry: taken once every check has passed, removed when the entry
+    // cannot be stored.
+    $message = vlm_entries_refusal($settings, $inputs, $labels, $values, $errors);
+    $file = null;
+    if ($message === '' && vlm_engine_on($settings, 'upload_files'))
+      $file = vlm_upload_take('picture', vlm_upload_folder($settings['data_id']), 'picture', $message, $labels);
+    if ($message === '')
+      $message = vlm_entries_store_post($table, $settings, $labels, $file !== null ? array('file' => $file) : array(),
+                                        vlm_engine_on($settings, 'notify_post'), $values, $ok);
+    if (!$ok && is_array($file)) vlm_upload_remove($settings['data_id'], array($file));
     $list = vlm_entries_list($table, $settings);
   } elseif (vlm_is_post() && $action === 'comment' && $shown !== null && vlm_engine_on($settings, 'enable_comments')) {
     $commentValues = array();
