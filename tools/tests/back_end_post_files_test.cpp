@@ -3,7 +3,8 @@
 // on a page for members) or a blog post that is refused leaves the page's
 // upload folder as it was, and deleting an entry in the central
 // administration removes its picture, and only its own. On files with and
-// without PHP's extensions, and on MySQL.
+// without PHP's extensions, and on MySQL. A shop's item keeps its pictures
+// the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,6 +112,35 @@ TEST_P(BackEndPostFiles, RefusedPostsKeepNoFileAndADeletedEntryTakesItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Php, BackEndPostFiles, testing::kEverySiteStore, testing::SiteStoreName);
+
+TEST(BackEndItemPictures, AnItemKeepsOnlyThePicturesItNames) {
+  BackEndSite site({{.id = 97, .type = 181, .name = "Parts", .text = {"%name%"}}}, "",
+                   testing::MariaDbServer::Shared().CreateDatabase());
+  ASSERT_EQ(site.Build(), "");
+  site.Serve();
+  const SiteBrowser admin = site.Administrator();
+  const std::string form = "/documents/centraladmin.php?lister=97";
+  const auto save = [&](const std::string& id, const std::string& keywords, const std::string& picture) {
+    const std::string path = site.Scratch() + picture;
+    std::filesystem::copy_file(std::string(VLM_SAMPLE_PROJECT) + "images/bicycle.png", path,
+                               std::filesystem::copy_options::overwrite_existing);
+    return admin.PostFiles(form, {{"csrf", CsrfTokenIn(admin.Get(form).body)}, {"ca_do", "lister_save"}, {"lister", "97"},
+                                  {"id", id}, {"name", "Wheel"}, {"keywords", keywords}},
+                           {{"image1", path}}).body;
+  };
+  const auto pictures = [&] { return testing::FilesBelow(site.Web("vlm_data/lister97")); };
+
+  // A field checked after the picture refuses the item: the picture goes too.
+  EXPECT_TRUE(Contains(save("", std::string(300, 'k'), "refused.png"), "is too long")) << "keywords of 300 characters";
+  EXPECT_EQ(pictures(), std::vector<std::string>{});
+  EXPECT_TRUE(Contains(save("", "wheel", "first.png"), "The item is stored."));
+  EXPECT_EQ(pictures(), std::vector<std::string>{"first.png"});
+  EXPECT_TRUE(Contains(save("1", "wheel", "second.png"), "The item is stored."));
+  EXPECT_EQ(pictures(), std::vector<std::string>{"second.png"}) << "the replaced picture goes";
+  const HttpAnswer deleted = site.PostForm(admin, form, form, {{"ca_do", "lister_delete"}, {"lister", "97"}, {"id", "1"}});
+  EXPECT_TRUE(Contains(deleted.body, "Deleted.")) << deleted.body.substr(0, 3000);
+  EXPECT_EQ(pictures(), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace vlm::post_files_test

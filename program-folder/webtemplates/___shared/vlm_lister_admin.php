@@ -73,6 +73,39 @@ function vlm_lister_admin_is_picture($field)
   return isset($field['itype']) && $field['itype'] === 'image';
 }
 
+// The folder of the page's item pictures.
+function vlm_lister_admin_folder($config)
+{
+  return vlm_data_folder() . 'lister' . (int)$config['data_id'] . '/';
+}
+
+// The pictures Item (a row, or null) names.
+function vlm_lister_admin_pictures($config, $item)
+{
+  $names = array();
+  foreach (vlm_lister_admin_fields($config) as $name => $field)
+    if ($item !== null && vlm_lister_admin_is_picture($field) && isset($item[$name])) $names[] = (string)$item[$name];
+  return $names;
+}
+
+// Removes those of the pictures Names from the page's folder that no item of
+// Table names: a picture is kept only with an item.
+function vlm_lister_admin_forget_pictures($pdo, $table, $config, $names)
+{
+  $folder = vlm_lister_admin_folder($config);
+  foreach (array_unique($names) as $name) {
+    if (!preg_match('/^[A-Za-z0-9_-]+\.(jpg|png|gif|webp)$/', $name) || !is_file($folder . $name) || is_link($folder . $name))
+      continue;
+    foreach (vlm_lister_admin_fields($config) as $field => $spec) {
+      if (!vlm_lister_admin_is_picture($spec)) continue;
+      $statement = $pdo->prepare('SELECT COUNT(*) FROM ' . $table . ' WHERE ' . vlm_lister_name($field) . ' = ?');
+      $statement->execute(array($name));
+      if ((int)$statement->fetchColumn() > 0) continue 2;
+    }
+    @unlink($folder . $name);
+  }
+}
+
 // Moves an uploaded picture into the page's data folder under a plain name;
 // the file name, '' when none was sent, or false when it is no picture.
 function vlm_lister_admin_upload($config, $name)
@@ -83,7 +116,7 @@ function vlm_lister_admin_upload($config, $name)
   $info = @getimagesize($file['tmp_name']);
   $extensions = array(IMAGETYPE_JPEG => 'jpg', IMAGETYPE_PNG => 'png', IMAGETYPE_GIF => 'gif', IMAGETYPE_WEBP => 'webp');
   if ($info === false || !isset($extensions[$info[2]])) return false;
-  $folder = vlm_data_folder() . 'lister' . (int)$config['data_id'] . '/';
+  $folder = vlm_lister_admin_folder($config);
   if (!is_dir($folder) && !@mkdir($folder, 0755, true)) return false;
   $base = substr(preg_replace('/[^A-Za-z0-9_-]/', '_', pathinfo((string)$file['name'], PATHINFO_FILENAME)), 0, 60);
   if ($base === '') $base = 'picture';
@@ -99,31 +132,48 @@ function vlm_lister_admin_act($action)
   $pdo = vlm_lister_db();
   if ($config === null) return 'Unknown page.';
   if ($pdo === null) return 'The database cannot be reached.';
+  $uploaded = array();
+  $stored = false;
   try {
     $table = vlm_lister_items_table($pdo, $config['data_id'], $config['fields']);
-    if ($action === 'lister_delete')
-      return vlm_lister_delete_item($pdo, $table, vlm_request('id')) ? 'Deleted.' : 'The change could not be stored.';
+    if ($action === 'lister_delete') {
+      $item = vlm_lister_item($pdo, $table, vlm_request('id'));
+      if (!vlm_lister_delete_item($pdo, $table, vlm_request('id'))) return 'The change could not be stored.';
+      vlm_lister_admin_forget_pictures($pdo, $table, $config, vlm_lister_admin_pictures($config, $item));
+      return 'Deleted.';
+    }
     $values = array();
+    $refusal = '';
     foreach (vlm_lister_admin_fields($config) as $name => $field) {
       $type = strtolower($field['type']);
       if (vlm_lister_admin_is_picture($field)) {
         $upload = vlm_lister_admin_upload($config, $name);
-        if ($upload === false) return 'Only pictures (JPEG, PNG, GIF, WebP) can be uploaded.';
-        if ($upload !== '') $values[$name] = $upload;
+        if ($upload === false) {
+          $refusal = 'Only pictures (JPEG, PNG, GIF, WebP) can be uploaded.';
+          break;
+        }
+        if ($upload !== '') $uploaded[] = $values[$name] = $upload;
         elseif (vlm_request($name . '_keep') === '') $values[$name] = null;
         continue;
       }
       $value = vlm_lister_text(isset($_POST[$name]) && is_string($_POST[$name]) ? trim($_POST[$name]) : '');
-      if (preg_match('/^varchar\(([0-9]+)\)/', $type, $m) && preg_match_all('/./us', $value) > (int)$m[1])
-        return (isset($field['display']) ? $field['display'] : $name) . ' is too long: at most ' . (int)$m[1] . ' characters.';
+      if (preg_match('/^varchar\(([0-9]+)\)/', $type, $m) && preg_match_all('/./us', $value) > (int)$m[1]) {
+        $refusal = (isset($field['display']) ? $field['display'] : $name) . ' is too long: at most ' . (int)$m[1] . ' characters.';
+        break;
+      }
       if ($field['itype'] === 'bool' || strpos($type, 'tinyint') === 0) $value = $value !== '' ? 1 : 0;
       elseif (preg_match('/int|decimal/', $type)) $value = $value === '' ? null : (is_numeric(str_replace(',', '.', $value)) ? str_replace(',', '.', $value) : null);
       $values[$name] = $value;
     }
     $id = vlm_request('id') === '' ? null : (int)vlm_request('id');
-    return vlm_lister_save_item($pdo, $table, $values, $id) !== false ? 'The item is stored.' : 'The change could not be stored.';
+    $old = $id === null ? null : vlm_lister_item($pdo, $table, $id);
+    $stored = $refusal === '' && vlm_lister_save_item($pdo, $table, $values, $id) !== false;
+    // The pictures a refused change brought, or a stored one replaced, go.
+    vlm_lister_admin_forget_pictures($pdo, $table, $config, $stored ? vlm_lister_admin_pictures($config, $old) : $uploaded);
+    return $stored ? 'The item is stored.' : ($refusal !== '' ? $refusal : 'The change could not be stored.');
   } catch (Exception $e) {
     error_log('shop administration: ' . $e->getMessage());
+    if (!$stored) foreach ($uploaded as $name) @unlink(vlm_lister_admin_folder($config) . $name);
     return 'The change could not be stored.';
   }
 }
