@@ -3,12 +3,14 @@
 // visits and polls; the entries, comments, events, survey votes and
 // subscribers of the special pages (approve, delete); the items and orders
 // of the shop and catalog pages; the editable areas;
-// the registered users with the login pages each may pass. Every button is a
+// the registered users with the login pages each may pass, and the logins
+// that wait after too many failures. Every button is a
 // form that posts the session's CSRF token; tables are only those of the
 // site's special pages.
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_store.php';
 require_once dirname(__FILE__) . '/vlm_users.php';
+require_once dirname(__FILE__) . '/vlm_login_limits.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_lister_admin.php';
 
@@ -255,5 +257,5 @@ function ca_sections()
         $body .= '<li><a href="../vlm_data/vlmedit.php?area=' . rawurlencode($area) . '">' . vlm_html($area) . '</a></li>';
     $body .= '</ul>';
   }
-  return $body . ca_user_sections();
+  return $body . ca_user_sections() . vlm_login_waiting_section();
 }

@@ -42,6 +42,7 @@ if (realpath(isset($_SERVER['SCRIPT_FILENAME']) ? $_SERVER['SCRIPT_FILENAME'] : 
 }
 
 require_once dirname(__FILE__) . '/ca_sections.php';
+require_once dirname(__FILE__) . '/vlm_login_limits.php';
 
 header('Content-Type: text/html; charset=utf-8');
 header('X-Frame-Options: SAMEORIGIN');
@@ -111,29 +112,45 @@ if (vlm_is_post() && isset($_POST['pv_username'])) {
     ca_page('Login', ca_user_login_form());
     exit;
   }
-  $user = vlm_users_check(vlm_request('pv_username'), vlm_request('pv_password'));
+  $name = vlm_request('pv_username');
+  $wait = vlm_login_attempt('user', $name);
+  if ($wait > 0) {
+    vlm_login_refuse($wait);
+    ca_page('Login', '<p class="a_error">' . vlm_html(vlm_login_wait_message($wait)) . '</p>');
+    exit;
+  }
+  $user = vlm_users_check($name, vlm_request('pv_password'));
   $loginId = (string)(int)vlm_request('loginid', '0');
   if ($user !== null && vlm_users_allowed($user, $loginId === '0' ? '' : $loginId)) {
+    vlm_login_succeeded('user', $name);
     vlm_users_login($user);
     ca_after_login('../');
   }
-  usleep(500000);
   http_response_code(403);
   ca_page('Login', '<p class="a_error">Wrong username or password.</p><p><a href="javascript:history.back()">&laquo;</a></p>');
   exit;
 }
 if ($action === 'login' && vlm_is_post()) {
   $user = vlm_request('username');
-  $password = vlm_request('password');
-  // Every attempt costs the same, and a missing password never matches.
-  $known = $ca_password_hash !== '' && password_verify($password, $ca_password_hash);
-  if (vlm_csrf_ok() && vlm_post_fits() && hash_equals($ca_username, $user) && $known) {
-    session_regenerate_id(true);
-    $_SESSION['vlm_admin'] = true;
-    ca_after_login('centraladmin.php');
+  $wait = 0;
+  if (vlm_csrf_ok() && vlm_post_fits()) {
+    $wait = vlm_login_attempt('administrator', $user);
+    // A wrong name costs the same as a wrong password, and a missing
+    // password never matches.
+    $known = $wait === 0 && $ca_password_hash !== '' && password_verify(vlm_request('password'), $ca_password_hash);
+    if ($known && hash_equals($ca_username, $user)) {
+      vlm_login_succeeded('administrator', $user);
+      session_regenerate_id(true);
+      $_SESSION['vlm_admin'] = true;
+      ca_after_login('centraladmin.php');
+    }
   }
-  usleep(500000);
-  $message = $ca_password_hash === '' ? 'No administration password is set for this site.' : 'Wrong name or password.';
+  if ($wait > 0) {
+    vlm_login_refuse($wait);
+    $message = vlm_login_wait_message($wait);
+  } else {
+    $message = $ca_password_hash === '' ? 'No administration password is set for this site.' : 'Wrong name or password.';
+  }
 }
 
 if (!vlm_admin_logged_in()) {
