@@ -6,10 +6,12 @@
 // instead of waiting. Run on flat files, with php -n, and on MySQL.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "foundation/core/text/search/text_search.h"
@@ -171,6 +173,30 @@ TEST_P(BackEndLoginLimits, FailedLoginsMakeTheAccountAndTheAddressWaitAnHourAtMo
     for (int guess = 0; guess < 4; ++guess) Login(row.form, row.guesses.back(), "wrong guess");
     EXPECT_EQ(RightLogin(row.form).status, 302);
   }
+}
+
+// Guesses sent at the same moment are counted each one before any password
+// is checked, so no more get through than one after the other would.
+TEST_P(BackEndLoginLimits, GuessesSentTogetherGetNoMoreTries) {
+  site_.Serve(GetParam() == testing::SiteStore::kFilesWithoutExtensions, 4);
+  std::vector<SiteBrowser> guessers;
+  std::vector<std::string> tokens;
+  for (int guesser = 0; guesser < 8; ++guesser) {
+    guessers.push_back(site_.Visitor());
+    tokens.push_back(guessers.back().Get(std::string(kConsole) + "?process=csrf").body);
+  }
+  std::vector<int> answers(guessers.size());
+  std::vector<std::thread> requests;
+  for (size_t at = 0; at < guessers.size(); ++at)
+    requests.emplace_back([&, at] {
+      answers[at] = guessers[at].Post(std::string(kConsole) + "?pageid=0", {{"pv_username", kMember},
+                                                                           {"pv_password", "wrong guess"},
+                                                                           {"csrf", tokens[at]}}).status;
+    });
+  for (std::thread& request : requests) request.join();
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), 403), 5);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), 429), 3);
+  EXPECT_EQ(RightLogin(LoginForm::kMember).status, 429);
 }
 
 // However many names and addresses are tried, the stored counts stay at the
