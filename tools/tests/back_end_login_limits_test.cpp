@@ -22,7 +22,6 @@
 namespace vlm {
 namespace {
 
-using testing::AddedPage;
 using testing::BackEndSite;
 using testing::CsrfTokenIn;
 using testing::HttpAnswer;
@@ -44,21 +43,23 @@ struct LimitCase {
   int laterGuesses = 0;
   // The guesses came from elsewhere: the counts of the addresses are dropped.
   bool fromElsewhere = false;
-  std::string waiting = {};  // what the administration lists as waiting; "" when the right login passes at once
+  // What the administration lists as waiting; "" when the right login passes at once.
+  std::string waiting = {};
   int waitMinutes = 0;  // the wait the refusal tells
 };
 
 std::string Minutes(int minutes) { return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes"); }
 
-// Moves every stored failure count Seconds into the past; FromElsewhere
-// also drops the counts of addresses.
-constexpr const char* kAgeScript = R"(<?php
+// Changes the stored failure counts: "age N" moves them N seconds into the
+// past, "forget-addresses" drops the counts of addresses.
+constexpr const char* kCountsScript = R"(<?php
 require $argv[1] . '/vlm_login_limits.php';
 $ok = vlm_update_data(vlm_login_file(), function ($data) use ($argv) {
   foreach ($data['counts'] as $key => $count) {
-    if ($argv[3] === 'elsewhere' && strpos($key, 'address ') === 0) { unset($data['counts'][$key]); continue; }
-    $data['counts'][$key]['last'] -= (int)$argv[2];
-    if ($count['until'] > 0) $data['counts'][$key]['until'] -= (int)$argv[2];
+    if ($argv[2] === 'forget-addresses' && strpos($key, 'address ') === 0) unset($data['counts'][$key]);
+    if ($argv[2] !== 'age') continue;
+    $data['counts'][$key]['last'] -= (int)$argv[3];
+    if ($count['until'] > 0) $data['counts'][$key]['until'] -= (int)$argv[3];
   }
   return $data;
 });
@@ -74,15 +75,16 @@ class BackEndLoginLimits : public ::testing::TestWithParam<testing::SiteStore> {
     site_.PostForm(*admin_, kConsole, kConsole,
                    {{"ca_do", "adduser"}, {"username", kMember}, {"password", kMemberPassword}, {"pages[]", "95"}});
     ASSERT_TRUE(Contains(admin_->Get(kConsole).body, kMember));
-    ageScript_ = site_.Scratch() + "age.php";
-    std::ofstream(ageScript_) << kAgeScript;
+    countsScript_ = site_.Scratch() + "counts.php";
+    std::ofstream(countsScript_) << kCountsScript;
   }
 
   HttpAnswer Login(LoginForm form, const std::string& name, const std::string& password) {
     SiteBrowser visitor = site_.Visitor();
     if (form == LoginForm::kAdministrator)
-      return visitor.Post(std::string(kConsole) + "?action=login",
-                          {{"username", name}, {"password", password}, {"csrf", CsrfTokenIn(visitor.Get(kConsole).body)}});
+      return visitor.Post(
+          std::string(kConsole) + "?action=login",
+          {{"username", name}, {"password", password}, {"csrf", CsrfTokenIn(visitor.Get(kConsole).body)}});
     const std::string token = visitor.Get(std::string(kConsole) + "?process=csrf").body;
     return visitor.Post(std::string(kConsole) + "?pageid=0",
                         {{"pv_username", name}, {"pv_password", password}, {"loginid", "95"}, {"csrf", token}});
@@ -92,19 +94,18 @@ class BackEndLoginLimits : public ::testing::TestWithParam<testing::SiteStore> {
                                              : Login(form, kMember, kMemberPassword);
   }
 
-  void Age(int seconds, bool fromElsewhere = false) {
-    const testing::CommandResult run = testing::RunCommand("php -n '" + ageScript_ + "' '" + site_.Web("documents") +
-                                                           "' " + std::to_string(seconds) +
-                                                           (fromElsewhere ? " elsewhere" : " here"));
+  void ChangeCounts(const std::string& change) {
+    const testing::CommandResult run =
+        testing::RunCommand("php -n '" + countsScript_ + "' '" + site_.Web("documents") + "' " + change);
     ASSERT_EQ(run.exitCode, 0) << run.output;
   }
+  void Age(int seconds) { ChangeCounts("age " + std::to_string(seconds)); }
 
-  BackEndSite site_{{
-      {.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}},
-      {.id = 96, .type = 0, .name = "Timetable", .text = {"Secret timetable"}, .isProtected = true, .loginPage = 95},
-  }, "", testing::DatabaseFor(GetParam())};
+  BackEndSite site_{{{.id = 95, .type = 22, .name = "Members", .text = {"Members log in here."}}},
+                    "",
+                    testing::DatabaseFor(GetParam())};
   std::unique_ptr<SiteBrowser> admin_;
-  std::string ageScript_;
+  std::string countsScript_;
 };
 
 TEST_P(BackEndLoginLimits, FailedLoginsMakeTheAccountAndTheAddressWaitAnHourAtMost) {
@@ -149,7 +150,7 @@ TEST_P(BackEndLoginLimits, FailedLoginsMakeTheAccountAndTheAddressWaitAnHourAtMo
       Age(kHour + 1);
       EXPECT_NE(Login(row.form, row.guesses.back(), "wrong guess").status, 302);
     }
-    if (row.fromElsewhere) Age(0, true);
+    if (row.fromElsewhere) ChangeCounts("forget-addresses");
 
     if (!row.waiting.empty()) {
       const HttpAnswer refused = RightLogin(row.form);
@@ -189,9 +190,10 @@ TEST_P(BackEndLoginLimits, GuessesSentTogetherGetNoMoreTries) {
   std::vector<std::thread> requests;
   for (size_t at = 0; at < guessers.size(); ++at)
     requests.emplace_back([&, at] {
-      answers[at] = guessers[at].Post(std::string(kConsole) + "?pageid=0", {{"pv_username", kMember},
-                                                                           {"pv_password", "wrong guess"},
-                                                                           {"csrf", tokens[at]}}).status;
+      answers[at] = guessers[at]
+                        .Post(std::string(kConsole) + "?pageid=0",
+                              {{"pv_username", kMember}, {"pv_password", "wrong guess"}, {"csrf", tokens[at]}})
+                        .status;
     });
   for (std::thread& request : requests) request.join();
   EXPECT_EQ(std::count(answers.begin(), answers.end(), 403), 5);
