@@ -58,6 +58,8 @@ TEST(PanelRules, RecordColourFromAnEdit) {
   EXPECT_EQ(RecordColour("  ", "FF0000"), "");
   EXPECT_EQ(RecordColour("f00", "FF0000"), "ff0000") << "anything else takes the swatch";
   EXPECT_EQ(RecordColour("f00", ""), "");
+  EXPECT_EQ(RecordColour("#FFCC88", "000000"), "ffcc88") << "a leading # is no part of the colour";
+  EXPECT_EQ(RecordColour("GGHHII", ""), "") << "six characters that are no colour";
 }
 
 }  // namespace

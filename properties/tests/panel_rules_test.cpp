@@ -20,8 +20,9 @@ TEST(PanelRules, FoldAfterLoading) {
 }
 
 TEST(PanelRules, ColourTextsAndLengthKeys) {
-  for (const char* complete : {"ff0000", "NONE", "none", "zzzzzz"}) EXPECT_TRUE(IsCompleteColourText(complete)) << complete;
-  for (const char* partial : {"ff00", "ff00000", "", "non"}) EXPECT_FALSE(IsCompleteColourText(partial)) << partial;
+  for (const char* complete : {"ff0000", "NONE", "none", "#FFCC88"}) EXPECT_TRUE(IsCompleteColourText(complete)) << complete;
+  for (const char* partial : {"ff00", "ff00000", "", "non", "zzzzzz", "FFCC8", "#FFCC8"})
+    EXPECT_FALSE(IsCompleteColourText(partial)) << partial;
   EXPECT_TRUE(IsCompleteColourText("", true));
   for (const char32_t key : {U'5', U'%', U' ', U'\b', U'e', U'm', U'p', U't', U'x'}) EXPECT_TRUE(IsLengthKey(key));
   for (const char32_t key : {U'a', U'X', U'-', U'.', U'é'}) EXPECT_FALSE(IsLengthKey(key));

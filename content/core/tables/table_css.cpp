@@ -3,6 +3,7 @@
 #include "content/core/export/export_context.h"
 #include "content/core/links/link_markup.h"
 #include "content/core/styles/site_text_css.h"
+#include "foundation/core/css/css_colour.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "site/core/pages/page_types.h"
@@ -18,8 +19,10 @@ bool PictureCentred(int backgroundStyle) {
 
 std::string CellBackgroundCss(const richdoc::Table& table, const richdoc::Cell& cell) {
   if (!cell.cellCss.empty()) {
-    if (PosText("extimages", cell.cellCss) > 0) return cell.cellCss;
-    return ReplaceAll(cell.cellCss, "url(", "url(../extimages/");
+    // A colour stored broken (before typed colours were checked) drops out.
+    const std::string css = WithoutBrokenHexColours(cell.cellCss);
+    if (PosText("extimages", css) > 0) return css;
+    return ReplaceAll(css, "url(", "url(../extimages/");
   }
   if (!cell.backgroundImageFileName.empty()) {
     std::string css = "background:";

@@ -92,7 +92,8 @@ TEST(TableExport, TableAndCellStyles) {
   richdoc::Cell& tiled = table.cell(0, 1);
   tiled.backgroundImageFileName = "tile.png";
   tiled.backgroundRepeat = "repeat-x";
-  table.cell(1, 0).cellCss = "background:url(a.png);";
+  // A colour saved broken by an older typed-colour rule drops out.
+  table.cell(1, 0).cellCss = "background:url(a.png);color: #ffcc088;";
   table.cell(1, 1).hint = "return overlib('Tip text',CAPTION,'Cap');";
   document.Append(item);
 

@@ -29,4 +29,10 @@ std::string CssColorWithAlpha(std::string_view color, int alpha);
 // The colour of a record's colour text; "" and "none" give clNone.
 TColor CssColorToColor(std::string_view value);
 
+// A declaration list without the declarations whose value holds a "#"
+// colour a browser rejects (anything but 3, 4, 6 or 8 hex digits), so that a
+// colour stored broken drops out instead of making the rule invalid. A "#"
+// inside url() or quotes is no colour.
+std::string WithoutBrokenHexColours(std::string_view css);
+
 }  // namespace vlm

@@ -36,9 +36,7 @@ void ConnectColorBox(QLineEdit* box, QPushButton* select) {
     int opacity = -1;
     SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
   });
-  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-    if (text.size() == 6 || text == "none") SetColorEdit(box, HtmlToColor(text.toStdString()), false);
-  });
+  FollowTypedColour(box);
 }
 
 }  // namespace vlm

@@ -1,5 +1,6 @@
 #include "properties/core/panels/panel_rules.h"
 
+#include "foundation/core/colours/typed_colour.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/shaping/text_trim.h"
 
@@ -12,13 +13,13 @@ FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight) {
 }
 
 bool IsCompleteColourText(std::string_view text, bool emptyAllowed) {
-  return text.size() == 6 || SameTextAscii(text, "none") || (emptyAllowed && text.empty());
+  return IsTypedHexColour(text) || SameTextAscii(text, "none") || (emptyAllowed && text.empty());
 }
 
 std::string RecordColour(std::string_view text, std::string_view swatchHex) {
   const std::string_view trimmed = TrimView(text);
   if (trimmed.empty() || SameTextAscii(trimmed, "none")) return {};
-  return LowerAscii(text.size() == 6 ? text : swatchHex);
+  return LowerAscii(IsTypedHexColour(text) ? TypedColourDigits(text) : swatchHex);
 }
 
 bool IsLengthKey(char32_t key) {

@@ -13,12 +13,12 @@ enum class FoldAfterLoad { kExpand, kCollapse, kKeep };
 // and it is open; else keep its height.
 FoldAfterLoad FoldAfterLoading(bool found, bool minimized, bool autoHeight);
 
-// A colour text the swatch takes while it is typed: six characters or
-// "none" in any case (and, where a panel allows it, empty).
+// A colour text the swatch takes while it is typed: six hex digits (after
+// a leading "#") or "none" in any case (and, where a panel allows it, empty).
 bool IsCompleteColourText(std::string_view text, bool emptyAllowed = false);
 
 // The colour a record takes from a colour edit: none for an empty or "none"
-// text, a six-character text as it stands, else the swatch's own colour
+// text, six typed hex digits as they stand, else the swatch's own colour
 // (six hex digits, empty when the swatch has none), lower-cased.
 std::string RecordColour(std::string_view text, std::string_view swatchHex);
 

@@ -219,9 +219,7 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
     RefreshPreview();
   });
   for (QLineEdit* box : {ed_fontcolor, ed_bgcolor, ed_shadowcolor}) {
-    connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
-      if (text.size() == 6) SetColorEdit(box, HtmlToColor(text.toStdString()), true);
-    });
+    FollowTypedColour(box);
     connect(box, &QLineEdit::editingFinished, this, refresh);
   }
   const auto pick = [this](QLineEdit* box) {

@@ -84,12 +84,6 @@ void AppendSlide(QListWidget* list, const std::string& entry) {
   item->setData(kSlideEntryRole, SlideQ(entry));
 }
 
-// Six typed hex digits colour the box at once.
-void FollowTypedColour(QLineEdit* box) {
-  QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-    if (text.size() == 6 && box->hasFocus()) SetColorEdit(box, HtmlToColor(text.toStdString()), false);
-  });
-}
 
 }  // namespace
 

@@ -191,14 +191,11 @@ void TSettingsGroup::WatchControl(QWidget* control, int watches) {
 void TSettingsGroup::WatchColourEdit(QLineEdit* edit, bool emptyAllowed) {
   WatchControl(edit, kCheckOnLeave | kReportMouseUp);
   colourEdits_.append(edit);
-  connect(edit, &QLineEdit::textChanged, this, [this, edit, emptyAllowed](const QString& text) {
-    if (!edit->hasFocus() || !IsCompleteColourText(text.toStdString(), emptyAllowed)) return;
-    {
-      // The swatch rewrites the text in its own form: that is no new
-      // edit.
-      const QSignalBlocker quiet(edit);
-      SetColorEdit(edit, HtmlToColor(text.toStdString()), false);
-    }
+  connect(edit, &QLineEdit::textChanged, this, [this, edit, emptyAllowed] {
+    if (!edit->hasFocus()) return;
+    DropTypedHash(edit);
+    if (!IsCompleteColourText(edit->text().toStdString(), emptyAllowed)) return;
+    ShowTypedColour(edit);
     emit cssChange(this);
   });
 }

@@ -124,6 +124,9 @@ TEST(SettingsGroup, ReportsAnEditOnlyWhenTheCssChanged) {
   EXPECT_GE(changes.count(), 1) << "a press in an edit starts a change";
 }
 
+// A typed colour stands as typed: a leading "#" drops out, six hex digits
+// colour the swatch without the text changing under the caret, anything else
+// records no colour of its own.
 TEST(SettingsGroup, AColourEditTakesOnlyCompleteColours) {
   QApplication& app = testing::GuiApplication();
   TBackgroundGroup panel;
@@ -140,6 +143,26 @@ TEST(SettingsGroup, AColourEditTakesOnlyCompleteColours) {
   QTest::keyClicks(panel.BgColor, "00");
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(ColorEditColor(panel.BgColor), RGBToColor(255, 0, 0));
+
+  const struct {
+    const char* typed;
+    const char* shown;
+    const char* css;
+  } cases[] = {
+      {"#FFCC88", "FFCC88", "background: #ffcc88;"},
+      {"ABCDEF", "ABCDEF", "background: #abcdef;"},
+      {"abcdef", "abcdef", "background: #abcdef;"},
+      {"FFCC8", "FFCC8", ""},
+      {"GGHHII", "GGHHII", ""},
+  };
+  for (const auto& c : cases) {
+    ClearColorEdit(panel.BgColor);
+    panel.BgColor->clear();
+    QTest::keyClicks(panel.BgColor, c.typed);
+    EXPECT_EQ(panel.BgColor->text().toStdString(), c.shown) << c.typed;
+    EXPECT_EQ(panel.BgColor->cursorPosition(), panel.BgColor->text().size()) << c.typed;
+    EXPECT_EQ(panel.GetCss(), c.css) << c.typed;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "foundation/core/colours/typed_colour.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "generation/gui/font_family_combo.h"
 #include "properties/core/preview_frame/colour_field.h"
@@ -12,7 +13,7 @@ namespace vlm {
 
 TColor StyleDialogFieldColour(const QLineEdit* field) {
   const std::string text = field->text().toStdString();
-  if (text.size() == 6) return HtmlToColor(text);
+  if (IsTypedHexColour(text)) return HtmlToColor(TypedColourDigits(text));
   return props::ColourFieldValue(text, ColorEditColor(field));
 }
 

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "foundation/core/colours/colours.h"
+#include "foundation/core/colours/typed_colour.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
 #include "foundation/gui/colours/screen_pick.h"
@@ -41,9 +42,11 @@ TMenuStateFontGroup::TMenuStateFontGroup(bool hover, QWidget* parent)
     layout->addWidget(control);
 
   // A colour code typed whole (or "none", or nothing) is the new colour.
-  connect(ed_fontcolor, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (text.size() != 6 && text != "none" && !text.isEmpty()) return;
-    if (text.size() == 6) SetColorEdit(ed_fontcolor, HtmlToColor(text.toStdString()), false);
+  connect(ed_fontcolor, &QLineEdit::textEdited, this, [this] {
+    DropTypedHash(ed_fontcolor);
+    const std::string text = ed_fontcolor->text().toStdString();
+    if (!IsTypedHexColour(text) && text != "none" && !text.empty()) return;
+    ShowTypedColour(ed_fontcolor);
     emit changed(false);
   });
   connect(ed_fontcolor, &QLineEdit::editingFinished, this, [this] {

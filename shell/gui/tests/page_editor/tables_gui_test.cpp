@@ -130,7 +130,8 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     bool cellAnswered = false;
     AnswerNextTableDialog<props::Tweb_cellProperties_frm>(
         [](props::Tweb_cellProperties_frm& dialog) {
-          dialog.backgroundGroup->BgColor->setText("ffcc00");
+          // Pasted with its "#": the box's colour is the six digits.
+          dialog.backgroundGroup->BgColor->setText("#FFCC88");
           dialog.borderGroup->BorderAll->setChecked(true);
           dialog.borderGroup->BorderSize->setText("1");
           dialog.borderGroup->BorderStyle->setCurrentText("solid");
@@ -168,7 +169,7 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     const size_t start = html.find("Cell one");
     ASSERT_NE(start, std::string::npos) << html;
     EXPECT_NE(html.find("colspan=\"2\"", start), std::string::npos) << html;
-    EXPECT_NE(html.find("ffcc00", start), std::string::npos) << html;
+    EXPECT_NE(html.find("background: #ffcc88;", start), std::string::npos) << html;
     EXPECT_NE(html.find("1px solid #336699", start), std::string::npos) << html;
     const size_t box = html.find("class=\"topic_bg\"");
     ASSERT_NE(box, std::string::npos) << html;
