@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
 #include "platform/testing/php_server.h"
+#include "platform/testing/shipped_config.h"
 
 namespace vlm::testing {
 namespace {
@@ -132,6 +134,8 @@ FtpServer::FtpServer(const FtpServerOptions& options) : vsftpd_(options.vsftpd) 
   port_ = FreeLocalPort();
   if (vsftpd_)
     StartVsftpd();
+  else if (options.shippedConfig)
+    StartShippedProftpd(options);
   else
     StartProftpd(options);
   // The disk goes on after the server's own files are written: only what
@@ -164,19 +168,57 @@ FtpServer::FtpServer(const FtpServerOptions& options) : vsftpd_(options.vsftpd) 
 void FtpServer::StartProftpd(const FtpServerOptions& options) {
   if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
   if (!CanRun("openssl")) Unavailable("openssl is not installed");
-  password_ = RandomHex(12);
   asciiAsSent_ = options.asciiAsSent;
   const std::string quotedFolder = "'" + folder_.path() + "'";
   Run("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
       "-keyout " + quotedFolder + "key.pem -out " + quotedFolder + "cert.pem 2>/dev/null");
-  const std::string hash = Run("printf '%s\\n' " + password_ + " | openssl passwd -6 -stdin");
-  folder_.Write("passwd", user_ + ":" + hash + ":" + std::to_string(::geteuid()) + ":" + std::to_string(::getegid()) +
-                              "::" + Root() + ":/bin/sh\n");
-  ::chmod((folder_ / "passwd").c_str(), 0600);
+  WriteUserFile();
   std::string extra = options.extraConfig;
   if (options.asciiAsSent) extra += "\nTransferOptions IgnoreASCII";
   if (options.uploadQuotaBytes > 0) extra += "\n" + QuotaConfig(folder_, user_, options.uploadQuotaBytes);
   folder_.Write("server.conf", Config(folder_, port_, options.implicitTls, extra));
+}
+
+// Debian's configuration as it stands, but for what a private server on a
+// free port must change: the address and port, the user it runs as and the
+// one that logs in (from a user file of its own, kept in its root), and its
+// pid, scoreboard, delay and log files. Logins of the system's users, the
+// system's wtmp and a listener on every address would reach beyond the test.
+void FtpServer::StartShippedProftpd(const FtpServerOptions& options) {
+  if (!CanRun("proftpd") && !CanRun("/usr/sbin/proftpd")) Unavailable("proftpd is not installed (scripts/install-deps)");
+  if (!CanRun("openssl")) Unavailable("openssl is not installed");
+  constexpr const char* kShipped = "/etc/proftpd/proftpd.conf";
+  if (::access(kShipped, R_OK) != 0) Unavailable(std::string(kShipped) + " is missing (scripts/install-deps)");
+  WriteUserFile();
+  const passwd* account = ::getpwuid(::geteuid());
+  const group* team = ::getgrgid(::getegid());
+  ConfigChanges changes = {
+      {"Port", std::to_string(port_)},
+      {"DefaultAddress", "127.0.0.1"},
+      {"User", account ? account->pw_name : "root"},
+      {"Group", team ? team->gr_name : "root"},
+      {"AuthOrder", "mod_auth_file.c"},
+      {"AuthUserFile", folder_ / "passwd"},
+      {"RootLogin", "on"},
+      {"PidFile", folder_ / "proftpd.pid"},
+      {"ScoreboardFile", folder_ / "scoreboard"},
+      {"DelayTable", folder_ / "delay"},
+      {"WtmpLog", "off"},
+      {"TransferLog", folder_ / "xferlog"},
+      {"SystemLog", folder_ / "system.log"},
+      {"LogFormat", "commands \"%r\""},
+      {"ExtendedLog", (folder_ / "commands") + " ALL commands"},
+  };
+  if (::geteuid() == 0) changes.push_back({"DefaultRoot", "~"});
+  folder_.Write("server.conf", ShippedConfig(kShipped, ConfigSyntax::kDirective, changes) + options.extraConfig + "\n");
+}
+
+void FtpServer::WriteUserFile() {
+  password_ = RandomHex(12);
+  const std::string hash = Run("printf '%s\\n' " + password_ + " | openssl passwd -6 -stdin");
+  folder_.Write("passwd", user_ + ":" + hash + ":" + std::to_string(::geteuid()) + ":" + std::to_string(::getegid()) +
+                              "::" + Root() + ":/bin/sh\n");
+  ::chmod((folder_ / "passwd").c_str(), 0600);
 }
 
 // vsftpd checks passwords through PAM, which a test cannot configure: the
@@ -197,15 +239,38 @@ void FtpServer::StartVsftpd() {
   folder_.Write("empty/.keep", "");
   ::unlink((folder_ / "empty/.keep").c_str());
   const int passiveLow = PassivePortsStart();
-  folder_.Write("server.conf",
-                "listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\nlisten_port=" + std::to_string(port_) +
-                    "\nbackground=NO\nanonymous_enable=YES\nlocal_enable=NO\nwrite_enable=YES\n"
-                    "anon_upload_enable=YES\nanon_mkdir_write_enable=YES\nanon_other_write_enable=YES\n"
-                    "anon_umask=022\nanon_root=" + Root() + "\nftp_username=ftp\n"
-                    "secure_chroot_dir=" + (folder_ / "empty") + "\nseccomp_sandbox=NO\ntcp_wrappers=NO\n"
-                    "pasv_min_port=" + std::to_string(passiveLow) + "\npasv_max_port=" + std::to_string(passiveLow + 30) +
-                    "\nxferlog_enable=YES\ndual_log_enable=YES\nxferlog_file=" + (folder_ / "xferlog") +
-                    "\nvsftpd_log_file=" + (folder_ / "commands") + "\nlog_ftp_protocol=YES\n");
+  // The package's configuration, with writing allowed (it ships read-only)
+  // for the anonymous login, and the address, port, folders and logs of its own.
+  const std::string programPath = program;
+  const std::string shipped = programPath.substr(0, programPath.rfind("usr/sbin/vsftpd")) + "etc/vsftpd.conf";
+  const ConfigChanges changes = {
+      {"listen", "YES"},
+      {"listen_ipv6", "NO"},
+      {"listen_address", "127.0.0.1"},
+      {"listen_port", std::to_string(port_)},
+      {"background", "NO"},
+      {"anonymous_enable", "YES"},
+      {"write_enable", "YES"},
+      {"anon_upload_enable", "YES"},
+      {"anon_mkdir_write_enable", "YES"},
+      {"anon_other_write_enable", "YES"},
+      {"anon_root", Root()},
+      {"ftp_username", "ftp"},
+      {"secure_chroot_dir", folder_ / "empty"},
+      {"seccomp_sandbox", "NO"},
+      {"pasv_min_port", std::to_string(passiveLow)},
+      {"pasv_max_port", std::to_string(passiveLow + 30)},
+      {"xferlog_enable", "YES"},
+      {"dual_log_enable", "YES"},
+      {"xferlog_file", folder_ / "xferlog"},
+      {"vsftpd_log_file", folder_ / "commands"},
+      {"log_ftp_protocol", "YES"},
+  };
+  try {
+    folder_.Write("server.conf", ShippedConfig(shipped, ConfigSyntax::kKeyEqualsValue, changes));
+  } catch (const std::runtime_error& e) {
+    Unavailable(e.what());
+  }
 }
 
 void FtpServer::WaitUntilServing(const char* program) {
@@ -254,9 +319,12 @@ std::string FtpServer::TextAsStored(const std::string& localBytes) const {
   return asciiAsSent_ ? replaced(lfLines, "\n", "\r\n") : lfLines;
 }
 
+// Every process below the server: vsftpd runs a session as two, and the one
+// that moves the data is a grandchild.
 void FtpServer::KillSessions() const {
   DIR* proc = ::opendir("/proc");
   if (!proc) return;
+  std::map<int, int> parents;
   while (const dirent* entry = ::readdir(proc)) {
     const int pid = std::atoi(entry->d_name);
     if (pid <= 0) continue;
@@ -267,9 +335,17 @@ void FtpServer::KillSessions() const {
     if (close == std::string::npos) continue;
     char state = 0;
     int parent = 0;
-    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == pid_) ::kill(pid, SIGKILL);
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2) parents[pid] = parent;
   }
   ::closedir(proc);
+  for (const auto& [pid, parent] : parents) {
+    int above = parent;
+    for (int depth = 0; above > 1 && above != pid_ && depth < 8; ++depth) {
+      const auto found = parents.find(above);
+      above = found == parents.end() ? 0 : found->second;
+    }
+    if (above == pid_) ::kill(pid, SIGKILL);
+  }
 }
 
 }  // namespace vlm::testing

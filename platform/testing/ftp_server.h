@@ -3,9 +3,12 @@
 // with a random password in its own user file, and a certificate for
 // 127.0.0.1 made with OpenSSL at start; plain FTP with explicit TLS offered,
 // or implicit TLS. It can store ASCII uploads as sent, and hold the user to
-// a quota of bytes. Or vsftpd, plain FTP with an anonymous login that may
-// write below the root's folder "site/" (vsftpd refuses a writable root).
-// Either can keep its root on a small disk of its own. Stopped (and
+// a quota of bytes; or proftpd as Debian ships it (no TLS, and resumed
+// uploads refused), changed only where a private server must differ. Or
+// vsftpd with the configuration its package ships, plain FTP with an
+// anonymous login that may write below the root's folder "site/" (vsftpd
+// refuses a writable root). Either can keep its root on a small disk of its
+// own. Stopped (and
 // waited for) when the object goes.
 #pragma once
 #include <sys/types.h>
@@ -27,7 +30,7 @@ struct FtpServerUnavailable : std::runtime_error {
 
 struct FtpServerOptions {
   bool implicitTls = false;
-  std::string extraConfig;  // further configuration lines
+  std::string extraConfig = {};  // further configuration lines
   // TYPE A accepted, but the bytes stored as sent instead of turned into
   // local line ends, as many servers do by default.
   bool asciiAsSent = false;
@@ -36,6 +39,9 @@ struct FtpServerOptions {
   long uploadQuotaBytes = 0;
   // vsftpd instead of proftpd (Debian's package unpacked, see scripts/install-deps).
   bool vsftpd = false;
+  // proftpd with Debian's /etc/proftpd/proftpd.conf (AllowStoreRestart off)
+  // instead of the test configuration; extraConfig still follows it.
+  bool shippedConfig = false;
   // Above 0: the root is a disk of this many bytes (a tmpfs; needs root).
   long diskBytes = 0;
 };
@@ -65,7 +71,9 @@ class FtpServer {
 
  private:
   void StartProftpd(const FtpServerOptions& options);
+  void StartShippedProftpd(const FtpServerOptions& options);
   void StartVsftpd();
+  void WriteUserFile();
   void WaitUntilServing(const char* program);
 
   TempFolder folder_;
