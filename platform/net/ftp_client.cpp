@@ -214,6 +214,13 @@ bool SaysNotStored(long code, const std::string& serverText) {
   return true;
 }
 
+bool SaysResumeRefused(long code, const std::string& serverText) {
+  if (code != 451 && code != 502 && code != 504 && code != 550) return false;
+  std::string lower = serverText;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("append") != std::string::npos || lower.find("restart") != std::string::npos;
+}
+
 bool IsSendableFtpName(const std::string& name) { return name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
 
 std::string FtpFact(const std::string& facts, const std::string& fact) {
@@ -277,6 +284,13 @@ void FtpClient::OnLine(bool sent, const char* data, std::size_t size) {
     if (sent && StartsNoCase(line, 0, "TYPE ") && line.size() > 5)
       serverType_ = static_cast<char>(std::toupper(static_cast<unsigned char>(line[5])));
     if (sent && (StartsNoCase(line, 0, "STOR ") || StartsNoCase(line, 0, "APPE "))) typeAtStore_ = serverType_;
+    if (sent && (StartsNoCase(line, 0, "APPE ") || StartsNoCase(line, 0, "REST "))) resumeAsked_ = true;
+    // The answer to the resume command itself: a preliminary (1xx) or REST's
+    // 350 takes it; anything else refuses it before a byte went out.
+    if (!sent && resumeAsked_ && IsFinalReplyLine(line)) {
+      resumeAsked_ = false;
+      resumeRefused_ = line[0] != '1' && line.rfind("350 ", 0) != 0;
+    }
     if (!sent && line.rfind("220 ", 0) == 0) serverType_ = 0;
     if (sink_) sink_((sent ? "> " : "< ") + (sent ? MaskPasswordLine(line) : line));
   }
@@ -482,10 +496,16 @@ FtpReply FtpClient::Put(const FtpPut& put) {
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnProgress);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &source);
   if (put.createFolders) curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+  resumeAsked_ = resumeRefused_ = false;
   FtpReply reply = Perform(Url(put.folder, put.name));
   std::fclose(source.file);
   if (source.readFailed) return {FtpFailure::kLocalFile, reply.code, "cannot read " + put.localFile};
-  if (!reply.ok() && SaysNotStored(reply.code, reply.serverText)) reply.failure = FtpFailure::kNotStored;
+  // A server that will not append says so with the same codes as one that
+  // cannot write (451 above all): the command it answered tells them apart.
+  if (!reply.ok() && offset > 0 && (resumeRefused_ || SaysResumeRefused(reply.code, reply.serverText)))
+    reply.failure = FtpFailure::kResumeRefused;
+  else if (!reply.ok() && SaysNotStored(reply.code, reply.serverText))
+    reply.failure = FtpFailure::kNotStored;
   if (!reply.ok()) return reply;
   // libcurl sets binary mode itself on a connection it had to open anew.
   if (typeAtStore_ != wantedType)

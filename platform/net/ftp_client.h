@@ -40,6 +40,7 @@ enum class FtpFailure {
   kCancelled,     // the progress callback stopped the transfer
   kBadName,       // a name holding CR, LF or NUL: never sent
   kNotStored,     // the server could not write the file: 451, 452 or 552 to the transfer, or it holds fewer bytes than sent
+  kResumeRefused, // the server refused to append to the file (APPE): nothing was sent
 };
 
 struct FtpReply {
@@ -62,7 +63,9 @@ struct FtpPut {
   std::string folder;
   std::string name;            // the name the file is stored under
   std::string localFile;
-  std::int64_t offset = 0;     // above 0: APPE of the local file from this byte on (binary only)
+  // Above 0: APPE of the local file from this byte on (binary only). A
+  // server that refuses the APPE itself gives kResumeRefused.
+  std::int64_t offset = 0;
   // TYPE A with the lines in the network form (see ToNetworkLineEnds), else
   // TYPE I with the bytes as they are. An ASCII file is always sent whole: an
   // offset into a translated stream means nothing to the server.
@@ -131,6 +134,8 @@ class FtpClient {
   char serverType_ = 0;
   char typeAtStore_ = 0;     // the type the server was in when the last STOR or APPE went out
   bool offersMlst_ = false;  // sizes are asked by MLST, which servers answer in either type
+  // An APPE or REST sent and not yet answered; and whether its answer refused it.
+  bool resumeAsked_ = false, resumeRefused_ = false;
   std::string storedFacts_;
 };
 
@@ -148,6 +153,11 @@ std::size_t ToNetworkLineEnds(const char* in, std::size_t size, char* out, bool&
 // words: a full disk is worded differently by every server. A 552 that names
 // a size limit of one file is that file's refusal alone.
 bool SaysNotStored(long code, const std::string& serverText);
+
+// Whether a reply refuses resuming an upload (451, 502, 504 or 550 naming
+// Append or Restart), as servers that do not allow it word it: a refusal to
+// resume, not a failure to store.
+bool SaysResumeRefused(long code, const std::string& serverText);
 
 // Whether a name can go into a command: no CR, LF or NUL.
 bool IsSendableFtpName(const std::string& name);

@@ -120,6 +120,28 @@ TEST(FtpClientTest, StoresRenamesAndAppendsOverEverySecurity) {
   }
 }
 
+// proftpd as Debian ships it does not let uploads resume: the refusal of
+// the APPE itself is told from a failure to store, and nothing went out.
+TEST(FtpClientTest, ARefusedResumeIsToldApartFromAFullDisk) {
+  VLM_START_FTP_SERVER(server, FtpServerOptions{.shippedConfig = true});
+  TempFolder local;
+  const std::string content(200000, 'r');
+  local.Write("part.bin", content.substr(0, 50000));
+  const std::string file = local.Write("whole.bin", content);
+  FtpClient client;
+  std::vector<std::string> lines;
+  client.SetLineSink([&](const std::string& line) { lines.push_back(line); });
+  client.SetAccount(AccountOf(*server, FtpSecurity::kPlain, false));
+  ASSERT_TRUE(client.Connect().ok()) << Joined(lines);
+  ASSERT_TRUE(client.Put(Store("/site/", "r.bin", local / "part.bin")).ok()) << Joined(lines);
+  const FtpReply refused = client.Put(Store("/site/", "r.bin", file, 50000));
+  EXPECT_EQ(refused.failure, FtpFailure::kResumeRefused) << Joined(lines);
+  EXPECT_EQ(refused.code, 451);
+  EXPECT_EQ(ReadFileBytes(server->Root() + "site/r.bin").size(), 50000u);
+  ASSERT_TRUE(client.Put(Store("/site/", "r.bin", file)).ok()) << Joined(lines);
+  EXPECT_TRUE(ReadFileBytes(server->Root() + "site/r.bin") == content);
+}
+
 TEST(FtpClientTest, TextGoesOutWithNetworkLineEndsAcrossPieces) {
   struct Case {
     const char* name;
@@ -146,11 +168,14 @@ TEST(FtpClientTest, TextGoesOutWithNetworkLineEndsAcrossPieces) {
   }
 }
 
-TEST(FtpClientTest, TellsAServerThatCannotWriteFromAnUnwelcomeFile) {
+// A refused resume is worded with the codes of a full disk; it is told
+// apart by what it names.
+TEST(FtpClientTest, TellsAServerThatCannotWriteFromAnUnwelcomeFileOrARefusedResume) {
   struct Case {
     long code;
     const char* text;
     bool notStored;
+    bool resumeRefused = false;
   } cases[] = {
       {452, "452 Transfer aborted. No space left on device", true},
       {552, "552 Transfer aborted. Disk quota exceeded", true},
@@ -161,8 +186,15 @@ TEST(FtpClientTest, TellsAServerThatCannotWriteFromAnUnwelcomeFile) {
       {552, "552 File size limit exceeded", false},
       {550, "550 No space for names like this", false},
       {553, "553 Could not create file.", false},
+      {451, "451 big05.bin.vlm-part: Append/Restart not permitted, try again", true, true},
+      {504, "504 RESTART not supported for STOR", false, true},
+      {550, "550 APPE: Permission denied, append not allowed", false, true},
+      {502, "502 Command not implemented.", false, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(SaysNotStored(c.code, c.text), c.notStored) << c.text;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SaysNotStored(c.code, c.text), c.notStored) << c.text;
+    EXPECT_EQ(SaysResumeRefused(c.code, c.text), c.resumeRefused) << c.text;
+  }
 }
 
 // Text as sent in TYPE A, and as a server that turns CRLF into LF keeps it;
