@@ -91,6 +91,13 @@ class ListedSite : public PublishSite {
 };
 
 // A password as web.ini and mirrors.ini keep it.
+// How often a text holds a part (counted without overlaps).
+inline size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
+  return count;
+}
+
 inline std::string Stored(const std::string& password) {
   return ProtectForSave(ScrambleText(password), PasswordLegacy::kShifted);
 }

@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 using testing::FtpServer;
 using testing::FtpServerOptions;
 using testing::AimAt;
+using testing::Count;
 using testing::FilesBelow;
 using testing::PublishSite;
 using testing::Stored;
@@ -128,62 +129,96 @@ TEST(UploadFtpTest, RefusedCertificatesAndLoginsSendNothingAndLeakNoPassword) {
   VlmIni()->UPLOADLOGGING = false;
 }
 
-TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFile) {
-  VLM_START_FTP_SERVER(server);
-  PublishSite site;
-  ASSERT_EQ(site.opened, kOpenOk);
-  AimAt(*server, 0);
-  std::string big(5 * 1024 * 1024, '\0');
-  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
-  site.WriteWeb("media/big.bin", big);
-  const std::string www = server->Root() + "site/www/";
-  const std::string partialFile = www + "media/big.bin.vlm-part";
-  const pid_t child = fork();
-  if (child == 0) {
-    RecordingUploadView view;
-    view.onProgress = [&partialFile](int kb, int) {
-      if (kb <= 2500) return;
-      // What was sent may still sit in socket buffers, and a dying client's
-      // reset can discard it: die once the server has stored some of it.
-      for (int round = 0; round < 200; ++round) {
-        std::error_code error;
-        const uintmax_t stored = fs::file_size(partialFile, error);
-        if (!error && stored > 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      _exit(0);  // dies as kill -9 would, in the middle of the big file
-    };
-    UploadSession session(view);
-    Publish(session);
-    _exit(1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_FALSE(fs::exists(www + "media/big.bin"));
-  // The server's session may still be writing what the dead client sent: it
-  // is done when its transfer log records the broken transfer.
-  for (int round = 0; round < 300 && server->TransferLog().find("big.bin.vlm-part") == std::string::npos; ++round)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  const uintmax_t partial = fs::exists(partialFile) ? fs::file_size(partialFile) : 0;
-  EXPECT_GT(partial, 0u);
-  const size_t before = FilesBelow(www).size() - 1;
+// The servers a site meets: proftpd as the tests configure it, proftpd as
+// Debian ships it (it refuses to resume uploads) and vsftpd as shipped
+// (last: it needs root, and a test without it skips what follows).
+struct ServerKind {
+  const char* name;
+  FtpServerOptions options;
+  bool resumes;
+};
+const ServerKind kServerKinds[] = {
+    {"proftpd, test configuration", {}, true},
+    {"proftpd as shipped", {.shippedConfig = true}, false},
+    {"vsftpd as shipped", {.vsftpd = true}, true},
+};
 
-  RecordingUploadView view;
-  UploadSession session(view);
-  EXPECT_EQ(Publish(session), 7 - static_cast<int>(before));
-  const std::string log = Joined(session.log());
-  EXPECT_NE(log.find("> APPE big.bin.vlm-part"), std::string::npos) << log;
-  EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
-  EXPECT_FALSE(fs::exists(www + "media/big.bin.vlm-part"));
-  EXPECT_EQ(FilesBelow(www).size(), 7u);
-  EXPECT_EQ(SplitTextLines(site.Read("webupload.txt")).size(), 7u);
-  // The server received the partial copy once and then only its rest.
-  const std::string transfers = server->TransferLog();
-  EXPECT_NE(transfers.find(" " + std::to_string(big.size() - partial) + " "), std::string::npos) << transfers;
+// Where the server refuses to resume, the file goes whole in the same run,
+// and the refusal is told once.
+void ExpectRefusedResumeSentWhole(const std::string& log) {
+  const size_t appended = log.find("> APPE big.bin.vlm-part");
+  ASSERT_NE(appended, std::string::npos) << log;
+  EXPECT_EQ(Count(log, "The server does not resume uploads (451 "), 1u) << log;
+  EXPECT_NE(log.find("> STOR big.bin.vlm-part", appended), std::string::npos) << log;
 }
 
-TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
+TEST(UploadFtpTest, ARunThatDiesMidFileResumesWithTheRestOfThatFileOrSendsItWhole) {
+  std::string big(5 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+  for (const ServerKind& kind : kServerKinds) {
+    SCOPED_TRACE(kind.name);
+    VLM_START_FTP_SERVER(server, kind.options);
+    PublishSite site;
+    ASSERT_EQ(site.opened, kOpenOk);
+    AimAt(*server, 0);
+    site.WriteWeb("media/big.bin", big);
+    const std::string www = server->Root() + "site/www/";
+    const std::string partialFile = www + "media/big.bin.vlm-part";
+    const pid_t child = fork();
+    if (child == 0) {
+      RecordingUploadView view;
+      view.onProgress = [&partialFile](int kb, int) {
+        if (kb <= 2500) return;
+        // What was sent may still sit in socket buffers, and a dying client's
+        // reset can discard it: die once the server has stored some of it.
+        for (int round = 0; round < 200; ++round) {
+          std::error_code error;
+          const uintmax_t stored = fs::file_size(partialFile, error);
+          if (!error && stored > 0) break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        _exit(0);  // dies as kill -9 would, in the middle of the big file
+      };
+      UploadSession session(view);
+      Publish(session);
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_FALSE(fs::exists(www + "media/big.bin"));
+    // The server's session may still be writing what the dead client sent: it
+    // is done when its transfer log records the broken transfer.
+    for (int round = 0; round < 300 && server->TransferLog().find("big.bin.vlm-part") == std::string::npos; ++round)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const uintmax_t partial = fs::exists(partialFile) ? fs::file_size(partialFile) : 0;
+    EXPECT_GT(partial, 0u);
+    const size_t before = FilesBelow(www).size() - 1;
+
+    RecordingUploadView view;
+    UploadSession session(view);
+    EXPECT_EQ(Publish(session), 7 - static_cast<int>(before));
+    const std::string log = Joined(session.log());
+    EXPECT_EQ(session.counters().filesFailed, 0) << log;
+    EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+    EXPECT_FALSE(fs::exists(www + "media/big.bin.vlm-part"));
+    EXPECT_FALSE(fs::exists(site.Folder() + "webupload.txt.sending"));
+    EXPECT_EQ(FilesBelow(www).size(), 7u);
+    EXPECT_EQ(SplitTextLines(site.Read("webupload.txt")).size(), 7u);
+    const std::string transfers = server->TransferLog();
+    if (kind.resumes) {
+      EXPECT_NE(log.find("> APPE big.bin.vlm-part"), std::string::npos) << log;
+      EXPECT_EQ(log.find("> STOR big.bin.vlm-part"), std::string::npos) << log;
+      // The server received the partial copy once and then only its rest.
+      EXPECT_NE(transfers.find(" " + std::to_string(big.size() - partial) + " "), std::string::npos) << transfers;
+    } else {
+      ExpectRefusedResumeSentWhole(log);
+      EXPECT_NE(transfers.find(" " + std::to_string(big.size()) + " "), std::string::npos) << transfers;
+    }
+  }
+}
+
+TEST(UploadFtpTest, CancelStopsTheRun) {
   VLM_START_FTP_SERVER(server);
   PublishSite site;
   ASSERT_EQ(site.opened, kOpenOk);
@@ -193,19 +228,9 @@ TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
   const std::string www = server->Root() + "site/www/";
   {
     RecordingUploadView view;
-    bool killed = false;
-    view.onProgress = [&](int kb, int) {
-      if (kb > 1000 && !killed) server->KillSessions(), killed = true;
-    };
     UploadSession session(view);
     EXPECT_EQ(Publish(session), 7);
-    const std::string log = Joined(session.log());
-    EXPECT_TRUE(killed);
-    EXPECT_NE(log.find("Retrying..."), std::string::npos) << log;
-    EXPECT_EQ(session.counters().filesSent, 7) << log;
-    EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
   }
-
   site.Touch("media/big.bin");
   site.Touch("index.html");
   RecordingUploadView view;
@@ -218,6 +243,40 @@ TEST(UploadFtpTest, ALostSessionIsRetriedAndCancelStopsTheRun) {
   EXPECT_EQ(session.counters().filesFailed, 1);
   EXPECT_EQ(Joined(session.log()).find("Retrying..."), std::string::npos);
   EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+  EXPECT_FALSE(fs::exists(site.Folder() + "webupload.txt.sending"));
+}
+
+// The session dropped mid-file: the file is sent again (resumed, or whole
+// where the server refuses to resume) and the run completes.
+TEST(UploadFtpTest, ALostSessionIsRetriedAndTheRunCompletes) {
+  std::string big(2 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 11 % 251);
+  for (const ServerKind& kind : kServerKinds) {
+    SCOPED_TRACE(kind.name);
+    VLM_START_FTP_SERVER(server, kind.options);
+    PublishSite site;
+    ASSERT_EQ(site.opened, kOpenOk);
+    AimAt(*server, 0);
+    site.WriteWeb("media/big.bin", big);
+    const std::string www = server->Root() + "site/www/";
+    RecordingUploadView view;
+    bool killed = false;
+    view.onProgress = [&](int kb, int) {
+      if (kb > 1000 && !killed) server->KillSessions(), killed = true;
+    };
+    UploadSession session(view);
+    EXPECT_EQ(Publish(session), 7);
+    const std::string log = Joined(session.log());
+    EXPECT_TRUE(killed);
+    EXPECT_NE(log.find("Retrying..."), std::string::npos) << log;
+    EXPECT_EQ(session.counters().filesSent, 7) << log;
+    EXPECT_EQ(session.counters().filesFailed, 0) << log;
+    EXPECT_TRUE(ReadFileBytes(www + "media/big.bin") == big);
+    EXPECT_FALSE(fs::exists(www + "media/big.bin.vlm-part"));
+    EXPECT_FALSE(fs::exists(site.Folder() + "webupload.txt.sending"));
+    // The dropped session may have stored nothing yet: then there was nothing to resume.
+    if (!kind.resumes && log.find("> APPE") != std::string::npos) ExpectRefusedResumeSentWhole(log);
+  }
 }
 
 // A full disk (a quota, or a disk that really fills up under each kind of
@@ -239,9 +298,16 @@ TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
       {"server gone", {}, true, "the connection to the server was lost"},
       // Last: a machine that cannot mount the small disk skips the rest.
       {"proftpd, full disk", {.diskBytes = 48 * 1024}, false, "452 Transfer aborted. No space left on device"},
+      {"proftpd as shipped, full disk", {.shippedConfig = true, .diskBytes = 48 * 1024}, false,
+       "452 Transfer aborted. No space left on device"},
+      // The server closes the data connection before its reply can be read,
+      // and the stock proftpd refuses the retry's resume: sent whole, it
+      // stops where the first try stopped.
+      {"proftpd as shipped, full disk, a large file", {.shippedConfig = true, .diskBytes = 48 * 1024}, false,
+       " bytes of pages/p0.bin: its disk or quota may be full", 24 << 20},
       {"vsftpd, full disk", {.vsftpd = true, .diskBytes = 48 * 1024}, false, "451 Failure writing to local file."},
       {"vsftpd, full disk, a large file", {.vsftpd = true, .diskBytes = 48 * 1024}, false,
-       "the server could not store pages/p0.bin", 24 << 20},
+       " bytes of pages/p0.bin: its disk or quota may be full", 24 << 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,15 +329,22 @@ TEST(UploadFtpTest, AServerThatCannotTakeMoreEndsTheRunAtOnce) {
     EXPECT_GT(session.counters().filesFailed, 2) << log;
     EXPECT_EQ(view.panels[kPanelFailed], "Failed:" + std::string(4, ' ') + std::to_string(session.counters().filesFailed));
     EXPECT_TRUE(site.box.messages.Contains(c.said)) << log;
+    EXPECT_FALSE(fs::exists(site.Folder() + "webupload.txt.sending"));
     if (c.serverDies) continue;
+    EXPECT_TRUE(site.box.messages.Contains("the server stopped taking data at ")) << log;
+    EXPECT_TRUE(site.box.messages.Contains("its disk or quota may be full; it said: ")) << log;
+    EXPECT_FALSE(site.box.messages.Contains("Append/Restart")) << log;
     const std::string commands = server->CommandLog();
     size_t stores = 0;
     for (size_t at = 0; (at = commands.find("STOR ", at)) != std::string::npos; ++at) ++stores;
     for (size_t at = 0; (at = commands.find("APPE ", at)) != std::string::npos; ++at) ++stores;
     const bool large = c.firstPageBytes > 10000;
     EXPECT_GE(stores, static_cast<size_t>(session.counters().filesSent) + 1) << commands;
-    EXPECT_LE(stores, static_cast<size_t>(session.counters().filesSent) + (large ? 2 : 1)) << commands;
-    if (!large) EXPECT_EQ(log.find("Retrying..."), std::string::npos) << log;
+    // A large file: its first try, the retry, and the retry sent whole where the resume was refused.
+    EXPECT_LE(stores, static_cast<size_t>(session.counters().filesSent) + (large ? 3 : 1)) << commands;
+    if (!large) {
+      EXPECT_EQ(log.find("Retrying..."), std::string::npos) << log;
+    }
     EXPECT_NE(commands.find("DELE p"), std::string::npos) << commands;
     for (const std::string& file : FilesBelow(www)) EXPECT_FALSE(file.ends_with(".vlm-part")) << file;
     // Every file the history or the server list names is on the server whole.

@@ -3,10 +3,16 @@
 // it into their own line ends.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/encoding/scramble.h"
@@ -136,6 +142,71 @@ TEST(VlmPublishTool, TheBuiltSampleArrivesWholeWhateverTheServerDoesWithText) {
     }
   }
   EXPECT_TRUE(lfOnlyText) << "the sample should hold a text file with LF lines";
+}
+
+// The tool started and left running, its output going to a file.
+pid_t StartTool(const std::string& tool, const std::string& home, const std::string& project,
+                const std::string& outputFile) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("VELLOMAR_HOME", home.c_str(), 1);
+    std::freopen(outputFile.c_str(), "w", stdout);
+    dup2(fileno(stdout), fileno(stderr));
+    execl(tool.c_str(), tool.c_str(), project.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return child;
+}
+
+// proftpd as Debian ships it refuses to resume an upload. A run killed while
+// a large file is on its way leaves a partial copy; the next run is refused
+// the resume, sends the file whole at once and completes.
+TEST(VlmPublishTool, ARunKilledMidFileIsCompletedByTheNextWhereTheServerWillNotResume) {
+  // The server takes uploads slowly, so the first run is surely still
+  // sending the large file when the test sees a part of it arrive.
+  VLM_START_FTP_SERVER(server, .extraConfig = "TransferRate STOR 1024", .shippedConfig = true);
+  const PublishTool tool;
+  tool.work.Write("site/web.ini", "SITELANGUAGES=English|\r\nFOOTERS=4|\r\nWebID=6\r\nFTPHOSTSUBDIR=www\r\n" +
+                                      FtpAccountLines(*server));
+  std::string big(2 * 1024 * 1024, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+  tool.work.Write("site/web/media/big.bin", big);
+  const std::string www = server->Root() + "www/", partial = www + "media/big.bin.vlm-part";
+
+  const pid_t run = StartTool(VLM_PUBLISH_TOOL, tool.home.path(), tool.Project(), tool.work.path() + "first.log");
+  bool arriving = false;
+  for (int round = 0; round < 1200 && !arriving; ++round) {
+    std::error_code error;
+    arriving = fs::file_size(partial, error) >= 64 * 1024 && !error;
+    if (!arriving) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  kill(run, SIGKILL);
+  int status = 0;
+  waitpid(run, &status, 0);
+  ASSERT_TRUE(arriving) << testing::ReadFileBytes(tool.work.path() + "first.log");
+  // The server's session is done with what the dead run sent once its
+  // transfer log records the broken transfer.
+  for (int round = 0; round < 600 && server->TransferLog().find("big.bin.vlm-part") == std::string::npos; ++round)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_FALSE(fs::exists(www + "media/big.bin"));
+  ASSERT_TRUE(fs::exists(tool.Project() + "webupload.txt.sending"));
+
+  const ToolRun again = tool.Run(tool.Project());
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const size_t appended = again.output.find("> APPE big.bin.vlm-part");
+  ASSERT_NE(appended, std::string::npos) << again.output;
+  EXPECT_NE(again.output.find("< 451 big.bin.vlm-part: Append/Restart not permitted", appended), std::string::npos);
+  EXPECT_NE(again.output.find("> STOR big.bin.vlm-part", appended), std::string::npos) << again.output;
+  // The eight files of the site, and the large one.
+  const std::vector<std::string> stored = testing::FilesBelow(www);
+  EXPECT_EQ(stored.size(), 9u);
+  for (const std::string& file : stored) {
+    const std::string bytes = testing::ReadFileBytes(tool.Project() + "web/" + file);
+    EXPECT_TRUE(testing::ReadFileBytes(www + file) == (GoesAsText(file) ? server->TextAsStored(bytes) : bytes)) << file;
+  }
+  EXPECT_TRUE(testing::ReadFileBytes(www + "media/big.bin") == big);
+  EXPECT_EQ(SplitTextLines(testing::ReadFileBytes(tool.Project() + "webupload.txt")).size(), 9u);
+  EXPECT_FALSE(fs::exists(tool.Project() + "webupload.txt.sending"));
 }
 
 TEST(VlmPublishTool, RefusesWhatItCannotDo) {

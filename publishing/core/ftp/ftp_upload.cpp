@@ -1,6 +1,6 @@
 // Sending the upload list to the FTP account the session holds: connecting,
-// each file stored under a temporary name and renamed when complete, the
-// retries, resuming, permission changes and the logs.
+// the remote folders, the retries, permission changes and the logs (each
+// file's own transfer is in ftp_transfer.cpp).
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -26,7 +26,6 @@ namespace vlm {
 namespace {
 
 constexpr std::int64_t kRetryResumeAbove = 900000;
-constexpr std::int64_t kRecordInProgressFrom = 256 * 1024;
 
 std::string ClockStamp() {
   const auto now = std::chrono::system_clock::now();
@@ -140,151 +139,6 @@ net::FtpReply UploadSession::MakeRemoteFolder(const std::string& folderPart) {
   return {};
 }
 
-UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
-  const std::string& path = entries_[row].path;
-  const std::string folderPart = FileFolderOf(path);
-  const std::string name = FileNameOf(path);
-  if (!net::IsSendableFtpName(path)) {
-    refused553_ += path + "|";
-    Log("Not sent, the name holds a line break: " + path);
-    return kFtpFailed;
-  }
-  const std::string folder = target_.remoteFolder + folderPart;
-  if (!readyFolders_.count(folder)) {
-    const net::FtpReply entered = MakeRemoteFolder(folderPart);
-    if (!entered.ok()) {
-      if (entered.failure == net::FtpFailure::kRefused) return kFtpFolderFailed;
-      return kFtpFailed;
-    }
-    readyFolders_.insert(folder);
-  }
-  const bool dataFile = IsFtpDataFile(path);
-  const std::string mode = dataFile || IsNumberedXml(name) ? settings().CHMOD : std::string();
-  if (dataFile) {
-    if (settings().MYSQL_ENABLED) {
-      Log(path + " skipped (MySQL)");
-      return kFtpSkipped;
-    }
-    // The live site writes its data files: one on the server is never replaced.
-    std::int64_t size = 0;
-    if (ftp_.Size(folder, name, size).ok()) return kFtpSent;
-  }
-  const auto local = localCopies_.find(path);
-  const std::string localFile = local != localCopies_.end() ? local->second : webFolder_ + path;
-  const std::int64_t localSize = FileSizeOf(localFile);
-  const std::string partial = PartialUploadName(name);
-  const std::string line = uploadList_[row];
-
-  // A text file restarts from its beginning: the server's copy need not hold
-  // the local bytes, so its size tells nothing about where to go on.
-  const bool ascii = IsAsciiUpload(name, VlmIni() ? VlmIni()->ASCIIUPLOADEXT : std::string());
-  const bool crashedOnThis = inProgress_.line == line;
-  // A crash between putting the file in place and recording it: the server
-  // holds it whole already.
-  if (crashedOnThis && !ascii && ServerHoldsFile(ftp_, folder, name, localFile, localSize, inProgress_)) {
-    Log(path + " is on the server whole already (sent by the interrupted upload)");
-    inProgress_.line.clear();
-    markedLine_ = line;  // its mark goes once the journal names it
-    if (!mode.empty()) RemoteChmod(folder, name, path, mode);
-    return kFtpSent;
-  }
-  std::int64_t offset = 0;
-  if (!ascii && (resume || crashedOnThis)) {
-    std::int64_t held = 0;
-    if (ftp_.Size(folder, partial, held).ok() && held > 0 && held < localSize) offset = held;
-  }
-  const bool marked = localSize >= kRecordInProgressFrom;
-  // What tells a later run whether the rename happened: a digest where the
-  // server offers one; else the stored copy's facts, which the size check
-  // reads on the store's own round; else the time the file has before this
-  // send, which costs a question of its own.
-  const bool identified = !ascii && !OffersFileDigest(ftp_) && ftp_.offersMlst();
-  if (marked) {
-    const bool timed = !ascii && !OffersFileDigest(ftp_) && !identified;
-    marks_->Mark({line, timed ? RemoteFileTime(ftp_, folder, name) : std::string()});
-    markedLine_ = line;
-  }
-
-  net::FtpPut put;
-  put.folder = folder;
-  put.name = partial;
-  put.localFile = localFile;
-  put.offset = offset;
-  put.ascii = ascii;
-  put.createFolders = false;
-  put.progress = [this, offset, localSize](std::int64_t bytes) {
-    view_.ShowProgress(static_cast<int>((earlierBytes_ + bytes) / 1024), static_cast<int>(counters_.totalKb));
-    view_.ShowFileProgress(offset + bytes, localSize);
-    return !cancelled_;
-  };
-  net::FtpReply reply = ftp_.Put(put);
-  if (reply.ok()) {
-    if (marked && identified) marks_->AddStoredCopy(CopyIdentity(ftp_.storedFacts()));
-    reply = ftp_.Commands(folder, {"RNFR " + partial, "RNTO " + name});
-    // Some servers refuse to rename over an existing file.
-    if (!reply.ok() && ftp_.Connected())
-      reply = ftp_.Commands(folder, {"DELE " + name, "RNFR " + partial, "RNTO " + name});
-  }
-  // A refusal code read, even on a broken data connection, is the server's own answer.
-  lastTransferRefused_ = !reply.ok() && reply.code >= 400;
-  if (!reply.ok()) {
-    if (reply.failure == net::FtpFailure::kLocalFile) {
-      Log("Cannot read " + localFile);
-      return kFtpLocalFailed;
-    }
-    if (reply.failure == net::FtpFailure::kNotStored) {
-      StopForUnstoredFile(folder, partial, path, reply.serverText);
-      return kFtpFailed;
-    }
-    if (reply.code == 553 && reply.failure == net::FtpFailure::kRefused) refused553_ += path + "|";
-    if (offset > 0) resumeAllowed_ = false;
-    return offset > 0 ? kFtpResumeFailed : kFtpFailed;
-  }
-  if (crashedOnThis) inProgress_.line.clear();
-  if (!mode.empty()) RemoteChmod(folder, name, path, mode);
-  return kFtpSent;
-}
-
-bool UploadSession::RetryTransfer(size_t row, bool resume) {
-  Log("Retrying...");
-  DisconnectFtp();
-  Log("Connection closed, trying to connect again");
-  if (!ConnectFtp()) {
-    ShowMessage("Login Failed!");
-    cancelled_ = true;
-    serverStop_ = "the connection to the server was lost";
-    return false;
-  }
-  const std::string& path = entries_[row].path;
-  if (InBarList(refused553_.substr(1), path)) return false;
-  const std::string folder = target_.remoteFolder + FileFolderOf(path), partial = PartialUploadName(FileNameOf(path));
-  std::int64_t heldBefore = -1;
-  ftp_.Size(folder, partial, heldBefore);
-  if (TransferFile(row, resume) == kFtpSent) return true;
-  // A server that cannot write (a full disk) may close the data connection
-  // before its reply can be read. It then holds no more of the file after a
-  // second try than after the first. A second try the server answered with a
-  // refusal of this one file (a size limit) fails that file alone.
-  if (serverStop_.empty() && !cancelled_ && !lastTransferRefused_ && heldBefore > 0 &&
-      (ftp_.Connected() || ConnectFtp())) {
-    std::int64_t heldAfter = -1;
-    if (ftp_.Size(folder, partial, heldAfter).ok() && heldAfter <= heldBefore)
-      StopForUnstoredFile(folder, partial, path,
-                          "it took no more than " + std::to_string(heldAfter) + " bytes of it at the second try");
-  }
-  return false;
-}
-
-// Every further file would meet the same full disk or broken storage: the
-// account's upload ends here, and the partial copy does not stay.
-void UploadSession::StopForUnstoredFile(const std::string& folder, const std::string& partial, const std::string& path,
-                                        const std::string& why) {
-  Log(why);
-  if (ftp_.Connected()) ftp_.Commands(folder, {"DELE " + partial});
-  const bool serverWords = !why.empty() && std::isdigit(static_cast<unsigned char>(why[0]));
-  serverStop_ = "the server could not store " + path + (serverWords ? ". It said: " : ": ") + why;
-}
-
 void UploadSession::RecordSent(size_t row) {
   FUploadEntry& entry = entries_[row];
   journal_->Append(uploadList_[row]);
@@ -371,6 +225,7 @@ bool UploadSession::UploadFiles(const std::string& mirrorName) {
   journal_.reset();
   for (const std::string& line : sentLines_) UpdateHistoryLine(line);
   if (SaveHistory()) DiscardUploadJournal(historyFile_);
+  DiscardFileInProgress(historyFile_);
   SaveServerList();
   if (!serverStop_.empty())
     ShowMessage("Not all files were uploaded [" + mirrorName + "]: " + serverStop_, kIconWarning);

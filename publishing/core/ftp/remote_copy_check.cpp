@@ -1,6 +1,9 @@
 #include "publishing/core/ftp/remote_copy_check.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <ctime>
 
 #include "foundation/core/files/identity/file_digest.h"
 #include "foundation/core/files/writing/file_error.h"
@@ -45,6 +48,25 @@ std::string LocalDigest(const DigestCommand& digest, const std::string& localFil
   }
 }
 
+// Whether the server's file has the digest of the local one.
+bool SameDigest(net::FtpClient& ftp, const DigestCommand& digest, const std::string& folder, const std::string& name,
+                const std::string& localFile) {
+  const net::FtpReply reply = ftp.Commands(folder, {std::string(digest.command) + " " + name});
+  const std::string remote = reply.ok() ? HexIn(reply.serverText, digest.hexDigits) : std::string();
+  return !remote.empty() && remote == LocalDigest(digest, localFile);
+}
+
+// A file's last write as MDTM gives times: "YYYYMMDDhhmmss", UTC.
+std::string UtcStamp(const std::string& localFile) {
+  struct stat info {};
+  if (::stat(localFile.c_str(), &info) != 0) return {};
+  std::tm utc{};
+  gmtime_r(&info.st_mtime, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", &utc);
+  return stamp;
+}
+
 }  // namespace
 
 std::string RemoteFileTime(net::FtpClient& ftp, const std::string& folder, const std::string& name) {
@@ -71,14 +93,24 @@ bool ServerHoldsFile(net::FtpClient& ftp, const std::string& folder, const std::
   }
   std::int64_t size = -1;
   if (!ftp.Size(folder, name, size).ok() || size != localSize) return false;
-  if (const DigestCommand* digest = OfferedDigest(ftp)) {
-    const net::FtpReply reply = ftp.Commands(folder, {std::string(digest->command) + " " + name});
-    const std::string remote = reply.ok() ? HexIn(reply.serverText, digest->hexDigits) : std::string();
-    return !remote.empty() && remote == LocalDigest(*digest, localFile);
-  }
+  if (const DigestCommand* digest = OfferedDigest(ftp)) return SameDigest(ftp, *digest, folder, name, localFile);
   if (mark.serverTime.empty()) return false;  // a mark written before times were kept
   const std::string now = RemoteFileTime(ftp, folder, name);
   return now != kNoRemoteTime && now != mark.serverTime;
+}
+
+bool PartialCopyIsWhole(net::FtpClient& ftp, const std::string& folder, const std::string& partial,
+                        const std::string& localFile, const FileInProgressMark& mark) {
+  if (const DigestCommand* digest = OfferedDigest(ftp)) return SameDigest(ftp, *digest, folder, partial, localFile);
+  if (!mark.storedCopy.empty()) {
+    std::string facts;
+    return ftp.Facts(folder, partial, facts).ok() && CopyIdentity(facts) == mark.storedCopy;
+  }
+  const std::string written = RemoteFileTime(ftp, folder, partial);
+  if (written == kNoRemoteTime) return true;
+  // Written before the local file last changed: an older version's copy.
+  const std::string changed = UtcStamp(localFile);
+  return !changed.empty() && written.substr(0, changed.size()) >= changed;
 }
 
 }  // namespace vlm

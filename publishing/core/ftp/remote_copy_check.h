@@ -36,4 +36,13 @@ std::string CopyIdentity(const std::string& facts);
 bool ServerHoldsFile(net::FtpClient& ftp, const std::string& folder, const std::string& name,
                      const std::string& localFile, std::int64_t localSize, const FileInProgressMark& mark);
 
+// Whether a copy under the temporary name, of the local file's size, is the
+// local file whole (a run that ended between the server's "226" and the
+// rename): by the digest where the server offers one, else by the identity
+// of the copy a crashed run stored (mark.storedCopy) where it got that far,
+// else by its time (MDTM), which must not be older than the local file's;
+// a server that answers none of them is taken at the size.
+bool PartialCopyIsWhole(net::FtpClient& ftp, const std::string& folder, const std::string& partial,
+                        const std::string& localFile, const FileInProgressMark& mark);
+
 }  // namespace vlm

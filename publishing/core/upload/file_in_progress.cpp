@@ -24,6 +24,8 @@ FileInProgressMark FileInProgress(const std::string& historyFile) {
   return mark;
 }
 
+void DiscardFileInProgress(const std::string& historyFile) { ::unlink(InProgressName(historyFile).c_str()); }
+
 FileInProgressRecord::FileInProgressRecord(const std::string& historyFile) : name_(InProgressName(historyFile)) {}
 
 FileInProgressRecord::~FileInProgressRecord() {

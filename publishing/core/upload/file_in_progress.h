@@ -18,6 +18,11 @@ struct FileInProgressMark {
 // The mark a run left beside a history file; an empty one when there is none.
 FileInProgressMark FileInProgress(const std::string& historyFile);
 
+// Removes the mark beside a history file: a run that ends, however it
+// ended, has recorded every file it put in place, and a mark it read from
+// a killed run has served.
+void DiscardFileInProgress(const std::string& historyFile);
+
 // The marks of one run, written in place in one file kept open: saving a
 // new file for every file sent, and removing it again, cost a run of large
 // files more than its transfers' own round trips (the file system writes a

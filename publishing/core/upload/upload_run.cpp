@@ -5,6 +5,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
+#include "publishing/core/upload/file_in_progress.h"
 #include "publishing/core/upload/upload_journal.h"
 #include "publishing/core/upload/upload_session.h"
 #include "site/core/project/program_state.h"
@@ -31,6 +32,8 @@ bool UploadSession::Upload(bool local) {
     }
   }
   if (counters_.filesToUpload == 0 && !cleanUpOrphans) {
+    // A mark a killed run left names a file the history holds by now.
+    if (!local) DiscardFileInProgress(historyFile_);
     ShowMessage("No Files To Upload!", kIconInformation);
     return true;
   }

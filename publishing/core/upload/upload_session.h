@@ -109,8 +109,11 @@ class UploadSession {
   net::FtpReply MakeRemoteFolder(const std::string& folderPart);
   void RemoveRemoteFolderIfEmpty(const std::string& folder);
   bool RetryTransfer(size_t row, bool resume);
+  // held: the bytes the server holds of the file, -1 when not known yet.
   void StopForUnstoredFile(const std::string& folder, const std::string& partial, const std::string& path,
-                           const std::string& why);
+                           const std::string& said, std::int64_t held = -1);
+  net::FtpReply PutInPlace(const std::string& folder, const std::string& partial, const std::string& name);
+  void NoteRefusedResume(const std::string& said);
   bool SendWithRetries(size_t row);
   void RecordSent(size_t row);
   void MarkFailed(size_t row);
@@ -136,6 +139,7 @@ class UploadSession {
   std::optional<FileInProgressRecord> marks_;  // while an FTP run sends to one target
   std::string markedLine_;               // the file this run marked as being sent
   std::int64_t earlierBytes_ = 0;
+  std::int64_t fileBytesSent_ = 0;       // how far the current file's transfer got
 
   UploadView& view_;
   std::string projectFolder_, webFolder_;
