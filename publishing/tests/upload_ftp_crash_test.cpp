@@ -129,5 +129,26 @@ TEST(UploadFtpCrashTest, AFileSentBeforeTheCrashIsPutInPlaceAndRecordedNotSentAg
   }
 }
 
+// A mark naming a file the history holds by now (the run was killed after
+// its journal line): the next run, with nothing to send, clears it.
+TEST(UploadFtpCrashTest, AMarkLeftByAKilledRunGoesWithTheNextRunEvenWithNothingToSend) {
+  VLM_START_FTP_SERVER(server);
+  PublishSite site;
+  ASSERT_EQ(site.opened, kOpenOk);
+  AimAt(*server, 0);
+  for (int run = 0; run < 2; ++run) {
+    RecordingUploadView view;
+    UploadSession session(view);
+    session.PrepareTarget("", "", false);
+    if (run == 1) {
+      ASSERT_TRUE(session.entries().empty());
+      std::ofstream(site.Folder() + "webupload.txt.sending") << session.historyList().lines().front() << "\r\n";
+    }
+    session.Upload(false);
+    session.Close();
+    EXPECT_FALSE(fs::exists(site.Folder() + "webupload.txt.sending"));
+  }
+}
+
 }  // namespace
 }  // namespace vlm
