@@ -127,9 +127,10 @@ UploadSession::FtpStatus UploadSession::TransferFile(size_t row, bool resume) {
   const auto sendFrom = [&](std::int64_t from) {
     put.offset = from;
     fileBytesSent_ = from;
-    put.progress = [this, from, localSize](std::int64_t bytes) {
+    // bytes: how far into the file, the part the server held before included.
+    put.progress = [this, localSize](std::int64_t bytes) {
       fileBytesSent_ = bytes;
-      view_.ShowProgress(static_cast<int>((earlierBytes_ + bytes - from) / 1024), static_cast<int>(counters_.totalKb));
+      view_.ShowProgress(static_cast<int>((earlierBytes_ + bytes) / 1024), static_cast<int>(counters_.totalKb));
       view_.ShowFileProgress(bytes, localSize);
       return !cancelled_;
     };
