@@ -15,6 +15,7 @@ namespace vlm::testing {
 struct HttpAnswer {
   int status = 0;
   std::string location;  // the Location header, "" when none
+  std::string head;      // the status line and every header, lines ending CR LF but the last
   std::string body;
 };
 
@@ -24,6 +25,14 @@ class SiteBrowser {
  public:
   // BaseUrl: "http://127.0.0.1:PORT"; Jar: a file of the test's own.
   SiteBrowser(std::string baseUrl, std::string jar) : base_(std::move(baseUrl)), jar_(std::move(jar)) {}
+
+  // The same visitor (its session too) sending Header ("Host: evil.example")
+  // with every request.
+  SiteBrowser WithHeader(const std::string& header) const {
+    SiteBrowser browser = *this;
+    browser.headers_.push_back(header);
+    return browser;
+  }
 
   HttpAnswer Get(const std::string& path) const { return Request(path, nullptr); }
   HttpAnswer Post(const std::string& path, const FormFields& fields) const { return Request(path, &fields); }
@@ -41,6 +50,7 @@ class SiteBrowser {
 
   HttpAnswer Request(const std::string& path, const FormFields* fields, const FormFields* files = nullptr) const {
     std::string command = "curl -s -i --max-time 30 -c " + Quoted(jar_) + " -b " + Quoted(jar_);
+    for (const std::string& header : headers_) command += " -H " + Quoted(header);
     if (files != nullptr) {
       for (const auto& [name, value] : *fields) command += " --form-string " + Quoted(name + "=" + value);
       for (const auto& [name, file] : *files) command += " -F " + Quoted(name + "=@" + file);
@@ -51,7 +61,8 @@ class SiteBrowser {
     const std::string raw = CommandOutput(command + " " + Quoted(base_ + path));
     HttpAnswer answer;
     const size_t end = raw.find("\r\n\r\n");
-    const std::string head = raw.substr(0, end);
+    answer.head = raw.substr(0, end);
+    const std::string& head = answer.head;
     answer.body = end == std::string::npos ? std::string() : raw.substr(end + 4);
     if (head.rfind("HTTP/", 0) == 0) answer.status = std::atoi(head.c_str() + head.find(' ') + 1);
     for (const char* name : {"\r\nLocation: ", "\r\nlocation: "}) {
@@ -63,6 +74,7 @@ class SiteBrowser {
 
   std::string base_;
   std::string jar_;
+  std::vector<std::string> headers_;
 };
 
 // The tidy errors of a page the site answered ("" when it has none).

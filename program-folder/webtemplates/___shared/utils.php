@@ -135,12 +135,23 @@ function vlm_value_fits($value, $max)
   return true;
 }
 
+// The session's cookie holds a visitor's login: a session started over HTTPS
+// gets a cookie the browser sends back over HTTPS only, so it never travels
+// over plain HTTP to the same host; a site served without TLS keeps a cookie
+// it can use.
 function vlm_session_start()
 {
   if (session_status() !== PHP_SESSION_ACTIVE) {
-    session_set_cookie_params(array('httponly' => true, 'samesite' => 'Lax'));
+    session_set_cookie_params(array('httponly' => true, 'samesite' => 'Lax', 'secure' => vlm_request_is_https()));
     session_start();
   }
+}
+
+// Whether the request came over HTTPS, as the web server tells it.
+function vlm_request_is_https()
+{
+  $https = isset($_SERVER['HTTPS']) ? strtolower(trim((string)$_SERVER['HTTPS'])) : '';
+  return ($https !== '' && $https !== 'off') || (isset($_SERVER['SERVER_PORT']) && (int)$_SERVER['SERVER_PORT'] === 443);
 }
 
 function vlm_csrf_token()

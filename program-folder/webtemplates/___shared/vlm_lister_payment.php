@@ -74,7 +74,7 @@ function vlm_lister_script_url($config, $query)
 {
   $host = isset($_SERVER['HTTP_HOST']) && preg_match('/^[A-Za-z0-9.\-:\[\]]+$/', $_SERVER['HTTP_HOST']) ? $_SERVER['HTTP_HOST'] : 'localhost';
   $folder = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/');
-  return (!empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off' ? 'https://' : 'http://') . $host . $folder . '/'
+  return (vlm_request_is_https() ? 'https://' : 'http://') . $host . $folder . '/'
     . rawurlencode($config['script']) . $query;
 }
 
