@@ -1,6 +1,7 @@
 // The shipped feed library of the special pages, run by PHP: an item's
 // description follows the page's lines, HTML or text and picture width, the
-// item count and expired items are obeyed, and hostile text stays text.
+// item count and expired items are obeyed, hostile text stays text, and
+// addresses are the site's own whatever host the request named.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,13 +14,19 @@
 namespace vlm {
 namespace {
 
-// The feed vlm_feed_xml writes for two items with Options (a PHP array body).
+// The feed vlm_feed_xml writes for two items with Options (a PHP array body),
+// on a page of a site whose address is http://bikes.test/, asked for under
+// another host.
 std::string Feed(const std::string& options) {
-  testing::TempFolder folder;
-  const std::string script = folder.Write(
-      "feed.php",
-      "<?php $_SERVER['HTTP_HOST'] = 'bikes.test'; $_SERVER['SCRIPT_NAME'] = '/en/9_blog.php';\n"
-      "require '" + std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/vlm_feed.php';\n"
+  testing::TempFolder site;
+  for (const char* library : {"utils.php", "vlm_site.php", "vlm_feed.php"})
+    site.Write(std::string("documents/") + library,
+               testing::ReadFileBytes(std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared/" + library));
+  site.Write("vlm_data/vlm_site.php", "<?php $vlm_site = array('address' => 'http://bikes.test');\n");
+  const std::string script = site.Write(
+      "en/9_blog.php",
+      "<?php $_SERVER['HTTP_HOST'] = 'evil.example'; $_SERVER['SCRIPT_NAME'] = '/en/9_blog.php';\n"
+      "require __DIR__ . '/../documents/vlm_feed.php';\n"
       "$channel = vlm_feed_channel(array('title' => 'Type title here...', 'ttl' => '15'), 'Wheels & <co>');\n"
       "$items = array(\n"
       "  array('title' => 'New', 'link' => 'http://bikes.test/en/9_blog.php?entry=2', 'date' => '2031-05-18 10:00:00',\n"
@@ -42,8 +49,9 @@ TEST(FeedLibrary, ItemsFollowThePagesFeedSettings) {
       {"text, all lines", "'items' => 0, 'lines' => 0, 'html' => false, 'image_width' => 0",
        {"<description>One bold\nThree</description>", "<description>Plain &lt;b&gt;text&lt;/b&gt;</description>",
         "<title>Old &lt;/title&gt;</title>", "<ttl>15</ttl>", "<title>Wheels &amp; &lt;co&gt;</title>",
+        "<link>http://bikes.test/en/9_blog.php</link>",
         "<enclosure url=\"http://bikes.test/vlm_data/9_files/a.mp3\" length=\"123\" type=\"audio/mpeg\"/>"},
-       {"<img", "\x01"}},
+       {"<img", "\x01", "evil.example"}},
       {"text, one line", "'items' => 0, 'lines' => 1, 'html' => false, 'image_width' => 0",
        {"<description>One bold ...</description>"}, {"Three"}},
       {"HTML with scaled pictures", "'items' => 0, 'lines' => 0, 'html' => true, 'image_width' => 120",

@@ -107,8 +107,8 @@ TEST(GuestbookEngine, TheOwnersMailNamesTheEntryAndItsPage) {
                                                               {"content", "Look: %URL%"}, {"csrf", testing::CsrfTokenIn(form)}});
   const std::string mails = guestbook.Mails();
   EXPECT_TRUE(Contains(mails, "Subject: =?UTF-8?B?R3Vlc3Rib29rIGVudHJ5IGZyb20gQW5u?=")) << "Guestbook entry from Ann: " << mails;
-  EXPECT_TRUE(Contains(mails, "Guestbook entry was posted at http://")) << mails;
-  EXPECT_TRUE(Contains(mails, std::string(kGuestbookPage) + "\r\nname: Ann\r\n")) << mails;
+  // A site that names no address of its own links from its root.
+  EXPECT_TRUE(Contains(mails, "Guestbook entry was posted at " + std::string(kGuestbookPage) + "\r\nname: Ann\r\n")) << mails;
   EXPECT_TRUE(Contains(mails, "content: Look: %URL%\r\n")) << mails;
 }
 

@@ -283,9 +283,10 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   EXPECT_TRUE(Contains(shown, "<a href=\"https://other.example/wheels\" rel=\"nofollow ugc\">We link you</a>")) << shown;
   EXPECT_TRUE(Contains(shown, "Good &lt;b&gt;advice&lt;/b&gt;"));
   const std::string mails = site_.Mails();
-  EXPECT_TRUE(Contains(mails, "Blog post was posted at http://")) << mails;
-  EXPECT_TRUE(Contains(mails, "/en/91_blog.php\r\ntitle: Spring service\r\n")) << mails;
-  EXPECT_TRUE(Contains(mails, "Trackback was posted at http://")) << mails;
+  // The site's own address, which the sample names.
+  EXPECT_TRUE(Contains(mails, "Blog post was posted at https://www.example.com/en/91_blog.php\r\ntitle: Spring service\r\n"))
+      << mails;
+  EXPECT_TRUE(Contains(mails, "Trackback was posted at https://www.example.com/en/91_blog.php")) << mails;
   EXPECT_TRUE(Contains(mails, "url: https://other.example/wheels\r\n")) << mails;
 }
 

@@ -5,6 +5,7 @@
 // width, cache time, expired items hidden) and links the feed from the
 // page's head. A podcast's items carry their audio as enclosures.
 require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_site.php';
 
 if (!function_exists('vlm_feed_xml')) {
 
@@ -15,28 +16,21 @@ function vlm_feed_requested()
 }
 
 // The page's own address with Query ("" or "entry=3"), absolute as a feed
-// reader needs it.
+// reader needs it when the site names its address. Feeds are kept for later
+// readers and the address goes into mails, so it never comes from the
+// request's Host header.
 function vlm_feed_page_url($query = '')
 {
-  $https = !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off';
-  $host = isset($_SERVER['HTTP_HOST']) ? preg_replace('~[^A-Za-z0-9.:\[\]-]~', '', $_SERVER['HTTP_HOST']) : 'localhost';
-  $path = isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/';
-  return ($https ? 'https://' : 'http://') . $host . $path . ($query === '' ? '' : '?' . $query);
+  $path = str_replace('%2F', '/', rawurlencode(vlm_site_script()));
+  return vlm_site_link($path . ($query === '' ? '' : '?' . $query));
 }
 
 // An address next to the page ("../vlm_data/…" taken from the script's own
-// folder) as an absolute address.
+// folder) as the site's address.
 function vlm_feed_absolute($relative)
 {
   if (preg_match('~^https?://~i', $relative)) return $relative;
-  $base = vlm_feed_page_url();
-  $folder = substr($base, 0, strrpos($base, '/') + 1);
-  $parts = array();
-  foreach (explode('/', $folder . $relative) as $index => $part) {
-    if ($part === '..' && count($parts) > 3) array_pop($parts);
-    elseif ($part !== '.' && ($part !== '..')) $parts[] = $part;
-  }
-  return implode('/', $parts);
+  return vlm_site_link(vlm_site_resolve($relative));
 }
 
 // The <link> of the page's head that names its feed.

@@ -222,12 +222,11 @@ function vlm_lister_show_checkout($config, $pdo, $table, $values, $errors, $mess
   });
 }
 
-// The address of the administration, for the owner's mail.
-function vlm_lister_orders_link($config)
+// The address of the administration, for the owner's mail: the site's own,
+// never the one the buyer's request named.
+function vlm_lister_orders_link()
 {
-  $host = isset($_SERVER['HTTP_HOST']) && preg_match('/^[A-Za-z0-9.\-:\[\]]+$/', $_SERVER['HTTP_HOST']) ? $_SERVER['HTTP_HOST'] : '';
-  $path = dirname(isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/') . '/' . $config['root'] . 'documents/centraladmin.php';
-  return ($host !== '' ? (!empty($_SERVER['HTTPS']) ? 'https://' : 'http://') . $host : '') . $path;
+  return vlm_site_link('documents/centraladmin.php');
 }
 
 // Tells the owner and the buyer of a stored order.
@@ -237,7 +236,7 @@ function vlm_lister_mail_order($config, $orderId, $order, $lines, $sums, $fields
   foreach ($fields as $name => $field) $formText .= $field['label'] . ': ' . $order['form'][$name] . "\r\n";
   $payment = $methods[$order['payment']];
   $cart = vlm_lister_cart($config, $lines, $sums, true);
-  $macros = array('%PAYMENT_TYPE%' => $payment, '%ORDERS_LINK%' => vlm_lister_orders_link($config), '%ORDER_ID%' => (string)$orderId,
+  $macros = array('%PAYMENT_TYPE%' => $payment, '%ORDERS_LINK%' => vlm_lister_orders_link(), '%ORDER_ID%' => (string)$orderId,
                   '%FORM_DATA%' => $formText, '%SHOP_CART%' => $cart, '%SHOP_NAME%' => $config['shop_name']);
   $subject = $config['notification_subject'] !== '' ? $config['notification_subject'] : '%PAYMENT_TYPE% order';
   $message = $config['notification_message'] !== '' ? $config['notification_message']

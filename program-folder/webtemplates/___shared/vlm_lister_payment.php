@@ -168,7 +168,7 @@ function vlm_lister_mail_paid($config, $provider, $orderId, $posted)
   $info = '';
   foreach ($posted as $name => $value) if (is_string($value)) $info .= $name . ': ' . $value . "\r\n";
   $macros = array('%TYPE%' => $provider['label'] . ' payment', '%SHOP_NAME%' => $config['shop_name'],
-                  '%ABSURL%' => vlm_lister_orders_link($config), '%INFO%' => $info, '%ORDER_ID%' => (string)$orderId);
+                  '%ABSURL%' => vlm_lister_orders_link(), '%INFO%' => $info, '%ORDER_ID%' => (string)$orderId);
   $subject = $config['callback_subject'] !== '' ? $config['callback_subject'] : '%TYPE%';
   $message = $config['callback_message'] !== '' ? $config['callback_message']
     : "This is notification from %SHOP_NAME%.\r\nMore info about orders here:\r\n%ABSURL%\r\n\r\ninfo received from payment provider:\r\n%INFO%";

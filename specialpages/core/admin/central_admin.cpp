@@ -25,6 +25,7 @@
 #include "specialpages/core/admin/functions_script.h"
 #include "generation/core/sliders/slider_files.h"
 #include "specialpages/core/admin/poll_script.h"
+#include "specialpages/core/admin/site_address_script.h"
 #include "specialpages/core/admin/site_library.h"
 #include "specialpages/core/admin/site_scripts.h"
 
@@ -79,6 +80,7 @@ void TCentralAdmin::WriteScripts() {
   const AdminFolders f = AdminFolders::Of(s, programFolder_);
   EnsureFolder(f.data);
   WriteDatabaseSettings(s, f);
+  WriteSiteAddressScript(s, f);
   WriteAdminScript();
   // The scripts package is optional program data; without it there is nothing to unpack.
   if (PathExists(f.shared + "jquery_plus.zip")) InstallJqueryPlus(f.project);
