@@ -88,7 +88,7 @@ TEST(GuestbookPage, ShippedTemplatePassesLintWithTheTimelineLanguage) {
   site.Generate(42);
   EXPECT_EQ(site.LintErrors("guestbook/42_guestbook.php"), "");
   const std::string script = site.ReadWeb("guestbook/42_guestbook.php");
-  EXPECT_TRUE(Contains(script, "Our &quot;guests&quot;")) << script;
+  EXPECT_TRUE(Contains(script, "Our \\x22guests\\x22")) << "the page's title as written: " << script;
   EXPECT_TRUE(Contains(script, "$timeline_lang=\"dk\";"));
   // Entries are shown as text, whatever a visitor wrote.
   site.sandbox.root.Write("app/data/Site/web/vlm_data/42_db_guestbook.vlm.php",

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/web/webtext_html.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/project_settings.h"
 #include "platform/testing/command_output.h"
@@ -46,6 +47,7 @@ struct AddedPage {
   int type = 0;
   std::string name;
   std::vector<std::string> text;  // the paragraphs of the page
+  std::string title = {};         // the page's title as written; the sample's when empty
   std::string folder = "en";
   std::string language = "English";
   bool isProtected = false;
@@ -167,6 +169,7 @@ class BackEndSite {
     row = set(row, "W_MENUIMAGE", page.folder);
     row = set(row, "W_MENULEVEL", std::to_string(page.menuLevel));
     row = set(row, "W_PAGE", EncodeBase64(document));
+    if (!page.title.empty()) row = set(row, "W_WAPPAGE", HtmlEncode(page.title));
     const std::string extra = " W_PROTECT=\"" + std::string(page.isProtected ? "TRUE" : "FALSE") + "\" ICON=\"" +
                               std::to_string(page.loginPage) + "\"";
     return row.substr(0, row.size() - 2) + extra + "/>";

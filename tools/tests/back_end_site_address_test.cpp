@@ -1,8 +1,9 @@
 // The addresses a built site writes where others read them: feeds (also
 // from the feed cache) and the owner's mails link to the site's own address,
 // or from the site's root when the project names none, whatever Host header
-// a request sent. Over PHP's built-in server, with the shop's orders on
-// MySQL.
+// a request sent; and the titles of feeds and of the links to them reach
+// their readers as the owner wrote them, escaped once. Over PHP's built-in
+// server, with the shop's orders on MySQL.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +43,18 @@ Channel ChannelOf(const std::string& xml) {
   if (!parsed) return {std::string("not XML: ") + parsed.description() + "\n" + xml};
   const pugi::xml_node channel = document.child("rss").child("channel");
   return {"", channel.child_value("title"), channel.child_value("link")};
+}
+
+// The title of the link to the page's feed in Page's head, as a browser
+// reads the attribute.
+std::string FeedLinkTitle(const std::string& page) {
+  const size_t start = page.find("<link rel=\"alternate\" type=\"application/rss+xml\"");
+  if (start == std::string::npos) return "no link to the feed";
+  std::string tag = page.substr(start, page.find('>', start) - start);
+  if (tag.ends_with("/")) tag.pop_back();
+  pugi::xml_document document;
+  if (!document.load_string((tag + "/>").c_str())) return "not one tag: " + tag;
+  return document.child("link").attribute("title").value();
 }
 
 struct AddressCase {
@@ -135,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Php, BackEndSiteAddress,
                                                        "https://www.example.com/"},
                                            AddressCase{"NoAddress", "", "/"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A blog and a guestbook whose titles hold quotes, an ampersand and markup:
+// their feeds and the links to them in the pages' heads carry the titles as
+// written.
+TEST(BackEndFeedTitles, TitlesReachFeedReadersAsWritten) {
+  const std::string blog = "Tom's news & views", guests = "Guests \"quoted\" <b>";
+  BackEndSite site({{.id = 91, .type = 137, .name = "News", .text = {"Workshop news."}, .title = blog},
+                    {.id = 95, .type = 144, .name = "Guests", .text = {"Tell us."}, .title = guests}});
+  ASSERT_EQ(site.Build(), "");
+  site.Serve();
+  SiteBrowser visitor = site.Visitor();
+  for (const auto& [page, title] : {std::pair{kBlog, blog}, {kGuests, guests}}) {
+    const Channel channel = ChannelOf(visitor.Get(std::string(page) + "?rss=1").body);
+    EXPECT_EQ(channel.problem, "") << page;
+    EXPECT_EQ(channel.title, title) << page;
+    EXPECT_EQ(FeedLinkTitle(visitor.Get(page).body), title) << page;
+  }
+}
 
 }  // namespace
 }  // namespace vlm::site_address_test

@@ -233,14 +233,15 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
 }
 
 // The whole page: its frame with the entries in place of the page's object
-// macro, or after its text; the form theme's style in its head.
-function vlm_guestbook_page($settings, $fields, $labelSets)
+// macro, or after its text; the form theme's style and the link to its feed
+// (named as the feed is) in its head.
+function vlm_guestbook_page($settings, $fields, $labelSets, $rssSettings = array())
 {
   vlm_engine_start($settings);
   $macros = array();
   $content = vlm_guestbook_content($settings, $fields, $labelSets, $macros);
   $head = (string)$settings['form_css'] !== '' ? '<style>' . str_ireplace('</style', '', $settings['form_css']) . '</style>' : '';
-  if (function_exists('vlm_feed_head_link')) $head .= vlm_feed_head_link($settings['kind']);
+  if (function_exists('vlm_feed_head_link')) $head .= vlm_feed_head_link(vlm_feed_channel($rssSettings, 'Guestbook')['title']);
   vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
   }, $settings['kind'], $head, vlm_engine_charset($settings));

@@ -10,7 +10,6 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
-#include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_data_files.h"
@@ -118,14 +117,14 @@ void SpecialPageScript::FillTimelineLanguage() {
 }
 
 void SpecialPageScript::FillFeedSettings(const std::string& sharedFile, bool withTitle) {
-  // The array's texts come escaped for PHP's double quotes already.
+  // The array's texts come escaped for PHP's double quotes already. The page's
+  // title and description go in as plain text: the feed and the page's head
+  // escape them for their own markup, once.
   std::string array = BuildPhpKeyValueArray(sharedFile, PageSettings, "RSSSETTINGS");
   if (array.ends_with(',')) array.pop_back();
   if (withTitle) {
-    array =
-        ReplaceFirst(array, "Type title here...", PhpTextContent(QuotesToEntities(TextOfField(*DataSet, "W_WAPPAGE"))));
-    array = ReplaceFirst(array, "Type description here...",
-                         PhpTextContent(QuotesToEntities(TextOfField(*DataSet, "W_METADESCRIPTION"))));
+    array = ReplaceFirst(array, "Type title here...", PhpTextContent(TextOfField(*DataSet, "W_WAPPAGE")));
+    array = ReplaceFirst(array, "Type description here...", PhpTextContent(TextOfField(*DataSet, "W_METADESCRIPTION")));
   }
   Script = ReplaceAllNoCase(Script, "%RSSSETTINGS%", array);
 }

@@ -8,4 +8,4 @@ if (vlm_feed_requested()) {
   vlm_guestbook_feed($entries_settings, $entries_rss_settings, vlm_entries_table($entries_settings, '_db_guestbook'));
   exit;
 }
-vlm_guestbook_page($entries_settings, $entries_fields, array($entries_labels, $entries_user_labels));
+vlm_guestbook_page($entries_settings, $entries_fields, array($entries_labels, $entries_user_labels), $entries_rss_settings);
