@@ -82,7 +82,9 @@ void TMenuStateFontGroup::Load(const MenuStateFont& font) {
 }
 
 MenuStateFont TMenuStateFontGroup::Font() const {
-  return {.colour = GetColorEditValue(ed_fontcolor).toStdString(),
+  // Typed digits keep their case in the box; the template's rules write
+  // colours in upper case, as a picked colour is.
+  return {.colour = GetColorEditValue(ed_fontcolor).toUpper().toStdString(),
           .decoration = cmb_underline->currentText().toStdString(),
           .bold = btn_bold->isChecked(),
           .italic = btn_italic->isChecked()};
