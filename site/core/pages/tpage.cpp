@@ -13,6 +13,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/ports/page_settings_store.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 
@@ -79,6 +80,13 @@ void TPage::FillPathMacros(bool rootFlag) {
   if (ParseBoolExpr(catInMenu))
     if (TWebIni* settings = WebIni()) settings->CATINMENU = true;
   Script = ReplaceFirst(Script, "%SUBCATINMENU%", GetTextValue(PageSettings, "SUBCATINMENU", "FALSE"));
+}
+
+void TPage::AddProtectionInclude() {
+  if (!OptionalTrue(*DataSet, "W_PROTECT")) return;
+  Script = ReplaceFirstNoCase(Script, "<?php",
+                              "<?php $thispage_id = \"" + std::to_string(PageId) + "\"; include_once \"" + RelPath +
+                                  "documents/centraladmin.php\";\r\n");
 }
 
 void TPage::FillEditorMacros() {

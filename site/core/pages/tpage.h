@@ -18,6 +18,9 @@ class TPage {
   void FillLanguageMacros(int pageType, int languageOptions, const std::string& customFields);
   void FillPathMacros(bool rootFlag);
   void FillEditorMacros();
+  // A protected page's script sets its id and includes the administration
+  // script first (in place of its first "<?php"), which guards it.
+  void AddProtectionInclude();
   // "UTF-8" when the project writes UTF-8, else the HTML name of Charset.
   std::string GetEncodingName(int charset) const;
 

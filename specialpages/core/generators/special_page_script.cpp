@@ -16,7 +16,6 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/php_key_value_array.h"
 #include "site/core/settings/web_ini.h"
-#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "specialpages/core/generators/script_literals.h"
 #include "specialpages/core/generators/special_page_frame.h"
@@ -127,13 +126,6 @@ void SpecialPageScript::FillFeedSettings(const std::string& sharedFile, bool wit
     array = ReplaceFirst(array, "Type description here...", PhpTextContent(TextOfField(*DataSet, "W_METADESCRIPTION")));
   }
   Script = ReplaceAllNoCase(Script, "%RSSSETTINGS%", array);
-}
-
-void SpecialPageScript::AddProtectionInclude() {
-  if (!OptionalTrue(*DataSet, "W_PROTECT")) return;
-  Script = ReplaceFirstNoCase(Script, "<?php",
-                              "<?php $thispage_id = \"" + std::to_string(PageId) + "\"; include_once \"" + RelPath +
-                                  "documents/centraladmin.php\";\r\n");
 }
 
 void SpecialPageScript::WriteScript(const std::string& path) { SaveTextFileIfChanged(path, Script, false); }

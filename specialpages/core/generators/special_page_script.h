@@ -65,9 +65,6 @@ class SpecialPageScript : public TPage {
   // "%RSSSETTINGS%" := the feed settings array of SharedFile; WithTitle puts
   // the page's title and description in place of the template's samples.
   void FillFeedSettings(const std::string& sharedFile, bool withTitle);
-  // A protected page's script sets its id and includes the administration
-  // script first (in place of its first "<?php").
-  void AddProtectionInclude();
   // Writes Script to Path when its text changed.
   void WriteScript(const std::string& path);
   // Flat-file projects: the kind's empty data files, each only when missing.

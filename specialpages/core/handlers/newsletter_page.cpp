@@ -143,6 +143,8 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
     ShowMessage("The newsletter form " + id + " cannot mail confirmation links: the project has no site address "
                 "(Project Settings).", kIconWarning);
   Script = FillPlaceholders(Script, after);
+  // The handler of a protected page's form answers its members only.
+  if (!form.randomizer) AddProtectionInclude();
   SaveTextFileIfChanged(target, Script, false);
 }
 

@@ -72,6 +72,8 @@ void TRequestPage::Generate(const FormHandlerRequest& form) {
       ImageSizeLimit(s),
   };
   Script = FillPlaceholders(Script, placeholders);
+  // The handler of a protected page's form answers its members only.
+  if (!form.randomizer) AddProtectionInclude();
   SaveTextFileIfChanged(settings->ProjectFolder() + "web/" + form.folder + form.scriptName, Script, false);
 }
 
