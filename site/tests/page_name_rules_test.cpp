@@ -83,9 +83,12 @@ TEST(PageNameRules, EditableAndProtectedPagesBecomePhp) {
   EXPECT_EQ(PageOwnFileName(Page(7, kHtmlEditor, "Shop"), editable), "shop.html");
   EXPECT_EQ(PageLinkFileName(Page(7, kHtmlEditor, "Shop"), editable), "shop.php");
   EXPECT_EQ(PageOwnFileName(Page(8, kNormal, {}, true), {}), "8.php");
-  EXPECT_EQ(PageOwnFileName(Page(60, kShop, {}, true), {}), "60.html");
+  // A protected shop's frame is a script too, so that it carries its guard.
+  EXPECT_EQ(PageOwnFileName(Page(60, kShop, {}, true), {}), "60.php");
+  EXPECT_EQ(PageOwnFileName(Page(63, kShopCheckout, {}, true), {}), "63.php");
   EXPECT_EQ(PageOwnFileName(Page(57, kBlog, "news", true), {}), "57.php");
-  EXPECT_EQ(PageOwnFileName(Page(60, kShop, "store", true), {}), "60.html");
+  EXPECT_EQ(PageOwnFileName(Page(60, kShop, "store", true), {}), "60.php");
+  EXPECT_EQ(PageOwnFileName(Page(60, kShop, "store"), {}), "60.html");
 }
 
 TEST(PageNameRules, FolderValuesAreOneSafeFolderName) {

@@ -69,13 +69,6 @@ bool HasRssMeta(int pageType) {
          pageType == kGuestbook || pageType == kSurvey;
 }
 
-// The shop and the catalogue answer through their own guarded engine, which
-// reads its templates by their ".html" names. Every other special page's frame
-// is served as written (en/90.php beside en/90_guestbook.php), so it carries
-// the guard like any protected page; the script that reads it as its frame
-// drops the include line.
-bool ProtectsItself(int pageType) { return pageType == page_type::kShop || pageType == page_type::kCatalog; }
-
 }  // namespace
 
 std::string ApplyPageBlock(const TWebIni& settings, const std::string& html, const std::string& pageScripts) {
@@ -149,7 +142,6 @@ std::string InsertLoginFormId(const TWebIni& settings, const std::string& html, 
 std::string InsertProtectedPageInclude(Dataset& pages, const std::string& html, const std::string& folder) {
   auto protect = pages.FindField("W_PROTECT");
   if (!protect || !protect->AsBoolean()) return html;
-  if (ProtectsItself(pages.FieldByName("W_PAGETYPE").AsInteger())) return html;
   if (Contains(html, "<?php $thispage_id")) return html;
   return "<?php $thispage_id = \"" + std::to_string(pages.FieldByName("W_ID").AsInteger()) + "\"; include_once \"" +
          FolderPrefix(folder) + "documents/centraladmin.php\"; ?> " + html;

@@ -25,8 +25,9 @@ std::string InsertPageMeta(const TWebIni& settings, Dataset& pages, const std::s
 // protects (LOGINID setting; -1 takes the first page protected by it).
 std::string InsertLoginFormId(const TWebIni& settings, const std::string& html, int pageId);
 
-// A protected page (W_PROTECT) of a kind that does not protect itself starts
-// with the PHP include of the central administration, once.
+// A protected page (W_PROTECT) starts with the PHP include of the central
+// administration, once; a special page's script that reads the page as its
+// frame drops that line.
 std::string InsertProtectedPageInclude(Dataset& pages, const std::string& html, const std::string& folder);
 
 // The site's documents/scripts.js in the head, unless the page names it.

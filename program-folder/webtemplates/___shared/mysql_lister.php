@@ -8,6 +8,8 @@ $g_shop_on=%SHOP_ON%;
 $g_pages=array('categories'=>$g_id+6,'detail'=>$g_id+5,'basket'=>$g_id+4,'checkout'=>$g_id+3,'return'=>$g_id+2,'error'=>$g_id+1);
 $g_script="%SHOP_REALNAME%";
 $g_main_template="%SHOP_PGNAME%";
+$g_frames=array(%SHOP_FRAMES%);
+$g_login="";
 $g_root="%RELPATH%";
 $g_shop_name="%SHOP_NAME%";
 $g_currency="%CURRENCY%";

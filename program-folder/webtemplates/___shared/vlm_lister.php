@@ -35,7 +35,8 @@ function vlm_lister_config($v)
     if (is_array($by) && isset($by[0]) && $by[0] !== '' && $by[0] !== 'none') $orderBy[] = array((string)$by[0], vlm_lister_on($by[1]));
   return array(
     'id' => (int)$text('g_id'), 'data_id' => (int)$text('g_data_id'), 'shop_on' => !empty($v['g_shop_on']),
-    'pages' => $list('g_pages'), 'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),
+    'frames' => $list('g_frames'), 'login' => $text('g_login'),
+    'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),
     'root' => $text('g_root'), 'shop_name' => $text('g_shop_name'), 'currency' => $text('g_currency'),
     'decimals' => max(0, min(9, (int)$text('g_price_decimals', '2'))), 'thousands_sep' => $text('g_thousands_sep', ','),
     'decimal_sign' => $text('g_decimal_sign', '.'), 'pricefield' => $text('g_pricefield', 'price'),
@@ -54,11 +55,23 @@ function vlm_lister_config($v)
   );
 }
 
-// The template file of the page of the group that shows Part.
+// The template file of the page of the group that shows Part: the frame the
+// build wrote for it ("" when the group has no such page).
 function vlm_lister_template_file($config, $part)
 {
   if ($part === 'main') return $config['folder'] . $config['main_template'];
-  return $config['folder'] . (isset($config['pages'][$part]) ? (int)$config['pages'][$part] : 0) . '.html';
+  return isset($config['frames'][$part]) ? $config['folder'] . basename((string)$config['frames'][$part]) : '';
+}
+
+// Whether Action of the page asks for a login first: on a protected page
+// every action but the payment provider's notification (which is checked
+// with the provider and belongs to nobody's session); on a shop protected at
+// checkout only what checks out, orders and pays.
+function vlm_lister_needs_login($config, $action)
+{
+  if ($config['login'] === '') return false;
+  if ($config['login'] === 'checkout') return in_array($action, array('checkout', 'pay', 'order', 'payment', 'done'), true);
+  return $action !== 'notify';
 }
 
 // Prints the page of Part: its frame, with Fill(header, body, footer, own)

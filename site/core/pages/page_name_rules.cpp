@@ -36,17 +36,17 @@ bool IsPhpWhenProtected(int type) {
   using namespace page_type;
   switch (type) {
     case kOnlineEditable: case kCalendar: case kBlog: case kPhotoblog:
-    case kPodcast: case kGuestbook: case kSurvey:
+    case kPodcast: case kGuestbook: case kSurvey: case kShop: case kCatalog:
       return true;
     default:
       return false;
   }
 }
 
-// The page file of a record without a file name of its own.
+// The page file of a record without a file name of its own: a protected
+// page's is a script, so that it carries its guard.
 std::string IdFileName(const PageNameRecord& page) {
-  const bool php = page.isProtected && page.type != page_type::kShop && page.type != page_type::kCatalog;
-  return std::to_string(page.id) + (php ? ".php" : ".html");
+  return std::to_string(page.id) + (page.isProtected ? ".php" : ".html");
 }
 
 std::string IdLinkName(const PageNameRecord& page) {

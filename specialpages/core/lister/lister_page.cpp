@@ -1,14 +1,18 @@
 #include "specialpages/core/lister/lister_page.h"
 
+#include <span>
+
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "foundation/core/web/php_literal.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "platform/dataset/dataset.h"
@@ -16,6 +20,7 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
 #include "specialpages/core/lister/if_macro_translation.h"
 #include "specialpages/core/languages/lang_set_file.h"
 #include "site/core/ports/page_services.h"
@@ -41,6 +46,11 @@ int Offset(int pageType) {
     default: return 0;
   }
 }
+
+// The group's sub-pages by the part of the engine that shows them.
+constexpr std::pair<int, const char*> kShopParts[] = {{182, "categories"}, {183, "detail"}, {184, "basket"},
+                                                      {185, "checkout"},   {186, "return"}, {187, "error"}};
+constexpr std::pair<int, const char*> kCatalogParts[] = {{191, "categories"}, {192, "detail"}};
 
 bool WindowNamed(int pageType, bool hidden) {
   switch (pageType) {
@@ -93,7 +103,6 @@ std::string TListerPage::Generate(int pageType, const std::string& html) {
   const auto showMenu = pages.FindField("W_SHOWMENU");
   const bool hidden = showMenu && !showMenu->AsBoolean();
   const int mainId = GetListerMainPageId(pageType, PageId);
-  pageName_ = std::to_string(mainId) + ".html";
   mainLink_ = ownLink_;
   if (pageType != 181 && pageType != 190 && pages.Locate("W_ID", Value(mainId))) {
     mainLink_ = GetPageLinkFileName(pages, nullptr);
@@ -210,6 +219,28 @@ std::string TListerPage::ConvertMarkers(int pageType, std::string text, const st
   return text;
 }
 
+// The frame file the build writes for each sub-page of the group, as the
+// script's list: the engine reads its templates by these names, so a
+// protected page's frame (a script that carries its guard) is found too.
+std::string TListerPage::FrameNames(int pageType) {
+  Dataset& pages = *DataSet;
+  std::string list;
+  using Parts = std::span<const std::pair<int, const char*>>;
+  for (const auto& [type, part] : pageType == 181 ? Parts(kShopParts) : Parts(kCatalogParts)) {
+    if (!LocatePage(pages, PageId + Offset(type)) || PageTypeOf(pages) != type) continue;
+    list += std::string(list.empty() ? "" : ",") + "'" + part + "'=>'" +
+            PhpSingleQuoted(GetPageFileName(pages, nullptr, false)) + "'";
+  }
+  LocatePage(pages, PageId);
+  return list;
+}
+
+ListerLogin TListerPage::Login(int pageType) const {
+  if (!OptionalTrue(*DataSet, "W_PROTECT")) return ListerLogin::kNone;
+  if (pageType == 181 && ParseBoolExpr(Setting("PROTECT_ONLY_CHECKOUT", "false"))) return ListerLogin::kCheckout;
+  return ListerLogin::kEverything;
+}
+
 void TListerPage::WriteScript(int pageType) {
   TWebIni* settings = WebIni();
   if (!settings) return;
@@ -239,7 +270,9 @@ void TListerPage::WriteScript(int pageType) {
   in.pageId = PageId;
   in.pageSettings = PageSettings;
   in.ownLink = ownLink_;
-  in.pageName = pageName_;
+  in.pageName = GetPageFileName(pages, nullptr, false);
+  in.frames = FrameNames(pageType);
+  in.login = Login(pageType);
   in.templateFolder = settings->projectTemplateFolder.empty() ? settings->ProjectFolder() + "template/"
                                                               : settings->projectTemplateFolder;
   const auto text = [&](const char* field) {

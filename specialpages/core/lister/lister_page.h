@@ -7,6 +7,7 @@
 #include <string>
 
 #include "site/core/pages/tpage.h"
+#include "specialpages/core/lister/lister_script.h"
 
 namespace vlm {
 
@@ -27,11 +28,12 @@ class TListerPage : public TPage {
   std::string PageText(int pageType, const std::string& html, const std::string& kind, bool hidden);
   std::string ConvertMarkers(int pageType, std::string text, const std::string& kind);
   void WriteScript(int pageType);
+  std::string FrameNames(int pageType);
+  ListerLogin Login(int pageType) const;
   std::string Setting(const std::string& name, const std::string& defaultValue) const;
 
   std::string ownLink_;
   std::string mainLink_;
-  std::string pageName_;
 };
 
 }  // namespace vlm

@@ -184,6 +184,9 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
   t = ReplaceAllNoCase(t, "%MAX_ITEMS_INRSS%", text("MAX_ITEMS_INRSS", "30"));
   t = ReplaceAllNoCase(t, "$rss_image_width=120", "$rss_image_width=" + PhpNumber(s.Value("RSS_SCALEWIDTH", "120"), "120"));
   t = ReplaceAll(t, "%SHOP_PGNAME%", PhpTextContent(in.pageName));
+  t = ReplaceAll(t, "%SHOP_FRAMES%", in.frames);
+  if (in.login != ListerLogin::kNone)
+    t = ReplaceAll(t, "$g_login=\"\";", in.login == ListerLogin::kCheckout ? "$g_login=\"checkout\";" : "$g_login=\"all\";");
   t = ReplaceAll(t, "%DOWNLOADS_EXPIRE%", text("DOWNLOADS_EXPIRE", "5"));
   t = ReplaceAll(t, "%DOWNLOADS_METHOD%", text("DOWNLOADS_METHOD", "0"));
   std::string rss = BuildPhpKeyValueArray("rss.ini", in.pageSettings, "RSSSETTINGS");

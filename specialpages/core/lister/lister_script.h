@@ -36,16 +36,22 @@ class ListerScriptSettings {
   std::string settings;
 };
 
+// Who a shop or catalog asks to log in: nobody, every visitor, or (a shop
+// protected at checkout) who checks out and orders.
+enum class ListerLogin { kNone, kEverything, kCheckout };
+
 struct ListerScriptInput {
   int pageType = 190;
   int pageId = 0;
   std::string pageSettings;
-  std::string ownLink, pageName;  // the main page's script and "id.html"
+  std::string ownLink, pageName;  // the main page's script and frame
+  std::string frames;             // "'part'=>'file'" of each sub-page's frame, "," between
   std::string templateFolder;
   std::string title, description;  // W_WAPPAGE and W_METADESCRIPTION of the record
   std::string fields;              // ListerFieldsOf
   std::string ownerMail, fromMail;  // the project's addresses, for a shop that names none
   bool rightToLeft = false;
+  ListerLogin login = ListerLogin::kNone;
 };
 
 // The shared lister script with the page's settings put in.
