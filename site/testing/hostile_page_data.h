@@ -4,8 +4,12 @@
 // line breaks, ".." and bytes that are no UTF-8; another page is protected
 // (so it is written as PHP) with a hostile header, a third opens a script
 // address in a hostile frame; the protected page and a page named ".php"
-// hold PHP in the addresses of their links, pictures and widgets.
+// hold PHP in the addresses of their links, pictures and widgets, and a
+// hostile value in every other place a page writes page data
+// (hostile_contexts.h).
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +18,7 @@
 #include "foundation/core/dataset/dataset_file.h"
 #include "foundation/core/web/webtext_html.h"
 #include "platform/dataset/row_store.h"
+#include "site/testing/hostile_contexts.h"
 
 namespace vlm::testing {
 
@@ -70,7 +75,7 @@ inline std::string HostileDocument() {
 // site), as bare addresses and with link settings (a target, a popup, a
 // lightbox group), a picture link of each form and an inline frame of each
 // form, all with PHP in their addresses (a frame loads its page by itself, so
-// it frames a page the site has).
+// it frames a page the site has); then the items of every hostile context.
 inline std::string PhpLinksDocument() {
   std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
                          "<text para=\"1\" style=\"0\">Links</text>\n";
@@ -95,7 +100,7 @@ inline std::string PhpLinksDocument() {
                              php + "</SOURCE>&%") +
                   "\" name=\"htmlcode.gif\"/>\n";
   }
-  return document + "</vdoc>\n";
+  return document + HostileContextItems() + "</vdoc>\n";
 }
 
 inline void ChangeRow(TableContents& table, int id, const std::function<void(const std::string&, Value&)>& change) {
@@ -136,6 +141,9 @@ inline void MakeSamplePagesHostile(const std::string& tableFile) {
     if (column == "W_FRAME") value = Value("_blank\" onmouseover=\"alert(5)");
   });
   WriteDataSetFile(contents, tableFile);
+  // The pages with the context items have their own text style.
+  std::ofstream cfonts(std::filesystem::path(tableFile).parent_path() / "cfonts.ini", std::ios::app | std::ios::binary);
+  cfonts << HostileTextStyleSection(kProtectedPage) << HostileTextStyleSection(kPhpNamedPage);
 }
 
 }  // namespace vlm::testing

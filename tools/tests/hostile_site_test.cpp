@@ -77,6 +77,21 @@ TEST_F(HostileSite, BuildsWithThePayloadAsTextOnly) {
   EXPECT_EQ(testing::RunCommand("php -n '" + web + "sitemap.php'").output, "hi");
 }
 
+// Each hostile value reaches the visitor of the page that holds it (a page
+// written as PHP), escaped once for its place, and runs nothing: the test
+// fails for a value that never arrives as surely as for one that runs.
+TEST_F(HostileSite, EveryPlaceOfPageDataShowsItsValueEscapedOnce) {
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  testing::PhpServer server(web);
+  const testing::SiteBrowser visitor(server.Url(""), work.path() + "visitor.jar");
+  const testing::HttpAnswer page = visitor.Get("/en/wheels.php");
+  ASSERT_EQ(page.status, 200) << page.body;
+  EXPECT_EQ(page.body.find("PHPRAN"), std::string::npos);
+  for (const testing::HostileContext& context : testing::kHostileContexts)
+    EXPECT_NE(page.body.find(std::string("zq") + context.place + context.escaped), std::string::npos)
+        << context.place << " shows as zq" << context.place << context.escaped;
+}
+
 TEST_F(HostileSite, TheProtectedPageAnswersWithoutRunningThePayload) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(fs::is_regular_file(web + "en/prices.php"));

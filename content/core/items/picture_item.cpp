@@ -3,6 +3,9 @@
 #include "content/core/buttons/css_button.h"
 #include "content/core/export/export_context.h"
 #include "content/core/items/bullet_item.h"
+#include "content/core/items/image_map.h"
+#include "content/core/links/link_markup.h"
+#include "content/core/links/script_links.h"
 #include "content/core/pictures/linked_picture.h"
 #include "content/core/pictures/picture_attributes.h"
 #include "content/core/pictures/picture_files.h"
@@ -25,6 +28,14 @@ std::string TagValue(const std::string& tag, std::string_view key) {
   at += key.size();
   size_t end = tag.find('&', at);
   return tag.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// A button's or linked picture's address as an href value: the program's own
+// script links and form field placeholders stay, any other script address
+// becomes "#".
+std::string ButtonHrefText(const std::string& address) {
+  const bool kept = IsOwnScriptLink(address) || IsFieldPlaceholder(address);
+  return SafeLocationText(kept ? address : SafeLinkAddress(address));
 }
 
 const char* AlignmentCss(int code) {
@@ -55,7 +66,8 @@ struct PictureWriter {
   int Width() const { return item.width != 0 ? item.width : item.graphic ? item.graphic->width : 0; }
   int Height() const { return item.height != 0 ? item.height : item.graphic ? item.graphic->height : 0; }
   bool TemplateButton() const { return kindOfItem == "BUTTONIMAGE" && !context.project.buttonTemplateHtml.empty(); }
-  std::string Caption() const { return UrlDecode(GetBarField(item.text, 2)); }
+  // The caption is text the user typed, shown as such.
+  std::string Caption() const { return HtmlEncode(UrlDecode(GetBarField(item.text, 2))); }
   std::string Src() const { return SafeLocationText(ReplaceAll(location, "\\", "/")); }
   std::string Img() const { return "<img " + attrs + extra + " src=\"" + Src() + "\"" + context.project.tagEnd; }
 
@@ -79,7 +91,7 @@ struct PictureWriter {
     }
     std::string anchor = href == "javascript:void(0);"
                              ? "<a" + classAttr + " href=\"javascript:void(0);\">" + Caption() + "</a>"
-                             : "<a href=\"" + SafeLocationText(href) + "\"" + classAttr + target + ">" + Caption() + "</a>";
+                             : "<a href=\"" + ButtonHrefText(href) + "\"" + classAttr + target + ">" + Caption() + "</a>";
     out += classAttr.empty() ? ReplaceFirst(tpl, "%BUTTON%", anchor) : anchor;
   }
 
@@ -93,7 +105,7 @@ struct PictureWriter {
   }
 
   void LinkedHtml(std::string& out) const {
-    out += "<a href=\"" + SafeLocationText(tag) + "\"" + target + "><" + Img().substr(1) + "</a>";
+    out += "<a href=\"" + ButtonHrefText(tag) + "\"" + target + "><" + Img().substr(1) + "</a>";
   }
 
   void ProtectedHtml(std::string& out) {
@@ -108,10 +120,10 @@ struct PictureWriter {
   }
 
   void ImageMapHtml(std::string& out) const {
-    std::string map = UrlDecode(TagValue(tag, "&map="));
-    map = ExtractBetweenWithMarkersCS(map, "<map", "</map>", true);
-    std::string name = ExtractBetweenCS(map, "<map name=\"", "\"");
-    out += map + "<img " + attrs + extra + " src=\"" + Src() + "\" usemap=\"#" + HtmlAttributeText(name) + "\"" +
+    const std::string stored = UrlDecode(TagValue(tag, "&map="));
+    const ImageMapMarkup map = SafeImageMapHtml(ExtractBetweenWithMarkersCS(stored, "<map", "</map>", true),
+                                              context.project.tagEnd);
+    out += map.html + "<img " + attrs + extra + " src=\"" + Src() + "\" usemap=\"#" + map.name + "\"" +
            context.project.tagEnd;
   }
 
@@ -174,7 +186,7 @@ void WritePictureItemHtml(ExportContext& context, const richdoc::Item& item, std
   std::string kind = TagValue(tag, "&type=");
   if (kind.empty()) kind = TagValue(tag, "?type=");
 
-  const std::string href = "href=\"" + SafeLocationText(tag) + "\"";
+  const std::string href = "href=\"" + ButtonHrefText(tag) + "\"";
   if (tag.find("&type=PLUGIN") != std::string::npos) {
     out += tag.find("%BOOKMARKS&") != std::string::npos ? "<PLUGIN>" + tag + "&img=" + w.location + "<\\PLUGIN>"
                                             : "<PLUGIN>" + tag + "<\\PLUGIN>";

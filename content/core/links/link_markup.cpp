@@ -98,14 +98,13 @@ void TakeOverlibTooltip(std::string& events, std::string& classNames, std::strin
 }
 
 
+bool IsFieldPlaceholder(std::string_view url) { return url.size() > 1 && url.front() == '%' && url.back() == '%'; }
+
 std::string SafeHrefText(std::string_view url) {
   const std::string href = HtmlAttributeValue(ReplaceAll(url, "\"", "%22"), true);
-  // A form field's placeholder ("%name&type=EDIT&required=TRUE&%") is no
-  // address: the form and shop converters read its parameters by their raw
-  // '&' after the export. '<', '>' and quotes stay escaped, so nothing of it
-  // can still open PHP or end the attribute.
-  const bool fieldPlaceholder = url.size() > 1 && url.front() == '%' && url.back() == '%';
-  return fieldPlaceholder ? ReplaceAll(href, "&amp;", "&") : href;
+  // A field placeholder keeps its raw '&'; '<', '>' and quotes stay escaped,
+  // so nothing of it can still open PHP or end the attribute.
+  return IsFieldPlaceholder(url) ? ReplaceAll(href, "&amp;", "&") : href;
 }
 
 std::string SafeScriptArgument(std::string_view text) {
@@ -132,7 +131,8 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     std::string over = TakePart(events, "onmouseover=\"changeimages", "\"");
     std::string hoverPicture = ExtractBetweenCS(over, ",'", "'");
     TakePart(events, "onmouseout=\"changeimages", "\"");
-    events = Trim(Trim(events) + " rel=\"" + hoverPicture + "\"");
+    // The picture shown under the pointer is an address like any other.
+    events = Trim(Trim(events) + " rel=\"" + SafeHrefText(SafeLinkAddress(hoverPicture)) + "\"");
   }
   if (events.find("class=\"") != std::string::npos) {
     std::string part = TakePart(events, "class=\"", "\"");
@@ -183,7 +183,7 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
 
   if (params.find("&HTML=") != std::string::npos && !LinkParam(params, "HTML").empty()) {
     std::string offset = LinkParam(params, "offset");
-    std::string rel = offset.empty() ? std::string() : " rel=\"" + offset + "\"";
+    std::string rel = offset.empty() ? std::string() : " rel=\"" + HtmlAttributeValue(offset, true) + "\"";
     out.extraHtml = "<div class=\"roverhtml\"" + rel +
                     " style=\"display:none;position:absolute;top:0;left:0;\">\r\n<div style=\"padding:3px;\">" +
                     Decoded(params, "HTML") + "</div></div>";
@@ -211,7 +211,8 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
                    ");return false;\"";
     }
   } else if (params.find("&SLIDEIMAGES=") == std::string::npos) {
-    context.run.slideshowId = LinkParam(params, "ID");
+    // The id lands inside a script argument of the link's attribute.
+    context.run.slideshowId = SafeScriptArgument(LinkParam(params, "ID"));
     const std::string& show = context.run.slideshowId;
     out.attrs = Trim("href=\"javascript:void(0)\" " + events);
     int number = GetSlideCounter(context.run.slideCounters, show);

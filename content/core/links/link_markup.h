@@ -34,6 +34,11 @@ std::string ObfuscateEmailLink(std::string_view url);
 // or typed address ends no attribute and brings no "<?" into a PHP page.
 std::string SafeHrefText(std::string_view url);
 
+// A form field's placeholder ("%name&type=EDIT&required=TRUE&%") stands where
+// a linked picture's address stands; it is no address, and the form and shop
+// converters read its parameters by their raw "&" after the export.
+bool IsFieldPlaceholder(std::string_view url);
+
 // A text as a single-quoted JavaScript argument inside a double-quoted
 // attribute: backslash and apostrophe escaped, a double quote as "%22", then
 // HtmlAttributeValue (the browser undoes that before the script reads it).

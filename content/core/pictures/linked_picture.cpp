@@ -36,7 +36,8 @@ void WriteTemplateButton(ExportContext& context, const LinkedPicture& picture, s
   bool hasClass = tpl.find("<a class=\"") != std::string::npos;
   std::string tplClass = hasClass ? ExtractBetweenCS(tpl, "<a class=\"", "\"") : std::string();
   bool wButton = !hasClass && tpl.find("class=\"w_button\"") != std::string::npos;
-  const std::string caption = UrlDecode(GetBarField(picture.itemText, 2));
+  // The caption is text the user typed, shown as such.
+  const std::string caption = HtmlEncode(UrlDecode(GetBarField(picture.itemText, 2)));
   if (!hasClass && !wButton) {
     classAttr = AddClasses(classAttr, "rover");
     std::string dual = ReplaceFirst(picture.fileName, ".", "_dual.");
@@ -67,7 +68,7 @@ void BuildLinkedPictureHtml(ExportContext& context, LinkedPicture picture, std::
   const std::string_view params = picture.params;
   std::string idValue = ParamValue(params, "id");
   std::string idAttr = idValue.empty() ? std::string() : " id=\"" + HtmlAttributeText(idValue) + "\"";
-  std::string ownClass = DecodedParamValue(params, "class");
+  std::string ownClass = HtmlAttributeValue(DecodedParamValue(params, "class"), true);
   if (!ownClass.empty()) ownClass = " " + ownClass;
 
   LinkMarkup link = BuildLinkAttributes(context, params);

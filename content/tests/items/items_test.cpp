@@ -9,6 +9,7 @@
 #include "content/core/items/list_tags.h"
 #include "content/core/items/picture_item.h"
 #include "content/core/items/simple_items.h"
+#include "foundation/core/web/webtext_url.h"
 #include "imaging/core/pictures/picture_file.h"
 #include "platform/testing/temp_folder.h"
 
@@ -175,6 +176,32 @@ TEST_F(ItemsTest, Pictures) {
     WritePictureItemHtml(context, picture, "a.png", out);
     EXPECT_EQ(out, r.expected) << r.tag;
   }
+  // A map keeps its areas only: each address by the address rules, a target
+  // only as a name, each value escaped once, the author's handlers as values.
+  picture.tag = "&map=" +
+                PercentEncode("<map name=\"m\" SLIDESHOWNAME=\"slides4\"><area shape=rect coords=\"0,0,9,9\" "
+                              "href=\"javascript:alert(1)\" alt=\"a<?php &amp; \" onclick=\"openpic('x','a.jpg');\" "
+                              "target=\"_blank\"><script>alert(2)</script><p>t</p><area href=\"p.html?a=1&amp;b=2\" "
+                              "target='a\" b' on\"x=1></map><area href=\"q.html\">",
+                              "") +
+                "&";
+  out.clear();
+  WritePictureItemHtml(context, picture, "a.png", out);
+  EXPECT_EQ(out, "<map name=\"m\" SLIDESHOWNAME=\"slides4\"><area shape=\"rect\" coords=\"0,0,9,9\" href=\"#\" "
+                 "alt=\"a&lt;?php &amp; \" onclick=\"openpic('x','a.jpg');\" target=\"_blank\"><area "
+                 "href=\"p.html?a=1&amp;b=2\"></map><img alt=\"\" src=\"a.png\" usemap=\"#m\">");
+
+  // A button's link runs no script address; its caption is text.
+  Item css = MakeItem(ItemKind::Picture, "b.png|Go%20%3Cb%3E|CSS_BUTTON", "javascript:alert(1)&type=BUTTON&");
+  out.clear();
+  WritePictureItemHtml(context, css, "b.png", out);
+  EXPECT_EQ(out.rfind("<a href=\"#\" class=\"css_button bpr_", 0), 0u) << out;
+  EXPECT_TRUE(out.ends_with("\">Go &lt;b&gt;</a>")) << out;
+  Item linked = MakeItem(ItemKind::Picture, "b.png||", "javascript:alert(1)&type=BUTTON&");
+  out.clear();
+  WritePictureItemHtml(context, linked, "b.png", out);
+  EXPECT_EQ(out.rfind("<a href=\"#\"><img ", 0), 0u) << out;
+
   Item form = MakeItem(ItemKind::Picture, "f.png||FIELDBUTTON#FORMBUTTON", "&type=BUTTON&caption=Send&id=b1&");
   out.clear();
   WritePictureItemHtml(context, form, "f.png", out);
@@ -192,6 +219,11 @@ TEST_F(ItemsTest, TemplateButtonsProtectedAndFramedPictures) {
   context.project.buttonTemplateHtml = "<a class=\"tb\" href=\"#\">%BUTTON%</a>";
   WritePictureItemHtml(context, button, "btn_1.png", out);
   EXPECT_EQ(out, "<a class=\"tb\" href=\"javascript:void(0);\">Go on</a>");
+  context.project.buttonTemplateHtml = "<div class=\"b\">%BUTTON%</div>";
+  Item linked = MakeItem(ItemKind::Picture, "btn_1.png|A%3Cb%3E|BUTTONIMAGE", "javascript:alert(1)&type=BUTTON&");
+  out.clear();
+  WritePictureItemHtml(context, linked, "btn_1.png", out);
+  EXPECT_EQ(out, "<div class=\"b\"><a href=\"#\">A&lt;b&gt;</a></div>");
   context.project.buttonTemplateHtml.clear();
 
   Item picture = MakeItem(ItemKind::Picture, "p.png||", "&IMAEVE=hide=%22true%22&title=T&alt=A&");

@@ -1,14 +1,15 @@
 // The form blocks of a page: each becomes a form element with its fields,
 // error area and opening tag; the kind steps (form_kinds.cpp) add scripts,
 // the captcha and the handler.
+#include "content/core/links/link_markup.h"
 #include "foundation/core/files/writing/file_ops.h"
-#include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/lists/name_value.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_insert.h"
@@ -67,6 +68,15 @@ std::string WrapPageBody(std::string html) {
     return html;
   }
   return ReplaceFirst(html, "</body>", "</FORM_BODY>\r\n</body>");
+}
+
+// A form's id or name as it may stand in attributes, scripts and file names:
+// letters, digits, "-" and "_" stay, a name with anything else has it as "_".
+std::string FormNameText(const std::string& name) {
+  for (const char c : name)
+    if (!(c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+      return ReplaceNonWordChars(name, false);
+  return name;
 }
 
 // The first block's text between its markers (markers found without regard to case).
@@ -154,8 +164,9 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     FormId = GetTextValue(block.settings, "FORMID");
   }
   if (FormId.empty()) FormId = "frm";
-  // The id names the handler's file: never a path.
-  if (!IsSingleEntryName(FormId)) FormId = ReplaceNonWordChars(FormId, false);
+  // The id names the handler's file and stands in attributes and scripts:
+  // a plain name, never a path or markup.
+  FormId = FormNameText(FormId);
 
   const std::string id = std::to_string(block.pageId);
   if (Mode) {
@@ -186,7 +197,8 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     const std::string script = "newsletter_" + FormId + ".php?action=subscribe";
     action = Mode || PageType == page_type::kFooter ? "../documents/" + script : script;
   }
-  block.formName = GetTextValue(block.settings, "FORMNAME", PageType == page_type::kLogin ? "login" : "frm");
+  // The name stands in attributes and in the form's scripts alike.
+  block.formName = FormNameText(GetTextValue(block.settings, "FORMNAME", PageType == page_type::kLogin ? "login" : "frm"));
 
   const std::string text = BlockText(out);
   out = ReplaceFirst(out, text, ConvertFields(text, block.kind));
@@ -211,17 +223,19 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
 
 std::string TRequest::OpeningTag(const Block& block, const std::string& action, const std::string& method) const {
   std::string tag = Section("SUBMITFORM");
-  tag = ReplaceFirst(tag, "%ACTION%", action);
-  const std::string encoding = GetTextValue(block.settings, "ENCTYPE", "multipart/form-data");
+  // The action holds a value of the settings (the login form's page id): an
+  // address like any other.
+  tag = ReplaceFirst(tag, "%ACTION%", SafeHrefText(SafeLinkAddress(action)));
+  const std::string encoding = HtmlAttributeValue(GetTextValue(block.settings, "ENCTYPE", "multipart/form-data"), true);
   tag = ReplaceFirst(tag, "%ENCTYPE%",
                      HasUpload           ? std::string(" enctype=\"multipart/form-data\"")
                      : encoding.empty() ? std::string()
                                         : " enctype=\"" + encoding + "\"");
-  tag = ReplaceFirst(tag, "%METHOD%", method);
+  tag = ReplaceFirst(tag, "%METHOD%", HtmlAttributeValue(method, true));
   tag = ReplaceFirst(tag, "%ONSUBMIT%", "");
   tag = ReplaceFirst(tag, "%FORMNAME%", block.formName);
   tag = ReplaceAll(tag, "%FORMID%", FormId);
-  const std::string target = GetTextValue(block.settings, "FORMTARGET");
+  const std::string target = SafeLinkTarget(GetTextValue(block.settings, "FORMTARGET"));
   tag = ReplaceFirst(tag, "%FORMTARGET%", target.empty() ? std::string() : " target=\"" + target + "\"");
   const std::string events = GetTextValue(block.settings, "FORMEVENTS");
   return ReplaceFirst(tag, "%FORMEVENTS%", events.empty() ? std::string() : " " + events);
