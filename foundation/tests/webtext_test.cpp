@@ -2,6 +2,7 @@
 
 #include "foundation/core/web/css_value.h"
 #include "foundation/core/ports/url_opener.h"
+#include "foundation/core/web/webtext_css.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_js.h"
 #include "foundation/core/web/webtext_url.h"
@@ -179,6 +180,11 @@ TEST(WebText, GetCssValue) {
       {"", "margin", false, false, ""},
   };
   for (const CssRow& r : rows) EXPECT_EQ(GetCssValue(r.css, r.name, r.cutAtPx, r.removePx), r.value) << r.css;
+}
+
+TEST(WebText, CssForAStyleElement) {
+  EXPECT_EQ(CssElementText(".a{content:'<b>'}</style><?php x ?>"), ".a{content:'\\3C b>'}\\3C /style>\\3C ?php x ?>");
+  EXPECT_EQ(CssElementText(".a{color:red}"), ".a{color:red}");
 }
 
 TEST(WebText, AddressesAndTargetsFromPageData) {

@@ -34,7 +34,8 @@ inline constexpr HostileContext kHostileContexts[] = {
     {"maphref", "&lt;?php"},         {"mapalt", "&lt;?php"},           {"mapname", "&lt;?php"},
     {"formaction", "&lt;?php"},      {"formmethod", "&lt;?php"},       {"formenctype", "&lt;?php"},
     {"formname", "__php"},           {"formid", "__php"},              {"buttonhref", "&lt;?php"},
-    {"buttoncaption", "&lt;?php"},   {"buttonlink", "&lt;?php"},       {"target", "\""},
+    {"buttoncaption", "&lt;?php"},   {"buttonlink", "&lt;?php"},       {"buttoncss", "\\3C ?php"},
+    {"target", "\""},
     {"rollover", "&lt;?php"},        {"lightbox", "&lt;?php"},         {"lightboxgroup", "&lt;?php"},
     {"lightboxcaption", "&lt;?php"}, {"lightboxmore", "&lt;?php"},     {"slideurl", "&lt;?php"},
     {"slidecaption", "&lt;?php"},    {"picturelink", "&lt;?php"},      {"picturealt", "&lt;?php"},
@@ -84,6 +85,10 @@ inline std::string HostileContextItems() {
                    "htmlcode.gif", false);
   items += Picture("x.html?" + value("buttonhref") + "&type=BUTTON&", "htmlcode.gif|" +
                    Encoded(value("buttoncaption")) + "|CSS_BUTTON", true);
+  // A CSS button's own style goes into the page's style element.
+  items += Picture("x.html&type=BUTTON&css=<button_css>color:red;}</style>zqbuttoncss" + std::string(kContextPhp) +
+                       "</button_css>&",
+                   "htmlcode.gif|css|CSS_BUTTON", true);
   items += Picture("javascript:alert(3)&type=BUTTON&", "htmlcode.gif|button|CSS_BUTTON", true);
   items += Picture("x.html?" + value("buttonlink") + "&type=BUTTON&", "htmlcode.gif", true);
   items += TextLink("x.html&TARGET=\"zqtarget\"&linktype=0&");

@@ -29,7 +29,7 @@ inline constexpr const char* kHostilePayload =
 // What the payload must never become in a generated page: markup, an event
 // handler, PHP code or the payload as a script address (the shipped engines
 // have back links of their own that are not page data).
-inline constexpr const char* kHostileMarkup[] = {"<script>alert", "<img src=x onerror", "<?php echo \"PHP\"",
+inline constexpr const char* kHostileMarkup[] = {"<script>alert", "<img src=x onerror", "<?php echo \"PHP\"", "<?php echo 'PH'",
                                                  "href=\"javascript:alert", "src=\"javascript:alert", " onmouseover=\"alert",
                                                  "target=\"_blank\" onmouseover"};
 

@@ -5,6 +5,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/core/web/webtext_css.h"
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_extras.h"
@@ -135,7 +136,9 @@ std::string AddPageRules(std::string text, const PassState& s) {
   for (size_t i = 0; i < s.request.pageRules.size(); ++i)
     css += ButtonStyleToCss(s.request.pageRules[i], std::to_string(i), "bpr_");
   if (css.empty()) return text;
-  return ReplaceFirst(text, "<!--endscripts-->", "<style type=\"text/css\">\r\n" + css + "</style><!--endscripts-->");
+  // The rules hold the styles of the page's buttons and text, values of page data.
+  return ReplaceFirst(text, "<!--endscripts-->",
+                      "<style type=\"text/css\">\r\n" + CssElementText(css) + "</style><!--endscripts-->");
 }
 
 std::string MoveCarriers(std::string text, const PassState& s) {
