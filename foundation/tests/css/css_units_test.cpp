@@ -36,6 +36,34 @@ TEST(CssUnits, LengthTexts) {
   EXPECT_FALSE(IsUnitless("1EM"));
 }
 
+TEST(CssUnits, LengthsFromOutsideAreCheckedAgainstTheirRange) {
+  struct Row { const char* text; LengthRange range; LengthCheck check; int value; };
+  constexpr LengthRange kPercent{.min = 0, .max = 100};
+  for (const Row& r : {
+           Row{"150px", {}, LengthCheck::kInRange, 150},
+           Row{" 12PX ", {}, LengthCheck::kInRange, 12},
+           Row{"0", {}, LengthCheck::kInRange, 0},
+           Row{"100000px", {}, LengthCheck::kInRange, kMaxCssLength},
+           Row{"100001px", {}, LengthCheck::kOutOfRange, 0},
+           Row{"-1px", {}, LengthCheck::kOutOfRange, 0},
+           Row{"-2147483648px", {}, LengthCheck::kOutOfRange, 0},
+           Row{"2147483648px", {}, LengthCheck::kOutOfRange, 0},
+           Row{"99999999999999999999999px", {}, LengthCheck::kOutOfRange, 0},
+           Row{"-5px", {.min = -10, .max = 10}, LengthCheck::kInRange, -5},
+           Row{"101", kPercent, LengthCheck::kOutOfRange, 0},
+           Row{"", {}, LengthCheck::kNotANumber, 0},
+           Row{"-", {}, LengthCheck::kNotANumber, 0},
+           Row{"+5px", {}, LengthCheck::kNotANumber, 0},
+           Row{"1.5em", {}, LengthCheck::kNotANumber, 0},
+           Row{"10px 5px", {}, LengthCheck::kNotANumber, 0},
+           Row{"auto", {}, LengthCheck::kNotANumber, 0},
+       }) {
+    const CheckedLength got = ParseCssLength(r.text, r.range);
+    EXPECT_EQ(got.check, r.check) << r.text;
+    EXPECT_EQ(got.value, r.value) << r.text;
+  }
+}
+
 TEST(CssUnits, AlphaAndRatioTexts) {
   struct Row { std::string got, expected; };
   for (const Row& r : {Row{AlphaText(0), "0.00"}, Row{AlphaText(5), "0.05"}, Row{AlphaText(50), "0.50"},
