@@ -2,12 +2,10 @@
 
 #include "document/core/profile_text.h"
 #include "document/core/style_ini.h"
-#include "foundation/core/css/css_units.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/writing/text_file.h"
-#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
@@ -30,10 +28,11 @@ ExportConversionResult ExportConverter::Convert() {
   const std::string images = job_.workFolder + "images/";
   CleanFolder(images, "*.map");
   CleanFolder(images, "*.src");
-  if (IsFile(job_.sourceFolder + "style.css") && !StyleSheetPhase()) return {0, false, job_.cssPrefix};
+  if (IsFile(job_.sourceFolder + "style.css") && !StyleSheetPhase()) return {0, false, job_.cssPrefix, log_};
   CleanPostContentRules();
   if (Contains(cssText_, "art-blockcontent-body"))
-    blockPadding_ = ParseInt(StripPx(ExtractBetween(RuleChunk(cssText_, "art-blockcontent-body"), "padding:", ";")), 0);
+    blockPadding_ =
+        lengths_.Read("padding:", ExtractBetween(RuleChunk(cssText_, "art-blockcontent-body"), "padding:", ";"), 0);
 
   // The page as the header step read it; empty when that step did not run.
   hasHMenu_ = Contains(pageText_, P("<ul class=\"art-hmenu\">"));
@@ -53,7 +52,7 @@ ExportConversionResult ExportConverter::Convert() {
 
   areaCounter_ = 1;
   const int kind = IsFile(job_.sourceFolder + job_.pageFileName) ? PagePhase() : kExportBothMenus;
-  return {kind, pngHeaderConverted_, job_.cssPrefix};
+  return {kind, pngHeaderConverted_, job_.cssPrefix, log_};
 }
 
 void ExportConverter::CleanPostContentRules() {

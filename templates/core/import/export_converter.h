@@ -10,9 +10,11 @@
 // through the key-state port (held: the header picture keeps its name).
 #pragma once
 #include <string>
+#include <vector>
 
 #include "document/core/style_sheet.h"
 #include "foundation/core/css/css_records.h"
+#include "templates/core/import/sheet_lengths.h"
 
 namespace vlm {
 
@@ -30,6 +32,7 @@ struct ExportConversionResult {
   int menuKind = 0;
   bool pngHeaderConverted = false;  // the PNG header became images/cti_0.png
   std::string cssPrefix;            // the prefix the sheet uses, asked when needed
+  std::vector<std::string> log;     // what the conversion left out, and why
 };
 
 // Menu kinds of the converted template.
@@ -46,6 +49,9 @@ std::string ExportedPageVersion(const std::string& pageText);
 class ExportConverter {
  public:
   explicit ExportConverter(ExportConversion job);
+  // Its length reader works on its own sheet and log.
+  ExportConverter(const ExportConverter&) = delete;
+  ExportConverter& operator=(const ExportConverter&) = delete;
   ExportConversionResult Convert();
 
  private:
@@ -105,6 +111,8 @@ class ExportConverter {
   std::string bodyFontFamily_, bodyColor_, linkColor_, linkHoverColor_, linkVisitedColor_, linkDecoration_;
   int menuKind_ = 0, areaCounter_ = 1;
   int sidebar1Width_ = 0, sidebar2Width_ = 0, blockPadding_ = 0, itemHeight_ = 0;
+  std::vector<std::string> log_;
+  SheetLengths lengths_{cssText_, log_};
 };
 
 }  // namespace vlm

@@ -4,12 +4,10 @@
 #include <string>
 
 #include "foundation/core/css/css_font_parse.h"
-#include "foundation/core/css/css_units.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/core/ports/name_prompter.h"
-#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/numbers/numbers.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -22,8 +20,6 @@
 
 namespace vlm {
 namespace {
-
-int CssLengthNumber(std::string_view text) { return ParseInt(StripPx(text), 0); }
 
 TCssFontStyle FontOfCss(std::string_view css) {
   TCssFontStyle font;
@@ -62,10 +58,10 @@ bool ExportConverter::StyleSheetPhase() {
   cssText_ = LoadTextFile(styles);
 
   const std::string button = RuleDeclarations(cssText_, P(".art-button{"));
-  itemHeight_ = ParseInt(ExtractBetween(button, "height:", "px"), 0);
+  itemHeight_ = lengths_.Read("height:", ExtractBetween(button, "height:", "px"), 0);
   hasButton_ = Contains(cssText_, P(".art-button{"));
-  sidebar1Width_ = SidebarWidthOf(cssText_, P(".art-sidebar1"), P(".art-sheet"));
-  sidebar2Width_ = SidebarWidthOf(cssText_, P(".art-sidebar2"), P(".art-sheet"));
+  sidebar1Width_ = SidebarWidthOf(lengths_, P(".art-sidebar1"), P(".art-sheet"));
+  sidebar2Width_ = SidebarWidthOf(lengths_, P(".art-sidebar2"), P(".art-sheet"));
 
   headingFont_ = FontOfCss(RuleDeclarations(cssText_, P(".art-postcontent h1, .art-postcontent h1 "
                                                         "a, .art-postcontent h1 a:link")));
@@ -141,8 +137,8 @@ void ExportConverter::HeaderSizeRule() {
   if (hasPngHeader_ || hasJpegHeader_) {
     const bool png = hasPngHeader_;
     const std::string box = RuleDeclarations(cssText_, P(png ? ".art-header-png" : ".art-header-jpeg"));
-    width = CssLengthNumber(ExtractBetween(box, "width:", ";"));
-    height = CssLengthNumber(ExtractBetween(box, "height:", ";"));
+    width = lengths_.Read("width:", ExtractBetween(box, "width:", ";"), 0);
+    height = lengths_.Read("height:", ExtractBetween(box, "height:", ";"), 0);
     ReadPictureSize(source + (png ? "images/header.png" : "images/header.jpg"), imageWidth, imageHeight);
     // The photo fills the key-coloured part of the PNG; the mask makes the
     // title image clickable.

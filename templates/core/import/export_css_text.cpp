@@ -3,7 +3,6 @@
 #include "foundation/core/css/css_units.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/writing/text_file.h"
-#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/numbers/numbers.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -61,10 +60,11 @@ void RemoveDeclaration(std::string& rule, std::string_view property) {
   }
 }
 
-int SidebarWidthOf(std::string_view css, std::string_view sidebarSelector, std::string_view sheetSelector) {
-  const std::string width = Trim(ExtractBetween(RuleDeclarations(css, sidebarSelector), "width:", ";"));
-  if (!Contains(width, "%")) return ParseInt(StripPx(width), 0);
-  const int percent = ParseInt(StripCssUnits(width), 0);
+int SidebarWidthOf(SheetLengths& lengths, std::string_view sidebarSelector, std::string_view sheetSelector) {
+  const std::string width = Trim(ExtractBetween(RuleDeclarations(lengths.css(), sidebarSelector), "width:", ";"));
+  if (!Contains(width, "%")) return lengths.Read("width:", width, 0);
+  const int percent = lengths.Read("width:", StripCssUnits(width), 0, {.min = 0, .max = 100});
+  const std::string& css = lengths.css();
   const std::string sheet = RuleDeclarations(css, sheetSelector);
   std::string sheetWidth = ExtractBetween(ReplaceAllNoCase(sheet, "min-width", ""), "width:", ";");
   if (sheetWidth.empty()) {
@@ -72,7 +72,7 @@ int SidebarWidthOf(std::string_view css, std::string_view sidebarSelector, std::
     TakeOutFirstNoCase(rest, std::string(sheetSelector) + sheet + "}");
     sheetWidth = ExtractBetween(RuleDeclarations(rest, std::string(sheetSelector) + "{"), "width:", ";");
   }
-  const int result = static_cast<int>(RoundHalfEvenToInt(percent * ParseInt(StripPx(sheetWidth), 0) / 100.0));
+  const int result = static_cast<int>(RoundHalfEvenToInt(percent * lengths.Read("width:", sheetWidth, 0) / 100.0));
   return result < 50 ? 150 : result;
 }
 

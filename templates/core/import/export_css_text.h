@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "templates/core/import/sheet_lengths.h"
+
 namespace vlm {
 
 // The exporter writes its classes with "art-"; an export made with another
@@ -31,11 +33,12 @@ void RemoveChunk(std::string& text, std::string_view start, std::string_view end
 // never matches inside "background-color:".
 void RemoveDeclaration(std::string& rule, std::string_view property);
 
-// A sidebar's width in pixels from its rule in Css. A percentage is taken of
-// the sheet's width ("min-width" does not count; without a width in the
-// first sheet rule, the next rule written exactly SheetSelector + "{"
-// counts), rounded half to even, and a result below 50 becomes 150.
-int SidebarWidthOf(std::string_view css, std::string_view sidebarSelector, std::string_view sheetSelector);
+// A sidebar's width in pixels from its rule in the sheet. A percentage is
+// taken of the sheet's width ("min-width" does not count; without a width in
+// the first sheet rule, the next rule written exactly SheetSelector + "{"
+// counts), rounded half to even, and a result below 50 becomes 150. A
+// percentage above 100 or a length out of range is dropped.
+int SidebarWidthOf(SheetLengths& lengths, std::string_view sidebarSelector, std::string_view sheetSelector);
 
 // Rewrites a style sheet into one rule a line ("selector{decl;decl;}"), with
 // empty lines dropped and the common upper-case property names lowered.

@@ -56,6 +56,11 @@ ExportImportStart ConvertExportForImport(const std::string& pageFile) {
   if (app && !app->DEFAULT_ART_PREFIX.empty()) job.cssPrefix = app->DEFAULT_ART_PREFIX;
   const ExportConversionResult result = ConvertExportedTemplate(job);
   if (result.menuKind <= 0) return start;
+  if (!result.log.empty()) {
+    std::string text = "The template's style sheet gave lengths out of range, which were left out:";
+    for (const std::string& line : result.log) text += "\n" + line;
+    ShowMessage(text, kIconWarning);
+  }
   if (app && !result.cssPrefix.empty()) app->DEFAULT_ART_PREFIX = result.cssPrefix;
   start.menuKind = result.menuKind;
   start.pngHeader = result.pngHeaderConverted;

@@ -6,9 +6,7 @@
 #include "foundation/core/css/css_box_build.h"
 #include "foundation/core/css/css_box_parse.h"
 #include "foundation/core/css/css_font_parse.h"
-#include "foundation/core/css/css_units.h"
 #include "foundation/core/files/folders/folder_entries.h"
-#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/numbers/numbers.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -44,8 +42,10 @@ void ExportConverter::ConvertHMenuCss() {
     std::string edited = ReplaceFirst(rule, ChunkBetween(rule, "line-height:", ";"), "");
     const std::string height = ChunkBetween(rule, "height:", ";");
     edited = ReplaceFirst(edited, height, "");
-    itemHeight_ = ParseInt(StripPx(ExtractBetween(height, "height:", ";")), 0);
-    const int fontSize = ParseInt(StripPx(ExtractBetween(rule, "font-size:", ";")), 11);
+    // Dropped lengths leave the edited rule, which replaces the sheet's.
+    SheetLengths ruleLengths(edited, log_);
+    itemHeight_ = ruleLengths.Read("height:", ExtractBetween(height, "height:", ";"), 0);
+    const int fontSize = ruleLengths.Read("font-size:", ExtractBetween(rule, "font-size:", ";"), 11);
     const std::string padding = ChunkBetween(rule, "padding:", ";");
     if (!padding.empty()) {
       TCssPaddingStyle sides;
@@ -65,7 +65,8 @@ void ExportConverter::ConvertHMenuCss() {
 void ExportConverter::MakeButtonImages() {
   const std::string button = ExtractBetween(cssText_, P(".art-button{"), "}");
   itemHeight_ = MakeMenuButtonImages(button, job_.workFolder + "images/");
-  const std::string fontSize = std::to_string(RoundHalfEvenToInt(ParseInt(StripPx(workFont_.Size), 0) * 72 / 96.0));
+  const std::string fontSize =
+      std::to_string(RoundHalfEvenToInt(lengths_.Read("font-size:", workFont_.Size, 0) * 72 / 96.0));
   ReplaceInSettings("%BUTTONHEIGHT%", std::to_string(itemHeight_));
   ReplaceInSettings("%BUTTONFONTSIZE%", fontSize);
   ReplaceInSettings("%BUTTONFONTCOLOR%", ColourNumberText(workFont_.Color));

@@ -9,7 +9,6 @@
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/css/css_font_parse.h"
 #include "foundation/core/files/writing/text_file.h"
-#include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/numbers/numbers.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
@@ -53,7 +52,7 @@ void ExportConverter::SetTextStyleFromCss(const std::string& selector, const std
 
   const std::string& family = FirstSet(workFont_.Family, headingFont_.Family);
   if (!family.empty()) style.fontName = CssFamilyToFontName(family, true);
-  const int pixels = ParseInt(FirstSet(workFont_.Size, headingFont_.Size), 20);
+  const int pixels = lengths_.Read("font-size:", FirstSet(workFont_.Size, headingFont_.Size), 20);
   style.size = static_cast<int>(RoundHalfEvenToInt(pixels / 1.33));
   const std::string& colour = FirstSet(workFont_.Color, headingFont_.Color);
   if (!colour.empty()) style.color = HtmlToColor(colour);
@@ -61,7 +60,7 @@ void ExportConverter::SetTextStyleFromCss(const std::string& selector, const std
   const std::string& lineHeight = FirstSet(workFont_.LineHeight, headingFont_.LineHeight);
   if (Contains(lineHeight, "%")) {
     style.mFontStyle += "line-height:" + lineHeight + ";";
-  } else if (const int linePixels = ParseInt(lineHeight, 0); linePixels > 0) {
+  } else if (const int linePixels = lengths_.Read("line-height:", lineHeight, 0); linePixels > 0) {
     style.mLineHeight = -linePixels;  // negative: pixels
   }
   if (!workFont_.Variant.empty() || !headingFont_.Variant.empty()) style.mVariant = 1;

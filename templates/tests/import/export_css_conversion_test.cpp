@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "foundation/core/colours/colour_shades.h"
 #include "foundation/core/colours/colours.h"
 #include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/testing/name_prompts.h"
 #include "templates/core/import/block_colors.h"
 #include "templates/core/import/export_css_text.h"
@@ -44,6 +46,7 @@ TEST(ExportCssConversion, SidebarWidthsInPixels) {
     const char* name;
     const char* css;
     int expected;
+    const char* dropped = "";  // the declaration taken out of the sheet and logged
   };
   const Row rows[] = {
       {"percent of the sheet",
@@ -58,9 +61,24 @@ TEST(ExportCssConversion, SidebarWidthsInPixels) {
       {"pixels as they stand", ".art-sidebar1{width: 180px;}", 180},
       {"half rounds to even", ".art-sidebar1{width:25%;}\r\n.art-sheet{width:1002px;}", 250},
       {"no sidebar", ".art-sheet{width:1000px;}", 0},
+      {"pixels past the range", ".art-sidebar1{width: 2147483648px;}", 0, "width: 2147483648px;"},
+      {"negative pixels", ".art-sidebar1{color:red;width:-5px;}", 0, "width:-5px;"},
+      {"percent above 100", ".art-sidebar1{width:150%;}\r\n.art-sheet{width:1000px;}", 150, "width:150%;"},
+      {"sheet width that would overflow the percentage",
+       ".art-sidebar1{width:25%;}\r\n.art-sheet{min-width:900px;width:-2147483648px;}", 150,
+       "width:-2147483648px;"},
   };
-  for (const Row& row : rows)
-    EXPECT_EQ(SidebarWidthOf(row.css, ".art-sidebar1", ".art-sheet"), row.expected) << row.name;
+  for (const Row& row : rows) {
+    std::string css = row.css;
+    std::vector<std::string> log;
+    SheetLengths lengths(css, log);
+    EXPECT_EQ(SidebarWidthOf(lengths, ".art-sidebar1", ".art-sheet"), row.expected) << row.name;
+    const std::string dropped = row.dropped;
+    EXPECT_EQ(log.size(), dropped.empty() ? 0u : 1u) << row.name;
+    if (dropped.empty()) continue;
+    EXPECT_EQ(css, ReplaceFirst(row.css, dropped, "")) << row.name;
+    EXPECT_NE(log.front().find("\"" + dropped + "\""), std::string::npos) << log.front();
+  }
 }
 
 TEST(ExportCssConversion, CompactFormHasOneRuleALine) {
