@@ -9,8 +9,9 @@ namespace vlm::editor {
 
 // Writes the bytes as `scratchFolder` + "movie.swf", reads its header and,
 // for a movie, makes the placeholder of the frame size. A refusal
-// (PictureError) is an answer; a placeholder beyond the picture limits, or
-// of another size than the header asks, or any other failure is a fault.
+// (PictureError) is an answer; an object of another size than the header
+// asks, a placeholder drawn larger than kLargestPlaceholderSide or out of
+// the frame's proportions, or any other failure is a fault.
 // "" when every check held, else what failed first.
 std::string ExerciseSwfHeader(std::string_view bytes, const std::string& scratchFolder);
 
