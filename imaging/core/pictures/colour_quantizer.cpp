@@ -105,17 +105,28 @@ IndexedPicture IndexPicture(const Picture& picture, int maxColours,
   std::map<QRgb, std::uint64_t> histogram;  // ordered, so the palette does not depend on hashing
   std::vector<bool> transparent(static_cast<std::size_t>(result.width) * result.height, false);
   bool anyTransparent = false;
+  // Pictures come in runs of one colour, which are counted before the map is asked.
+  QRgb runColour = 0;
+  std::uint64_t runLength = 0;
   for (int y = 0; y < result.height; ++y) {
     const QRgb* line = picture.row(y);
     for (int x = 0; x < result.width; ++x) {
       if (isTransparent && isTransparent(x, y)) {
         transparent[static_cast<std::size_t>(y) * result.width + x] = true;
         anyTransparent = true;
-      } else {
-        ++histogram[line[x] | 0xFF000000u];
+        continue;
       }
+      const QRgb colour = line[x] | 0xFF000000u;
+      if (runLength > 0 && colour == runColour) {
+        ++runLength;
+        continue;
+      }
+      if (runLength > 0) histogram[runColour] += runLength;
+      runColour = colour;
+      runLength = 1;
     }
   }
+  if (runLength > 0) histogram[runColour] += runLength;
   const std::size_t wanted = static_cast<std::size_t>(maxColours - (anyTransparent ? 1 : 0));
   if (histogram.size() <= wanted) {
     for (const auto& [colour, count] : histogram) result.palette.push_back(colour);
@@ -131,6 +142,9 @@ IndexedPicture IndexPicture(const Picture& picture, int maxColours,
   }
 
   std::unordered_map<QRgb, std::uint8_t> lookup;
+  QRgb lastColour = 0;  // the run's colour and entry, as above
+  std::uint8_t lastIndex = 0;
+  bool hasLast = false;
   const std::vector<QRgb> opaquePalette(result.palette.begin(), result.palette.end() - (anyTransparent ? 1 : 0));
   result.indices.resize(transparent.size());
   for (int y = 0; y < result.height; ++y) {
@@ -142,9 +156,14 @@ IndexedPicture IndexPicture(const Picture& picture, int maxColours,
         continue;
       }
       const QRgb colour = line[x] | 0xFF000000u;
-      auto found = lookup.find(colour);
-      if (found == lookup.end()) found = lookup.emplace(colour, NearestIndex(opaquePalette, colour)).first;
-      result.indices[at] = found->second;
+      if (!hasLast || colour != lastColour) {
+        auto found = lookup.find(colour);
+        if (found == lookup.end()) found = lookup.emplace(colour, NearestIndex(opaquePalette, colour)).first;
+        lastColour = colour;
+        lastIndex = found->second;
+        hasLast = true;
+      }
+      result.indices[at] = lastIndex;
     }
   }
   return result;
