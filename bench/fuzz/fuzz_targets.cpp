@@ -15,6 +15,7 @@
 #include "site/core/project/open/open_fuzz_entry.h"
 #include "site/core/settings/settings_fuzz_entry.h"
 #include "specialpages/core/settings/sp_ini_fuzz_entry.h"
+#include "templates/core/import/export_css_fuzz_entry.h"
 #include "updater/vlmutils/core/update_list_fuzz_entry.h"
 
 namespace vlm::fuzz {
@@ -61,6 +62,11 @@ constexpr FuzzTarget kFuzzTargets[] = {
     {"menu-button-css",
      [](std::string_view bytes) { return ExerciseMenuButtonCss(bytes, FuzzScratchFolder().Work()); }},
     {"swf-header", [](std::string_view bytes) { return editor::ExerciseSwfHeader(bytes, FuzzScratchFolder().Work()); }},
+    {"template-css",
+     [](std::string_view bytes) {
+       return ExerciseExportedStyleSheet(bytes, FuzzScratchFolder().Work(), VLM_EXPORT_PAGE_FOLDER,
+                                         VLM_SHARED_TEMPLATE_FOLDER);
+     }},
 };
 
 }  // namespace
