@@ -99,11 +99,14 @@ function ca_act($action)
   $store = vlm_store();
   switch ($action) {
     case 'approve':
-      if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_comments', '_db_blog_trackbacks'))) return 'Unknown list.';
+      if (!ca_table_allowed($table, array('_db_guestbook', '_db_guestbook_comments', '_db_blog_comments', '_db_blog_trackbacks',
+                                          '_cal_comments')))
+        return 'Unknown list.';
       return $store->update($table, $id, array('approved' => true)) ? 'Approved.' : 'The change could not be stored.';
     case 'delete':
-      if (!ca_table_allowed($table, array('_db_guestbook', '_db_blog_entries', '_db_blog_comments', '_db_blog_trackbacks', '_cal_events',
-                                          '_confirmed_sub', '_unconfirmed_sub', '_survey_votes')))
+      if (!ca_table_allowed($table, array('_db_guestbook', '_db_guestbook_comments', '_db_blog_entries', '_db_blog_comments',
+                                          '_db_blog_trackbacks', '_cal_events', '_cal_comments', '_confirmed_sub',
+                                          '_unconfirmed_sub', '_survey_votes')))
         return 'Unknown list.';
       return ca_delete($store, $table, $id) ? 'Deleted.' : 'The change could not be stored.';
     case 'adduser':
@@ -154,18 +157,23 @@ function ca_entry_cells($record)
                isset($f['content']) ? $f['content'] : '', empty($record['approved']) ? 'waiting' : 'shown');
 }
 
+// The visitors' comments kept in Table, each waiting one with Approve.
+function ca_comments_section($store, $table)
+{
+  return '<h3>Comments</h3>' . ca_rows($table, $store->records($table), 'ca_entry_cells', true);
+}
+
 function ca_special_sections()
 {
   $store = vlm_store();
   $html = '';
   foreach (ca_tables('_db_guestbook') as $table => $id)
     $html .= '<h2>Guestbook ' . vlm_html(ca_page_name($id)) . '</h2>'
-      . ca_rows($table, $store->records($table), 'ca_entry_cells', true);
+      . ca_rows($table, $store->records($table), 'ca_entry_cells', true) . ca_comments_section($store, $id . '_db_guestbook_comments');
   foreach (ca_tables('_db_blog_entries') as $table => $id) {
     $html .= '<h2>Blog ' . vlm_html(ca_page_name($id)) . '</h2><h3>Posts</h3>'
       . ca_rows($table, $store->records($table), function ($r) { return array($r['date'], $r['title']); }, false);
-    $comments = $id . '_db_blog_comments';
-    $html .= '<h3>Comments</h3>' . ca_rows($comments, $store->records($comments), 'ca_entry_cells', true);
+    $html .= ca_comments_section($store, $id . '_db_blog_comments');
     $trackbacks = $store->records($id . '_db_blog_trackbacks');
     if (count($trackbacks) > 0)
       $html .= '<h3>Trackbacks</h3>' . ca_rows($id . '_db_blog_trackbacks', $trackbacks, function ($r) {
@@ -174,7 +182,8 @@ function ca_special_sections()
   }
   foreach (ca_tables('_cal_events') as $table => $id)
     $html .= '<h2>Calendar ' . vlm_html(ca_page_name($id)) . '</h2>'
-      . ca_rows($table, $store->records($table), function ($r) { return array($r['date'], $r['title'], $r['text']); }, false);
+      . ca_rows($table, $store->records($table), function ($r) { return array($r['date'], $r['title'], $r['text']); }, false)
+      . ca_comments_section($store, $id . '_cal_comments');
   foreach (ca_tables('_survey_votes') as $table => $id) {
     $html .= '<h2>Survey ' . vlm_html(ca_page_name($id)) . '</h2>';
     $counts = array();
