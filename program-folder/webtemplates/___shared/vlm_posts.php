@@ -116,21 +116,49 @@ function vlm_posts_message($text, $ok)
   return $text === '' ? '' : '<p class="' . ($ok ? 'vlm_ok' : 'a_error') . '">' . vlm_html($text) . '</p>';
 }
 
-// Tells the page's owner of a post: the notification's subject and message
-// with their macros filled (%TYPE% the kind of post, %URL% the page's
-// address, %FORM_DATA% the posted values one a line, %date%, %ip% and each
-// value's %NAME%), else a plain list of the values. Macros are filled in one
-// pass, so a posted text that looks like a macro stays as it was posted.
-function vlm_posts_notify($to, $from, $subject, $message, $values, $type = '')
+// The macros of a mail about a post: %TYPE% the kind of post, %URL% the
+// page's address, %FORM_DATA% the posted values one a line (Lines), %date%,
+// %ip% and each value's %NAME%.
+function vlm_posts_mail_macros($values, $type, $lines)
 {
-  if ($to === '' || !function_exists('vlm_send_mail')) return false;
-  $lines = '';
-  foreach ($values as $name => $value) $lines .= $name . ': ' . $value . "\r\n";
   $macros = array('%TYPE%' => $type, '%URL%' => vlm_feed_page_url(), '%FORM_DATA%' => $lines, '%date%' => date('Y-m-d H:i:s'),
                   '%ip%' => isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '');
   foreach ($values as $name => $value) $macros['%' . $name . '%'] = (string)$value;
-  $oneLine = array_map(function ($text) { return str_replace(array("\r", "\n"), ' ', $text); }, $macros);
-  $subject = strtr($subject, $oneLine);
+  return $macros;
+}
+
+// Values as "name: value" lines.
+function vlm_posts_value_lines($values)
+{
+  $lines = '';
+  foreach ($values as $name => $value) $lines .= $name . ': ' . $value . "\r\n";
+  return $lines;
+}
+
+// Macros for a subject line: their line breaks as blanks.
+function vlm_posts_one_line($macros)
+{
+  return array_map(function ($value) { return str_replace(array("\r", "\n"), ' ', $value); }, $macros);
+}
+
+// The owner's mail of a form: Message with its macros filled in one pass (a
+// posted text that looks like a macro stays as it was posted), followed by
+// the posted values unless Message places them with %FORM_DATA%.
+function vlm_posts_owner_text($message, $macros)
+{
+  $text = trim(strtr((string)$message, $macros));
+  if (strpos((string)$message, '%FORM_DATA%') !== false) return $text;
+  return ($text === '' ? '' : $text . "\r\n\r\n") . $macros['%FORM_DATA%'];
+}
+
+// Tells the page's owner of a post: the notification's subject and message
+// with their macros filled, else a plain list of the values.
+function vlm_posts_notify($to, $from, $subject, $message, $values, $type = '')
+{
+  if ($to === '' || !function_exists('vlm_send_mail')) return false;
+  $lines = vlm_posts_value_lines($values);
+  $macros = vlm_posts_mail_macros($values, $type, $lines);
+  $subject = strtr($subject, vlm_posts_one_line($macros));
   $message = $message === '' ? $lines : strtr($message, $macros);
   return vlm_send_mail($to, $subject !== '' ? $subject : ($type !== '' ? $type : 'New post'), $message, $from);
 }

@@ -5,6 +5,7 @@
 // refuse line breaks, and the output is escaped.
 
 require_once __DIR__ . '/../documents/utils.php';
+require_once __DIR__ . '/../documents/vlm_posts.php';
 if (!headers_sent()) vlm_session_start();
 
 function vlm_text($lang, $key, $default) {
@@ -235,10 +236,12 @@ function vlm_field_lines($form) {
   return implode("\r\n", $lines);
 }
 
-// %field% macros of a mail text filled with the posted values.
-function vlm_fill_macros($text, $form) {
-  foreach ($form['labels'] as $field => $label) $text = str_replace('%' . $field . '%', vlm_posted($field), $text);
-  return $text;
+// The macros of the form's mails: %FORM_DATA% the posted fields, %field%
+// each field's value, and what every owner's mail of the site fills.
+function vlm_form_macros($form) {
+  $values = array();
+  foreach ($form['labels'] as $field => $label) $values[$field] = vlm_posted($field);
+  return vlm_posts_mail_macros($values, 'Request form', vlm_field_lines($form));
 }
 
 function vlm_send($to, $from, $replyTo, $bcc, $subject, $body, $files) {
@@ -305,13 +308,13 @@ function vlm_mail_run($form, $lang) {
   }
   $visitor = $form['email_field'] !== '' ? vlm_valid_address(vlm_posted($form['email_field'])) : '';
   $from = vlm_valid_address($form['from']);
-  $body = trim(vlm_fill_macros($form['main_message'], $form));
-  $body = ($body === '' ? '' : $body . "\r\n\r\n") . vlm_field_lines($form);
-  $sent = vlm_send(vlm_address_list($form['to']), $from !== '' ? $from : $visitor, $visitor,
-                   vlm_address_list($form['bcc']), vlm_fill_macros($form['subject'], $form), $body, $files);
+  $macros = vlm_form_macros($form);
+  $sent = vlm_send(vlm_address_list($form['to']), $from !== '' ? $from : $visitor, $visitor, vlm_address_list($form['bcc']),
+                   strtr($form['subject'], vlm_posts_one_line($macros)), vlm_posts_owner_text($form['main_message'], $macros),
+                   $files);
   if ($sent && $form['reply'] && $visitor !== '' && $form['reply_message'] !== '') {
-    vlm_send($visitor, $from, '', '', vlm_fill_macros($form['reply_subject'], $form),
-             vlm_fill_macros($form['reply_message'], $form), array());
+    vlm_send($visitor, $from, '', '', strtr($form['reply_subject'], vlm_posts_one_line($macros)),
+             strtr($form['reply_message'], $macros), array());
   }
   if (!$sent) {
     vlm_answer(false, array(), vlm_text($lang, 'sending failed', 'The message could not be sent.'), '');

@@ -100,8 +100,8 @@ function vlm_news_confirm($news, $lang) {
     return;
   }
   vlm_store()->remove(vlm_news_table($news, 'unconfirmed_sub'), $pending);
-  $notice = $news['main_message'] . "\r\n\r\n" . $record['email'];
-  foreach ($record['fields'] as $field => $value) $notice .= "\r\n" . $field . ': ' . $value;
+  $values = array_merge(array('email' => $record['email']), (array)$record['fields']);
+  $notice = vlm_posts_owner_text($news['main_message'], vlm_posts_mail_macros($values, 'Newsletter', vlm_posts_value_lines($values)));
   vlm_send(vlm_address_list($news['to']), vlm_valid_address($news['from']), $record['email'], '', vlm_news_subject($news, $lang, 'reply'),
            $notice, array());
   $unsubscribe = vlm_news_link($news, 'action=unsubscribe&id=' . $record['token']);
