@@ -28,20 +28,40 @@ function vlm_blog_upload_kinds($settings)
   return vlm_entries_on($settings['upload_files']) ? array('upload' => 'file') : array();
 }
 
-// The page's posts in the order its settings say: by creation date, by
-// last change or by title, newest (or A) first unless reversed.
-function vlm_blog_posts($settings)
+// The order of the page's list: "creation_date", "modified_date" or "title".
+function vlm_blog_order($settings)
+{
+  return isset($settings['order_by']) ? strtolower((string)$settings['order_by'])
+    : (vlm_entries_on($settings['thumbs_order']) ? 'creation_date' : 'modified_date');
+}
+
+// The page's posts newest first, by their creation ('date') or their last
+// change ('modified'), whatever order the page's list takes: what the feed
+// and the recent posts carry.
+function vlm_blog_newest($settings, $key)
 {
   $list = vlm_entries_list(vlm_entries_table($settings, '_db_blog_entries'), $settings);
-  $order = isset($settings['order_by']) ? strtolower((string)$settings['order_by'])
-    : (vlm_entries_on($settings['thumbs_order']) ? 'creation_date' : 'modified_date');
-  usort($list, function ($a, $b) use ($order) {
-    if ($order === 'title') return strcasecmp((string)$a['title'], (string)$b['title']);
-    $key = $order === 'modified_date' ? 'modified' : 'date';
+  usort($list, function ($a, $b) use ($key) {
     $left = isset($a[$key]) ? $a[$key] : $a['date'];
     $right = isset($b[$key]) ? $b[$key] : $b['date'];
     return strcmp($right, $left) !== 0 ? strcmp($right, $left) : (int)$b['id'] - (int)$a['id'];
   });
+  return $list;
+}
+
+// The key of the page's date order ('date' or 'modified').
+function vlm_blog_date_key($settings)
+{
+  return vlm_blog_order($settings) === 'modified_date' ? 'modified' : 'date';
+}
+
+// The page's list of posts in the order its settings say: by creation date,
+// by last change or by title, newest (or A) first unless reversed.
+function vlm_blog_posts($settings)
+{
+  $list = vlm_blog_newest($settings, vlm_blog_date_key($settings));
+  if (vlm_blog_order($settings) === 'title')
+    usort($list, function ($a, $b) { return strcasecmp((string)$a['title'], (string)$b['title']); });
   return vlm_entries_on($settings['reversed']) ? array_reverse($list) : $list;
 }
 
@@ -104,7 +124,7 @@ function vlm_blog_feed($settings, $rssSettings, $title)
     // Items are dated by their creation or by their last change, as the page says.
     $created = vlm_entries_on(isset($settings['rss_creation_date']) ? $settings['rss_creation_date'] : $settings['order']);
     $items = array();
-    foreach (vlm_blog_posts($settings) as $post) {
+    foreach (vlm_blog_newest($settings, $created ? 'date' : 'modified') as $post) {
       $excerpt = isset($settings['excerpt_in_rss']) && vlm_entries_on($settings['excerpt_in_rss']);
       $html = $excerpt ? vlm_blog_excerpt($post) : (string)$post['content'];
       if ($photoblog && !vlm_entries_on($settings['description_in_rss'])) $html = '';
@@ -182,7 +202,7 @@ function vlm_blog_content($settings, $labels, &$macros)
         . (vlm_entries_on($settings['mini_editor']) ? vlm_blog_mini_editor() : '');
     }
   }
-  return $html . vlm_blog_sidebar($list, $settings, $labels) . '</div>';
+  return $html . vlm_blog_sidebar($settings, $labels) . '</div>';
 }
 
 // The mini editor of the post form: buttons above its text that put the

@@ -190,9 +190,9 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
   return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
 }
 
-// The search form, the recent posts (their titles cut to the sidebar's
+// The search form, the newest posts (their titles cut to the sidebar's
 // length), the recent comments and the feed's link.
-function vlm_blog_sidebar($list, $settings, $labels)
+function vlm_blog_sidebar($settings, $labels)
 {
   $length = (int)$settings['sidebar_length'];
   // A form sent by GET drops its address's query: a view goes along as a field.
@@ -201,7 +201,8 @@ function vlm_blog_sidebar($list, $settings, $labels)
     . vlm_html(vlm_engine_link(array('script' => $settings['script']))) . '">' . $view . '<input type="text" name="search" value="'
     . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search'))
     . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
-  foreach (array_slice($list, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
+  $newest = vlm_blog_newest($settings, vlm_blog_date_key($settings));
+  foreach (array_slice($newest, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
     $html .= '<li><a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';
   $html .= '</ul>';
   if (vlm_entries_on($settings['enable_comments'])) {

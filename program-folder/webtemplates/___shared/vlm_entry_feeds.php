@@ -27,7 +27,7 @@ function vlm_calendar_feed($settings, $rssSettings, $table)
     $last = isset($event['end']) && (string)$event['end'] !== '' ? (string)$event['end'] : $date;
     $text = isset($event['text']) ? (string)$event['text'] : '';
     $items[] = array('title' => (string)$event['title'], 'date' => $date,
-                     'link' => vlm_feed_page_url('month=' . substr($date, 0, 7)),
+                     'link' => vlm_feed_page_url('event=' . (int)$event['id']),
                      'text' => $withDate ? $date . "\n" . $text : $text,
                      'expires' => strtotime($last . ' 23:59:59'));
   }
@@ -54,7 +54,8 @@ function vlm_guestbook_feed($settings, $rssSettings, $table)
       $who = trim((isset($fields['name']) ? $fields['name'] : '') . ' ' . (isset($fields['surname']) ? $fields['surname'] : ''));
       $text = isset($fields['content']) ? (string)$fields['content'] : '';
       if ($excerpt) $text = implode("\n", array_slice(vlm_feed_lines(nl2br(vlm_html($text))), 0, 3));
-      $items[] = array('title' => $who !== '' ? $who : (string)$entry['date'], 'link' => vlm_feed_page_url(),
+      $items[] = array('title' => $who !== '' ? $who : (string)$entry['date'],
+                       'link' => vlm_feed_page_url('entry=' . (int)$entry['id']),
                        'date' => !$created && isset($entry['modified']) ? $entry['modified'] : $entry['date'], 'text' => $text);
     }
     return vlm_feed_xml($channel, $items, vlm_entry_feeds_options($settings, array()));

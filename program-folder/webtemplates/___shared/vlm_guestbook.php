@@ -78,7 +78,9 @@ function vlm_guestbook_sidebar($list, $settings, $labels)
     . vlm_html(vlm_engine_link($settings)) . '"><input type="text" name="search" value="' . vlm_html(vlm_request('search'))
     . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search')) . '"></form><h3>'
     . vlm_html(vlm_posts_label($labels, 'recent entries', 'Recent entries')) . '</h3><ul class="recent_entries">';
-  foreach (array_slice($list, 0, max(0, vlm_engine_int($settings, 'recent_entries'))) as $record) {
+  // The newest entries, whichever way the page lists them.
+  $newest = vlm_engine_on($settings, 'reversed') ? array_reverse($list) : $list;
+  foreach (array_slice($newest, 0, max(0, vlm_engine_int($settings, 'recent_entries'))) as $record) {
     $f = isset($record['fields']['content']) ? (string)$record['fields']['content'] : '';
     $html .= '<li><a href="' . vlm_html(vlm_engine_link($settings, 'entry=' . (int)$record['id'])) . '">'
       . vlm_html(vlm_guestbook_name($record)) . '</a>: ' . vlm_html($cut($f)) . '</li>';
