@@ -69,13 +69,16 @@ function vlm_blog_posts($settings)
 function vlm_blog_take_post($settings, $labels, $fields, &$values, &$errors, &$ok)
 {
   $ok = false;
+  $kinds = vlm_blog_upload_kinds($settings);
+  if (vlm_upload_post_dropped())
+    return count($kinds) > 0 ? vlm_upload_too_large(reset($kinds), $labels) : vlm_posts_too_long($labels);
   if (!vlm_csrf_ok()) return vlm_posts_label($labels, 'form expired', 'The form has expired. Please try again.');
   if (!vlm_post_fits(array('content' => VLM_HTML_MAX, 'excerpt' => VLM_TEXT_MAX))) return vlm_posts_too_long($labels);
   $values = vlm_posts_check($fields, $labels, false, $errors);
   // Files are kept only with their post: removed again when the post is
   // refused or cannot be stored.
   $files = array();
-  foreach (vlm_blog_upload_kinds($settings) as $field => $kind) {
+  foreach ($kinds as $field => $kind) {
     $error = '';
     $file = vlm_upload_take($field, vlm_upload_folder($settings['page_id']), $kind, $error, $labels);
     if ($file === false) $errors[$field] = $error;
@@ -194,8 +197,9 @@ function vlm_blog_content($settings, $labels, &$macros)
     $html .= vlm_blog_front($list, $settings, $labels);
     if (vlm_admin_logged_in()) {
       $uploads = array();
-      foreach (array_keys(vlm_blog_upload_kinds($settings)) as $field)
-        $uploads[$field] = vlm_posts_label($labels, $field, ucfirst($field));
+      foreach (vlm_blog_upload_kinds($settings) as $field => $kind)
+        $uploads[$field] = array('label' => vlm_posts_label($labels, $field, ucfirst($field)),
+                                 'note' => vlm_upload_max_text($kind, $labels));
       $html .= '<h2>' . vlm_html(vlm_posts_label($labels, 'write post', 'Write a post')) . '</h2>'
         . vlm_posts_form(vlm_engine_link($settings, 'action=post'), $postFields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'),
                          array(), $uploads)

@@ -157,7 +157,10 @@ function vlm_guestbook_form($settings, $inputs, $values, $errors, $labels)
       : '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
   $form = vlm_posts_form(vlm_engine_link($settings, 'action=post'), $inputs, $values, $errors,
                          vlm_posts_label($labels, 'send', 'Send'), array(),
-                         vlm_engine_on($settings, 'upload_files') ? array('picture' => vlm_posts_label($labels, 'picture', 'Picture')) : array(),
+                         vlm_engine_on($settings, 'upload_files')
+                           ? array('picture' => array('label' => vlm_posts_label($labels, 'picture', 'Picture'),
+                                                      'note' => vlm_upload_max_text('picture', $labels)))
+                           : array(),
                          array('class' => 'liveFormInner ' . $settings['form_class'], 'labels' => $settings['labels_position']));
   if (vlm_engine_on($settings, 'mini_editor'))
     $form = str_replace('<textarea ', '<span class="vlm_mini_editor" data-tags="b i u">[b] [i] [u]</span><textarea class="vlm_mini" ', $form);
@@ -180,7 +183,8 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
     // A visitor's picture, when the page takes them, is kept only with its
     // entry: taken once every check has passed, removed when the entry
     // cannot be stored.
-    $message = vlm_entries_refusal($settings, $inputs, $labels, $values, $errors);
+    $message = !vlm_upload_post_dropped() ? vlm_entries_refusal($settings, $inputs, $labels, $values, $errors)
+      : (vlm_engine_on($settings, 'upload_files') ? vlm_upload_too_large('picture', $labels) : vlm_posts_too_long($labels));
     $file = null;
     if ($message === '' && vlm_engine_on($settings, 'upload_files'))
       $file = vlm_upload_take('picture', vlm_upload_folder($settings['data_id']), 'picture', $message, $labels);

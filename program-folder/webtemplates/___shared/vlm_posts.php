@@ -75,7 +75,8 @@ function vlm_posts_check($fields, $labels, $forbidLinks, &$errors)
 
 // A form of Fields for posting, with the CSRF field; Values refill it after
 // a refused post, Errors stand by their fields. Uploads (field name =>
-// label) add file fields, and the form then sends files. Layout may give the
+// label, or array with 'label' and a 'note' such as the largest file) add
+// file fields, and the form then sends files. Layout may give the
 // form's 'class' and where its 'labels' stand: "top" (above the fields),
 // "left" (beside them) or "inside" (as the fields' placeholders).
 function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = array(), $uploads = array(),
@@ -104,10 +105,13 @@ function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = a
     if (isset($errors[$name])) $html .= ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>';
     $html .= '</p>';
   }
-  foreach ($uploads as $name => $label)
+  foreach ($uploads as $name => $upload) {
+    $label = is_array($upload) ? $upload['label'] : $upload;
     $html .= '<p><label for="vlm_' . vlm_html($name) . '">' . vlm_html($label) . '</label><br><input id="vlm_'
       . vlm_html($name) . '" type="file" name="' . vlm_html($name) . '">'
+      . (isset($upload['note']) ? ' <span class="upload_note">' . vlm_html($upload['note']) . '</span>' : '')
       . (isset($errors[$name]) ? ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>' : '') . '</p>';
+  }
   return $html . '<p><input type="submit" value="' . vlm_html($submit) . '"></p></form>';
 }
 

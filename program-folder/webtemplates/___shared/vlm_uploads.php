@@ -35,6 +35,60 @@ function vlm_upload_limit($kind)
   return isset($limits[$kind]) ? $limits[$kind] : 0;
 }
 
+// A php.ini size ("8M", "2G", "512K", "1000") in bytes; 0 for none.
+function vlm_upload_ini_bytes($name)
+{
+  $value = trim((string)ini_get($name));
+  $bytes = (int)$value;
+  // Each unit falls through to the next smaller one.
+  switch (strtoupper(substr($value, -1))) {
+    case 'G': $bytes *= 1024;
+    case 'M': $bytes *= 1024;
+    case 'K': $bytes *= 1024;
+  }
+  return max(0, $bytes);
+}
+
+// The largest upload of Kind this server takes: the kind's own limit, or
+// the server's largest file or post when smaller (0 there means none).
+function vlm_upload_max($kind)
+{
+  $max = vlm_upload_limit($kind);
+  foreach (array('upload_max_filesize', 'post_max_size') as $setting) {
+    $server = vlm_upload_ini_bytes($setting);
+    if ($server > 0 && $server < $max) $max = $server;
+  }
+  return $max;
+}
+
+// Bytes as people read them: "8 MB", "512 KB".
+function vlm_upload_size_text($bytes)
+{
+  if ($bytes >= 1024 * 1024) return round($bytes / (1024 * 1024), 1) . ' MB';
+  return max(1, round($bytes / 1024)) . ' KB';
+}
+
+// "Largest file: 8 MB", in the page's Labels.
+function vlm_upload_max_text($kind, $labels)
+{
+  return vlm_posts_label($labels, 'largest file', 'Largest file:') . ' ' . vlm_upload_size_text(vlm_upload_max($kind));
+}
+
+// The answer to a file larger than an upload of Kind may be.
+function vlm_upload_too_large($kind, $labels)
+{
+  return vlm_posts_label($labels, 'file too large', 'The file is too large.') . ' ' . vlm_upload_max_text($kind, $labels);
+}
+
+// Whether PHP dropped the request's post as larger than post_max_size: it
+// then arrives without fields and files, its CSRF token lost with them.
+function vlm_upload_post_dropped()
+{
+  $length = isset($_SERVER['CONTENT_LENGTH']) ? (int)$_SERVER['CONTENT_LENGTH'] : 0;
+  $max = vlm_upload_ini_bytes('post_max_size');
+  return vlm_is_post() && $max > 0 && $length > $max && count($_POST) === 0 && count($_FILES) === 0;
+}
+
 // Whether the bytes at the start of a file (Head) are what its extension
 // says; formats with no mark of their own (text, old office files) pass.
 function vlm_upload_content_fits($extension, $head, $path)
@@ -91,7 +145,7 @@ function vlm_upload_take($name, $folder, $kind, &$error, $labels = array())
   $file = $_FILES[$name];
   if ($file['error'] === UPLOAD_ERR_INI_SIZE || $file['error'] === UPLOAD_ERR_FORM_SIZE
       || (int)$file['size'] > vlm_upload_limit($kind)) {
-    $error = vlm_posts_label($labels, 'file too large', 'The file is too large.');
+    $error = vlm_upload_too_large($kind, $labels);
     return false;
   }
   if ($file['error'] !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) {
