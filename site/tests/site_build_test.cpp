@@ -11,6 +11,7 @@
 #include "site/testing/project_sandbox.h"
 #include "site/testing/recording_build_services.h"
 #include "site/core/build/build_progress.h"
+#include "site/core/pages/page_file_names.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/operations/web_module.h"
@@ -232,6 +233,65 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
   const std::string ini = LoadTextFile(folder + "web.ini");
   for (const char* line : {"V4CLEANUP=TRUE", "NEWSLETTER_MACROS=NEWS1@0\r\n", "REQUEST_MACROS=\r\n", "JQUERY_CHECK=TRUE"})
     EXPECT_NE(ini.find(line), std::string::npos) << line;
+}
+
+// A project saved before the companions of a page followed its protection:
+// the shop and the request form are protected, their companions are not.
+// The build gives each its page's protection and login page, so its file is
+// a guarded script, removes its old public file and builds it and its page
+// again; a companion protected on its own under a public page keeps that.
+TEST_F(BuildSiteTest, CompanionsOfAProtectedPageAreBuiltProtectedByItsLogin) {
+  webIni += "CORE10_FULL_BUILD=TRUE\r\n";
+  SetUp();
+  const auto row = [](int id, int type, const std::string& extra = "") {
+    return "<ROW W_ID=\"" + std::to_string(id) + "\" W_INDEX=\"" + std::to_string(id) + "\" W_PAGETYPE=\"" +
+           std::to_string(type) + "\" W_LANGUAGE=\"English\" W_CATEGORY=\"Main\" W_MENULEVEL=\"0\" " +
+           "W_MENUNAME=\"p" + std::to_string(id) + "\" W_MENUIMAGE=\"documents\" W_CHANGED=\"FALSE\" " + extra + "/>\n";
+  };
+  const std::string byLogin = "W_PROTECT=\"TRUE\" ICON=\"15\"";
+  std::string rows = row(40, 181, byLogin) + row(50, 18, byLogin) + row(51, 117) + row(60, 190) + row(61, 192) +
+                     row(62, 191, byLogin);
+  for (int id = 41; id <= 46; ++id) rows += row(id, 187 - (id - 41), "W_PROTECT=\"FALSE\"");
+  std::string table = testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "build/Web.xml"));
+  table.insert(table.find("</ROWDATA>"), rows);
+  Write("Web.xml", table);
+  for (const char* file : {"web/documents/41.html", "web/documents/46.html", "web/documents/51.html",
+                           "web/documents/61.html"})
+    Write(file, "public");
+  Open();
+  ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
+
+  const struct {
+    int id;
+    bool isProtected;
+    bool changed;
+    const char* fileName;
+    bool oldFileGone;
+  } cases[] = {
+      {40, true, true, "40.php", false},  // its script names the companions' files
+      {41, true, true, "41.php", true},   // error
+      {43, true, true, "43.php", false},  // checkout
+      {46, true, true, "46.php", true},   // categories
+      {50, true, true, "50.php", false},  // the request form
+      {51, true, true, "51.php", true},   // its submit page
+      {60, false, false, "60.html", false},
+      {61, false, false, "61.html", false},
+      {62, true, false, "62.php", false},  // protected on its own
+  };
+  Dataset& pages = box.data.tabWeb;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(Changed(c.id), c.changed);
+    EXPECT_EQ(pages.FieldByName("W_PROTECT").AsBoolean(), c.isProtected);
+    if (c.isProtected) {
+      EXPECT_EQ(pages.FieldByName("ICON").AsInteger(), 15);
+    }
+    EXPECT_EQ(GetPageFileName(pages, &pages, false), c.fileName);
+    if (c.oldFileGone) {
+      EXPECT_FALSE(PathExists(folder + "web/documents/" + std::to_string(c.id) + ".html"));
+    }
+  }
+  EXPECT_TRUE(PathExists(folder + "web/documents/61.html")) << "the file of a public page stays";
 }
 
 TEST_F(BuildSiteTest, AnErrorWhileTheTemplateIsAppliedLeavesTheModuleFree) {

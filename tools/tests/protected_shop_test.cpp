@@ -28,12 +28,14 @@ constexpr const char* kMembersShop = "/en/310_lister.php";
 constexpr const char* kCheckoutShop = "/en/330_lister.php";
 
 // A protected shop at Id with its six pages, each with a text of its own.
+// Only the shop is stored protected: its pages take its protection.
 std::vector<AddedPage> ShopGroup(int id) {
   const auto page = [](int pageId, int type, std::vector<std::string> text) {
-    return AddedPage{.id = pageId, .type = type, .name = "Shop page", .text = std::move(text), .isProtected = true,
-                     .loginPage = kShopLogin};
+    return AddedPage{.id = pageId, .type = type, .name = "Shop page", .text = std::move(text)};
   };
   std::vector<AddedPage> pages{page(id, page_type::kShop, {"%name% (%category%)", "%SHOP_BUY_BUTTON% %DETAILS%"})};
+  pages.front().isProtected = true;
+  pages.front().loginPage = kShopLogin;
   for (const PageCompanion& companion : PageCompanionsOf(page_type::kShop)) {
     std::vector<std::string> text = {std::string("Part ") + companion.name};
     if (companion.type == page_type::kShopCheckout) text = {"Where shall we send it?"};

@@ -73,8 +73,13 @@ std::vector<AddedPage> GroupOf(const ProtectedKind& kind) {
                      .loginPage = kLoginPage, .menuLevel = menuLevel};
   };
   std::vector<AddedPage> pages{page(kind.id, kind.type, kind.name, 0)};
-  for (const PageCompanion& companion : PageCompanionsOf(kind.type))
+  // Its companions public, as a project keeps them from before they followed
+  // their page: the build protects them by the page's login.
+  for (const PageCompanion& companion : PageCompanionsOf(kind.type)) {
     pages.push_back(page(pages.back().id + 1, companion.type, kind.name + std::string(" ") + companion.name, 0));
+    pages.back().isProtected = false;
+    pages.back().loginPage = 0;
+  }
   if (kind.view != 0) pages.push_back(page(pages.back().id + 1, kind.view, kind.name + std::string(" view"), 2));
   return pages;
 }

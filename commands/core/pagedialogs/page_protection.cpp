@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/core/text/search/text_replace.h"
-
 namespace vlm {
 namespace {
 
@@ -36,21 +34,6 @@ std::string ProtectionExplanation(int pageType, bool isProtected) {
     return "Page is accessible to everyone.\nWrite Access (page editing) is controlled by Online Administration.";
   return "Page is only accessible for registered users.\nBoth read and write(editing) access to page is controlled by " +
          name + ".";
-}
-
-StaleProtectionFile StaleFileOfProtectionChange(bool nowProtected, const std::string& fileNameBox,
-                                                const std::string& generatedName) {
-  StaleProtectionFile stale;
-  if (nowProtected) {
-    if (fileNameBox.find(".htm") != std::string::npos)
-      stale.needsPhpName = true;
-    else
-      stale.deleteName = ReplaceFirst(generatedName, ".php", ".html");
-  } else if (fileNameBox.find(".php") == std::string::npos) {
-    stale.deleteName = ReplaceFirst(generatedName, ".html", ".php");
-  }
-  if (stale.deleteName == generatedName) stale.deleteName.clear();  // never the page's own file
-  return stale;
 }
 
 }  // namespace vlm

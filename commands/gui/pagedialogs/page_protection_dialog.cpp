@@ -7,16 +7,16 @@
 #include <QVBoxLayout>
 
 #include "commands/core/pagedialogs/page_protection.h"
-#include "foundation/core/files/paths/safe_path.h"
-#include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "platform/dataset/busy_mark.h"
 #include "platform/dataset/dataset.h"
 #include "shell/core/ribbon/ribbon_context.h"
-#include "site/core/pages/page_file_names.h"
+#include "site/core/pages/companion_protection.h"
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/pages/page_types.h"
+#include "site/core/pages/stale_protection_file.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
@@ -87,6 +87,7 @@ void Tdlg_pageprotection::EnableCheckoutLogin() {
 
 bool Tdlg_pageprotection::StoreProtection(bool protectable) {
   if (!IsEditing(pages_)) pages_.Edit();
+  bool changed = false;
   if (protectable) {
     // The check-out setting is kept with the others: only when the user says OK.
     if (pageType_ == kCheckoutPageType)
@@ -97,32 +98,43 @@ bool Tdlg_pageprotection::StoreProtection(bool protectable) {
     pages_.FieldByName("W_PROTECT").SetBoolean(nowProtected);
     if (!nowProtected && !IsAdminControlledPageType(pageType_) && pages_.HasField("Icon"))
       pages_.FieldByName("Icon").Clear();
-    if (nowProtected != wasProtected) {
-      if (WebIni()) WebIni()->RequestMenuRefresh();
-      RemoveStaleProtectionFile(nowProtected);
-      if (TWeb_Tree* tree = MainWebTree())
-        tree->SetPageIcon(pageId_, GetPageTypeIcon(pageType_, !IsPageHiddenInMenu(pages_), nowProtected),
-                          IsPageArchived(pages_));
-    }
+    changed = nowProtected != wasProtected;
   }
   if (FloatLoginApplies()) pages_.FieldByName("W_FLOATOFF").SetBoolean(chb_floatoff->isChecked());
   pages_.Post();
+  if (changed) {
+    if (WebIni()) WebIni()->RequestMenuRefresh();
+    RemoveStaleProtectionFile();
+  }
+  // Also when the page kept its protection: companions an older project
+  // left public take it now.
+  if (protectable) PassProtectionToCompanions();
   return OptionalTrue(pages_, "W_PROTECT");
 }
 
-void Tdlg_pageprotection::RemoveStaleProtectionFile(bool nowProtected) {
-  TWebIni* settings = WebIni();
-  if (!settings) return;
-  const std::string fileNameBox =
-      pages_.HasField("W_SPECIALPAGEID") ? pages_.FieldByName("W_SPECIALPAGEID").AsString() : std::string();
-  const StaleProtectionFile stale =
-      StaleFileOfProtectionChange(nowProtected, fileNameBox, GetPageFileName(pages_, nullptr, false));
-  if (stale.needsPhpName) ShowMessage(kProtectedPageNeedsPhp, kIconWarning);
-  if (stale.deleteName.empty()) return;
-  const std::string web = settings->ProjectFolder() + "web/";
-  const std::string file = web + GetPageFolder(pages_, false) + stale.deleteName;
-  // Names come from the page table: a file outside the site is never deleted.
-  if (IsInsideFolder(file, web)) DeleteFiles(file);
+void Tdlg_pageprotection::RemoveStaleProtectionFile() {
+  if (WebIni() && vlm::RemoveStaleProtectionFile(pages_).needsPhpName)
+    ShowMessage(kProtectedPageNeedsPhp, kIconWarning);
+  ShowProtectionInTree();
+}
+
+void Tdlg_pageprotection::PassProtectionToCompanions() {
+  // The page editor stays on the page instead of following the walk.
+  const ControlsDisabledScope quiet(pages_);
+  for (const int companionId : GiveCompanionsTheirPageProtection(pages_)) {
+    if (!LocatePage(pages_, companionId)) continue;
+    vlm::RemoveStaleProtectionFile(pages_);
+    ShowProtectionInTree();
+  }
+  LocatePage(pages_, pageId_);
+}
+
+void Tdlg_pageprotection::ShowProtectionInTree() {
+  if (TWeb_Tree* tree = MainWebTree())
+    tree->SetPageIcon(
+        PageIdOf(pages_),
+        GetPageTypeIcon(PageTypeOf(pages_), !IsPageHiddenInMenu(pages_), OptionalTrue(pages_, "W_PROTECT")),
+        IsPageArchived(pages_));
 }
 
 std::optional<bool> EditPageProtection(QWidget* owner, int pageType, int pageId, bool protectable) {

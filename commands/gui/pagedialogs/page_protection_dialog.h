@@ -21,8 +21,9 @@ class Tdlg_pageprotection : public TfrmDefaultDialog {
 
   void LoadProtection(int pageType, int pageId, bool protectable);
   void ShowExplanation();
-  // Stores the dialog's choices into the page record and posts it; the
-  // page's protection afterwards.
+  // Stores the dialog's choices into the page record and posts it, and
+  // gives its companions the same protection; the page's protection
+  // afterwards.
   bool StoreProtection(bool protectable);
 
   QComboBox* cb_protection;
@@ -33,7 +34,11 @@ class Tdlg_pageprotection : public TfrmDefaultDialog {
  private:
   void EnableCheckoutLogin();
   bool FloatLoginApplies() const;
-  void RemoveStaleProtectionFile(bool nowProtected);
+  void RemoveStaleProtectionFile();
+  // The page's companions take its protection; their files of the other
+  // state go too.
+  void PassProtectionToCompanions();
+  void ShowProtectionInTree();
 
   Dataset& pages_;
   int pageType_ = 0;

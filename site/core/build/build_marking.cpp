@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/busy_mark.h"
+#include "site/core/pages/companion_protection.h"
+#include "site/core/pages/stale_protection_file.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
 
@@ -46,6 +50,23 @@ void RepairIntroAndFooterLanguage(Tdm& data) {
     table.Post();
   }
   ClearDataSetBusy(table);
+}
+
+void ProtectCompanionsOfProtectedPages(Tdm& data) {
+  Dataset& table = data.tabWeb;
+  if (!table.Active()) return;
+  const BusyMarkScope quiet(table);
+  for (const int pageId : ProtectedPagesWithCompanions(table)) {
+    if (!LocatePage(table, pageId)) continue;
+    const std::vector<int> companions = GiveCompanionsTheirPageProtection(table);
+    if (companions.empty()) continue;
+    Tdm::MarkPageChanged(table, true);
+    for (const int companionId : companions) {
+      if (!LocatePage(table, companionId)) continue;
+      RemoveStaleProtectionFile(table);
+      Tdm::MarkPageChanged(table, true);
+    }
+  }
 }
 
 void MarkListedChangedPages(Tdm& data, const std::string& projectFolder) {

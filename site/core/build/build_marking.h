@@ -1,6 +1,7 @@
 // The page-table work at the start of a build: one-time marking of the
-// special pages, the language repair of the intro and footer records, and the
-// pages other parts of the program listed in "changedsubs.txt".
+// special pages, the language repair of the intro and footer records, the
+// protection of the companions of protected pages, and the pages other parts
+// of the program listed in "changedsubs.txt".
 #pragma once
 #include <string>
 
@@ -20,6 +21,12 @@ void MarkSpecialPagesOnce(Tdm& data, TWebIni& settings);
 // (111) record whose language is "English" in any case lose their language.
 // Clears the busy mark at the end.
 void RepairIntroAndFooterLanguage(Tdm& data);
+// Every companion of a protected page takes its page's protection and login
+// page, whatever an older project stored: the build decides by the
+// companion's own record. A companion that changed loses its public file and
+// is built again, and so is its page, whose script names its companions'
+// files.
+void ProtectCompanionsOfProtectedPages(Tdm& data);
 // Marks the pages listed in projectFolder + "changedsubs.txt" (one id a line;
 // other lines match nothing) changed with an immediate post, then deletes the file.
 void MarkListedChangedPages(Tdm& data, const std::string& projectFolder);
