@@ -46,13 +46,14 @@ struct AddedPage {
   int id = 0;
   int type = 0;
   std::string name;
-  std::vector<std::string> text;  // the paragraphs of the page
+  std::vector<std::string> text = {};  // the paragraphs of the page
   std::string title = {};         // the page's title as written; the sample's when empty
   std::string folder = "en";
   std::string language = "English";
   bool isProtected = false;
   int loginPage = 0;  // the login page of a protected page
   int menuLevel = 0;  // 2: a view page of the blog or photoblog row before it
+  std::string layout = {};  // a layout of the program's install/wizard/, as New Page stores it, in place of Text
 };
 
 class BackEndSite {
@@ -155,6 +156,8 @@ class BackEndSite {
     std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n";
     for (const std::string& paragraph : page.text) document += "<text>" + paragraph + "</text>\n";
     document += "</vdoc>\n";
+    if (!page.layout.empty())
+      document = ReadFileBytes(std::string(VLM_SOURCE_DIR) + "program-folder/install/wizard/" + page.layout);
     auto set = [](std::string row, const std::string& column, const std::string& value) {
       return std::regex_replace(row, std::regex(" " + column + "=\"[^\"]*\""), " " + column + "=\"" + value + "\"");
     };
