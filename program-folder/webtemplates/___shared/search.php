@@ -6,6 +6,7 @@
 // without it, the language of the last special page the visitor saw.
 // Words are matched without regard to case, also where PHP has no mbstring.
 require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_page.php';
 
 $s_clean_range='all';
 $s_internal_use=false;
@@ -88,11 +89,29 @@ function s_holds($text, $word, $partial)
   return preg_match('/' . $pattern . '/iu', $text) === 1;
 }
 
+// The page the results stand in: the one the search was asked from (its
+// search form names its id), else the site's first page. Only pages one
+// folder down, as this script is, so that their links hold here, and no
+// frame a script fills.
+function s_results_frame($files, $root, $id)
+{
+  $first = '';
+  foreach ($files as $file) {
+    if (substr_count(substr(realpath($file), strlen($root)), '/') !== 1) continue;
+    $html = (string)@file_get_contents($file);
+    if (strpos($html, '<!--page-->') === false || s_frame_script($html) !== '') continue;
+    if ($id !== '' && strpos($html, '<input type="hidden" name="id" value="' . $id . '"') !== false) return $file;
+    if ($first === '') $first = $file;
+  }
+  return $first;
+}
+
 $root = realpath(dirname(__FILE__) . '/..') . '/';
 $query = trim(vlm_request('q'));
 $words = $query === '' ? array() : preg_split('/\s+/u', $query, -1, PREG_SPLIT_NO_EMPTY);
+$pages = s_pages($root, $s_moredirs, $s_skipped_dirs);
 $found = array();
-foreach ($words ? s_pages($root, $s_moredirs, $s_skipped_dirs) : array() as $file) {
+foreach ($words ? $pages : array() as $file) {
   $html = (string)@file_get_contents($file);
   $script = s_frame_script($html);
   if ($script !== '' && !is_file($root . $script)) continue;
@@ -110,19 +129,20 @@ foreach ($words ? s_pages($root, $s_moredirs, $s_skipped_dirs) : array() as $fil
 
 header('Content-Type: text/html; charset=utf-8');
 $title = s_label($labels, 'Search', 'Search');
-echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($title) . '</title></head><body>';
-echo '<form method="get" action="search.php"><input type="hidden" name="lang" value="' . vlm_html($language) . '">'
-  . '<input type="text" name="q" value="' . vlm_html($query) . '"> <input type="submit" value="'
+$results = '<form method="get" action="search.php"><input type="hidden" name="lang" value="' . vlm_html($language) . '">'
+  . '<input type="text" name="q" value="' . vlm_html($query) . '" aria-label="' . vlm_html($title) . '"> <input type="submit" value="'
   . vlm_html($title) . '"></form>';
 if ($query !== '') {
-  echo '<h1>' . vlm_html(s_label($labels, 'Search results for', 'Search results for')) . ' ' . vlm_html($query) . '</h1>';
+  $results .= '<h1>' . vlm_html(s_label($labels, 'Search results for', 'Search results for')) . ' ' . vlm_html($query) . '</h1>';
   if (count($found) === 0) {
-    echo '<p>' . vlm_html(s_label($labels, 'No results', 'No results')) . '</p>';
+    $results .= '<p>' . vlm_html(s_label($labels, 'No results', 'No results')) . '</p>';
   } else {
-    echo '<p>' . vlm_html(s_label($labels, 'Results', 'Results')) . ': ' . count($found) . '</p><ul>';
+    $results .= '<p>' . vlm_html(s_label($labels, 'Results', 'Results')) . ': ' . count($found) . '</p><ul>';
     foreach ($found as $page)
-      echo '<li><a href="' . vlm_html($page['url']) . '">' . vlm_html(html_entity_decode(strip_tags($page['title']), ENT_QUOTES, 'UTF-8')) . '</a></li>';
-    echo '</ul>';
+      $results .= '<li><a href="' . vlm_html($page['url']) . '">' . vlm_html(html_entity_decode(strip_tags($page['title']), ENT_QUOTES, 'UTF-8')) . '</a></li>';
+    $results .= '</ul>';
   }
 }
-echo '</body></html>';
+$asked = preg_match('/^[0-9]+$/', vlm_request('id')) ? vlm_request('id') : '';
+$frame = vlm_page_frame_without_form(vlm_page_frame(s_results_frame($pages, $root, $asked)));
+vlm_page_print_frame($frame, function ($content) use ($results) { return $results; }, $title);

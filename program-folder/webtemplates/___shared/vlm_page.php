@@ -98,7 +98,12 @@ function vlm_page_conditions($text)
 // frame the filled text stands in a plain document of its own, in Charset.
 function vlm_page_print($frameFile, $fill, $title = '', $head = '', $charset = 'utf-8')
 {
-  $frame = vlm_page_frame($frameFile);
+  vlm_page_print_frame(vlm_page_frame($frameFile), $fill, $title, $head, $charset);
+}
+
+// The same with the frame's parts as vlm_page_frame() gives them.
+function vlm_page_print_frame($frame, $fill, $title = '', $head = '', $charset = 'utf-8')
+{
   if ($frame === null) {
     $frame = array('<!DOCTYPE html><html><head><meta charset="' . vlm_html($charset) . '"><title>' . vlm_html($title)
       . '</title></head><body>', '', '</body></html>');
@@ -106,6 +111,20 @@ function vlm_page_print($frameFile, $fill, $title = '', $head = '', $charset = '
   $at = stripos($frame[0], '</head>');
   if ($head !== '' && $at !== false) $frame[0] = substr($frame[0], 0, $at) . $head . "\n" . substr($frame[0], $at);
   echo vlm_page_conditions($frame[0] . $fill($frame[1]) . $frame[2]);
+}
+
+// A form page's frame without the page's form around its content, for what
+// stands there instead: an answer, or forms of its own.
+function vlm_page_frame_without_form($frame)
+{
+  if ($frame === null) return null;
+  $open = strripos($frame[0], '<form');
+  $end = $open === false ? false : strpos($frame[0], '>', $open);
+  $close = stripos($frame[2], '</form>');
+  if ($end === false || $close === false || stripos($frame[0], '</form>', $open) !== false) return $frame;
+  $frame[0] = substr($frame[0], 0, $open) . substr($frame[0], $end + 1);
+  $frame[2] = substr($frame[2], 0, $close) . substr($frame[2], $close + strlen('</form>'));
+  return $frame;
 }
 
 }

@@ -25,6 +25,7 @@ $vlm_form = array(
   'visual' => %VISUAL%,
   'allowed_ext' => '%ALLOWEDEXT%',
   'language' => %LANGUAGE_ID%,
+  'frame' => __DIR__ . '/%FRAME%',
 );
 $max_imagesize=0;
 $vlm_form['max_imagesize'] = $max_imagesize;

@@ -6,6 +6,7 @@
 
 require_once __DIR__ . '/../documents/utils.php';
 require_once __DIR__ . '/../documents/vlm_posts.php';
+require_once __DIR__ . '/../documents/vlm_page.php';
 if (!headers_sent()) vlm_session_start();
 
 function vlm_text($lang, $key, $default) {
@@ -279,14 +280,29 @@ function vlm_answer($ok, $errors, $message, $redirect) {
     header('Location: ' . vlm_header_value($redirect));
     return;
   }
+  $body = '<p>' . nl2br(vlm_html($message)) . '</p>';
+  foreach ($errors as $field => $error) $body .= '<p>' . vlm_html($field) . ': ' . vlm_html($error) . '</p>';
+  vlm_answer_page($message, $body . '<p><a href="javascript:history.back()">&laquo;</a></p>');
+}
+
+// The page a form's answers stand in: the form's own page, set once by the
+// handler that runs ("" where the form has no page of its own).
+function vlm_answer_frame($frame = null) {
+  static $kept = '';
+  if ($frame !== null) $kept = (string)$frame;
+  return $kept;
+}
+
+// Body (HTML) in place of the content of the form's page, inside the site's
+// header, menu and footer; a plain page titled Title without one.
+function vlm_answer_page($title, $body) {
   header('Content-Type: text/html; charset=UTF-8');
-  echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_html($message) . '</title></head><body><p>'
-     . nl2br(vlm_html($message)) . '</p>';
-  foreach ($errors as $field => $error) echo '<p>' . vlm_html($field) . ': ' . vlm_html($error) . '</p>';
-  echo '<p><a href="javascript:history.back()">&laquo;</a></p></body></html>';
+  vlm_page_print_frame(vlm_page_frame_without_form(vlm_page_frame(vlm_answer_frame())),
+                       function ($content) use ($body) { return $body; }, $title);
 }
 
 function vlm_mail_run($form, $lang) {
+  vlm_answer_frame(isset($form['frame']) ? $form['frame'] : '');
   if (isset($_GET['action']) && $_GET['action'] === 'drawcaptcha') {
     vlm_draw_captcha($form['id']);
     return;

@@ -135,6 +135,8 @@ void TNewsletterPage::Generate(const FormHandlerRequest& form) {
       {"%ID%", PhpSingleQuoted(id), P::kEveryExact},
       {"%PAGE_NAME%", PhpSingleQuoted(fileName), form.kind == 3 ? P::kEveryExact : P::kEvery},
       {"%PAGEDIR%", "", P::kEveryExact},
+      // The answers stand in the form's page, beside its script.
+      {"%FRAME%", PhpSingleQuoted(fileName), P::kFirst},
       // Mailed links start with the site's own address, never with a host a
       // request names.
       {"%SITE_URL%", PhpSingleQuoted(settings->COMPANYURL), P::kFirst},

@@ -53,6 +53,8 @@ void TRequestPage::Generate(const FormHandlerRequest& form) {
       {"%REQUPLOADFIELDS%",
        visual ? PhpNameList(UrlDecode(GetTextValue(s, "VISUAL_FILE_REQUIRED"))) : WithoutLast(form.uploadFields)},
       {"%PAGE_NAME%", PhpSingleQuoted(form.pageName)},
+      // The answers stand in the form's page, beside its handler.
+      {"%FRAME%", PhpSingleQuoted(form.randomizer ? std::string() : form.pageName)},
       {"%FIELDLABELS%",
        visual ? PhpLabelPairs(UrlDecode(GetTextValue(s, "VISUAL_ALLLABELS"))) : WithoutLast(form.fieldLabels),
        visual ? P::kFirst : P::kEvery},

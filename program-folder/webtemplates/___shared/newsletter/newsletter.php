@@ -29,6 +29,7 @@ $vlm_news = array(
   'language' => %LANGUAGE_ID%,
   'page_folder' => '%PAGEDIR%',
   'site_url' => '%SITE_URL%',
+  'frame' => __DIR__ . '/%FRAME%',
   'data' => __DIR__ . '/%RELPATH%vlm_data/',
 );
 $max_imagesize=0;

@@ -121,12 +121,6 @@ function vlm_news_subject($news, $lang, $kind) {
   return vlm_text($lang, 'subject ' . $kind, $defaults[$kind]);
 }
 
-function vlm_news_page($title, $body) {
-  header('Content-Type: text/html; charset=UTF-8');
-  echo '<!DOCTYPE html><html><head><meta charset="UTF-8"><title>' . vlm_html($title) . '</title></head><body>'
-     . $body . '</body></html>';
-}
-
 // Unsubscribing: the mailed link shows a button that posts its token; an
 // address alone only gets the subscriber a mail with that link.
 function vlm_news_unsubscribe($news, $lang) {
@@ -137,7 +131,7 @@ function vlm_news_unsubscribe($news, $lang) {
   if (!vlm_is_post()) {
     $inputs = $token !== '' ? '<input type="hidden" name="id" value="' . vlm_html($token) . '">'
                             : '<input type="email" name="email" required> ';
-    vlm_news_page($title, '<form method="post" action="?action=unsubscribe">' . $base . $inputs
+    vlm_answer_page($title, '<form method="post" action="?action=unsubscribe">' . $base . $inputs
                          . '<input type="submit" value="' . vlm_html($title) . '"></form>');
     return;
   }
@@ -173,6 +167,7 @@ function vlm_news_unsubscribe($news, $lang) {
 }
 
 function vlm_news_run($news, $lang) {
+  vlm_answer_frame($news['frame']);
   if (!vlm_post_fits(vlm_form_limits($news))) {
     vlm_answer(false, array(), vlm_text($lang, 'too long', 'Your message is too long. Please shorten it.'), '');
     return;
