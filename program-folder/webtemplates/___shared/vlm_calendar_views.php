@@ -64,9 +64,21 @@ function vlm_calendar_list_html($settings, $byDate, $labels)
   return $html . '</ul>';
 }
 
+// The names of the week's days (Sunday first) from First Day on, as the
+// grid's head row.
+function vlm_calendar_weekdays_row($settings, $dayNames, $large)
+{
+  $start = (int)$settings['first_day_week'] === 2 ? 1 : 0;
+  $html = '<tr>';
+  for ($i = 0; $i < 7; $i++)
+    $html .= '<th scope="col" class="' . ($large ? 'month_h2' : 'calh2') . '">'
+      . vlm_html(isset($dayNames[($start + $i) % 7]) ? $dayNames[($start + $i) % 7] : '') . '</th>';
+  return $html . '</tr>';
+}
+
 // One month as a grid. Large: the events stand in their days (month view);
 // else a day with events is marked and links to its day.
-function vlm_calendar_grid($settings, $year, $month, $byDate, $monthNames, $large)
+function vlm_calendar_grid($settings, $year, $month, $byDate, $monthNames, $dayNames, $large)
 {
   $first = mktime(0, 0, 0, $month, 1, $year);
   $days = (int)date('t', $first);
@@ -74,7 +86,7 @@ function vlm_calendar_grid($settings, $year, $month, $byDate, $monthNames, $larg
   $name = isset($monthNames[$month - 1]) ? $monthNames[$month - 1] : date('F', $first);
   $html = '<table class="calendar' . ($large ? ' calendar_month' : '') . '" cellspacing="' . (int)$settings['cell_spacing']
     . '" cellpadding="' . (int)$settings['cell_size'] . '"><tr><th colspan="7" class="calh1">'
-    . vlm_html($name . ' ' . $year) . '</th></tr><tr>';
+    . vlm_html($name . ' ' . $year) . '</th></tr>' . vlm_calendar_weekdays_row($settings, $dayNames, $large) . '<tr>';
   $cells = (int)ceil(($offset + $days) / 7) * 7;
   for ($cell = 0; $cell < $cells; $cell++) {
     if ($cell > 0 && $cell % 7 === 0) $html .= '</tr><tr>';

@@ -196,7 +196,7 @@ function vlm_calendar_admin_html($settings, $labels, $month) {
   return $html;
 }
 
-function vlm_calendar_html($settings, $labels, $monthNames) {
+function vlm_calendar_html($settings, $labels, $monthNames, $dayNames) {
   $message = '';
   $ok = false;
   $action = vlm_request('action');
@@ -246,7 +246,7 @@ function vlm_calendar_html($settings, $labels, $monthNames) {
       list($y, $m) = explode('-', date('Y-n', mktime(0, 0, 0, $month + $i, 1, $year)));
       $prefix = sprintf('%04d-%02d-', $y, $m);
       foreach ($byDate as $date => $events) if (strpos($date, $prefix) === 0) $shown[$date] = $events;
-      if ($view !== 'list') $html .= vlm_calendar_grid($settings, (int)$y, (int)$m, $byDate, $monthNames, $view === 'month');
+      if ($view !== 'list') $html .= vlm_calendar_grid($settings, (int)$y, (int)$m, $byDate, $monthNames, $dayNames, $view === 'month');
     }
     if ($view !== 'month') $html .= vlm_calendar_list_html($settings, $shown, $labels);
   }
@@ -263,8 +263,11 @@ $vlm_calendar_months = array();
 foreach (array('January', 'February', 'March', 'April', 'May', 'June', 'July', 'August', 'September', 'October',
                'November', 'December') as $vlm_month_key)
   $vlm_calendar_months[] = vlm_posts_label(array($calendar_common_labels), $vlm_month_key, $vlm_month_key);
-$vlm_calendar_content =
-  vlm_calendar_html($calendar_settings, array($calendar_labels, $calendar_user_labels), $vlm_calendar_months);
+$vlm_calendar_days = array();
+foreach (array('Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat') as $vlm_day_key)
+  $vlm_calendar_days[] = vlm_posts_label(array($calendar_common_labels), $vlm_day_key, $vlm_day_key);
+$vlm_calendar_content = vlm_calendar_html($calendar_settings, array($calendar_labels, $calendar_user_labels),
+                                          $vlm_calendar_months, $vlm_calendar_days);
 vlm_page_print($calendar_settings['frame'], function ($text) use ($vlm_calendar_content) {
   return vlm_page_place($text, 'CALENDAR_OBJECT', $vlm_calendar_content);
 }, 'Calendar', '<link rel="stylesheet" href="' . vlm_html($calendar_settings['style_sheet']) . '">'
