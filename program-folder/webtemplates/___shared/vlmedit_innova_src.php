@@ -32,16 +32,45 @@ function vlm_oep_saved($settings, $table, $key) {
   return null;
 }
 
+// What makes the editor's buttons work: each wraps the text selected in its
+// form's text box in its tag; a link and a picture ask for their address.
+function vlm_oep_editor_script() {
+  return <<<'SCRIPT'
+<script>
+document.addEventListener('click', function (event) {
+  var button = event.target.closest ? event.target.closest('.oep_toolbar button[data-tag]') : null;
+  var area = button && button.form ? button.form.querySelector('textarea[name="content"]') : null;
+  if (!area) return;
+  var tag = button.getAttribute('data-tag');
+  var start = area.selectionStart, end = area.selectionEnd, text = area.value.substring(start, end);
+  var quoted = function (s) { return s.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;'); };
+  var html = '<' + tag + '>' + text + '</' + tag + '>';
+  if (tag === 'ul') html = '<ul><li>' + text + '</li></ul>';
+  if (tag === 'a' || tag === 'img') {
+    var address = window.prompt(button.getAttribute('data-ask'), 'https://');
+    if (address === null || address === '') return;
+    html = tag === 'a' ? '<a href="' + quoted(address) + '">' + text + '</a>'
+                       : '<img src="' + quoted(address) + '" alt="' + quoted(text) + '">';
+  }
+  area.setRangeText(html, start, end, 'select');
+  area.focus();
+});
+</script>
+SCRIPT;
+}
+
 // The editor: its buttons (full or mini set) insert HTML tags into the text.
 function vlm_oep_editor($settings, $html, $labels, $key) {
   $buttons = vlm_engine_int($settings, 'editor_buttons') === 2 ? array('b', 'i', 'a') : array('b', 'i', 'u', 'a', 'h2', 'ul', 'img');
   $bar = '<p class="oep_toolbar' . (vlm_engine_int($settings, 'editor_buttons') === 2 ? ' oep_mini' : '') . '">';
-  foreach ($buttons as $tag) $bar .= '<button type="button" data-tag="' . $tag . '">' . $tag . '</button> ';
+  $ask = ' data-ask="' . vlm_html(vlm_posts_label($labels, 'address', 'Address')) . '"';
+  foreach ($buttons as $tag)
+    $bar .= '<button type="button" data-tag="' . $tag . '"' . ($tag === 'a' || $tag === 'img' ? $ask : '') . '>' . $tag . '</button> ';
   $query = $key === 'content' ? '' : 'user=' . substr($key, 8);
   $form = '<form class="oep_edit' . (vlm_engine_on($settings, 'content_builder') ? ' oep_builder' : '') . '" method="post" action="'
     . vlm_html(vlm_engine_link($settings, $query)) . '">' . vlm_posts_csrf_field() . $bar . '</p><p><textarea name="content" rows="20" cols="80">'
     . vlm_html($html) . '</textarea></p><p><input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'save', 'Save'))
-    . '"></p></form>';
+    . '"></p></form>' . vlm_oep_editor_script();
   // The multibox effect: the editor in a box over the dimmed page.
   if (!vlm_engine_on($settings, 'direct_edit') && vlm_engine_on($settings, 'opacity'))
     $form = '<div class="oep_multibox" style="position:fixed;top:0;left:0;right:0;bottom:0;background:rgba(0,0,0,0.6)">'
