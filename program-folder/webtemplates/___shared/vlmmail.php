@@ -26,6 +26,7 @@ $vlm_form = array(
   'allowed_ext' => '%ALLOWEDEXT%',
   'language' => %LANGUAGE_ID%,
   'frame' => __DIR__ . '/%FRAME%',
+  'encoding' => '%PAGE_ENCODING%',
 );
 $max_imagesize=0;
 $vlm_form['max_imagesize'] = $max_imagesize;

@@ -285,24 +285,29 @@ function vlm_answer($ok, $errors, $message, $redirect) {
   vlm_answer_page($message, $body . '<p><a href="javascript:history.back()">&laquo;</a></p>');
 }
 
-// The page a form's answers stand in: the form's own page, set once by the
-// handler that runs ("" where the form has no page of its own).
-function vlm_answer_frame($frame = null) {
-  static $kept = '';
-  if ($frame !== null) $kept = (string)$frame;
+// The page a form's answers stand in (the form's own page, "" where it has
+// none) and its charset, kept once from the form of the handler that runs.
+function vlm_answer_frame($form = null) {
+  static $kept = array('frame' => '', 'encoding' => 'UTF-8');
+  if ($form !== null) {
+    $encoding = isset($form['encoding']) ? (string)$form['encoding'] : '';
+    $kept = array('frame' => isset($form['frame']) ? (string)$form['frame'] : '',
+                  'encoding' => preg_match('/^[A-Za-z0-9_.:-]{1,40}$/', $encoding) ? $encoding : 'UTF-8');
+  }
   return $kept;
 }
 
 // Body (HTML) in place of the content of the form's page, inside the site's
 // header, menu and footer; a plain page titled Title without one.
 function vlm_answer_page($title, $body) {
-  header('Content-Type: text/html; charset=UTF-8');
-  vlm_page_print_frame(vlm_page_frame_without_form(vlm_page_frame(vlm_answer_frame())),
-                       function ($content) use ($body) { return $body; }, $title);
+  $page = vlm_answer_frame();
+  header('Content-Type: text/html; charset=' . $page['encoding']);
+  vlm_page_print_frame(vlm_page_frame_without_form(vlm_page_frame($page['frame'])),
+                       function ($content) use ($body) { return $body; }, $title, '', $page['encoding']);
 }
 
 function vlm_mail_run($form, $lang) {
-  vlm_answer_frame(isset($form['frame']) ? $form['frame'] : '');
+  vlm_answer_frame($form);
   if (isset($_GET['action']) && $_GET['action'] === 'drawcaptcha') {
     vlm_draw_captcha($form['id']);
     return;

@@ -30,6 +30,7 @@ $vlm_news = array(
   'page_folder' => '%PAGEDIR%',
   'site_url' => '%SITE_URL%',
   'frame' => __DIR__ . '/%FRAME%',
+  'encoding' => '%PAGE_ENCODING%',
   'data' => __DIR__ . '/%RELPATH%vlm_data/',
 );
 $max_imagesize=0;

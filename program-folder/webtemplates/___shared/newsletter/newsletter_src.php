@@ -167,7 +167,7 @@ function vlm_news_unsubscribe($news, $lang) {
 }
 
 function vlm_news_run($news, $lang) {
-  vlm_answer_frame($news['frame']);
+  vlm_answer_frame($news);
   if (!vlm_post_fits(vlm_form_limits($news))) {
     vlm_answer(false, array(), vlm_text($lang, 'too long', 'Your message is too long. Please shorten it.'), '');
     return;
