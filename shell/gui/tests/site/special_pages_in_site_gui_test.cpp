@@ -2,8 +2,9 @@
 // and a login page made from its shipped layout, built and served by PHP's
 // built-in server: each engine's output stands inside the page's content,
 // above the template's footer; no page logs a script error; the site search
-// lists their scripts; and a visitor logs in through the login page's own
-// form in the browser and reaches the page it protects.
+// lists their scripts; a newsletter page subscribes the address entered in
+// its own field; and a visitor logs in through the login page's own form in
+// the browser and reaches the page it protects.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -165,6 +166,7 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
   PrepareProject(project, database);
   std::vector<std::string> scripts;
   std::string loginPage;
+  std::string newsletterPage;
 
   ProgramOptions options;
   options.ports.desktopLaunchers = false;
@@ -174,6 +176,8 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
       AddPage(window, kind.caption);
       scripts.push_back(ScriptOfAddedPage(kind.caption));
     }
+    AddPage(window, "Newsletter");
+    newsletterPage = ScriptOfAddedPage("Newsletter");
     loginPage = AddLoginPage();
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
@@ -212,13 +216,33 @@ TEST(SpecialPagesInSiteGui, EnginesFillTheContentAboveTheFooterAndTheLoginPageLo
     for (const std::string& dialog : page.dialogs) ADD_FAILURE() << caption << ": dialog " << dialog;
   }
 
+  // The newsletter page has an address field and a button; what it answers
+  // the address stands in the page.
+  const std::string letters = visitor.Get("/" + newsletterPage).body;
+  std::smatch action;
+  ASSERT_TRUE(std::regex_search(letters, action, std::regex("<form action=\"(newsletter_[0-9]+\\.php[^\"]*)\""))) << letters;
+  EXPECT_TRUE(Contains(letters, "type=\"text\" name=\"email\" required")) << letters;
+  EXPECT_TRUE(Contains(letters, "<input type=\"submit\"")) << letters;
+  const std::string folder = newsletterPage.substr(0, newsletterPage.rfind('/') + 1);
+  const std::string subscribed = visitor.Post("/" + folder + action[1].str(), {{"email", "ann@example.com"}}).body;
+  const size_t confirm = subscribed.find("Please confirm your subscription");
+  ASSERT_NE(confirm, std::string::npos) << subscribed;
+  EXPECT_LT(subscribed.find("<!--page-->"), confirm) << subscribed;
+  EXPECT_LT(confirm, subscribed.find("<footer class=\"page-footer\"")) << subscribed;
+
   // The site search lists the special pages under their scripts, never their
-  // frames, and no macro of a frame.
-  const std::string found = visitor.Get("/documents/search.php?q=newest").body;
+  // frames, and no macro of a frame. The results stand in a page of the
+  // site, whose menu links its pages.
+  const auto results = [&visitor](const std::string& words) {
+    const std::string page = visitor.Get("/documents/search.php?q=" + words).body;
+    const size_t start = page.find("<h1>");
+    return start == std::string::npos ? page : page.substr(start, page.find("<!--/page-->", start) - start);
+  };
+  const std::string found = results("newest");
   for (size_t i : {0u, 1u, 3u})  // the blog's, photoblog's and guestbook's layouts say "newest first"
     EXPECT_TRUE(Contains(found, "href=\"../" + scripts[i] + "\"")) << kKinds[i].caption << ": " << found;
   EXPECT_FALSE(Contains(found, ".html\"")) << found;
-  EXPECT_FALSE(Contains(visitor.Get("/documents/search.php?q=IF").body, "%")) << "no frame's macros";
+  EXPECT_FALSE(Contains(results("IF"), "%")) << "no frame's macros";
 
   // The administrator registers a user of the login page.
   const std::string console = "/documents/centraladmin.php";
