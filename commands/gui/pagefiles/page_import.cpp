@@ -2,6 +2,7 @@
 
 #include "commands/core/pagefiles/html_for_email.h"
 #include "commands/core/pagefiles/page_text_forms.h"
+#include "commands/gui/pagefiles/office_document_html.h"
 #include "commands/gui/pagefiles/page_content_load.h"
 #include "content/core/import/html_importer.h"
 #include "editor/core/api/editor.h"
@@ -22,9 +23,15 @@ namespace vlm {
 namespace {
 
 // In the order of the chooser's filters.
-enum class ImportFormat { kPackage, kRichText, kHtml, kText };
+enum class ImportFormat { kPackage, kRichText, kHtml, kText, kOffice };
 
-constexpr const char* kImportFilter = "Page content files|*.rvf|RTF (Rich Text)|*.rtf|HTML|*.htm;*.html|Text|*.txt|";
+constexpr const char* kImportFilter =
+    "Page content files|*.rvf|RTF (Rich Text)|*.rtf|HTML|*.htm;*.html|Text|*.txt|"
+    "Office documents|*.docx;*.odt;*.doc;*.rtf|";
+
+// Steps of the import's progress window after the file is read or converted.
+constexpr int kCleanedStep = 80;
+constexpr int kImportedStep = 100;
 
 // The HTML read into a document on the page's styles, its local pictures
 // (from the file's folder only) taken into the site as a paste takes them.
@@ -55,8 +62,35 @@ bool ReplaceWithHtml(editor::IEditor& editor, const std::string& html, const std
   return true;
 }
 
+// The import's progress window, open while it lives.
+struct ImportProgressShown {
+  ImportProgressShown() { progress().Open("Import", kImportedStep); }
+  ~ImportProgressShown() { progress().Close(); }
+  ImportProgressShown(const ImportProgressShown&) = delete;
+  ImportProgressShown& operator=(const ImportProgressShown&) = delete;
+};
+
+bool ImportHtmlFile(editor::IEditor& editor, const std::string& file) {
+  const std::string cleaned = CleanHtmlForImport(LoadBinaryFile(file));
+  progress().SetPosition(kCleanedStep);
+  const bool imported = ReplaceWithHtml(editor, cleaned, FileFolderOf(file));
+  progress().SetPosition(kImportedStep);
+  return imported;
+}
+
 bool ImportFile(ImportFormat format, editor::IEditor& editor, const std::string& file) {
   if (format == ImportFormat::kPackage) return LoadPageContent(file, PackageSettings::kAsk);
+  if (format == ImportFormat::kHtml) {
+    // A long page takes a while: the import shows its progress.
+    ImportProgressShown shown;
+    return ImportHtmlFile(editor, file);
+  }
+  if (format == ImportFormat::kOffice) {
+    // The page stays as it is until the converter has written the HTML.
+    ImportProgressShown shown;
+    OfficeDocumentHtml converted;
+    return converted.Convert(file) && ImportHtmlFile(editor, converted.html());
+  }
   const std::string bytes = LoadBinaryFile(file);
   switch (format) {
     case ImportFormat::kRichText: {
@@ -66,18 +100,6 @@ bool ImportFile(ImportFormat format, editor::IEditor& editor, const std::string&
         return false;
       }
       return ReplaceWithHtml(editor, RichTextHtml(*rich), "");
-    }
-    case ImportFormat::kHtml: {
-      // A long page takes a while: the import shows its progress.
-      struct Shown {
-        Shown() { progress().Open("Import", 100); }
-        ~Shown() { progress().Close(); }
-      } shown;
-      const std::string cleaned = CleanHtmlForImport(bytes);
-      progress().SetPosition(30);
-      const bool imported = ReplaceWithHtml(editor, cleaned, FileFolderOf(file));
-      progress().SetPosition(100);
-      return imported;
     }
     default:
       return ReplaceWithHtml(editor, PlainTextHtml(WideToUtf8(DecodeTextBytes(bytes, true).text)), "");

@@ -1,6 +1,7 @@
 // Page Import: a page content package, a rich text file, an HTML page
-// (cleaned of its scripts, head, styles and frames) or a text file replaces
-// the current page's content once the user confirms.
+// (cleaned of its scripts, head, styles and frames), a text file or an office
+// document (through the installed converter, then as HTML) replaces the
+// current page's content once the user confirms.
 #pragma once
 
 class QWidget;
