@@ -2,7 +2,8 @@
 // poll: the title and three answers typed into the Poll dialog, OK, a build;
 // served by PHP's built-in server, a vote posted as the page's script posts
 // it is counted once and the results show it. Elsewhere it is the Flash
-// poll, whose built object holds the HTML poll for browsers without Flash.
+// poll, drawn in the page with its own picture, whose built object holds the
+// HTML poll for browsers without Flash.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -24,6 +26,7 @@
 #include "platform/testing/site_browser.h"
 #include "plugins/gui/polls/flash_poll_dialog.h"
 #include "plugins/gui/polls/html_poll_dialog.h"
+#include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
@@ -127,6 +130,13 @@ TEST(PollWidgetGui, WithoutMySqlTheWidgetsMenuGivesTheFlashPollWithItsHtmlPollIn
     });
     window.findChild<QAction*>("actWidget_poll")->trigger();
     EXPECT_TRUE(tag.starts_with("%POLL&")) << tag;
+    // The page editor draws it with the Flash poll's own picture.
+    const richdoc::Document& page = MainPageEditor()->Editor().document();
+    const auto placeholder = std::find_if(page.items().begin(), page.items().end(),
+                                          [](const richdoc::Item& item) { return item.tag.starts_with("%POLL&"); });
+    ASSERT_NE(placeholder, page.items().end());
+    ASSERT_TRUE(placeholder->graphic.has_value());
+    EXPECT_EQ(placeholder->graphic->bytes, LoadBinaryFile(std::string(VLM_SHIPPED_FOLDER) + "plugins/poll.png"));
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
     window.close();
