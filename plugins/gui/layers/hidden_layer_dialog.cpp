@@ -383,7 +383,7 @@ std::string EditHiddenDiv(const PluginEditorCall& call) {
   const std::string project = web->ProjectFolder();
   int id = ParseInt(MarkerParam(call.params, "ID", "0"), 0);
   Tfrm_HiddenDiv dialog(LoadTextFile(HiddenLayerTemplatesFile()), {call.request.pageFolder, call.charset},
-                        WidgetPreviewFile());
+                        PageFolderPreviewFile(call));
   richdoc::DefaultPictureResolver resolver = ContentPictureResolver(project);
   if (id != 0) {
     richdoc::Document content(dialog.MiniEditor().Editor().styles());

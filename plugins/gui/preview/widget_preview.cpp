@@ -9,6 +9,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "platform/browser/browser_view.h"
+#include "properties/core/preview_frame/preview_commands.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/settings/web_ini.h"
 
@@ -29,6 +30,10 @@ void WidgetPreview::Show(const std::string& html, const std::string& caption, in
   page_ = ReplaceAll(page_, "%HTML%", html);
   if (pageEdit_) page_ = pageEdit_(page_);
   if (file_.path().empty()) return;
+  // The dialog pages lead to the site's files with "../", as from a page one
+  // folder down; in the site's root folder that would leave the site.
+  const TWebIni* web = WebIni();
+  if (web && FileFolderOf(file_.path()) == web->ProjectFolder() + "web/") page_ = ReplaceAll(page_, "../", "");
   try {
     EnsureFolder(FileFolderOf(file_.path()));
     // The page says it is in the edited page's charset (UTF-8 in UTF-8 projects).
@@ -65,6 +70,11 @@ void PlaceBesidePreview(QWidget* panel, QLayout* settings, QWidget* refresh, Wid
 std::string WidgetPreviewFile() {
   const TWebIni* settings = WebIni();
   return settings ? props::PreviewFilePath(settings->ProjectFolder()) : std::string();
+}
+
+std::string PageFolderPreviewFile(const PluginEditorCall& call) {
+  if (call.pageFolderPath.empty()) return "";
+  return IncludeTrailingSlash(call.pageFolderPath) + std::string(props::kPreviewFileName);
 }
 
 }  // namespace vlm

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "plugins/core/editing/plugin_editors.h"
 #include "properties/core/preview_frame/preview_page.h"
 
 namespace vlm::browser {
@@ -20,7 +21,8 @@ class WidgetPreview : public QWidget {
   Q_OBJECT
 
  public:
-  // File: the work file's full path ("<project>web/documents/nfx.html").
+  // File: the work file's full path ("<project>web/documents/nfx.html", or
+// nfx.html in the edited page's folder).
   WidgetPreview(std::string file, QWidget* parent);
 
   // Shows Html under Caption; HeadHtml goes into the page's head.
@@ -49,6 +51,10 @@ class WidgetPreview : public QWidget {
 
 // <project>web/documents/nfx.html of the open project; "" without one.
 std::string WidgetPreviewFile();
+// nfx.html in the edited page's folder of the site, for the widgets whose
+// addresses are relative to their page (a framed page, a layer's pictures),
+// so the preview finds what the page will; "" without a page folder.
+std::string PageFolderPreviewFile(const PluginEditorCall& call);
 
 // A widget dialog's panel: its settings on the left, the Refresh button
 // above the preview on the right.

@@ -293,7 +293,7 @@ std::string Tfrm_DROPDOWN::InternalPageAddress(const std::string& current) {
 void Tfrm_DROPDOWN::RefreshPreview() { chrome->Show(GenerateDropDownPlugin(Tag()), "Drop-Down preview", charset_); }
 
 std::string EditDropDownPlugin(const PluginEditorCall& call) {
-  Tfrm_DROPDOWN dialog(call.charset, WidgetPreviewFile(), call.request.pageType);
+  Tfrm_DROPDOWN dialog(call.charset, PageFolderPreviewFile(call), call.request.pageType);
   dialog.LoadParams(call.params);
   dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;

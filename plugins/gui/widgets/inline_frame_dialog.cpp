@@ -174,7 +174,7 @@ void TfrmIFrame::RefreshPreview() {
 }
 
 std::string EditInlineFramePlugin(const PluginEditorCall& call) {
-  TfrmIFrame dialog(call.charset, WidgetPreviewFile());
+  TfrmIFrame dialog(call.charset, PageFolderPreviewFile(call));
   dialog.LoadParams(call.params);
   dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;

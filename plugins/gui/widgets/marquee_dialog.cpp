@@ -248,7 +248,7 @@ std::string Tfrm_marquee::Tag() const {
 void Tfrm_marquee::RefreshPreview() { chrome->Show(GenerateMarqueePlugin(Tag()), "Marquee preview", charset_); }
 
 std::string EditMarqueePlugin(const PluginEditorCall& call) {
-  Tfrm_marquee dialog(WidgetPreviewFile());
+  Tfrm_marquee dialog(PageFolderPreviewFile(call));
   if (!call.params.empty()) dialog.LoadParams(call.params);
   dialog.RefreshPreview();
   return dialog.exec() == QDialog::Accepted ? dialog.Tag() : call.params;

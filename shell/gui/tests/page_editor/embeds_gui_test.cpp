@@ -159,6 +159,7 @@ TEST(EmbedsGui, SocialBookmarksAHiddenLayerAndARandomizerGoThroughABuild) {
     const testing::CommandResult tidy = testing::RunCommand("tidy -e -q \"" + index + "\"");
     EXPECT_LT(tidy.exitCode, 2) << tidy.output;
     EXPECT_FALSE(IsFile(project + "web/documents/nfx.html")) << "the previews go with their dialogs";
+    EXPECT_FALSE(IsFile(project + "web/nfx.html")) << "the layer's preview in the page's folder too";
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
