@@ -37,29 +37,22 @@ std::string ConverterMessage(QProcess& process) {
   return said.toStdString();
 }
 
-void SayConverterError(int code, const std::string& said) {
-  ShowMessage("Convertor error. ErrorCode: " + std::to_string(code) + (said.empty() ? "" : "\n" + said), kIconError);
+std::string ConverterError(int code, const std::string& said) {
+  return "Convertor error. ErrorCode: " + std::to_string(code) + (said.empty() ? "" : "\n" + said);
 }
 
 }  // namespace
 
 bool OfficeDocumentHtml::Convert(const std::string& file) {
-  if (!work_.isValid()) {
-    ShowMessage("The document could not be imported: no temporary folder (" + work_.errorString().toStdString() + ").",
-                kIconError);
-    return false;
-  }
+  if (!work_.isValid())
+    return Refuse("The document could not be imported: no temporary folder (" + work_.errorString().toStdString() +
+                  ").");
   const OfficeWorkFolder work(work_.path().toStdString());
   const OfficeConversionPlan plan = PlanOfficeConversion(InstalledConverters(), file, work);
-  if (plan.program.empty()) {
-    ShowMessage(plan.refusal, kIconError);
-    return false;
-  }
+  if (plan.program.empty()) return Refuse(plan.refusal);
   EnsureFolder(work.output);
-  if (!CopyFileTo(file, plan.source)) {
-    ShowMessage("The document could not be imported: \"" + file + "\" cannot be read.", kIconError);
-    return false;
-  }
+  if (!CopyFileTo(file, plan.source))
+    return Refuse("The document could not be imported: \"" + file + "\" cannot be read.");
   progress().SetPosition(kCopiedStep);
 
   QProcess converter;
@@ -69,31 +62,35 @@ bool OfficeDocumentHtml::Convert(const std::string& file) {
   converter.setArguments(arguments);
   converter.setWorkingDirectory(Q(work.output));
   converter.start();
-  if (!converter.waitForStarted()) {
-    SayConverterError(-1, plan.program + ": " + converter.errorString().toStdString());
-    return false;
-  }
+  if (!converter.waitForStarted())
+    return Refuse(ConverterError(-1, plan.program + ": " + converter.errorString().toStdString()));
   int step = kCopiedStep;
   while (!converter.waitForFinished(kWaitMilliseconds) && converter.state() != QProcess::NotRunning) {
     ProcessEvents();
     if (progress().Cancelled()) {
       converter.kill();
       converter.waitForFinished();
-      ShowMessage("The import was cancelled; the page is unchanged.", kIconInformation);
-      return false;
+      return Refuse("The import was cancelled; the page is unchanged.", kIconInformation);
     }
     if (step < kConvertingLastStep) progress().SetPosition(++step);
   }
   const int code = converter.exitStatus() == QProcess::NormalExit ? converter.exitCode() : -1;
   // LibreOffice ends well even when it could not load the document: the
   // HTML it writes is what tells.
-  if (code != 0 || FileSizeOf(work.html) == 0) {
-    SayConverterError(code, ConverterMessage(converter));
-    return false;
-  }
+  if (code != 0 || FileSizeOf(work.html) == 0) return Refuse(ConverterError(code, ConverterMessage(converter)));
   progress().SetPosition(kConvertedStep);
   html_ = work.html;
   return true;
+}
+
+bool OfficeDocumentHtml::Refuse(std::string message, int icon) {
+  trouble_ = std::move(message);
+  troubleIcon_ = icon;
+  return false;
+}
+
+void OfficeDocumentHtml::Say() const {
+  if (!trouble_.empty()) ShowMessage(trouble_, troubleIcon_);
 }
 
 }  // namespace vlm

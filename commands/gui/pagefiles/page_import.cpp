@@ -87,9 +87,13 @@ bool ImportFile(ImportFormat format, editor::IEditor& editor, const std::string&
   }
   if (format == ImportFormat::kOffice) {
     // The page stays as it is until the converter has written the HTML.
-    ImportProgressShown shown;
     OfficeDocumentHtml converted;
-    return converted.Convert(file) && ImportHtmlFile(editor, converted.html());
+    {
+      ImportProgressShown shown;
+      if (converted.Convert(file)) return ImportHtmlFile(editor, converted.html());
+    }
+    converted.Say();
+    return false;
   }
   const std::string bytes = LoadBinaryFile(file);
   switch (format) {
