@@ -22,6 +22,13 @@ $g_tax_handling = false;
 $g_rtl=false;
 $g_columns="%COLUMNS%";
 $g_catcolumns="%CATCOLUMNS%";
+$g_catcolsauto = false;
+$g_hordirection="%FRONTHORDIRECTION%";
+$g_catinmenu="%CATINMENU%";
+$g_subcatinmenu="%SUBCATINMENU%";
+$g_smenu_line=<<<'VLMSMENU'
+%SMENU_LINE%
+VLMSMENU;
 $g_page_max="%CAT_PAGEMAX%";
 $g_limitby="%LIMITBY%";
 $g_orderby=array(array("%ORDERBY%","%DESCENDING%"),array("%ORDERBY2%","%DESCENDING2%"));

@@ -13,6 +13,7 @@ require_once dirname(__FILE__) . '/vlm_page.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
+require_once dirname(__FILE__) . '/vlm_lister_layout.php';
 require_once dirname(__FILE__) . '/vlm_lister_checkout.php';
 require_once dirname(__FILE__) . '/vlm_lister_payment.php';
 
@@ -52,7 +53,7 @@ function vlm_lister_config($v)
     'mail_fields' => $list('g_mail_fields'), 'fields' => $list('g_fields'),
     'label_sets' => array($list('g_user_labels'), $list('g_labels')), 'on_basket' => false,
     'folder' => isset($_SERVER['SCRIPT_FILENAME']) ? dirname($_SERVER['SCRIPT_FILENAME']) . '/' : '',
-  );
+  ) + vlm_lister_display_config($v);
 }
 
 // The template file of the page of the group that shows Part: the frame the
@@ -82,7 +83,7 @@ function vlm_lister_print($config, $part, $fill)
   $file = vlm_lister_template_file($config, $part);
   if (!is_file($file)) $file = vlm_lister_template_file($config, 'main');
   $kind = $config['shop_on'] ? 'SHOP' : 'LISTER';
-  vlm_page_print($file, function ($content) use ($fill, $kind) {
+  vlm_page_print_frame(vlm_lister_menu_frame($config, vlm_page_frame($file)), function ($content) use ($fill, $kind) {
     $sections = vlm_lister_sections($content, $kind);
     return vlm_lister_unmark($fill($sections['header'], $sections['body'], $sections['footer'], $sections['own']), $kind);
   }, $config['shop_name'], '<link rel="stylesheet" href="' . vlm_html($config['root'] . 'documents/lister.css') . '">');
@@ -101,23 +102,25 @@ function vlm_lister_fail($config, $status, $message)
 function vlm_lister_list($config, $pdo, $table)
 {
   $category = vlm_request('category');
+  $subcategory = $category !== '' ? vlm_request('subcategory') : '';
   $search = vlm_request('q');
   $part = $category !== '' || $search !== '' ? 'categories' : 'main';
   $size = $config['page_max'] > 0 ? $config['page_max'] : 20;
   $page = max(1, (int)vlm_request('page', '1'));
   $total = 0;
-  $query = array('category' => $category, 'search' => $search, 'order' => $config['order_by'], 'limit' => $size,
-                 'offset' => ($page - 1) * $size);
+  $query = array('category' => $category, 'subcategory' => $subcategory, 'search' => $search, 'order' => $config['order_by'],
+                 'limit' => $size, 'offset' => ($page - 1) * $size, 'limit_by' => $config['limit_by']);
   $items = vlm_lister_select($pdo, $table, $config['fields'], $query, $total);
-  $categories = vlm_lister_categories($pdo, $table, $config['fields']);
-  $kept = array_filter(array('category' => $category, 'q' => $search), 'strlen');
+  $categories = vlm_lister_categories($pdo, $table, $config['fields'], $config['limit_by']);
+  $kept = array_filter(array('category' => $category, 'subcategory' => $subcategory, 'q' => $search), 'strlen');
   $pager = vlm_lister_pager($config, $page, max(1, (int)ceil($total / $size)), $kept);
   $macros = array('NAVIGATION' => $pager, 'COUNT' => (string)$total, 'CATEGORY' => vlm_html($category),
                   'SEARCH' => vlm_html($search), 'BASKET_COUNT' => (string)vlm_lister_basket_count($config));
-  vlm_lister_print($config, $part, function ($header, $body, $footer, $own) use ($config, $items, $categories, $macros) {
+  vlm_lister_print($config, $part, function ($header, $body, $footer, $own) use ($config, $part, $items, $categories, $macros) {
     if (!$own) $header .= vlm_lister_top($config, $categories, $macros['BASKET_COUNT']);
-    $html = '';
-    foreach ($items as $item) $html .= '<div class="lister_item">' . vlm_lister_buttons(vlm_lister_fill_item($body, $config, $item), $config, $item, 0) . '</div>';
+    $cells = array();
+    foreach ($items as $item) $cells[] = '<div class="lister_item">' . vlm_lister_buttons(vlm_lister_fill_item($body, $config, $item), $config, $item, 0) . '</div>';
+    $html = vlm_lister_grid($config, $part, $cells);
     if (count($items) === 0) $html = '<p class="lister_none">' . vlm_html(vlm_lister_label($config, 'no items', 'Nothing found.')) . '</p>';
     if (strpos($header . $footer, '%NAVIGATION%') === false) $footer = '%NAVIGATION%' . $footer;
     return vlm_lister_fill_page($header, $macros) . $html . vlm_lister_fill_page($footer, $macros);
@@ -127,7 +130,7 @@ function vlm_lister_list($config, $pdo, $table)
 function vlm_lister_detail($config, $pdo, $table, $id)
 {
   $item = vlm_lister_item($pdo, $table, $id);
-  if ($item === null || (isset($item['publish']) && $item['publish'] !== null && (int)$item['publish'] === 0))
+  if ($item === null || !vlm_lister_item_visible($config['fields'], $item, $config['limit_by']))
     return vlm_lister_fail($config, 404, vlm_lister_label($config, 'not found', 'This item does not exist.'));
   vlm_lister_print($config, 'detail', function ($header, $body, $footer) use ($config, $item) {
     $back = array('BACK' => '<a class="lister_back" href="' . vlm_html($config['script']) . '">'
@@ -147,6 +150,7 @@ function vlm_lister_run($config)
     return vlm_lister_fail($config, 503, 'This page keeps its items in a database, which cannot be reached now.');
   try {
     $table = vlm_lister_items_table($pdo, $config['data_id'], $config['fields']);
+    $config['menu_categories'] = vlm_lister_menu_tree($config, $pdo, $table);
     $action = vlm_request('action');
     if ($config['shop_on'] && vlm_lister_shop_action($config, $pdo, $table, $action)) return;
     if (vlm_request('id') !== '') return vlm_lister_detail($config, $pdo, $table, (int)vlm_request('id'));

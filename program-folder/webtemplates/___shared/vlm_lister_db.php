@@ -120,13 +120,13 @@ function vlm_lister_items_table($pdo, $dataId, $fields)
 // The matching rows, and their number in Total.
 function vlm_lister_select($pdo, $table, $fields, $query, &$total)
 {
-  $where = array();
+  $where = empty($query['all']) ? vlm_lister_visible($fields, isset($query['limit_by']) ? $query['limit_by'] : '') : array();
   $values = array();
-  if (empty($query['all']) && isset($fields['publish'])) $where[] = '(`publish` IS NULL OR `publish` <> 0)';
-  if (isset($query['category']) && $query['category'] !== '' && isset($fields['category'])) {
-    $where[] = '`category` = ?';
-    $values[] = (string)$query['category'];
-  }
+  foreach (array('category', 'subcategory') as $name)
+    if (isset($query[$name]) && $query[$name] !== '' && isset($fields[$name])) {
+      $where[] = '`' . $name . '` = ?';
+      $values[] = (string)$query[$name];
+    }
   if (isset($query['search']) && trim($query['search']) !== '') {
     $searched = array();
     foreach ($fields as $name => $field) {
@@ -173,12 +173,31 @@ function vlm_lister_item($pdo, $table, $id)
   return $row === false ? null : $row;
 }
 
+// The conditions an item meets to be shown to a visitor: published, and
+// with the page's Limit by, its chosen yes/no field set.
+function vlm_lister_visible($fields, $limitBy = '')
+{
+  $where = array();
+  if (isset($fields['publish'])) $where[] = '(`publish` IS NULL OR `publish` <> 0)';
+  if ($limitBy !== '' && isset($fields[$limitBy]) && vlm_lister_name($limitBy) !== null)
+    $where[] = '(' . vlm_lister_name($limitBy) . ' IS NOT NULL AND ' . vlm_lister_name($limitBy) . ' <> 0)';
+  return $where;
+}
+
+// Whether a visitor may see Item (a row) of the page.
+function vlm_lister_item_visible($fields, $item, $limitBy = '')
+{
+  if (isset($fields['publish']) && isset($item['publish']) && (int)$item['publish'] === 0) return false;
+  return $limitBy === '' || !isset($fields[$limitBy]) || (isset($item[$limitBy]) && (int)$item[$limitBy] !== 0);
+}
+
 // The categories of the visible items with their number of items.
-function vlm_lister_categories($pdo, $table, $fields)
+function vlm_lister_categories($pdo, $table, $fields, $limitBy = '')
 {
   if (!isset($fields['category'])) return array();
-  $publish = isset($fields['publish']) ? ' WHERE (`publish` IS NULL OR `publish` <> 0)' : '';
-  $statement = $pdo->prepare('SELECT `category`, COUNT(*) AS n FROM ' . $table . $publish
+  $where = vlm_lister_visible($fields, $limitBy);
+  $statement = $pdo->prepare('SELECT `category`, COUNT(*) AS n FROM ' . $table
+                             . (count($where) > 0 ? ' WHERE ' . implode(' AND ', $where) : '')
                              . ' GROUP BY `category` ORDER BY `category`');
   $statement->execute();
   $categories = array();
