@@ -54,6 +54,7 @@ struct AddedPage {
   int loginPage = 0;  // the login page of a protected page
   int menuLevel = 0;  // 2: a view page of the blog or photoblog row before it
   std::string layout = {};  // a layout of the program's install/wizard/, as New Page stores it, in place of Text
+  std::string elements = {};  // further elements of the page's document as stored ("<table tag=…>…</table>")
 };
 
 class BackEndSite {
@@ -155,7 +156,7 @@ class BackEndSite {
   static std::string Row(const std::string& sample, const AddedPage& page) {
     std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n";
     for (const std::string& paragraph : page.text) document += "<text>" + paragraph + "</text>\n";
-    document += "</vdoc>\n";
+    document += page.elements + "</vdoc>\n";
     if (!page.layout.empty())
       document = ReadFileBytes(std::string(VLM_SOURCE_DIR) + "program-folder/install/wizard/" + page.layout);
     auto set = [](std::string row, const std::string& column, const std::string& value) {

@@ -24,14 +24,27 @@ using testing::AddedPage;
 using testing::AnswerTidyErrors;
 using testing::BackEndSite;
 
+// Two drop-down boxes, both open at first.
+const std::string kDropBoxes = [] {
+  std::string boxes;
+  for (const char* caption : {"First", "Second"})
+    boxes += std::string("<table tag=\"%customborder=TRUE&amp;caption=") + caption +
+             "&amp;bordertype=0&amp;effects=TRUE&amp;open=TRUE&amp;\"><row><cell><text>" + caption +
+             " box</text></cell></row></table>\n";
+  return boxes;
+}();
+
 // A catalog at Id with its pages, or a shop when Shop; every page lists the
-// name and the short description of each item.
+// name and the short description of each item. Pages from 620 on hold
+// drop-down boxes.
 std::vector<AddedPage> Group(int id, bool shop = false) {
   const int type = shop ? page_type::kShop : page_type::kCatalog;
+  const std::string boxes = id >= 620 ? kDropBoxes : "";
   std::vector<AddedPage> pages{{.id = id, .type = type, .name = "Group " + std::to_string(id),
-                                .text = {"%name%", "%short_description%"}}};
+                                .text = {"%name%", "%short_description%"}, .elements = boxes}};
   for (const PageCompanion& companion : PageCompanionsOf(type))
-    pages.push_back({.id = pages.back().id + 1, .type = companion.type, .name = "Part", .text = {"%name%"}});
+    pages.push_back({.id = pages.back().id + 1, .type = companion.type, .name = "Part", .text = {"%name%"},
+                     .elements = boxes});
   return pages;
 }
 
@@ -48,6 +61,8 @@ const std::map<int, std::string> kSettings = {
     {570, "CATINMENU=TRUE"},
     {580, "CATINMENU=TRUE\r\nSUBCATINMENU=TRUE"},
     {600, "CATINMENU=TRUE"},
+    {620, ""},
+    {630, "TOGGLE_FRAMED=TRUE"},
 };
 constexpr int kShopId = 600;
 
@@ -167,6 +182,31 @@ class ShopLayout : public ::testing::Test {
     return at == std::string::npos ? -1 : std::stoi(layout.substr(at + 1));
   }
 
+  // How many of the drop-down boxes of Path stay open after a visitor opens
+  // the second one again (it was closed first), as headless Chromium runs
+  // the page. The boxes stand in each item's part of the page.
+  static std::string OpenBoxesAfterClick(const std::string& path) {
+    std::ofstream(site_->Web("toggle.html")) << R"html(<!DOCTYPE html><html><head><meta charset="utf-8"><title>probe</title></head>
+<body><pre id="report"></pre><script>
+var frame = document.createElement('iframe');
+frame.onload = function () {
+  var doc = frame.contentDocument;
+  var boxes = Array.from(doc.querySelectorAll('details')).filter(function (d) { return d.querySelector('summary[onclick]'); });
+  boxes[1].open = false;
+  boxes[1].querySelector('summary').click();
+  setTimeout(function () {
+    document.getElementById('report').textContent = 'open: ' + boxes.filter(function (d) { return d.open; }).length
+      + ' of ' + boxes.length + (boxes[1].open ? ', the clicked one' : '') + ';';
+  }, 500);
+};
+frame.src = location.hash.substring(1);
+document.body.appendChild(frame);
+</script></body></html>)html";
+    const std::string dom = testing::ChromiumDocument(site_->Url("/toggle.html#" + path)).output;
+    const size_t start = dom.find("open: ");
+    return start == std::string::npos ? "no report: " + dom : dom.substr(start, dom.find(';', start) + 1 - start);
+  }
+
   static BackEndSite* site_;
 };
 BackEndSite* ShopLayout::site_ = nullptr;
@@ -240,6 +280,24 @@ TEST_F(ShopLayout, LimitByShowsOnlyTheItemsWithTheFieldSet) {
   EXPECT_EQ(visitor.Get(PagePath(560) + "?id=2").status, 200);
   EXPECT_TRUE(Contains(visitor.Get(PagePath(500)).body, "Item4")) << "without the setting every item shows";
   EXPECT_EQ(site_->PhpLintFailures(), "");
+}
+
+// With Single Framed Table open, opening a drop-down box closes the others
+// of the page, on the list and on the categories page; without it each box
+// opens and closes on its own.
+TEST_F(ShopLayout, SingleFramedTableOpenKeepsOneDropDownBoxOpen) {
+  for (const std::string& path : {PagePath(630), PagePath(630) + "?category=Seats"}) {
+    const std::string page = site_->Visitor().Get(path).body;
+    ASSERT_TRUE(Contains(page, "ToggleBody(")) << page;
+    EXPECT_FALSE(Contains(page, "tog=0;"));
+    EXPECT_EQ(OpenBoxesAfterClick(path), "open: 1 of " + std::string(path.ends_with("Seats") ? "6" : "12") +
+                                             ", the clicked one;") << path;
+  }
+  for (const std::string& path : {PagePath(620), PagePath(620) + "?category=Seats"}) {
+    EXPECT_TRUE(Contains(site_->Visitor().Get(path).body, "tog=0;"));
+    const std::string all = path.ends_with("Seats") ? "6" : "12";
+    EXPECT_EQ(OpenBoxesAfterClick(path), "open: " + all + " of " + all + ", the clicked one;") << path;
+  }
 }
 
 }  // namespace
