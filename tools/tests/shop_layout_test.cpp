@@ -35,13 +35,14 @@ const std::string kDropBoxes = [] {
 }();
 
 // A catalog at Id with its pages, or a shop when Shop; every page lists the
-// name and the short description of each item. Pages from 620 on hold
-// drop-down boxes.
+// name and the short description of each item (a shop's page starts as New
+// Page's layout has it). Catalogs 620 and 630 hold drop-down boxes.
 std::vector<AddedPage> Group(int id, bool shop = false) {
   const int type = shop ? page_type::kShop : page_type::kCatalog;
-  const std::string boxes = id >= 620 ? kDropBoxes : "";
+  const std::string boxes = id == 620 || id == 630 ? kDropBoxes : "";
   std::vector<AddedPage> pages{{.id = id, .type = type, .name = "Group " + std::to_string(id),
-                                .text = {"%name%", "%short_description%"}, .elements = boxes}};
+                                .text = {"%name%", "%short_description%"}, .layout = shop ? "shop.r181" : "",
+                                .elements = boxes}};
   for (const PageCompanion& companion : PageCompanionsOf(type))
     pages.push_back({.id = pages.back().id + 1, .type = companion.type, .name = "Part", .text = {"%name%"},
                      .elements = boxes});
@@ -63,8 +64,10 @@ const std::map<int, std::string> kSettings = {
     {600, "CATINMENU=TRUE"},
     {620, ""},
     {630, "TOGGLE_FRAMED=TRUE"},
+    {640, "LIMITBY=featured"},
 };
 constexpr int kShopId = 600;
+constexpr int kLimitedShopId = 640;
 
 // The fields of every page: a yes/no field of the owner's, "featured", for
 // Limit by to choose.
@@ -76,12 +79,13 @@ constexpr const char* kFields =
     "<field name=\"subcategory\" display=\"Sub Category\" type=\"varchar(255)\" opt=\"\" it=\"subcategory\" system=\"1\">"
     "<field name=\"short_description\" display=\"Short\" type=\"text\" opt=\"\" it=\"area\" system=\"1\">"
     "<field name=\"price\" display=\"Price\" type=\"decimal(15,4)\" opt=\"\" it=\"price\" system=\"1\">"
+    "<field name=\"image1\" display=\"Image1\" type=\"varchar(255)\" opt=\"\" it=\"image\" system=\"1\">"
     "<field name=\"featured\" display=\"Featured\" type=\"tinyint(1)\" opt=\"DEFAULT 0\" it=\"bool\" system=\"0\">";
 
 std::vector<AddedPage> Pages() {
   std::vector<AddedPage> pages;
   for (const auto& [id, settings] : kSettings)
-    for (const AddedPage& page : Group(id, id == kShopId)) pages.push_back(page);
+    for (const AddedPage& page : Group(id, id == kShopId || id == kLimitedShopId)) pages.push_back(page);
   return pages;
 }
 
@@ -279,6 +283,12 @@ TEST_F(ShopLayout, LimitByShowsOnlyTheItemsWithTheFieldSet) {
   EXPECT_EQ(visitor.Get(PagePath(560) + "?id=1").status, 404);
   EXPECT_EQ(visitor.Get(PagePath(560) + "?id=2").status, 200);
   EXPECT_TRUE(Contains(visitor.Get(PagePath(500)).body, "Item4")) << "without the setting every item shows";
+  // A shop neither shows nor sells the others.
+  const std::string shop = PagePath(kLimitedShopId);
+  EXPECT_FALSE(Contains(visitor.Get(shop).body, "Item1"));
+  EXPECT_TRUE(Contains(site_->PostForm(visitor, shop, shop + "?action=add", {{"id", "1"}}).body,
+                       "This item does not exist."));
+  EXPECT_EQ(site_->PostForm(visitor, shop, shop + "?action=add", {{"id", "2"}}).status, 303);
   EXPECT_EQ(site_->PhpLintFailures(), "");
 }
 

@@ -33,7 +33,7 @@ function vlm_lister_basket_lines($config, $pdo, $table)
   $sums = array('subtotal' => 0.0, 'shipping' => 0.0, 'tax' => 0.0);
   foreach (vlm_lister_basket($config) as $id => $quantity) {
     $item = vlm_lister_item($pdo, $table, $id);
-    if ($item === null || (isset($item['publish']) && $item['publish'] !== null && (int)$item['publish'] === 0)) continue;
+    if ($item === null || !vlm_lister_item_visible($config['fields'], $item, $config['limit_by'])) continue;
     $price = (float)(isset($item[$config['pricefield']]) ? $item[$config['pricefield']] : 0);
     $amount = $price * $quantity;
     $sums['subtotal'] += $amount;
@@ -150,7 +150,8 @@ function vlm_lister_change_basket($config, $pdo, $table, $action)
     return '';
   }
   $item = vlm_lister_item($pdo, $table, $id);
-  if ($item === null) return vlm_lister_label($config, 'not found', 'This item does not exist.');
+  if ($item === null || !vlm_lister_item_visible($config['fields'], $item, $config['limit_by']))
+    return vlm_lister_label($config, 'not found', 'This item does not exist.');
   $quantity = max(0, min(9999, (int)vlm_request('quantity', '1')));
   $now = min(9999, $action === 'update' ? $quantity : (isset($basket[$id]) ? $basket[$id] : 0) + max(1, $quantity));
   $stock = vlm_lister_stock($item);
