@@ -22,11 +22,6 @@ namespace vlm {
 namespace {
 
 
-void Line(std::string& out, std::string_view text) {
-  out += text;
-  out += "\r\n";
-}
-
 // Takes the value of a ` class="…"` out of Attributes.
 std::string TakeClassAttribute(std::string& attributes) {
   const size_t at = attributes.find("class=\"");
@@ -55,7 +50,7 @@ class PlainTableWriter {
     WriteTableTag();
     const int rows = table_.rowCount();
     for (int r = 0; r < rows; ++r) WriteRow(r, r == rows - 1);
-    Line(out_, start_.framed ? "</table></BORDER>" : "</table>");
+    AppendHtmlLine(out_, start_.framed ? "</table></BORDER>" : "</table>");
   }
 
  private:
@@ -91,7 +86,7 @@ class PlainTableWriter {
     if (!style.empty()) tag += " style=\"" + ReplaceAll(style, "\"", "'") + "\"";
     tag += start_.classMarkers + " id=\"" + HtmlEncode(id) + "\"";
     if (!classes.empty()) tag += " class=\"" + HtmlEncode(classes) + "\"";
-    Line(out_, tag + ">");
+    AppendHtmlLine(out_, tag + ">");
 
     if (!cellRule.empty()) {
       cellClass_ = ReplaceAll(id, "table_", "td_");
@@ -173,7 +168,7 @@ class PlainTableWriter {
       richdoc::Colour background = cell.color != richdoc::kNoColour ? cell.color : table_.color;
       WriteCellContents(cell, background, start_, context_, out_);
     } else {
-      Line(out_, "<br" + context_.project.tagEnd);
+      AppendHtmlLine(out_, "<br" + context_.project.tagEnd);
     }
     out_ += "</" + element + ">";
   }

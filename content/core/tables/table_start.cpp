@@ -19,13 +19,12 @@
 
 namespace vlm {
 
-namespace {
-
-
-void Line(std::string& out, std::string_view text) {
+void AppendHtmlLine(std::string& out, std::string_view text) {
   out += text;
   out += "\r\n";
 }
+
+namespace {
 
 // The row style sections of a table: a header when block 1 applies, a
 // footer when block 4 does, neither for one row or for two rows that would
@@ -145,12 +144,13 @@ TableStart StartTable(const richdoc::Item& item, const richdoc::Table& table, Ex
   } else {
     if (Contains(keys, "scrollable")) {
       start.scrollable = true;
-      Line(out, "<SCROLLABLE><SC_WIDTH>" + ExtractBetween(keys, "scr_width=", "&", "100%") + "</SC_WIDTH><SC_HEIGHT>" +
-                    ExtractBetween(keys, "scr_height=", "&", "150px") + "</SC_HEIGHT>");
+      AppendHtmlLine(out, "<SCROLLABLE><SC_WIDTH>" + ExtractBetween(keys, "scr_width=", "&", "100%") +
+                              "</SC_WIDTH><SC_HEIGHT>" + ExtractBetween(keys, "scr_height=", "&", "150px") +
+                              "</SC_HEIGHT>");
     }
     if (Contains(keys, "customborder")) {
       start.framed = true;
-      Line(out, "<BORDER=" + keys + ">");
+      AppendHtmlLine(out, "<BORDER=" + keys + ">");
     }
     if (Contains(keys, "rollover=true&")) start.extraAttributes += RolloverAttributes(keys);
     if (Contains(keys, "tabletag=")) start.extraAttributes += " " + UrlDecode(ExtractBetween(keys, "tabletag=", "&"));

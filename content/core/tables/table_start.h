@@ -5,6 +5,7 @@
 // inline style collected for the element that follows.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "content/core/layout/row_styles.h"
 
@@ -16,6 +17,9 @@ class Table;
 }  // namespace richdoc
 class ExportContext;
 struct HtmlExportRequest;
+
+// Text and a line break appended to Out, as the table writers write each line.
+void AppendHtmlLine(std::string& out, std::string_view text);
 
 struct TableStart {
   const HtmlExportRequest* request = nullptr;  // the export the table is part of (cells use it)
