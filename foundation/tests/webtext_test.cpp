@@ -203,6 +203,11 @@ TEST(WebText, AddressesAndTargetsFromPageData) {
                        Row{"", ""}, Row{"\"_blank\" onmouseover=\"x\"", ""}, Row{"\">", ""}, Row{"a b", ""},
                        Row{"_blank'", ""}})
     EXPECT_EQ(SafeLinkTarget(r.in), r.out) << r.in;
+  for (const Row& r : {Row{"mbox tooltip:hhint:", "mbox tooltip:hhint:"}, Row{" a\t b \r\n", "a b"},
+                       Row{"x\" onclick=\"y", "x_ onclick__y"}, Row{"zq<?php", "zq__php"},
+                       Row{"gr\xC3\xBCn", "gr\xC3\xBCn"}, Row{"", ""}})
+    EXPECT_EQ(SafeClassNames(r.in), r.out) << r.in;
+  EXPECT_EQ(WithoutPhpOpeners("<b>a</b><?php echo 1; ?><?= 2 ?>"), "<b>a</b>&lt;?php echo 1; ?>&lt;?= 2 ?>");
 }
 
 TEST(WebText, NormalizeFolderUrl) {

@@ -50,7 +50,7 @@ std::string RunSlidesScript(QJSEngine& engine, const std::string& page) {
 
 TEST(ScriptSlideshows, SingleSlideLinksBecomeScriptCalls) {
   const std::string page = SlidesPage(
-      SlideLink("openContainer(0)", "[slide]'../extimages/p_a.jpg',300,400,'Beach'", "a.jpg") +
+      SlideLink("openContainer(0)", "[slide]'../extimages/p_a.jpg?w=1%26h=%3C2',300,400,'Beach'", "a.jpg") +
       SlideLink("openContainer(1)", "[slide]'../extimages/p_b.jpg',200,500,'Dunes'", "b.jpg") +
       SlideLink("openContainer(0)", "[slide_7]'../extimages/p_c.jpg',100,100,'It\\'s, %22odd%22 </script>'", "c.jpg") +
       SlideLink("openContainer(0)", "[slide_x]'javascript:alert(1)',1,1,'x'", "d.jpg"));
@@ -79,6 +79,8 @@ TEST(ScriptSlideshows, SingleSlideLinksBecomeScriptCalls) {
   ASSERT_EQ(RunSlidesScript(engine, built), "");
   EXPECT_EQ(engine.evaluate("slides0_obj.slides.length").toInt(), 2);
   EXPECT_EQ(engine.evaluate("slides0[1].image").toString().toStdString(), "../extimages/p_b.jpg");
+  EXPECT_EQ(engine.evaluate("slides0[0].image").toString().toStdString(), "../extimages/p_a.jpg?w=1&h=<2")
+      << "the link's percent-encoded address, escaped for the script alone";
   EXPECT_EQ(engine.evaluate("slides7[0].caption").toString().toStdString(), "It's, %22odd%22 </script>");
   EXPECT_EQ(engine.evaluate("slides7_obj.id").toInt(), 7);
 }

@@ -1,8 +1,9 @@
 // Hostile values for every place of a page where page data becomes part of
 // an attribute, an address, a script argument or a style: image-map areas,
 // form settings, button links and captions, link targets, rollover pictures,
-// lightbox groups and captions, slide links, picture links and the CSS of a
-// page's own text style. Each value starts with a marker naming its place
+// lightbox groups and captions, slide links and slide lists, picture links,
+// the CSS of a page's own text style, and the author's own code: the event
+// attributes of links, pictures and forms, a link's class and hover block. Each value starts with a marker naming its place
 // ("zqmaphref") followed by PHP; a test finds the marker followed by the form
 // the value's escaping gives, so a value that never reaches the page fails
 // as surely as one that arrives unescaped, or escaped twice.
@@ -25,7 +26,7 @@ inline std::string HostileValue(const std::string& place) {
 
 // A place and what its marker must be followed by in the built page: "&lt;?"
 // where the value is escaped as HTML (once: "&amp;lt;" does not match), "__php"
-// where it is made a plain name.
+// where it is made a plain name, "\x3C?" where it is a string of a script.
 struct HostileContext {
   const char* place;
   const char* escaped;
@@ -37,9 +38,11 @@ inline constexpr HostileContext kHostileContexts[] = {
     {"buttoncaption", "&lt;?php"},   {"buttonlink", "&lt;?php"},       {"buttoncss", "\\3C ?php"},
     {"target", "\""},
     {"rollover", "&lt;?php"},        {"lightbox", "&lt;?php"},         {"lightboxgroup", "&lt;?php"},
-    {"lightboxcaption", "&lt;?php"}, {"lightboxmore", "&lt;?php"},     {"slideurl", "&lt;?php"},
+    {"lightboxcaption", "&lt;?php"}, {"lightboxmore", "&lt;?php"},     {"slideurl", "\\x3C?php"},
     {"slidecaption", "&lt;?php"},    {"picturelink", "&lt;?php"},      {"picturealt", "&lt;?php"},
-    {"textcss", "&lt;?php"},         {"textcssline", "&lt;?php"},
+    {"textcss", "&lt;?php"},         {"textcssline", "&lt;?php"},      {"linkevents", "&lt;?php"},
+    {"linkclass", "__php"},          {"pictureevents", "&lt;?php"},    {"formevents", "&lt;?php"},
+    {"hoverhtml", "&lt;?php"},       {"slidelist", "\\x3C?php"},      {"slidelistcaption", "\\x3C?php"},
 };
 
 namespace hostile_detail {
@@ -70,7 +73,8 @@ inline std::string HostileImageMap() {
 inline std::string HostileFormSettings() {
   return "mode=-3\r\nID=9\r\nloginid=" + HostileValue("formaction") + "\r\nMETHOD=" + HostileValue("formmethod") +
          "\r\nENCTYPE=" + HostileValue("formenctype") + "\r\nFORMID=" + HostileValue("formid") +
-         "\r\nFORMNAME=" + HostileValue("formname") + "\r\nFORMTARGET=_blank\" onmouseover=\"alert(9)\r\n";
+         "\r\nFORMNAME=" + HostileValue("formname") + "\r\nFORMTARGET=_blank\" onmouseover=\"alert(9)\r\n"
+         "FORMEVENTS=onsubmit=\"zqformevents" + kContextPhp + "\"\r\n";
 }
 
 }  // namespace hostile_detail
@@ -107,6 +111,17 @@ inline std::string HostileContextItems() {
   items += Picture("x.html?" + value("picturelink") + "&TARGET=\"_blank\"&alt=" + Encoded(value("picturealt")) + "&",
                    "htmlcode.gif", true);
   items += "<text para=\"1\" style=\"48\" stylename=\"hostile\">styled</text>\n";
+  // The author's own code: events, a class and a hover block stay the
+  // author's, escaped for where they stand.
+  items += TextLink("x.html&TARGET=\"\"&EVENTS=" +
+                    Encoded("class=\"zqlinkclass" + std::string(kContextPhp) + "\" onclick=\"zqlinkevents" + kContextPhp +
+                            "\"") + "&HTML=" + Encoded("<b>zqhoverhtml" + std::string(kContextPhp) + "</b>") + "&");
+  items += Picture("&alt=&IMAEVE=" + Encoded("onmouseover=\"zqpictureevents" + std::string(kContextPhp) + "\"") + "&",
+                   "htmlcode.gif", false);
+  // A slide list as typed, neither encoded nor cut at its "?>".
+  items += TextLink("x.html&TARGET=\"\"&EVENTS=onclick=\"openContainer(slides3,0)\"&SLIDESHOW=TRUE&SLIDEIMAGES="
+                    "\"zqslidelist" + std::string(kContextPhp) + "a.jpg\",10,10,\"zqslidelistcaption" + kContextPhp +
+                    "\",\"\"|&&");
   return items;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/core/import/html_parser.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/project_settings.h"
 #include "platform/testing/command_output.h"
@@ -79,7 +80,8 @@ TEST_F(HostileSite, BuildsWithThePayloadAsTextOnly) {
 
 // Each hostile value reaches the visitor of the page that holds it (a page
 // written as PHP), escaped once for its place, and runs nothing: the test
-// fails for a value that never arrives as surely as for one that runs.
+// fails for a value that never arrives as surely as for one that runs. The
+// author's own code among them still reads as the author typed it.
 TEST_F(HostileSite, EveryPlaceOfPageDataShowsItsValueEscapedOnce) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   testing::PhpServer server(web);
@@ -90,6 +92,15 @@ TEST_F(HostileSite, EveryPlaceOfPageDataShowsItsValueEscapedOnce) {
   for (const testing::HostileContext& context : testing::kHostileContexts)
     EXPECT_NE(page.body.find(std::string("zq") + context.place + context.escaped), std::string::npos)
         << context.place << " shows as zq" << context.place << context.escaped;
+  // The author's own event scripts read as typed once the browser has
+  // decoded their attribute.
+  const HtmlParser references("", true, 0);
+  for (const std::string place : {"linkevents", "pictureevents", "formevents"}) {
+    const size_t at = page.body.find("=\"zq" + place);
+    ASSERT_NE(at, std::string::npos) << place;
+    const std::string value = page.body.substr(at + 2, page.body.find('"', at + 2) - at - 2);
+    EXPECT_EQ(references.DecodeEntities(value), "zq" + place + testing::kContextPhp);
+  }
 }
 
 TEST_F(HostileSite, TheProtectedPageAnswersWithoutRunningThePayload) {

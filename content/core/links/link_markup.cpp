@@ -5,6 +5,7 @@
 #include "content/core/links/overlib_tooltips.h"
 #include "content/core/links/script_links.h"
 #include "content/core/links/slide_counters.h"
+#include "content/core/markup/author_attributes.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/paths/paths.h"
@@ -63,6 +64,16 @@ void ResolvePageLink(ExportContext& context, std::string_view params, std::strin
 std::string PopupSize(std::string_view popParams, std::string_view key, std::string_view defaultValue) {
   return SafeScriptArgument(ExtractBetween(popParams, key, ",", defaultValue));
 }
+
+// Slide data waits in the link's tag until the slideshow plugin URL-decodes
+// it: every character that could end the tag or an attribute, start a
+// reference or open PHP is percent-encoded, so none of it is markup even
+// where no plugin takes it out.
+constexpr std::string_view kInertMarks = "!#$()*+,-./:;=?@[]^_`{|}~";
+// A slide's address, decoded once into the slideshow's script.
+std::string SlideAddressText(std::string_view url) { return PercentEncode(url, kInertMarks); }
+// A slide list, URL-encoded already: its escapes and "&" separators stay.
+std::string SlideListText(std::string_view list) { return PercentEncode(list, std::string(kInertMarks) + "%&"); }
 
 bool IsPictureUrl(const std::string& url) {
   std::string ext = LowerAscii(ExtractFileExt(url));
@@ -162,6 +173,8 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     context.multiboxLinkAttributes(popParams, url, std::string(params), out.classNames, events);
     target = "\"\"";
   }
+  // The author's event attributes stay scripts, each value escaped once.
+  events = SafeAttributeText(events);
   int kind = StrToIntNone(LinkParam(params, "linktype"), 0);
   if (size_t q = url.find('?'); q != std::string::npos) {
     std::string query = ReplaceAll(ReplaceAllNoCase(url.substr(q + 1), "&amp;", "&"), "&", "&amp;");
@@ -186,7 +199,7 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     std::string rel = offset.empty() ? std::string() : " rel=\"" + HtmlAttributeValue(offset, true) + "\"";
     out.extraHtml = "<div class=\"roverhtml\"" + rel +
                     " style=\"display:none;position:absolute;top:0;left:0;\">\r\n<div style=\"padding:3px;\">" +
-                    Decoded(params, "HTML") + "</div></div>";
+                    WithoutPhpOpeners(Decoded(params, "HTML")) + "</div></div>";
   }
   out.attrs = Trim("href=\"" + href + "\" " + events);
 
@@ -211,14 +224,16 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
                    ");return false;\"";
     }
   } else if (params.find("&SLIDEIMAGES=") == std::string::npos) {
-    // The id lands inside a script argument of the link's attribute.
+    // The id lands inside a script argument of the link's attribute; the
+    // address goes into the slideshow's script, its query's "&" as they are.
     context.run.slideshowId = SafeScriptArgument(LinkParam(params, "ID"));
     const std::string& show = context.run.slideshowId;
     out.attrs = Trim("href=\"javascript:void(0)\" " + events);
     int number = GetSlideCounter(context.run.slideCounters, show);
+    const std::string address = SlideAddressText(ReplaceAll(url, "&amp;", "&"));
     std::string marker = " onclick=\"openContainer(" + std::to_string(number) +
-                         (show.empty() ? std::string(")[slide]") : ")[slide_" + show + "]") + "'" +
-                         SafeScriptArgument(url) + "'," + PopupSize(popParams, "height=", "250") + "," +
+                         (show.empty() ? std::string(")[slide]") : ")[slide_" + show + "]") + "'" + address + "'," +
+                         PopupSize(popParams, "height=", "250") + "," +
                          PopupSize(popParams, "width=", "250") + ",'" + SafeScriptArgument(caption) + "']\"";
     const std::string_view voidHref = "\"javascript:void(0)\"";
     if (size_t at = FindAsciiNoCase(out.attrs, voidHref); at != std::string::npos) out.attrs.insert(at + voidHref.size(), marker);
@@ -230,8 +245,9 @@ LinkMarkup BuildLinkAttributes(ExportContext& context, std::string_view params) 
     size_t at = rest.find("&SLIDEIMAGES=") + 13;
     size_t end = rest.find(rest.find("&&") != std::string::npos ? "&&" : "&", at);
     std::string images = rest.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    out.attrs += "&SLIDEIMAGES=" + images + targetPart + "&";
+    out.attrs += "&SLIDEIMAGES=" + SlideListText(images + targetPart) + "&";
   }
+  out.classNames = SafeClassNames(out.classNames);
   return out;
 }
 

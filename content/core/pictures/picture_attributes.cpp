@@ -4,6 +4,7 @@
 
 #include "content/core/export/export_context.h"
 #include "content/core/markup/attribute_text.h"
+#include "content/core/markup/author_attributes.h"
 #include "content/core/params/object_params.h"
 #include "content/core/writer/writer_utils.h"
 #include "foundation/core/colours/colours.h"
@@ -126,7 +127,8 @@ std::string MergeStyleDeclarations(std::string_view attr, std::string_view css) 
 
 std::string BuildPictureAttributes(ExportContext& context, std::string_view params, std::string_view css1,
                                    std::string_view css2, bool external) {
-  std::string events = Trim(DecodedParamValue(params, "IMAEVE"));
+  // The author's own attributes and scripts, each value escaped once.
+  std::string events = SafeAttributeText(DecodedParamValue(params, "IMAEVE"));
   std::string css = ParamsHold(params, "&margincss=") ? DecodedParamValue(params, "margincss") : SpacingCss(params);
   css += ParamsHold(params, "&bordercss=") ? DecodedParamValue(params, "bordercss") : PictureBorderCss(params);
   for (const char* key : {"borderradiuscss", "boxcss", "transform"})

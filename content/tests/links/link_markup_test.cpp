@@ -3,8 +3,10 @@
 #include <string>
 
 #include "content/core/export/export_context.h"
+#include "content/core/import/html_parser.h"
 #include "content/core/links/link_markup.h"
 #include "content/core/links/overlib_tooltips.h"
+#include "foundation/core/web/webtext_url.h"
 
 namespace vlm {
 namespace {
@@ -81,7 +83,12 @@ TEST_F(LinkMarkupTest, SlideLinksNumberPerSlideshow) {
   EXPECT_NE(Attrs("c.jpg&SLIDESHOW=TRUE&ID=s2&").find("openContainer(0)[slide_s2]"), std::string::npos);
   EXPECT_NE(Attrs("d.jpg&SLIDESHOW=TRUE&").find("openContainer(0)[slide]"), std::string::npos);
   EXPECT_EQ(Attrs("x&SLIDESHOW=TRUE&SLIDEIMAGES=a.jpg|b.jpg&&target=\"_blank\"&"),
-            "href=\"x\"&SLIDEIMAGES=a.jpg|b.jpg&target=\"_blank\"&&");
+            "href=\"x\"&SLIDEIMAGES=a.jpg|b.jpg&target=%22_blank%22&&");
+  // Slide data waits in the tag percent-encoded, for the plugin to decode.
+  const std::string slide = Attrs("a.jpg?q=<?php%26v=%22'&SLIDESHOW=TRUE&ID=5&");
+  EXPECT_NE(slide.find("[slide_5]'a.jpg?q=%3C?php%26v=%22%27',"), std::string::npos) << slide;
+  EXPECT_EQ(Attrs("x&SLIDESHOW=TRUE&SLIDEIMAGES=%22a.jpg%22|<?php>\"&&"),
+            "href=\"x\"&SLIDEIMAGES=%22a.jpg%22|%3C?php%3E%22&");
 }
 
 TEST_F(LinkMarkupTest, EventsRolloversTooltipsAndHoverHtml) {
@@ -103,6 +110,26 @@ TEST_F(LinkMarkupTest, EventsRolloversTooltipsAndHoverHtml) {
   EXPECT_EQ(hover.extraHtml,
             "<div class=\"roverhtml\" rel=\"5\" style=\"display:none;position:absolute;top:0;left:0;\">\r\n"
             "<div style=\"padding:3px;\"><b>hi</b></div></div>");
+  EXPECT_NE(BuildLinkAttributes(context, "p.html&HTML=%3Cb%3Ehi%3C?php x ?%3E&").extraHtml.find("<b>hi&lt;?php x ?>"),
+            std::string::npos)
+      << "the author's markup stays, PHP runs nowhere";
+}
+
+// The author's events stay scripts that read as typed once the browser has
+// decoded the attribute; no value ends its attribute or opens PHP, a class
+// from them is a plain token.
+TEST_F(LinkMarkupTest, AuthorEventsAreEscapedOnceAndStillRead) {
+  const std::string script = "if (a<b && c) go(\"x\"); <?php echo 1; ?>";
+  LinkMarkup link = BuildLinkAttributes(context, "p.html&EVENTS=" +
+                                                     PercentEncode("onClick='" + script + "' class=\"big<?php\" "
+                                                                   "data-n=\"1\" onmouseover=\"a()\"> <b>", "") + "&");
+  EXPECT_EQ(link.classNames, "big__php");
+  EXPECT_EQ(link.attrs,
+            "href=\"p.html\" onclick=\"if (a&lt;b &amp;&amp; c) go(&quot;x&quot;); &lt;?php echo 1; ?&gt;\" "
+            "data-n=\"1\" onmouseover=\"a()\"");
+  HtmlParser parser("<a " + link.attrs + ">", true, 0);
+  parser.NextToken();
+  EXPECT_EQ(parser.DecodeEntities(parser.GetAttr("onclick")), script);
 }
 
 TEST(OverlibTooltips, ArgumentsAndEscapes) {

@@ -114,6 +114,25 @@ std::string SafeLinkTarget(std::string_view target) {
   return std::string(target);
 }
 
+std::string SafeClassNames(std::string_view names) {
+  std::string out;
+  bool blank = false;
+  for (const char c : names) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+                       c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+    out += plain ? c : '_';
+  }
+  return out;
+}
+
+std::string WithoutPhpOpeners(std::string_view html) { return ReplaceAll(html, "<?", "&lt;?"); }
+
 std::string UnquotePlaceholder(std::string_view s) {
   if (s.starts_with("\"%") && s.find("%\"") == s.size() - 2) return std::string(s.substr(1, s.size() - 2));
   return std::string(s);

@@ -33,6 +33,14 @@ std::string HtmlAttributeText(std::string_view s);
 // only ASCII letters, digits, "-" and "_"; anything else gives "", so no
 // target is written and nothing spills into further attributes.
 std::string SafeLinkTarget(std::string_view target);
+// Blank-separated class names from page data as plain class tokens: ASCII
+// letters, digits, "-", "_", ":" and the bytes of non-ASCII characters stay,
+// any other character becomes "_", blanks between names become one.
+std::string SafeClassNames(std::string_view names);
+// An author's own markup (a link's hover block) in a page that may be written
+// as PHP: every "<?" becomes "&lt;?", so the server runs none of it and the
+// rest stays markup.
+std::string WithoutPhpOpeners(std::string_view html);
 // "\"%name%\"" loses its outer quotes (a macro written in quotes); any
 // other text is returned unchanged.
 std::string UnquotePlaceholder(std::string_view s);

@@ -13,6 +13,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
+#include "foundation/core/web/webtext_url.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/sliders/slide_entries.h"
@@ -80,7 +81,9 @@ void ExpandOneSlideshow(std::string& html, const std::string& marker, const std:
     if (at == std::string::npos) break;
     const size_t end = html.find("]\"", at + marker.size());
     const size_t stop = end == std::string::npos ? html.size() : end;
-    const SlideEntry entry = ParseSlideEntry(std::string_view(html).substr(at + marker.size(), stop - at - marker.size()));
+    SlideEntry entry = ParseSlideEntry(std::string_view(html).substr(at + marker.size(), stop - at - marker.size()));
+    // The link wrote the address percent-encoded, to be escaped for the script alone.
+    entry.image = UrlDecode(entry.image);
     html.replace(at, (end == std::string::npos ? html.size() : end + 2) - at, "\"");
     run.maxHeight = std::max(run.maxHeight, entry.height);
     run.maxWidth = std::max(run.maxWidth, entry.width);

@@ -1,5 +1,6 @@
 // Form buttons (submit, reset, subscribe, unsubscribe) and image buttons from
 // the template's button sections.
+#include "content/core/markup/author_attributes.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
@@ -70,7 +71,7 @@ std::string TRequest::ConvertImageButton(const std::string& block) {
   const std::string link = FindFieldLink(block, "&type=button");
   if (link.empty()) return block;
   const std::string caption = ExtractBetweenCS(link, ">", "</a>", "", true);
-  const std::string events = LinkText(link, "EVENTS");
+  const std::string events = SafeAttributeText(LinkText(link, "EVENTS"));
   const std::string type = ButtonTypeOf(link);
   const std::string buttonHtml = settings_ != nullptr ? settings_->BTN_HTML : std::string();
   const std::string ownClass = ExtractBetweenCS(buttonHtml, "class=\"", "\"", "", true);

@@ -1,5 +1,6 @@
 #include "specialpages/core/forms/field_links.h"
 
+#include "content/core/markup/author_attributes.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_case.h"
@@ -55,7 +56,7 @@ std::string HintArea(const std::string& formId, const std::string& name) {
 }
 
 std::string EventsOf(const std::string& link) {
-  const std::string events = LinkText(link, "events");
+  const std::string events = SafeAttributeText(LinkText(link, "events"));
   return events.empty() ? std::string() : " " + events;
 }
 

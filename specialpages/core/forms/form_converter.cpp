@@ -2,6 +2,7 @@
 // error area and opening tag; the kind steps (form_kinds.cpp) add scripts,
 // the captcha and the handler.
 #include "content/core/links/link_markup.h"
+#include "content/core/markup/author_attributes.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/search/extract.h"
@@ -237,7 +238,8 @@ std::string TRequest::OpeningTag(const Block& block, const std::string& action, 
   tag = ReplaceAll(tag, "%FORMID%", FormId);
   const std::string target = SafeLinkTarget(GetTextValue(block.settings, "FORMTARGET"));
   tag = ReplaceFirst(tag, "%FORMTARGET%", target.empty() ? std::string() : " target=\"" + target + "\"");
-  const std::string events = GetTextValue(block.settings, "FORMEVENTS");
+  // The author's own scripts of the form, each attribute value escaped once.
+  const std::string events = SafeAttributeText(GetTextValue(block.settings, "FORMEVENTS"));
   return ReplaceFirst(tag, "%FORMEVENTS%", events.empty() ? std::string() : " " + events);
 }
 
