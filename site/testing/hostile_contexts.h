@@ -3,7 +3,8 @@
 // form settings, button links and captions, link targets, rollover pictures,
 // lightbox groups and captions, slide links and slide lists, picture links,
 // the CSS of a page's own text style, and the author's own code: the event
-// attributes of links, pictures and forms, a link's class and hover block. Each value starts with a marker naming its place
+// attributes of links, pictures, forms and form buttons, a link's class and
+// hover block. Each value starts with a marker naming its place
 // ("zqmaphref") followed by PHP; a test finds the marker followed by the form
 // the value's escaping gives, so a value that never reaches the page fails
 // as surely as one that arrives unescaped, or escaped twice.
@@ -43,6 +44,7 @@ inline constexpr HostileContext kHostileContexts[] = {
     {"textcss", "&lt;?php"},         {"textcssline", "&lt;?php"},      {"linkevents", "&lt;?php"},
     {"linkclass", "__php"},          {"pictureevents", "&lt;?php"},    {"formevents", "&lt;?php"},
     {"hoverhtml", "&lt;?php"},       {"slidelist", "\\x3C?php"},      {"slidelistcaption", "\\x3C?php"},
+    {"buttonactions", "&lt;?php"},
 };
 
 namespace hostile_detail {
@@ -116,6 +118,9 @@ inline std::string HostileContextItems() {
   items += TextLink("x.html&TARGET=\"\"&EVENTS=" +
                     Encoded("class=\"zqlinkclass" + std::string(kContextPhp) + "\" onclick=\"zqlinkevents" + kContextPhp +
                             "\"") + "&HTML=" + Encoded("<b>zqhoverhtml" + std::string(kContextPhp) + "</b>") + "&");
+  const std::string buttonScript = "onclick=\"zqbuttonactions" + std::string(kContextPhp) + "\"";
+  items += Picture("x.html&type=BUTTON&actions=" + Encoded(buttonScript) + "&", "htmlcode.gif|b|FIELDBUTTON#FORMBUTTON",
+                   true);
   items += Picture("&alt=&IMAEVE=" + Encoded("onmouseover=\"zqpictureevents" + std::string(kContextPhp) + "\"") + "&",
                    "htmlcode.gif", false);
   // A slide list as typed, neither encoded nor cut at its "?>".

@@ -95,7 +95,7 @@ TEST_F(HostileSite, EveryPlaceOfPageDataShowsItsValueEscapedOnce) {
   // The author's own event scripts read as typed once the browser has
   // decoded their attribute.
   const HtmlParser references("", true, 0);
-  for (const std::string place : {"linkevents", "pictureevents", "formevents"}) {
+  for (const std::string place : {"linkevents", "pictureevents", "formevents", "buttonactions"}) {
     const size_t at = page.body.find("=\"zq" + place);
     ASSERT_NE(at, std::string::npos) << place;
     const std::string value = page.body.substr(at + 2, page.body.find('"', at + 2) - at - 2);

@@ -6,6 +6,7 @@
 #include "content/core/items/image_map.h"
 #include "content/core/links/link_markup.h"
 #include "content/core/links/script_links.h"
+#include "content/core/markup/author_attributes.h"
 #include "content/core/pictures/linked_picture.h"
 #include "content/core/pictures/picture_attributes.h"
 #include "content/core/pictures/picture_files.h"
@@ -98,7 +99,8 @@ struct PictureWriter {
   void FormButtonHtml(std::string& out) const {
     std::string title = Trim(TagValue(tag, "&title="));
     std::string id = TagValue(tag, "&id=");
-    std::string actions = UrlDecode(TagValue(tag, "&actions="));
+    // The author's own scripts of the button, each value escaped once.
+    std::string actions = SafeAttributeText(UrlDecode(TagValue(tag, "&actions=")));
     out += "<input type=\"button\" value=\"" + HtmlAttributeText(TagValue(tag, "&caption=")) + "\"" +
            (title.empty() ? "" : " title=\"" + HtmlAttributeText(title) + "\"") +
            (id.empty() ? "" : " id=\"" + HtmlAttributeText(id) + "\"") + (actions.empty() ? "" : " " + actions) + ">";

@@ -61,7 +61,7 @@ std::string TRequest::ConvertFormButton(const std::string& block, const std::str
   if (settings_ != nullptr && settings_->IsXhtml()) button = CloseXhtmlTags("input", button);
   button = ReplaceAllNoCase(button, "%BTN_TYPE%", ButtonTypeOf(link));
   button = WithButtonName(button, link);
-  button = ReplaceAllNoCase(button, "%BTN_ACTIONS%", LinkText(link, "actions"));
+  button = ReplaceAllNoCase(button, "%BTN_ACTIONS%", SafeAttributeText(LinkText(link, "actions")));
   button = ReplaceAll(button, "%BTN_CAPTION%", HtmlAttributeValue(LinkText(link, "caption")));
   button = ReplaceAll(button, "%EMAILFIELD%", FirstEmailField);
   return ReplaceAll(text, link, button);
@@ -90,7 +90,7 @@ std::string TRequest::ConvertImageButton(const std::string& block) {
                                         : "SUBMITFORM-IMAGE-BUTTON";
     actionsSection = artActions ? "SUBMIT-ACTION_ART" : "SUBMIT-ACTION";
   }
-  std::string actions = LinkText(link, "actions");
+  std::string actions = SafeAttributeText(LinkText(link, "actions"));
   if (actions.empty()) {
     actions = Trim(Section(actionsSection));
     if (!cssButton && !Contains(actions, "class=\"") && !ownClass.empty()) actions += " class=\"" + ownClass + "\"";

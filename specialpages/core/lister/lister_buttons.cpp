@@ -1,5 +1,6 @@
 #include "specialpages/core/lister/lister_buttons.h"
 
+#include "content/core/markup/author_attributes.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -128,7 +129,7 @@ std::string ConvertLinkButton(const std::string& html, const std::string& marker
     std::string image = ExtractBetweenWithMarkersCS(link, "<img", ">", true);
     if (image.empty()) image = WithHref(link, "href=\"%URL%\"");
     std::string replacement = "<" + tagName + ">" + image + "</" + tagName + ">";
-    if (const std::string actions = UrlDecode(Param(link, "actions")); !actions.empty())
+    if (const std::string actions = SafeAttributeText(UrlDecode(Param(link, "actions"))); !actions.empty())
       replacement = ReplaceFirst(replacement, "<img ", "<img " + actions + " ");
     if (!ReplaceLink(text, link, replacement)) break;
   }
