@@ -16,6 +16,7 @@ require_once dirname(__FILE__) . '/vlm_lister_view.php';
 require_once dirname(__FILE__) . '/vlm_lister_layout.php';
 require_once dirname(__FILE__) . '/vlm_lister_checkout.php';
 require_once dirname(__FILE__) . '/vlm_lister_payment.php';
+require_once dirname(__FILE__) . '/vlm_lister_feed.php';
 
 if (!function_exists('vlm_lister_run')) {
 
@@ -34,7 +35,7 @@ function vlm_lister_config($v)
   $orderBy = array();
   foreach ($list('g_orderby') as $by)
     if (is_array($by) && isset($by[0]) && $by[0] !== '' && $by[0] !== 'none') $orderBy[] = array((string)$by[0], vlm_lister_on($by[1]));
-  return array(
+  return vlm_lister_feed_config($v) + array(
     'id' => (int)$text('g_id'), 'data_id' => (int)$text('g_data_id'), 'shop_on' => !empty($v['g_shop_on']),
     'frames' => $list('g_frames'), 'login' => $text('g_login'),
     'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),
@@ -86,7 +87,8 @@ function vlm_lister_print($config, $part, $fill)
   vlm_page_print_frame(vlm_lister_menu_frame($config, vlm_page_frame($file)), function ($content) use ($fill, $kind) {
     $sections = vlm_lister_sections($content, $kind);
     return vlm_lister_unmark($fill($sections['header'], $sections['body'], $sections['footer'], $sections['own']), $kind);
-  }, $config['shop_name'], '<link rel="stylesheet" href="' . vlm_html($config['root'] . 'documents/lister.css') . '">');
+  }, $config['shop_name'], '<link rel="stylesheet" href="' . vlm_html($config['root'] . 'documents/lister.css') . '">'
+    . vlm_lister_feed_head($config));
 }
 
 // A page the engine answers with a message only (no database, bad request).
@@ -150,6 +152,7 @@ function vlm_lister_run($config)
     return vlm_lister_fail($config, 503, 'This page keeps its items in a database, which cannot be reached now.');
   try {
     $table = vlm_lister_items_table($pdo, $config['data_id'], $config['fields']);
+    if (vlm_feed_requested()) return vlm_lister_feed_send($config, $pdo, $table);
     $config['menu_categories'] = vlm_lister_menu_tree($config, $pdo, $table);
     $action = vlm_request('action');
     if ($config['shop_on'] && vlm_lister_shop_action($config, $pdo, $table, $action)) return;
