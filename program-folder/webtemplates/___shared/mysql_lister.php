@@ -34,6 +34,8 @@ $g_limitby="%LIMITBY%";
 $g_rss_max="%MAX_ITEMS_INRSS%";
 $rss_image_width=120;
 $g_rss_settings=array(%RSSSETTINGS%);
+$g_downloads_expire="%DOWNLOADS_EXPIRE%";
+$g_downloads_method="%DOWNLOADS_METHOD%";
 $g_orderby=array(array("%ORDERBY%","%DESCENDING%"),array("%ORDERBY2%","%DESCENDING2%"));
 $g_shipping=array('type'=>"%SHIPPING_TYPE%",'amount'=>"%SHIPPING_AMOUNT%",'vat'=>"%SHIPPING_VAT%",
   'above_on'=>"%SHIPPING_ABOVE_ON%",'above_limit'=>"%SHIPPING_ABOVE_LIMIT%",'percent'=>"%SHIPPING_PERC_VALUE%");

@@ -17,6 +17,7 @@ require_once dirname(__FILE__) . '/vlm_lister_layout.php';
 require_once dirname(__FILE__) . '/vlm_lister_checkout.php';
 require_once dirname(__FILE__) . '/vlm_lister_payment.php';
 require_once dirname(__FILE__) . '/vlm_lister_feed.php';
+require_once dirname(__FILE__) . '/vlm_lister_downloads.php';
 
 if (!function_exists('vlm_lister_run')) {
 
@@ -35,7 +36,7 @@ function vlm_lister_config($v)
   $orderBy = array();
   foreach ($list('g_orderby') as $by)
     if (is_array($by) && isset($by[0]) && $by[0] !== '' && $by[0] !== 'none') $orderBy[] = array((string)$by[0], vlm_lister_on($by[1]));
-  return vlm_lister_feed_config($v) + array(
+  return vlm_lister_feed_config($v) + vlm_lister_downloads_config($v) + array(
     'id' => (int)$text('g_id'), 'data_id' => (int)$text('g_data_id'), 'shop_on' => !empty($v['g_shop_on']),
     'frames' => $list('g_frames'), 'login' => $text('g_login'),
     'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),
@@ -155,7 +156,8 @@ function vlm_lister_run($config)
     if (vlm_feed_requested()) return vlm_lister_feed_send($config, $pdo, $table);
     $config['menu_categories'] = vlm_lister_menu_tree($config, $pdo, $table);
     $action = vlm_request('action');
-    if ($config['shop_on'] && vlm_lister_shop_action($config, $pdo, $table, $action)) return;
+    if ($config['shop_on'] && (vlm_lister_shop_action($config, $pdo, $table, $action)
+                               || vlm_lister_download_action($config, $pdo, $table, $action))) return;
     if (vlm_request('id') !== '') return vlm_lister_detail($config, $pdo, $table, (int)vlm_request('id'));
     vlm_lister_list($config, $pdo, $table);
   } catch (Exception $e) {

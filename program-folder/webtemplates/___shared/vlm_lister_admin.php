@@ -7,6 +7,7 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
+require_once dirname(__FILE__) . '/vlm_lister_downloads.php';
 
 if (!function_exists('vlm_lister_admin_config')) {
 
@@ -156,6 +157,16 @@ function vlm_lister_admin_act($action)
         elseif (vlm_request($name . '_keep') === '') $values[$name] = null;
         continue;
       }
+      if (vlm_lister_is_download($field)) {
+        $upload = vlm_lister_download_upload($config, $name);
+        if ($upload === false) {
+          $refusal = 'The file could not be stored.';
+          break;
+        }
+        if ($upload !== '') $values[$name] = $upload;
+        elseif (vlm_request($name . '_keep') === '') $values[$name] = null;
+        continue;
+      }
       $value = vlm_lister_text(isset($_POST[$name]) && is_string($_POST[$name]) ? trim($_POST[$name]) : '');
       if (preg_match('/^varchar\(([0-9]+)\)/', $type, $m) && preg_match_all('/./us', $value) > (int)$m[1]) {
         $refusal = (isset($field['display']) ? $field['display'] : $name) . ' is too long: at most ' . (int)$m[1] . ' characters.';
@@ -194,6 +205,11 @@ function vlm_lister_admin_form($config, $item)
       $control = '<input type="file" accept="image/*" ' . $input . '>';
       if ($value !== '')
         $control .= ' <img src="' . vlm_html(vlm_lister_file_url($config, $value)) . '" alt="" height="40"> <label><input type="checkbox" name="'
+          . vlm_html($name) . '_keep" value="1" checked> keep</label>';
+    } elseif (vlm_lister_is_download($field)) {
+      $control = '<input type="file" ' . $input . '>';
+      if ($value !== '')
+        $control .= ' ' . vlm_html(vlm_lister_download_name($value)) . ' <label><input type="checkbox" name="'
           . vlm_html($name) . '_keep" value="1" checked> keep</label>';
     } elseif ($kind === 'bool' || strpos($type, 'tinyint') === 0) {
       $checked = $item === null ? $name === 'publish' : $value !== '' && $value !== '0';

@@ -248,6 +248,9 @@ function vlm_lister_mail_order($config, $orderId, $order, $lines, $sums, $fields
   if ($config['notify_owner'] && $owner !== '')
     vlm_send_mail($owner, str_replace(array("\r", "\n"), ' ', strtr($subject, $macros)), strtr($message, $macros), $config['from_mail']);
   $buyer = vlm_lister_label($config, 'order mail', "Thank you for your order %ORDER_ID%.\r\n\r\n%SHOP_CART%\r\nPayment: %PAYMENT_TYPE%\r\n");
+  if (!empty($order['downloads']))
+    $buyer .= "\r\n" . vlm_lister_label($config, 'downloads mail', 'Your files can be downloaded here once the order is paid:')
+      . "\r\n" . $order['downloads'] . "\r\n";
   vlm_send_mail($order['email'], str_replace(array("\r", "\n"), ' ', strtr($config['buyer_subject'], $macros)),
                 strtr($buyer, $macros), $config['from_mail'], $owner);
 }
@@ -293,6 +296,7 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
   $basket = array();
   $_SESSION['vlm_last_order'] = array('id' => $orderId, 'shop' => $config['id'], 'total' => $sums['total'],
                                       'payment' => $methods[$order['payment']], 'method' => $order['payment']);
+  $order['downloads'] = vlm_lister_downloads_link($config, $pdo, $table, $orderId);
   vlm_lister_mail_order($config, $orderId, $order, $lines, $sums, $fields, $methods);
   return $orderId;
 }
@@ -313,12 +317,14 @@ function vlm_lister_show_return($config, $pdo)
       : vlm_lister_label($config, 'payment awaited', 'Your payment is confirmed as soon as the provider tells us.');
   }
   $macros = array('ORDER_ID' => (string)(int)$last['id'], 'TOTAL' => vlm_html(vlm_lister_money($config, $last['total'])),
-                  'PAYMENT_TYPE' => vlm_html($last['payment']), 'PAYMENT_INFO' => nl2br(vlm_html($info)));
+                  'PAYMENT_TYPE' => vlm_html($last['payment']), 'PAYMENT_INFO' => nl2br(vlm_html($info)),
+                  'DOWNLOADS' => vlm_lister_downloads_paragraph($config, $pdo, (int)$last['id']));
   vlm_lister_print($config, 'return', function ($header, $body, $footer) use ($macros, $config) {
     $text = $header . $body . $footer;
     if (strpos($text, '%ORDER_ID%') === false)
       $text .= '<p class="lister_order">' . vlm_html(vlm_lister_label($config, 'order taken', 'Thank you. Your order is taken:'))
         . ' %ORDER_ID%, %TOTAL%, %PAYMENT_TYPE%</p>';
+    if (strpos($text, '%DOWNLOADS%') === false) $text .= '%DOWNLOADS%';
     return vlm_lister_fill_page($text, $macros);
   });
 }

@@ -76,6 +76,13 @@ function vlm_lister_file_url($config, $value)
   return $config['root'] . 'vlm_data/lister' . (int)$config['data_id'] . '/' . rawurlencode(basename($value));
 }
 
+// The name a file for sale was uploaded with (its stored name less the
+// random part).
+function vlm_lister_download_name($value)
+{
+  return preg_replace('/^[0-9a-f]{32}_/', '', basename((string)$value));
+}
+
 // HTML an administrator wrote for an item: the plain formatting tags stay,
 // without attributes; everything else is text.
 function vlm_lister_rich_text($text)
@@ -95,7 +102,9 @@ function vlm_lister_field_html($config, $item, $name, $decimals)
     return $value === null || $value === '' ? '' : vlm_html(vlm_lister_number($config, $value, $decimals));
   if (strpos($type, 'decimal') === 0 && $value !== null && $value !== '') return vlm_html(rtrim(rtrim((string)$value, '0'), '.'));
   if ($kind === 'editor') return vlm_lister_rich_text($value);
-  if (in_array($kind, array('image', 'mp3', 'download', 'file'), true)) return vlm_html(vlm_lister_file_url($config, $value));
+  // A file for sale goes only to its buyers: the page names it, never its place.
+  if ($kind === 'download') return vlm_html(vlm_lister_download_name($value));
+  if (in_array($kind, array('image', 'mp3', 'file'), true)) return vlm_html(vlm_lister_file_url($config, $value));
   return nl2br(vlm_html($value));
 }
 
