@@ -68,6 +68,22 @@ class BackEndShopDownloads : public ::testing::TestWithParam<MethodCase> {
     return fetched.body;
   }
 
+  // The files of the site that hold the bytes for sale; each must lie in a
+  // folder the server refuses, under a random name.
+  int StoredCopies() const {
+    int copies = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(site_.Web())) {
+      if (!entry.is_regular_file() || testing::ReadFileBytes(entry.path().string()) != kBytes) continue;
+      ++copies;
+      EXPECT_TRUE(
+          std::regex_match(entry.path().filename().string(), std::regex("[0-9a-f]{32}_manual\\.pdf\\.download")))
+          << entry.path();
+      EXPECT_TRUE(
+          Contains(testing::ReadFileBytes(entry.path().parent_path().string() + "/.htaccess"), "Require all denied"));
+    }
+    return copies;
+  }
+
   void AgeOrder(int days) {
     site_.DatabaseRows("UPDATE vlm_shop97_orders SET created = created - INTERVAL " + std::to_string(days) +
                        " DAY, paid = paid - INTERVAL " + std::to_string(days) + " DAY");
@@ -85,23 +101,14 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
   const std::string console = "/documents/centraladmin.php?lister=97";
   testing::TempFolder files;
   const std::string file = files.Write("manual.pdf", kBytes);
-  const HttpAnswer stored = admin.PostFiles(console, {{"csrf", testing::CsrfTokenIn(admin.Get(console).body)},
-                                                      {"ca_do", "lister_save"}, {"lister", "97"}, {"id", ""},
-                                                      {"name", "Manual"}, {"price", "5"}, {"publish", "1"}},
-                                            {{"download", file}});
+  const testing::FormFields item = {{"csrf", testing::CsrfTokenIn(admin.Get(console).body)}, {"ca_do", "lister_save"},
+                                    {"lister", "97"}, {"id", ""}, {"name", "Manual"}, {"price", "5"}, {"publish", "1"}};
+  const HttpAnswer stored = admin.PostFiles(console, item, {{"download", file}});
   ASSERT_TRUE(Contains(stored.body, "The item is stored.")) << stored.body;
 
   // The file lies only in the download folder the server refuses, under a
   // random name; no plain address gives its bytes.
-  int copies = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(site_.Web())) {
-    if (!entry.is_regular_file() || testing::ReadFileBytes(entry.path().string()) != kBytes) continue;
-    ++copies;
-    EXPECT_TRUE(std::regex_match(entry.path().filename().string(), std::regex("[0-9a-f]{32}_manual\\.pdf\\.download")))
-        << entry.path();
-    EXPECT_TRUE(Contains(testing::ReadFileBytes(entry.path().parent_path().string() + "/.htaccess"), "Require all denied"));
-  }
-  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(StoredCopies(), 1);
   SiteBrowser buyer = site_.Visitor();
   for (const char* guess : {"/vlm_data/lister97/manual.pdf", "/vlm_data/lister97_downloads/manual.pdf",
                             "/vlm_data/lister97_downloads/manual.pdf.download", "/vlm_data/lister97_downloads/"})
@@ -112,14 +119,15 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
 
   site_.PostForm(buyer, kShop, std::string(kShop) + "?action=add", {{"id", "1"}});
   const std::string checkout = std::string(kShop) + "?action=checkout";
-  ASSERT_EQ(site_.PostForm(buyer, checkout, std::string(kShop) + "?action=order",
-                           {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                            {"city", "Porthaven"}, {"ec_PaymentMethod", "bankwire"}})
-                .status,
-            303);
+  const HttpAnswer ordered = site_.PostForm(buyer, checkout, std::string(kShop) + "?action=order",
+                                            {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
+                                             {"city", "Porthaven"}, {"ec_PaymentMethod", "bankwire"}});
+  ASSERT_EQ(ordered.status, 303) << ordered.body;
   std::smatch mailed;
   const std::string mails = site_.Mails();
-  ASSERT_TRUE(std::regex_search(mails, mailed, std::regex(R"(https://www\.example\.com(/en/97_lister\.php\?action=downloads&order=1&key=[0-9a-f]{32}))")))
+  ASSERT_TRUE(std::regex_search(
+      mails, mailed,
+      std::regex(R"(https://www\.example\.com(/en/97_lister\.php\?action=downloads&order=1&key=[0-9a-f]{32}))")))
       << mails;
   const std::string link = mailed[1];
   EXPECT_TRUE(Contains(buyer.Get(std::string(kShop) + "?action=done").body, "action=downloads&amp;order=1&amp;key="))
@@ -146,6 +154,10 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
   EXPECT_EQ(status, 410);
   EXPECT_EQ(buyer.Get(link).status, 410);
   EXPECT_EQ(site_.PhpLintFailures(), "");
+
+  site_.PostForm(admin, console, "/documents/centraladmin.php",
+                 {{"ca_do", "lister_delete"}, {"lister", "97"}, {"id", "1"}});
+  EXPECT_EQ(StoredCopies(), 0) << "the file goes with its item";
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, BackEndShopDownloads,

@@ -134,6 +134,7 @@ function vlm_lister_admin_act($action)
   if ($config === null) return 'Unknown page.';
   if ($pdo === null) return 'The database cannot be reached.';
   $uploaded = array();
+  $sold = array();
   $stored = false;
   try {
     $table = vlm_lister_items_table($pdo, $config['data_id'], $config['fields']);
@@ -141,6 +142,7 @@ function vlm_lister_admin_act($action)
       $item = vlm_lister_item($pdo, $table, vlm_request('id'));
       if (!vlm_lister_delete_item($pdo, $table, vlm_request('id'))) return 'The change could not be stored.';
       vlm_lister_admin_forget_pictures($pdo, $table, $config, vlm_lister_admin_pictures($config, $item));
+      vlm_lister_downloads_forget($config, vlm_lister_downloads_replaced($config, $item, array_fill_keys(array_keys($config['fields']), null)));
       return 'Deleted.';
     }
     $values = array();
@@ -163,7 +165,7 @@ function vlm_lister_admin_act($action)
           $refusal = 'The file could not be stored.';
           break;
         }
-        if ($upload !== '') $values[$name] = $upload;
+        if ($upload !== '') $sold[] = $values[$name] = $upload;
         elseif (vlm_request($name . '_keep') === '') $values[$name] = null;
         continue;
       }
@@ -181,10 +183,12 @@ function vlm_lister_admin_act($action)
     $stored = $refusal === '' && vlm_lister_save_item($pdo, $table, $values, $id) !== false;
     // The pictures a refused change brought, or a stored one replaced, go.
     vlm_lister_admin_forget_pictures($pdo, $table, $config, $stored ? vlm_lister_admin_pictures($config, $old) : $uploaded);
+    vlm_lister_downloads_forget($config, $stored ? vlm_lister_downloads_replaced($config, $old, $values) : $sold);
     return $stored ? 'The item is stored.' : ($refusal !== '' ? $refusal : 'The change could not be stored.');
   } catch (Exception $e) {
     error_log('shop administration: ' . $e->getMessage());
     if (!$stored) foreach ($uploaded as $name) @unlink(vlm_lister_admin_folder($config) . $name);
+    if (!$stored) vlm_lister_downloads_forget($config, $sold);
     return 'The change could not be stored.';
   }
 }

@@ -63,6 +63,37 @@ function vlm_lister_download_upload($config, $name)
   return move_uploaded_file($file['tmp_name'], $folder . $value . '.download') ? $value : false;
 }
 
+// The files of Old's download fields that Values replace or empty.
+function vlm_lister_downloads_replaced($config, $old, $values)
+{
+  $replaced = array();
+  foreach ($config['fields'] as $name => $field)
+    if ($old !== null && vlm_lister_is_download($field) && !empty($old[$name]) && array_key_exists($name, $values)
+        && $values[$name] !== $old[$name])
+      $replaced[] = (string)$old[$name];
+  return $replaced;
+}
+
+// Removes the stored files of Values: each upload has a name of its own,
+// so no other item names it.
+function vlm_lister_downloads_forget($config, $values)
+{
+  foreach ($values as $value) {
+    $path = vlm_lister_download_path($config, $value);
+    if ($path !== '') @unlink($path);
+  }
+}
+
+// The key of order Id's link ("" while it has none).
+function vlm_lister_order_key($pdo, $shopId, $orderId)
+{
+  list($orders) = vlm_lister_order_tables($pdo, $shopId);
+  vlm_lister_fit($pdo, $orders, array('download_key' => 'VARCHAR(64) NULL'));
+  $statement = $pdo->prepare('SELECT `download_key` FROM ' . $orders . ' WHERE `id` = ?');
+  $statement->execute(array((int)$orderId));
+  return (string)$statement->fetchColumn();
+}
+
 // The order's key for its link, made when the order first needs it.
 function vlm_lister_downloads_key($pdo, $shopId, $orderId)
 {
@@ -70,9 +101,7 @@ function vlm_lister_downloads_key($pdo, $shopId, $orderId)
   vlm_lister_fit($pdo, $orders, array('download_key' => 'VARCHAR(64) NULL'));
   $pdo->prepare('UPDATE ' . $orders . ' SET `download_key` = ? WHERE `id` = ? AND `download_key` IS NULL')
     ->execute(array(bin2hex(random_bytes(16)), (int)$orderId));
-  $statement = $pdo->prepare('SELECT `download_key` FROM ' . $orders . ' WHERE `id` = ?');
-  $statement->execute(array((int)$orderId));
-  return (string)$statement->fetchColumn();
+  return vlm_lister_order_key($pdo, $shopId, $orderId);
 }
 
 // The files of Order's lines: one entry (line, field, item id, name) for
@@ -118,7 +147,8 @@ function vlm_lister_download_order($config, $pdo, &$status, &$message)
   $id = (int)vlm_request('order');
   $key = vlm_request('key');
   $order = $id > 0 && $key !== '' ? vlm_lister_order($pdo, $config['id'], $id) : null;
-  $known = $order !== null && hash_equals(vlm_lister_downloads_key($pdo, $config['id'], $id), $key);
+  $stored = $order === null ? '' : vlm_lister_order_key($pdo, $config['id'], $id);
+  $known = $stored !== '' && hash_equals($stored, $key);
   if (!$known) {
     $status = 404;
     $message = vlm_lister_label($config, 'no order', 'There is no such order.');
