@@ -130,8 +130,9 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
       std::regex(R"(https://www\.example\.com(/en/97_lister\.php\?action=downloads&order=1&key=[0-9a-f]{32}))")))
       << mails;
   const std::string link = mailed[1];
-  EXPECT_TRUE(Contains(buyer.Get(std::string(kShop) + "?action=done").body, "action=downloads&amp;order=1&amp;key="))
-      << "the return page links the order's files";
+  const std::string done = buyer.Get(std::string(kShop) + "?action=done").body;
+  EXPECT_TRUE(Contains(done, "action=downloads&amp;order=1&amp;key=")) << "the return page links the order's files";
+  EXPECT_EQ(testing::AnswerTidyErrors(done), "");
   const std::string fileUrl = ReplaceFirst(link, "action=downloads", "action=download") + "&line=1&file=download";
 
   int status = 0;
@@ -142,6 +143,7 @@ TEST_P(BackEndShopDownloads, APaidOrdersFileGoesToItsBuyerForItsDays) {
   site_.DatabaseRows("UPDATE vlm_shop97_orders SET status = 'paid', paid = NOW()");
   const std::string listed = buyer.Get(link).body;
   EXPECT_TRUE(Contains(listed, "manual.pdf")) << listed;
+  EXPECT_EQ(testing::AnswerTidyErrors(listed), "");
   EXPECT_EQ(Fetch(buyer, fileUrl, status), kBytes);
   EXPECT_EQ(status, 200);
   EXPECT_FALSE(Contains(Fetch(buyer, ReplaceFirst(fileUrl, "&key=", "&key=0"), status), kBytes)) << "a wrong key";
