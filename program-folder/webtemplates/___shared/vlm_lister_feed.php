@@ -1,8 +1,8 @@
 <?php
-// The product feed of a shop or catalog page (?rss=1): its newest published
-// items as RSS 2.0, as many as the page's limit (0: all), each linking its
-// own detail page, with its first picture at the page's feed width. The
-// feed is written by the site's shared feed writer.
+// The product feed of a shop or catalog page (?rss=1): the newest of the
+// items its list shows, as RSS 2.0, as many as the page's limit (0: all),
+// each linking its own detail page, with its first picture at the page's
+// feed width. The feed is written by the site's shared feed writer.
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
@@ -50,7 +50,7 @@ function vlm_lister_feed_item($config, $item)
 // Answers the request with the page's feed.
 function vlm_lister_feed_send($config, $pdo, $table)
 {
-  $query = array('order' => array(array('id', true)));
+  $query = array('order' => array(array('id', true)), 'limit_by' => $config['limit_by']);
   if ($config['rss_max'] > 0) $query['limit'] = $config['rss_max'];
   $total = 0;
   $items = array();
