@@ -4,6 +4,7 @@
 
 #include "editor/core/input/resize_item.h"
 #include "editor/core/model/doc_path.h"
+#include "editor/core/model/selection_hit.h"
 #include "editor/gui/input/picture_handles.h"
 #include "editor/gui/view/page_editor_view.h"
 
@@ -29,6 +30,12 @@ void MouseInput::Press(const QMouseEvent& event) {
   emit view_.mousePressed(event.button(), hit.at);
   if (hit.zone == HitZone::CellGap && UncoverPlaceholder(editor_, hit.at)) view_.Relayout();
   if (event.button() == Qt::RightButton) {
+    // The menu's commands act at the caret: a click beside the selection
+    // moves the caret there first, one inside it keeps the selection.
+    if (!SelectionHolds(editor_.selection(), hit.at)) {
+      PlaceCaret(hit);
+      view_.CaretMoved();
+    }
     if (!(event.modifiers() & Qt::ControlModifier)) emit view_.contextMenuRequested(event.position().toPoint());
     return;
   }
@@ -38,10 +45,8 @@ void MouseInput::Press(const QMouseEvent& event) {
     editor_.SetSelection(editor_.selection().anchor, hit.at);
     anchor_ = editor_.selection().anchor;
   } else {
-    editor_.SetCaret(hit.at);
+    PlaceCaret(hit);
     anchor_ = hit.at;
-    // A click on a picture selects it.
-    if (hit.zone == HitZone::Picture) editor_.SelectItem();
   }
   view_.CaretMoved();
 }
@@ -82,6 +87,12 @@ void MouseInput::Release(const QMouseEvent&) {
 std::optional<QRect> MouseInput::resizeOutline() const {
   if (!resize_) return std::nullopt;
   return resize_->now;
+}
+
+void MouseInput::PlaceCaret(const Hit& hit) {
+  editor_.SetCaret(hit.at);
+  // A click on a picture selects it.
+  if (hit.zone == HitZone::Picture) editor_.SelectItem();
 }
 
 bool MouseInput::PressHandle(QPoint point) {

@@ -1,6 +1,7 @@
 // Mouse on the page editor view: a press places the caret, a drag selects
 // (from one cell into another of the same table, the cell rectangle), Shift
-// extends, a double click selects the word, a selected picture's handles
+// extends, a right click outside the selection places the caret before the
+// menu opens, a double click selects the word, a selected picture's handles
 // resize it. The view raises the signals.
 #pragma once
 #include <QPoint>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "editor/core/api/editor.h"
+#include "editor/core/layout/hit_test.h"
 
 class QMouseEvent;
 
@@ -30,6 +32,7 @@ class MouseInput {
   void SelectTo(QPoint point);
 
  private:
+  void PlaceCaret(const Hit& hit);
   bool PressHandle(QPoint point);
   void FinishResize();
 

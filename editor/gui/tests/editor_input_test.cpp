@@ -169,6 +169,45 @@ TEST(EditorInput, MouseSelectsTextWordsAndCells) {
   EXPECT_EQ(presses.count(), 2) << "every button";
 }
 
+// The context menu's commands act at the caret, so the right button takes
+// it to the click unless the click lies in the selection.
+TEST(EditorInput, RightClickPlacesTheCaretOutsideTheSelectionOnly) {
+  Document doc(TwoStyles());
+  doc.Append(richdoc::TextItem("Hello world"));
+  richdoc::Table& table = *doc.Append(richdoc::TableItem(3, 3, doc.styles())).table;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) table.cell(r, c).document->Append(richdoc::TextItem("cell"));
+  InputFixture f{std::move(doc)};
+  QWidget* surface = f.view.viewport();
+  auto point = [&](const Position& at) { return f.view.CaretRect(at).center(); };
+  QSignalSpy menus(&f.view, &PageEditorView::contextMenuRequested);
+  // The caret stands in the first cell; the menu is asked for at row 2, column 2.
+  ASSERT_TRUE(f.core.SetCaret(At(0, 2, {CellStep{1, 0, 0}})));
+  int menusAsked = 0;
+  auto rightClick = [&](const Position& at) {
+    QTest::mouseClick(surface, Qt::RightButton, {}, point(at));
+    EXPECT_EQ(menus.count(), ++menusAsked);
+  };
+  rightClick(At(0, 2, {CellStep{1, 1, 1}}));
+  EXPECT_EQ(f.core.selection().caret, At(0, 2, {CellStep{1, 1, 1}}));
+  ASSERT_TRUE(f.core.EditedCell());
+  EXPECT_EQ(std::tie(f.core.EditedCell()->top, f.core.EditedCell()->left), std::make_tuple(1, 1));
+
+  ASSERT_TRUE(f.core.SetSelection(At(0, 2), At(0, 9)));
+  rightClick(At(0, 5));
+  EXPECT_EQ(f.core.SelectedText(), "llo wor") << "inside the selection it stays";
+  rightClick(At(0, 10));
+  EXPECT_TRUE(f.core.selection().empty());
+  EXPECT_EQ(f.core.selection().caret, At(0, 10));
+
+  ASSERT_TRUE(f.core.SelectCells(At(1, 0), 0, 0, 1, 1));
+  rightClick(At(0, 1, {CellStep{1, 1, 0}}));
+  EXPECT_TRUE(f.core.SelectedCells()) << "a selected cell keeps the cells";
+  rightClick(At(0, 1, {CellStep{1, 2, 2}}));
+  EXPECT_FALSE(f.core.SelectedCells());
+  EXPECT_EQ(f.core.selection().caret, At(0, 1, {CellStep{1, 2, 2}}));
+}
+
 TEST(EditorInput, FirstPressOnSpecialPagesBlockUncoversItWithoutEnteringACell) {
   Document doc(TwoStyles());
   richdoc::Table& table = *doc.Append(richdoc::TableItem(1, 1, doc.styles())).table;

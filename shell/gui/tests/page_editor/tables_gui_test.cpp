@@ -58,10 +58,8 @@ void AnswerNextTableDialog(std::function<void(Dialog&)> fill, bool& answered) {
   });
 }
 
-QAction* TablesMenuEntry(PageEditorHost& host, const QString& submenu, const QString& caption) {
-  auto* menu = host.View().findChild<QMenu*>("pop_editor");
-  emit host.View().contextMenuRequested(QPoint(10, 10));
-  menu->hide();
+// The entry of the editor's context menu, or of its submenu, that shows Caption.
+QAction* EditorMenuEntry(QMenu* menu, const QString& submenu, const QString& caption) {
   const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
   for (QAction* action : menu->actions()) {
     if (submenu.isEmpty() && shown(action) == caption) return action->isVisible() ? action : nullptr;
@@ -70,6 +68,13 @@ QAction* TablesMenuEntry(PageEditorHost& host, const QString& submenu, const QSt
         if (shown(entry) == caption) return entry;
   }
   return nullptr;
+}
+
+QAction* TablesMenuEntry(PageEditorHost& host, const QString& submenu, const QString& caption) {
+  auto* menu = host.View().findChild<QMenu*>("pop_editor");
+  emit host.View().contextMenuRequested(QPoint(10, 10));
+  menu->hide();
+  return EditorMenuEntry(menu, submenu, caption);
 }
 
 // Drags out cols x rows in the picker the button opened and releases there.
@@ -233,6 +238,75 @@ TEST(TablesGui, ANewEmptyTablesCellsTakeTheCaretFromAClickAndTheArrowKeys) {
     EXPECT_EQ(core.selection().caret.path[0].row, 1);
     QTest::keyClicks(&view, "Tyres");
     EXPECT_EQ(cellText(1, 0), "Tyres");
+    window.close();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// The context menu's commands act on the cell that was right-clicked, not
+// on the one that held the caret: Cell Properties colours that cell only.
+TEST(TablesGui, CellPropertiesFromARightClickActOnTheClickedCell) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
+  program.AddShippedTemplates();
+  testing::RecordingSink messages;
+  const std::string index = program.App() + "data/demo/web/index.html";
+  ProgramOptions options;
+  options.ports.desktopDialogs = false;
+  options.ports.desktopLaunchers = false;
+  options.afterFirstShowing = [&](MainWindow& window) {
+    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+    QApplication::processEvents();
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    editor::PageEditorView& view = host.View();
+    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window.findChildren<QToolButton*>())
+      if (candidate->defaultAction() == window.findChild<QAction*>("abtn_table")) button = candidate;
+    ASSERT_NE(button, nullptr);
+    PickTableSize(*button, 3, 2);
+    ASSERT_TRUE(core.SelectedCells());
+    const editor::Position table = core.SelectedCells()->table;
+    const auto cellAt = [&](int row, int col) {
+      editor::DocPath path = table.path;
+      path.push_back({table.item, row, col});
+      return editor::Position{path, 0, 0};
+    };
+    ASSERT_TRUE(core.SetCaret(cellAt(1, 1)));
+    core.InsertText("Milk");
+    ASSERT_TRUE(core.SetCaret(cellAt(0, 0)));
+    core.InsertText("Bread");
+    ASSERT_EQ(core.selection().caret.path.back().row, 0) << "the caret stays in \"Bread\"";
+
+    auto* menu = view.findChild<QMenu*>("pop_editor");
+    ASSERT_NE(menu, nullptr);
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, view.CaretRect(cellAt(1, 1)).center());
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    QAction* cellProperties = EditorMenuEntry(menu, "", "Cell Properties");
+    ASSERT_NE(cellProperties, nullptr);
+    bool answered = false;
+    AnswerNextTableDialog<props::Tweb_cellProperties_frm>(
+        [](props::Tweb_cellProperties_frm& dialog) { dialog.backgroundGroup->BgColor->setText("33CC33"); }, answered);
+    cellProperties->trigger();
+    ASSERT_TRUE(answered);
+    const auto green = [&](int row, int col) {
+      return QString::fromStdString(core.document().item(table.item).table->cell(row, col).cellCss)
+          .contains("33cc33", Qt::CaseInsensitive);
+    };
+    EXPECT_TRUE(green(1, 1));
+    EXPECT_FALSE(green(0, 0));
+
+    window.Action("actBuild")->trigger();
+    QApplication::processEvents();
+    const std::string html = testing::ReadFileBytes(index);
+    const size_t bread = html.find("Bread"), milk = html.find("Milk"), colour = html.find("#33cc33");
+    ASSERT_NE(milk, std::string::npos) << html;
+    ASSERT_NE(colour, std::string::npos) << html;
+    EXPECT_LT(bread, colour) << "the cell of \"Milk\" is green, not the one of \"Bread\"";
+    EXPECT_LT(colour, milk);
+    EXPECT_EQ(html.find("#33cc33", colour + 1), std::string::npos) << html;
     window.close();
   };
   ASSERT_EQ(RunVellomar(options), 0);
