@@ -1,15 +1,17 @@
 // The HTML code dialog: the tag's code shown, the new code written as the
 // object's marker, which the hub expands back to the same code; page tags
 // refused, presets asking for the site's address, find and replace, and
-// the code coloured as HTML.
+// the code coloured as HTML; keys typed as it opens go into the code.
 #include "plugins/gui/widgets/html_code_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -55,6 +57,20 @@ TEST(HtmlCodeDialog, EditsTheCode) {
   }).Click("btn_Cancel");
   EditHtmlCodeObject(call);
   EXPECT_EQ(shown, "");
+}
+
+TEST(HtmlCodeDialog, OpensWithTheCodeBoxTakingTheKeys) {
+  testing::ModalResponder responder;
+  PluginEditRequest request;
+  PluginEditorCall call{request};
+  call.params = BuildHtmlCodePlugin("", 0, false);
+  responder
+      .Then([](QWidget*) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), "<b>HTMLTEST</b>");
+      })
+      .Click("btn_Ok");
+  EXPECT_EQ(HtmlCodeOf(EditHtmlCodeObject(call)), "<b>HTMLTEST</b>");
 }
 
 TEST(HtmlCodeDialog, RefusesPageTagsAndStaysOpen) {

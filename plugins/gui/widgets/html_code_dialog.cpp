@@ -62,6 +62,8 @@ TfrmHtmlCode::TfrmHtmlCode(QWidget* parent) : TfrmDefaultDialog(parent) {
   layout->addWidget(memo_code, 1);
   layout->addLayout(options);
   resize(QSize(700, 450).expandedTo(minimumSizeHint()));
+  // Keys typed as the dialog opens go into the code, not to the first button.
+  memo_code->setFocus();
 
   connect(chb_wordwrap, &QCheckBox::toggled, this, [this](bool wrap) {
     memo_code->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);

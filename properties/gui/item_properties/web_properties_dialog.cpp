@@ -68,10 +68,18 @@ void Tweb_properties_frm::LoadTextLink(const QString& text, const std::string& p
   const int currentId = onPage ? pages.FieldByName("W_ID").AsInteger() : 0;
   if (ed_properties_url_uni->text() == "%URL=Detailpage%") {
     UrlProps->LinkId = currentId + 1;  // a detail page follows its list page
+    FocusUrl();
     return;
   }
   if (UrlProps->LinkType == 1) RefreshInternalLink(currentId, params);
   if (ed_properties_url_uni->text().isEmpty()) ed_properties_url_uni->setText("http://");
+  FocusUrl();
+}
+
+void Tweb_properties_frm::FocusUrl() {
+  // The address is what a link is opened for: typing at once replaces it.
+  ed_properties_url_uni->selectAll();
+  ed_properties_url_uni->setFocus();
 }
 
 void Tweb_properties_frm::Confirm() {

@@ -123,6 +123,8 @@ class Tweb_properties_frm : public QDialog {
  private:
   // The mode's tab takes the text tab's place, without a tab bar.
   void ShowOnly(QWidget* tab, const QString& caption);
+  // The URL box takes the keyboard with its text selected.
+  void FocusUrl();
   void BuildUrlGroup(QWidget* parent);
   // Runs the chosen link type's action (url_group.cpp).
   void LinkTypeChosen(int index);
