@@ -52,6 +52,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/built_page_run.h"
+#include "shell/gui/tests/ribbon_button.h"
 #include "shell/gui/tests/staged_program.h"
 
 namespace vlm {
@@ -68,12 +69,7 @@ void AnswerNextBlockDialog(std::function<void(Dialog&)> answer, bool& answered) 
   });
 }
 
-QToolButton* RibbonButton(MainWindow& window, const char* name) {
-  QAction* action = window.findChild<QAction*>(name);
-  for (QToolButton* candidate : window.findChildren<QToolButton*>())
-    if (action && candidate->defaultAction() == action) return candidate;
-  return nullptr;
-}
+using testing::RibbonButton;
 
 // Chooses `cols` columns in the one-row picker the button opened, or `rows`
 // rows in the one-column one.

@@ -17,6 +17,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "shell/gui/page_editor/page_editor_host.h"
+#include "shell/gui/tests/ribbon_button.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
@@ -26,11 +27,7 @@
 namespace vlm {
 namespace {
 
-QToolButton* RibbonButton(MainWindow& window, const QString& action) {
-  for (auto* button : window.findChildren<QToolButton*>())
-    if (button->defaultAction() && button->defaultAction()->objectName() == action) return button;
-  return nullptr;
-}
+using testing::RibbonButton;
 
 TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
   testing::GuiApplication();
@@ -44,7 +41,6 @@ TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
     const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
-    editor::PageEditorView& view = MainPageEditor()->View();
     editor::EditorCore& core = MainPageEditor()->Editor();
     window.activateWindow();
     QApplication::setActiveWindow(&window);

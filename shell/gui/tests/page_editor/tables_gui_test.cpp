@@ -41,6 +41,7 @@
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/built_page_run.h"
+#include "shell/gui/tests/ribbon_button.h"
 #include "shell/gui/tests/staged_program.h"
 
 namespace vlm {
@@ -107,11 +108,7 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
     editor::EditorCore& core = host.Editor();
     ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
 
-    QAction* tableButton = window.findChild<QAction*>("abtn_table");
-    ASSERT_NE(tableButton, nullptr);
-    QToolButton* button = nullptr;
-    for (QToolButton* candidate : window.findChildren<QToolButton*>())
-      if (candidate->defaultAction() == tableButton) button = candidate;
+    QToolButton* button = testing::RibbonButton(window, "abtn_table");
     ASSERT_NE(button, nullptr);
     PickTableSize(*button, 3, 2);
     const std::optional<editor::CellRange> first = core.SelectedCells();
@@ -206,9 +203,7 @@ TEST(TablesGui, ANewEmptyTablesCellsTakeTheCaretFromAClickAndTheArrowKeys) {
     editor::EditorCore& core = host.Editor();
     editor::PageEditorView& view = host.View();
     ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
-    QToolButton* button = nullptr;
-    for (QToolButton* candidate : window.findChildren<QToolButton*>())
-      if (candidate->defaultAction() == window.findChild<QAction*>("abtn_table")) button = candidate;
+    QToolButton* button = testing::RibbonButton(window, "abtn_table");
     ASSERT_NE(button, nullptr);
     PickTableSize(*button, 3, 2);
     const std::optional<editor::CellRange> first = core.SelectedCells();
@@ -261,9 +256,7 @@ TEST(TablesGui, CellPropertiesFromARightClickActOnTheClickedCell) {
     editor::EditorCore& core = host.Editor();
     editor::PageEditorView& view = host.View();
     ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
-    QToolButton* button = nullptr;
-    for (QToolButton* candidate : window.findChildren<QToolButton*>())
-      if (candidate->defaultAction() == window.findChild<QAction*>("abtn_table")) button = candidate;
+    QToolButton* button = testing::RibbonButton(window, "abtn_table");
     ASSERT_NE(button, nullptr);
     PickTableSize(*button, 3, 2);
     ASSERT_TRUE(core.SelectedCells());
@@ -344,9 +337,9 @@ TEST(TablesGui, TheBlockPresetsWindowWorksBesideTableProperties) {
     QApplication::processEvents();
     PageEditorHost& host = *MainPageEditor();
     ASSERT_TRUE(host.Editor().SetCaret({{}, 0, 0}));
-    QAction* tableButton = window.findChild<QAction*>("abtn_table");
-    for (QToolButton* candidate : window.findChildren<QToolButton*>())
-      if (candidate->defaultAction() == tableButton) PickTableSize(*candidate, 2, 2);
+    QToolButton* tableButton = testing::RibbonButton(window, "abtn_table");
+    ASSERT_NE(tableButton, nullptr);
+    PickTableSize(*tableButton, 2, 2);
 
     QAction* manage = BlocksMenuEntry(window, "Manage Table Blocks");
     ASSERT_NE(manage, nullptr);
