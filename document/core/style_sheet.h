@@ -76,7 +76,7 @@ struct ListLevel {
   std::string formatString;  // marker text, "%s." for numbered levels
   std::string fontName = "Arial";
   int fontSize = 10;
-  Colour fontColor = 0;
+  Colour fontColor = kNoColour;  // none: the marker shows in the colour of normal text
   int leftIndent = 0, firstIndent = 0, markerIndent = 0;
   int markerAlignment = 0;
   int startFrom = 1;

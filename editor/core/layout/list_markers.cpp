@@ -1,5 +1,6 @@
 #include "editor/core/layout/list_markers.h"
 
+#include "editor/core/styles/style_groups.h"
 #include "foundation/core/text/search/text_replace.h"
 
 namespace vlm::editor {
@@ -66,6 +67,11 @@ richdoc::TextStyle MarkerTextStyle(const richdoc::ListLevel& level) {
   style.size = level.fontSize;
   style.color = level.fontColor;
   return style;
+}
+
+richdoc::Colour MarkerColour(const richdoc::StyleSheet& sheet, const richdoc::ListLevel& level) {
+  if (level.fontColor != richdoc::kNoColour) return level.fontColor;
+  return ShownTextColour(sheet, sheet.Text(0));
 }
 
 bool IsPictureMarker(const richdoc::ListLevel& level) {

@@ -24,6 +24,10 @@ class ListCounter {
 const richdoc::ListLevel& MarkerLevel(const richdoc::Document& doc, const richdoc::Item& marker);
 // The level's marker font as a text style.
 richdoc::TextStyle MarkerTextStyle(const richdoc::ListLevel& level);
+// The colour a level's marker shows in: its own, else that of normal text.
+// A browser draws a list item's marker in the colour the item inherits, and
+// the styles of the item's text do not reach it.
+richdoc::Colour MarkerColour(const richdoc::StyleSheet& sheet, const richdoc::ListLevel& level);
 
 // The marker text of a level for number N (empty for picture levels and none).
 std::string MarkerText(const richdoc::ListLevel& level, int number);

@@ -72,16 +72,17 @@ void DocumentPainter::PaintItem(const richdoc::Document& doc, const ItemBox& box
       break;
     case richdoc::ItemKind::ListMarker: {
       const richdoc::ListLevel& level = MarkerLevel(doc, item);
+      const TColor colour = MarkerColour(*doc.styles(), level);
       if (IsPictureMarker(level)) {
         const int index = level.imageIndex;
         const bool known = index >= 0 && index < static_cast<int>(options_.bullets.size()) &&
                            !options_.bullets[static_cast<size_t>(index)].isNull();
         const int height = known ? options_.bullets[static_cast<size_t>(index)].height() : 13;
-        PaintBulletPicture(level.imageIndex, QPoint(rect.left(), rect.top() + box.ascent - height), level.fontColor);
+        PaintBulletPicture(level.imageIndex, QPoint(rect.left(), rect.top() + box.ascent - height), colour);
         break;
       }
       painter_.setFont(FontOfStyle(MarkerTextStyle(level)));
-      painter_.setPen(ToQColor(level.fontColor));
+      painter_.setPen(ToQColor(colour));
       painter_.drawText(QPointF(rect.left(), rect.top() + box.ascent), QString::fromStdString(box.label));
       break;
     }

@@ -1,6 +1,8 @@
 #include "foundation/testing/gui/screen_grabs.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace vlm::testing {
@@ -32,6 +34,15 @@ ColourStats MeasureColours(const QImage& picture) {
 bool LooksDrawn(const QImage& picture) {
   const ColourStats stats = MeasureColours(picture);
   return stats.distinctColours > 1 && stats.largestShare < 0.98;
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 }  // namespace vlm::testing

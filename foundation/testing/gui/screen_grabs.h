@@ -2,6 +2,7 @@
 // test-screens/ for people to look at, and measured so a test can tell a
 // real picture from a blank one.
 #pragma once
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -18,5 +19,8 @@ ColourStats MeasureColours(const QImage& picture);
 
 // More than one colour, and no colour covering nearly all of it.
 bool LooksDrawn(const QImage& picture);
+
+// The contrast of two colours as the web's accessibility rules measure it, 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
 
 }  // namespace vlm::testing

@@ -3,7 +3,7 @@
 // free name, a pasted picture becoming a file of the site, and typed text
 // reaching the page table, the page's backup copy and the generated page
 // through a build, which keeps the page's undo steps; Alt keys belong to the
-// window.
+// window; on the dark style the page and its list markers show light on dark.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -359,6 +359,44 @@ TEST(PageEditorHostGui, TheFirstPageShowsOnTheTemplatesBackground) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
   EXPECT_EQ(shown.name().toStdString(), "#1b2230");
+}
+
+// On the dark style a list's markers show in the light colour of its text,
+// as the browser shows them, not in black on the dark background.
+TEST(PageEditorHostGui, ListMarkersOnTheDarkStyleStandOutFromTheBackground) {
+  testing::GuiApplication();
+  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
+  const std::string settings = program.root.Read("app/data/demo/web.ini");
+  program.root.Write("app/data/demo/web.ini", settings + "WEBDEFTEMPLATESTYLE=v5\r\n");
+  ProgramOptions options = WithoutDesktop();
+  options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+    PageEditorHost& host = *MainPageEditor();
+    editor::EditorCore& core = host.Editor();
+    editor::PageEditorView& view = host.View();
+    richdoc::Document page(core.styles());
+    page.Append(richdoc::TextItem("Bread"));
+    core.SetDocument(std::move(page));
+    ASSERT_TRUE(core.SetCaret({{}, 0, 2}));
+    ASSERT_FALSE(core.styles()->listStyles.empty());
+    ASSERT_TRUE(core.ApplyList(0, 0));  // the first of the lists every sheet has: bullets
+    QApplication::processEvents();
+    int marker = 0;
+    while (marker < core.document().count() && core.document().item(marker).kind != richdoc::ItemKind::ListMarker)
+      ++marker;
+    ASSERT_LT(marker, core.document().count());
+    const QColor background = BackgroundOf(view);
+    ASSERT_EQ(background.name().toStdString(), "#1b2230");
+    const QImage shot = view.viewport()->grab().toImage();
+    const QRect box = view.ItemRect({{}, marker, 0}) & shot.rect();
+    ASSERT_FALSE(box.isEmpty());
+    double strongest = 1;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        strongest = std::max(strongest, testing::Contrast(shot.pixelColor(x, y), background));
+    EXPECT_GE(strongest, 4.5) << testing::SaveTestScreen(shot, "dark-style-list-marker").toStdString();
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <functional>
@@ -38,6 +37,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
+#include "foundation/testing/gui/screen_grabs.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/testing/command_output.h"
@@ -188,16 +188,6 @@ TEST(TemplateGalleryGui, WithoutNetworkEachInstalledStyleShowsItsPicture) {
   EXPECT_EQ(shown.toStdString(), "large=true,vandel21/v4=true,vandel21/v5=true");
 }
 
-// The contrast of two colours as the web's accessibility rules measure it, 1 to 21.
-double Contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& c) {
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The colour most of the editor's window shows.
 QColor EditorBackground(editor::PageEditorView& view) {
   const QImage shot = view.viewport()->grab().toImage();
@@ -273,7 +263,7 @@ TEST(TemplateGalleryGui, TheDarkStyleChosenInTheGalleryIsReadableInTheEditorAndO
       if (text.kind != richdoc::ItemKind::Text || text.text.empty()) return;
       linked = linked || text.tag.find("example") != std::string::npos;
       const QColor shown(ToQColor(editor::ShownTextColour(sheet, sheet.Text(text.textStyle))));
-      EXPECT_GE(Contrast(shown, background), 4.5)
+      EXPECT_GE(testing::Contrast(shown, background), 4.5)
           << text.text << ": " << shown.name().toStdString() << " on " << background.name().toStdString();
     });
     EXPECT_TRUE(linked);
@@ -307,7 +297,7 @@ TEST(TemplateGalleryGui, TheDarkStyleChosenInTheGalleryIsReadableInTheEditorAndO
   for (const QString& link : links.split(';', Qt::SkipEmptyParts)) {
     const QStringList colours = link.section('=', 1).split('/');
     ASSERT_EQ(colours.size(), 2) << link.toStdString();
-    EXPECT_GE(Contrast(CssRgb(colours[0]), CssRgb(colours[1])), 4.5) << link.toStdString();
+    EXPECT_GE(testing::Contrast(CssRgb(colours[0]), CssRgb(colours[1])), 4.5) << link.toStdString();
   }
 }
 
