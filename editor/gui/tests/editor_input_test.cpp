@@ -116,13 +116,18 @@ TEST(EditorInput, TabWalksTheCells) {
   EXPECT_TRUE(f.view.hasFocus() || !f.view.isVisible());
 }
 
-TEST(EditorInput, MouseSelectsTextWordsAndCells) {
+// "Hello world", then a 3 x 3 table with "cell" in each cell (item 1).
+Document LineAndTable() {
   Document doc(TwoStyles());
   doc.Append(richdoc::TextItem("Hello world"));
   richdoc::Table& table = *doc.Append(richdoc::TableItem(3, 3, doc.styles())).table;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) table.cell(r, c).document->Append(richdoc::TextItem("cell"));
-  InputFixture f{std::move(doc)};
+  return doc;
+}
+
+TEST(EditorInput, MouseSelectsTextWordsAndCells) {
+  InputFixture f{LineAndTable()};
   QWidget* surface = f.view.viewport();
   auto point = [&](const Position& at) { return f.view.CaretRect(at).center(); };
 
@@ -172,12 +177,7 @@ TEST(EditorInput, MouseSelectsTextWordsAndCells) {
 // The context menu's commands act at the caret, so the right button takes
 // it to the click unless the click lies in the selection.
 TEST(EditorInput, RightClickPlacesTheCaretOutsideTheSelectionOnly) {
-  Document doc(TwoStyles());
-  doc.Append(richdoc::TextItem("Hello world"));
-  richdoc::Table& table = *doc.Append(richdoc::TableItem(3, 3, doc.styles())).table;
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) table.cell(r, c).document->Append(richdoc::TextItem("cell"));
-  InputFixture f{std::move(doc)};
+  InputFixture f{LineAndTable()};
   QWidget* surface = f.view.viewport();
   auto point = [&](const Position& at) { return f.view.CaretRect(at).center(); };
   QSignalSpy menus(&f.view, &PageEditorView::contextMenuRequested);

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 #include "document/core/vdoc.h"
 #include "editor/core/edit/editor_core.h"
@@ -29,7 +30,9 @@ namespace {
 
 using testing::RibbonButton;
 
-TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
+// Runs Steps in the program on the sample's index page, its window active,
+// with the shipped plugins; closes the window after them.
+void OnTheIndexPage(const std::function<void(MainWindow&, editor::EditorCore&)>& steps) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
@@ -41,9 +44,15 @@ TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
     const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
-    editor::EditorCore& core = MainPageEditor()->Editor();
     window.activateWindow();
     QApplication::setActiveWindow(&window);
+    steps(window, MainPageEditor()->Editor());
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
+  OnTheIndexPage([](MainWindow& window, editor::EditorCore& core) {
     // The page was picked in the page tree, which keeps the keyboard.
     auto* tree = window.findChild<PageTreeView*>("PageTreeView");
     ASSERT_NE(tree, nullptr);
@@ -68,8 +77,7 @@ TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
     ASSERT_NE(keys, nullptr);
     QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(richdoc::SaveVdoc(core.document()), before);
-  };
-  ASSERT_EQ(RunVellomar(options), 0);
+  });
 }
 
 // Keys typed into whatever has the focus as the dialog opens; then OK.
@@ -84,20 +92,7 @@ void TypeAtOnce(testing::ModalResponder& answers, const char* keys, const char* 
 }
 
 TEST(DialogFocusGui, TextTypedAsHtmlCodeOrHyperlinkOpensLandsInItsField) {
-  testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
-  std::filesystem::copy(std::string(VLM_SHIPPED_FOLDER) + "plugins", program.App() + "plugins",
-                        std::filesystem::copy_options::recursive);
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
-  options.afterFirstShowing = [&](MainWindow& window) {
-    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
-    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    editor::EditorCore& core = MainPageEditor()->Editor();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
+  OnTheIndexPage([](MainWindow& window, editor::EditorCore& core) {
     const auto pageHolds = [&](const std::string& part) {
       return richdoc::SaveVdoc(core.document()).find(part) != std::string::npos;
     };
@@ -129,8 +124,7 @@ TEST(DialogFocusGui, TextTypedAsHtmlCodeOrHyperlinkOpensLandsInItsField) {
       EXPECT_TRUE(answers.Done());
     }
     EXPECT_TRUE(pageHolds("http://www%2Eexample%2Eorg"));
-  };
-  ASSERT_EQ(RunVellomar(options), 0);
+  });
 }
 
 }  // namespace

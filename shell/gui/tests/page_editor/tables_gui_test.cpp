@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "commands/gui/tables/grid_picker.h"
 #include "commands/gui/tables/table_block_presets_dialog.h"
@@ -185,30 +187,43 @@ TEST(TablesGui, APickedTableIsEditedFromTheContextMenuAndBuilt) {
   ASSERT_EQ(RunVellomar(options), 0);
 }
 
-// A new empty table can be entered: its empty cells are a line of normal
-// text high, a click puts the caret into one and typing fills it, and the
-// arrow key down moves on to the cell below.
-TEST(TablesGui, ANewEmptyTablesCellsTakeTheCaretFromAClickAndTheArrowKeys) {
+// Runs Steps in the program on the sample's index page once the Table
+// button's picker has put a 3 x 2 table at the page's start, its first cell
+// selected; Steps get the table's place and the built index page's file.
+using PickedTableSteps = std::function<void(MainWindow&, PageEditorHost&, const editor::Position& table,
+                                            const std::string& index)>;
+void WithAPickedTable(const PickedTableSteps& steps) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
   program.AddShippedTemplates();
   testing::RecordingSink messages;
+  const std::string index = program.App() + "data/demo/web/index.html";
   ProgramOptions options;
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
+    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
     PageEditorHost& host = *MainPageEditor();
-    editor::EditorCore& core = host.Editor();
-    editor::PageEditorView& view = host.View();
-    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+    ASSERT_TRUE(host.Editor().SetCaret({{}, 0, 0}));
     QToolButton* button = testing::RibbonButton(window, "abtn_table");
     ASSERT_NE(button, nullptr);
     PickTableSize(*button, 3, 2);
-    const std::optional<editor::CellRange> first = core.SelectedCells();
+    const std::optional<editor::CellRange> first = host.Editor().SelectedCells();
     ASSERT_TRUE(first);
-    const editor::Position table = first->table;
+    steps(window, host, first->table, index);
+  };
+  ASSERT_EQ(RunVellomar(options), 0);
+}
+
+// A new empty table can be entered: its empty cells are a line of normal
+// text high, a click puts the caret into one and typing fills it, and the
+// arrow key down moves on to the cell below.
+TEST(TablesGui, ANewEmptyTablesCellsTakeTheCaretFromAClickAndTheArrowKeys) {
+  WithAPickedTable([](MainWindow&, PageEditorHost& host, const editor::Position& table, const std::string&) {
+    editor::EditorCore& core = host.Editor();
+    editor::PageEditorView& view = host.View();
     const auto cellText = [&](int row, int col) {
       const richdoc::Document& cell = *core.document().item(table.item).table->cell(row, col).document;
       return cell.count() > 0 ? cell.item(0).text : std::string();
@@ -233,34 +248,16 @@ TEST(TablesGui, ANewEmptyTablesCellsTakeTheCaretFromAClickAndTheArrowKeys) {
     EXPECT_EQ(core.selection().caret.path[0].row, 1);
     QTest::keyClicks(&view, "Tyres");
     EXPECT_EQ(cellText(1, 0), "Tyres");
-    window.close();
-  };
-  ASSERT_EQ(RunVellomar(options), 0);
+  });
 }
 
 // The context menu's commands act on the cell that was right-clicked, not
 // on the one that held the caret: Cell Properties colours that cell only.
 TEST(TablesGui, CellPropertiesFromARightClickActOnTheClickedCell) {
-  testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"));
-  program.AddShippedTemplates();
-  testing::RecordingSink messages;
-  const std::string index = program.App() + "data/demo/web/index.html";
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
-  options.afterFirstShowing = [&](MainWindow& window) {
-    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    PageEditorHost& host = *MainPageEditor();
+  WithAPickedTable([](MainWindow& window, PageEditorHost& host, const editor::Position& table,
+                      const std::string& index) {
     editor::EditorCore& core = host.Editor();
     editor::PageEditorView& view = host.View();
-    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
-    QToolButton* button = testing::RibbonButton(window, "abtn_table");
-    ASSERT_NE(button, nullptr);
-    PickTableSize(*button, 3, 2);
-    ASSERT_TRUE(core.SelectedCells());
-    const editor::Position table = core.SelectedCells()->table;
     const auto cellAt = [&](int row, int col) {
       editor::DocPath path = table.path;
       path.push_back({table.item, row, col});
@@ -300,9 +297,7 @@ TEST(TablesGui, CellPropertiesFromARightClickActOnTheClickedCell) {
     EXPECT_LT(bread, colour) << "the cell of \"Milk\" is green, not the one of \"Bread\"";
     EXPECT_LT(colour, milk);
     EXPECT_EQ(html.find("#33cc33", colour + 1), std::string::npos) << html;
-    window.close();
-  };
-  ASSERT_EQ(RunVellomar(options), 0);
+  });
 }
 
 QAction* BlocksMenuEntry(MainWindow& window, const QString& caption) {
