@@ -74,6 +74,19 @@ void TfrmDefaultDialog::showEvent(QShowEvent* event) {
   if (position_ == Position::ScreenCenter) CentreOnScreen();
   // A stored size smaller than the controls need would squeeze them for good.
   if (!sizeable_) setFixedSize(size().expandedTo(minimumSizeHint()));
+  FocusFirstField();
+}
+
+void TfrmDefaultDialog::FocusFirstField() {
+  // Ok and Cancel come first in the tab order, made before any field: keys
+  // typed as the dialog opens would go to Ok. A field a descendant focused stays.
+  if (focusWidget() && !PanelButtons->isAncestorOf(focusWidget())) return;
+  for (QWidget* field = nextInFocusChain(); field != this; field = field->nextInFocusChain())
+    if (panelMain->isAncestorOf(field) && field->isVisibleTo(this) && field->isEnabled() &&
+        (field->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      field->setFocus(Qt::TabFocusReason);
+      return;
+    }
 }
 
 void TfrmDefaultDialog::CentreOnScreen() {

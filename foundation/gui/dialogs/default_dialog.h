@@ -6,7 +6,8 @@
 // A descendant sets its objectName (its placement key), puts its controls
 // into panelMain, connects btn_Ok and btn_Cancel itself (the base connects
 // neither), and may hide, move or re-caption the buttons. Enter presses
-// btn_Ok; Escape presses btn_Cancel while it is shown.
+// btn_Ok; Escape presses btn_Cancel while it is shown. The dialog opens with
+// its first field taking the keys, unless the descendant focused another.
 #pragma once
 #include <QDialog>
 
@@ -54,6 +55,8 @@ class TfrmDefaultDialog : public QDialog {
 
  private:
   void CentreOnScreen();
+  // The first field of panelMain that takes Tab gets the keyboard.
+  void FocusFirstField();
 
   Position position_ = Position::ScreenCenter;
   bool sizeable_ = true;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -249,6 +251,28 @@ TEST_F(DefaultDialogTest, FixedDialogKeepsItsDesignedSize) {
   EXPECT_EQ(Outer(d).topLeft(), QPoint(60, 70));
   EXPECT_EQ(d.size(), QSize(403, 265));
   d.reject();
+}
+
+// Ok is made before any field, yet keys typed as the dialog opens go into
+// its first field; a field the descendant focused keeps the keys.
+TEST_F(DefaultDialogTest, OpensWithItsFirstFieldTakingTheKeys) {
+  for (const bool chosen : {false, true}) {
+    TestDialog d("frm_fields", TfrmDefaultDialog::Position::Designed);
+    auto* column = new QVBoxLayout(d.panelMain);
+    column->addWidget(new QLabel("Name", d.panelMain));
+    auto* hidden = new QLineEdit(d.panelMain);
+    hidden->hide();
+    auto* first = new QLineEdit(d.panelMain);
+    auto* second = new QLineEdit(d.panelMain);
+    for (QWidget* field : {static_cast<QWidget*>(hidden), static_cast<QWidget*>(first), static_cast<QWidget*>(second)})
+      column->addWidget(field);
+    if (chosen) second->setFocus();
+    Show(d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    EXPECT_EQ((chosen ? second : first)->text().toStdString(), "typed") << chosen;
+    d.reject();
+  }
 }
 
 TEST_F(DefaultDialogTest, AnUnwritableStoreNeitherThrowsNorShowsAnything) {
