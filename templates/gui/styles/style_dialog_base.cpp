@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/gui/colours/color_edit.h"
 #include "foundation/gui/colours/pick_color.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/engine/template_files.h"
 #include "generation/gui/font_family_combo.h"
@@ -45,7 +47,8 @@ void StyleDialogBase::BuildSettingsSide(const std::function<void()>& beforeFont)
   main->setContentsMargins(0, 0, 0, 0);
   main->addWidget(chrome, 1);
   panel_right = Named(new QWidget(panelMain), "panel_right");
-  panel_right->setFixedWidth(std::max(300, fontMetrics().averageCharWidth() * 46));
+  // As wide as its widest panel needs; the preview takes the rest.
+  panel_right->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   main->addWidget(panel_right);
   auto* column = new QVBoxLayout(panel_right);
   column->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +104,20 @@ QLineEdit* StyleDialogBase::AddColourField(QWidget* box, const char* caption, co
   return field;
 }
 
-void StyleDialogBase::ShowSettingsSide(bool shown) { panel_right->setVisible(shown); }
+void StyleDialogBase::ShowSettingsSide(bool shown) {
+  panel_right->setVisible(shown);
+  if (!shown) return;
+  // The column's panels are all built by now: it takes the width its widest
+  // control needs, the scroll bar included, and the dialog grows by as much,
+  // as far as the screen lets it (and scrolls where the screen is smaller).
+  const QWidget* panels = stack_->widget();
+  panel_right->setFixedWidth(std::max(stack_->minimumWidth(), panels->minimumSizeHint().width() +
+                                                                  stack_->verticalScrollBar()->sizeHint().width() +
+                                                                  2 * stack_->frameWidth()));
+  layout()->activate();
+  if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
+  KeepOnScreen(*this, *panelMain);
+}
 
 void StyleDialogBase::ShowStylesPage(const std::string& styles) {
   StylePreviewPage page = BuildStylePreviewPage(working_, settings_, styles, googleFonts_);
