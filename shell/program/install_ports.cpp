@@ -21,6 +21,7 @@
 #include "commands/gui/pagefiles/page_files_ribbon.h"
 #include "commands/gui/purehtml/pure_html_services.h"
 #include "commands/gui/tables/table_ribbon.h"
+#include "foundation/core/colours/colours.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/ports/desktop_launchers.h"
@@ -109,7 +110,12 @@ BasePorts::BasePorts(const PortChoices& choices) : installed_(std::make_unique<I
   if (choices.desktopDialogs) installed_->dialogs.emplace();
   if (choices.desktopLaunchers) installed_->launchers.emplace();
   installed_->trashSlot.emplace(setTrash, installed_->desktopTrash);
-  InstallDialogPageLookups();
+  // Dialog previews show the page editor's colour, as the user sees the page.
+  InstallDialogPageLookups([] {
+    PageEditorHost* editor = MainPageEditor();
+    const TColor colour = editor ? editor->View().BackgroundColour() : clNone;
+    return colour == clNone ? std::string() : ColorToHtml(colour);
+  });
   InstallGenerationServices();
   InstallImageFactoryDialogs();
   InstallBackgroundGenerator();
