@@ -222,7 +222,11 @@ void ShellPageView::LoadPageFrame(const PageFrameText& frame) {
 
 void ShellPageView::FollowRecord(const BrowseRecordState& record) {
   if (!browseView_ || !HasPage() || !WebIni()) return;
-  if (browseView_->FollowRecord(dm().tabWeb, *WebIni(), record)) storedEditorScroll_ = 0;
+  if (browseView_->FollowRecord(dm().tabWeb, *WebIni(), record)) {
+    storedEditorScroll_ = 0;
+    // Another page opens at its top, however far the last one was scrolled.
+    view_->ScrollBar().setValue(0);
+  }
   UpdateEditorLayout();  // the editor follows the page selected
 }
 
