@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "foundation/testing/gui/screen_grabs.h"
 #include "properties/gui/preview_frame/preview_dialog_frame.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
@@ -22,21 +22,6 @@
 
 namespace vlm {
 namespace {
-
-// The relative luminance of a colour on a screen, 0 for black to 1 for white.
-double Luminance(const QColor& colour) {
-  const auto channel = [](double value) {
-    value /= 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
-}
-
-// From 1 (the same) to 21 (black on white).
-double ContrastRatio(const QColor& a, const QColor& b) {
-  const double lighter = std::max(Luminance(a), Luminance(b)), darker = std::min(Luminance(a), Luminance(b));
-  return (lighter + 0.05) / (darker + 0.05);
-}
 
 // The colour the page's last body rule with a background gives it: the one
 // a browser shows.
@@ -101,7 +86,7 @@ TEST(StylePreviewContrast, FontStylesSamplesAreReadableOnTheDarkStyle) {
   EXPECT_GE(samples.size(), 10u) << preview;
   for (const auto& [name, colour] : samples) {
     ASSERT_TRUE(colour.isValid()) << name.toStdString();
-    EXPECT_GE(ContrastRatio(colour, background), 4.5)
+    EXPECT_GE(testing::Contrast(colour, background), 4.5)
         << name.toStdString() << " " << colour.name().toStdString() << " on " << background.name().toStdString();
   }
 }
