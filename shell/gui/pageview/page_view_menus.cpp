@@ -87,6 +87,10 @@ void ShellPageView::CreateModeActions() {
     editorMaximised_ = down;
     Relayout();
     UpdateEditorLayout();
+    // The page reports its content box only when it changes: restored, the
+    // editor goes back over the box it reported last.
+    if (pageReported_ && browseView_ && !browseView_->browseLayout && EditingMode() == kModeEdit)
+      PlaceEditorFromPage(box_);
   });
 }
 

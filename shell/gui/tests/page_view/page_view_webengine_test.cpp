@@ -1,5 +1,6 @@
 // The page view with the real embedded browser, offscreen: a page in edit
-// mode reports its content box and the editor slot goes over it, the edit
+// mode reports its content box and the editor slot goes over it (and back
+// there after the editor panel was maximised and restored), the edit
 // buttons' posts reach the program over the bridge without leaving the page,
 // the page's own scripts never see the bridge, and the page area shows the
 // page. Each case starts the browser engine, so they are few.
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWebEnginePage>
 #include <filesystem>
 #include <memory>
@@ -72,6 +74,7 @@ class PageViewWebEngine : public ::testing::Test {
     window = std::make_unique<MainWindow>();
     window->SetStarting(false);
     pageView = std::make_unique<ShellPageView>(*window);
+    window->SetBound(true);  // the project's commands are enabled
     window->resize(1100, 800);
     window->show();
     pageView->Bind(project);
@@ -99,6 +102,19 @@ TEST_F(PageViewWebEngine, EditModePageReportsItsBoxAndPostsOverTheBridge) {
   EXPECT_EQ(slot.left(), browser.geometry().left() + pageView->ReportedBox().left);
   EXPECT_EQ(slot.top(), browser.geometry().top() + pageView->ReportedBox().top + 2);
   EXPECT_EQ(slot.width(), 400 + 17);
+
+  // Editor panel twice: maximised the editor starts at the page's top,
+  // restored it is over the content box again at once.
+  auto* panelButton = qobject_cast<QToolButton*>(window->findChild<QToolBar*>("CommandBar")->widgetForAction(
+      window->findChild<QAction*>("actToggleEditorPanel")));
+  ASSERT_NE(panelButton, nullptr);
+  panelButton->click();
+  QApplication::processEvents();
+  EXPECT_EQ(pageView->View().EditorSlot().y(), 0);
+  panelButton->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(panelButton->isChecked());
+  EXPECT_EQ(pageView->View().EditorSlot().geometry(), slot) << "back over the content box";
 
   // The page's scripts do not reach the bridge.
   EXPECT_EQ(RunScript(*browser.page(), "typeof qt").toString(), "undefined");

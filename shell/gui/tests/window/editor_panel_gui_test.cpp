@@ -68,6 +68,7 @@ TEST(EditorPanelGui, TheEditorPanelButtonMaximisesTheEditorAndBack) {
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window.findChild<QAction*>("actToggleEditorPanel")));
     ASSERT_TRUE(button && button->isVisible());
     const int filled = view->BrowserPanel().height();
+    const QRect editor = view->EditorSlot().geometry();
     ASSERT_LT(filled, 1000);
     button->click();
     QApplication::processEvents();
@@ -77,6 +78,7 @@ TEST(EditorPanelGui, TheEditorPanelButtonMaximisesTheEditorAndBack) {
     button->click();
     QApplication::processEvents();
     EXPECT_EQ(view->BrowserPanel().height(), filled);
+    EXPECT_EQ(view->EditorSlot().geometry(), editor) << "the editor is where it was";
   };
   ASSERT_EQ(RunVellomar(options), 0);
 }
