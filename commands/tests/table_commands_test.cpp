@@ -1,9 +1,12 @@
 // The numbered table commands on a small page: each changes the table at the
 // caret as its code says and undoes in one step; splits ask, commands without
-// cells to work on say so, vertical tabs take rows where others take columns.
+// cells to work on say so, vertical tabs take rows where others take columns,
+// a new tab or slide is titled and shares the width, and a new list item,
+// tab or div column takes the caret.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "commands/core/tables/table_commands.h"
 #include "foundation/core/colours/colours.h"
@@ -160,6 +163,70 @@ TEST(TableCommands, InsertRowsOrColumnsTakesTheDialogsChoice) {
       page.editor->Undo();
       EXPECT_EQ(page.Bytes(), page.stored) << "one undo step";
     }
+  }
+}
+
+TEST(TableCommands, ANewTabOrSlideIsTitledSharesTheWidthAndTakesTheCaret) {
+  const struct {
+    const char* tag;
+    const char* prefix;
+  } strips[] = {{"%type=tab&", "tab "}, {"%type=scr&", "slide "}};
+  for (const auto& strip : strips) {
+    SCOPED_TRACE(strip.tag);
+    CommandPage page;
+    ASSERT_TRUE(page.editor->SetItemTag(page.TablePosition(), strip.tag));
+    page.editor->ModifyTable(page.TablePosition(), [](richdoc::Table& t) { t.cell(0, 1).bestHeight = 25; });
+    const std::string before = page.Bytes();
+    const auto pageWidths = [&page] {
+      std::vector<int> widths;
+      for (const richdoc::Cell& cell : page.Table().rows[1].cells) widths.push_back(cell.bestWidth);
+      return widths;
+    };
+    const std::string first = std::string(strip.prefix) + "1", second = std::string(strip.prefix) + "2";
+
+    ASSERT_TRUE(page.CaretInCell(0, 1));
+    ASSERT_TRUE(ExecuteTableCommand(*page.editor, kColumnRight));
+    ASSERT_EQ(page.Table().colCount(), 4);
+    EXPECT_EQ(TableCellText(page.Table(), 0, 2), first);
+    EXPECT_EQ(page.Table().cell(0, 2).bestHeight, 25) << "shaped like its neighbour";
+    EXPECT_EQ(pageWidths(), std::vector<int>(4, -25));
+    const editor::Position titleEnd{{{testing::kTableItem, 0, 2}}, 0, static_cast<int>(first.size())};
+    EXPECT_EQ(page.editor->selection().caret, titleEnd);
+
+    // The next one takes the next free number; Delete takes the one at the caret.
+    ASSERT_TRUE(ExecuteTableCommand(*page.editor, kColumnLeft));
+    EXPECT_EQ(TableCellText(page.Table(), 0, 2), second);
+    EXPECT_EQ(TableCellText(page.Table(), 0, 3), first);
+    EXPECT_EQ(pageWidths(), std::vector<int>(5, -20));
+    ASSERT_TRUE(ExecuteTableCommand(*page.editor, kDeleteColumns));
+    EXPECT_EQ(TableCellText(page.Table(), 0, 2), first);
+    EXPECT_EQ(pageWidths(), std::vector<int>(4, -25)) << "the rest share the width again";
+
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(page.editor->Undo());
+    EXPECT_EQ(page.Bytes(), before) << "one undo step each";
+  }
+}
+
+TEST(TableCommands, TheCaretGoesIntoANewListItemOrDivColumn) {
+  const struct {
+    const char* name;
+    const char* tag;
+    int code;
+    bool keepBlockParams;
+    editor::CellStep from, to;
+  } cases[] = {
+      {"list item above", "%type=ul&", kRowAbove, false, {testing::kTableItem, 1, 1}, {testing::kTableItem, 1, 1}},
+      {"list item below", "%type=ul&", kRowBelow, false, {testing::kTableItem, 0, 1}, {testing::kTableItem, 1, 1}},
+      {"div column", "%type=div&", kColumnRight, true, {testing::kTableItem, 0, 1}, {testing::kTableItem, 0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CommandPage page;
+    ASSERT_TRUE(page.editor->SetItemTag(page.TablePosition(), c.tag));
+    ASSERT_TRUE(page.editor->SetCaret({{c.from}, 0, 0}));
+    ASSERT_TRUE(ExecuteTableCommand(*page.editor, c.code, c.keepBlockParams));
+    EXPECT_EQ(page.editor->selection().caret, (editor::Position{{c.to}, 0, 0}));
+    EXPECT_EQ(TableCellText(page.Table(), c.to.row, c.to.col), "") << "the new cell";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/core/tables/div_box_columns.h"
+#include "commands/core/tables/tab_strip_columns.h"
 #include "editor/core/api/editor.h"
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/ports/name_prompter.h"
@@ -66,17 +67,28 @@ bool WorksOnCells(int code) {
   return true;
 }
 
-bool InsertRowsOrColumnsAsked(editor::IEditor& editor, const std::string& tag, const RowsOrColumnsAsker& ask) {
-  if (!ask) return false;
-  const std::optional<RowsOrColumnsChoice> choice = ask(tag.find("type=ul") != std::string::npos);
-  if (!choice || choice->count < 1) return false;
-  return choice->rows ? editor.InsertRows(choice->count, !choice->before)
-                      : editor.InsertColumns(choice->count, !choice->before);
-}
-
 std::optional<editor::CellRange> CellsToWorkOn(const editor::IEditor& editor) {
   if (auto cells = editor.SelectedCells()) return cells;
   return editor.EditedCell();
+}
+
+bool IsList(const std::string& tag) { return tag.find("type=ul") != std::string::npos; }
+
+// A list's new items are where the user writes next: the caret goes into the first.
+bool InsertListRows(editor::IEditor& editor, int count, bool below) {
+  const std::optional<editor::CellRange> cells = CellsToWorkOn(editor);
+  if (!cells || !editor.InsertRows(count, below)) return false;
+  PutCaretInCell(editor, cells->table, below ? cells->bottom + 1 : cells->top, cells->left);
+  return true;
+}
+
+bool InsertRowsOrColumnsAsked(editor::IEditor& editor, const std::string& tag, const RowsOrColumnsAsker& ask) {
+  if (!ask) return false;
+  const std::optional<RowsOrColumnsChoice> choice = ask(IsList(tag));
+  if (!choice || choice->count < 1) return false;
+  if (choice->rows && IsList(tag)) return InsertListRows(editor, choice->count, !choice->before);
+  return choice->rows ? editor.InsertRows(choice->count, !choice->before)
+                      : editor.InsertColumns(choice->count, !choice->before);
 }
 
 // A div box's column goes with its settings; its width goes to the column on its left.
@@ -118,6 +130,7 @@ bool InsertDivBoxColumn(editor::IEditor& editor, const editor::Position& table, 
     }
   });
   editor.SetItemTag(table, InsertDivColumnPart(tag, added + 1, columns));
+  PutCaretInCell(editor, table, 0, added);
   return true;
 }
 
@@ -181,6 +194,13 @@ bool RunTableCommand(editor::IEditor& editor, int code, bool keepBlockParams, co
     if (code == kColumnRight) return AddAccordionColumnPair(editor, table);
     if (code == kDeleteColumns) return DeleteAccordionColumnPair(editor, table);
   }
+  if (const std::string title = TabStripTitlePrefix(tag); !title.empty()) {
+    const std::optional<editor::CellRange> cells = CellsToWorkOn(editor);
+    if (cells && (code == kColumnLeft || code == kColumnRight))
+      return InsertTabStripColumn(editor, *cells, code == kColumnRight, title);
+    if (cells && code == kDeleteColumns) return DeleteTabStripColumns(editor, *cells);
+  }
+  if (IsList(tag) && (code == kRowAbove || code == kRowBelow)) return InsertListRows(editor, 1, code == kRowBelow);
   if (keepBlockParams && code == kColumnRight) return InsertDivBoxColumn(editor, table, tag);
   if (keepBlockParams && code == kDeleteColumns) return DeleteDivBoxColumns(editor, table, tag);
   switch (TableCommandOfBlock(code, tag)) {
@@ -217,7 +237,7 @@ bool ExecuteTableCommand(editor::IEditor& editor, int code, bool keepBlockParams
     return false;
   }
   const std::string tag = editor.ItemTag(*table).value_or("");
-  if (tag.find("type=ul") == std::string::npos || !MovesListRows(code))
+  if (!IsList(tag) || !MovesListRows(code))
     return RunTableCommand(editor, code, keepBlockParams, ask, *table, tag);
   // A list's rows are coloured by their place (first, odd, even, last):
   // after rows moved, each takes its place's colour again, in the same step.
