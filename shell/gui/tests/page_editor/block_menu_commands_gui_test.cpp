@@ -1,12 +1,14 @@
 // The page editor's context menu on blocks and lists, and the page tree's
-// Add External Link, in the running program on the sample: a tab inserted
-// into three tabs builds into four, a list item taken two levels in builds
+// Add External Link, in the running program on the sample: a tab, slide,
+// div column or list item inserted by a right click shows at once with the
+// caret in it, is clicked, typed into and built, a list item taken two levels in builds
 // as a list inside a list inside a list, HTML/Scripts opens the HTML code
 // dialog, and an external link becomes a menu entry to a page framing its
 // address.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@
 
 #include "commands/gui/tables/grid_picker.h"
 #include "editor/core/edit/editor_core.h"
+#include "editor/gui/view/page_editor_view.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/testing/fakes.h"
@@ -25,7 +28,6 @@
 #include "platform/dataset/dataset.h"
 #include "platform/testing/command_output.h"
 #include "plugins/gui/widgets/html_code_dialog.h"
-#include "properties/gui/blocks/tabs_properties_dialog.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
@@ -61,72 +63,161 @@ int Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
-TEST(BlockMenuCommandsGui, ATabInsertedThroughTheContextMenuBuildsIntoFourTabs) {
-  testing::GuiApplication();
-  testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1200|760|\r\n"), true);
-  testing::RecordingSink messages;
-  const std::string web = program.App() + "data/demo/web/";
-  int tabsAfterInsert = 0, tabsAfterDelete = 0;
-  std::string builtPage;
+// A block of three tabs, slides, columns or list items, made with its
+// button on the Tables and Layout bar; its properties dialog, when it opens
+// one, is accepted as it opens.
+std::optional<editor::Position> InsertBlockOfThree(MainWindow& window, editor::EditorCore& core, const char* button,
+                                                   bool byRows) {
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+  QToolButton* opener = nullptr;
+  for (QToolButton* candidate : window.findChildren<QToolButton*>())
+    if (candidate->defaultAction() && candidate->defaultAction()->objectName() == button) opener = candidate;
+  if (!opener) return std::nullopt;
+  opener->click();
+  auto* picker = opener->findChild<GridPicker*>();
+  if (!picker) return std::nullopt;
+  const int third = 2 * ((byRows ? GridPicker::kCellHeight : GridPicker::kCellWidth) + GridPicker::kLine);
+  const QPoint at(GridPicker::kLine + 4 + (byRows ? 0 : third), GridPicker::kLine + 4 + (byRows ? third : 0));
+  QMouseEvent move(QEvent::MouseMove, at, picker->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(picker, &move);
+  QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+  return core.TableAtCaret();
+}
 
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
-  options.afterFirstShowing = [&](MainWindow& window) {
-    const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
-    MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    PageEditorHost& host = *MainPageEditor();
-    editor::EditorCore& core = host.Editor();
-    ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
-    // Three tabs from the Tabs button's picker; their properties dialog is accepted as it opens.
-    QTimer::singleShot(0, [] {
-      auto* dialog = dynamic_cast<props::Tfrm_tabsProperties*>(QApplication::activeModalWidget());
-      if (dialog) dialog->accept();
-    });
-    QToolButton* tabsButton = nullptr;
-    for (QToolButton* candidate : window.findChildren<QToolButton*>())
-      if (candidate->defaultAction() && candidate->defaultAction()->objectName() == "abtn_htabs") tabsButton = candidate;
-    ASSERT_NE(tabsButton, nullptr);
-    tabsButton->click();
-    auto* picker = tabsButton->findChild<GridPicker*>();
-    ASSERT_NE(picker, nullptr);
-    const QPoint third(GridPicker::kLine + 2 * (GridPicker::kCellWidth + GridPicker::kLine) + 4, GridPicker::kLine + 4);
-    QMouseEvent move(QEvent::MouseMove, third, picker->mapToGlobal(third), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(picker, &move);
-    QTest::mouseRelease(picker, Qt::LeftButton, {}, third);
-    const std::optional<editor::Position> tabs = core.TableAtCaret();
-    ASSERT_TRUE(tabs);
-    ASSERT_EQ(core.document().item(tabs->item).table->colCount(), 3);
+// Where a click lands in a cell of the table: beside the start of its text.
+QPoint InCell(editor::PageEditorView& view, const editor::Position& table, int row, int col) {
+  editor::Position start{table.path, 0, 0};
+  start.path.push_back({table.item, row, col});
+  return view.CaretRect(start).center() + QPoint(1, 0);
+}
 
-    ASSERT_TRUE(core.SetCaret({{{tabs->item, 0, 2}}, 0, 0}));
-    QAction* insert = ContextEntry(host, "Insert Tab");
-    ASSERT_NE(insert, nullptr);
-    insert->trigger();
-    tabsAfterInsert = core.document().item(tabs->item).table->colCount();
-    ASSERT_TRUE(core.SetCaret({{{tabs->item, 0, 3}}, 0, 0}));
-    core.InsertText("Tyres");  // the new tab's title
-    window.Action("actBuild")->trigger();
-    QApplication::processEvents();
-    // Read before Delete Tab: closing the project writes the edited page again.
-    builtPage = LoadTextFile(web + "index.html");
+// Right click at a point of the page editor, then a click on the entry of the menu that opens.
+bool ChooseFromContextMenu(editor::PageEditorView& view, QPoint at, const QString& caption) {
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
+  auto* menu = view.findChild<QMenu*>("pop_editor");
+  if (!menu || !menu->isVisible()) return false;
+  QAction* entry = nullptr;
+  for (QAction* action : menu->actions())
+    if (QString(action->text()).remove('&') == caption && action->isVisible() && action->isEnabled()) entry = action;
+  if (!entry) {
+    menu->hide();
+    return false;
+  }
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+  if (menu->isVisible()) entry->trigger();  // an offscreen menu may miss the click
+  return true;
+}
 
-    ASSERT_TRUE(core.SetCaret({{{tabs->item, 0, 3}}, 0, 0}));
-    QAction* remove = ContextEntry(host, "Delete Tab");
-    ASSERT_NE(remove, nullptr);
-    remove->trigger();
-    tabsAfterDelete = core.document().item(tabs->item).table->colCount();
-    EXPECT_EQ(ContextEntry(host, "Insert Slide"), nullptr) << "slide commands belong to slide bars";
+// The text of a cell of the table, its text runs joined.
+std::string CellText(const editor::EditorCore& core, const editor::Position& table, int row, int col) {
+  std::string text;
+  for (const richdoc::Item& item : core.document().item(table.item).table->cell(row, col).document->items())
+    text += item.text;
+  return text;
+}
+
+TEST(BlockMenuCommandsGui, ANewTabSlideColumnOrListItemShowsAndIsTypedIntoAndBuilt) {
+  const struct {
+    const char* name;
+    const char* button;  // on the Tables and Layout bar
+    bool byRows;
+    const char* insert;
+    const char* remove;
+    int row, col;        // the second one, right clicked
+    int newRow, newCol;  // the new one beside it
+    const char* title;   // the new one's title
+    int typedRow, typedCol;  // the cell then clicked and typed into
+    const char* built;       // that cell's text in the built page
+    const char* mark;        // found once for each in the built page
+  } cases[] = {
+      {"tabs", "abtn_htabs", false, "Insert Tab", "Delete Tab", 0, 1, 0, 2, "tab 4", 0, 2, "tab 4 Tyres",
+       "<li class=\"litab"},
+      {"slides", "abtn_slidebar", false, "Insert Slide", "Delete Slide", 0, 1, 0, 2, "slide 4", 1, 2, "Tyres",
+       "<div class=\"tb\">"},
+      {"div columns", "abtn_div", false, "Insert Column", "Delete Columns", 0, 1, 0, 2, "", 0, 2, "Tyres", nullptr},
+      {"list rows", "abtn_vlist", true, "Insert Row", "Delete Rows", 1, 0, 1, 0, "", 1, 0, "Tyres", nullptr},
   };
-  ASSERT_EQ(RunVellomar(options), 0);
-  for (const auto& message : messages.messages) ADD_FAILURE() << message.text;
-  EXPECT_EQ(tabsAfterInsert, 4);
-  EXPECT_EQ(tabsAfterDelete, 3);
-  EXPECT_EQ(Occurrences(builtPage, "class=\"htab"), 4) << builtPage;
-  EXPECT_NE(builtPage.find("Tyres"), std::string::npos);
-  SaveTextFile(web + "built_with_four_tabs.html", builtPage);
-  const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + "built_with_four_tabs.html'");
-  EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::GuiApplication();
+    testing::StagedProgram program(testing::SampleSettings("MAINPOS |0|0|1366|768|\r\n"), true);
+    testing::RecordingSink messages;
+    const std::string web = program.App() + "data/demo/web/";
+    int afterInsert = 0, afterDelete = 0;
+    std::string title;
+    bool titleOnOneLine = false;
+    std::string builtPage;
+
+    ProgramOptions options;
+    options.ports.desktopDialogs = false;
+    options.ports.desktopLaunchers = false;
+    options.afterFirstShowing = [&](MainWindow& window) {
+      const std::unique_ptr<MainWindow, void (*)(MainWindow*)> closing(&window, [](MainWindow* w) { w->close(); });
+      MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+      QApplication::processEvents();
+      PageEditorHost& host = *MainPageEditor();
+      editor::EditorCore& core = host.Editor();
+      editor::PageEditorView& view = host.View();
+      ASSERT_TRUE(core.SetCaret({{}, 0, 0}));
+      const std::optional<editor::Position> block = InsertBlockOfThree(window, core, c.button, c.byRows);
+      ASSERT_TRUE(block);
+      const auto count = [&] {
+        const richdoc::Table& t = *core.document().item(block->item).table;
+        return c.byRows ? t.rowCount() : t.colCount();
+      };
+      const auto cellEnd = [&](int row, int col) {
+        editor::Position end{block->path, 0, 0};
+        end.path.push_back({block->item, row, col});
+        end.offset = static_cast<int>(CellText(core, *block, row, col).size());
+        return end;
+      };
+      ASSERT_EQ(count(), 3);
+
+      ASSERT_TRUE(ChooseFromContextMenu(view, InCell(view, *block, c.row, c.col), c.insert));
+      afterInsert = count();
+      title = CellText(core, *block, c.newRow, c.newCol);
+      // The new one has the caret.
+      const std::optional<editor::CellRange> edited = core.EditedCell();
+      ASSERT_TRUE(edited);
+      EXPECT_EQ(std::pair(edited->top, edited->left), std::pair(c.newRow, c.newCol)) << "the caret in the new one";
+      // Away from it and back: a click just after the text of its cell puts the caret there.
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InCell(view, *block, c.row, c.col));
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InCell(view, *block, c.newRow, c.newCol));
+      const editor::Position typedEnd = cellEnd(c.typedRow, c.typedCol);
+      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.CaretRect(typedEnd).center() + QPoint(2, 0));
+      ASSERT_EQ(core.selection().caret, typedEnd) << "the click went elsewhere";
+      QTest::keyClicks(&view, typedEnd.offset > 0 ? " Tyres" : "Tyres");
+      view.UpdateLayout();
+      // Seen whole, the title stands on one line: its tab has room.
+      editor::Position titleStart = cellEnd(c.newRow, c.newCol);
+      const editor::Position titleEnd = titleStart;
+      titleStart.offset = 0;
+      titleOnOneLine = view.CaretRect(titleStart).top() == view.CaretRect(titleEnd).top();
+      window.Action("actBuild")->trigger();
+      QApplication::processEvents();
+      // Read before the delete: closing the project writes the edited page again.
+      builtPage = LoadTextFile(web + "index.html");
+
+      ASSERT_TRUE(ChooseFromContextMenu(view, InCell(view, *block, c.newRow, c.newCol), c.remove));
+      afterDelete = count();
+    };
+    ASSERT_EQ(RunVellomar(options), 0);
+    for (const auto& message : messages.messages) ADD_FAILURE() << message.text;
+    EXPECT_EQ(afterInsert, 4);
+    EXPECT_EQ(afterDelete, 3);
+    EXPECT_EQ(title, c.title);
+    EXPECT_TRUE(titleOnOneLine);
+    EXPECT_NE(builtPage.find(c.built), std::string::npos) << builtPage;
+    if (c.mark) {
+      EXPECT_EQ(Occurrences(builtPage, c.mark), 4) << builtPage;
+    }
+    SaveTextFile(web + "built_with_four.html", builtPage);
+    const testing::CommandResult tidy = testing::RunCommand("tidy -e -q '" + web + "built_with_four.html'");
+    EXPECT_LT(tidy.exitCode, 2) << tidy.output;
+  }
 }
 
 TEST(BlockMenuCommandsGui, TwoLevelsInMakeANestedListAndHtmlScriptsOpensItsDialog) {
