@@ -63,14 +63,19 @@ int Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
+// A dialog the next command opens is accepted as it stands.
+void AcceptDialogAsItOpens() {
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+  });
+}
+
 // A block of three tabs, slides, columns or list items, made with its
 // button on the Tables and Layout bar; its properties dialog, when it opens
 // one, is accepted as it opens.
 std::optional<editor::Position> InsertBlockOfThree(MainWindow& window, editor::EditorCore& core, const char* button,
                                                    bool byRows) {
-  QTimer::singleShot(0, [] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-  });
+  AcceptDialogAsItOpens();
   QToolButton* opener = nullptr;
   for (QToolButton* candidate : window.findChildren<QToolButton*>())
     if (candidate->defaultAction() && candidate->defaultAction()->objectName() == button) opener = candidate;
@@ -93,7 +98,8 @@ QPoint InCell(editor::PageEditorView& view, const editor::Position& table, int r
   return view.CaretRect(start).center() + QPoint(1, 0);
 }
 
-// Right click at a point of the page editor, then a click on the entry of the menu that opens.
+// Right click at a point of the page editor, then a click on the entry of
+// the menu that opens; a dialog the entry opens is accepted.
 bool ChooseFromContextMenu(editor::PageEditorView& view, QPoint at, const QString& caption) {
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseClick(view.viewport(), Qt::RightButton, {}, at);
@@ -106,6 +112,7 @@ bool ChooseFromContextMenu(editor::PageEditorView& view, QPoint at, const QStrin
     menu->hide();
     return false;
   }
+  AcceptDialogAsItOpens();
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
   if (menu->isVisible()) entry->trigger();  // an offscreen menu may miss the click
   return true;
@@ -139,6 +146,7 @@ TEST(BlockMenuCommandsGui, ANewTabSlideColumnOrListItemShowsAndIsTypedIntoAndBui
        "<div class=\"tb\">"},
       {"div columns", "abtn_div", false, "Insert Column", "Delete Columns", 0, 1, 0, 2, "", 0, 2, "Tyres", nullptr},
       {"list rows", "abtn_vlist", true, "Insert Row", "Delete Rows", 1, 0, 1, 0, "", 1, 0, "Tyres", nullptr},
+      {"list rows asked", "abtn_vlist", true, "Insert Rows", "Delete Rows", 1, 0, 1, 0, "", 1, 0, "Tyres", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
