@@ -2,15 +2,16 @@
 // user's special folders.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_copy.h"
 #include "foundation/core/files/folders/folder_lists.h"
@@ -97,29 +98,23 @@ TEST(FileOps, AKeptCopyIsWrittenAgainOnlyAfterItsSourceChanged) {
   EXPECT_FALSE(KeepFileCopy(tmp / "none.xml", copy));
 }
 
-// The table's copy kept at every open, for a table that is only ever
-// replaced whole: the copy keeps the bytes the table held when it was kept,
-// through the table's later replacements, on this file system (a second name,
-// nothing copied) and on another one (a copy).
-TEST(FileOps, AKeptReplacedFileHoldsWhatItHeldWhenKept) {
+// The copy is a file of its own, also where an earlier version kept a
+// second name of the table: a write into the table in place leaves the copy
+// as it was.
+TEST(FileOps, AKeptCopyIsAFileOfItsOwn) {
   testing::TempFolder tmp;
-  const std::string source = tmp.Write("Web.xml", "AAAA");
-  std::vector<std::string> copies = {tmp / "backup/site/Web.xml"};
-  struct stat here {}, shm {};
-  if (::stat(tmp.path().c_str(), &here) == 0 && ::stat("/dev/shm", &shm) == 0 && shm.st_dev != here.st_dev)
-    copies.push_back("/dev/shm/" + fs::path(tmp.path()).parent_path().filename().string() + "-kept/Web.xml");
-  for (const std::string& copy : copies) {
-    SCOPED_TRACE(copy);
-    ASSERT_TRUE(KeepReplacedFileAsItIs(source, copy));
-    ASSERT_TRUE(KeepReplacedFileAsItIs(source, copy)) << "keeping it again";
-    WriteFileAtomic(source, "BBBBBB");
-    EXPECT_EQ(testing::ReadFileBytes(copy), "AAAA") << "the copy followed the table's replacement";
-    ASSERT_TRUE(KeepReplacedFileAsItIs(source, copy));
-    EXPECT_EQ(testing::ReadFileBytes(copy), "BBBBBB");
-    WriteFileAtomic(source, "AAAA");
-  }
-  if (copies.size() > 1) fs::remove_all(fs::path(copies.back()).parent_path());
-  EXPECT_FALSE(KeepReplacedFileAsItIs(tmp / "none.xml", copies.front()));
+  const std::string source = tmp.Write("Web.xml", "AAAA"), copy = tmp / "backup/site/Web.xml";
+  fs::last_write_time(source, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  fs::create_directories(fs::path(copy).parent_path());
+  ASSERT_EQ(::link(source.c_str(), copy.c_str()), 0);
+  ASSERT_TRUE(KeepFileCopy(source, copy));
+  struct stat table {}, kept {};
+  ASSERT_EQ(::stat(source.c_str(), &table), 0);
+  ASSERT_EQ(::stat(copy.c_str(), &kept), 0);
+  EXPECT_NE(kept.st_ino, table.st_ino);
+  std::fstream(source, std::ios::in | std::ios::out | std::ios::binary) << "BB";
+  EXPECT_EQ(tmp.Read("Web.xml"), "BBAA");
+  EXPECT_EQ(tmp.Read("backup/site/Web.xml"), "AAAA");
 }
 
 // A copy that fails part-way (here a file-size limit of 50 KB) must leave the

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_entries.h"
@@ -99,6 +100,26 @@ TEST(OpenProjectTest, ClosingSavesTableAndCompactCopy) {
     ASSERT_TRUE(reread.Locate("W_ID", Value(25))) << file;
     EXPECT_EQ(reread.FieldByName("W_CATEGORY").AsString(), "Edited") << file;
   }
+}
+
+// The table's copy in the backup folder is a file of its own: a program
+// that writes the table in place (or a write cut short) leaves the copy
+// holding the table as it was opened.
+TEST(OpenProjectTest, TheTableCopyMadeAtOpenOutlivesAWriteIntoTheTable) {
+  ProjectSandbox box;
+  const std::string table = box.MakeProject("Shop") + "Web.xml", copy = box.App() + "backup/Shop/Web.xml";
+  ASSERT_EQ(OpenProject(box.Projects(), "Shop", false, false), kOpenOk);
+  FinishTableCopy();
+  const std::string opened = testing::ReadFileBytes(table);
+  ASSERT_EQ(testing::ReadFileBytes(copy), opened);
+  struct stat tableFile {}, copyFile {};
+  ASSERT_EQ(::stat(table.c_str(), &tableFile), 0);
+  ASSERT_EQ(::stat(copy.c_str(), &copyFile), 0);
+  EXPECT_NE(copyFile.st_ino, tableFile.st_ino);
+
+  std::fstream(table, std::ios::in | std::ios::out | std::ios::binary) << "cut";
+  std::filesystem::resize_file(table, opened.size() / 3);
+  EXPECT_EQ(testing::ReadFileBytes(copy), opened);
 }
 
 TEST(OpenProjectTest, NewPagesTakeTheIdAfterTheLargerOfTheSettingsAndTheTable) {

@@ -1,6 +1,8 @@
 #include "foundation/core/files/writing/atomic_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +87,20 @@ int CreateUnnamedFile(const fs::path& folder, mode_t mode) {
 bool NameUnnamedFile(int fd, const std::string& path) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Makes the empty file `to` share the blocks of the whole of `from`, of
+// `length` bytes, where the file system can (a reflink): nothing is copied,
+// and a later write to either file leaves the other as it was. False, with
+// `to` still empty, where it cannot.
+bool CloneWholeFile(int from, int to, std::uint64_t length) {
+  struct stat source {}, target {};
+  if (::fstat(from, &source) != 0 || !S_ISREG(source.st_mode) || static_cast<std::uint64_t>(source.st_size) != length ||
+      ::fstat(to, &target) != 0 || target.st_size != 0)
+    return false;
+  if (::ioctl(to, FICLONE, from) != 0) return false;
+  // Appends after the clone go after its bytes.
+  return ::lseek(to, 0, SEEK_END) == source.st_size;
 }
 
 // When this process began; a temporary older than that was left by a run
@@ -185,6 +201,7 @@ bool AtomicFileWriter::Append(std::string_view bytes) {
 
 bool AtomicFileWriter::AppendFromFile(int fd, std::uint64_t offset, std::uint64_t length) {
   if (fd_ < 0) return false;
+  if (offset == 0 && CloneWholeFile(fd, fd_, length)) return true;
   auto inputOffset = static_cast<off_t>(offset);
   bool kernelCopy = true;
   std::string piece;
@@ -258,20 +275,6 @@ void AtomicFileWriter::NameUnnamed() {
     error_ = errno;
     temp_.clear();
   }
-}
-
-bool TryLinkFileOver(const std::string& existing, const std::string& path) {
-  const std::string target = ResolveLinks(path);
-  const fs::path folder = FolderOf(target);
-  RemoveStaleTemporaries(folder);
-  std::string temp;
-  const int linked = MakeTemporary(temp, folder, fs::path(target).filename().string(), [&](const std::string& name) {
-    return ::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-  });
-  if (linked != 0) return false;
-  if (RenameOver(temp, target)) return true;
-  ::unlink(temp.c_str());
-  return false;
 }
 
 AtomicWriteResult TryWriteFileAtomic(const std::string& path, std::string_view bytes, int* errorNumber,

@@ -49,8 +49,10 @@ class AtomicFileWriter {
 
   bool Append(std::string_view bytes);
   // `length` bytes of the open file `fd` from `offset` on, copied by the
-  // system without passing through this process where it can. A source
-  // that ends early is a failure (EIO).
+  // system without passing through this process where it can; the whole of
+  // `fd` into a writer that holds nothing yet shares its blocks where the
+  // file system can (a reflink), and is then no copy in time or space. A
+  // source that ends early is a failure (EIO).
   bool AppendFromFile(int fd, std::uint64_t offset, std::uint64_t length);
   // What the temporary is now: inode, size and modification time, which the
   // rename keeps. Nothing after a failure.
@@ -70,13 +72,5 @@ class AtomicFileWriter {
   int error_ = 0;
   std::optional<mode_t> keptMode_;  // the replaced file's bits, set again on the new one
 };
-
-// Makes `path` a second name of the file `existing`, replacing what `path`
-// held by a rename as the writer above does. Nothing is copied, so it suits
-// only a file that is itself replaced whole, never written in place: a
-// later replacement of `existing` leaves `path` as it was. False, with
-// `path` as it was, where the system cannot link (another file system, one
-// without links): the caller then copies.
-bool TryLinkFileOver(const std::string& existing, const std::string& path);
 
 }  // namespace vlm

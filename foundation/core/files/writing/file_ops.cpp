@@ -43,8 +43,8 @@ bool CopyOpenedFileOver(const std::string& source, const std::string& dest, stru
     return false;
   }
   AtomicFileWriter writer(dest, info.st_mode & 07777);
-  // Kernel to kernel where the system can: a page table of a hundred
-  // megabytes is copied at every open after it changed.
+  // Blocks shared, else kernel to kernel, where the system can: a page
+  // table of a hundred megabytes is copied at every open after it changed.
   const bool ok = writer.AppendFromFile(in, 0, static_cast<std::uint64_t>(info.st_size));
   ::close(in);
   return ok && writer.Commit() == AtomicWriteResult::kWritten;
@@ -67,9 +67,11 @@ bool CopyFileOver(const std::string& source, const std::string& dest) {
 
 bool KeepFileCopy(const std::string& source, const std::string& dest) {
   struct stat from {}, to {};
+  // A second name of source (as an earlier version kept it) has its time
+  // and size but is no copy.
   if (::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
       S_ISREG(to.st_mode) && from.st_size == to.st_size && SameTime(from.st_mtim, to.st_mtim) &&
-      to.st_ctim.tv_sec >= from.st_mtim.tv_sec + 2)
+      to.st_ctim.tv_sec >= from.st_mtim.tv_sec + 2 && (to.st_dev != from.st_dev || to.st_ino != from.st_ino))
     return true;
   std::error_code ec;
   if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest) || !EnsureParentFolder(dest)) return false;
@@ -78,16 +80,6 @@ bool KeepFileCopy(const std::string& source, const std::string& dest) {
   // Without the time the copy is still whole; the next call only copies again.
   ::utimensat(AT_FDCWD, dest.c_str(), times, 0);
   return true;
-}
-
-bool KeepReplacedFileAsItIs(const std::string& source, const std::string& dest) {
-  struct stat from {}, to {};
-  if (::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
-      from.st_dev == to.st_dev && from.st_ino == to.st_ino)
-    return true;
-  std::error_code ec;
-  if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest) || !EnsureParentFolder(dest)) return false;
-  return TryLinkFileOver(source, dest) || KeepFileCopy(source, dest);
 }
 
 bool DeleteFiles(const std::string& pathOrList) {

@@ -18,14 +18,10 @@ bool CopyFileOver(const std::string& source, const std::string& dest);
 // now stands: the copy takes source's modification time, and one made well
 // after that time (two seconds, more than a clock tick) matches only while
 // source keeps that time and size. A large file kept as a copy on every
-// open is then written again only after it changed. True when dest holds it.
+// open is then written again only after it changed. The copy is a file of
+// its own, never a second name of source, so a write into source in place
+// leaves it as it was. True when dest holds it.
 bool KeepFileCopy(const std::string& source, const std::string& dest);
-// As KeepFileCopy for a source that is only ever replaced whole (written to
-// a temporary and renamed), never written in place, such as the page table:
-// dest becomes a second name of the file where the file system allows, so a
-// hundred megabytes are kept without a copy, and the next replacement of
-// source leaves dest holding what source held now. Elsewhere it copies.
-bool KeepReplacedFileAsItIs(const std::string& source, const std::string& dest);
 // A field list of paths ("a|b|", fields 1 .. CountSeparators): true when
 // every one was deleted. A text without "|": one path, true when it existed
 // and was deleted.

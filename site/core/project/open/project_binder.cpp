@@ -57,9 +57,9 @@ class ProjectPageBackup final : public PageBackupPort {
 };
 
 // The table's copy in the backup folder, made on a thread of its own while
-// the project opens and builds: freeing the copy it replaces, or copying
-// where the backup folder cannot hold a second name of the table file, takes
-// a large table as long as a small site takes to build.
+// the project opens and builds: after a change a large table takes as long
+// to copy as a small site takes to build, where the file system cannot
+// share the table's blocks with the copy.
 std::future<void>& TableCopyAside() {
   static std::future<void> copy;
   return copy;
@@ -68,7 +68,7 @@ std::future<void>& TableCopyAside() {
 void KeepTableCopyAside(const std::string& table, const std::string& copy) {
   auto keep = [table, copy]() noexcept {
     try {
-      KeepReplacedFileAsItIs(table, copy);
+      KeepFileCopy(table, copy);
     } catch (const std::exception&) {
       // The copy is a convenience for a later repair; opening goes on without it.
     }
