@@ -3,10 +3,11 @@
 // opens the project, builds it (with --full the Full Build), finishes it as a
 // publish does (XML sitemaps, mobile index) without the upload, prints the
 // build summary and closes the project (the page table saved). --threads
-// composes the pages on N threads (0, the default: one per core; 1: one page
-// after the other), whatever the program's settings say. Exit 0 when
-// built, 1 when the build was refused, cancelled or failed or left a page
-// unwritten, 2 when the project did not open.
+// composes the pages on N threads (0, the default: one per CPU it may use,
+// as its affinity and CPU quota allow; 1: one page after the other),
+// whatever the program's settings say. Exit 0 when built, 1 when the build
+// was refused, cancelled or failed or left a page unwritten, 2 when the
+// project did not open.
 #include <chrono>
 #include <cstdio>
 #include <iostream>

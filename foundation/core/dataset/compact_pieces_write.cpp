@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <future>
-#include <thread>
 #include <unordered_map>
 
 #include "foundation/core/dataset/compact_codec.h"
@@ -14,6 +13,7 @@
 #include "foundation/core/dataset/packet_deflater.h"
 #include "foundation/core/dataset/packet_sink.h"
 #include "foundation/core/dataset/stored_rows.h"
+#include "foundation/core/system/usable_cpus.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {
@@ -95,8 +95,8 @@ class PiecedWriter {
   }
 
   static std::unordered_map<const Value*, std::string> DeflateAll(const std::vector<const Value*>& values) {
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(values.size() / 8, 1));
+    const std::size_t workers = std::clamp<std::size_t>(static_cast<std::size_t>(UsableCpuCount()), 1,
+                                                        std::max<std::size_t>(values.size() / 8, 1));
     std::vector<std::future<std::vector<std::string>>> running;
     for (std::size_t w = 0; w < workers; ++w)
       running.push_back(std::async(workers > 1 ? std::launch::async : std::launch::deferred, [&values, w, workers] {

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 #include <zlib.h>
 
+#include "foundation/core/system/usable_cpus.h"
 #include "platform/dataset/dataset_error.h"
 
 namespace vlm {
@@ -64,7 +64,7 @@ PacketDeflater::Block DeflateBlock(std::string bytes, std::size_t primer, bool l
   return block;
 }
 
-std::size_t MaxRunning() { return std::max(2u, std::thread::hardware_concurrency()); }
+std::size_t MaxRunning() { return static_cast<std::size_t>(std::max(2, UsableCpuCount())); }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
+#include "foundation/core/system/usable_cpus.h"
 #include "site/core/settings/vlm_ini.h"
 
 namespace vlm {
@@ -16,7 +16,7 @@ std::atomic<int> asked{-1};
 int BuildThreadCount() {
   int threads = asked.load();
   if (threads < 0) threads = VlmIni() ? VlmIni()->BUILDTHREADS : 0;
-  if (threads <= 0) threads = static_cast<int>(std::thread::hardware_concurrency());
+  if (threads <= 0) threads = UsableCpuCount();
   return std::max(threads, 1);
 }
 
