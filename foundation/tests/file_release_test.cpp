@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "foundation/core/files/writing/file_release.h"
+#include "platform/testing/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +101,35 @@ TEST(FileRelease, TheKeeperHoldsOnlyReleasedFilesAndClosesThemAfterTheProgramExi
   EXPECT_TRUE(WIFEXITED(status));
   EXPECT_TRUE(WritersGoneWithin(released[0], 30000));
   ::close(released[0]);
+}
+
+// A short-lived program hands a copy to the keeper, which makes it after
+// the program exited: of the file as it was when handed over, though the
+// program replaced it since, with its times (so the next open sees a copy
+// it need not make again), and without a temporary left beside it.
+TEST(FileRelease, TheKeeperCopiesAFileAsItWasWhenHandedOver) {
+  testing::TempFolder tmp;
+  const std::string table = tmp.Write("Web.xml", "AAAA"), saved = tmp.Write("saved.xml", "BBBBBB"),
+                    copy = tmp / "backup/Web.xml";
+  fs::create_directories(tmp / "backup");
+  const auto tableTime = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(table, tableTime);
+  const pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    // Only calls that are safe after a fork.
+    ReleaseFilesAfterExit();
+    const bool handed = CopyFileAfterExit(table, copy);
+    ::_exit(handed && ::rename(saved.c_str(), table.c_str()) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int tries = 0; tries < 3000 && !fs::exists(copy); ++tries) ::usleep(10000);
+  EXPECT_EQ(tmp.Read("backup/Web.xml"), "AAAA");
+  EXPECT_EQ(tmp.Read("Web.xml"), "BBBBBB");
+  EXPECT_EQ(fs::last_write_time(copy), tableTime);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp / "backup"), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
       return Usage();
   }
   if (folder.empty()) return Usage();
-  // The table files a build replaces are freed after the build returns.
+  // The table files a build replaces are freed, and the table's copy in the
+  // backup folder is made, after the build returns.
   vlm::ReleaseFilesAfterExit();
   vlm::SetBuildThreadCount(threads);
   const vlm::tools::HeadlessBuildPorts ports;

@@ -1,8 +1,6 @@
 #include "foundation/core/files/writing/atomic_file.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include <set>
 #include <system_error>
 
+#include "foundation/core/files/writing/file_content_copy.h"
 #include "foundation/core/files/writing/file_error.h"
 #include "foundation/core/files/writing/file_release.h"
 #include "foundation/core/files/paths/read_only_folders.h"
@@ -87,20 +86,6 @@ int CreateUnnamedFile(const fs::path& folder, mode_t mode) {
 bool NameUnnamedFile(int fd, const std::string& path) {
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
   return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
-}
-
-// Makes the empty file `to` share the blocks of the whole of `from`, of
-// `length` bytes, where the file system can (a reflink): nothing is copied,
-// and a later write to either file leaves the other as it was. False, with
-// `to` still empty, where it cannot.
-bool CloneWholeFile(int from, int to, std::uint64_t length) {
-  struct stat source {}, target {};
-  if (::fstat(from, &source) != 0 || !S_ISREG(source.st_mode) || static_cast<std::uint64_t>(source.st_size) != length ||
-      ::fstat(to, &target) != 0 || target.st_size != 0)
-    return false;
-  if (::ioctl(to, FICLONE, from) != 0) return false;
-  // Appends after the clone go after its bytes.
-  return ::lseek(to, 0, SEEK_END) == source.st_size;
 }
 
 // When this process began; a temporary older than that was left by a run
@@ -201,33 +186,12 @@ bool AtomicFileWriter::Append(std::string_view bytes) {
 
 bool AtomicFileWriter::AppendFromFile(int fd, std::uint64_t offset, std::uint64_t length) {
   if (fd_ < 0) return false;
-  if (offset == 0 && CloneWholeFile(fd, fd_, length)) return true;
-  auto inputOffset = static_cast<off_t>(offset);
-  bool kernelCopy = true;
-  std::string piece;
-  while (length > 0) {
-    const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(length, std::uint64_t{1} << 30));
-    ssize_t n = -1;
-    if (kernelCopy) {
-      n = ::copy_file_range(fd, &inputOffset, fd_, nullptr, want, 0);
-      // Across file systems, or where the system cannot: through a buffer.
-      if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
-        kernelCopy = false;
-        continue;
-      }
-    } else {
-      piece.resize(std::min<std::size_t>(want, std::size_t{1} << 20));
-      n = ::pread(fd, piece.data(), piece.size(), inputOffset);
-      if (n > 0 && !Append(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
-      if (n > 0) inputOffset += n;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error_ = n < 0 ? errno : EIO;
-      Discard();
-      return false;
-    }
-    length -= static_cast<std::uint64_t>(n);
+  // Used only across file systems, or where the system cannot copy.
+  char buffer[1 << 16];
+  if (const int error = CopyFileContent(fd, offset, length, fd_, buffer)) {
+    error_ = error;
+    Discard();
+    return false;
   }
   return true;
 }

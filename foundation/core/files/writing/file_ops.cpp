@@ -65,16 +65,20 @@ bool CopyFileOver(const std::string& source, const std::string& dest) {
   return CopyOpenedFileOver(source, dest, info);
 }
 
-bool KeepFileCopy(const std::string& source, const std::string& dest) {
+bool HoldsKeptCopy(const std::string& dest, const std::string& source) {
   struct stat from {}, to {};
   // A second name of source (as an earlier version kept it) has its time
   // and size but is no copy.
-  if (::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
-      S_ISREG(to.st_mode) && from.st_size == to.st_size && SameTime(from.st_mtim, to.st_mtim) &&
-      to.st_ctim.tv_sec >= from.st_mtim.tv_sec + 2 && (to.st_dev != from.st_dev || to.st_ino != from.st_ino))
-    return true;
+  return ::stat(source.c_str(), &from) == 0 && ::stat(dest.c_str(), &to) == 0 && S_ISREG(from.st_mode) &&
+         S_ISREG(to.st_mode) && from.st_size == to.st_size && SameTime(from.st_mtim, to.st_mtim) &&
+         to.st_ctim.tv_sec >= from.st_mtim.tv_sec + 2 && (to.st_dev != from.st_dev || to.st_ino != from.st_ino);
+}
+
+bool KeepFileCopy(const std::string& source, const std::string& dest) {
+  if (HoldsKeptCopy(dest, source)) return true;
   std::error_code ec;
   if (!fs::is_regular_file(source, ec) || SameTextAscii(source, dest) || !EnsureParentFolder(dest)) return false;
+  struct stat from {};
   if (!CopyOpenedFileOver(source, dest, from)) return false;
   const timespec times[2] = {from.st_atim, from.st_mtim};
   // Without the time the copy is still whole; the next call only copies again.

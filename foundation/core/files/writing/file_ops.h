@@ -22,6 +22,9 @@ bool CopyFileOver(const std::string& source, const std::string& dest);
 // its own, never a second name of source, so a write into source in place
 // leaves it as it was. True when dest holds it.
 bool KeepFileCopy(const std::string& source, const std::string& dest);
+// True when dest holds the copy KeepFileCopy would leave of source as it
+// now stands, so that a copy need not be made.
+bool HoldsKeptCopy(const std::string& dest, const std::string& source);
 // A field list of paths ("a|b|", fields 1 .. CountSeparators): true when
 // every one was deleted. A text without "|": one path, true when it existed
 // and was deleted.

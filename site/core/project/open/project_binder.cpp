@@ -8,6 +8,7 @@
 
 #include "foundation/core/text/dates/datetime.h"
 #include "foundation/core/files/writing/file_ops.h"
+#include "foundation/core/files/writing/file_release.h"
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/files/paths/paths.h"
@@ -66,6 +67,9 @@ std::future<void>& TableCopyAside() {
 }
 
 void KeepTableCopyAside(const std::string& table, const std::string& copy) {
+  // A short-lived program leaves the copy to its keeper, to be made after
+  // it exited, instead of waiting for it before it can exit.
+  if (HoldsKeptCopy(copy, table) || CopyFileAfterExit(table, copy)) return;
   auto keep = [table, copy]() noexcept {
     try {
       KeepFileCopy(table, copy);
