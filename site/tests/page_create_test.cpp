@@ -137,6 +137,30 @@ TEST_F(CreatePage, AnEntryRequestAddsAnEntryBelowTheSelectedBlog) {
   EXPECT_TRUE(site.generation.rendered.empty());  // entries are generated with their blog
 }
 
+// A visitor who may not read the blog may not read a new entry either; a
+// public blog's entry is public.
+TEST_F(CreatePage, AnEntryOfAProtectedBlogIsCreatedProtectedByItsLogin) {
+  const int blogId = site.web->CreatePage(Request("English", "Main", "News", 137));
+  const int publicEntry = site.web->CreatePage(Request("English", "Main", "Open post", 148));
+  EXPECT_NE(site.Text(publicEntry, "W_PROTECT"), "True");
+
+  site.Go(blogId);
+  site.pages().Edit();
+  site.pages().FieldByName("W_PROTECT").SetBoolean(true);
+  site.pages().FieldByName("ICON").SetInteger(15);
+  site.pages().Post();
+  site.tree->SelectPageById(blogId);
+  const int entryId = site.web->CreatePage(Request("English", "Main", "Members' post", 148));
+
+  EXPECT_EQ(site.tree->FindNodeById(entryId)->parent->tag, blogId);
+  for (const int id : {entryId, publicEntry}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(site.Text(id, "W_PROTECT"), "True");
+    EXPECT_EQ(site.Text(id, "ICON"), "15");
+  }
+  EXPECT_EQ(site.CurrentId(), entryId);
+}
+
 // A page added to an 8-bit language whose name is not ASCII, with the cursor
 // on a page of another language whose code page cannot write that name.
 struct EightBitLanguage {

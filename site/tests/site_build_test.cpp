@@ -235,28 +235,45 @@ TEST_F(BuildSiteTest, FullBuildClearsOldStateOnceAndPrunesTheNewsletterMacros) {
     EXPECT_NE(ini.find(line), std::string::npos) << line;
 }
 
-// A project saved before the companions of a page followed its protection:
-// the shop and the request form are protected, their companions are not.
-// The build gives each its page's protection and login page, so its file is
-// a guarded script, removes its old public file and builds it and its page
-// again; a companion protected on its own under a public page keeps that.
-TEST_F(BuildSiteTest, CompanionsOfAProtectedPageAreBuiltProtectedByItsLogin) {
+// A project saved before the companions of a page and the entries of a blog
+// followed its protection: the shop, the request form and a blog are
+// protected, their companions and entries are not. The build gives each its
+// page's protection and login page, so its file is a guarded script, removes
+// its old public file and builds it and its page again; a page protected on
+// its own under a public page keeps that.
+TEST_F(BuildSiteTest, PagesThatBelongToAProtectedPageAreBuiltProtectedByItsLogin) {
   webIni += "CORE10_FULL_BUILD=TRUE\r\n";
   SetUp();
-  const auto row = [](int id, int type, const std::string& extra = "") {
-    return "<ROW W_ID=\"" + std::to_string(id) + "\" W_INDEX=\"" + std::to_string(id) + "\" W_PAGETYPE=\"" +
-           std::to_string(type) + "\" W_LANGUAGE=\"English\" W_CATEGORY=\"Main\" W_MENULEVEL=\"0\" " +
-           "W_MENUNAME=\"p" + std::to_string(id) + "\" W_MENUIMAGE=\"documents\" W_CHANGED=\"FALSE\" " + extra + "/>\n";
+  struct Row {
+    int id, type;
+    std::string extra = "";
+    int menuLevel = 0;
+    int index = 0;  // W_INDEX; the id when 0
+  };
+  const auto row = [](const Row& r) {
+    return "<ROW W_ID=\"" + std::to_string(r.id) + "\" W_INDEX=\"" + std::to_string(r.index ? r.index : r.id) +
+           "\" W_PAGETYPE=\"" + std::to_string(r.type) + "\" W_LANGUAGE=\"English\" W_CATEGORY=\"Main\" " +
+           "W_MENULEVEL=\"" + std::to_string(r.menuLevel) + "\" W_MENUNAME=\"p" + std::to_string(r.id) +
+           "\" W_MENUIMAGE=\"documents\" W_CHANGED=\"FALSE\" " + r.extra + "/>\n";
   };
   const std::string byLogin = "W_PROTECT=\"TRUE\" ICON=\"15\"";
-  std::string rows = row(40, 181, byLogin) + row(50, 18, byLogin) + row(51, 117) + row(60, 190) + row(61, 192) +
-                     row(62, 191, byLogin);
-  for (int id = 41; id <= 46; ++id) rows += row(id, 187 - (id - 41), "W_PROTECT=\"FALSE\"");
+  const std::string byHand = "W_PROTECT=\"TRUE\" ICON=\"16\"";
+  std::string rows;
+  for (const Row& r : std::initializer_list<Row>{
+           {40, 181, byLogin}, {50, 18, byLogin}, {51, 117}, {60, 190}, {61, 192}, {62, 191, byLogin},
+           // A blog's entries follow it in W_INDEX order; 79 was added last.
+           {70, 137, byLogin}, {71, 148, "", 2}, {72, 148, byHand, 2}, {79, 148, "", 2, 73}, {74, 0},
+           {75, 148, "", 2},  // an entry of no blog
+           {80, 138, byLogin}, {81, 139, "", 2}, {82, 150, "", 2},
+           {85, 143}, {86, 148, byHand, 2}, {87, 148, "", 2}})
+    rows += row(r);
+  for (int id = 41; id <= 46; ++id) rows += row({id, 187 - (id - 41), "W_PROTECT=\"FALSE\""});
   std::string table = testing::ReadFileBytes(testing::FixturePath(VLM_FIXTURES_DIR, "build/Web.xml"));
   table.insert(table.find("</ROWDATA>"), rows);
   Write("Web.xml", table);
   for (const char* file : {"web/documents/41.html", "web/documents/46.html", "web/documents/51.html",
-                           "web/documents/61.html"})
+                           "web/documents/61.html", "web/documents/71.html", "web/documents/82.html",
+                           "web/documents/87.html"})
     Write(file, "public");
   Open();
   ASSERT_TRUE(Module().BuildSite(false, false, false, false, false));
@@ -267,6 +284,7 @@ TEST_F(BuildSiteTest, CompanionsOfAProtectedPageAreBuiltProtectedByItsLogin) {
     bool changed;
     const char* fileName;
     bool oldFileGone;
+    int loginPage = 15;
   } cases[] = {
       {40, true, true, "40.php", false},  // its script names the companions' files
       {41, true, true, "41.php", true},   // error
@@ -277,6 +295,17 @@ TEST_F(BuildSiteTest, CompanionsOfAProtectedPageAreBuiltProtectedByItsLogin) {
       {60, false, false, "60.html", false},
       {61, false, false, "61.html", false},
       {62, true, false, "62.php", false},  // protected on its own
+      {70, true, true, "70.php", false},   // the blog's script lists its entries
+      {71, true, true, "71.php", true},
+      {72, true, true, "72.php", false, 15},  // its own login gives way to the blog's
+      {79, true, true, "79.php", false},
+      {74, false, false, "74.html", false},
+      {75, false, false, "75.html", false},
+      {80, true, true, "80.php", false},  // the photoblog
+      {81, true, true, "81.php", false},  // its gallery
+      {82, true, true, "82.php", true},
+      {86, true, false, "86.php", false, 16},  // protected on its own under a public podcast
+      {87, false, false, "87.html", false},
   };
   Dataset& pages = box.data.tabWeb;
   for (const auto& c : cases) {
@@ -284,14 +313,15 @@ TEST_F(BuildSiteTest, CompanionsOfAProtectedPageAreBuiltProtectedByItsLogin) {
     EXPECT_EQ(Changed(c.id), c.changed);
     EXPECT_EQ(pages.FieldByName("W_PROTECT").AsBoolean(), c.isProtected);
     if (c.isProtected) {
-      EXPECT_EQ(pages.FieldByName("ICON").AsInteger(), 15);
+      EXPECT_EQ(pages.FieldByName("ICON").AsInteger(), c.loginPage);
     }
     EXPECT_EQ(GetPageFileName(pages, &pages, false), c.fileName);
     if (c.oldFileGone) {
       EXPECT_FALSE(PathExists(folder + "web/documents/" + std::to_string(c.id) + ".html"));
     }
   }
-  EXPECT_TRUE(PathExists(folder + "web/documents/61.html")) << "the file of a public page stays";
+  for (const char* file : {"61.html", "87.html"})
+    EXPECT_TRUE(PathExists(folder + "web/documents/" + file)) << "the file of a public page stays";
 }
 
 TEST_F(BuildSiteTest, AnErrorWhileTheTemplateIsAppliedLeavesTheModuleFree) {

@@ -106,9 +106,9 @@ bool Tdlg_pageprotection::StoreProtection(bool protectable) {
     if (WebIni()) WebIni()->RequestMenuRefresh();
     RemoveStaleProtectionFile();
   }
-  // Also when the page kept its protection: companions an older project
-  // left public take it now.
-  if (protectable) PassProtectionToCompanions();
+  // Also when the page kept its protection: companions and entries an older
+  // project left public take it now.
+  if (protectable) PassProtectionToBelongingPages();
   return OptionalTrue(pages_, "W_PROTECT");
 }
 
@@ -118,11 +118,11 @@ void Tdlg_pageprotection::RemoveStaleProtectionFile() {
   ShowProtectionInTree();
 }
 
-void Tdlg_pageprotection::PassProtectionToCompanions() {
+void Tdlg_pageprotection::PassProtectionToBelongingPages() {
   // The page editor stays on the page instead of following the walk.
   const ControlsDisabledScope quiet(pages_);
-  for (const int companionId : GiveCompanionsTheirPageProtection(pages_)) {
-    if (!LocatePage(pages_, companionId)) continue;
+  for (const int belongingId : GiveBelongingPagesTheirPageProtection(pages_)) {
+    if (!LocatePage(pages_, belongingId)) continue;
     vlm::RemoveStaleProtectionFile(pages_);
     ShowProtectionInTree();
   }

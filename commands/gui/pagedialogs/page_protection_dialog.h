@@ -22,7 +22,7 @@ class Tdlg_pageprotection : public TfrmDefaultDialog {
   void LoadProtection(int pageType, int pageId, bool protectable);
   void ShowExplanation();
   // Stores the dialog's choices into the page record and posts it, and
-  // gives its companions the same protection; the page's protection
+  // gives its companions and entries the same protection; the page's protection
   // afterwards.
   bool StoreProtection(bool protectable);
 
@@ -35,9 +35,9 @@ class Tdlg_pageprotection : public TfrmDefaultDialog {
   void EnableCheckoutLogin();
   bool FloatLoginApplies() const;
   void RemoveStaleProtectionFile();
-  // The page's companions take its protection; their files of the other
-  // state go too.
-  void PassProtectionToCompanions();
+  // The page's companions and entries take its protection; their files of
+  // the other state go too.
+  void PassProtectionToBelongingPages();
   void ShowProtectionInTree();
 
   Dataset& pages_;

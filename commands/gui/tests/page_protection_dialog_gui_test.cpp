@@ -1,6 +1,7 @@
-// "Page Protection" on a shop of an open project: the shop's part pages take
-// the protection and login page the user gives the shop, and lose their files
-// of the other state; "Log-in on checkout" stays the shop's own setting.
+// "Page Protection" on a shop or a blog of an open project: the shop's part
+// pages and the blog's entries take the protection and login page the user
+// gives their page, and lose their files of the other state; "Log-in on
+// checkout" stays the shop's own setting.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@ namespace vlm {
 namespace {
 
 constexpr int kShop = 40;
+constexpr int kBlog = 60;
+constexpr int kEntries[] = {61, 62};
 constexpr int kLoginPage = 24;
 
 class PageProtectionDialog : public ::testing::Test {
@@ -31,6 +34,9 @@ class PageProtectionDialog : public ::testing::Test {
     std::string rows = Row(kShop, page_type::kShop);
     int id = kShop;
     for (const PageCompanion& companion : PageCompanionsOf(page_type::kShop)) rows += Row(++id, companion.type);
+    // The blog with its entries, as "Add View" lays them out.
+    rows += Row(kBlog, page_type::kBlog);
+    for (const int entry : kEntries) rows += Row(entry, page_type::kBlogEntry, 2);
     std::string table = box_.root.Read(Relative("Web.xml"));
     table.insert(table.find("</ROWDATA>"), rows);
     box_.root.Write(Relative("Web.xml"), table);
@@ -38,10 +44,11 @@ class PageProtectionDialog : public ::testing::Test {
   }
   void TearDown() override { CloseProject(); }
 
-  static std::string Row(int id, int type) {
+  static std::string Row(int id, int type, int menuLevel = 0) {
     const std::string number = std::to_string(id);
     return "<ROW W_ID=\"" + number + "\" W_INDEX=\"" + number + "\" W_PAGETYPE=\"" + std::to_string(type) +
-           "\" W_LANGUAGE=\"English\" W_CATEGORY=\"Main\" W_MENULEVEL=\"0\" W_MENUNAME=\"p" + number +
+           "\" W_LANGUAGE=\"English\" W_CATEGORY=\"Main\" W_MENULEVEL=\"" + std::to_string(menuLevel) +
+           "\" W_MENUNAME=\"p" + number +
            "\" W_MENUIMAGE=\"documents\" W_PROTECT=\"FALSE\" ICON=\"" + std::to_string(kLoginPage) + "\"/>\n";
   }
   std::string Relative(const std::string& path) const {
@@ -67,16 +74,35 @@ class PageProtectionDialog : public ::testing::Test {
     EXPECT_EQ(dialog.StoreProtection(true), protect);
   }
 
-  // Whether every part of the shop is protected as Protect says, by its
-  // login page; the cursor stays on the shop.
-  void ExpectPartsProtected(bool protect) {
+  // "Page Protection" on the blog, as the user answers it.
+  void ProtectBlog(bool protect) {
     Dataset& pages = dm().tabWeb;
-    for (int id = kShop + 1; id <= kShop + 6; ++id) {
+    ASSERT_TRUE(LocatePage(pages, kBlog));
+    Tdlg_pageprotection dialog(pages);
+    dialog.LoadProtection(page_type::kBlog, kBlog, true);
+    dialog.cb_protection->setCurrentIndex(protect ? 1 : 0);
+    emit dialog.cb_protection->activated(protect ? 1 : 0);
+    EXPECT_EQ(dialog.StoreProtection(true), protect);
+  }
+
+  // Whether every page of Ids is protected as Protect says, with Page's
+  // login page (the login page when protected); the cursor goes back to Page.
+  void ExpectProtected(std::initializer_list<int> ids, bool protect, int page) {
+    Dataset& pages = dm().tabWeb;
+    ASSERT_TRUE(LocatePage(pages, page));
+    const std::string login = pages.FieldByName("ICON").AsString();
+    if (protect) {
+      EXPECT_EQ(login, std::to_string(kLoginPage));
+    }
+    for (const int id : ids) {
       ASSERT_TRUE(LocatePage(pages, id));
       EXPECT_EQ(OptionalTrue(pages, "W_PROTECT"), protect) << id;
-      EXPECT_EQ(pages.FieldByName("ICON").AsInteger(), kLoginPage) << id;
+      EXPECT_EQ(pages.FieldByName("ICON").AsString(), login) << id;
     }
-    LocatePage(pages, kShop);
+    LocatePage(pages, page);
+  }
+  void ExpectPartsProtected(bool protect) {
+    ExpectProtected({kShop + 1, kShop + 2, kShop + 3, kShop + 4, kShop + 5, kShop + 6}, protect, kShop);
   }
 
   testing::ProjectSandbox box_;
@@ -99,6 +125,18 @@ TEST_F(PageProtectionDialog, TheShopsPartsFollowItsProtection) {
   ProtectShop(false, false);
   ExpectPartsProtected(false);
   for (int id = kShop; id <= kShop + 6; ++id) EXPECT_FALSE(PathExists(SiteFile(id, ".php"))) << id;
+}
+
+TEST_F(PageProtectionDialog, TheBlogsEntriesFollowItsProtection) {
+  for (const int id : kEntries) WriteSiteFile(id, ".html");
+  ProtectBlog(true);
+  ExpectProtected({kEntries[0], kEntries[1]}, true, kBlog);
+  for (const int id : kEntries) EXPECT_FALSE(PathExists(SiteFile(id, ".html"))) << id;
+
+  for (const int id : kEntries) WriteSiteFile(id, ".php");
+  ProtectBlog(false);
+  ExpectProtected({kEntries[0], kEntries[1]}, false, kBlog);
+  for (const int id : kEntries) EXPECT_FALSE(PathExists(SiteFile(id, ".php"))) << id;
 }
 
 }  // namespace

@@ -52,17 +52,17 @@ void RepairIntroAndFooterLanguage(Tdm& data) {
   ClearDataSetBusy(table);
 }
 
-void ProtectCompanionsOfProtectedPages(Tdm& data) {
+void ProtectBelongingPagesOfProtectedPages(Tdm& data) {
   Dataset& table = data.tabWeb;
   if (!table.Active()) return;
   const BusyMarkScope quiet(table);
-  for (const int pageId : ProtectedPagesWithCompanions(table)) {
+  for (const int pageId : ProtectedPagesWithBelongingPages(table)) {
     if (!LocatePage(table, pageId)) continue;
-    const std::vector<int> companions = GiveCompanionsTheirPageProtection(table);
-    if (companions.empty()) continue;
+    const std::vector<int> belonging = GiveBelongingPagesTheirPageProtection(table);
+    if (belonging.empty()) continue;
     Tdm::MarkPageChanged(table, true);
-    for (const int companionId : companions) {
-      if (!LocatePage(table, companionId)) continue;
+    for (const int belongingId : belonging) {
+      if (!LocatePage(table, belongingId)) continue;
       RemoveStaleProtectionFile(table);
       Tdm::MarkPageChanged(table, true);
     }

@@ -21,12 +21,13 @@ void MarkSpecialPagesOnce(Tdm& data, TWebIni& settings);
 // (111) record whose language is "English" in any case lose their language.
 // Clears the busy mark at the end.
 void RepairIntroAndFooterLanguage(Tdm& data);
-// Every companion of a protected page takes its page's protection and login
-// page, whatever an older project stored: the build decides by the
-// companion's own record. A companion that changed loses its public file and
-// is built again, and so is its page, whose script names its companions'
-// files.
-void ProtectCompanionsOfProtectedPages(Tdm& data);
+// Every page that belongs to a protected page (its companions, a blog's
+// entries) takes its page's protection and login page, whatever an older
+// project stored: the build decides by each record of its own. One that
+// changed loses its public file and is built again, and so is its page,
+// whose script names their files. The build only tightens: it never
+// unprotects a page.
+void ProtectBelongingPagesOfProtectedPages(Tdm& data);
 // Marks the pages listed in projectFolder + "changedsubs.txt" (one id a line;
 // other lines match nothing) changed with an immediate post, then deletes the file.
 void MarkListedChangedPages(Tdm& data, const std::string& projectFolder);

@@ -104,7 +104,7 @@ bool TWeb_Module::BuildSiteStages(bool upload, bool preview, bool optimize, bool
     const ControlsDisabledScope quiet(table);
     if (settings) MarkSpecialPagesOnce(data, *settings);
     RepairIntroAndFooterLanguage(data);
-    ProtectCompanionsOfProtectedPages(data);
+    ProtectBelongingPagesOfProtectedPages(data);
     if (startPageId != 0 && table.Active()) table.Locate("W_ID", Value(startPageId));
   }
   if (!project || !settings || busyState != kIdle) return false;

@@ -20,6 +20,7 @@
 #include "site/core/ports/editing_services.h"
 #include "site/core/pages/layout_fit.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/companion_protection.h"
 #include "site/core/pages/page_companions.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_from_template.h"
@@ -28,6 +29,7 @@
 #include "site/core/ports/page_services.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/pages/page_types.h"
+#include "site/core/pages/stale_protection_file.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/table/tdm.h"
 #include "site/core/settings/web_ini.h"
@@ -100,6 +102,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   const std::string languageCode = GetLanguageCode(r.language, false);
   const bool entryRequest = IsBlogEntryType(r.pageType);
   int pageId = r.pageId;
+  int blogId = 0;
   PageTreeNode* pageNode = nullptr;
   // Companions take the requested template's name with their own suffix.
   const std::string templateBase = RemoveFileExt(r.contentTemplate);
@@ -202,6 +205,7 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
     }
   } else {
     PageTreeNode* blog = tree.View().Selected();
+    blogId = PageIdOf(pages);
     int noGivenId = 0;
     const std::string folder = pages.FieldByName("W_MENUIMAGE").AsString();
     CreatePageFromTemplate(tree, blog, r.name, noGivenId, languageCode, folder, r.menu, r.language, r.pageType, 2,
@@ -210,6 +214,16 @@ int TWeb_Module::CreatePage(const NewPageRequest& r) {
   }
 
   tree.RenumberPages();
+  // A new entry of a protected blog is protected by the blog's login from the
+  // start; the renumbering placed it among the blog's entries. A public blog
+  // leaves its entries as they are.
+  if (entryRequest && LocatePage(pages, blogId) && OptionalTrue(pages, "W_PROTECT")) {
+    for (const int entryId : GiveBelongingPagesTheirPageProtection(pages)) {
+      if (!LocatePage(pages, entryId)) continue;
+      RemoveStaleProtectionFile(pages);
+      tree.SetPageIcon(entryId, GetPageTypeIcon(r.pageType, IsPageInMenu(pages), true), IsPageArchived(pages));
+    }
+  }
   LocatePage(pages, pageId);
   if (r.interactive) {
     ClearDataSetBusy(pages);
