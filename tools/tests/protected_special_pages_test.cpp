@@ -73,14 +73,16 @@ std::vector<AddedPage> GroupOf(const ProtectedKind& kind) {
                      .loginPage = kLoginPage, .menuLevel = menuLevel};
   };
   std::vector<AddedPage> pages{page(kind.id, kind.type, kind.name, 0)};
-  // Its companions public, as a project keeps them from before they followed
-  // their page: the build protects them by the page's login.
-  for (const PageCompanion& companion : PageCompanionsOf(kind.type)) {
-    pages.push_back(page(pages.back().id + 1, companion.type, kind.name + std::string(" ") + companion.name, 0));
+  // Its companions and its view public, as a project keeps them from before
+  // they followed their page: the build protects them by the page's login.
+  const auto publicPage = [&](int type, const std::string& name, int menuLevel) {
+    pages.push_back(page(pages.back().id + 1, type, kind.name + std::string(" ") + name, menuLevel));
     pages.back().isProtected = false;
     pages.back().loginPage = 0;
-  }
-  if (kind.view != 0) pages.push_back(page(pages.back().id + 1, kind.view, kind.name + std::string(" view"), 2));
+  };
+  // Both lie below the page, as the program adds them.
+  for (const PageCompanion& companion : PageCompanionsOf(kind.type)) publicPage(companion.type, companion.name, 2);
+  if (kind.view != 0) publicPage(kind.view, "view", 2);
   return pages;
 }
 
