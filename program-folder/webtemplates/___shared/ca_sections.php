@@ -13,6 +13,7 @@ require_once dirname(__FILE__) . '/vlm_users.php';
 require_once dirname(__FILE__) . '/vlm_login_limits.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_lister_admin.php';
+require_once dirname(__FILE__) . '/vlm_lister_comments.php';
 
 function ca_page($title, $body)
 {
@@ -100,15 +101,17 @@ function ca_act($action)
   switch ($action) {
     case 'approve':
       if (!ca_table_allowed($table, array('_db_guestbook', '_db_guestbook_comments', '_db_blog_comments', '_db_blog_trackbacks',
-                                          '_cal_comments')))
+                                          '_cal_comments', '_lister_comments')))
         return 'Unknown list.';
-      return $store->update($table, $id, array('approved' => true)) ? 'Approved.' : 'The change could not be stored.';
+      return $store->update($table, $id, array('approved' => true)) && vlm_lister_comments_changed($table)
+        ? 'Approved.' : 'The change could not be stored.';
     case 'delete':
       if (!ca_table_allowed($table, array('_db_guestbook', '_db_guestbook_comments', '_db_blog_entries', '_db_blog_comments',
                                           '_db_blog_trackbacks', '_cal_events', '_cal_comments', '_confirmed_sub',
-                                          '_unconfirmed_sub', '_survey_votes')))
+                                          '_unconfirmed_sub', '_survey_votes', '_lister_comments')))
         return 'Unknown list.';
-      return ca_delete($store, $table, $id) ? 'Deleted.' : 'The change could not be stored.';
+      return ca_delete($store, $table, $id) && vlm_lister_comments_changed($table)
+        ? 'Deleted.' : 'The change could not be stored.';
     case 'adduser':
       $name = trim(vlm_request('username'));
       $password = vlm_request('password');

@@ -39,6 +39,11 @@ $g_downloads_method="%DOWNLOADS_METHOD%";
 $g_orderby=array(array("%ORDERBY%","%DESCENDING%"),array("%ORDERBY2%","%DESCENDING2%"));
 $g_shipping=array('type'=>"%SHIPPING_TYPE%",'amount'=>"%SHIPPING_AMOUNT%",'vat'=>"%SHIPPING_VAT%",
   'above_on'=>"%SHIPPING_ABOVE_ON%",'above_limit'=>"%SHIPPING_ABOVE_LIMIT%",'percent'=>"%SHIPPING_PERC_VALUE%");
+$g_comments=array('enable_comments'=>"%ENABLE_COMMENTS%",'require_approval'=>"%REQUIRE_APPROVAL%",'rating'=>"%RATING%",
+  'forbid_urls'=>"%FORBID_URLS%",'email_enabled'=>"%EMAIL_ENABLED%",'require_email'=>"%REQUIRE_EMAIL%",
+  'must_be_logged'=>"%MUST_BE_LOGGED%",'hide_not_logged'=>"%HIDE_NOT_LOGGED%",'notify'=>"%NOTIFY_COMMENT%");
+$g_comment_subject="%ADMIN_NOTIFICATION_SUBJECT%";
+$g_comment_message="%ADMIN_NOTIFICATION_MESSAGE%";
 $send_admin_notification = true;
 $g_admin_mail="%SHOP_ADMIN_MAIL%";
 $g_from_mail="%SHOP_FROM_MAIL%";

@@ -177,14 +177,8 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
   if (vlm_entries_on($settings['enable_comments'])) {
     $html .= '<div class="comments">';
     foreach (vlm_entries_comments($settings, $post['id']) as $comment) $html .= vlm_entries_item($comment, 'comment');
-    // Hide-when-not-logged keeps a visitor without a login from seeing the form at all.
-    $anonymous = !vlm_posts_logged_in();
-    $hidden = $anonymous && isset($settings['hide_not_logged']) && vlm_entries_on($settings['hide_not_logged']);
-    if (!$hidden && $anonymous && vlm_entries_on($settings['must_be_logged']))
-      $html .= '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
-    elseif (!$hidden)
-      $html .= vlm_posts_form(vlm_engine_link($settings, 'action=comment&entry=' . (int)$post['id']), $commentFields, $values, $errors,
-                              vlm_posts_label($labels, 'send', 'Send'));
+    $html .= vlm_entries_comment_form($settings, $labels, vlm_engine_link($settings, 'action=comment&entry=' . (int)$post['id']),
+                                      $commentFields, $values, $errors);
     $html .= '</div>';
   }
   return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';

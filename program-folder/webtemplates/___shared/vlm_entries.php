@@ -141,6 +141,18 @@ function vlm_entries_item($record, $class)
   return $html . '</div>';
 }
 
+// The comment form of a page at Action, as its login settings allow: a
+// visitor without a login sees no form with Hide form when not logged, and a
+// note in its place with Must Be Logged.
+function vlm_entries_comment_form($settings, $labels, $action, $fields, $values, $errors)
+{
+  $anonymous = !vlm_posts_logged_in();
+  if ($anonymous && isset($settings['hide_not_logged']) && vlm_entries_on($settings['hide_not_logged'])) return '';
+  if ($anonymous && vlm_entries_on($settings['must_be_logged']))
+    return '<p class="vlm_login">' . vlm_html(vlm_posts_label($labels, 'login to post', 'Please log in to post.')) . '</p>';
+  return vlm_posts_form($action, $fields, $values, $errors, vlm_posts_label($labels, 'send', 'Send'));
+}
+
 // Approved comments of one post (every post when EntryId is null).
 function vlm_entries_comments($settings, $entryId)
 {

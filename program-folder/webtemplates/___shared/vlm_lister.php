@@ -18,6 +18,7 @@ require_once dirname(__FILE__) . '/vlm_lister_checkout.php';
 require_once dirname(__FILE__) . '/vlm_lister_payment.php';
 require_once dirname(__FILE__) . '/vlm_lister_feed.php';
 require_once dirname(__FILE__) . '/vlm_lister_downloads.php';
+require_once dirname(__FILE__) . '/vlm_lister_comments.php';
 
 if (!function_exists('vlm_lister_run')) {
 
@@ -36,7 +37,7 @@ function vlm_lister_config($v)
   $orderBy = array();
   foreach ($list('g_orderby') as $by)
     if (is_array($by) && isset($by[0]) && $by[0] !== '' && $by[0] !== 'none') $orderBy[] = array((string)$by[0], vlm_lister_on($by[1]));
-  return vlm_lister_feed_config($v) + vlm_lister_downloads_config($v) + array(
+  return vlm_lister_feed_config($v) + vlm_lister_downloads_config($v) + vlm_lister_comments_config($v) + array(
     'id' => (int)$text('g_id'), 'data_id' => (int)$text('g_data_id'), 'shop_on' => !empty($v['g_shop_on']),
     'frames' => $list('g_frames'), 'login' => $text('g_login'),
     'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),
@@ -135,11 +136,13 @@ function vlm_lister_detail($config, $pdo, $table, $id)
   $item = vlm_lister_item($pdo, $table, $id);
   if ($item === null || !vlm_lister_item_visible($config['fields'], $item, $config['limit_by']))
     return vlm_lister_fail($config, 404, vlm_lister_label($config, 'not found', 'This item does not exist.'));
-  vlm_lister_print($config, 'detail', function ($header, $body, $footer) use ($config, $item) {
+  $comments = vlm_lister_comments_part($config, $pdo, $item);
+  if ($comments !== '') $item = vlm_lister_item($pdo, $table, $id);
+  vlm_lister_print($config, 'detail', function ($header, $body, $footer) use ($config, $item, $comments) {
     $back = array('BACK' => '<a class="lister_back" href="' . vlm_html($config['script']) . '">'
                   . vlm_html(vlm_lister_label($config, 'back', 'Back to the list')) . '</a>');
     return vlm_lister_fill_page($header, $back) . vlm_lister_buttons(vlm_lister_fill_item($body, $config, $item), $config, $item, 0)
-      . vlm_lister_fill_page($footer, $back);
+      . $comments . vlm_lister_fill_page($footer, $back);
   });
 }
 

@@ -258,6 +258,7 @@ function vlm_lister_admin_page($pageId)
     }
     $html .= '<h3>' . ($edit === null ? 'New item' : 'Item ' . (int)$edit['id']) . '</h3>' . vlm_lister_admin_form($config, $edit);
     if ($config['shop_on']) $html .= vlm_lister_admin_orders($config, $pdo);
+    if ($config['comments']['enable_comments']) $html .= vlm_lister_comments_admin($config, vlm_request('comment'));
   } catch (Exception $e) {
     error_log('shop administration: ' . $e->getMessage());
     $html .= '<p class="a_error">The items cannot be read now.</p>';

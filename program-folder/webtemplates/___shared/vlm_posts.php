@@ -74,7 +74,8 @@ function vlm_posts_check($fields, $labels, $forbidLinks, &$errors)
 }
 
 // A form of Fields for posting, with the CSRF field; Values refill it after
-// a refused post, Errors stand by their fields. Uploads (field name =>
+// a refused post, Errors stand by their fields; a field with 'options'
+// (value => text) is a choice of them. Uploads (field name =>
 // label, or array with 'label' and a 'note' such as the largest file) add
 // file fields, and the form then sends files. Layout may give the
 // form's 'class' and where its 'labels' stand: "top" (above the fields),
@@ -96,7 +97,13 @@ function vlm_posts_form($action, $fields, $values, $errors, $submit, $hidden = a
     $placeholder = $labels === 'inside' ? ' placeholder="' . vlm_html($text) . '"' : '';
     $html .= '<p><label for="' . $id . '"' . ($labels === 'inside' ? ' class="vlm_hidden_label"' : '') . '>' . vlm_html($text)
       . '</label>' . ($labels === 'top' ? '<br>' : ' ');
-    if (!empty($field['area']))
+    if (isset($field['options'])) {
+      $html .= '<select id="' . $id . '" name="' . vlm_html($name) . '">';
+      foreach ($field['options'] as $option => $text)
+        $html .= '<option value="' . vlm_html($option) . '"' . ((string)$option === (string)$value ? ' selected' : '') . '>'
+          . vlm_html($text) . '</option>';
+      $html .= '</select>';
+    } elseif (!empty($field['area']))
       $html .= '<textarea id="' . $id . '" name="' . vlm_html($name) . '" rows="6" cols="50"' . $placeholder . '>'
         . vlm_html($value) . '</textarea>';
     else

@@ -13,7 +13,7 @@ void InstallSiteLibrary(const std::string& sharedFolder, const std::string& docu
         "vlm_uploads.php", "vlm_users.php", "vlm_login_limits.php", "ca_sections.php", "vlm_areas.php",
         "vlm_lister.php", "vlm_lister_db.php",
         "vlm_lister_view.php", "vlm_lister_checkout.php", "vlm_lister_payment.php", "vlm_lister_feed.php",
-        "vlm_lister_downloads.php", "vlm_lister_admin.php", "vlm_safe_html.php",
+        "vlm_lister_downloads.php", "vlm_lister_admin.php", "vlm_lister_comments.php", "vlm_safe_html.php",
         "vlm_lister_layout.php"})
     CopyFileIfChanged(sharedFolder + library, documentsFolder + library);
 }
