@@ -91,7 +91,13 @@ TEST_F(BackEndShopComments, ARatedCommentIsApprovedThroughTheOwnersMailAndShownW
   const std::string approveUrl = link[1], commentId = link[2];
 
   // The link shows the comment to the administrator and changes nothing by itself.
-  EXPECT_FALSE(Contains(site_.Visitor().Get(approveUrl).body, "Holds air")) << "only the administrator sees it";
+  SiteBrowser stranger = site_.Visitor();
+  const std::string login = stranger.Get(approveUrl).body;
+  EXPECT_FALSE(Contains(login, "Holds air")) << "only the administrator sees it";
+  const HttpAnswer loggedIn = stranger.Post(std::string(kCommentsAdministration) + "?action=login",
+                                            {{"username", BackEndSite::kAdminName}, {"password", BackEndSite::kAdminPassword},
+                                             {"csrf", testing::CsrfTokenIn(login)}});
+  EXPECT_EQ(loggedIn.location, ".." + approveUrl) << "a login from the mail's link goes on to the comment";
   SiteBrowser admin = site_.Administrator();
   const HttpAnswer shown = admin.Get(approveUrl);
   EXPECT_TRUE(Contains(shown.body, "Holds air &lt;b&gt;well&lt;/b&gt;")) << shown.body;

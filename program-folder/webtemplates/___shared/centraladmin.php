@@ -154,6 +154,9 @@ if ($action === 'login' && vlm_is_post()) {
 }
 
 if (!vlm_admin_logged_in()) {
+  // The owner's mail about a comment leads here: after the login, on to it.
+  if (vlm_request('lister') !== '' && vlm_request('comment') !== '')
+    $_SESSION['vlm_return'] = 'documents/centraladmin.php?lister=' . (int)vlm_request('lister') . '&comment=' . (int)vlm_request('comment');
   $form = '<h1>Administration</h1>'
     . ($message !== '' ? '<p class="a_error">' . vlm_html($message) . '</p>' : '')
     . '<form method="post" action="centraladmin.php?action=login">'
