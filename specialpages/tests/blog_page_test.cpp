@@ -17,9 +17,9 @@ TEST(BlogPage, KindsTakeTheirTemplatesFeedsAndNames) {
   site.WriteShared("rsssettings.ini", "[keys]\r\ntitle|\r\n[end]\r\n[values]\r\npodcast feed|\r\n[end]\r\n");
   site.Generate(48);
   EXPECT_EQ(site.ReadWeb("podcast/48_podcast.php"),
-            "blog \"podcast\" \"modified_date\" [\"title\"=>\"podcast feed\"]\r\n");
+            "blog \"podcast\" \"creation_date\" [\"title\"=>\"podcast feed\"]\r\n");
   site.Generate(44);
-  EXPECT_EQ(site.ReadWeb("documents/44_blog.php"), "blog \"blog\" \"modified_date\" [\"title\"=>\"rss\"]\r\n");
+  EXPECT_EQ(site.ReadWeb("documents/44_blog.php"), "blog \"blog\" \"creation_date\" [\"title\"=>\"rss\"]\r\n");
 }
 
 TEST(BlogPage, OrderAndFeedCache) {
@@ -49,7 +49,7 @@ TEST(BlogPage, ViewsOfTheFollowingLevelTwoRecords) {
   TBlogPage blog(site.Page(44), *site.settings);
   EXPECT_EQ(
       blog.BuildBlogViews(),
-      "\"Latest\"=>array(\"id\"=>\"45\",\"view\"=>\"Latest\",\"maxEntries\"=>7,\"maxLines\"=>5,\"maxRecent\"=>5,"
+      "\"Latest\"=>array(\"id\"=>\"45\",\"view\"=>\"Latest\",\"maxEntries\"=>7,\"maxLines\"=>10,\"maxRecent\"=>5,"
       "\"maxComments\"=>5,\"excerptOnFront\"=>FALSE,\"sidebarLenght\"=>0,\"reversed\"=>FALSE,\"orderBy\"=>\"title\","
       "\"columns\"=>\"2\",\"linked_to_view\"=>\"\",\"frame\"=>\"documents/45.html\"),"
       "\"Pictures\"=>array(\"id\"=>\"46\",\"view\"=>\"Pictures\",\"maxEntries\"=>100000,\"maxLines\"=>5,"

@@ -57,12 +57,12 @@ void TBlogPage::FillScript(const std::string& kindFolder, bool& rssCache) {
   using enum FillMode;
   std::vector<ScriptFill> fills = EntryHeadFills(*this);
   if (!photoblog) {
-    const std::string order = LowerAscii(Setting("USECRDATE_INRSS", "false"));
+    const std::string order = LowerAscii(Setting("USECRDATE_INRSS"));
     const std::string orderBy = order == "true" ? "creation_date" : order == "false" ? "modified_date" : order;
     fills.push_back({"%ORDERBY%", PhpText(orderBy), kFirst});
   } else {
-    fills.push_back({"%USECRDATE_INRSS%", PhpText(Setting("USECRDATE_INRSS", "false")), kFirst});
-    fills.push_back({"%WALL%", SwitchSetting("WALL", "false"), kFirst});
+    fills.push_back({"%USECRDATE_INRSS%", PhpText(Setting("USECRDATE_INRSS")), kFirst});
+    fills.push_back({"%WALL%", SwitchSetting("WALL"), kFirst});
     AddNumberAssignment(fills, *this, "timeline_tsize", "TIMELINE_TSIZE", 60);
   }
   AddNumberAssignment(fills, *this, "timeline_init_zoom", "TIMELINE_ZOOM", 0);
@@ -71,22 +71,22 @@ void TBlogPage::FillScript(const std::string& kindFolder, bool& rssCache) {
   if (photoblog) {
     fills.insert(fills.end(), {
                                   {"%MAX_IMAGE_WIDTH%", NumberSetting("MAX_IMAGE_WIDTH", "600"), kAllAnyCase},
-                                  {"%DESC_INRSS%", SwitchSetting("DESC_INRSS", "TRUE"), kAll},
+                                  {"%DESC_INRSS%", SwitchSetting("DESC_INRSS"), kAll},
                               });
-    if (ParseBoolExpr(Setting("LARGE_INRSS", "FALSE")))
+    if (ParseBoolExpr(Setting("LARGE_INRSS")))
       fills.push_back({"$use_large_inrss=false;", "$use_large_inrss=true;", kAll});
     fills.insert(fills.end(),
                  {
                      {"%MAX_THUMB_WIDTH%", NumberSetting("MAX_THUMB_WIDTH", "120"), kAll},
                      {"%MAX_THUMB_HEIGHT%", NumberSetting("MAX_THUMB_HEIGHT", "120"), kAll},
                      {"%THUMB_SCALE_METHOD%", NumberSetting("THUMB_SCALE_METHOD", "1"), kAll},
-                     {"%MAX_THUMB_ON_ARCHIVEPAGE%", NumberSetting("MAX_THUMB_ON_ARCHIVEPAGE", "0"), kAll},
-                     {"%MAX_THUMB_ON_FRONTPAGE%", std::to_string(IntSetting("MAX_THUMB_ON_FRONTPAGE", "1")), kAll},
+                     {"%MAX_THUMB_ON_ARCHIVEPAGE%", NumberSetting("MAX_THUMB_ON_ARCHIVEPAGE"), kAll},
+                     {"%MAX_THUMB_ON_FRONTPAGE%", std::to_string(IntSetting("MAX_THUMB_ON_FRONTPAGE")), kAll},
                      {"%USE_HINTS%", SwitchSetting("USE_HINTS", "TRUE"), kAll},
-                     {"%MAX_RECENT_ENTRIES%", NumberSetting("MAX_RECENT_ENTRIES", "5"), kAll},
-                     {"%MAX_RECENT_COMMENTS%", NumberSetting("MAX_RECENT_COMMENTS", "5"), kAll},
+                     {"%MAX_RECENT_ENTRIES%", NumberSetting("MAX_RECENT_ENTRIES"), kAll},
+                     {"%MAX_RECENT_COMMENTS%", NumberSetting("MAX_RECENT_COMMENTS"), kAll},
                      {"%MAX_LINES_PERENTRY%", NumberSetting("MAX_LINES_PERENTRY", "5"), kAll},
-                     {"%USECRDATE_INRSS%", PhpText(Setting("USECRDATE_INRSS", "false")), kFirst},
+                     {"%USECRDATE_INRSS%", PhpText(Setting("USECRDATE_INRSS")), kFirst},
                  });
   } else {
     const std::vector<ScriptFill> limits = EntryLimitFills(*this, rssCache);

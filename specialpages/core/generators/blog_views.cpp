@@ -9,6 +9,7 @@
 #include "specialpages/core/generators/blog_page.h"
 #include "specialpages/core/generators/script_literals.h"
 #include "specialpages/core/generators/special_page_frame.h"
+#include "specialpages/core/settings_panel/setting_defaults.h"
 
 namespace vlm {
 
@@ -18,34 +19,41 @@ std::string Quoted(const std::string& text) { return "\"" + PhpTextContent(text)
 
 std::string Pair(const char* key, const std::string& value) { return std::string("\"") + key + "\"=>" + value; }
 
-std::string ParsedSetting(const std::string& settings, const char* key, const char* defaultValue) {
-  return std::to_string(ParseInt(GetTextValue(settings, key, defaultValue), 0));
+// The view's setting, or its tab's default (setting_defaults.h).
+// Fallback for a key the view's tab does not store.
+std::string ViewSetting(const std::string& settings, int pageType, const char* key, const char* fallback = "") {
+  return sp_panel::SettingOrDefault(settings, pageType, key, {}, fallback);
+}
+
+std::string ParsedSetting(const std::string& settings, int pageType, const char* key, const char* fallback = "") {
+  return std::to_string(ParseInt(ViewSetting(settings, pageType, key, fallback), 0));
 }
 
 // Frame: the view page's own built page, which frames the posts the view shows.
 std::string ViewEntry(int id, int pageType, const std::string& menuName, const std::string& settings,
                       const std::string& frame) {
+  const auto setting = [&](const char* key) { return ViewSetting(settings, pageType, key); };
   std::string maxEntries;
   if (pageType == page_type::kPhotoblogEntry) {
-    const std::string stored = GetTextValue(settings, "MAX_THUMB_ON_FRONTPAGE", "10");
-    maxEntries = ParseInt(stored, 0) < 1 ? "100000" : PhpNumber(stored, "10");
+    const std::string stored = setting("MAX_THUMB_ON_FRONTPAGE");
+    maxEntries = ParseInt(stored, 0) < 1 ? "100000" : PhpNumber(stored, "1");
   } else {
-    maxEntries = PhpNumber(GetTextValue(settings, "MAX_ENTRIES_ONPAGE", "10"), "10");
+    maxEntries = PhpNumber(setting("MAX_ENTRIES_ONPAGE"), ParsedSetting({}, pageType, "MAX_ENTRIES_ONPAGE"));
   }
-  const bool byTitle = GetTextValue(settings, "USECRDATE_INRSS") == "title";
+  const bool byTitle = setting("USECRDATE_INRSS") == "title";
   const std::string pairs[] = {
       Pair("id", Quoted(std::to_string(id))),
       Pair("view", Quoted(menuName)),
       Pair("maxEntries", maxEntries),
-      Pair("maxLines", ParsedSetting(settings, "MAX_LINES_PERENTRY", "5")),
-      Pair("maxRecent", ParsedSetting(settings, "MAX_RECENT_ENTRIES", "5")),
-      Pair("maxComments", ParsedSetting(settings, "MAX_RECENT_COMMENTS", "5")),
-      Pair("excerptOnFront", PhpSwitch(GetTextValue(settings, "USE_EXCERPT_ON_FRONTPAGE", "FALSE"))),
-      Pair("sidebarLenght", ParsedSetting(settings, "MAX_SIDEBAR_ENTRIES_LEN", "0")),
-      Pair("reversed", PhpSwitch(GetTextValue(settings, "REVERSED", "FALSE"))),
+      Pair("maxLines", ParsedSetting(settings, pageType, "MAX_LINES_PERENTRY", "5")),
+      Pair("maxRecent", ParsedSetting(settings, pageType, "MAX_RECENT_ENTRIES")),
+      Pair("maxComments", ParsedSetting(settings, pageType, "MAX_RECENT_COMMENTS")),
+      Pair("excerptOnFront", PhpSwitch(setting("USE_EXCERPT_ON_FRONTPAGE"))),
+      Pair("sidebarLenght", ParsedSetting(settings, pageType, "MAX_SIDEBAR_ENTRIES_LEN")),
+      Pair("reversed", PhpSwitch(setting("REVERSED"))),
       Pair("orderBy", Quoted(byTitle ? "title" : "creation_date")),
-      Pair("columns", Quoted(GetTextValue(settings, "COLUMNS", "1"))),
-      Pair("linked_to_view", Quoted(GetTextValue(settings, "LINKEDTOVIEW"))),
+      Pair("columns", Quoted(setting("COLUMNS"))),
+      Pair("linked_to_view", Quoted(setting("LINKEDTOVIEW"))),
       Pair("frame", Quoted(frame)),
   };
   std::string entry = Quoted(menuName) + "=>array(";

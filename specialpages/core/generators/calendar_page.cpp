@@ -12,17 +12,10 @@
 #include "site/core/pages/page_types.h"
 #include "specialpages/core/generators/script_fill.h"
 #include "specialpages/core/generators/script_literals.h"
+#include "specialpages/core/settings_panel/calendar_defaults.h"
 #include "specialpages/core/styles/calendar_style.h"
 
 namespace vlm {
-
-namespace {
-
-constexpr const char* kDefaultMessage =
-    "This%20is%20notification%20from%20calendar%20generated%20by%20%25USER%25%23%23%23%23info%20sent%20to%20user%3A%23%"
-    "23%25INFO%25";
-
-}  // namespace
 
 int CalendarDefaultView(int choice) {
   static constexpr int kViews[] = {1, 3, 6, 9, 12, 13, 14, 15, 16, 17, 18, 19};
@@ -41,7 +34,7 @@ void TCalendarPage::CopyPictures(const std::string& kindFolder) {
 }
 
 void TCalendarPage::WriteStyleSheet(const std::string& kindFolder) {
-  const Tcalcss style = ParseCalendarStyle(PageSettings);
+  const Tcalcss style = ParseCalendarStyle(sp_panel::CalendarStyleOf(Setting("CAL_COLORS")));
   Script = ReplaceFirst(Script, "%CELLSPACING%", std::to_string(style.td_spacing));
   Script = ReplaceFirst(Script, "%CALSIZE%", std::to_string(style.td_padding));
   const std::string css = ApplyCalendarStyle(LoadTextFile(kindFolder + "cal_textstyles.css"), style);
@@ -66,42 +59,42 @@ void TCalendarPage::Generate() {
   Script = ApplyFills(
       Script, {
                   {"%ID%", id, kAllAnyCase},
-                  {"%MAX_ITEMS_INRSS%", NumberSetting("MAX_ITEMS_INRSS", "0"), kAllAnyCase},
-                  {"%MAX_LINES_RSSDESC%", NumberSetting("MAX_LINES_RSSDESC", "0"), kAllAnyCase},
-                  {"%USEHTML_INRSS%", SwitchSetting("USEHTML_INRSS", "false"), kAllAnyCase},
+                  {"%MAX_ITEMS_INRSS%", NumberSetting("MAX_ITEMS_INRSS"), kAllAnyCase},
+                  {"%MAX_LINES_RSSDESC%", NumberSetting("MAX_LINES_RSSDESC"), kAllAnyCase},
+                  {"%USEHTML_INRSS%", SwitchSetting("USEHTML_INRSS"), kAllAnyCase},
                   {"%NOTIFICATION_SUBJECT%", SubjectLiteral("NOTIFICATION_SUBJECT"), kAllAnyCase},
-                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("NOTIFICATION_MESSAGE", kDefaultMessage), kAllAnyCase},
+                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("NOTIFICATION_MESSAGE"), kAllAnyCase},
                   {"%HIDE_EXPIRED_INRSS%", "TRUE", kAllAnyCase},
-                  {"%DATE_INRSS_DESC%", LowerAscii(SwitchSetting("DATE_INRSS_DESC", "FALSE")), kAllAnyCase},
+                  {"%DATE_INRSS_DESC%", LowerAscii(SwitchSetting("DATE_INRSS_DESC")), kAllAnyCase},
                   // Always rewritten: an empty setting gives 120, not the template's 200.
-                  {"$rss_image_width=200", "$rss_image_width=" + NumberSetting("RSS_SCALEWIDTH", "120"), kAllAnyCase},
+                  {"$rss_image_width=200", "$rss_image_width=" + NumberSetting("RSS_SCALEWIDTH"), kAllAnyCase},
               });
   FillLanguageMacros(page_type::kCalendar, 0, "");
   FillFeedSettings("rss.ini", false);
   Script = ApplyFills(
       Script, {
-                  {"%DEFVIEW%", std::to_string(CalendarDefaultView(IntSetting("DEFVIEW", "0"))), kAllAnyCase},
-                  {"%HINT_FOR_INVISIBLES%", SwitchSetting("HINT_FOR_INVISIBLES", "TRUE"), kAllAnyCase},
-                  {"%HIDE_EVENTS%", SwitchSetting("HIDE_EVENTS", "FALSE"), kAllAnyCase},
-                  {"%EVENTS_REVERSED%", SwitchSetting("EVENTS_REVERSED", "FALSE"), kAllAnyCase},
-                  {"%MW_HINTS_AS_OL%", LowerAscii(SwitchSetting("MW_HINTS_AS_OL", "TRUE")), kAllAnyCase},
-                  {"%MW_HINTS_INC_EVENT%", LowerAscii(SwitchSetting("MW_HINTS_INC_EVENT", "TRUE")), kAllAnyCase},
-                  {"%MW_HINTS_AS_CAL%", LowerAscii(SwitchSetting("MW_HINTS_AS_CAL", "TRUE")), kAllAnyCase},
-                  {"%ENABLE_COMMENTS%", SwitchSetting("ENABLE_COMMENTS", "FALSE"), kFirst},
-                  {"%REQUIRE_APPROVAL%", SwitchSetting("REQUIRE_APPROVAL", "FALSE"), kFirst},
-                  {"%FORBID_URLS%", SwitchSetting("FORBID_URLS", "TRUE"), kFirst},
-                  {"%REQUIRE_EMAIL%", SwitchSetting("REQUIRE_EMAIL", "TRUE"), kFirst},
-                  {"%MUST_BE_LOGGED%", SwitchSetting("MUST_BE_LOGGED", "FALSE"), kFirst},
-                  {"%HIDE_NOT_LOGGED%", SwitchSetting("HIDE_NOT_LOGGED", "FALSE"), kFirst},
-                  {"%EMAIL_ENABLED%", SwitchSetting("EMAIL_ENABLED", "TRUE"), kFirst},
-                  {"%NOTIFY_COMMENT%", SwitchSetting("NOTIFY_COMMENT", "TRUE"), kFirst},
+                  {"%DEFVIEW%", std::to_string(CalendarDefaultView(IntSetting("DEFVIEW"))), kAllAnyCase},
+                  {"%HINT_FOR_INVISIBLES%", SwitchSetting("HINT_FOR_INVISIBLES"), kAllAnyCase},
+                  {"%HIDE_EVENTS%", SwitchSetting("HIDE_EVENTS"), kAllAnyCase},
+                  {"%EVENTS_REVERSED%", SwitchSetting("EVENTS_REVERSED"), kAllAnyCase},
+                  {"%MW_HINTS_AS_OL%", LowerAscii(SwitchSetting("MW_HINTS_AS_OL")), kAllAnyCase},
+                  {"%MW_HINTS_INC_EVENT%", LowerAscii(SwitchSetting("MW_HINTS_INC_EVENT")), kAllAnyCase},
+                  {"%MW_HINTS_AS_CAL%", LowerAscii(SwitchSetting("MW_HINTS_AS_CAL")), kAllAnyCase},
+                  {"%ENABLE_COMMENTS%", SwitchSetting("ENABLE_COMMENTS"), kFirst},
+                  {"%REQUIRE_APPROVAL%", SwitchSetting("REQUIRE_APPROVAL"), kFirst},
+                  {"%FORBID_URLS%", SwitchSetting("FORBID_URLS"), kFirst},
+                  {"%REQUIRE_EMAIL%", SwitchSetting("REQUIRE_EMAIL"), kFirst},
+                  {"%MUST_BE_LOGGED%", SwitchSetting("MUST_BE_LOGGED"), kFirst},
+                  {"%HIDE_NOT_LOGGED%", SwitchSetting("HIDE_NOT_LOGGED"), kFirst},
+                  {"%EMAIL_ENABLED%", SwitchSetting("EMAIL_ENABLED"), kFirst},
+                  {"%NOTIFY_COMMENT%", SwitchSetting("NOTIFY_COMMENT"), kFirst},
                   {"%NOEVENTS_MSG%", PhpText(UrlDecode(Setting("NOEVENTS_MSG"))), kAllAnyCase},
-                  {"%FIRST_DAY_WEEK%", NumberSetting("FIRST_DAY_WEEK", "1"), kAllAnyCase},
+                  {"%FIRST_DAY_WEEK%", NumberSetting("FIRST_DAY_WEEK"), kAllAnyCase},
                   {"%PAGENAMESCRIPT%", PhpText(LinkFileName()), kAllAnyCase},
-                  {"%EM_ENABLED%", SwitchSetting("EM_ENABLED", "false"), kAllAnyCase},
-                  {"%RESERVATIONS_ENABLED%", SwitchSetting("RESERVATIONS_ENABLED", "false"), kAllAnyCase},
+                  {"%EM_ENABLED%", SwitchSetting("EM_ENABLED"), kAllAnyCase},
+                  {"%RESERVATIONS_ENABLED%", SwitchSetting("RESERVATIONS_ENABLED"), kAllAnyCase},
                   {"%RESERVATIONS_CAPTCHA%", SwitchSetting("RESERVATIONS_CAPTCHA", "false"), kFirst},
-                  {"%SHOW_ATTENDEES%", SwitchSetting("EM_SHOW_ATTENDEES", "false"), kAllAnyCase},
+                  {"%SHOW_ATTENDEES%", SwitchSetting("EM_SHOW_ATTENDEES"), kAllAnyCase},
                   {"%EM_OWNER_EMAIL%", SubjectLiteral("EM_OWNER_EMAIL"), kAllAnyCase},
                   {"%EM_FROM_EMAIL%", SubjectLiteral("EM_FROM_EMAIL"), kAllAnyCase},
               });

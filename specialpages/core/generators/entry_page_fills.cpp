@@ -22,9 +22,9 @@ std::vector<ScriptFill> EntryHeadFills(const SpecialPageScript& page) {
       {"%BLOG_OWNER_EMAIL%", page.SubjectLiteral("BLOG_OWNER_EMAIL"), kAll},
       {"%BLOG_FROM_EMAIL%", page.SubjectLiteral("BLOG_FROM_EMAIL"), kAll},
   };
-  if (page.Setting("TL_REVERSED", "FALSE") == "TRUE")
+  if (page.Setting("TL_REVERSED") == "TRUE")
     fills.push_back({"$timeline_reversed=false;", "$timeline_reversed=true;", kAll});
-  fills.push_back({"%REVERSED%", page.SwitchSetting("REVERSED", "FALSE"), kAll});
+  fills.push_back({"%REVERSED%", page.SwitchSetting("REVERSED"), kAll});
   fills.push_back({"%USECRDATE_INRSS%", PhpText(page.Setting("USECRDATE_INRSS", "false")), kFirst});
   return fills;
 }
@@ -32,13 +32,13 @@ std::vector<ScriptFill> EntryHeadFills(const SpecialPageScript& page) {
 std::vector<ScriptFill> EntryLimitFills(const SpecialPageScript& page, bool& rssCache) {
   rssCache = ParseBoolExpr(page.Setting("CACHE_RSS", "FALSE"));
   return {
-      {"%MAX_ENTRIES_ONPAGE%", page.NumberSetting("MAX_ENTRIES_ONPAGE", "10"), kAll},
+      {"%MAX_ENTRIES_ONPAGE%", page.NumberSetting("MAX_ENTRIES_ONPAGE"), kAll},
       {"%MAX_SEARCH_RESULTS%", page.NumberSetting("MAX_SEARCH_RESULTS", "10"), kAll},
-      {"%MAX_RECENT_ENTRIES%", page.NumberSetting("MAX_RECENT_ENTRIES", "5"), kAll},
-      {"%MAX_RECENT_COMMENTS%", page.NumberSetting("MAX_RECENT_COMMENTS", "5"), kAll},
+      {"%MAX_RECENT_ENTRIES%", page.NumberSetting("MAX_RECENT_ENTRIES"), kAll},
+      {"%MAX_RECENT_COMMENTS%", page.NumberSetting("MAX_RECENT_COMMENTS"), kAll},
       {"%ENUPLOADFILE%", page.SwitchSetting("ENUPLOADFILE", "TRUE"), kAll},
       {"%CACHE_RSS%", BoolToText(rssCache), kAll},
-      {"%MAX_LINES_PERENTRY%", page.NumberSetting("MAX_LINES_PERENTRY", "5"), kAll},
+      {"%MAX_LINES_PERENTRY%", page.NumberSetting("MAX_LINES_PERENTRY"), kAll},
       {"%USE_EXCERPT_ON_FRONTPAGE%", page.SwitchSetting("USE_EXCERPT_ON_FRONTPAGE", "FALSE"), kAll},
       {"%USE_EXCERPT_IN_RSS%", page.SwitchSetting("USE_EXCERPT_IN_RSS", "FALSE"), kAll},
   };
@@ -54,24 +54,24 @@ std::vector<ScriptFill> EntryTailFills(const SpecialPageScript& page, const std:
   fills.insert(fills.end(), {
                                 {"%MAX_SIDEBAR_ENTRIES_LEN%", page.NumberSetting("MAX_SIDEBAR_ENTRIES_LEN", "0"), kAll},
                                 {"%USEHTML_INRSS%", page.SwitchSetting("USEHTML_INRSS", "false"), kFirst},
-                                {"%MAX_ITEMS_INRSS%", page.NumberSetting("MAX_ITEMS_INRSS", "30"), kAll},
+                                {"%MAX_ITEMS_INRSS%", page.NumberSetting("MAX_ITEMS_INRSS"), kAll},
                                 {"$rss_image_width=120",
                                  "$rss_image_width=" + page.NumberSetting("RSS_SCALEWIDTH", "120"), kAllAnyCase},
                             });
   if (const std::string view = page.Setting("LINKEDTOVIEW"); !view.empty())
     fills.push_back({"$linked_to_view=\"\";", "$linked_to_view=" + PhpText(view) + ";", kFirst});
   fills.insert(fills.end(), {
-                                {"%MAX_LINES_RSSDESC%", page.NumberSetting("MAX_LINES_RSSDESC", "5"), kFirst},
+                                {"%MAX_LINES_RSSDESC%", page.NumberSetting("MAX_LINES_RSSDESC"), kFirst},
                                 {"%PAGETYPE%", PhpText(kindName), kFirst},
-                                {"%ENABLE_COMMENTS%", page.SwitchSetting("ENABLE_COMMENTS", "TRUE"), kFirst},
-                                {"%REQUIRE_APPROVAL%", page.SwitchSetting("REQUIRE_APPROVAL", "FALSE"), kFirst},
-                                {"%FORBID_URLS%", page.SwitchSetting("FORBID_URLS", "TRUE"), kFirst},
+                                {"%ENABLE_COMMENTS%", page.SwitchSetting("ENABLE_COMMENTS"), kFirst},
+                                {"%REQUIRE_APPROVAL%", page.SwitchSetting("REQUIRE_APPROVAL"), kFirst},
+                                {"%FORBID_URLS%", page.SwitchSetting("FORBID_URLS"), kFirst},
                                 {"%NOTIFY_POST%", page.SwitchSetting("NOTIFY_POST", "TRUE"), kFirst},
-                                {"%NOTIFY_COMMENT%", page.SwitchSetting("NOTIFY_COMMENT", "TRUE"), kFirst},
+                                {"%NOTIFY_COMMENT%", page.SwitchSetting("NOTIFY_COMMENT"), kFirst},
                                 {"%NOTIFY_TRACK%", page.SwitchSetting("NOTIFY_TRACK", "TRUE"), kFirst},
-                                {"%EMAIL_ENABLED%", page.SwitchSetting("EMAIL_ENABLED", "TRUE"), kFirst},
+                                {"%EMAIL_ENABLED%", page.SwitchSetting("EMAIL_ENABLED"), kFirst},
                             });
-  if (ParseBoolExpr(page.Setting("MINI_EDITOR", "FALSE")))
+  if (ParseBoolExpr(page.Setting("MINI_EDITOR")))
     fills.push_back({"$mini_editor=false;", "$mini_editor=true;", kFirst});
   fills.insert(fills.end(), {
                                 {"%REQUIRE_EMAIL%", page.SwitchSetting("REQUIRE_EMAIL", "TRUE"), kFirst},

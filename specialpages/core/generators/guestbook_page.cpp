@@ -45,7 +45,7 @@ std::string CompleteGuestbookFields(std::string fields) {
 }
 
 void TGuestbookPage::FillEntryFields(std::string& fields) {
-  const int linkedId = IntSetting("LINKEDID", "0");
+  const int linkedId = IntSetting("LINKEDID");
   const int dataId = linkedId != 0 ? linkedId : PageId;
   fields = linkedId != 0 ? pageSettingsStore().ReadPageSetting(linkedId, "GUESTBOOK_DFIELDS", "")
                          : Setting("GUESTBOOK_DFIELDS");
@@ -57,14 +57,14 @@ void TGuestbookPage::FillEntryFields(std::string& fields) {
 
 void TGuestbookPage::FillFormTheme() {
   const std::string theme = Setting("GUESTBOOK_THEME");
-  const std::string labels = Setting("GUESTBOOK_THEME_LABELS", "top");
+  const std::string labels = Setting("GUESTBOOK_THEME_LABELS");
   Script = ReplaceFirst(Script, "%LABELS_POS%", PhpText(labels));
   if (theme.empty()) return;
   std::string css = GetFormTheme(ProgramFolder(), theme);
   std::string formClass = " " + LowerAscii(theme);
   if (labels == "left") formClass += " labelsLeft";
   if (labels == "inside") formClass += " labelsInside";
-  if (const std::string width = Setting("GUESTBOOK_FORMWIDTH", "auto"); width != "auto")
+  if (const std::string width = Setting("GUESTBOOK_FORMWIDTH"); width != "auto")
     css = ".liveFormInner." + Trim(formClass) + "{width:" + AddPxUnit(width) + "}" + css;
   Script = ReplaceFirst(Script, "$form_class='';", "$form_class=" + PhpText(formClass) + ";");
   if (!css.empty()) Script = ReplaceFirst(Script, "$form_css='';", "$form_css=" + PhpText(css) + ";");

@@ -23,6 +23,8 @@ constexpr const char* kIncludeOpening = "<?php $thispage_id = \"";
 std::string TOepPage::FillTemplate(const std::string& templateText, bool isGallery, bool contentBuilder) {
   Script = templateText;
   const int pageType = PageTypeOf(*DataSet);
+  // An editable area of an ordinary page is set as an editable page is.
+  settingsKind_ = page_type::kOnlineEditable;
   const std::string link = LinkFileName();
   FillEditorMacros();
   FillPathMacros(false);
@@ -39,12 +41,12 @@ std::string TOepPage::FillTemplate(const std::string& templateText, bool isGalle
   fills.push_back(
       {"%LANGUAGE_LABELS%",
        specialPageServices().BuildPageLangArray(false, "", "", LanguageIndex, page_type::kOnlineEditable, ""), kFirst});
-  fills.push_back({"%USER_DEP%", SwitchSetting("USER_DEP", "FALSE"), kAll});
-  fills.push_back({"%USER_DEP_MENU%", SwitchSetting("USER_DEP_MENU", "FALSE"), kAll});
-  fills.push_back({"%OEP_DIRECT%", SwitchSetting("OEP_DIRECT", "TRUE"), kAll});
-  if (Setting("OEP_MINI", "FALSE") == "TRUE")
+  fills.push_back({"%USER_DEP%", SwitchSetting("USER_DEP"), kAll});
+  fills.push_back({"%USER_DEP_MENU%", SwitchSetting("USER_DEP_MENU"), kAll});
+  fills.push_back({"%OEP_DIRECT%", SwitchSetting("OEP_DIRECT"), kAll});
+  if (Setting("OEP_MINI") == "TRUE")
     fills.push_back({"$editor_buttons_set=0", "$editor_buttons_set=2", kFirst});
-  if (ParseBoolExpr(Setting("OPACITY", "FALSE")))
+  if (ParseBoolExpr(Setting("OPACITY")))
     fills.push_back({"$opacity = false;", "$opacity = true;", kFirstAnyCase});
   Script = ApplyFills(Script, fills);
 

@@ -16,10 +16,12 @@
 #include "site/core/pages/page_file_names.h"
 #include "site/core/settings/php_key_value_array.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "specialpages/core/generators/script_literals.h"
 #include "specialpages/core/generators/special_page_frame.h"
 #include "specialpages/core/languages/lang_set_file.h"
+#include "specialpages/core/settings_panel/setting_defaults.h"
 
 namespace vlm {
 
@@ -63,30 +65,38 @@ void InstallEngineScript(const std::string& sourceFolder, const std::string& sou
 }
 
 SpecialPageScript::SpecialPageScript(Dataset& page, TWebIni& settings, int mobile)
-    : TPage(mobile, page), settings_(settings) {}
+    : TPage(mobile, page), settings_(settings), settingsKind_(PageTypeOf(page)) {}
 
-std::string SpecialPageScript::Setting(const std::string& key, const std::string& defaultValue) const {
-  return GetTextValue(PageSettings, key, defaultValue);
+std::string SpecialPageScript::SettingIn(const std::string& block, const std::string& key,
+                                         const std::string& fallback) const {
+  return sp_panel::SettingOrDefault(block, settingsKind_, key,
+                                    {.notify = settings_.GetDefaultEmail(), .sender = settings_.GetDefaultEmailFrom()},
+                                    fallback);
 }
 
-std::string SpecialPageScript::SubjectLiteral(const std::string& key, const std::string& defaultValue) const {
-  return PhpText(UrlDecode(Setting(key, defaultValue)));
+std::string SpecialPageScript::Setting(const std::string& key, const std::string& fallback) const {
+  return SettingIn(PageSettings, key, fallback);
 }
 
-std::string SpecialPageScript::MessageLiteral(const std::string& key, const std::string& defaultValue) const {
-  return PhpText(ReplaceAll(UrlDecode(Setting(key, defaultValue)), "##", "\r\n"));
+std::string SpecialPageScript::SubjectLiteral(const std::string& key, const std::string& fallback) const {
+  return PhpText(UrlDecode(Setting(key, fallback)));
 }
 
-std::string SpecialPageScript::SwitchSetting(const std::string& key, const std::string& defaultValue) const {
-  return PhpSwitch(Setting(key, defaultValue));
+std::string SpecialPageScript::MessageLiteral(const std::string& key, const std::string& fallback) const {
+  return PhpText(ReplaceAll(UrlDecode(Setting(key, fallback)), "##", "\r\n"));
 }
 
-std::string SpecialPageScript::NumberSetting(const std::string& key, const std::string& defaultValue) const {
-  return PhpNumber(Setting(key, defaultValue), defaultValue);
+std::string SpecialPageScript::SwitchSetting(const std::string& key, const std::string& fallback) const {
+  return PhpSwitch(Setting(key, fallback));
 }
 
-int SpecialPageScript::IntSetting(const std::string& key, const std::string& defaultValue) const {
-  return ParseInt(Setting(key, defaultValue), 0);
+// A stored text that is no number gives the default's number.
+std::string SpecialPageScript::NumberSetting(const std::string& key, const std::string& fallback) const {
+  return PhpNumber(Setting(key, fallback), PhpNumber(SettingIn("", key, fallback), "0"));
+}
+
+int SpecialPageScript::IntSetting(const std::string& key, const std::string& fallback) const {
+  return ParseInt(Setting(key, fallback), 0);
 }
 
 std::string SpecialPageScript::WebFolder() const { return settings_.ProjectFolder() + "web/"; }

@@ -31,16 +31,18 @@ class SpecialPageScript : public TPage {
   // Mobile is 1 for the mobile site's copy.
   SpecialPageScript(Dataset& page, TWebIni& settings, int mobile = 0);
 
-  // The page's setting, trimmed; Default when missing or blank.
-  std::string Setting(const std::string& key, const std::string& defaultValue = "") const;
+  // The page's setting, trimmed; when missing or blank, the default of the
+  // kind's settings tab (setting_defaults.h), or Fallback for a key the tab
+  // does not store.
+  std::string Setting(const std::string& key, const std::string& fallback = "") const;
   // A stored URL-encoded text as a PHP literal: a subject as it is, a
   // message with its "##" turned into line breaks.
-  std::string SubjectLiteral(const std::string& key, const std::string& defaultValue = "") const;
-  std::string MessageLiteral(const std::string& key, const std::string& defaultValue = "") const;
+  std::string SubjectLiteral(const std::string& key, const std::string& fallback = "") const;
+  std::string MessageLiteral(const std::string& key, const std::string& fallback = "") const;
   // A stored switch or number as the script takes it (script_literals.h).
-  std::string SwitchSetting(const std::string& key, const std::string& defaultValue) const;
-  std::string NumberSetting(const std::string& key, const std::string& defaultValue) const;
-  int IntSetting(const std::string& key, const std::string& defaultValue) const;
+  std::string SwitchSetting(const std::string& key, const std::string& fallback = "") const;
+  std::string NumberSetting(const std::string& key, const std::string& fallback = "") const;
+  int IntSetting(const std::string& key, const std::string& fallback = "") const;
 
   std::string WebFolder() const;
   std::string DataFolder() const { return WebFolder() + "vlm_data/"; }
@@ -72,6 +74,11 @@ class SpecialPageScript : public TPage {
 
  protected:
   TWebIni& settings_;
+  // The kind whose settings tab gives the defaults: the page's own.
+  int settingsKind_ = 0;
+
+ private:
+  std::string SettingIn(const std::string& block, const std::string& key, const std::string& fallback) const;
 };
 
 }  // namespace vlm

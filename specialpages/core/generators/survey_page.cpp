@@ -16,16 +16,16 @@ void TSurveyPage::Generate() {
   Script = ApplyFills(
       Script, {
                   {"%ID%", std::to_string(PageId), kAllAnyCase},
-                  {"%NOTIFICATION_SUBJECT%", SubjectLiteral("E-MAILSUBJECT", "Survey Notification"), kAllAnyCase},
+                  {"%NOTIFICATION_SUBJECT%", SubjectLiteral("E-MAILSUBJECT"), kAllAnyCase},
                   // The engine fills the answers in for "%SURVEY_DATA%".
-                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("E-MAILMESSAGE", "%SURVEY_DATA%"), kAllAnyCase},
+                  {"%NOTIFICATION_MESSAGE%", MessageLiteral("E-MAILMESSAGE"), kAllAnyCase},
               });
   FillLanguageMacros(page_type::kSurvey, 0, "");
   Script = ApplyFills(Script, {
                                   {"%PAGENAMESCRIPT%", PhpText(LinkFileName()), kAllAnyCase},
                                   {"%FROM_EMAIL%", SubjectLiteral("E-MAIL_FROM"), kFirst},
                                   {"%ADMIN_EMAIL%", SubjectLiteral("E-MAIL"), kAll},
-                                  {"%NOTIFY%", SwitchSetting("NOTIFY", "TRUE"), kAll},
+                                  {"%NOTIFY%", SwitchSetting("NOTIFY"), kAll},
                               });
   AddProtectionInclude();
   WriteScript(OutputPath());

@@ -39,4 +39,8 @@ std::string CalendarDefaultStyle() {
   return text;
 }
 
+std::string CalendarStyleOf(const std::string& stored) {
+  return stored.find("<main_cal_body>") == std::string::npos ? CalendarDefaultStyle() : stored;
+}
+
 }  // namespace vlm::sp_panel

@@ -6,5 +6,7 @@
 namespace vlm::sp_panel {
 
 std::string CalendarDefaultStyle();
+// The stored CAL_COLORS text, or the default look when it lacks the calendar body.
+std::string CalendarStyleOf(const std::string& stored);
 
 }  // namespace vlm::sp_panel

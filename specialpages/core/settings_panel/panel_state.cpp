@@ -24,6 +24,7 @@
 #include "specialpages/core/settings/settings_array.h"
 #include "specialpages/core/settings_panel/calendar_defaults.h"
 #include "specialpages/core/settings_panel/payment_lists.h"
+#include "specialpages/core/settings_panel/setting_defaults.h"
 #include "specialpages/core/settings_panel/mail_texts.h"
 
 namespace vlm::sp_panel {
@@ -37,18 +38,6 @@ bool PanelRecordsChangedSub(int pageType) {
 }
 
 std::string PanelSwitchText(bool on) { return on ? "TRUE" : "FALSE"; }
-
-// The item whose stored value the text is (any case); else the item storing
-// "TRUE" for a true text, else the first.
-int PanelStoredItem(const SettingRow& row, std::string_view text) {
-  const int count = CountSeparators(row.stored) + (row.stored.empty() || row.stored.back() == '|' ? 0 : 1);
-  for (int n = 1; n <= count; ++n)
-    if (SameTextAscii(GetField(row.stored, n), text)) return n - 1;
-  if (!ParseBoolExpr(text)) return 0;
-  for (int n = 1; n <= count; ++n)
-    if (GetField(row.stored, n) == "TRUE") return n - 1;
-  return 0;
-}
 
 }  // namespace
 
@@ -158,7 +147,7 @@ void PanelState::LoadRow(const SettingRow& row) {
       values[name] = ReadValue(row.key, row.defaultValue, true);
       break;
     case RowKind::kItemValue: {
-      const int item = PanelStoredItem(row, ReadValue(row.key, row.defaultValue, true));
+      const int item = StoredItem(row, ReadValue(row.key, row.defaultValue, true));
       values[name] = std::to_string(ItemNeedsMySql(row, item) && !context_.mysql ? 0 : item);
       break;
     }
@@ -169,8 +158,8 @@ void PanelState::LoadRow(const SettingRow& row) {
     }
     case RowKind::kPending: {
       std::string text = ReadValue(row.key, "", true);
-      if (row.defaultValue == kCalendarStyleDefault && text.find("<main_cal_body>") == std::string::npos)
-        text = CalendarDefaultStyle();
+      if (row.defaultValue == kCalendarStyleDefault)
+        text = CalendarStyleOf(text);
       else if (row.defaultValue == kFeedArrayDefault)
         text = BuildSettingsArray(text, page_.pageType == 143 ? "podcast_rss.ini" : "rss.ini");
       else if (row.defaultValue == kPhotoblogStyleDefault && Trim(text).empty())

@@ -1,0 +1,100 @@
+// A special page whose settings tab was never saved builds the same site
+// files as one whose tab was saved with OK and nothing changed: the tab and
+// the generators take their defaults from the same table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "specialpages/core/settings_panel/panel_state.h"
+#include "specialpages/tests/special_site.h"
+
+namespace vlm {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+Files WebFiles(const testing::SpecialSite& site) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(site.Web()))
+    if (entry.is_regular_file())
+      files[std::filesystem::relative(entry.path(), site.Web()).string()] = testing::ReadFileBytes(entry.path().string());
+  return files;
+}
+
+// The first line where two texts part, with its number.
+std::string FirstDifference(const std::string& before, const std::string& after) {
+  size_t start = 0;
+  int line = 1;
+  for (size_t i = 0; i < std::min(before.size(), after.size()) && before[i] == after[i]; ++i)
+    if (before[i] == '\n') start = i + 1, ++line;
+  const auto lineAt = [start](const std::string& text) { return text.substr(start, text.find('\n', start) - start); };
+  return "line " + std::to_string(line) + ":\n  never saved: " + lineAt(before) + "\n  saved:       " + lineAt(after);
+}
+
+struct Kind {
+  const char* name;
+  int pageId;                 // the page whose scripts are built
+  std::vector<int> tabPages;  // the pages whose tabs are saved: the page and its views
+};
+
+class TabDefaults : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(TabDefaults, ANeverSavedTabBuildsAsOneSavedUnchanged) {
+  const Kind& kind = GetParam();
+  testing::SpecialSite site;
+  site.UseShippedTemplates();
+  site.settings->SetDefaultEmail("owner@site.org");
+  site.settings->SetDefaultEmailFrom("sender@site.org");
+  site.Generate(kind.pageId);
+  const Files neverSaved = WebFiles(site);
+
+  sp_panel::PanelState tab;
+  for (int id : kind.tabPages) {
+    const int pageType = site.Page(id).FieldByName("W_PAGETYPE").AsInteger();
+    ASSERT_NE(sp_panel::PageForKind(pageType), nullptr) << id;
+    tab.Load({.pageType = pageType,
+              .pageId = id,
+              .charset = 0,
+              .languageIndex = 1,
+              .folder = "",
+              .file = std::to_string(id) + ".html",
+              .ownerPageId = kind.pageId});
+    tab.Save();
+    ASSERT_FALSE(site.store.GetPageSettings(id).empty()) << id;
+  }
+  site.Generate(kind.pageId);
+  const Files saved = WebFiles(site);
+
+  ASSERT_EQ(neverSaved.size(), saved.size());
+  for (const auto& [name, text] : neverSaved) {
+    const auto other = saved.find(name);
+    ASSERT_NE(other, saved.end()) << name;
+    EXPECT_TRUE(text == other->second) << name << " " << FirstDifference(text, other->second);
+  }
+}
+
+// What a never-saved blog's owner and visitors meet: posts are mailed to the
+// project's address, five posts to a page, ten lines to a post.
+TEST(TabDefaults, ANeverSavedBlogMailsItsOwnerAndTakesTheTabsLimits) {
+  testing::SpecialSite site;
+  site.UseShippedTemplates();
+  site.settings->SetDefaultEmail("owner@site.org");
+  site.Generate(44);
+  const std::string script = site.ReadWeb("documents/44_blog.php");
+  for (const char* line : {"'owner_email' => \"owner@site.org\",", "'entries_on_page' => 5,",
+                           "'lines_per_entry' => 10,", "'notify_post' => TRUE,"})
+    EXPECT_NE(script.find(line), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TabDefaults,
+                         ::testing::Values(Kind{"Calendar", 40, {40}}, Kind{"Survey", 41, {41}},
+                                           Kind{"Guestbook", 42, {42}}, Kind{"BlogAndViews", 44, {44, 45, 46}},
+                                           Kind{"Photoblog", 47, {47}}, Kind{"Podcast", 48, {48}},
+                                           Kind{"EditablePage", 49, {49}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vlm
