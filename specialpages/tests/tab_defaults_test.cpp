@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "site/core/pages/page_types.h"
+#include "specialpages/core/forms/form_request.h"
 #include "specialpages/core/settings_panel/panel_state.h"
+#include "specialpages/tests/form_site.h"
 #include "specialpages/tests/special_site.h"
 
 namespace vlm {
@@ -16,11 +19,11 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-Files WebFiles(const testing::SpecialSite& site) {
+Files WebFiles(const std::string& web) {
   Files files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(site.Web()))
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(web))
     if (entry.is_regular_file())
-      files[std::filesystem::relative(entry.path(), site.Web()).string()] = testing::ReadFileBytes(entry.path().string());
+      files[std::filesystem::relative(entry.path(), web).string()] = testing::ReadFileBytes(entry.path().string());
   return files;
 }
 
@@ -32,6 +35,27 @@ std::string FirstDifference(const std::string& before, const std::string& after)
     if (before[i] == '\n') start = i + 1, ++line;
   const auto lineAt = [start](const std::string& text) { return text.substr(start, text.find('\n', start) - start); };
   return "line " + std::to_string(line) + ":\n  never saved: " + lineAt(before) + "\n  saved:       " + lineAt(after);
+}
+
+void ExpectSameFiles(const Files& neverSaved, const Files& saved) {
+  ASSERT_EQ(neverSaved.size(), saved.size());
+  for (const auto& [name, text] : neverSaved) {
+    const auto other = saved.find(name);
+    ASSERT_NE(other, saved.end()) << name;
+    EXPECT_TRUE(text == other->second) << name << " " << FirstDifference(text, other->second);
+  }
+}
+
+void SaveTabUnchanged(int pageType, int pageId, int ownerPageId = 0) {
+  sp_panel::PanelState tab;
+  tab.Load({.pageType = pageType,
+            .pageId = pageId,
+            .charset = 0,
+            .languageIndex = 1,
+            .folder = "",
+            .file = std::to_string(pageId) + ".html",
+            .ownerPageId = ownerPageId});
+  tab.Save();
 }
 
 struct Kind {
@@ -49,31 +73,16 @@ TEST_P(TabDefaults, ANeverSavedTabBuildsAsOneSavedUnchanged) {
   site.settings->SetDefaultEmail("owner@site.org");
   site.settings->SetDefaultEmailFrom("sender@site.org");
   site.Generate(kind.pageId);
-  const Files neverSaved = WebFiles(site);
+  const Files neverSaved = WebFiles(site.Web());
 
-  sp_panel::PanelState tab;
   for (int id : kind.tabPages) {
     const int pageType = site.Page(id).FieldByName("W_PAGETYPE").AsInteger();
     ASSERT_NE(sp_panel::PageForKind(pageType), nullptr) << id;
-    tab.Load({.pageType = pageType,
-              .pageId = id,
-              .charset = 0,
-              .languageIndex = 1,
-              .folder = "",
-              .file = std::to_string(id) + ".html",
-              .ownerPageId = kind.pageId});
-    tab.Save();
+    SaveTabUnchanged(pageType, id, kind.pageId);
     ASSERT_FALSE(site.store.GetPageSettings(id).empty()) << id;
   }
   site.Generate(kind.pageId);
-  const Files saved = WebFiles(site);
-
-  ASSERT_EQ(neverSaved.size(), saved.size());
-  for (const auto& [name, text] : neverSaved) {
-    const auto other = saved.find(name);
-    ASSERT_NE(other, saved.end()) << name;
-    EXPECT_TRUE(text == other->second) << name << " " << FirstDifference(text, other->second);
-  }
+  ExpectSameFiles(neverSaved, WebFiles(site.Web()));
 }
 
 // What a never-saved blog's owner and visitors meet: posts are mailed to the
@@ -95,6 +104,32 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, TabDefaults,
                                            Kind{"Photoblog", 47, {47}}, Kind{"Podcast", 48, {48}},
                                            Kind{"EditablePage", 49, {49}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The form pages: their handlers are written when the page's form converts.
+TEST(TabDefaults, ANeverSavedFormPageBuildsAsOneSavedUnchanged) {
+  const std::string layout =
+      "%PAGEHEADER%<p><a href=\"%name&type=edit&required=TRUE&%\">n</a></p>"
+      "<p><a href=\"%email&type=edit&isemail=true&required=TRUE&%\">m</a></p>"
+      "<p><a href=\"%send&type=submit&caption=Send&%\">s</a></p><!--footer-->";
+  for (const int pageType : {page_type::kRequest, page_type::kRequestAlt, page_type::kNewsletter}) {
+    SCOPED_TRACE(pageType);
+    testing::FormSite site;
+    site.settings->SetDefaultEmail("owner@site.org");
+    site.settings->SetDefaultEmailFrom("sender@site.org");
+    site.AddPage(31, 0, "thanks");
+    site.AddPage(30, pageType, "ask");
+    const auto convert = [&] {
+      TRequest request(false, &site.Page(30), 0);
+      return request.ConvertForms(testing::PageAround(layout), pageType, "ask.html", "English");
+    };
+    const std::string neverSavedPage = convert();
+    const Files neverSaved = WebFiles(site.Web());
+    SaveTabUnchanged(pageType, 30);
+    ASSERT_NE(site.store.GetPageSettings(30).find("E-MAIL="), std::string::npos);
+    EXPECT_EQ(convert(), neverSavedPage);
+    ExpectSameFiles(neverSaved, WebFiles(site.Web()));
+  }
+}
 
 }  // namespace
 }  // namespace vlm

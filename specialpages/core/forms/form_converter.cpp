@@ -20,6 +20,7 @@
 #include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
+#include "specialpages/core/settings_panel/setting_defaults.h"
 #include "specialpages/core/forms/form_request.h"
 
 namespace vlm {
@@ -146,6 +147,11 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     if (PageType == page_type::kNewsletter) block.kind = 3;
     if (PageType == page_type::kShopCheckout) block.kind = 1;
     if (block.settingsBlockId != 0) block.settings = pageSettingsStore().GetPageSettings(block.settingsBlockId);
+    // A page whose settings tab was never saved is handled as one saved unchanged.
+    if (block.settingsBlockId == block.pageId && settings_ != nullptr)
+      block.settings = sp_panel::WithTabDefaults(
+          block.settings, PageType,
+          {.notify = settings_->GetDefaultEmail(), .sender = settings_->GetDefaultEmailFrom()});
   }
   const bool known = identified && block.kind >= -3 && block.kind <= 4 && block.kind != 0;
   if (!known) {

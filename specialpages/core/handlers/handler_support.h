@@ -7,15 +7,11 @@
 
 namespace vlm {
 
-inline constexpr const char* kDefaultAllowedExtensions =
-    "gif;jpg;jpeg;png;svg;mp3;swf;asf;avi;mpg;mpeg;wav;wma;mid;wmw;mov;ram;bmp;pdf;doc;docx;xls;csv;xlsx;txt;odt;zip;"
-    "dwg;stp;x_t;";
-
 // The program's webtemplates/___shared/ + Name.
 std::string SharedTemplateFile(const std::string& name);
 // "$max_imagesize=0;" of a template with the settings' positive IMASIZELIMIT.
 Placeholder ImageSizeLimit(const std::string& settings);
-// The settings' ALLOWEDEXT (or the default) with "|" between the extensions,
+// The settings' ALLOWEDEXT (or the request tab's default) with "|" between the extensions,
 // for a single-quoted literal.
 std::string AllowedExtensions(const std::string& settings);
 

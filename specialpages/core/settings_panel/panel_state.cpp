@@ -211,7 +211,7 @@ std::string PanelState::SavedValue(const SettingRow& row, const std::string& cal
       return row.defaultValue == kPhotoblogStyleDefault ? Trim(stored) : stored;
     }
     case RowKind::kFixed:
-      if (row.defaultValue == kFixedErrors) return "%ERRORS%";
+      if (row.defaultValue == kFixedErrors) return StoredDefault(row, {});
       if (row.defaultValue == kFixedPageFile) return page_.file;
       if (row.defaultValue == kFixedGoogleFonts) return TWEbFonts::CollectGoogleFonts(calendarStyle, false);
       if (context_.pageUrlById) {

@@ -2,6 +2,7 @@
 
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/lists/name_value.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "foundation/core/text/shaping/text_case.h"
@@ -30,8 +31,9 @@ std::string StoredDefault(const SettingRow& row, const ProjectAddresses& address
       const std::string& address = row.defaultValue == kSenderDefault ? addresses.sender : addresses.notify;
       return IsPlaceholder(address) ? std::string() : EscapeNonWordChars(address, "%");
     }
-    case RowKind::kPending:
     case RowKind::kFixed:
+      return row.defaultValue == kFixedErrors ? "%ERRORS%" : std::string();
+    case RowKind::kPending:
     case RowKind::kLabels:
     case RowKind::kButton:
       return {};
@@ -67,6 +69,18 @@ std::string SettingOrDefault(const std::string& block, int pageType, std::string
   if (!row) return stored.empty() ? std::string(fallback) : stored;
   if (!stored.empty() && !(row->kind == RowKind::kAddress && IsPlaceholder(UrlDecode(stored)))) return stored;
   return StoredDefault(*row, addresses);
+}
+
+std::string WithTabDefaults(const std::string& block, int pageType, const ProjectAddresses& addresses) {
+  const SettingsPage* page = PageForKind(pageType);
+  if (!page) return block;
+  std::vector<std::string> lines = SplitTextLines(block);
+  for (const SettingRow& row : page->rows) {
+    if (row.key.empty() || !RowApplies(row, pageType)) continue;
+    const std::string value = SettingOrDefault(block, pageType, row.key, addresses);
+    if (!value.empty() && value != GetTextValue(block, row.key)) SetListValue(lines, row.key, value);
+  }
+  return JoinTextLines(lines);
 }
 
 }  // namespace vlm::sp_panel

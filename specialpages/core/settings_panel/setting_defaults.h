@@ -36,4 +36,9 @@ int StoredItem(const SettingRow& row, std::string_view text);
 std::string SettingOrDefault(const std::string& block, int pageType, std::string_view key,
                              const ProjectAddresses& addresses, std::string_view fallback = {});
 
+// Block with every key the kind's tab stores: a missing or blank one (an
+// address also when it is the sample address) set to its default, others as
+// they are; for readers that take the block whole.
+std::string WithTabDefaults(const std::string& block, int pageType, const ProjectAddresses& addresses);
+
 }  // namespace vlm::sp_panel
