@@ -95,9 +95,10 @@ TEST_F(PageHeadTest, LoginFormsCarryThePageIdAndTheProtectedPage) {
   EXPECT_EQ(InsertLoginFormId(Settings(), form, 50),
             "<form name=\"login\" action=\"x\"><input type=\"hidden\" name=\"loginid\" value=\"50\" />"
             "<p>7/7</p></form>");
-  // -1 without a protected page stays -1.
+  // -1 without a protected page stays -1, as does a page whose settings never named one.
   pageSettingsStore().WritePageSettings(51, {"LOGINID"}, {"-1"});
   EXPECT_TRUE(Contains(InsertLoginFormId(Settings(), form, 51), "<p>-1/-1</p>"));
+  EXPECT_TRUE(Contains(InsertLoginFormId(Settings(), form, 52), "<p>-1/-1</p>"));
 }
 
 TEST_F(PageHeadTest, GlobalScriptsTagOnceAndRootRelative) {

@@ -126,7 +126,7 @@ std::string InsertLoginFormId(const TWebIni& settings, const std::string& html, 
     if (close == std::string::npos) break;
     result.insert(close + 1, field);
   }
-  int loginId = ParseInt(pageSettingsStore().ReadPageSetting(pageId, "LOGINID", "0"), 0);
+  int loginId = ParseInt(pageSettingsStore().ReadPageSetting(pageId, "LOGINID", kFirstProtectedPage), 0);
   if (loginId == -1) {
     const std::string protectedPages = ListPagesByLoginId(dm(), pageId);
     const std::string firstLine = protectedPages.substr(0, protectedPages.find_first_of("\r\n"));

@@ -24,6 +24,8 @@ int GetMainPageId(Dataset& lookup, int pageType, int id);
 std::string ListPages(Tdm& module);
 // The same lines for every record protected by that login (ICON), of any type.
 std::string ListPagesByLoginId(Tdm& module, int loginId);
+// A login page's start page (LOGINID) until one is chosen: the first page it protects.
+inline constexpr const char* kFirstProtectedPage = "-1";
 
 // The relative address of a page: its folder and file name (or, with
 // ScriptFlag, its script folder and script), "../" in front with PrefixFlag.

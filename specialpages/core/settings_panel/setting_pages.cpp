@@ -1,5 +1,7 @@
 #include "specialpages/core/settings_panel/setting_rows.h"
 
+#include "site/core/pages/page_lookups.h"
+
 namespace vlm::sp_panel {
 namespace {
 
@@ -351,7 +353,8 @@ constexpr SettingRow kGuestbookRows[] = {
 constexpr int kLoginKinds[] = {22};
 constexpr std::string_view kLoginBars[] = {"Login Page Settings"};
 constexpr SettingRow kLoginRows[] = {
-    {"LOGINID", R::kItemId, "cmb_loginpage", "Start Page", "Login Page Settings", P::kToolbar, "-1", {}, 0, 0, {},
+    {"LOGINID", R::kItemId, "cmb_loginpage", "Start Page", "Login Page Settings", P::kToolbar, kFirstProtectedPage, {},
+     0, 0, {},
      false, kProtectedPages},
 };
 
