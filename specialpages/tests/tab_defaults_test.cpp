@@ -10,6 +10,7 @@
 
 #include "site/core/pages/page_types.h"
 #include "specialpages/core/forms/form_request.h"
+#include "specialpages/core/lister/lister_page.h"
 #include "specialpages/core/settings_panel/panel_state.h"
 #include "specialpages/tests/form_site.h"
 #include "specialpages/tests/special_site.h"
@@ -128,6 +129,26 @@ TEST(TabDefaults, ANeverSavedFormPageBuildsAsOneSavedUnchanged) {
     ASSERT_NE(site.store.GetPageSettings(30).find("E-MAIL="), std::string::npos);
     EXPECT_EQ(convert(), neverSavedPage);
     ExpectSameFiles(neverSaved, WebFiles(site.Web()));
+  }
+}
+
+// The shop and the catalog: the group's script is written with the main page.
+TEST(TabDefaults, ANeverSavedShopOrCatalogBuildsAsOneSavedUnchanged) {
+  for (const int pageType : {181, 190}) {
+    SCOPED_TRACE(pageType);
+    testing::ShopSite site("MYSQL_ENABLED=TRUE\r\n", "../../../site/tests/fixtures/shop");
+    std::filesystem::create_directories(site.sandbox.App() + "webtemplates");
+    std::filesystem::copy(std::string(VLM_PROGRAM_DATA_DIR) + "webtemplates/___shared",
+                          site.sandbox.App() + "webtemplates/___shared", std::filesystem::copy_options::recursive);
+    site.settings->SetDefaultEmail("owner@site.org");
+    site.settings->SetDefaultEmailFrom("sender@site.org");
+    const auto build = [&] { TListerPage(0, site.Page(103)).Generate(pageType, "<html><body><p>shop</p></body></html>"); };
+    build();
+    const std::string web = site.sandbox.Project() + "web/";
+    const Files neverSaved = WebFiles(web);
+    SaveTabUnchanged(pageType, 103);
+    build();
+    ExpectSameFiles(neverSaved, WebFiles(web));
   }
 }
 

@@ -27,6 +27,7 @@
 #include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/lister/lister_buttons.h"
 #include "specialpages/core/lister/lister_script.h"
+#include "specialpages/core/settings_panel/setting_defaults.h"
 
 namespace vlm {
 
@@ -268,7 +269,9 @@ void TListerPage::WriteScript(int pageType) {
   ListerScriptInput in;
   in.pageType = pageType;
   in.pageId = PageId;
-  in.pageSettings = PageSettings;
+  // A page whose settings tab was never saved is written as one saved unchanged.
+  in.pageSettings = sp_panel::WithTabDefaults(
+      PageSettings, pageType, {.notify = settings->GetDefaultEmail(), .sender = settings->GetDefaultEmailFrom()});
   in.ownLink = ownLink_;
   in.pageName = GetPageFileName(pages, nullptr, false);
   in.frames = FrameNames(pageType);

@@ -425,7 +425,8 @@ constexpr SettingRow kListerRows[] = {
     {"SUBCATINMENU", R::kSwitch, "btn_includesubcatinmenu", "Sub-categories", "Settings", P::kPopup, "TRUE"},
     {"LINKEDID", R::kItemText, "cmb_inked_id", "Linked ID", "Settings", P::kPopup, "", {}, 0, 0, {}, false,
      kLinkableListers},
-    {"PRICE_DECIMALS", R::kNumber, "ud_shopdecimals", "Decimals", "Settings", P::kPopup, "0", {}, 0, 9},
+    // Prices show their cents until the owner chooses otherwise.
+    {"PRICE_DECIMALS", R::kNumber, "ud_shopdecimals", "Decimals", "Settings", P::kPopup, "2", {}, 0, 9},
     {"LIMITBY", R::kItemText, "cmb_listerlimitby", "Limit by", "Settings", P::kPopup, "", {}, 0, 0, {}, false,
      kLimitFields},
     {"LINKEDPRICE", R::kItemText, "cmb_linkedprice", "Linked Price", "Settings", P::kPopup, "", {}, 0, 0, {}, false,
