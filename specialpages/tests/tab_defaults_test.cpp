@@ -143,12 +143,16 @@ TEST(TabDefaults, ANeverSavedShopOrCatalogBuildsAsOneSavedUnchanged) {
     site.settings->SetDefaultEmail("owner@site.org");
     site.settings->SetDefaultEmailFrom("sender@site.org");
     const auto build = [&] { TListerPage(0, site.Page(103)).Generate(pageType, "<html><body><p>shop</p></body></html>"); };
+    site.settings->CATINMENU = false;
     build();
     const std::string web = site.sandbox.Project() + "web/";
     const Files neverSaved = WebFiles(web);
+    const bool categoriesInMenu = site.settings->CATINMENU;
+    site.settings->CATINMENU = false;
     SaveTabUnchanged(pageType, 103);
     build();
     ExpectSameFiles(neverSaved, WebFiles(web));
+    EXPECT_EQ(site.settings->CATINMENU, categoriesInMenu) << "the site's menus list the categories alike";
   }
 }
 

@@ -262,6 +262,9 @@ void TListerPage::WriteScript(int pageType) {
                 kIconWarning);
     return;
   }
+  // A page whose settings tab was never saved is written as one saved unchanged.
+  PageSettings = sp_panel::WithTabDefaults(
+      PageSettings, pageType, {.notify = settings->GetDefaultEmail(), .sender = settings->GetDefaultEmailFrom()});
   FillEditorMacros();
   FillPathMacros(false);
   const std::string web = settings->ProjectFolder() + "web/";
@@ -269,9 +272,7 @@ void TListerPage::WriteScript(int pageType) {
   ListerScriptInput in;
   in.pageType = pageType;
   in.pageId = PageId;
-  // A page whose settings tab was never saved is written as one saved unchanged.
-  in.pageSettings = sp_panel::WithTabDefaults(
-      PageSettings, pageType, {.notify = settings->GetDefaultEmail(), .sender = settings->GetDefaultEmailFrom()});
+  in.pageSettings = PageSettings;
   in.ownLink = ownLink_;
   in.pageName = GetPageFileName(pages, nullptr, false);
   in.frames = FrameNames(pageType);
