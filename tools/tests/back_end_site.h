@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/core/text/encoding/base64.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/testing/program_home.h"
 #include "foundation/testing/project_settings.h"
@@ -96,6 +97,11 @@ class BackEndSite {
   const std::string& BuildReport() const { return buildReport_; }
 
   std::string Project() const { return work_.path() + "demo/"; }
+  // Names Url as the project's site address in place of the sample's (before Build).
+  void SetSiteAddress(const std::string& url) {
+    work_.Write("demo/web.ini", ReplaceAll(work_.Read("demo/web.ini"), "COMPANYURL=https://www.example.com/\r\n",
+                                           "COMPANYURL=" + url + "\r\n"));
+  }
   std::string Web(const std::string& path = "") const { return Project() + "web/" + path; }
   std::string Read(const std::string& webPath) const { return work_.Read("demo/web/" + webPath); }
 

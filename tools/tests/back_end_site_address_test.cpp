@@ -7,11 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <pugixml.hpp>
 #include <string>
 
-#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "tools/tests/back_end_site.h"
 
@@ -66,10 +64,7 @@ struct AddressCase {
 class BackEndSiteAddress : public ::testing::TestWithParam<AddressCase> {
  protected:
   void SetUp() override {
-    const std::string ini = site_.Project() + "web.ini";
-    const std::string text = testing::ReadFileBytes(ini);
-    std::ofstream(ini, std::ios::binary) << ReplaceAll(text, "COMPANYURL=https://www.example.com/\r\n",
-                                                       std::string("COMPANYURL=") + GetParam().companyUrl + "\r\n");
+    site_.SetSiteAddress(GetParam().companyUrl);
     ASSERT_EQ(site_.Build(), "");
     site_.Serve();
   }

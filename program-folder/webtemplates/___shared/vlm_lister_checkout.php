@@ -167,7 +167,7 @@ function vlm_lister_show_basket($config, $pdo, $table, $message)
   vlm_lister_print($config, 'basket', function ($header, $body, $footer) use ($config, $lines, $sums, $message) {
     $macros = array('SHOP_CART' => vlm_lister_cart($config, $lines, $sums, false), 'TOTAL' => vlm_html(vlm_lister_money($config, $sums['total'])),
       'SUBTOTAL' => vlm_html(vlm_lister_money($config, $sums['subtotal'])), 'SHIPPING' => vlm_html(vlm_lister_money($config, $sums['shipping'])),
-      'SHOP_CHECKOUT_BUTTON' => '<a class="lister_checkout" href="' . vlm_html($config['script'] . '?action=checkout') . '">'
+      'SHOP_CHECKOUT_BUTTON' => '<a class="lister_checkout" href="' . vlm_html(vlm_lister_checkout_link($config, '?action=checkout')) . '">'
         . vlm_html(vlm_lister_label($config, 'checkout', 'Checkout')) . '</a>');
     $html = vlm_posts_message($message, false);
     foreach ($lines as $l) {

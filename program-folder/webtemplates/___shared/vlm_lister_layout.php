@@ -97,7 +97,7 @@ function vlm_lister_menu_frame($config, $frame)
     $list .= vlm_lister_menu_entry($config, $config['script'] . '?category=' . rawurlencode($category), $category, $inner);
   }
   $list = '<ul class="submenu lister_menu_categories">' . $list . '</ul>';
-  $link = '~<a\b[^>]*\bhref="(?:[^"]*/)?' . preg_quote($config['script'], '~') . '(?:[?#][^"]*)?"[^>]*>.*?</a>~is';
+  $link = '~<a\b[^>]*\bhref="(?:[^"]*/)?' . preg_quote(basename($config['script']), '~') . '(?:[?#][^"]*)?"[^>]*>.*?</a>~is';
   foreach (array(0, 2) as $part)
     if (preg_match($link, $frame[$part], $m, PREG_OFFSET_CAPTURE)) {
       $at = $m[0][1] + strlen($m[0][0]);

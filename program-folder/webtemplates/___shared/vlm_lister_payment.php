@@ -75,7 +75,7 @@ function vlm_lister_script_url($config, $query)
   $host = isset($_SERVER['HTTP_HOST']) && preg_match('/^[A-Za-z0-9.\-:\[\]]+$/', $_SERVER['HTTP_HOST']) ? $_SERVER['HTTP_HOST'] : 'localhost';
   $folder = rtrim(str_replace('\\', '/', dirname(isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : '/')), '/');
   return (vlm_request_is_https() ? 'https://' : 'http://') . $host . $folder . '/'
-    . rawurlencode($config['script']) . $query;
+    . rawurlencode(basename($config['script'])) . $query;
 }
 
 function vlm_lister_amount($value)
