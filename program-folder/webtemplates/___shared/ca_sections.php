@@ -130,6 +130,7 @@ function ca_act($action)
       return $store->remove(VLM_USERS_TABLE, $id) ? 'The user is deleted.' : 'The change could not be stored.';
     case 'lister_save':
     case 'lister_delete':
+    case 'lister_tax':
       return vlm_lister_admin_act($action);
     default:
       return '';

@@ -48,6 +48,7 @@ function vlm_lister_basket_lines($config, $pdo, $table)
   if (isset($s['percent'])) $sums['shipping'] += $sums['subtotal'] * (float)$s['percent'] / 100;
   if (isset($s['above_on']) && vlm_lister_on($s['above_on']) && $sums['subtotal'] >= (float)$s['above_limit']) $sums['shipping'] = 0.0;
   if (count($lines) === 0) $sums['shipping'] = 0.0;
+  $sums['tax'] += vlm_lister_tax_amount($config, $pdo, $sums['subtotal']);
   $sums['total'] = $sums['subtotal'] + $sums['shipping'] + $sums['tax'];
   return array($lines, $sums);
 }
@@ -177,6 +178,7 @@ function vlm_lister_show_basket($config, $pdo, $table, $message)
     if (count($lines) === 0) $html .= '<p class="lister_none">' . vlm_html(vlm_lister_label($config, 'basket empty', 'Your basket is empty.')) . '</p>';
     elseif (strpos($header . $footer, '%SHOP_CART%') === false && strpos($header . $footer, '%TOTAL%') === false)
       $footer = '%SHOP_CART%' . (strpos($footer, '%SHOP_CHECKOUT_BUTTON%') === false ? '<p>%SHOP_CHECKOUT_BUTTON%</p>' : '') . $footer;
+    if (count($lines) > 0) $footer .= vlm_lister_tax_basket_form($config);
     $back = '<p><a href="' . vlm_html($config['script']) . '">' . vlm_html(vlm_lister_label($config, 'continue', 'Continue shopping')) . '</a></p>';
     return vlm_lister_fill_page($header, $macros) . $html . vlm_lister_fill_page($footer, $macros) . $back;
   });
@@ -201,6 +203,8 @@ function vlm_lister_show_checkout($config, $pdo, $table, $values, $errors, $mess
           . vlm_html(isset($values[$name]) ? $values[$name] : '') . '">'
           . (isset($errors[$name]) ? ' <span class="frmhint">' . vlm_html($errors[$name]) . '</span>' : '') . '</p>';
     }
+    if ($config['tax_handling']) $controls .= vlm_lister_tax_select($config)
+      . (isset($errors['tax_region']) ? '<p class="frmhint">' . vlm_html($errors['tax_region']) . '</p>' : '');
     $options = '';
     foreach (vlm_lister_payment_methods($config) as $id => $label)
       $options .= '<option value="' . vlm_html($id) . '"' . (isset($values['ec_PaymentMethod']) && $values['ec_PaymentMethod'] === $id ? ' selected' : '')
@@ -263,6 +267,8 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
     $message = vlm_lister_label($config, 'form expired', 'The form has expired. Please try again.');
     return 0;
   }
+  if ($config['tax_handling'] && !vlm_lister_tax_take_region($config))
+    $errors['tax_region'] = vlm_lister_label($config, 'tax region', 'State or province');
   list($lines, $sums) = vlm_lister_basket_lines($config, $pdo, $table);
   if (count($lines) === 0) {
     $message = vlm_lister_label($config, 'basket empty', 'Your basket is empty.');
@@ -283,6 +289,7 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
   $buyer = '';
   foreach ($fields as $name => $field) if (!empty($field['buyer'])) $buyer = $values[$name];
   $form = array_intersect_key($values, $fields);
+  if ($config['tax_handling']) $form['tax_region'] = vlm_lister_tax_region($config);
   $order = array('payment' => $values['ec_PaymentMethod'], 'currency' => $config['currency'], 'subtotal' => $sums['subtotal'],
                  'shipping' => $sums['shipping'], 'tax' => $sums['tax'], 'total' => $sums['total'], 'email' => $buyer, 'form' => $form);
   $short = null;
@@ -343,6 +350,11 @@ function vlm_lister_shop_action($config, $pdo, $table, $action)
       return true;
     case 'basket':
       vlm_lister_show_basket($config, $pdo, $table, '');
+      return true;
+    case 'region':
+      if (!vlm_is_post() || !$config['tax_handling']) return false;
+      if (vlm_csrf_ok() && vlm_lister_tax_take_region($config)) vlm_lister_redirect($config, '?action=basket');
+      else vlm_lister_show_basket($config, $pdo, $table, vlm_lister_label($config, 'tax region', 'State or province'));
       return true;
     case 'checkout':
     case 'pay':
