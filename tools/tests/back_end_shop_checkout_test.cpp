@@ -4,7 +4,9 @@
 // shop's links start with that address (a shop with neither keeps its
 // relative links and its checkout; the Host header a request sends is never
 // used); with US/CAN Tax the buyer's state or province adds the rate the
-// administration keeps for it to the basket, the order and its mails.
+// administration keeps for it to the basket, the order and its mails; the
+// administration's coupons are taken in the basket, or only at checkout
+// when so set, and a wrong, ended or used-up code gets its message.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,11 +36,31 @@ std::vector<AddedPage> Pages() {
   for (const AddedPage& page : Shop(110, "Absolute")) pages.push_back(page);
   for (const AddedPage& page : Shop(120, "Plain")) pages.push_back(page);
   for (const AddedPage& page : Shop(130, "Taxed")) pages.push_back(page);
+  for (const AddedPage& page : Shop(140, "Coupons at checkout")) pages.push_back(page);
+  for (const AddedPage& page : Shop(150, "Coupons in basket")) pages.push_back(page);
   return pages;
 }
 
 class BackEndShopCheckout : public ::testing::Test {
  protected:
+  // Posts an administration form of shop Page; the page it answers.
+  std::string Administer(const testing::SiteBrowser& admin, const std::string& page, testing::FormFields fields) {
+    const std::string form = "/documents/centraladmin.php?lister=" + page;
+    fields.push_back({"lister", page});
+    return site_.PostForm(admin, form, form, fields).body;
+  }
+  // Puts the shop's first item into Visitor's basket.
+  void Buy(const testing::SiteBrowser& visitor, const std::string& shop) {
+    site_.PostForm(visitor, shop, shop + "?action=add", {{"id", "1"}});
+  }
+  // Posts the order of Visitor at Shop's checkout.
+  testing::HttpAnswer Order(const testing::SiteBrowser& visitor, const std::string& shop, testing::FormFields more) {
+    testing::FormFields buyer = {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
+                                 {"city", "Toronto"}, {"ec_PaymentMethod", "bankwire"}};
+    buyer.insert(buyer.end(), more.begin(), more.end());
+    return site_.PostForm(visitor, shop + "?action=checkout", shop + "?action=order", buyer);
+  }
+
   void SetUp() override {
     // An http address in a folder: the https form and the folder both show.
     site_.SetSiteAddress("http://www.example.com/shop/");
@@ -48,7 +70,9 @@ class BackEndShopCheckout : public ::testing::Test {
 
   testing::BackEndSite site_{Pages(),
                              "<ID:97>\r\nSSL=TRUE\r\n</ID:97>\r\n<ID:110>\r\nABSPATHS=TRUE\r\n</ID:110>\r\n"
-                             "<ID:130>\r\nTAXES=TRUE\r\nCURRENCY=CAD\r\nSHOP_ADMIN_MAIL=owner@example.com\r\n</ID:130>\r\n",
+                             "<ID:130>\r\nTAXES=TRUE\r\nCURRENCY=CAD\r\nSHOP_ADMIN_MAIL=owner@example.com\r\n</ID:130>\r\n"
+                             "<ID:140>\r\nCOUPONS_ONLYCHECKOUT=TRUE\r\n</ID:140>\r\n"
+                             "<ID:150>\r\nCOUPONS_ONLYCHECKOUT=FALSE\r\n</ID:150>\r\n",
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
@@ -124,6 +148,59 @@ TEST_F(BackEndShopCheckout, UsCanTaxAddsTheRateOfTheBuyersProvince) {
   EXPECT_TRUE(Contains(mails, "Tax  13.00 CAD")) << mails;
   EXPECT_TRUE(Contains(mails, "Total  113.00 CAD"));
   EXPECT_TRUE(Contains(admin.Get(kAdmin).body, "tax_region: ON"));
+}
+
+TEST_F(BackEndShopCheckout, CouponsAreTakenWhereTheShopSaysAndRefusedWithAMessage) {
+  const testing::SiteBrowser admin = site_.Administrator();
+  for (const char* page : {"140", "150"}) {
+    EXPECT_TRUE(Contains(Administer(admin, page, {{"ca_do", "lister_save"}, {"id", ""}, {"publish", "1"},
+                                                  {"name", "Lamp"}, {"price", "50"}}),
+                         "The item is stored."));
+  }
+  for (const testing::FormFields& coupon :
+       {testing::FormFields{{"code", "TENOFF"}, {"value", "10"}, {"percent", "0"}, {"uses", "1"}},
+        testing::FormFields{{"code", "HALF"}, {"value", "50"}, {"percent", "1"}, {"ends", "2020-01-31"}}}) {
+    testing::FormFields fields = coupon;
+    fields.push_back({"ca_do", "lister_coupon_save"});
+    EXPECT_TRUE(Contains(Administer(admin, "140", fields), "The coupon is stored."));
+  }
+  EXPECT_TRUE(Contains(Administer(admin, "140", {{"ca_do", "lister_coupon_save"}, {"code", "HALF"}, {"value", "5"}}),
+                       "A coupon of this code exists."));
+  EXPECT_TRUE(Contains(Administer(admin, "150", {{"ca_do", "lister_coupon_save"}, {"code", "SAVE"}, {"value", "20"},
+                                                 {"percent", "1"}}),
+                       "The coupon is stored."));
+
+  const std::string atCheckout = "/en/140_lister.php";
+  const testing::SiteBrowser ann = site_.Visitor();
+  Buy(ann, atCheckout);
+  const std::string basket = atCheckout + "?action=basket";
+  EXPECT_FALSE(Contains(ann.Get(basket).body, "name=\"coupon\"")) << "no coupon field in the basket";
+  const std::string refused = site_.PostForm(ann, basket, atCheckout + "?action=coupon", {{"coupon", "TENOFF"}}).body;
+  EXPECT_TRUE(Contains(refused, "Coupons are entered at checkout.")) << refused;
+  EXPECT_TRUE(Contains(ann.Get(basket).body, "<td>Total</td><td></td><td>50.00 USD</td>"));
+  for (const auto& [code, message] : {std::pair{"NOSUCH", "This coupon code is not valid."}, {"HALF", "This coupon has expired."}})
+    EXPECT_TRUE(Contains(Order(ann, atCheckout, {{"coupon", code}}).body, message)) << code;
+  EXPECT_EQ(Order(ann, atCheckout, {{"coupon", "TENOFF"}}).status, 303);
+  EXPECT_EQ(site_.DatabaseRows("SELECT subtotal, total, coupon, discount FROM vlm_shop140_orders"),
+            "50.0000\t40.0000\tTENOFF\t10.0000\n");
+  EXPECT_TRUE(Contains(site_.Mails(), "Coupon  -10.00 USD")) << site_.Mails();
+  const testing::SiteBrowser bob = site_.Visitor();
+  Buy(bob, atCheckout);
+  EXPECT_TRUE(Contains(Order(bob, atCheckout, {{"coupon", "TENOFF"}}).body, "This coupon has been used up."));
+
+  const std::string inBasket = "/en/150_lister.php";
+  const testing::SiteBrowser cy = site_.Visitor();
+  Buy(cy, inBasket);
+  const std::string basket2 = inBasket + "?action=basket";
+  EXPECT_TRUE(Contains(site_.PostForm(cy, basket2, inBasket + "?action=coupon", {{"coupon", "TENOFF"}}).body,
+                       "This coupon code is not valid.")) << "another shop's code";
+  EXPECT_EQ(site_.PostForm(cy, basket2, inBasket + "?action=coupon", {{"coupon", "SAVE"}}).status, 303);
+  const std::string taken = cy.Get(basket2).body;
+  EXPECT_TRUE(Contains(taken, "<td>Coupon</td><td></td><td>-10.00 USD</td>")) << taken;
+  EXPECT_TRUE(Contains(taken, "<td>Total</td><td></td><td>40.00 USD</td>"));
+  EXPECT_EQ(testing::AnswerTidyErrors(taken), "");
+  EXPECT_EQ(Order(cy, inBasket, {}).status, 303) << "the basket's coupon holds at checkout";
+  EXPECT_EQ(site_.DatabaseRows("SELECT total, coupon FROM vlm_shop150_orders"), "40.0000\tSAVE\n");
 }
 
 }  // namespace

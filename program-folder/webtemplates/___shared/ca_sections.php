@@ -131,6 +131,8 @@ function ca_act($action)
     case 'lister_save':
     case 'lister_delete':
     case 'lister_tax':
+    case 'lister_coupon_save':
+    case 'lister_coupon_delete':
       return vlm_lister_admin_act($action);
     default:
       return '';

@@ -21,6 +21,7 @@ $g_excmode = false;
 $g_tax_handling = false;
 $g_ssl_checkout = false;
 $g_use_abs_path = false;
+$g_coupon_onlycheck=true;
 $g_rtl=false;
 $g_columns="%COLUMNS%";
 $g_catcolumns="%CATCOLUMNS%";

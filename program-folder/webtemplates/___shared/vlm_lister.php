@@ -21,6 +21,7 @@ require_once dirname(__FILE__) . '/vlm_lister_downloads.php';
 require_once dirname(__FILE__) . '/vlm_lister_comments.php';
 require_once dirname(__FILE__) . '/vlm_lister_paths.php';
 require_once dirname(__FILE__) . '/vlm_lister_tax.php';
+require_once dirname(__FILE__) . '/vlm_lister_coupons.php';
 
 if (!function_exists('vlm_lister_run')) {
 
@@ -39,7 +40,8 @@ function vlm_lister_config($v)
   $orderBy = array();
   foreach ($list('g_orderby') as $by)
     if (is_array($by) && isset($by[0]) && $by[0] !== '' && $by[0] !== 'none') $orderBy[] = array((string)$by[0], vlm_lister_on($by[1]));
-  return vlm_lister_feed_config($v) + vlm_lister_downloads_config($v) + vlm_lister_comments_config($v) + vlm_lister_paths_config($v) + vlm_lister_tax_config($v) + array(
+  return vlm_lister_feed_config($v) + vlm_lister_downloads_config($v) + vlm_lister_comments_config($v)
+    + vlm_lister_paths_config($v) + vlm_lister_tax_config($v) + vlm_lister_coupons_config($v) + array(
     'id' => (int)$text('g_id'), 'data_id' => (int)$text('g_data_id'), 'shop_on' => !empty($v['g_shop_on']),
     'frames' => $list('g_frames'), 'login' => $text('g_login'),
     'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),

@@ -138,6 +138,7 @@ function vlm_lister_admin_act($action)
   $stored = false;
   try {
     if ($action === 'lister_tax') return vlm_lister_tax_admin_act($config, $pdo);
+    if ($action === 'lister_coupon_save' || $action === 'lister_coupon_delete') return vlm_lister_coupons_admin_act($config, $pdo, $action);
     $table = vlm_lister_items_table($pdo, $config['data_id'], $config['fields']);
     if ($action === 'lister_delete') {
       $item = vlm_lister_item($pdo, $table, vlm_request('id'));
@@ -258,7 +259,7 @@ function vlm_lister_admin_page($pageId)
       $html .= '</table>';
     }
     $html .= '<h3>' . ($edit === null ? 'New item' : 'Item ' . (int)$edit['id']) . '</h3>' . vlm_lister_admin_form($config, $edit);
-    if ($config['shop_on']) $html .= vlm_lister_tax_admin($config, $pdo) . vlm_lister_admin_orders($config, $pdo);
+    if ($config['shop_on']) $html .= vlm_lister_tax_admin($config, $pdo) . vlm_lister_coupons_admin($config, $pdo) . vlm_lister_admin_orders($config, $pdo);
     if ($config['comments']['enable_comments']) $html .= vlm_lister_comments_admin($config, vlm_request('comment'));
   } catch (Exception $e) {
     error_log('shop administration: ' . $e->getMessage());

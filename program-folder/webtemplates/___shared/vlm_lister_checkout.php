@@ -48,8 +48,9 @@ function vlm_lister_basket_lines($config, $pdo, $table)
   if (isset($s['percent'])) $sums['shipping'] += $sums['subtotal'] * (float)$s['percent'] / 100;
   if (isset($s['above_on']) && vlm_lister_on($s['above_on']) && $sums['subtotal'] >= (float)$s['above_limit']) $sums['shipping'] = 0.0;
   if (count($lines) === 0) $sums['shipping'] = 0.0;
-  $sums['tax'] += vlm_lister_tax_amount($config, $pdo, $sums['subtotal']);
-  $sums['total'] = $sums['subtotal'] + $sums['shipping'] + $sums['tax'];
+  $sums['discount'] = vlm_lister_coupon_discount($config, $pdo, $sums['subtotal']);
+  $sums['tax'] += vlm_lister_tax_amount($config, $pdo, $sums['subtotal'] - $sums['discount']);
+  $sums['total'] = $sums['subtotal'] - $sums['discount'] + $sums['shipping'] + $sums['tax'];
   return array($lines, $sums);
 }
 
@@ -104,6 +105,7 @@ function vlm_lister_cart($config, $lines, $sums, $asText)
 {
   $rows = array();
   foreach ($lines as $l) $rows[] = array($l['code'], $l['name'], $l['quantity'] . ' x ' . vlm_lister_money($config, $l['price']), vlm_lister_money($config, $l['amount']));
+  if (!empty($sums['discount'])) $rows[] = array('', vlm_lister_label($config, 'coupon', 'Coupon'), '', '-' . vlm_lister_money($config, $sums['discount']));
   $rows[] = array('', vlm_lister_label($config, 'shipping', 'Shipping'), '', vlm_lister_money($config, $sums['shipping']));
   if ($sums['tax'] > 0) $rows[] = array('', vlm_lister_label($config, 'tax', 'Tax'), '', vlm_lister_money($config, $sums['tax']));
   $rows[] = array('', vlm_lister_label($config, 'total', 'Total'), '', vlm_lister_money($config, $sums['total']));
@@ -178,7 +180,7 @@ function vlm_lister_show_basket($config, $pdo, $table, $message)
     if (count($lines) === 0) $html .= '<p class="lister_none">' . vlm_html(vlm_lister_label($config, 'basket empty', 'Your basket is empty.')) . '</p>';
     elseif (strpos($header . $footer, '%SHOP_CART%') === false && strpos($header . $footer, '%TOTAL%') === false)
       $footer = '%SHOP_CART%' . (strpos($footer, '%SHOP_CHECKOUT_BUTTON%') === false ? '<p>%SHOP_CHECKOUT_BUTTON%</p>' : '') . $footer;
-    if (count($lines) > 0) $footer .= vlm_lister_tax_basket_form($config);
+    if (count($lines) > 0) $footer .= vlm_lister_coupon_basket_form($config) . vlm_lister_tax_basket_form($config);
     $back = '<p><a href="' . vlm_html($config['script']) . '">' . vlm_html(vlm_lister_label($config, 'continue', 'Continue shopping')) . '</a></p>';
     return vlm_lister_fill_page($header, $macros) . $html . vlm_lister_fill_page($footer, $macros) . $back;
   });
@@ -205,6 +207,7 @@ function vlm_lister_show_checkout($config, $pdo, $table, $values, $errors, $mess
     }
     if ($config['tax_handling']) $controls .= vlm_lister_tax_select($config)
       . (isset($errors['tax_region']) ? '<p class="frmhint">' . vlm_html($errors['tax_region']) . '</p>' : '');
+    $controls .= vlm_lister_coupon_field($config, isset($errors['coupon']) ? $errors['coupon'] : '');
     $options = '';
     foreach (vlm_lister_payment_methods($config) as $id => $label)
       $options .= '<option value="' . vlm_html($id) . '"' . (isset($values['ec_PaymentMethod']) && $values['ec_PaymentMethod'] === $id ? ' selected' : '')
@@ -269,6 +272,8 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
   }
   if ($config['tax_handling'] && !vlm_lister_tax_take_region($config))
     $errors['tax_region'] = vlm_lister_label($config, 'tax region', 'State or province');
+  $refused = vlm_lister_coupon_take($config, $pdo);
+  if ($refused !== '') $errors['coupon'] = $refused;
   list($lines, $sums) = vlm_lister_basket_lines($config, $pdo, $table);
   if (count($lines) === 0) {
     $message = vlm_lister_label($config, 'basket empty', 'Your basket is empty.');
@@ -292,9 +297,16 @@ function vlm_lister_take_order($config, $pdo, $table, &$values, &$errors, &$mess
   if ($config['tax_handling']) $form['tax_region'] = vlm_lister_tax_region($config);
   $order = array('payment' => $values['ec_PaymentMethod'], 'currency' => $config['currency'], 'subtotal' => $sums['subtotal'],
                  'shipping' => $sums['shipping'], 'tax' => $sums['tax'], 'total' => $sums['total'], 'email' => $buyer, 'form' => $form);
+  $coupon = vlm_lister_coupon($config, $pdo);
+  if ($coupon !== null && !vlm_lister_coupon_claim($config, $pdo, $coupon)) {
+    $errors['coupon'] = vlm_lister_label($config, 'coupon used', 'This coupon has been used up.');
+    return 0;
+  }
   $short = null;
   $orderId = vlm_lister_store_order($pdo, $config['id'], $table, $order, $lines, $short);
+  if ($orderId > 0 && $coupon !== null) vlm_lister_coupon_note($config, $pdo, $orderId, $coupon, $sums['discount']);
   if ($orderId === 0) {
+    if ($coupon !== null) vlm_lister_coupon_release($config, $pdo, $coupon);
     // Sold meanwhile: nothing is stored, the basket stays for a change.
     $message = vlm_lister_short($config, $short);
     return 0;
@@ -350,6 +362,13 @@ function vlm_lister_shop_action($config, $pdo, $table, $action)
       return true;
     case 'basket':
       vlm_lister_show_basket($config, $pdo, $table, '');
+      return true;
+    case 'coupon':
+      if (!vlm_is_post()) return false;
+      $refused = $config['coupon_onlycheck'] ? vlm_lister_label($config, 'coupon at checkout', 'Coupons are entered at checkout.')
+        : (vlm_csrf_ok() ? vlm_lister_coupon_take($config, $pdo) : vlm_lister_label($config, 'form expired', 'The form has expired. Please try again.'));
+      if ($refused === '') vlm_lister_redirect($config, '?action=basket');
+      else vlm_lister_show_basket($config, $pdo, $table, $refused);
       return true;
     case 'region':
       if (!vlm_is_post() || !$config['tax_handling']) return false;

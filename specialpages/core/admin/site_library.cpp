@@ -14,7 +14,8 @@ void InstallSiteLibrary(const std::string& sharedFolder, const std::string& docu
         "vlm_lister.php", "vlm_lister_db.php",
         "vlm_lister_view.php", "vlm_lister_checkout.php", "vlm_lister_payment.php", "vlm_lister_feed.php",
         "vlm_lister_downloads.php", "vlm_lister_admin.php", "vlm_lister_comments.php", "vlm_safe_html.php",
-        "vlm_lister_layout.php", "vlm_lister_paths.php", "vlm_lister_tax.php"})
+        "vlm_lister_layout.php", "vlm_lister_paths.php", "vlm_lister_tax.php",
+        "vlm_lister_coupons.php"})
     CopyFileIfChanged(sharedFolder + library, documentsFolder + library);
 }
 
