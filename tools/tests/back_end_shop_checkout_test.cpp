@@ -85,6 +85,12 @@ TEST_F(BackEndShopCheckout, SslOnSendsTheCheckoutToTheSitesHttpsAddress) {
   EXPECT_EQ(order.status, 307) << "the post keeps its body: " << order.head;
   EXPECT_EQ(order.location, "https://www.example.com/shop/en/97_lister.php?action=order");
 
+  Administer(site_.Administrator(), "97", {{"ca_do", "lister_save"}, {"id", ""}, {"publish", "1"}, {"name", "Lamp"}});
+  Buy(visitor, "/en/97_lister.php");
+  EXPECT_TRUE(Contains(visitor.Get("/en/97_lister.php?action=basket").body,
+                       "href=\"https://www.example.com/shop/en/97_lister.php?action=checkout\""))
+      << "the basket's button leads to the https checkout at once";
+
   const testing::HttpAnswer list = visitor.Get("/en/97_lister.php");
   EXPECT_EQ(list.status, 200) << "only the checkout moves";
   EXPECT_TRUE(Contains(list.body, "href=\"../documents/lister.css\"")) << list.body;
