@@ -50,7 +50,8 @@ std::vector<AddedPage> Group(int id, bool shop = false) {
 }
 
 // The catalogs by the one setting each changes (the first keeps every
-// default), and a shop whose categories are in the menu.
+// default, which lists the categories and sub-categories in the menu as the
+// tab shows them), and a shop whose categories are in the menu.
 const std::map<int, std::string> kSettings = {
     {500, ""},
     {510, "COLUMNS=3"},
@@ -59,10 +60,10 @@ const std::map<int, std::string> kSettings = {
     {540, "CATCOLUMNS=2"},
     {550, "CATCOLUMNS_AUTO=TRUE"},
     {560, "LIMITBY=featured"},
-    {570, "CATINMENU=TRUE"},
+    {570, "CATINMENU=TRUE\r\nSUBCATINMENU=FALSE"},
     {580, "CATINMENU=TRUE\r\nSUBCATINMENU=TRUE"},
-    {600, "CATINMENU=TRUE"},
-    {620, ""},
+    {600, "CATINMENU=TRUE\r\nSUBCATINMENU=FALSE"},
+    {620, "CATINMENU=FALSE"},
     {630, "TOGGLE_FRAMED=TRUE"},
     {640, "LIMITBY=featured"},
 };
@@ -247,12 +248,12 @@ TEST_F(ShopLayout, ColumnsAndDirectionPlaceTheItems) {
 }
 
 TEST_F(ShopLayout, CategoriesStandInTheMenuOnlyWhenSwitchedOn) {
-  for (int id : {500, 570, 580, kShopId}) {
+  for (int id : {620, 500, 570, 580, kShopId}) {
     SCOPED_TRACE(id);
     const std::string page = site_->Visitor().Get(PagePath(id)).body;
     EXPECT_EQ(AnswerTidyErrors(page), "");
     const size_t list = page.find("lister_menu_categories");
-    if (id == 500) {
+    if (id == 620) {
       EXPECT_EQ(list, std::string::npos) << page;
       continue;
     }
@@ -265,7 +266,7 @@ TEST_F(ShopLayout, CategoriesStandInTheMenuOnlyWhenSwitchedOn) {
     EXPECT_TRUE(Contains(menu, "class=\"smenu\" href=\"" + std::to_string(id) + "_lister.php?category=Seats\""))
         << menu;
     EXPECT_LT(menu.find(">Seats<"), menu.find(">Wheels<"));
-    EXPECT_EQ(Contains(page, "subcategory=Leather\""), id == 580) << page.substr(list, 1200);
+    EXPECT_EQ(Contains(page, "subcategory=Leather\""), id == 580 || id == 500) << page.substr(list, 1200);
   }
   // A sub-category's link lists its items only.
   const std::string tubes = site_->Visitor().Get(PagePath(580) + "?category=Wheels&subcategory=Tubes").body;
