@@ -151,7 +151,6 @@ PictureTab::PictureTab(QWidget* parent) : QWidget(parent) {
   presetRow->addWidget(cmb_templates, 1);
   presetRow->addWidget(btn_saveAsPreset);
   cssColumn->addWidget(presets);
-  panel_css->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
   row->addWidget(panel_css, 1);
 
   btn_floatnone->setChecked(true);

@@ -27,14 +27,16 @@
 #include "specialpages/gui/settings_panel/panel_editors.h"
 #include "specialpages/gui/settings_panel/panel_sources.h"
 #include "specialpages/gui/settings_panel/row_controls.h"
+#include "specialpages/gui/settings_panel/toolbar_folding.h"
 
 namespace vlm::sp_panel {
 namespace {
 
 QString PanelText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-// A toolbar of the tab: its controls in columns of three over its caption,
-// and an option button when it has a pop-up.
+// A toolbar of the tab: its controls in columns of three over its caption
+// (folding away when the ribbon is too narrow), and an option button when it
+// has a pop-up.
 struct PanelToolbar {
   QFrame* frame = nullptr;
   QGridLayout* grid = nullptr;
@@ -48,16 +50,7 @@ PanelToolbar MakePanelToolbar(QWidget* page, std::string_view caption) {
   PanelToolbar bar;
   bar.frame = new QFrame(page);
   bar.frame->setObjectName("toolbar_" + PanelText(caption));
-  auto* outer = new QVBoxLayout(bar.frame);
-  outer->setContentsMargins(4, 0, 4, 0);
-  outer->setSpacing(0);
-  bar.grid = new QGridLayout();
-  bar.grid->setSpacing(1);
-  outer->addLayout(bar.grid, 1);
-  auto* label = new QLabel(PanelText(caption), bar.frame);
-  label->setAlignment(Qt::AlignHCenter);
-  label->setStyleSheet("color: #5B6670; font-size: 8pt;");
-  outer->addWidget(label);
+  bar.grid = MakeFoldingToolbar(*bar.frame, PanelText(caption));
   static_cast<QHBoxLayout*>(page->layout())->addWidget(bar.frame);
   return bar;
 }
@@ -101,6 +94,7 @@ QWidget* SettingsPanel::BuildPage(const SettingsPage& page) {
   std::map<std::string_view, PanelToolbar> bars;
   for (std::string_view caption : page.toolbars) bars[caption] = MakePanelToolbar(widget, caption);
   layout->addStretch(1);
+  new ToolbarFolding(*widget);
   const auto changed = [this] { ControlChanged(); };
   for (const SettingRow& row : page.rows) {
     if (row.place == Place::kNone || row.objectName.empty()) continue;
@@ -188,8 +182,8 @@ void SettingsPanel::Fill() {
   // A toolbar with nothing of the kind's shows not at all.
   for (QFrame* bar : page->findChildren<QFrame*>(QRegularExpression("^toolbar_"), Qt::FindDirectChildrenOnly)) {
     bool any = false;
-    for (QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      any = any || (!child->isHidden() && !qobject_cast<QLabel*>(child));
+    for (QWidget* child : ToolbarBody(*bar)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      any = any || !child->isHidden();
     bar->setVisible(any);
   }
   filling_ = false;
