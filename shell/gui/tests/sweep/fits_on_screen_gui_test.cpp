@@ -31,6 +31,7 @@
 
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "shell/gui/tests/sweep/control_sweep_run.h"
+#include "shell/gui/tests/sweep/controls_fit.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/gui/dialogs/screen_fit.h"
@@ -56,26 +57,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString FitName(const QWidget* widget) {
-  const auto* button = qobject_cast<const QAbstractButton*>(widget);
-  const auto* label = qobject_cast<const QLabel*>(widget);
-  const QString text = button ? button->text() : label ? label->text() : QString();
-  return QString("%1 '%2'").arg(widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName(),
-                                text);
-}
-
-// A control that shows a caption: a button, a check box or a label.
-bool ShowsCaption(const QWidget* widget) {
-  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return !button->text().isEmpty();
-  if (const auto* label = qobject_cast<const QLabel*>(widget))
-    return !label->text().isEmpty() && !label->wordWrap() && label->pixmap().isNull();
-  return false;
-}
-
-bool IsGroupControl(const QWidget* widget) {
-  return ShowsCaption(widget) || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
-         qobject_cast<const QAbstractSpinBox*>(widget);
-}
+using testing::FitName;
 
 // The controls of one ribbon page that cut their caption short, that lie
 // over another control of their group, or that stand outside the page.
@@ -89,35 +71,7 @@ QStringList RibbonPageFaults(QWidget& page, const QString& caption) {
                     .arg(caption, group->objectName().mid(6))
                     .arg(inPage.right() + 1)
                     .arg(page.width());
-    std::vector<QWidget*> controls;
-    for (QWidget* widget : group->findChildren<QWidget*>()) {
-      if (!widget->isVisible() || !IsGroupControl(widget)) continue;
-      bool inner = false;  // the line edit of a combo box, the buttons of a spin box
-      for (QWidget* up = widget->parentWidget(); up && up != group; up = up->parentWidget())
-        inner = inner || IsGroupControl(up);
-      if (inner) continue;
-      if (ShowsCaption(widget) && widget->width() < widget->sizeHint().width())
-        faults << QString("%1/%2: %3 is %4 px wide, its text needs %5")
-                      .arg(caption, group->objectName().mid(6), FitName(widget))
-                      .arg(widget->width())
-                      .arg(widget->sizeHint().width());
-      // A page too low for its controls squeezes them below what they need.
-      if (widget->height() < widget->minimumSizeHint().height())
-        faults << QString("%1/%2: %3 is %4 px high, it needs %5")
-                      .arg(caption, group->objectName().mid(6), FitName(widget))
-                      .arg(widget->height())
-                      .arg(widget->minimumSizeHint().height());
-      controls.push_back(widget);
-    }
-    for (std::size_t i = 0; i < controls.size(); ++i)
-      for (std::size_t j = i + 1; j < controls.size(); ++j) {
-        if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i])) continue;
-        const QRect a(controls[i]->mapTo(group, QPoint(0, 0)), controls[i]->size());
-        const QRect b(controls[j]->mapTo(group, QPoint(0, 0)), controls[j]->size());
-        if (a.intersects(b))
-          faults << QString("%1/%2: %3 overlaps %4")
-                        .arg(caption, group->objectName().mid(6), FitName(controls[i]), FitName(controls[j]));
-      }
+    faults << testing::GroupControlFaults(*group, caption + "/" + group->objectName().mid(6));
   }
   return faults;
 }
