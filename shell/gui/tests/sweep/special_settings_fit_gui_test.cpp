@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -99,7 +100,12 @@ TEST(FitsOnScreenSpecialPages, EachSettingsTabAndImageProperties) {
     auto* pages = ribbon.findChild<QStackedWidget*>("RibbonPages");
     ASSERT_NE(pages, nullptr);
     for (const QString& kind : kSpecialKinds) {
+      // New Page adds beside a plain page only.
       MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+      EXPECT_TRUE(QTest::qWaitFor([] {
+        const PageTreeNode* node = MainWebTree()->View().Selected();
+        return node && node->tag == testing::kSampleIndexPageId;
+      })) << kind.toStdString();
       QApplication::processEvents();
       // New Page is filled in once its own loop runs, and confirmed once it
       // allows it; a notice it raises is closed.
@@ -118,7 +124,7 @@ TEST(FitsOnScreenSpecialPages, EachSettingsTabAndImageProperties) {
             emit dialog->ed_menuName->textEdited(kind + " page");
           }
           if (!dialog->btn_Ok->isEnabled() && ticks < 500) return;
-          EXPECT_TRUE(dialog->btn_Ok->isEnabled()) << kind.toStdString();
+          EXPECT_TRUE(dialog->btn_Ok->isEnabled()) << kind.toStdString() << ": " << dialog->windowTitle().toStdString();
           dialog->btn_Ok->click();
         }
         if (modal->isVisible()) modal->close();
