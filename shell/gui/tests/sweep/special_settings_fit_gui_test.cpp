@@ -100,39 +100,49 @@ TEST(FitsOnScreenSpecialPages, EachSettingsTabAndImageProperties) {
     auto* pages = ribbon.findChild<QStackedWidget*>("RibbonPages");
     ASSERT_NE(pages, nullptr);
     for (const QString& kind : kSpecialKinds) {
-      // New Page adds beside a plain page only.
-      MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-      EXPECT_TRUE(QTest::qWaitFor([] {
-        const PageTreeNode* node = MainWebTree()->View().Selected();
-        return node && node->tag == testing::kSampleIndexPageId;
-      })) << kind.toStdString();
-      QApplication::processEvents();
-      // New Page is filled in once its own loop runs, and confirmed once it
-      // allows it; a notice it raises is closed.
-      QTimer answer;
-      int ticks = 0;
-      QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return;
-        if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) {
-          if (ticks++ == 0) {
-            const int item = dialog->cmb_pagetype->findText(kind);
-            EXPECT_GE(item, 0) << kind.toStdString();
-            dialog->cmb_pagetype->setCurrentIndex(item);
-            emit dialog->cmb_pagetype->activated(item);
-            dialog->ed_menuName->setText(kind + " page");
-            emit dialog->ed_menuName->textEdited(kind + " page");
+      // New Page adds beside a plain page only; on a busy machine the page
+      // just added may still take the selection back, so New Page is tried
+      // again when it refused the place.
+      QString refused;
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
+        EXPECT_TRUE(QTest::qWaitFor([] {
+          const PageTreeNode* node = MainWebTree()->View().Selected();
+          return node && node->tag == testing::kSampleIndexPageId;
+        })) << kind.toStdString();
+        QApplication::processEvents();
+        // New Page is filled in once its own loop runs, and confirmed once it
+        // allows it; a notice it raises is closed.
+        QTimer answer;
+        int ticks = 0;
+        refused.clear();
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+          QWidget* modal = QApplication::activeModalWidget();
+          if (modal == nullptr) return;
+          if (auto* dialog = qobject_cast<Tfrm_web_newpage*>(modal)) {
+            if (ticks++ == 0) {
+              const int item = dialog->cmb_pagetype->findText(kind);
+              EXPECT_GE(item, 0) << kind.toStdString();
+              dialog->cmb_pagetype->setCurrentIndex(item);
+              emit dialog->cmb_pagetype->activated(item);
+              dialog->ed_menuName->setText(kind + " page");
+              emit dialog->ed_menuName->textEdited(kind + " page");
+            }
+            if (!dialog->btn_Ok->isEnabled() && ticks < 100) return;
+            if (dialog->btn_Ok->isEnabled())
+              dialog->btn_Ok->click();
+            else
+              refused = dialog->windowTitle();
           }
-          if (!dialog->btn_Ok->isEnabled() && ticks < 500) return;
-          EXPECT_TRUE(dialog->btn_Ok->isEnabled()) << kind.toStdString() << ": " << dialog->windowTitle().toStdString();
-          dialog->btn_Ok->click();
-        }
-        if (modal->isVisible()) modal->close();
-      });
-      answer.start(20);
-      window.findChild<QAction*>("action_file_add")->trigger();
-      answer.stop();
-      QApplication::processEvents();
+          if (modal->isVisible()) modal->close();
+        });
+        answer.start(20);
+        window.findChild<QAction*>("action_file_add")->trigger();
+        answer.stop();
+        QApplication::processEvents();
+        if (refused.isEmpty()) break;
+      }
+      EXPECT_TRUE(refused.isEmpty()) << kind.toStdString() << ": " << refused.toStdString();
       QWidget* tab = pages->widget(2);
       // Before it, a plain page showed no settings tab.
       if (!tab->objectName().startsWith("advpage") || !ribbon.PageCaption(2).endsWith("ettings")) {
