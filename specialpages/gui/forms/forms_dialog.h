@@ -34,13 +34,13 @@ struct PluginEditorCall;
 // Where the edited widget sits.
 struct FormsDialogPage {
   std::string projectFolder;  // ends in "/"
-  std::string pageFolder;     // below web/, ending in "/"; "rnd/" in a randomizer entry
+  std::string pageFolder{};   // below web/, ending in "/"; "rnd/" in a randomizer entry
   bool inRandomizer = false;
   bool root = false;
   int charset = 0;
   int pageId = 0;
   int pageType = -1;
-  std::string language;
+  std::string language{};
 };
 
 class Tfrm_forms : public TfrmDefaultDialog {

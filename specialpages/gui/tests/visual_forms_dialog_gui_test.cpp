@@ -1,13 +1,18 @@
 // The visual Forms dialog's answers to its builder page's posts: a new form
 // takes the project's next number, OK waits for the builder's save, and an
 // id that starts with a digit is refused whether it was held before OK or
-// arrived with the save.
+// arrived with the save. The builder grows the dialog only as far as the
+// screen has room for it with its frame.
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <filesystem>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "platform/browser/browser_profile.h"
@@ -59,6 +64,31 @@ TEST(VisualFormsDialog, OkClosesOnlyWhenTheBuilderSavedAPlainId) {
     EXPECT_TRUE(Contains(settingsText, "FORMID=contact\r\n")) << settingsText;
     EXPECT_TRUE(Contains(settingsText, "VISUAL_REQUIRED=\"name\"\r\n")) << settingsText;
     EXPECT_TRUE(Contains(settingsText, "E-MAIL=owner%40example%2Ecom\r\n")) << settingsText;
+  }
+  SetWebIni(previous);
+}
+
+// Shown low on the screen, the dialog grows into the request form's builder
+// and still lies on the screen, its title bar included.
+TEST(VisualFormsDialog, TheRequestFormsBuilderLiesOnTheScreen) {
+  browser::PrepareBrowserEngine();
+  testing::GuiApplication();
+  testing::SettingsSandbox sandbox;
+  sandbox.WriteWebIni("FORMS_ID=1\r\n");
+  std::unique_ptr<TWebIni> settings = sandbox.Open();
+  TWebIni* previous = SetWebIni(settings.get());
+  {
+    Tfrm_forms_visual dialog({.projectFolder = sandbox.Project()});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog.show();
+    dialog.move(area.left() + 10, area.top() + area.height() / 8);
+    QCoreApplication::processEvents();
+    dialog.btn_ip_request->click();
+    QCoreApplication::processEvents();
+    const QRect outer = FrameOnDesktop(dialog);
+    EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                                      << outer.height();
+    dialog.reject();
   }
   SetWebIni(previous);
 }

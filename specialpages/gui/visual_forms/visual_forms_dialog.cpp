@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QEventLoop>
 #include <QTimer>
 #include <QTabWidget>
@@ -28,6 +27,7 @@
 #include "foundation/core/web/product_links.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/shaping/char_filters.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "foundation/gui/dialogs/widget_place.h"
 #include "generation/core/engine/template_files.h"
 #include "platform/browser/browser_view.h"
@@ -80,7 +80,7 @@ Tfrm_forms_visual::Tfrm_forms_visual(FormsDialogPage page, QWidget* parent)
     HandleBuilderPost(body.toStdString());
   };
   chrome->SetHooks(hooks);
-  chrome->SetPostTargets({.actionFiles = {"formbuilder_save.html"}});
+  chrome->SetPostTargets({.actionFiles = {"formbuilder_save.html"}, .fields = {}});
   pc_main->addTab(tab_content, "FORM LAYOUT");
   BuildSettingsTabs();
   column->addWidget(pc_main, 1);
@@ -270,13 +270,15 @@ std::string Tfrm_forms_visual::GetSettings(bool forPreset) {
 }
 
 void Tfrm_forms_visual::LoadBuilder(const std::string& layout) {
-  // The builder wants room, but never more than the screen has.
-  const QRect screen = this->screen()->availableGeometry();
-  resize(std::min(1000, screen.width()), std::min(850, screen.height()));
-  FormBuilderValues values{.settings = settings_,
-                           .numberText = numberText_,
-                           .themeOptions = themeOptions_,
-                           .backgroundCss = DialogPageBackgroundCss()};
+  // The builder wants room, but never more than the screen has with the
+  // window's frame, and the grown window stays on the screen.
+  resize(1000, 850);
+  KeepOnScreen(*this);
+  FormBuilderValues values;
+  values.settings = settings_;
+  values.numberText = numberText_;
+  values.themeOptions = themeOptions_;
+  values.backgroundCss = DialogPageBackgroundCss();
   if (const TWebIni* project = WebIni()) {
     if (!project->ART_PREFIX.empty()) values.artPrefix = project->ART_PREFIX;
     values.buttonHtml = project->BTN_HTML;
