@@ -1,6 +1,7 @@
 // Where windows reopen: one line per window in "screen.ini" of the data
-// folder, "Name=Left|Top|Width|Height|State|", the size being the outer size
-// and State "max" for a maximised main window, else empty.
+// folder, "Name=Left|Top|Width|Height|State|", the position being the
+// frame's, the size the one inside the frame, and State "max" for a
+// maximised main window, else empty.
 #pragma once
 #include <string>
 

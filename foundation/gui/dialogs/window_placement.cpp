@@ -1,6 +1,5 @@
 #include "foundation/gui/dialogs/window_placement.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -12,33 +11,6 @@ namespace {
 
 // Outer size minus inner size; zero until the window system has framed it.
 QSize FrameExtra(const QWidget* window) { return window->frameGeometry().size() - window->geometry().size(); }
-
-// The store keeps outer sizes. A window the window system has not framed yet
-// (made anew, never shown) takes the stored size as its inner size; once its
-// frame is known, it gives the frame's share back, so that it shows at the
-// stored outer size instead of growing by its frame at each new opening. A
-// window resized meanwhile (by the user, or to fit the screen) is left as it is.
-class FrameShareReturner : public QObject {
- public:
-  FrameShareReturner(QWidget* window, QSize outer) : QObject(window), outer_(outer), given_(window->size()) {
-    window->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
-    auto* window = static_cast<QWidget*>(watched);
-    if (window->size() == given_ && FrameExtra(window).isNull()) return false;  // not framed yet
-    window->removeEventFilter(this);
-    deleteLater();
-    if (window->size() == given_ && !window->isMaximized()) window->resize(outer_ - FrameExtra(window));
-    return false;
-  }
-
- private:
-  QSize outer_, given_;
-};
 
 }  // namespace
 
@@ -54,22 +26,25 @@ bool RestoreFormPlacement(QWidget* window, int minHeight, bool resizable) {
   }
   FormPlacement stored;
   const bool found = ReadFormPlacement(stored, FormPlacementFile(), window->objectName().toStdString());
+  // The store keeps the inner size: a window shown anew has no frame yet, so
+  // an outer size could not be set before the window system frames it. The
+  // decision weighs outer boxes, with the frame as far as it is known.
+  const QSize frame = FrameExtra(window);
+  stored.width += frame.width();
+  stored.height += frame.height();
   const QRect outer = window->frameGeometry();
   const WindowBox current{outer.x(), outer.y(), outer.width(), outer.height()};
   const PlacementDecision d = DecidePlacement(current, found, stored, screenWidth, screenHeight, resizable, minHeight);
   if (d.box.left != current.left || d.box.top != current.top) window->move(d.box.left, d.box.top);
-  if (d.box.width != current.width || d.box.height != current.height) {
-    const QSize outer(d.box.width, d.box.height);
-    const bool framed = !FrameExtra(window).isNull();
-    window->resize(outer - FrameExtra(window));
-    if (!framed && !d.maximised) new FrameShareReturner(window, outer);
-  }
+  if (d.box.width != current.width || d.box.height != current.height)
+    window->resize(QSize(d.box.width, d.box.height) - frame);
   return d.maximised;
 }
 
 bool StoreFormPlacement(QWidget* window, const std::string& state) {
-  const QRect outer = window->frameGeometry();
-  return SaveFormPlacement(outer.x(), outer.y(), outer.width(), outer.height(), FormPlacementFile(),
+  const QPoint corner = window->frameGeometry().topLeft();
+  const QSize inner = window->size();
+  return SaveFormPlacement(corner.x(), corner.y(), inner.width(), inner.height(), FormPlacementFile(),
                            window->objectName().toStdString(), state);
 }
 

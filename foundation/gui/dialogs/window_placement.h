@@ -14,8 +14,8 @@ namespace vlm {
 bool RestoreFormPlacement(QWidget* window, int minHeight);
 bool RestoreFormPlacement(QWidget* window, int minHeight, bool resizable);
 
-// Stores the window's outer position and size with `state`; false when the
-// store could not be written.
+// Stores the position of the window's frame and the size inside it with
+// `state`; false when the store could not be written.
 bool StoreFormPlacement(QWidget* window, const std::string& state);
 
 }  // namespace vlm

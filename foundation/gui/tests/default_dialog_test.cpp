@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/gui/dialogs/screen_fit.h"
@@ -61,9 +62,11 @@ class DefaultDialogTest : public ::testing::Test {
     QCoreApplication::processEvents();
   }
   static QRect Outer(const QWidget& w) { return w.frameGeometry(); }
-  static void SetOuter(QWidget& w, const QRect& outer) {
-    w.move(outer.topLeft());
-    w.resize(outer.size() - (w.frameGeometry().size() - w.size()));
+  // What the store keeps: the frame's corner and the size inside the frame.
+  static QRect Placed(const QWidget& w) { return QRect(w.frameGeometry().topLeft(), w.size()); }
+  static void SetPlaced(QWidget& w, const QRect& placed) {
+    w.move(placed.topLeft());
+    w.resize(placed.size());
     QCoreApplication::processEvents();
   }
 
@@ -93,15 +96,41 @@ TEST_F(DefaultDialogTest, DesignedDialogReopensWhereItWasClosedWithItsSize) {
   {
     TestDialog d("frm_test", TfrmDefaultDialog::Position::Designed);
     Show(d);
-    SetOuter(d, QRect(100, 120, 500, 300));
+    SetPlaced(d, QRect(100, 120, 500, 300));
     d.btn_Cancel->click();
     EXPECT_EQ(d.closes, 1);
   }
   EXPECT_EQ(home.Read("data/screen.ini"), "frm_test=100|120|500|300||\r\n");
   TestDialog again("frm_test", TfrmDefaultDialog::Position::Designed);
   Show(again);
-  EXPECT_EQ(Outer(again), QRect(100, 120, 500, 300));
+  EXPECT_EQ(Placed(again), QRect(100, 120, 500, 300));
   again.reject();
+}
+
+// A sizeable dialog reopens at the size it closed with, each time made anew
+// and reading the store afresh as after a restart. Under a window manager
+// the frame comes only after showing, and a frame stored as part of the
+// size came back inside the window at each opening.
+TEST_F(DefaultDialogTest, KeepsItsSizeOverTenOpenings) {
+  const bool managed = QGuiApplication::platformName() == "xcb";
+  int framedOpenings = 0;
+  std::vector<QSize> sizes;
+  for (int opening = 0; opening < 10; ++opening) {
+    TestDialog d("frm_sized", TfrmDefaultDialog::Position::ScreenCenter);
+    d.setSizeable(true);
+    Show(d);
+    // The window system may report the frame late, or not at all for a
+    // window it framed before the toolkit asked.
+    const auto framed = [&] { return d.frameGeometry() != d.geometry() && d.frameGeometry().contains(d.geometry()); };
+    if (managed && QTest::qWaitFor(framed, 3000)) ++framedOpenings;
+    sizes.push_back(d.size());
+    d.btn_Ok->click();
+  }
+  for (std::size_t i = 1; i < sizes.size(); ++i)
+    EXPECT_EQ(sizes[i], sizes[0]) << "opening " << i + 1 << ": " << sizes[i].width() << "x" << sizes[i].height();
+  if (managed) {
+    EXPECT_GT(framedOpenings, 0) << "no window manager framed the dialog";
+  }
 }
 
 TEST_F(DefaultDialogTest, ShownModallyItStoresOnCancelLikeOnOk) {
@@ -121,7 +150,7 @@ TEST_F(DefaultDialogTest, StoredPositionOffTheScreenKeepsTheDesignedOneButTakesT
   Show(d);
   // The designed place, as far left as the stored width needs to stay on the screen.
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(Outer(d), QRect(std::min(200, area.right() + 1 - 640), 150, 640, 480));
+  EXPECT_EQ(Placed(d), QRect(std::min(200, area.right() + 1 - Outer(d).width()), 150, 640, 480));
   d.reject();
 }
 
@@ -149,7 +178,7 @@ TEST_F(DefaultDialogTest, StaysOnTheScreenWhenItsControlsOrItsPlaceDoNot) {
   TestDialog placed("frm_test", TfrmDefaultDialog::Position::Designed);
   Show(placed);
   EXPECT_TRUE(area.contains(Outer(placed)));
-  EXPECT_EQ(Outer(placed).size(), QSize(400, 300));
+  EXPECT_EQ(placed.size(), QSize(400, 300));
   EXPECT_EQ(placed.panelMain->parentWidget(), &placed);  // nothing to scroll
   placed.reject();
 }
@@ -189,7 +218,7 @@ TEST_F(DefaultDialogTest, ScreenCentredDialogReopensCentredWithItsStoredSize) {
   home.Write("data/screen.ini", "frm_centred=10|10|300|200||\r\n");
   TestDialog d("frm_centred", TfrmDefaultDialog::Position::ScreenCenter);
   Show(d);
-  EXPECT_EQ(Outer(d).size(), QSize(300, 200));
+  EXPECT_EQ(d.size(), QSize(300, 200));
   // Centred as a desktop frames it, title bar included.
   const QRect framed = FrameOnDesktop(d);
   QRect expected = framed;
@@ -226,7 +255,7 @@ TEST_F(DefaultDialogTest, MaximisedDialogIsStoredPlainAndReopensNotMaximised) {
     Show(d);
     d.showMaximized();
     QCoreApplication::processEvents();
-    closedAt = Outer(d);
+    closedAt = Placed(d);
     d.reject();
   }
   // The place it closed at, and no "max" state.

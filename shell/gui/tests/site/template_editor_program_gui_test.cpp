@@ -198,8 +198,8 @@ TEST(TemplateEditorGuiProgram, ReopensAtThePlaceAndSizeItWasClosedAt) {
       Tfrm_templateEditor* editor = TemplateEditorWindow();
       ASSERT_NE(editor, nullptr);
       QApplication::processEvents();
-      const QRect outer = editor->frameGeometry();
-      opened.push_back(box(outer.x(), outer.y(), outer.width(), outer.height()));
+      const QPoint corner = editor->frameGeometry().topLeft();
+      opened.push_back(box(corner.x(), corner.y(), editor->width(), editor->height()));
       editor->btn_saveclose->click();  // nothing changed: nothing to ask
       ASSERT_FALSE(editor->isVisible());
       FormPlacement entry;
@@ -212,7 +212,7 @@ TEST(TemplateEditorGuiProgram, ReopensAtThePlaceAndSizeItWasClosedAt) {
   };
   ASSERT_EQ(RunVellomar(options), 0);
   ASSERT_EQ(opened.size(), 3u);
-  EXPECT_EQ(stored[0], opened[0]) << "the outer box is stored";
+  EXPECT_EQ(stored[0], opened[0]) << "the frame's corner and the size inside it are stored";
   for (std::size_t i = 1; i < opened.size(); ++i) {
     EXPECT_EQ(opened[i], opened[0]) << "opening " << i + 1;
     EXPECT_EQ(stored[i], stored[0]) << "opening " << i + 1;
