@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "shell/gui/tests/sweep/control_sweep_run.h"
@@ -214,9 +215,12 @@ TEST_F(FitsOnScreen, EveryDialogAndWindowTheControlSweepOpens) {
 
 // What users found cut short on a small screen, opened through the buttons
 // they pressed: the Marquee widget's dialog (its title bar above the
-// screen), the form widget's editor (its tool bar's captions squeezed), Scale
-// & Crop on a 400×300 picture (a pane a third as wide) and the images wizard
-// on a deep folder (every folder name cut to "…").
+// screen), the form widget's editor (its tool bar's captions squeezed), the
+// form builder grown for a request form (below the screen), Scale & Crop on
+// a 400×300 picture (a pane a third as wide) and the images wizard on a deep
+// folder (every folder name cut to "…"). Under a window manager (ctest's
+// FitsOnScreen.UnderAWindowManager) the picture gallery reopened larger by
+// its frame at each opening.
 TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
   testing::GuiApplication();
   testing::StagedProgram program(testing::SampleSettings(), true);
@@ -268,16 +272,30 @@ TEST_F(FitsOnScreen, TheWidgetAndPictureDialogsUsersFoundCutShort) {
         testing::ClickButton(dialog, "Cancel");
       });
     }
-    {
+    // Without Shift, Forms opens the form builder, which the request form grows.
+    fromWidgetsBar("btn_visualforms", [&](QWidget* dialog) {
+      testing::ClickButton(dialog, "btn_ip_request");
+      measure(dialog);
+      testing::ClickButton(dialog, "Cancel");
+    });
+    // The picture gallery reopens at the size it closed with.
+    std::vector<QSize> gallerySizes;
+    for (int opening = 0; opening < 3; ++opening) {
       testing::ModalResponder responder;
       responder.Then([&](QWidget* dialog) {
         measure(dialog);
+        gallerySizes.push_back(dialog->size());
         auto* pane = dialog->findChild<FactoryPicturePane*>();
         if (pane) pictureShown = pane->viewport()->size();
         testing::ClickButton(dialog, "Cancel");
       });
       window.findChild<QAction*>("act_web_addBitmap")->trigger();
       EXPECT_TRUE(responder.Done());
+    }
+    for (const QSize& size : gallerySizes) {
+      if (size != gallerySizes.front())
+        faults << QString("the picture gallery reopened at %1x%2 after %3x%4")
+                      .arg(size.width()).arg(size.height()).arg(gallerySizes.front().width()).arg(gallerySizes.front().height());
     }
     {
       testing::ModalResponder responder;
