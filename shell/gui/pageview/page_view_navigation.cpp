@@ -70,6 +70,14 @@ bool FromProjectPage(const std::string& pageUrl, const NavigationState& state) {
   return !state.localhostUrl.empty() && StartsTextAscii(pageUrl, state.localhostUrl);
 }
 
+// Files are compared by path, as the engine may spell their addresses'
+// characters otherwise.
+bool SameAddress(const QUrl& a, const QUrl& b) {
+  if (a.isLocalFile() && b.isLocalFile())
+    return a.toLocalFile() == b.toLocalFile() && a.query(QUrl::FullyDecoded) == b.query(QUrl::FullyDecoded);
+  return a == b;
+}
+
 }  // namespace
 
 void ShellPageView::InstallHooks(browser::BrowserView& browser) {
@@ -106,8 +114,11 @@ NavigationState ShellPageView::CurrentNavigationState() const {
 
 bool ShellPageView::OnNavigation(const std::string& url, bool mainFrame) {
   const NavigationState state = CurrentNavigationState();
-  const NavigationDecision decision =
+  NavigationDecision decision =
       DispatchNavigation({url, "", mainFrame}, state, ProjectNavigationSite(state.projectFolder));
+  // Selecting the page a stale load names would undo the user's later choice.
+  if (decision.action == NavigationAction::kLoadPage && IsStaleAsk(QUrl(QString::fromStdString(url))))
+    decision.action = NavigationAction::kNone;
   if (!decision.statusText.empty()) window_.ShowStatus(3, decision.statusText);
   if (decision.action != NavigationAction::kNone) {
     QMetaObject::invokeMethod(this, [this, decision] { CarryOut(decision); }, Qt::QueuedConnection);
@@ -118,14 +129,12 @@ bool ShellPageView::OnNavigation(const std::string& url, bool mainFrame) {
 
 bool ShellPageView::ShowsAskedPage() const {
   // The history's current entry is the page shown; the view's address
-  // already names a page still on its way. Files are compared by path, as
-  // the engine may spell their addresses' characters otherwise.
-  const QUrl shown = view_->Browser().history()->currentItem().url();
-  if (shown.isLocalFile() && asked_.url.isLocalFile()) {
-    return shown.toLocalFile() == asked_.url.toLocalFile() &&
-           shown.query(QUrl::FullyDecoded) == asked_.url.query(QUrl::FullyDecoded);
-  }
-  return shown == asked_.url;
+  // already names a page still on its way.
+  return SameAddress(view_->Browser().history()->currentItem().url(), asked_.url);
+}
+
+bool ShellPageView::IsStaleAsk(const QUrl& url) const {
+  return SameAddress(url, asked_.url) && asked_.pageId != SelectedPageId();
 }
 
 void ShellPageView::KeepAskedPage(const std::string& refusedUrl) {

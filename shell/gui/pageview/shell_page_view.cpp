@@ -250,10 +250,12 @@ void ShellPageView::Navigate(const std::string& address, bool ignoreErrors) {
   ++navigations_;
   pageReported_ = false;
   loadPending_ = true;
-  asked_ = {address, browser::BrowserView::UrlOf(address), ignoreErrors, 0, false};
+  asked_ = {address, browser::BrowserView::UrlOf(address), ignoreErrors, 0, false, SelectedPageId()};
   ShowPageView();
   view_->Browser().Navigate(address, ignoreErrors);
 }
+
+int ShellPageView::SelectedPageId() { return HasPage() ? dm().tabWeb.FieldByName("W_ID").AsInteger() : 0; }
 
 void ShellPageView::Reload() {
   // A navigation just asked for loads the page anew; a reload would cut it off.

@@ -98,6 +98,10 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
   // the page still shown may have cut it off.
   void KeepAskedPage(const std::string& refusedUrl);
   bool ShowsAskedPage() const;
+  // The program's own load of a page that the browser answers only after
+  // another page was selected (a browser slow to start) is stale.
+  bool IsStaleAsk(const QUrl& url) const;
+  static int SelectedPageId();
   void InstallHooks(browser::BrowserView& browser);
   void CarryOut(const NavigationDecision& decision);
   void LoadLinkedPage(const NavigationDecision& decision);
@@ -126,6 +130,7 @@ class ShellPageView : public QObject, public PageViewPort, public BrowserNavigat
     bool ignoreErrors = false;
     int retries = 0;
     bool retryQueued = false;
+    int pageId = 0;  // the page selected when it was asked for
   } asked_;
   bool pageReported_ = false;  // the shown page reported its content box
   bool loadPending_ = false;
