@@ -33,6 +33,7 @@
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "shell/gui/tests/sweep/control_sweep_run.h"
 #include "shell/gui/tests/sweep/controls_fit.h"
+#include "shell/gui/tests/sweep/sample_on_screen.h"
 #include "foundation/core/ports/key_state.h"
 #include "foundation/testing/fakes.h"
 #include "foundation/gui/dialogs/screen_fit.h"
@@ -122,20 +123,8 @@ class FitsOnScreen : public ::testing::Test {
   // Runs the program on the sample, maximised on the test's screen, and
   // collects what does not fit.
   QStringList Faults(double fontScale) {
-    testing::GuiApplication();
-    const QFont desktopFont = QApplication::font();
-    QFont font = desktopFont;
-    font.setPointSizeF(font.pointSizeF() * fontScale);
-    QApplication::setFont(font);
-    testing::StagedProgram program(testing::SampleSettings());
-
-    QStringList faults;
-    ProgramOptions options;
-    options.ports.desktopDialogs = false;
-    options.ports.desktopLaunchers = false;
-    options.afterFirstShowing = [&](MainWindow& window) {
-      window.showMaximized();
-      QApplication::processEvents();
+    return testing::FaultsOnTheSample(fontScale, [](MainWindow& window, testing::StagedProgram& program,
+                                                    QStringList& faults) {
       if (const QString off = testing::WindowOffScreen(window); !off.isEmpty()) faults << off;
       auto* pages = window.Ribbon().findChild<QStackedWidget*>("RibbonPages");
       for (int i = 0; i < pages->count(); ++i) {
@@ -165,11 +154,7 @@ class FitsOnScreen : public ::testing::Test {
         if (bar->isVisible() && bar->isWindow())
           if (const QString off = testing::WindowOffScreen(*bar); !off.isEmpty()) faults << off;
       faults << WhatTheRibbonOpensOffScreen(window, program);
-      window.close();
-    };
-    EXPECT_EQ(RunVellomar(options), 0);
-    QApplication::setFont(desktopFont);
-    return faults;
+    });
   }
 };
 

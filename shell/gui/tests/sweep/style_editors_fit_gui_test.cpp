@@ -22,6 +22,7 @@
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/tests/sweep/control_sweep.h"
 #include "shell/gui/tests/sweep/controls_fit.h"
+#include "shell/gui/tests/sweep/sample_on_screen.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
@@ -32,18 +33,7 @@ namespace {
 // Opens each style editor on the sample with the desktop font scaled by
 // FontScale, edits one of its styles, and answers what does not fit.
 QStringList StyleEditorFaults(double fontScale) {
-  testing::GuiApplication();
-  const QFont desktopFont = QApplication::font();
-  QFont font = desktopFont;
-  font.setPointSizeF(font.pointSizeF() * fontScale);
-  QApplication::setFont(font);
-  testing::StagedProgram program(testing::SampleSettings());
-  QStringList faults;
-  ProgramOptions options;
-  options.ports.desktopDialogs = false;
-  options.ports.desktopLaunchers = false;
-  options.afterFirstShowing = [&](MainWindow& window) {
-    window.showMaximized();
+  return testing::FaultsOnTheSample(fontScale, [](MainWindow& window, testing::StagedProgram&, QStringList& faults) {
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
     QApplication::processEvents();
     for (const auto& [action, editLink] : {std::pair{"act_fontstyles", "?id=0"}, std::pair{"act_parastyles", "?id=6"}}) {
@@ -61,12 +51,7 @@ QStringList StyleEditorFaults(double fontScale) {
       window.findChild<QAction*>(action)->trigger();
       EXPECT_TRUE(responder.Done()) << action;
     }
-    window.close();
-  };
-  EXPECT_EQ(RunVellomar(options), 0);
-  QApplication::setFont(desktopFont);
-  faults.removeDuplicates();
-  return faults;
+  });
 }
 
 TEST(StyleEditorsFit, WithTheDesktopFont) {
