@@ -3,7 +3,7 @@
 #include "commands/core/pagedialogs/page_protection.h"
 #include "commands/core/pagedialogs/page_target.h"
 #include "commands/core/pagefiles/keyword_list.h"
-#include "site/core/pages/stale_protection_file.h"
+#include "site/core/pages/protection/stale_protection_file.h"
 
 namespace vlm {
 namespace {

@@ -1,4 +1,4 @@
-#include "site/core/pages/stale_protection_file.h"
+#include "site/core/pages/protection/stale_protection_file.h"
 
 #include "foundation/core/files/paths/safe_path.h"
 #include "foundation/core/files/writing/file_ops.h"

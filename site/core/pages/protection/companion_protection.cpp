@@ -1,4 +1,4 @@
-#include "site/core/pages/companion_protection.h"
+#include "site/core/pages/protection/companion_protection.h"
 
 #include <algorithm>
 #include <climits>
