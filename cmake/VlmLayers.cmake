@@ -1,5 +1,8 @@
-# The layer order of the code base. A folder may link only to folders before
-# it in VLM_LAYER_ORDER; there are no exceptions. Kept apart from
+# The layer order of the code base. A folder's libraries may link only
+# libraries of folders before it in VLM_LAYER_ORDER. The composition root
+# (shell/program/, which installs the later layers into the window) and the
+# whole-program tests in shell/gui/tests/ are no layer library and link later
+# layers; docs/architecture.md lists these exceptions. Kept apart from
 # VlmTargets.cmake so a script test can run the check on its own.
 
 set(VLM_LAYER_ORDER

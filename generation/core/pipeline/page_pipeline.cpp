@@ -93,6 +93,8 @@ void WriteRedirectScript(const TWebIni& settings, const PageFacts& page, const s
 std::string ExternalLinkPage(const TWebIni& settings, Dataset& pages, const std::string& link,
                              const std::string& exportedPage) {
   const std::string address = HtmlEncode(SafeLinkAddress(link));
+  // Projects named "Tallowmere" send a visitor straight on with an instant
+  // refresh instead of framing the address.
   if (Contains(settings.ProjectName(), "Tallowmere"))
     return "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"UTF-8\">\r\n<meta http-equiv=\"refresh\" "
            "content=\"0; url=" +
@@ -138,7 +140,9 @@ bool Exported(const ExportedContent& exported) {
   return exported.ok;
 }
 
-// Step n: the page header, or the way into the sub-sub layout.
+// The page header goes in, unless the page takes the sub-sub layout (an
+// external link, or a page whose sub-pages are not in the menu), which
+// decides its header itself.
 std::string HeaderOrSubSub(const TWebIni& settings, Dataset& pages, const PageFacts& page, std::string html,
                            bool refreshHeaderImage, bool& subSub) {
   const std::string link = Trim(FieldTextOrEmpty(pages, "W_EXTERNLINK"));
@@ -157,7 +161,7 @@ std::string HeaderOrSubSub(const TWebIni& settings, Dataset& pages, const PageFa
   return ExpandPageHeaderImage(settings, html, pages, HeaderTemplate(settings), {.refresh = refreshHeaderImage});
 }
 
-// Step b: a page edited as plain HTML keeps the content of its existing file.
+// A page edited as plain HTML keeps the content of its existing file.
 std::string KeepExistingContent(const TWebIni& settings, const PageFacts& page, const std::string& html) {
   const std::string existing = LoadTextFile(settings.ProjectFolder() + "web/" + page.folder + page.fileName);
   const size_t start = existing.find("<!--page-->");
@@ -258,6 +262,7 @@ std::string RenderPageCore(Dataset& pages, Dataset& lookup, const std::string& p
       WriteRedirectScript(settings, page, link, name);
       return {};
     }
+    // The instant refresh of "Tallowmere" projects has no body to export.
     if (!Contains(settings.ProjectName(), "Tallowmere")) {
       exported = exportContent();
       Exported(exported);

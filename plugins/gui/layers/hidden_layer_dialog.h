@@ -1,4 +1,4 @@
-// "Hidden <DIV>": a hidden layer's content in the mini editor, its outer
+// The hidden layer dialog (Tfrm_HiddenDiv), "Hidden <DIV>": a hidden layer's content in the mini editor, its outer
 // frame, inner frame and close button, its position and options, presets
 // and a preview of the layer the build writes.
 #pragma once
