@@ -65,8 +65,14 @@ TEST(TPage, RootPagesAndPageSettings) {
   EXPECT_EQ(page.PageFolder, "");
   page.Script = "[%RELPATH%][%PAGEDIR%] %PAGENAME% $rtl=false; %CATINMENU% %SUBCATINMENU% %PAGE_ENCODING%";
   page.FillPathMacros(true);
-  EXPECT_EQ(page.Script, "[../][] my_page $rtl=false; TRUE yes Windows-1250");
+  // Switches reach the script in their plain forms only.
+  EXPECT_EQ(page.Script, "[../][] my_page $rtl=false; TRUE TRUE Windows-1250");
   EXPECT_TRUE(site.settings->CATINMENU);
+  site.store.PutPageSettings(31, "CATINMENU=\"; exit; //\r\n");
+  TPage hostile(1, site.Page(31));
+  hostile.Script = "%CATINMENU% %SUBCATINMENU%";
+  hostile.FillPathMacros(true);
+  EXPECT_EQ(hostile.Script, "FALSE FALSE");
 }
 
 TEST(TPage, LanguageAndEditorMacros) {

@@ -11,6 +11,7 @@ require_once dirname(__FILE__) . '/vlm_blog_view.php';
 require_once dirname(__FILE__) . '/vlm_blog_views.php';
 require_once dirname(__FILE__) . '/vlm_blog_trackback.php';
 require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
+require_once dirname(__FILE__) . '/vlm_entry_categories.php';
 
 if (!function_exists('vlm_blog_page')) {
 
@@ -180,6 +181,8 @@ function vlm_blog_content($settings, $labels, &$macros)
     $message = vlm_blog_take_post($settings, $labels, $postFields, $values, $errors, $ok);
   elseif (vlm_is_post() && $action === 'comment' && vlm_entries_on($settings['enable_comments']))
     $message = vlm_blog_take_comment($settings, $labels, $commentFields, $entryId, $values, $errors, $ok);
+  elseif (vlm_is_post() && $action === 'category')
+    $message = vlm_entry_take_category($settings, vlm_entries_table($settings, '_db_blog_entries'), $entryId, $labels, $ok);
   $list = vlm_blog_posts($settings);
   $macros = array('ENTRIES' => count($list), 'COMMENTS' => count(vlm_entries_comments($settings, null)));
   $html = '<div class="entries ' . vlm_html($settings['kind']) . '">' . vlm_posts_message($message, $ok);
@@ -194,7 +197,7 @@ function vlm_blog_content($settings, $labels, &$macros)
   } elseif ($settings['kind'] === 'photoblog' && vlm_request('archive') !== '') {
     $html .= vlm_blog_archive($list, $settings, $labels);
   } else {
-    $html .= vlm_blog_front($list, $settings, $labels);
+    $html .= vlm_entry_category_heading($labels) . vlm_blog_front(vlm_entry_category_selected($list), $settings, $labels);
     if (vlm_admin_logged_in()) {
       $uploads = array();
       foreach (vlm_blog_upload_kinds($settings) as $field => $kind)
@@ -259,7 +262,7 @@ function vlm_blog_page($settings, $labels, $rssSettings, $views = array())
   $macros = array();
   $content = '<div class="blog_page"' . vlm_engine_dir($settings) . '>' . vlm_blog_content($settings, $labels, $macros) . '</div>';
   $channel = vlm_feed_channel($rssSettings, $title);
-  vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
+  vlm_page_print_frame(vlm_entry_category_frame($settings, vlm_blog_posts($settings)), function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'BLOG_OBJECT', $content);
   }, $settings['kind'], vlm_feed_head_link($channel['title']), vlm_engine_charset($settings));
 }

@@ -172,7 +172,8 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
 {
   $html = '<div class="entry fullwrapper"><h2 class="entry_title fulltitle">' . vlm_html($post['title']) . '</h2><p class="date fulldate">'
     . vlm_html($post['date']) . '</p>' . vlm_blog_media($post, $settings, $labels, vlm_blog_relative(), true)
-    . '<div class="entry_text fullcontent">' . $post['content'] . '</div></div>'
+    . '<div class="entry_text fullcontent">' . $post['content'] . '</div>'
+    . vlm_entry_category_part($post, $labels, vlm_engine_link($settings, 'action=category&entry=' . (int)$post['id'])) . '</div>'
     . vlm_blog_trackbacks($settings, $labels, $post['id']);
   if (vlm_entries_on($settings['enable_comments'])) {
     $html .= '<div class="comments">';

@@ -8,6 +8,7 @@
 require_once dirname(__FILE__) . '/vlm_entries.php';
 require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
+require_once dirname(__FILE__) . '/vlm_entry_categories.php';
 
 if (!function_exists('vlm_guestbook_page')) {
 
@@ -136,6 +137,7 @@ function vlm_guestbook_timeline($list, $settings)
 function vlm_guestbook_selection($list, $settings, $labels, &$heading)
 {
   $heading = '';
+  if (vlm_request('category') !== '') return vlm_entry_category_selected($list);
   $month = vlm_request('month');
   if (preg_match('/^[0-9]{4}-[0-9]{2}$/', $month)) {
     $heading = $month;
@@ -193,6 +195,9 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
                                         vlm_engine_on($settings, 'notify_post'), $values, $ok);
     if (!$ok && is_array($file)) vlm_upload_remove($settings['data_id'], array($file));
     $list = vlm_entries_list($table, $settings);
+  } elseif (vlm_is_post() && $action === 'category' && $shown !== null) {
+    $message = vlm_entry_take_category($settings, $table, $shown['id'], $labels, $ok);
+    foreach (vlm_entries_list($table, $settings) as $record) if ((string)$record['id'] === (string)$shown['id']) $shown = $record;
   } elseif (vlm_is_post() && $action === 'comment' && $shown !== null && vlm_engine_on($settings, 'enable_comments')) {
     $commentValues = array();
     $message = vlm_entries_take_post(vlm_entries_table($settings, '_db_guestbook_comments'), $settings,
@@ -205,6 +210,7 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
     . vlm_engine_dir($settings) . '>' . vlm_posts_message($message, $ok);
   if ($shown !== null) {
     $html .= vlm_guestbook_entry($shown, $settings, $labels, true);
+    $html .= vlm_entry_category_part($shown, $labels, vlm_engine_link($settings, 'action=category&entry=' . (int)$shown['id']));
     if (vlm_engine_on($settings, 'enable_comments')) {
       $html .= '<div class="comments">';
       foreach (vlm_guestbook_comments($settings) as $comment)
@@ -225,6 +231,7 @@ function vlm_guestbook_content($settings, $fields, $labels, &$macros)
   $heading = '';
   $selection = vlm_guestbook_selection($list, $settings, $labels, $heading);
   if ($heading !== '') $html .= '<h2 class="guestbook_heading">' . vlm_html($heading) . '</h2>';
+  $html .= vlm_entry_category_heading($labels);
   if (count($selection) === 0)
     $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
   $columns = max(1, vlm_engine_int($settings, 'columns', 1));
@@ -248,7 +255,8 @@ function vlm_guestbook_page($settings, $fields, $labelSets, $rssSettings = array
   $content = vlm_guestbook_content($settings, $fields, $labelSets, $macros);
   $head = (string)$settings['form_css'] !== '' ? '<style>' . str_ireplace('</style', '', $settings['form_css']) . '</style>' : '';
   if (function_exists('vlm_feed_head_link')) $head .= vlm_feed_head_link(vlm_feed_channel($rssSettings, 'Guestbook')['title']);
-  vlm_page_print($settings['frame'], function ($text) use ($macros, $content) {
+  $entries = vlm_entries_list(vlm_entries_table($settings, '_db_guestbook'), $settings);
+  vlm_page_print_frame(vlm_entry_category_frame($settings, $entries), function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
   }, $settings['kind'], $head, vlm_engine_charset($settings));
 }

@@ -90,7 +90,8 @@ function vlm_lister_print($config, $part, $fill)
   $file = vlm_lister_template_file($config, $part);
   if (!is_file($file)) $file = vlm_lister_template_file($config, 'main');
   $kind = $config['shop_on'] ? 'SHOP' : 'LISTER';
-  vlm_page_print_frame(vlm_lister_menu_frame($config, vlm_page_frame($file)), function ($content) use ($fill, $kind) {
+  vlm_page_print_frame(vlm_menu_categories_frame(vlm_page_frame($file), $config['script'], $config['menu_line'],
+                                                 $config['menu_categories'], 'lister_menu'), function ($content) use ($fill, $kind) {
     $sections = vlm_lister_sections($content, $kind);
     return vlm_lister_unmark($fill($sections['header'], $sections['body'], $sections['footer'], $sections['own']), $kind);
   }, $config['shop_name'], '<link rel="stylesheet" href="' . vlm_html($config['root'] . 'documents/lister.css') . '">'

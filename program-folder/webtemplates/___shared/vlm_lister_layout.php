@@ -5,6 +5,7 @@
 // set), and the categories of the shown items, with their sub-categories,
 // beneath the page's own entry in the site menu.
 require_once dirname(__FILE__) . '/utils.php';
+require_once dirname(__FILE__) . '/vlm_menu_categories.php';
 
 if (!function_exists('vlm_lister_display_config')) {
 
@@ -67,44 +68,6 @@ function vlm_lister_menu_tree($config, $pdo, $table)
     if ($subs && (string)$row[1] !== '') $tree[$category][] = (string)$row[1];
   }
   return $tree;
-}
-
-// One entry of the menu in the template's line for a sub-menu entry; Inner
-// (a list of further entries) stands inside it.
-function vlm_lister_menu_entry($config, $url, $text, $inner = '')
-{
-  $line = $config['menu_line'] !== '' ? $config['menu_line'] : '<li><a href="%MenuItemUrl%">%MenuItemText%</a></li>';
-  $values = array('menuitemurl' => vlm_html($url), 'menuitemtarget' => '_self', 'menuitemtext' => vlm_html($text));
-  $entry = preg_replace_callback('~%(MenuItemUrl|MenuItemTarget|MenuItemText)%~i', function ($m) use ($values) {
-    return $values[strtolower($m[1])];
-  }, $line);
-  if ($inner === '') return $entry;
-  $close = strripos($entry, '</li>');
-  return $close === false ? $entry . $inner : substr($entry, 0, $close) . $inner . substr($entry, $close);
-}
-
-// The frame's parts with the categories beneath the first link of the menu
-// that leads to the page itself.
-function vlm_lister_menu_frame($config, $frame)
-{
-  if ($frame === null || count($config['menu_categories']) === 0) return $frame;
-  $list = '';
-  foreach ($config['menu_categories'] as $category => $subs) {
-    $inner = '';
-    foreach ($subs as $sub)
-      $inner .= vlm_lister_menu_entry($config, $config['script'] . '?' . http_build_query(array('category' => $category, 'subcategory' => $sub)), $sub);
-    if ($inner !== '') $inner = '<ul class="lister_menu_subcategories">' . $inner . '</ul>';
-    $list .= vlm_lister_menu_entry($config, $config['script'] . '?category=' . rawurlencode($category), $category, $inner);
-  }
-  $list = '<ul class="submenu lister_menu_categories">' . $list . '</ul>';
-  $link = '~<a\b[^>]*\bhref="(?:[^"]*/)?' . preg_quote(basename($config['script']), '~') . '(?:[?#][^"]*)?"[^>]*>.*?</a>~is';
-  foreach (array(0, 2) as $part)
-    if (preg_match($link, $frame[$part], $m, PREG_OFFSET_CAPTURE)) {
-      $at = $m[0][1] + strlen($m[0][0]);
-      $frame[$part] = substr($frame[$part], 0, $at) . $list . substr($frame[$part], $at);
-      break;
-    }
-  return $frame;
 }
 
 }

@@ -75,11 +75,14 @@ void TPage::FillPathMacros(bool rootFlag) {
   if (const size_t at = FindAsciiNoCase(FileName, ".html"); at != std::string::npos) FileName.erase(at, 5);
   Script = ReplaceFirst(Script, "%PAGENAME%", FileName);
   if (GetPageBidiMode(*DataSet) == 1) Script = ReplaceAll(Script, "$rtl=false;", "$rtl=true;");
-  const std::string catInMenu = GetTextValue(PageSettings, "CATINMENU", "FALSE");
-  Script = ReplaceFirst(Script, "%CATINMENU%", catInMenu);
-  if (ParseBoolExpr(catInMenu))
+  // The two switches go into the script in their plain forms only, as code
+  // or inside a literal alike: a stored text never becomes PHP.
+  const bool catInMenu = ParseBoolExpr(GetTextValue(PageSettings, "CATINMENU", "FALSE"));
+  Script = ReplaceFirst(Script, "%CATINMENU%", BoolToText(catInMenu));
+  if (catInMenu)
     if (TWebIni* settings = WebIni()) settings->CATINMENU = true;
-  Script = ReplaceFirst(Script, "%SUBCATINMENU%", GetTextValue(PageSettings, "SUBCATINMENU", "FALSE"));
+  Script = ReplaceFirst(Script, "%SUBCATINMENU%",
+                        BoolToText(ParseBoolExpr(GetTextValue(PageSettings, "SUBCATINMENU", "FALSE"))));
 }
 
 void TPage::AddProtectionInclude() {

@@ -20,6 +20,7 @@
 #include "site/core/table/tdm.h"
 #include "specialpages/core/generators/script_literals.h"
 #include "specialpages/core/generators/special_page_frame.h"
+#include "specialpages/core/generators/template_submenu_line.h"
 #include "specialpages/core/languages/lang_set_file.h"
 #include "specialpages/core/settings_panel/setting_defaults.h"
 
@@ -113,6 +114,8 @@ void SpecialPageScript::LoadTemplate(const std::string& path, const std::string&
   FillPathMacros(false);
   FillFrame();
   Script = ReplaceAll(Script, "%STORAGE%", MySql() ? "mysql" : "files");
+  // The template's own markup, which the script keeps in a nowdoc.
+  Script = ReplaceAllNoCase(Script, "%SMENU_LINE%", TemplateSubmenuLine(settings_));
 }
 
 void SpecialPageScript::FillFrame() { Script = ReplaceAll(Script, "%FRAME%", PhpText(SpecialPageFrameFile(*DataSet))); }

@@ -56,7 +56,7 @@ class SpecialPageScript : public TPage {
   // and path placeholders, %FRAME% (FillFrame) and %STORAGE% ("mysql" or
   // "files"). A storage without a template of its own (MySQL, so far) takes
   // FallbackPath, the flat-file template, which names its storage by that
-  // placeholder.
+  // placeholder; "%SMENU_LINE%" takes the template's line of a sub-menu entry.
   void LoadTemplate(const std::string& path, const std::string& fallbackPath = "");
   // "%FRAME%" := the page's frame (special_page_frame.h) as a literal.
   void FillFrame();

@@ -23,6 +23,7 @@
 #include "site/core/table/page_cursor.h"
 #include "specialpages/core/lister/if_macro_translation.h"
 #include "specialpages/core/languages/lang_set_file.h"
+#include "specialpages/core/generators/template_submenu_line.h"
 #include "site/core/ports/page_services.h"
 #include "specialpages/core/lister/data_fields.h"
 #include "specialpages/core/lister/lister_buttons.h"
@@ -277,8 +278,7 @@ void TListerPage::WriteScript(int pageType) {
   in.pageName = GetPageFileName(pages, nullptr, false);
   in.frames = FrameNames(pageType);
   in.login = Login(pageType);
-  in.templateFolder = settings->projectTemplateFolder.empty() ? settings->ProjectFolder() + "template/"
-                                                              : settings->projectTemplateFolder;
+  in.submenuLine = TemplateSubmenuLine(*settings);
   const auto text = [&](const char* field) {
     const auto f = pages.FindField(field);
     return f ? f->AsString() : std::string();

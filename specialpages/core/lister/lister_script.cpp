@@ -165,7 +165,7 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
     t = ReplaceAll(ReplaceAll(t, "$g_id+6", "$g_id+2"), "$g_id+5", "$g_id+1");
     t = ReplaceAll(t, "%SHOP_ON%", "false");
   }
-  t = ReplaceAllNoCase(t, "%SMENU_LINE%", ReadFileSection(in.templateFolder + "site.ini", "V-SUBMENU-TAG-TEXT", false));
+  t = ReplaceAllNoCase(t, "%SMENU_LINE%", in.submenuLine);
   if (in.rightToLeft) t = ReplaceAll(t, "$g_rtl=false;", "$g_rtl=true;");
   const std::string id = std::to_string(in.pageId);
   t = ReplaceAll(t, "%SHOP_ID%", id);

@@ -46,7 +46,7 @@ struct ListerScriptInput {
   std::string pageSettings;
   std::string ownLink, pageName;  // the main page's script and frame
   std::string frames;             // "'part'=>'file'" of each sub-page's frame, "," between
-  std::string templateFolder;
+  std::string submenuLine;          // the template's line of a sub-menu entry
   std::string title, description;  // W_WAPPAGE and W_METADESCRIPTION of the record
   std::string fields;              // ListerFieldsOf
   std::string ownerMail, fromMail;  // the project's addresses, for a shop that names none

@@ -9,6 +9,9 @@ $rss_image_width=120;
 $linked_to_view="";
 $mini_editor=false;
 $rtl=false;
+$entries_menu_line=<<<'VLMSMENU'
+%SMENU_LINE%
+VLMSMENU;
 $entries_settings = array(
   'kind' => %PAGETYPE%,
   'page_id' => %ID%,
@@ -56,6 +59,9 @@ $entries_settings = array(
   'linked_to_view' => $linked_to_view,
   'mini_editor' => $mini_editor,
   'rtl' => $rtl,
+  'cat_in_menu' => %CATINMENU%,
+  'subcat_in_menu' => %SUBCATINMENU%,
+  'menu_line' => $entries_menu_line,
 );
 $entries_views = array(%BLOG_VIEWS%);
 $entries_labels = array(%LANGUAGE%);

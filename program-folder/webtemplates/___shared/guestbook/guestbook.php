@@ -12,6 +12,9 @@ $mini_editor=false;
 $form_class='';
 $form_css='';
 $rtl=false;
+$entries_menu_line=<<<'VLMSMENU'
+%SMENU_LINE%
+VLMSMENU;
 $entries_settings = array(
   'kind' => %PAGETYPE%,
   'page_id' => %ID%,
@@ -65,6 +68,9 @@ $entries_settings = array(
   'form_class' => $form_class,
   'form_css' => $form_css,
   'rtl' => $rtl,
+  'cat_in_menu' => %CATINMENU%,
+  'subcat_in_menu' => %SUBCATINMENU%,
+  'menu_line' => $entries_menu_line,
 );
 $entries_fields = array(%GUESTBOOK_FIELDS%);
 $entries_labels = array(%LANGUAGE%);

@@ -3,6 +3,9 @@
 // the page's settings; the engine in vlm_data/ draws the calendar.
 $rss_image_width=200;
 $rtl=false;
+$calendar_menu_line=<<<'VLMSMENU'
+%SMENU_LINE%
+VLMSMENU;
 $calendar_settings = array(
   'page_id' => %ID%,
   'frame' => __DIR__ . '/%RELPATH%' . %FRAME%,
@@ -45,6 +48,9 @@ $calendar_settings = array(
   'rss_date_in_description' => %DATE_INRSS_DESC%,
   'rss_image_width' => $rss_image_width,
   'rtl' => $rtl,
+  'cat_in_menu' => %CATINMENU%,
+  'subcat_in_menu' => %SUBCATINMENU%,
+  'menu_line' => $calendar_menu_line,
   'language_id' => %LANGUAGE_ID%,
 );
 $calendar_labels = array(%LANGUAGE%);

@@ -10,6 +10,7 @@ require_once __DIR__ . '/../documents/vlm_engine.php';
 require_once __DIR__ . '/../documents/vlm_entries.php';
 require_once __DIR__ . '/../documents/vlm_calendar_views.php';
 require_once __DIR__ . '/../documents/vlm_entry_feeds.php';
+require_once __DIR__ . '/../documents/vlm_entry_categories.php';
 if (vlm_feed_requested()) {
   vlm_calendar_feed($calendar_settings, $calendar_rss_settings, vlm_calendar_table($calendar_settings, '_cal_events'));
   exit;
@@ -40,6 +41,7 @@ function vlm_calendar_events($settings) {
     if (!empty($event['invisible']) && !vlm_engine_on($settings, 'hint_for_invisibles')) continue;
     $events[] = $event + array('text' => '', 'places' => 0);
   }
+  $events = vlm_entry_category_selected($events);
   usort($events, function ($a, $b) { return strcmp($a['date'], $b['date']) ?: ((int)$a['id'] <=> (int)$b['id']); });
   if (vlm_engine_on($settings, 'events_reversed')) $events = array_reverse($events);
   $byDate = array();
@@ -161,6 +163,7 @@ function vlm_calendar_event_page($settings, $event, $labels, $message, $ok) {
       $html .= $form;
     }
   }
+  $html .= vlm_entry_category_part($event, $labels, vlm_engine_link($settings, 'action=category&event=' . (int)$event['id']));
   if (vlm_engine_on($settings, 'enable_comments')) $html .= vlm_calendar_comments_html($settings, $event, $labels);
   return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">'
     . vlm_html(vlm_posts_label($labels, 'all events', 'All events')) . '</a></p></div>';
@@ -207,6 +210,9 @@ function vlm_calendar_html($settings, $labels, $monthNames, $dayNames) {
     } elseif ($action === 'approve' && vlm_admin_logged_in() && vlm_csrf_ok()) {
       $ok = vlm_engine_store($settings)->update(vlm_calendar_table($settings, '_cal_events'), vlm_field($_POST, 'id'),
                                                 array('approved' => true)) !== false;
+    } elseif ($action === 'category' && $event !== null) {
+      $message = vlm_entry_take_category($settings, vlm_calendar_table($settings, '_cal_events'), $event['id'], $labels, $ok);
+      $event = vlm_calendar_find($settings, $event['id']);
     } elseif ($action === 'suggest' && vlm_engine_on($settings, 'events_manager')) {
       $message = vlm_calendar_take_event($settings, $labels, true, $ok);
     } elseif ($action === 'reserve' && $event !== null && vlm_engine_on($settings, 'reservations') && (int)$event['places'] > 0) {
@@ -268,7 +274,10 @@ foreach (array('Sun', 'Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat') as $vlm_day_key)
   $vlm_calendar_days[] = vlm_posts_label(array($calendar_common_labels), $vlm_day_key, $vlm_day_key);
 $vlm_calendar_content = vlm_calendar_html($calendar_settings, array($calendar_labels, $calendar_user_labels),
                                           $vlm_calendar_months, $vlm_calendar_days);
-vlm_page_print($calendar_settings['frame'], function ($text) use ($vlm_calendar_content) {
+$vlm_calendar_shown = array();
+foreach (vlm_engine_store($calendar_settings)->records(vlm_calendar_table($calendar_settings, '_cal_events')) as $vlm_event)
+  if ((!isset($vlm_event['approved']) || $vlm_event['approved']) && empty($vlm_event['invisible'])) $vlm_calendar_shown[] = $vlm_event;
+vlm_page_print_frame(vlm_entry_category_frame($calendar_settings, $vlm_calendar_shown), function ($text) use ($vlm_calendar_content) {
   return vlm_page_place($text, 'CALENDAR_OBJECT', $vlm_calendar_content);
 }, 'Calendar', '<link rel="stylesheet" href="' . vlm_html($calendar_settings['style_sheet']) . '">'
   . vlm_feed_head_link(vlm_feed_channel($calendar_rss_settings, 'Calendar')['title']),
