@@ -3,6 +3,7 @@
 // as its visitors and its administrator meet it.
 #pragma once
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -97,6 +98,13 @@ class BackEndSite {
   const std::string& BuildReport() const { return buildReport_; }
 
   std::string Project() const { return work_.path() + "demo/"; }
+  // Puts Text at Path of the program folder the build runs with (before
+  // Build), e.g. a stand-in for a shipped template.
+  void SetProgramFile(const std::string& path, const std::string& text) {
+    const std::filesystem::path file = home_.path() + path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+  }
   // Names Url as the project's site address in place of the sample's (before Build).
   void SetSiteAddress(const std::string& url) {
     work_.Write("demo/web.ini", ReplaceAll(work_.Read("demo/web.ini"), "COMPANYURL=https://www.example.com/\r\n",

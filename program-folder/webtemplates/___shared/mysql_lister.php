@@ -45,6 +45,7 @@ $g_shipping=array('type'=>"%SHIPPING_TYPE%",'amount'=>"%SHIPPING_AMOUNT%",'vat'=
 $g_comments=array('enable_comments'=>"%ENABLE_COMMENTS%",'require_approval'=>"%REQUIRE_APPROVAL%",'rating'=>"%RATING%",
   'forbid_urls'=>"%FORBID_URLS%",'email_enabled'=>"%EMAIL_ENABLED%",'require_email'=>"%REQUIRE_EMAIL%",
   'must_be_logged'=>"%MUST_BE_LOGGED%",'hide_not_logged'=>"%HIDE_NOT_LOGGED%",'notify'=>"%NOTIFY_COMMENT%");
+$g_fb_comments="%FB_COMMENTS%";
 $g_comment_subject="%ADMIN_NOTIFICATION_SUBJECT%";
 $g_comment_message="%ADMIN_NOTIFICATION_MESSAGE%";
 $send_admin_notification = true;

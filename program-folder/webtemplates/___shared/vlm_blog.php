@@ -12,6 +12,7 @@ require_once dirname(__FILE__) . '/vlm_blog_views.php';
 require_once dirname(__FILE__) . '/vlm_blog_trackback.php';
 require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
 require_once dirname(__FILE__) . '/vlm_entry_categories.php';
+require_once dirname(__FILE__) . '/vlm_social_comments.php';
 
 if (!function_exists('vlm_blog_page')) {
 

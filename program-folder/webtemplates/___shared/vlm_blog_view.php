@@ -182,6 +182,8 @@ function vlm_blog_whole_post($post, $settings, $labels, $commentFields, $values,
                                       $commentFields, $values, $errors);
     $html .= '</div>';
   }
+  $html .= vlm_social_comments(isset($settings['social_comments']) ? $settings['social_comments'] : '',
+                               vlm_blog_post_query($settings, $post['id']));
   return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
 }
 

@@ -22,6 +22,7 @@ require_once dirname(__FILE__) . '/vlm_lister_comments.php';
 require_once dirname(__FILE__) . '/vlm_lister_paths.php';
 require_once dirname(__FILE__) . '/vlm_lister_tax.php';
 require_once dirname(__FILE__) . '/vlm_lister_coupons.php';
+require_once dirname(__FILE__) . '/vlm_social_comments.php';
 
 if (!function_exists('vlm_lister_run')) {
 
@@ -57,7 +58,7 @@ function vlm_lister_config($v)
     'notify_payment' => !empty($v['send_callback_notification']), 'callback_subject' => $text('g_callback_subject'),
     'callback_message' => $text('g_callback_message'),
     'required_fields' => $list('g_required_fields'), 'field_labels' => $list('g_field_labels'),
-    'mail_fields' => $list('g_mail_fields'), 'fields' => $list('g_fields'),
+    'mail_fields' => $list('g_mail_fields'), 'fields' => $list('g_fields'), 'social_comments' => $text('g_fb_comments'),
     'label_sets' => array($list('g_user_labels'), $list('g_labels')), 'on_basket' => false,
     'folder' => isset($_SERVER['SCRIPT_FILENAME']) ? dirname($_SERVER['SCRIPT_FILENAME']) . '/' : '',
   ) + vlm_lister_display_config($v);
@@ -147,7 +148,7 @@ function vlm_lister_detail($config, $pdo, $table, $id)
     $back = array('BACK' => '<a class="lister_back" href="' . vlm_html($config['script']) . '">'
                   . vlm_html(vlm_lister_label($config, 'back', 'Back to the list')) . '</a>');
     return vlm_lister_fill_page($header, $back) . vlm_lister_buttons(vlm_lister_fill_item($body, $config, $item), $config, $item, 0)
-      . $comments . vlm_lister_fill_page($footer, $back);
+      . $comments . vlm_social_comments($config['social_comments'], 'id=' . (int)$item['id']) . vlm_lister_fill_page($footer, $back);
   });
 }
 

@@ -94,6 +94,7 @@ void TBlogPage::FillScript(const std::string& kindFolder, bool& rssCache) {
   }
   const std::vector<ScriptFill> tail = EntryTailFills(*this, "$bcolumns=1;", kind.name, LinkFileName());
   fills.insert(fills.end(), tail.begin(), tail.end());
+  fills.push_back({"%FB_COMMENTS%", SocialCommentsSetting(), kFirst});
   Script = ApplyFills(Script, fills);
 
   FillLanguageMacros(pageType_, 0, "");

@@ -97,6 +97,7 @@ void TCalendarPage::Generate() {
                   {"%SHOW_ATTENDEES%", SwitchSetting("EM_SHOW_ATTENDEES"), kAllAnyCase},
                   {"%EM_OWNER_EMAIL%", SubjectLiteral("EM_OWNER_EMAIL"), kAllAnyCase},
                   {"%EM_FROM_EMAIL%", SubjectLiteral("EM_FROM_EMAIL"), kAllAnyCase},
+                  {"%FB_COMMENTS%", SocialCommentsSetting(), kFirst},
               });
   AddProtectionInclude();
   WriteStyleSheet(kindFolder);

@@ -19,6 +19,7 @@
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
 #include "specialpages/core/generators/script_literals.h"
+#include "specialpages/core/generators/social_comments_box.h"
 #include "specialpages/core/generators/special_page_frame.h"
 #include "specialpages/core/generators/template_submenu_line.h"
 #include "specialpages/core/languages/lang_set_file.h"
@@ -116,6 +117,10 @@ void SpecialPageScript::LoadTemplate(const std::string& path, const std::string&
   Script = ReplaceAll(Script, "%STORAGE%", MySql() ? "mysql" : "files");
   // The template's own markup, which the script keeps in a nowdoc.
   Script = ReplaceAllNoCase(Script, "%SMENU_LINE%", TemplateSubmenuLine(settings_));
+}
+
+std::string SpecialPageScript::SocialCommentsSetting() const {
+  return PhpText(SocialCommentsBox(ParseBoolExpr(Setting("FB_COMMENTS", "FALSE")), settings_.FACEBOOKAPI_ID));
 }
 
 void SpecialPageScript::FillFrame() { Script = ReplaceAll(Script, "%FRAME%", PhpText(SpecialPageFrameFile(*DataSet))); }

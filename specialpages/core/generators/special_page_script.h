@@ -43,6 +43,9 @@ class SpecialPageScript : public TPage {
   std::string SwitchSetting(const std::string& key, const std::string& fallback = "") const;
   std::string NumberSetting(const std::string& key, const std::string& fallback = "") const;
   int IntSetting(const std::string& key, const std::string& fallback = "") const;
+  // The social network's comment box of Facebook Comments as a PHP literal
+  // ("" when the page has it off; social_comments_box.h).
+  std::string SocialCommentsSetting() const;
 
   std::string WebFolder() const;
   std::string DataFolder() const { return WebFolder() + "vlm_data/"; }

@@ -23,6 +23,7 @@
 #include "site/core/table/page_cursor.h"
 #include "specialpages/core/lister/if_macro_translation.h"
 #include "specialpages/core/languages/lang_set_file.h"
+#include "specialpages/core/generators/social_comments_box.h"
 #include "specialpages/core/generators/template_submenu_line.h"
 #include "site/core/ports/page_services.h"
 #include "specialpages/core/lister/data_fields.h"
@@ -279,6 +280,8 @@ void TListerPage::WriteScript(int pageType) {
   in.frames = FrameNames(pageType);
   in.login = Login(pageType);
   in.submenuLine = TemplateSubmenuLine(*settings);
+  in.socialComments = SocialCommentsBox(ParseBoolExpr(GetTextValue(PageSettings, "FB_COMMENTS", "FALSE")),
+                                        settings->FACEBOOKAPI_ID);
   const auto text = [&](const char* field) {
     const auto f = pages.FindField(field);
     return f ? f->AsString() : std::string();

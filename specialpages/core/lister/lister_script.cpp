@@ -166,6 +166,7 @@ std::string FillListerScript(const std::string& source, const ListerScriptInput&
     t = ReplaceAll(t, "%SHOP_ON%", "false");
   }
   t = ReplaceAllNoCase(t, "%SMENU_LINE%", in.submenuLine);
+  t = ReplaceFirst(t, "%FB_COMMENTS%", PhpTextContent(in.socialComments));
   if (in.rightToLeft) t = ReplaceAll(t, "$g_rtl=false;", "$g_rtl=true;");
   const std::string id = std::to_string(in.pageId);
   t = ReplaceAll(t, "%SHOP_ID%", id);

@@ -47,6 +47,7 @@ struct ListerScriptInput {
   std::string ownLink, pageName;  // the main page's script and frame
   std::string frames;             // "'part'=>'file'" of each sub-page's frame, "," between
   std::string submenuLine;          // the template's line of a sub-menu entry
+  std::string socialComments;       // the comment box of Facebook Comments, "" when off
   std::string title, description;  // W_WAPPAGE and W_METADESCRIPTION of the record
   std::string fields;              // ListerFieldsOf
   std::string ownerMail, fromMail;  // the project's addresses, for a shop that names none

@@ -62,6 +62,7 @@ $entries_settings = array(
   'cat_in_menu' => %CATINMENU%,
   'subcat_in_menu' => %SUBCATINMENU%,
   'menu_line' => $entries_menu_line,
+  'social_comments' => %FB_COMMENTS%,
 );
 $entries_views = array(%BLOG_VIEWS%);
 $entries_labels = array(%LANGUAGE%);

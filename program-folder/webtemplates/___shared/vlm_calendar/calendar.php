@@ -51,6 +51,7 @@ $calendar_settings = array(
   'cat_in_menu' => %CATINMENU%,
   'subcat_in_menu' => %SUBCATINMENU%,
   'menu_line' => $calendar_menu_line,
+  'social_comments' => %FB_COMMENTS%,
   'language_id' => %LANGUAGE_ID%,
 );
 $calendar_labels = array(%LANGUAGE%);

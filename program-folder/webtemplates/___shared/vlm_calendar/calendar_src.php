@@ -11,6 +11,7 @@ require_once __DIR__ . '/../documents/vlm_entries.php';
 require_once __DIR__ . '/../documents/vlm_calendar_views.php';
 require_once __DIR__ . '/../documents/vlm_entry_feeds.php';
 require_once __DIR__ . '/../documents/vlm_entry_categories.php';
+require_once __DIR__ . '/../documents/vlm_social_comments.php';
 if (vlm_feed_requested()) {
   vlm_calendar_feed($calendar_settings, $calendar_rss_settings, vlm_calendar_table($calendar_settings, '_cal_events'));
   exit;
@@ -165,6 +166,7 @@ function vlm_calendar_event_page($settings, $event, $labels, $message, $ok) {
   }
   $html .= vlm_entry_category_part($event, $labels, vlm_engine_link($settings, 'action=category&event=' . (int)$event['id']));
   if (vlm_engine_on($settings, 'enable_comments')) $html .= vlm_calendar_comments_html($settings, $event, $labels);
+  $html .= vlm_social_comments($settings['social_comments'], 'event=' . (int)$event['id']);
   return $html . '<p><a href="' . vlm_html(vlm_engine_link($settings)) . '">'
     . vlm_html(vlm_posts_label($labels, 'all events', 'All events')) . '</a></p></div>';
 }
