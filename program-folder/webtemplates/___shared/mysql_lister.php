@@ -22,6 +22,7 @@ $g_tax_handling = false;
 $g_ssl_checkout = false;
 $g_use_abs_path = false;
 $g_coupon_onlycheck=true;
+$g_npfix = true;
 $g_rtl=false;
 $g_columns="%COLUMNS%";
 $g_catcolumns="%CATCOLUMNS%";

@@ -42,7 +42,8 @@ function vlm_lister_config($v)
   foreach ($list('g_orderby') as $by)
     if (is_array($by) && isset($by[0]) && $by[0] !== '' && $by[0] !== 'none') $orderBy[] = array((string)$by[0], vlm_lister_on($by[1]));
   return vlm_lister_feed_config($v) + vlm_lister_downloads_config($v) + vlm_lister_comments_config($v)
-    + vlm_lister_paths_config($v) + vlm_lister_tax_config($v) + vlm_lister_coupons_config($v) + array(
+    + vlm_lister_paths_config($v) + vlm_lister_tax_config($v) + vlm_lister_coupons_config($v)
+    + vlm_lister_night_phone_config($v) + array(
     'id' => (int)$text('g_id'), 'data_id' => (int)$text('g_data_id'), 'shop_on' => !empty($v['g_shop_on']),
     'frames' => $list('g_frames'), 'login' => $text('g_login'),
     'script' => basename($text('g_script')), 'main_template' => basename($text('g_main_template')),

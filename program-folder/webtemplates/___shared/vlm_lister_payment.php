@@ -14,6 +14,7 @@ require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
+require_once dirname(__FILE__) . '/vlm_lister_night_phone.php';
 
 if (!function_exists('vlm_lister_online_providers')) {
 
@@ -105,7 +106,7 @@ function vlm_lister_payment_fields($config, $key, $provider, $order)
       '%ITEM_QUANTITY%' => (string)(int)$line['quantity'], '%ITEM_AMOUNT%' => vlm_lister_amount($line['amount']));
     foreach ($provider['items'] as $param) $fields[] = array(strtr($param[0], $itemMacros), strtr($param[1], $itemMacros));
   }
-  return $fields;
+  return vlm_lister_night_phone_fields($config, $key, $order, $fields);
 }
 
 // The page that hands the buyer's last order to its provider: a form of

@@ -10,7 +10,7 @@ void InstallSiteLibrary(const std::string& sharedFolder, const std::string& docu
         "vlm_calendar_views.php", "vlm_guestbook.php", "vlm_blog.php",
         "vlm_blog_view.php", "vlm_blog_views.php", "vlm_blog_trackback.php", "vlm_blog_timeline.php", "vlm_feed.php",
         "vlm_site.php", "vlm_entry_feeds.php",
-        "vlm_menu_categories.php", "vlm_entry_categories.php", "vlm_social_comments.php",
+        "vlm_menu_categories.php", "vlm_entry_categories.php", "vlm_social_comments.php", "vlm_lister_night_phone.php",
         "vlm_uploads.php", "vlm_users.php", "vlm_login_limits.php", "ca_sections.php", "vlm_areas.php",
         "vlm_lister.php", "vlm_lister_db.php",
         "vlm_lister_view.php", "vlm_lister_checkout.php", "vlm_lister_payment.php", "vlm_lister_feed.php",
