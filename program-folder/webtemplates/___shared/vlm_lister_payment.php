@@ -1,20 +1,19 @@
 <?php
 // Online payment of a shop's order. A provider is online when its control
-// string starts with the provider's address: the checkout then hands the
-// stored order to it as a form of the control string's parameters, filled
+// string starts with the provider's address and its module ships (see
+// vlm_data/shop_modules.php): the checkout then hands the stored order to it
+// as the module's form, built from the control string's parameters filled
 // from the order (its number, sums, currency and the shop's return and
 // notification addresses; the product block once for each line). The
 // provider's notification marks the order paid only when the provider's
-// callback is on and all of this holds: it names a stored order of this
-// provider, its amount, currency and receiver match that order, its status
-// is the paid one, the provider confirms it over a request of our own to
-// its verification address, and the order was not paid before. The posted
-// fields alone are never trusted.
+// callback is on, the module confirms the provider sent it, and the shop's
+// own checks of the order hold. The posted fields alone are never trusted.
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
 require_once dirname(__FILE__) . '/vlm_lister_night_phone.php';
+if (is_file(vlm_data_folder() . 'shop_modules.php')) require_once vlm_data_folder() . 'shop_modules.php';
 
 if (!function_exists('vlm_lister_online_providers')) {
 
@@ -62,10 +61,13 @@ function vlm_lister_online_providers($config)
     $key = vlm_lister_method_key($id);
     $callback = isset($config['payment_callbacks'][$id]) ? (string)$config['payment_callbacks'][$id] : '';
     $on = isset($config['payment_callback_on'][$id]) ? strtoupper(trim((string)$config['payment_callback_on'][$id])) : '';
-    $known = array('paypal' => 'PayPal');
-    $providers[$key] = array('id' => (string)$id, 'label' => vlm_lister_label($config, $key, isset($known[$key]) ? $known[$key] : (string)$id),
-                             'url' => $url, 'params' => vlm_lister_parameters(substr($control, $question + 1)),
-                             'items' => $items, 'callback' => vlm_lister_parameters($callback), 'callback_on' => $on === 'TRUE');
+    $callback = vlm_lister_parameters($callback);
+    $module = function_exists('vlm_shop_module') ? vlm_shop_module(vlm_shop_module_name($key, $callback)) : null;
+    if ($module === null) continue;
+    $providers[$key] = array('id' => (string)$id, 'label' => vlm_lister_label($config, $key, $module['label']),
+                             'module' => vlm_shop_module_name($key, $callback), 'url' => $url,
+                             'params' => vlm_lister_parameters(substr($control, $question + 1)),
+                             'items' => $items, 'callback' => $callback, 'callback_on' => $on === 'TRUE');
   }
   return $providers;
 }
@@ -121,10 +123,13 @@ function vlm_lister_show_payment($config, $pdo)
   if ($order === null || !isset($providers[$order['payment']]) || $order['status'] === 'paid')
     return vlm_lister_redirect($config, '?action=done');
   $provider = $providers[$order['payment']];
+  $handOver = vlm_shop_payment_form($config, $order['payment'], $provider, $order,
+                                    vlm_lister_payment_fields($config, $order['payment'], $provider, $order));
+  if ($handOver === null) return vlm_lister_redirect($config, '?action=done');
   $inputs = '';
-  foreach (vlm_lister_payment_fields($config, $order['payment'], $provider, $order) as $field)
+  foreach ($handOver['fields'] as $field)
     $inputs .= '<input type="hidden" name="' . vlm_html($field[0]) . '" value="' . vlm_html($field[1]) . '">';
-  $form = '<form id="lister_payment" method="post" action="' . vlm_html($provider['url']) . '">' . $inputs
+  $form = '<form id="lister_payment" method="post" action="' . vlm_html($handOver['url']) . '">' . $inputs
     . '<p><button type="submit">' . vlm_html(vlm_lister_label($config, 'pay now', 'Pay now')) . '</button></p></form>'
     . '<script>document.getElementById("lister_payment").submit();</script>';
   $text = str_replace(array('%PAYMENT_TYPE%', '%TOTAL%'), array($provider['label'], vlm_lister_money($config, $order['total'])),
@@ -135,94 +140,30 @@ function vlm_lister_show_payment($config, $pdo)
   });
 }
 
-// Asks the provider at Url whether it sent the notification Raw: its answer
-// ("VERIFIED" or "INVALID"), or null when it cannot be asked. An https
-// address is asked with its certificate and name checked; plain http only
-// on this machine (a stand-in provider).
-function vlm_lister_confirm_notification($url, $raw)
-{
-  $scheme = strtolower((string)parse_url($url, PHP_URL_SCHEME));
-  $host = strtolower(trim((string)parse_url($url, PHP_URL_HOST), '[]'));
-  if ($scheme !== 'https' && !($scheme === 'http' && in_array($host, array('127.0.0.1', 'localhost', '::1'), true))) {
-    error_log('shop: the payment verification address must be https: ' . $url);
-    return null;
-  }
-  $context = stream_context_create(array(
-    'http' => array('method' => 'POST', 'content' => 'cmd=_notify-validate&' . $raw, 'timeout' => 30,
-                    'follow_location' => 0, 'ignore_errors' => true,
-                    'header' => "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\nUser-Agent: vlm-shop\r\n"),
-    'ssl' => array('verify_peer' => true, 'verify_peer_name' => true, 'allow_self_signed' => false)));
-  $answer = @file_get_contents($url, false, $context);
-  $status = isset($http_response_header[0]) && preg_match('~^HTTP/\S+\s+(\d{3})~', $http_response_header[0], $m) ? (int)$m[1] : 0;
-  if ($answer === false || $status !== 200) {
-    error_log('shop: the payment provider could not be asked (' . $status . '): ' . $url);
-    return null;
-  }
-  return trim($answer);
-}
-
 // Tells the shop's owner of a paid order, when the shop says so.
-function vlm_lister_mail_paid($config, $provider, $orderId, $posted)
+// Info: what the provider said of the payment, without the row's secrets.
+function vlm_lister_mail_paid($config, $provider, $orderId, $info)
 {
   $owner = in_array($config['admin_mail'], array('your@email.here', 'name@example.com'), true) ? '' : $config['admin_mail'];
   if (!$config['notify_payment'] || $owner === '') return;
-  $info = '';
-  foreach ($posted as $name => $value) if (is_string($value)) $info .= $name . ': ' . $value . "\r\n";
+  $lines = '';
+  foreach ($info as $name => $value) $lines .= $name . ': ' . $value . "\r\n";
   $macros = array('%TYPE%' => $provider['label'] . ' payment', '%SHOP_NAME%' => $config['shop_name'],
-                  '%ABSURL%' => vlm_lister_orders_link(), '%INFO%' => $info, '%ORDER_ID%' => (string)$orderId);
+                  '%ABSURL%' => vlm_lister_orders_link(), '%INFO%' => $lines, '%ORDER_ID%' => (string)$orderId);
   $subject = $config['callback_subject'] !== '' ? $config['callback_subject'] : '%TYPE%';
   $message = $config['callback_message'] !== '' ? $config['callback_message']
     : "This is notification from %SHOP_NAME%.\r\nMore info about orders here:\r\n%ABSURL%\r\n\r\ninfo received from payment provider:\r\n%INFO%";
   vlm_send_mail($owner, str_replace(array("\r", "\n"), ' ', strtr($subject, $macros)), strtr($message, $macros), $config['from_mail']);
 }
 
-// Answers the provider: Status with a word of text.
-function vlm_lister_notify_answer($status, $text)
-{
-  http_response_code($status);
-  header('Content-Type: text/plain; charset=utf-8');
-  echo $text;
-}
-
-// Takes the notification of the provider Key (see the top of the file).
+// Takes the notification of the provider Key.
 function vlm_lister_take_notification($config, $pdo, $key)
 {
-  $providers = vlm_lister_online_providers($config);
-  if (!vlm_is_post() || !isset($providers[$key]) || !$providers[$key]['callback_on'])
-    return vlm_lister_notify_answer(404, 'no such notification');
-  $raw = (string)file_get_contents('php://input', false, null, 0, 65537);
-  if (strlen($raw) > 65536 || !vlm_post_fits()) return vlm_lister_notify_answer(413, 'too long');
-  if ($raw === '') $raw = http_build_query($_POST);
-  $provider = $providers[$key];
-  $callback = $provider['callback'];
-  $posted = function ($field) use ($callback) {
-    $name = vlm_lister_parameter($callback, 'SHOP_RET_' . $field);
-    return $name === '' ? null : vlm_field($_POST, $name);
-  };
-  $orderId = (string)$posted('ORDERID');
-  $order = preg_match('/^[0-9]{1,10}$/', $orderId) ? vlm_lister_order($pdo, $config['id'], (int)$orderId) : null;
-  if ($order === null || $order['payment'] !== $key) return vlm_lister_notify_answer(400, 'unknown order');
-  if ($order['status'] === 'paid') return vlm_lister_notify_answer(200, 'paid before');
-  $gross = (string)$posted('GROSS');
-  if (!is_numeric($gross) || (int)round((float)$gross * 100) !== (int)round((float)$order['total'] * 100))
-    return vlm_lister_notify_answer(400, 'wrong amount');
-  if (strcasecmp((string)$posted('CURRENCY'), (string)$order['currency']) !== 0) return vlm_lister_notify_answer(400, 'wrong currency');
-  $account = vlm_lister_parameter($callback, 'SHOP_ACCOUNT');
-  if ($account !== '' && strcasecmp(trim((string)$posted('RECEIVER_EMAIL')), vlm_lister_parameter($provider['params'], $account)) !== 0)
-    return vlm_lister_notify_answer(400, 'wrong receiver');
-  $paidStatus = vlm_lister_parameter($callback, 'SHOP_PAID_STATUS');
-  if ($paidStatus !== '' && strcasecmp((string)$posted('PAYMENTSTATUS'), $paidStatus) !== 0)
-    return vlm_lister_notify_answer(200, 'not paid yet');
-  $verify = vlm_lister_parameter($callback, 'SHOP_VERIFY_URL');
-  $answer = $verify === '' ? null : vlm_lister_confirm_notification($verify, $raw);
-  if ($answer === null) return vlm_lister_notify_answer(503, 'cannot confirm');
-  if ($answer !== 'VERIFIED') return vlm_lister_notify_answer(400, 'not confirmed');
-  $info = array();
-  foreach (array('ORDERID', 'DATE', 'NAME', 'FEE', 'GROSS', 'CURRENCY', 'PAYMENTSTATUS', 'RECEIVER_EMAIL') as $field)
-    if ($posted($field) !== null) $info[strtolower($field)] = $posted($field);
-  if (vlm_lister_mark_paid($pdo, $config['id'], (int)$order['id'], $info))
-    vlm_lister_mail_paid($config, $provider, (int)$order['id'], $_POST);
-  vlm_lister_notify_answer(200, 'OK');
+  if (!function_exists('vlm_shop_take_notification')) {
+    http_response_code(404);
+    return;
+  }
+  vlm_shop_take_notification($config, $pdo, $key);
 }
 
 }
