@@ -124,6 +124,16 @@ function vlm_shop_same_signature($expected, $given)
   return is_string($given) && $expected !== '' && hash_equals(strtolower($expected), strtolower(trim($given)));
 }
 
+// A page leading the buyer back to the shop's return page: the answer to a
+// notification that the provider shows to the buyer.
+function vlm_shop_return_page($config)
+{
+  $back = vlm_html(vlm_lister_script_url($config, '?action=done'));
+  return '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($config['shop_name']) . '</title>'
+    . '<meta http-equiv="refresh" content="0;url=' . $back . '"></head><body><p><a href="' . $back . '">'
+    . vlm_html(vlm_lister_label($config, 'back to shop', 'Back to the shop')) . '</a></p></body></html>';
+}
+
 // The hand-over of Order to the provider row Key: array('url', 'fields'),
 // or null when the row cannot be paid.
 function vlm_shop_payment_form($config, $key, $provider, $order, $fields)
