@@ -14,23 +14,16 @@
 #include "foundation/core/text/search/text_search.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/back_end_site.h"
+#include "tools/tests/paying_shop.h"
 
 namespace vlm {
 namespace {
 
-using testing::AddedPage;
 using testing::FormFields;
 using testing::HttpAnswer;
 using testing::SiteBrowser;
-
-constexpr const char* kPayingShop = "/en/97_lister.php";
-
-// The text of the shipped definition of the provider between <Tag> and </Tag>.
-std::string ShippedProviderSetting(const std::string& tag) {
-  const std::string definitions = testing::ReadFileBytes(VLM_SOURCE_DIR "program-folder/plugins/payment/payments.ini");
-  const size_t start = definitions.find("<" + tag + ">") + tag.size() + 2;
-  return definitions.substr(start, definitions.find("</" + tag + ">", start) - start);
-}
+using testing::kPayingShop;
+using testing::ShippedProviderSetting;
 
 // The shop's settings as the payment dialog leaves them after the owner
 // added the provider, gave their account and pointed both addresses at
@@ -42,30 +35,10 @@ std::string PayingShopSettings(const std::string& provider, const std::string& t
     text = ReplaceAll(text, "https://ipnpb.paypal.com", verifier);
     return ReplaceAll(text, "your@email.here", "shop@example.com");
   };
-  const std::string control = local(ShippedProviderSetting("cs"), provider);
-  return "<ID:97>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nSHOP_FROM_MAIL=shop@example.com\r\nCURRENCY=EUR\r\n"
-         "SEND_CALLBACKNOTIFICATIONS=TRUE\r\n"
-         "CHECKOUT_CONTROL_STRING=\"bankwire\"=>\"IBAN XX00 1234&\",\"paypal\"=>\"" + control +
-         "\",\"paypaltls\"=>\"" + control +
-         "\"\r\n"
-         "CHECKOUT_CALLBACK_STRING=\"bankwire\"=>\"\",\"paypal\"=>\"" +
-         local(ShippedProviderSetting("rv"), provider) + "\",\"paypaltls\"=>\"" +
-         local(ShippedProviderSetting("rv"), tlsProvider) +
-         "\"\r\n"
-         "CHECKOUT_CALLBACK_ON=\"bankwire\"=>\"FALSE\",\"paypal\"=>\"TRUE\",\"paypaltls\"=>\"TRUE\"\r\n"
-         "</ID:97>\r\n";
-}
-
-std::vector<AddedPage> PayingShopPages() {
-  return {
-      {.id = 97, .type = 181, .name = "Parts", .text = {"%name% %price&amp;decimals=2%", "%SHOP_BUY_BUTTON%"}},
-      {.id = 98, .type = 187, .name = "Error", .text = {"Sorry."}},
-      {.id = 99, .type = 186, .name = "Return", .text = {"Order %ORDER_ID% over %TOTAL%: %PAYMENT_INFO%"}},
-      {.id = 100, .type = 185, .name = "Checkout", .text = {"Where shall we send it?"}},
-      {.id = 101, .type = 184, .name = "Basket", .text = {"%name%: %QUANTITY%"}},
-      {.id = 102, .type = 183, .name = "Detail", .text = {"Item %name%"}},
-      {.id = 103, .type = 182, .name = "Categories", .text = {"%name%"}},
-  };
+  const std::string control = local(ShippedProviderSetting("paypal", "cs"), provider);
+  return testing::PayingShopSettings(
+      {{.id = "paypal", .control = control, .callback = local(ShippedProviderSetting("paypal", "rv"), provider)},
+       {.id = "paypaltls", .control = control, .callback = local(ShippedProviderSetting("paypal", "rv"), tlsProvider)}});
 }
 
 // Notification fields as a JSON list of pairs, as the stand-in keeps them.
@@ -89,16 +62,8 @@ class BackEndShopPayment : public ::testing::Test {
     providerFiles_.Write("sent.json", json + "]");
   }
 
-  // A buyer who ordered two tubes and a saddle, to be paid by Method.
   SiteBrowser Order(const std::string& method, HttpAnswer& answer) {
-    SiteBrowser buyer = site_.Visitor();
-    site_.PostForm(buyer, kPayingShop, std::string(kPayingShop) + "?action=add", {{"id", "1"}, {"quantity", "2"}});
-    site_.PostForm(buyer, kPayingShop, std::string(kPayingShop) + "?action=add", {{"id", "2"}});
-    const std::string checkout = std::string(kPayingShop) + "?action=checkout";
-    answer = site_.PostForm(buyer, checkout, std::string(kPayingShop) + "?action=order",
-                            {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                             {"city", "Porthaven"}, {"ec_PaymentMethod", method}});
-    return buyer;
+    return testing::OrderFromPayingShop(site_, method, answer);
   }
 
   std::string OrderStates() const { return site_.DatabaseRows("SELECT id, status, paid IS NOT NULL FROM vlm_shop97_orders"); }
@@ -109,19 +74,13 @@ class BackEndShopPayment : public ::testing::Test {
   testing::PhpServer provider_{providerFiles_.path(), router_};
   testing::PhpScriptServer tlsProvider_{providerFiles_.Write(
       "tls_provider.php", testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/tls_provider.php"))};
-  testing::BackEndSite site_{PayingShopPages(),
+  testing::BackEndSite site_{testing::PayingShopPages(),
                              PayingShopSettings(provider_.Url(""), "https://127.0.0.1:" + std::to_string(tlsProvider_.port())),
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
 TEST_F(BackEndShopPayment, TheCheckoutHandsTheOrderToTheProviderWithItsFields) {
-  SiteBrowser admin = site_.Administrator();
-  for (const FormFields& item : {FormFields{{"code", "T1"}, {"name", "Tube & valve"}, {"price", "4.5"}, {"publish", "1"}},
-                                 FormFields{{"code", "S1"}, {"name", "Saddle"}, {"price", "29.9"}, {"publish", "1"}}}) {
-    FormFields fields = item;
-    fields.insert(fields.end(), {{"ca_do", "lister_save"}, {"lister", "97"}, {"id", ""}});
-    site_.PostForm(admin, "/documents/centraladmin.php?lister=97", "/documents/centraladmin.php?lister=97", fields);
-  }
+  testing::StockPayingShop(site_);
   HttpAnswer ordered;
   SiteBrowser buyer = Order("paypal", ordered);
   ASSERT_EQ(ordered.status, 303) << ordered.body;
@@ -158,13 +117,8 @@ TEST_F(BackEndShopPayment, TheCheckoutHandsTheOrderToTheProviderWithItsFields) {
 }
 
 TEST_F(BackEndShopPayment, OnlyAConfirmedNotificationThatMatchesTheOrderMarksItPaidOnce) {
+  testing::StockPayingShop(site_);
   SiteBrowser admin = site_.Administrator();
-  site_.PostForm(admin, "/documents/centraladmin.php?lister=97", "/documents/centraladmin.php?lister=97",
-                 {{"code", "T1"}, {"name", "Tube"}, {"price", "4.5"}, {"publish", "1"}, {"ca_do", "lister_save"},
-                  {"lister", "97"}, {"id", ""}});
-  site_.PostForm(admin, "/documents/centraladmin.php?lister=97", "/documents/centraladmin.php?lister=97",
-                 {{"code", "S1"}, {"name", "Saddle"}, {"price", "29.9"}, {"publish", "1"}, {"ca_do", "lister_save"},
-                  {"lister", "97"}, {"id", ""}});
   HttpAnswer ordered;
   SiteBrowser buyer = Order("paypal", ordered);
   ASSERT_EQ(ordered.status, 303) << ordered.body;

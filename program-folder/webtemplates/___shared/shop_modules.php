@@ -129,7 +129,8 @@ function vlm_shop_same_signature($expected, $given)
 function vlm_shop_return_page($config)
 {
   $back = vlm_html(vlm_lister_script_url($config, '?action=done'));
-  return '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($config['shop_name']) . '</title>'
+  $title = $config['shop_name'] !== '' ? $config['shop_name'] : vlm_lister_label($config, 'payment', 'Payment');
+  return '<!DOCTYPE html><html><head><meta charset="utf-8"><title>' . vlm_html($title) . '</title>'
     . '<meta http-equiv="refresh" content="0;url=' . $back . '"></head><body><p><a href="' . $back . '">'
     . vlm_html(vlm_lister_label($config, 'back to shop', 'Back to the shop')) . '</a></p></body></html>';
 }
