@@ -5,9 +5,12 @@
 // "../documents/".
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm {
 
+// The names of those scripts in the program's shared folder.
+std::vector<std::string> SiteLibraryScripts();
 // Copies each shared script of SharedFolder into DocumentsFolder when its
 // text differs from the copy there.
 void InstallSiteLibrary(const std::string& sharedFolder, const std::string& documentsFolder);

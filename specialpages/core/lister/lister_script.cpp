@@ -109,9 +109,12 @@ void InstallListerScripts(int pageType, const std::string& dataFolder, const std
   copy("mysql_lister_src.php", "lister.php");
   CopyFileIfChanged(Shared("lister.css"), documentsFolder + "lister.css");
   if (pageType != 181) return;
-  for (const char* module : {"shop_modules.php", "paypal_module.php", "authorizenet_module.php", "worldpay_module.php",
-                             "eway_module.php", "2checkout_module.php", "ccavenue_module.php"})
-    copy(module, module);
+  for (const std::string& module : ShopModuleScripts()) copy(module, module);
+}
+
+std::vector<std::string> ShopModuleScripts() {
+  return {"shop_modules.php",  "paypal_module.php",    "authorizenet_module.php", "worldpay_module.php",
+          "eway_module.php",   "2checkout_module.php", "ccavenue_module.php"};
 }
 
 ListerScriptSettings::ListerScriptSettings(std::string pageSettings) : settings(std::move(pageSettings)) {}

@@ -1,6 +1,7 @@
 // Filling the script of a shop or lister group from the page's settings.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vlm {
 
@@ -13,6 +14,9 @@ CurrencySeparators GetCurrencySeparators(const std::string& pageSettings);
 // The shared lister script and style, and for shops the payment modules,
 // copied unless the copy in the site has the same size.
 void InstallListerScripts(int pageType, const std::string& dataFolder, const std::string& documentsFolder);
+// The shared scripts of a shop's online payment: the module framework and
+// one module per provider.
+std::vector<std::string> ShopModuleScripts();
 
 // The group's field list (of the linked page when LINKEDID is set), with the
 // fields older versions lacked inserted before "publish".
