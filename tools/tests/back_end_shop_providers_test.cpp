@@ -122,6 +122,8 @@ class BackEndShopProviders : public ::testing::Test {
     return buyer.Post("/" + id + "/pay" + (forged ? "?forge=1" : ""), form).body;
   }
 
+  void PayEachProvider();
+
   std::string OrderState(int id) const {
     return site_.DatabaseRows("SELECT status, paid FROM vlm_shop97_orders WHERE id = " + std::to_string(id));
   }
@@ -135,7 +137,9 @@ class BackEndShopProviders : public ::testing::Test {
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
-TEST_F(BackEndShopProviders, OnlyTheGenuineNotificationPaysTheOrderAndOnlyOnce) {
+// Each provider: the buyer's order handed over, then the refused
+// notifications, the genuine one and its replay.
+void BackEndShopProviders::PayEachProvider() {
   int orderId = 0;
   for (const Provider& provider : Providers()) {
     SCOPED_TRACE(provider.id);
@@ -180,6 +184,15 @@ TEST_F(BackEndShopProviders, OnlyTheGenuineNotificationPaysTheOrderAndOnlyOnce) 
   }
   EXPECT_EQ(CountText("info received from payment provider", site_.Mails()), static_cast<int>(Providers().size()))
       << site_.Mails();
+}
+
+TEST_F(BackEndShopProviders, OnlyTheGenuineNotificationPaysTheOrderAndOnlyOnce) { PayEachProvider(); }
+
+// As on a bare web host: php without its ini, so with none of Debian's
+// extension packages but the MySQL driver a MySQL shop needs.
+TEST_F(BackEndShopProviders, PaysOnPhpWithTheMySqlDriverAlone) {
+  site_.Serve(/*withoutIni=*/true, 1, {"extension=pdo", "extension=mysqlnd", "extension=pdo_mysql"});
+  PayEachProvider();
 }
 
 }  // namespace

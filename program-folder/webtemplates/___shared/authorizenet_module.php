@@ -18,7 +18,7 @@ function vlm_shop_module_authorizenet()
 function vlm_authorizenet_key($shop)
 {
   $key = trim(vlm_shop_setting($shop, 'SHOP_SIGNATURE_KEY'));
-  return $key !== '' && strlen($key) % 2 === 0 && ctype_xdigit($key) ? hex2bin($key) : null;
+  return preg_match('/^([0-9A-Fa-f]{2})+$/', $key) ? hex2bin($key) : null;
 }
 
 // The fields the relay post's hash covers, in order.
