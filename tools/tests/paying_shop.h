@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/core/text/search/text_search.h"
 #include "tools/tests/back_end_site.h"
 
 namespace vlm::testing {
