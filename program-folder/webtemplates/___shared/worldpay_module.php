@@ -21,10 +21,11 @@ function vlm_worldpay_signed_fields()
   return array('instId', 'amount', 'currency', 'cartId');
 }
 
-// The form's hash: MD5 of the secret and the signed fields' values, joined by ";".
+// The form's hash: MD5 of the secret, the list of signed fields as the form
+// names it and their values, joined by ";".
 function vlm_worldpay_signature($secret, $fields)
 {
-  $values = array($secret);
+  $values = array($secret, implode(':', vlm_worldpay_signed_fields()));
   foreach (vlm_worldpay_signed_fields() as $name) $values[] = vlm_shop_field($fields, $name);
   return md5(implode(';', $values));
 }
