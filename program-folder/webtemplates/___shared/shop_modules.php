@@ -19,13 +19,15 @@
 // 'form', 'order' (with its lines) and 'fields' (the control string's
 // fields filled from the order, product block included); for 'verify',
 // 'raw' (the body as posted), 'post' ($_POST), 'query' ($_GET), 'headers'.
-// 'form' returns array('url' => address, 'fields' => list of (name, value)),
-// or null when the row cannot be paid (its reason logged, no secret in it).
+// 'form' returns array('url' => address, 'fields' => list of (name, value),
+// optionally 'method' => 'get'), or null when the row cannot be paid (its reason logged, no secret in it).
 // 'verify' returns array('refuse' => array(http status, text)) for a
 // notification it cannot confirm, or array('order_id', 'amount',
 // 'currency' (null: the provider fixes it by account), 'account',
 // 'status', 'info' => name => value kept with the order and mailed to the
 // owner, optionally 'reply' => the page answered when the order is paid).
+// A module whose provider answers through the buyer's browser says so with
+// 'returns_buyer' => true.
 // The shop then checks, for every provider alike: the order exists and is
 // of this row, the amount and currency are the order's, the account is the
 // row's own (SHOP_ACCOUNT names the control field holding it), the status
@@ -95,18 +97,19 @@ function vlm_shop_address_allowed($url)
   return $scheme === 'https' || ($scheme === 'http' && in_array($host, array('127.0.0.1', 'localhost', '::1'), true));
 }
 
-// Posts Body to Url with its certificate and name checked: the answer's
-// body, or null (logged without the body) when it cannot be asked or does
-// not answer 200.
-function vlm_shop_post($url, $body, $contentType = 'application/x-www-form-urlencoded')
+// Sends Body to Url by Method with its certificate and name checked, with
+// further Headers ("Name: value" lines): the answer's body, or null (logged
+// without the body) when it cannot be asked or does not answer 200.
+function vlm_shop_request($method, $url, $body, $headers)
 {
   if (!vlm_shop_address_allowed($url)) {
     error_log('shop: the payment provider address must be https: ' . $url);
     return null;
   }
-  $context = stream_context_create(array(
-    'http' => array('method' => 'POST', 'content' => $body, 'timeout' => 30, 'follow_location' => 0, 'ignore_errors' => true,
-                    'header' => 'Content-Type: ' . $contentType . "\r\nConnection: close\r\nUser-Agent: vlm-shop\r\n"),
+  $http = array('method' => $method, 'timeout' => 30, 'follow_location' => 0, 'ignore_errors' => true,
+                'header' => implode("\r\n", array_merge($headers, array('Connection: close', 'User-Agent: vlm-shop'))) . "\r\n");
+  if ($body !== null) $http['content'] = $body;
+  $context = stream_context_create(array('http' => $http,
     'ssl' => array('verify_peer' => true, 'verify_peer_name' => true, 'allow_self_signed' => false)));
   $answer = @file_get_contents($url, false, $context);
   $status = isset($http_response_header[0]) && preg_match('~^HTTP/\S+\s+(\d{3})~', $http_response_header[0], $m) ? (int)$m[1] : 0;
@@ -115,6 +118,12 @@ function vlm_shop_post($url, $body, $contentType = 'application/x-www-form-urlen
     return null;
   }
   return $answer;
+}
+
+// Posts Body to Url (see vlm_shop_request).
+function vlm_shop_post($url, $body, $contentType = 'application/x-www-form-urlencoded')
+{
+  return vlm_shop_request('POST', $url, $body, array('Content-Type: ' . $contentType));
 }
 
 // Whether two signatures are the same, in time that does not tell how much
@@ -174,37 +183,49 @@ function vlm_shop_refusal($provider, $order, $key, $said)
   return null;
 }
 
-// Takes a notification for the provider row Key: the module confirms it came
-// from the provider, the shop checks it against the order and marks the
-// order paid once.
-function vlm_shop_take_notification($config, $pdo, $key)
+// What the shop makes of a notification for the provider row Key: the
+// module confirms it came from the provider, the shop checks it against
+// the order and marks the order paid once. Array(http status, text[, type]).
+function vlm_shop_notification_outcome($config, $pdo, $key, $provider, $module)
 {
-  $providers = vlm_lister_online_providers($config);
-  if (!vlm_is_post() || !isset($providers[$key]) || !$providers[$key]['callback_on'])
-    return vlm_shop_answer(404, 'no such notification');
   $raw = (string)file_get_contents('php://input', false, null, 0, 65537);
-  if (strlen($raw) > 65536 || !vlm_post_fits()) return vlm_shop_answer(413, 'too long');
+  if (strlen($raw) > 65536 || !vlm_post_fits()) return array(413, 'too long');
   if ($raw === '') $raw = http_build_query($_POST);
-  $provider = $providers[$key];
-  $module = vlm_shop_module($provider['module']);
-  if ($module === null) return vlm_shop_answer(503, 'cannot confirm');
+  if ($module === null) return array(503, 'cannot confirm');
   $said = call_user_func($module['verify'], array('config' => $config, 'key' => $key, 'provider' => $provider, 'raw' => $raw,
     'post' => $_POST, 'query' => $_GET, 'headers' => function_exists('getallheaders') ? getallheaders() : array()));
-  if (!is_array($said)) return vlm_shop_answer(400, 'not confirmed');
-  if (isset($said['refuse'])) return vlm_shop_answer($said['refuse'][0], $said['refuse'][1]);
+  if (!is_array($said)) return array(400, 'not confirmed');
+  if (isset($said['refuse'])) return $said['refuse'];
   $said += array('order_id' => '', 'amount' => '', 'currency' => '', 'account' => '', 'status' => '', 'info' => array());
   $orderId = (string)$said['order_id'];
   $order = preg_match('/^[0-9]{1,10}$/', $orderId) ? vlm_lister_order($pdo, $config['id'], (int)$orderId) : null;
   $refusal = vlm_shop_refusal($provider, $order, $key, $said);
-  if ($refusal !== null) return vlm_shop_answer($refusal[0], $refusal[1]);
+  if ($refusal !== null) return $refusal;
   $info = array();
   $secrets = vlm_shop_secrets($provider);
   foreach ($said['info'] as $name => $value)
     if (is_string($value) && !in_array($value, $secrets, true)) $info[$name] = $value;
   if (vlm_lister_mark_paid($pdo, $config['id'], (int)$order['id'], $info))
     vlm_lister_mail_paid($config, $provider, (int)$order['id'], $info);
-  if (isset($said['reply'])) return vlm_shop_answer(200, $said['reply'], 'text/html');
-  vlm_shop_answer(200, 'OK');
+  if (isset($said['reply'])) return array(200, $said['reply'], 'text/html');
+  return array(200, 'OK');
+}
+
+// Takes a notification for the provider row Key. A module whose provider
+// sends its word back through the buyer's browser ('returns_buyer') takes
+// it by GET too, and the buyer goes on to the shop's return page whatever
+// it said (a refusal is logged for the owner).
+function vlm_shop_take_notification($config, $pdo, $key)
+{
+  $providers = vlm_lister_online_providers($config);
+  $on = isset($providers[$key]) && $providers[$key]['callback_on'];
+  $module = $on ? vlm_shop_module($providers[$key]['module']) : null;
+  $buyer = $module !== null && !empty($module['returns_buyer']);
+  if (!$on || !($buyer || vlm_is_post())) return vlm_shop_answer(404, 'no such notification');
+  $outcome = vlm_shop_notification_outcome($config, $pdo, $key, $providers[$key], $module);
+  if (!$buyer) return vlm_shop_answer($outcome[0], $outcome[1], isset($outcome[2]) ? $outcome[2] : 'text/plain');
+  if ($outcome[0] !== 200) error_log('shop: a payment of ' . $providers[$key]['id'] . ' was refused: ' . $outcome[1]);
+  vlm_lister_redirect($config, '?action=done');
 }
 
 }

@@ -81,7 +81,7 @@ function vlm_lister_needs_login($config, $action)
 {
   if ($config['login'] === '') return false;
   if ($config['login'] === 'checkout') return in_array($action, array('checkout', 'pay', 'order', 'payment', 'done'), true);
-  return $action !== 'notify';
+  return $action !== 'notify' && strpos($action, 'notify-') !== 0;
 }
 
 // Prints the page of Part: its frame, with Fill(header, body, footer, own)

@@ -351,6 +351,12 @@ function vlm_lister_show_return($config, $pdo)
 // Does a shop's action; false when the request is not one.
 function vlm_lister_shop_action($config, $pdo, $table, $action)
 {
+  // A provider whose return address cannot hold a second parameter is
+  // given "?action=notify-KEY".
+  if (preg_match('/^notify-([a-z0-9]+)$/', $action, $m)) {
+    vlm_lister_take_notification($config, $pdo, $m[1]);
+    return true;
+  }
   switch ($action) {
     case 'add':
     case 'update':

@@ -129,7 +129,8 @@ function vlm_lister_show_payment($config, $pdo)
   $inputs = '';
   foreach ($handOver['fields'] as $field)
     $inputs .= '<input type="hidden" name="' . vlm_html($field[0]) . '" value="' . vlm_html($field[1]) . '">';
-  $form = '<form id="lister_payment" method="post" action="' . vlm_html($handOver['url']) . '">' . $inputs
+  $method = isset($handOver['method']) && $handOver['method'] === 'get' ? 'get' : 'post';
+  $form = '<form id="lister_payment" method="' . $method . '" action="' . vlm_html($handOver['url']) . '">' . $inputs
     . '<p><button type="submit">' . vlm_html(vlm_lister_label($config, 'pay now', 'Pay now')) . '</button></p></form>'
     . '<script>document.getElementById("lister_payment").submit();</script>';
   $text = str_replace(array('%PAYMENT_TYPE%', '%TOTAL%'), array($provider['label'], vlm_lister_money($config, $order['total'])),
