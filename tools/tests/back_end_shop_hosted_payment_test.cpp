@@ -1,15 +1,17 @@
-// The hosted payment providers of a shop on a MySQL project, each as the
-// payment dialog's Add leaves it (the shipped definition) with the owner's
-// account and secrets filled in and its addresses pointed at a stand-in on
-// 127.0.0.1: a shared payment page asked for with the merchant's API key
-// and confirmed by asking for its result (eway), a hosted checkout whose
-// notification is signed with the secret word (2checkout), and a billing
-// page whose request and answer are encrypted with the working key
-// (ccavenue). Only the provider's genuine word for an order pays it, once;
-// forged, changed, foreign and repeated ones change nothing, and no secret
-// reaches a page the buyer gets, the site's log or its mails.
+// The payment providers of a shop that do not fit the notification table of
+// back_end_shop_providers_test.cpp, each as Payment ▸ Add leaves it with the
+// owner's account and secrets filled in and its address pointed at a
+// stand-in on 127.0.0.1: a shared payment page asked for with the merchant's
+// API key, paid when the provider answers the merchant's question for its
+// result (eway), and a billing page whose request and answer are encrypted
+// with the working key and come back through the buyer (ccavenue); and the
+// notification cases of the secret-word checkout (2checkout) the table has
+// not. Only the provider's genuine word for an order pays it, once; forged,
+// changed, foreign and repeated ones change nothing, and no secret reaches a
+// page the buyer gets, the site's log or its mails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "platform/testing/temp_folder.h"
 #include "tools/tests/back_end_site.h"
+#include "tools/tests/paying_shop.h"
 
 namespace vlm::hosted_payment_test {
 namespace {
@@ -26,44 +29,9 @@ namespace {
 using testing::FormFields;
 using testing::HttpAnswer;
 using testing::SiteBrowser;
+using testing::kPayingShop;
 
-constexpr const char* kShop = "/en/97_lister.php";
 const std::vector<std::string> kSecrets = {"ew-pass-S3cr3t", "tango-S3cr3t", "WK-S3cr3t-0123456789"};
-
-// The text between <Tag> and </Tag> in the shipped definition of Provider.
-std::string Shipped(const std::string& provider, const std::string& tag) {
-  const std::string definitions = testing::ReadFileBytes(VLM_SOURCE_DIR "program-folder/plugins/payment/payments.ini");
-  const size_t block = definitions.find("<" + provider + ">");
-  const size_t start = definitions.find("<" + tag + ">", block) + tag.size() + 2;
-  return definitions.substr(start, definitions.find("</" + tag + ">", start) - start);
-}
-
-// A provider's entry in the three lists of the shop's settings.
-struct ProviderRow {
-  std::string id, control, callback;
-};
-
-std::string ShopSettings(const std::vector<ProviderRow>& rows) {
-  std::string control = "\"bankwire\"=>\"IBAN XX00 1234&\"", callback = "\"bankwire\"=>\"\"", on = "\"bankwire\"=>\"FALSE\"";
-  for (const ProviderRow& row : rows) {
-    control += ",\"" + row.id + "\"=>\"" + row.control + "\"";
-    callback += ",\"" + row.id + "\"=>\"" + row.callback + "\"";
-    on += ",\"" + row.id + "\"=>\"TRUE\"";
-  }
-  return "<ID:97>\r\nSHOP_ADMIN_MAIL=owner@example.com\r\nSHOP_FROM_MAIL=shop@example.com\r\nCURRENCY=EUR\r\n"
-         "SEND_CALLBACKNOTIFICATIONS=TRUE\r\nCHECKOUT_CONTROL_STRING=" + control + "\r\nCHECKOUT_CALLBACK_STRING=" + callback +
-         "\r\nCHECKOUT_CALLBACK_ON=" + on + "\r\n</ID:97>\r\n";
-}
-
-std::vector<testing::AddedPage> ShopPages() {
-  return {{.id = 97, .type = 181, .name = "Parts", .text = {"%name% %SHOP_BUY_BUTTON%"}},
-          {.id = 98, .type = 187, .name = "Error", .text = {"Sorry."}},
-          {.id = 99, .type = 186, .name = "Return", .text = {"Order %ORDER_ID% over %TOTAL%: %PAYMENT_INFO%"}},
-          {.id = 100, .type = 185, .name = "Checkout", .text = {"Where shall we send it?"}},
-          {.id = 101, .type = 184, .name = "Basket", .text = {"%name%: %QUANTITY%"}},
-          {.id = 102, .type = 183, .name = "Detail", .text = {"Item %name%"}},
-          {.id = 103, .type = 182, .name = "Categories", .text = {"%name%"}}};
-}
 
 // The value of the hidden field Name in a page, "" when it has none.
 std::string HiddenField(const std::string& page, const std::string& name) {
@@ -81,41 +49,36 @@ class BackEndShopHostedPayment : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(site_.Build(), "");
     site_.Serve(false, 1, {"error_log=" + site_.Scratch() + "php.log", "log_errors=1"});
-    SiteBrowser admin = site_.Administrator();
-    for (const FormFields& item : {FormFields{{"code", "T1"}, {"name", "Tube"}, {"price", "4.5"}, {"publish", "1"}},
-                                   FormFields{{"code", "S1"}, {"name", "Saddle"}, {"price", "29.9"}, {"publish", "1"}}}) {
-      FormFields fields = item;
-      fields.insert(fields.end(), {{"ca_do", "lister_save"}, {"lister", "97"}, {"id", ""}});
-      site_.PostForm(admin, "/documents/centraladmin.php?lister=97", "/documents/centraladmin.php?lister=97", fields);
-    }
+    testing::StockPayingShop(site_);
   }
 
-  static std::vector<ProviderRow> Rows(const std::string& eway, const std::string& ccavenue) {
-    const auto filled = [](std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  static std::string Settings(const std::string& eway, const std::string& ccavenue) {
+    const auto filled = [](const std::string& provider, const std::string& tag,
+                           const std::vector<std::pair<std::string, std::string>>& values) {
+      std::string text = testing::ShippedProviderSetting(provider, tag);
       for (const auto& [from, to] : values) text = ReplaceAll(text, from, to);
       return text;
     };
-    return {{"eway", filled(Shipped("eway", "cs"), {{"https://api.ewaypayments.com", eway}}),
-             filled(Shipped("eway", "rv"), {{"your-api-key", "ew-key"}, {"your-api-password", "ew-pass-S3cr3t"}})},
-            {"2checkout", filled(Shipped("2checkout", "cs"), {{"https://www.2checkout.com", eway}, {"your-seller-id", "250111"}}),
-             filled(Shipped("2checkout", "rv"), {{"your-secret-word", "tango-S3cr3t"}})},
-            {"ccavenue",
-             filled(Shipped("ccavenue", "cs"),
-                    {{"https://secure.ccavenue.com", ccavenue}, {"your-access-code", "AVSHOP01"}, {"your-merchant-id", "4711"}}),
-             filled(Shipped("ccavenue", "rv"), {{"your-working-key", "WK-S3cr3t-0123456789"}})}};
+    return testing::PayingShopSettings(
+        {{.id = "eway",
+          .control = filled("eway", "cs", {{"https://api.ewaypayments.com", eway}}),
+          .callback = filled("eway", "rv", {{"your-api-key", "ew-key"}, {"your-api-password", "ew-pass-S3cr3t"}})},
+         {.id = "2checkout",
+          .control = filled("2checkout", "cs", {{"your-seller-id", "250111"}}),
+          .callback = filled("2checkout", "rv", {{"your-secret-word", "tango-S3cr3t"}})},
+         {.id = "ccavenue",
+          .control = filled("ccavenue", "cs",
+                            {{"https://secure.ccavenue.com", ccavenue}, {"your-access-code", "AVSHOP01"}, {"your-merchant-id", "4711"}}),
+          .callback = filled("ccavenue", "rv", {{"your-working-key", "WK-S3cr3t-0123456789"}})}});
   }
 
   // A buyer who ordered two tubes and a saddle (38.90 EUR), to be paid by
   // Method, on the page that hands the order to the provider.
   SiteBrowser Order(const std::string& method, HttpAnswer& payment) {
-    SiteBrowser buyer = site_.Visitor();
-    site_.PostForm(buyer, kShop, std::string(kShop) + "?action=add", {{"id", "1"}, {"quantity", "2"}});
-    site_.PostForm(buyer, kShop, std::string(kShop) + "?action=add", {{"id", "2"}});
-    const HttpAnswer ordered = site_.PostForm(buyer, std::string(kShop) + "?action=checkout", std::string(kShop) + "?action=order",
-                                              {{"name", "Ann Rider"}, {"email", "ann@example.com"}, {"address", "Dock 4"},
-                                               {"city", "Porthaven"}, {"ec_PaymentMethod", method}});
+    HttpAnswer ordered;
+    SiteBrowser buyer = testing::OrderFromPayingShop(site_, method, ordered);
     EXPECT_TRUE(ordered.status == 303 && Contains(ordered.location, "?action=")) << ordered.body;
-    payment = buyer.Get(kShop + ordered.location.substr(ordered.location.find('?') == std::string::npos ? 0 : ordered.location.find('?')));
+    payment = buyer.Get(kPayingShop + ordered.location.substr(std::min(ordered.location.find('?'), ordered.location.size())));
     return buyer;
   }
 
@@ -142,7 +105,7 @@ class BackEndShopHostedPayment : public ::testing::Test {
       ccavenueFiles_.path(),
       ccavenueFiles_.Write("router.php",
                            testing::ReadFileBytes(VLM_SOURCE_DIR "tools/tests/fixtures/payment_provider/ccavenue.php"))};
-  testing::BackEndSite site_{ShopPages(), ShopSettings(Rows(eway_.Url(""), ccavenue_.Url(""))),
+  testing::BackEndSite site_{testing::PayingShopPages(), Settings(eway_.Url(""), ccavenue_.Url("")),
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
@@ -160,7 +123,7 @@ TEST_F(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   for (const char* expected : {"\"TotalAmount\":3890", "\"InvoiceReference\":\"1\"", "\"CurrencyCode\":\"EUR\"",
                                "\"Method\":\"ProcessPayment\""})
     EXPECT_TRUE(Contains(asked, expected)) << expected << "\n" << asked;
-  EXPECT_TRUE(Contains(asked, "\"RedirectUrl\":\"" + site_.Url(kShop) + "?action=notify&provider=eway\"")) << asked;
+  EXPECT_TRUE(Contains(asked, "\"RedirectUrl\":\"" + site_.Url(kPayingShop) + "?action=notify&provider=eway\"")) << asked;
   HttpAnswer other;
   Order("bankwire", other);  // order 2, paid another way
 
@@ -179,7 +142,7 @@ TEST_F(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   const std::string secondOrder = madeFor("ew-key:ew-pass-S3cr3t", "2");
   const std::string cheap = madeFor("ew-key:ew-pass-S3cr3t", "1");
   provider.Post("/pay/" + cheap, {{"TotalAmount", "1"}});
-  const std::string notify = std::string(kShop) + "?action=notify&provider=eway&AccessCode=";
+  const std::string notify = std::string(kPayingShop) + "?action=notify&provider=eway&AccessCode=";
   for (const auto& [name, accessCode] : std::vector<std::pair<std::string, std::string>>{
            {"made up", "AC9deadbeef"}, {"not paid yet", code}, {"another merchant's", foreign},
            {"an order paid another way", secondOrder}, {"a smaller amount", cheap}, {"not a code", "x'OR'1"}}) {
@@ -196,7 +159,7 @@ TEST_F(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   buyer.Get(notify + code);
   EXPECT_EQ(PaidAt(1), paidAt) << "a repeated return pays nothing again";
   EXPECT_EQ(CountText("info received from payment provider", site_.Mails()), 1) << site_.Mails();
-  const HttpAnswer done = buyer.Get(std::string(kShop) + "?action=done");
+  const HttpAnswer done = buyer.Get(std::string(kPayingShop) + "?action=done");
   EXPECT_TRUE(Contains(done.body, "Your payment is confirmed.")) << done.body;
   ExpectNoSecretIn("the return page", done.body);
   EXPECT_TRUE(Contains(ewayFiles_.Read("asked.txt"), "GET /AccessCode/" + code + " Basic ")) << "the result was asked";
@@ -204,16 +167,12 @@ TEST_F(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
   EXPECT_EQ(site_.PhpLintFailures(), "");
 }
 
-TEST_F(BackEndShopHostedPayment, TheCheckoutIsPaidOnlyByANotificationSignedWithTheSecretWord) {
+// The table pays it, refuses forged, changed-amount and other-seller
+// notifications, and finds no secret word in the buyer's pages.
+TEST_F(BackEndShopHostedPayment, TheSecretWordCheckoutPaysOnlyASettledSaleOfItsOrderInItsCurrency) {
   HttpAnswer payment;
   Order("2checkout", payment);
   ASSERT_EQ(payment.status, 200) << payment.body;
-  EXPECT_EQ(testing::AnswerTidyErrors(payment.body), "");
-  ExpectNoSecretIn("the payment page", payment.body);
-  EXPECT_TRUE(Contains(payment.body, "action=\"" + eway_.Url("/checkout/purchase") + "\"")) << payment.body;
-  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-           {"sid", "250111"}, {"li_0_price", "38.90"}, {"currency_code", "EUR"}, {"merchant_order_id", "1"}})
-    EXPECT_EQ(HiddenField(payment.body, name), value) << name;
   HttpAnswer other;
   Order("bankwire", other);
 
@@ -235,15 +194,12 @@ TEST_F(BackEndShopHostedPayment, TheCheckoutIsPaidOnlyByANotificationSignedWithT
     FormFields fields;
   };
   const Case refused[] = {
-      {"signed without the secret word", notification({}, "guess")},
-      {"amount changed", notification({{"invoice_list_amount", "0.01"}}, "tango-S3cr3t")},
       {"other currency", notification({{"list_currency", "USD"}}, "tango-S3cr3t")},
       {"another seller's sale", notification({{"vendor_id", "999999"}}, "another-word")},
-      {"paid to another seller", notification({{"vendor_id", "999999"}}, "tango-S3cr3t")},
       {"an order paid another way", notification({{"vendor_order_id", "2"}}, "tango-S3cr3t")},
       {"not settled yet", notification({{"invoice_status", "approved"}}, "tango-S3cr3t")},
   };
-  const std::string notify = std::string(kShop) + "?action=notify&provider=2checkout";
+  const std::string notify = std::string(kPayingShop) + "?action=notify&provider=2checkout";
   SiteBrowser provider = site_.Visitor();
   for (const Case& c : refused) {
     provider.Post(notify, c.fields);
@@ -275,7 +231,7 @@ TEST_F(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
   ASSERT_EQ(request.status, 200) << request.body;
   for (const std::string& expected : {std::string("\"merchant_id\":\"4711\""), std::string("\"order_id\":\"1\""),
                                       std::string("\"amount\":\"38.90\""), std::string("\"currency\":\"EUR\""),
-                                      "\"redirect_url\":\"" + site_.Url(kShop) + "?action=notify-ccavenue\""})
+                                      "\"redirect_url\":\"" + site_.Url(kPayingShop) + "?action=notify-ccavenue\""})
     EXPECT_TRUE(Contains(request.body, expected)) << expected << "\n" << request.body;
   HttpAnswer other;
   Order("bankwire", other);
@@ -303,7 +259,7 @@ TEST_F(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
       {"failed answer tampered", tampered},
       {"an order paid another way", answer("AVSHOP01", {{"order_id", "2"}})},
   };
-  const std::string notify = std::string(kShop) + "?action=notify-ccavenue";
+  const std::string notify = std::string(kPayingShop) + "?action=notify-ccavenue";
   for (const auto& [name, encrypted] : refused) {
     const HttpAnswer back = buyer.Post(notify, {{"encResp", encrypted}, {"orderNo", "1"}});
     EXPECT_TRUE(Contains(back.location, "?action=done")) << name << ": the buyer is sent back to the shop";
@@ -316,7 +272,7 @@ TEST_F(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
   buyer.Post(notify, {{"encResp", genuine}, {"orderNo", "1"}});
   EXPECT_EQ(PaidAt(1), paidAt) << "a repeated answer pays nothing again";
   EXPECT_EQ(CountText("info received from payment provider", site_.Mails()), 1) << site_.Mails();
-  EXPECT_TRUE(Contains(buyer.Get(std::string(kShop) + "?action=done").body, "Your payment is confirmed."));
+  EXPECT_TRUE(Contains(buyer.Get(std::string(kPayingShop) + "?action=done").body, "Your payment is confirmed."));
   ExpectNoSecretInLogOrMails();
 }
 

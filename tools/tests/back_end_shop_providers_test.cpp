@@ -57,6 +57,14 @@ const std::vector<Provider>& Providers() {
        .secrets = {"Tern-Harbour-41", "gull-md5-secret"},
        .amountField = "amount",
        .accountField = "instId"},
+      {.id = "2checkout",
+       .filledIn = {{"https://www.2checkout.com", std::string(kStandIn) + "/2checkout"},
+                    {"your-seller-id", "250111"},
+                    {"your-secret-word", "tango-S3cr3t"}},
+       .merchant = R"({"secret_word": "tango-S3cr3t"})",
+       .secrets = {"tango-S3cr3t"},
+       .amountField = "li_0_price",
+       .accountField = "sid"},
   };
   return providers;
 }
