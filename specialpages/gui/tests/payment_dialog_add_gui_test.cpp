@@ -55,7 +55,7 @@ TEST(PaymentDialogAdd, AddFillsEachProviderWithItsRowsAndSandbox) {
                        LoadTextFile(testing::BuiltProgramFolder() + "plugins/payment/payments.ini"));
   const struct {
     const char* id;
-    const char* account;
+    const char* account;  // "" when the merchant is known by a callback secret
     std::vector<std::string> checks;  // callback rows the shop checks a notification by
     const char* secret;               // the callback row of the merchant's secret
     const char* live;
@@ -66,13 +66,22 @@ TEST(PaymentDialogAdd, AddFillsEachProviderWithItsRowsAndSandbox) {
        "https://secure2.authorize.net/gateway/transact.dll", "https://test.authorize.net/gateway/transact.dll", {}},
       {"worldpay", "instId", {"SHOP_ACCOUNT", "SHOP_PAID_STATUS", "SHOP_MD5_SECRET"}, "SHOP_CALLBACK_PASSWORD",
        "https://secure.worldpay.com/wcc/purchase", "https://secure-test.worldpay.com/wcc/purchase", {"testMode", "100"}},
+      {"eway", "", {"SHOP_PAID_STATUS", "SHOP_API_KEY"}, "SHOP_API_PASSWORD",
+       "https://api.ewaypayments.com/AccessCodesShared", "https://api.sandbox.ewaypayments.com/AccessCodesShared", {}},
+      {"2checkout", "sid", {"SHOP_ACCOUNT", "SHOP_PAID_STATUS"}, "SHOP_SECRET", "https://www.2checkout.com/checkout/purchase",
+       "https://sandbox.2checkout.com/checkout/purchase", {}},
+      {"ccavenue", "merchant_id", {"SHOP_PAID_STATUS"}, "SHOP_WORKING_KEY", "https://secure.ccavenue.com/transaction/transaction.do",
+       "https://test.ccavenue.com/transaction/transaction.do", {}},
   };
   for (const auto& p : providers) {
     SCOPED_TRACE(p.id);
     EXPECT_TRUE(AddThroughButton(dialog, p.id).contains(p.id));
     ASSERT_EQ(dialog.cmb_payment_id->currentText().toStdString(), p.id);
     EXPECT_EQ(RowValue(dialog.vld_values, "url"), p.live);
-    EXPECT_NE(RowValue(dialog.vld_values, p.account), "") << "the account is a row to fill in";
+    // A provider that knows the merchant by the API key alone has no account row.
+    if (*p.account != '\0') {
+      EXPECT_NE(RowValue(dialog.vld_values, p.account), "") << "the account is a row to fill in";
+    }
     for (const std::string& check : p.checks)
       EXPECT_EQ(dialog.vle_callbackstrings->findItems(QString::fromStdString(check), Qt::MatchExactly).size(), 1) << check;
     ASSERT_TRUE(dialog.chb_sandbox->isEnabled());
