@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,7 +40,15 @@ std::string HiddenField(const std::string& page, const std::string& name) {
   return std::regex_search(page, match, std::regex("name=\"" + name + "\" value=\"([^\"]*)\"")) ? match[1].str() : "";
 }
 
-class BackEndShopHostedPayment : public ::testing::Test {
+// The PHP that serves the site: Debian's with its extension packages, or a
+// bare one as on a web host, with only the MySQL driver a MySQL shop needs.
+struct ServingPhp {
+  const char* name;
+  bool withoutIni;
+};
+void PrintTo(const ServingPhp& php, std::ostream* out) { *out << php.name; }
+
+class BackEndShopHostedPayment : public ::testing::TestWithParam<ServingPhp> {
  protected:
   BackEndShopHostedPayment() {
     ewayFiles_.Write("accounts.json", R"(["ew-key:ew-pass-S3cr3t","thief-key:thief-pass"])");
@@ -48,7 +57,9 @@ class BackEndShopHostedPayment : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_EQ(site_.Build(), "");
-    site_.Serve(false, 1, {"error_log=" + site_.Scratch() + "php.log", "log_errors=1"});
+    std::vector<std::string> settings = {"error_log=" + site_.Scratch() + "php.log", "log_errors=1"};
+    if (GetParam().withoutIni) settings.insert(settings.end(), {"extension=pdo", "extension=mysqlnd", "extension=pdo_mysql"});
+    site_.Serve(GetParam().withoutIni, 1, settings);
     testing::StockPayingShop(site_);
   }
 
@@ -109,7 +120,7 @@ class BackEndShopHostedPayment : public ::testing::Test {
                              testing::MariaDbServer::Shared().CreateDatabase()};
 };
 
-TEST_F(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToTheMerchant) {
+TEST_P(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToTheMerchant) {
   HttpAnswer payment;
   SiteBrowser buyer = Order("eway", payment);
   ASSERT_EQ(payment.status, 200) << payment.body;
@@ -169,7 +180,7 @@ TEST_F(BackEndShopHostedPayment, TheSharedPageIsPaidOnlyWhenTheProviderSaysSoToT
 
 // The table pays it, refuses forged, changed-amount and other-seller
 // notifications, and finds no secret word in the buyer's pages.
-TEST_F(BackEndShopHostedPayment, TheSecretWordCheckoutPaysOnlyASettledSaleOfItsOrderInItsCurrency) {
+TEST_P(BackEndShopHostedPayment, TheSecretWordCheckoutPaysOnlyASettledSaleOfItsOrderInItsCurrency) {
   HttpAnswer payment;
   Order("2checkout", payment);
   ASSERT_EQ(payment.status, 200) << payment.body;
@@ -216,7 +227,7 @@ TEST_F(BackEndShopHostedPayment, TheSecretWordCheckoutPaysOnlyASettledSaleOfItsO
   ExpectNoSecretInLogOrMails();
 }
 
-TEST_F(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWithTheWorkingKey) {
+TEST_P(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWithTheWorkingKey) {
   HttpAnswer payment;
   SiteBrowser buyer = Order("ccavenue", payment);
   ASSERT_EQ(payment.status, 200) << payment.body;
@@ -275,6 +286,10 @@ TEST_F(BackEndShopHostedPayment, TheBillingPageIsPaidOnlyByAnAnswerEncryptedWith
   EXPECT_TRUE(Contains(buyer.Get(std::string(kPayingShop) + "?action=done").body, "Your payment is confirmed."));
   ExpectNoSecretInLogOrMails();
 }
+
+INSTANTIATE_TEST_SUITE_P(Php, BackEndShopHostedPayment,
+                         ::testing::Values(ServingPhp{"DebiansExtensions", false}, ServingPhp{"MySqlDriverAlone", true}),
+                         [](const ::testing::TestParamInfo<ServingPhp>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vlm::hosted_payment_test
