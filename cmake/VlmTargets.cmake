@@ -38,7 +38,7 @@ endfunction()
 
 function(_vlm_common_options target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE ${VLM_WARNING_OPTIONS})
 endfunction()
 
 # The library vlm_<folder>_<kind> from the folder's <kind>/ subfolder (core or

@@ -37,7 +37,7 @@ TEST(FramedBoxes, ShopAndCatalogPagesWithTheSettingOffLetEveryBoxOpen) {
       return id == c.settingPage && key == "TOGGLE_FRAMED" ? "TRUE" : "";
     });
     EXPECT_EQ(html.find("tog=0;") != std::string::npos, c.togOff) << html;
-    if (c.togOff) EXPECT_LT(html.find("tog=0;"), html.find("</head>"));
+    if (c.togOff) { EXPECT_LT(html.find("tog=0;"), html.find("</head>")); }
   }
 }
 

@@ -37,7 +37,7 @@ TEST_F(BuildDrivers, CancelAfterTheFirstStageOneRecordKeepsEveryMarkAndComposesN
     exporter.exported = 0;
     exporter.cancelAfter = 1;
     EXPECT_FALSE(Build()) << threads << " threads";
-    if (threads == 1) EXPECT_EQ(exporter.exported, 1);
+    if (threads == 1) { EXPECT_EQ(exporter.exported, 1); }
     for (int id : kPageIds) {
       EXPECT_TRUE(IsChanged(id)) << id << ", " << threads << " threads";
       EXPECT_FALSE(fs::exists(project + "web/" + PageFile(id))) << id << ", " << threads << " threads";

@@ -79,8 +79,8 @@ TEST_P(RuntimeStylesSettingTest, SettingsShapeTheBlock) {
   WriteRuntimeStyles(Settings());
   const std::string css = Written();
   const std::string runtime = css.substr(css.find("/* runtime styles */"));
-  if (GetParam().wanted) EXPECT_TRUE(Has(runtime, GetParam().wanted)) << runtime;
-  if (GetParam().unwanted) EXPECT_FALSE(Has(runtime, GetParam().unwanted)) << runtime;
+  if (GetParam().wanted) { EXPECT_TRUE(Has(runtime, GetParam().wanted)) << runtime; }
+  if (GetParam().unwanted) { EXPECT_FALSE(Has(runtime, GetParam().unwanted)) << runtime; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

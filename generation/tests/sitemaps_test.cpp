@@ -50,7 +50,7 @@ TEST_F(SitemapsTest, SiteIndexListsTheMenusOfBothLanguages) {
   // The whole index: a full page line of a level-50 page has priority index 9.
   const std::string whole = ReadSitemapSection(project, "", true, 0);
   for (const std::string& line : SplitTextLines(whole))
-    if (Holds(line, "<id>24|")) EXPECT_EQ(GetField(line, 27), "9") << line;
+    if (Holds(line, "<id>24|")) { EXPECT_EQ(GetField(line, 27), "9") << line; }
   // One menu of a language: only its lines.
   const std::string menu = ReadSitemapSection(project, "English", false, 40);
   EXPECT_TRUE(Holds(menu, "x*&#47;y"));

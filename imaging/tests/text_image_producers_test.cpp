@@ -87,7 +87,7 @@ bool LineHoldsText(const Picture& picture, int index, bool row) {
 // A template without a button size: the caption fits with room on every
 // side, instead of a picture 10 pixels high that cuts its letters off.
 TEST_F(ButtonImageTest, WithoutATemplateSizeTheButtonFitsItsCaption) {
-  for (const std::string block : {std::string(), std::string("FONTNAME DejaVu Sans\r\nFONTSIZE 14\r\n")}) {
+  for (const std::string& block : {std::string(), std::string("FONTNAME DejaVu Sans\r\nFONTSIZE 14\r\n")}) {
     SCOPED_TRACE(block);
     sections.block = block;
     ButtonImageRequest request = Button("book");

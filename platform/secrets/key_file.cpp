@@ -43,16 +43,16 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadKey(const std::string& path) {
+std::string ReadKey(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return {};
   std::string key((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (key.size() != kKeyBytes) return std::nullopt;
+  if (key.size() != kKeyBytes) key.clear();
   return key;
 }
 
 std::string ReadOrCreateKey(const std::string& path) {
-  if (auto key = ReadKey(path)) return *key;
+  if (std::string key = ReadKey(path); !key.empty()) return key;
   if (access(path.c_str(), F_OK) == 0)
     throw SecretsError("the key file " + path + " is damaged; protected passwords cannot be read");
 
@@ -75,7 +75,7 @@ std::string ReadOrCreateKey(const std::string& path) {
   unlink(temp.c_str());
   if (!linked) {
     if (written && linkError == EEXIST) {
-      if (auto other = ReadKey(path)) return *other;
+      if (std::string other = ReadKey(path); !other.empty()) return other;
     }
     throw SecretsError("cannot write the key file " + path);
   }

@@ -105,9 +105,9 @@ std::optional<std::string> reveal(std::string_view stored, LegacyForm legacy) {
   if (!IsProtected(stored)) return legacy ? legacy(stored) : std::string(stored);
   // An invalid text decodes to nothing, which Decrypt refuses as too short.
   const std::string sealed = FromBase64(stored.substr(kProtectedPrefix.size()));
-  auto key = ReadKey(KeyFilePath());
-  if (!key) return std::nullopt;
-  return Decrypt(*key, sealed);
+  const std::string key = ReadKey(KeyFilePath());
+  if (key.empty()) return std::nullopt;
+  return Decrypt(key, sealed);
 }
 
 }  // namespace vlm::secrets

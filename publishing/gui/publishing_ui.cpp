@@ -25,7 +25,7 @@ void PublishingUi::ShowUploadDialog(bool autoStart) {
   // module's state before (a build that opens the window) comes back after.
   struct BusyWhileFilling {
     TModule* module = Project() ? Project()->module : nullptr;
-    std::uint8_t before = module ? module->busyState : TModule::kIdle;
+    std::uint8_t before = module ? module->busyState : static_cast<std::uint8_t>(TModule::kIdle);
     BusyWhileFilling() {
       if (module) module->busyState = TModule::kUploadDialog;
     }

@@ -166,9 +166,11 @@ TEST(ProjectPanelsTest, DeleteIsRefusedForFixedPagesAndTheOnlyLanguage) {
 
 TEST(ProjectPanelsTest, TreeActionsFollowTheSelectedNode) {
   TreeActionsInput none;
-  for (const ActionState& state : TreeActionStates(none))
-    if (state.objectName.rfind("act", 0) == 0 && state.objectName.find("file") == std::string::npos && state.enabled)
+  for (const ActionState& state : TreeActionStates(none)) {
+    if (state.objectName.rfind("act", 0) == 0 && state.objectName.find("file") == std::string::npos && state.enabled) {
       EXPECT_FALSE(*state.enabled) << state.objectName;
+    }
+  }
 
   TreeActionsInput page;
   page.node = {true, 2, 10};

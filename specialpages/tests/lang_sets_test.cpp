@@ -126,8 +126,9 @@ TEST(ShippedLangSets, EveryKeyHasAnEnglishText) {
     for (const std::string suffix : {"", ".uni"}) {
       const std::string text = LoadTextFile(presets + name + suffix);
       ASSERT_FALSE(text.empty()) << name << suffix;
-      if (LangSetBlock(text, "keys_search").empty())
+      if (LangSetBlock(text, "keys_search").empty()) {
         EXPECT_GT(CountSeparators(LangSetBlock(text, "keys_user")), 0) << name << suffix;
+      }
       EXPECT_EQ(LangSetBlock(text, "keys_user"), LangSetBlock(LoadTextFile(presets + name), "keys_user")) << name;
       const std::string english = LangSetBlock(text, "EN");
       for (const char* block : {"keys", "keys_user", "keys_search", "keys_reg", "keys_forms", "keys_months"}) {

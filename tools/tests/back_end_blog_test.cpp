@@ -271,7 +271,7 @@ TEST_P(BackEndBlog, TrackbacksWaitForApprovalAndTellTheOwner) {
   // Kept where the page keeps its posts: the site's database, else the data folder's file.
   const bool inFile = Contains(site_.Read("vlm_data/91_db_blog_trackbacks.vlm.php"), "other.example");
   EXPECT_EQ(inFile, !site_.UsesDatabase());
-  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_trackbacks"), "1\n");
+  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_91_db_blog_trackbacks"), "1\n"); }
   const std::string entry = std::string(kBlog) + "?entry=1";
   const std::string waiting = site_.Visitor().Get(entry).body;
   EXPECT_FALSE(Contains(waiting, "We link you")) << waiting;

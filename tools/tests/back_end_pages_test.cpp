@@ -73,7 +73,7 @@ TEST_P(BackEndPages, GuestbookEntriesStandInThePageAndNeedTheFormsToken) {
                       {{"name", ""}, {"email", "bob@example.com"}, {"content", "See http://spam.example"}});
   EXPECT_TRUE(Contains(refused.body, "This field is required")) << refused.body;
   EXPECT_FALSE(Contains(site_.Visitor().Get(page).body, "spam.example"));
-  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n");
+  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n"); }
 }
 
 // Quotes, SQL, markup, a long text and bytes that are no UTF-8 are kept as
@@ -93,7 +93,7 @@ TEST_P(BackEndPages, HostileGuestbookValuesStayText) {
   EXPECT_FALSE(Contains(shown, "<script>alert(1)"));
   EXPECT_TRUE(Contains(shown, std::string(10000, 'w')));
   EXPECT_TRUE(Contains(shown, "bad ")) << "an entry with broken bytes is kept";
-  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "4\n");
+  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "4\n"); }
 }
 
 TEST_P(BackEndPages, BlogCommentsWaitForApprovalAndDecideThePagesConditions) {

@@ -72,7 +72,7 @@ TEST_P(BackEndPosts, FieldsLongerThanTheirPageTakesAreRefusedAndNothingIsKept) {
     EXPECT_EQ(Contains(answer.body, "Your post is too long"), !c.kept) << c.name;
     EXPECT_EQ(Contains(Entries(), marker), c.kept) << c.name;
   }
-  if (site_.UsesDatabase()) EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n");
+  if (site_.UsesDatabase()) { EXPECT_EQ(site_.DatabaseRows("SELECT COUNT(*) FROM vlm_90_db_guestbook"), "1\n"); }
 
   // The administrator's event text has the same limit.
   auto admin = site_.Administrator();

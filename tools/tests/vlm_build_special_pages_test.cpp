@@ -94,7 +94,7 @@ TEST(VlmBuildTool, TheRequestLayoutsBuildARequestForm) {
       EXPECT_NE(html.find(control), std::string::npos) << control << "\n" << html;
     const std::string script = std::filesystem::path(page).parent_path().string() + "/vlmmail_96.php";
     EXPECT_EQ(testing::RunCommand("php -l '" + script + "'").exitCode, 0) << script;
-    if (work.Exists("demo/missing.txt")) EXPECT_EQ(work.Read("demo/missing.txt").find("forms"), std::string::npos);
+    if (work.Exists("demo/missing.txt")) { EXPECT_EQ(work.Read("demo/missing.txt").find("forms"), std::string::npos); }
   }
 }
 

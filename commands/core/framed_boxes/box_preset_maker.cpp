@@ -56,7 +56,7 @@ TableBlockPreset MakeBoxPreset(const std::string& templateName, const std::strin
       css = LoadTextFile(styleFolder + "styles.css");
     }
     const std::string n = std::to_string(p.type + 1);
-    for (const std::string selector : {".t" + n + "{", ".t" + n + "_caption{"}) {
+    for (const std::string& selector : {".t" + n + "{", ".t" + n + "_caption{"}) {
       const std::string found = ExtractBetweenWithMarkersCS(css, selector, "}", true);
       if (!found.empty()) p.css += ReplaceAll(found, ".t" + n, ".txx") + "\r\n";
     }

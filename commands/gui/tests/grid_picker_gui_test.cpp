@@ -88,7 +88,7 @@ TEST(GridPickerGui, TheMiniEditorsTableButtonInsertsThePickedTable) {
 // A block of the kind anywhere in the document: the caret may stand in an
 // earlier block's cell.
 const richdoc::Item* FindBlock(const richdoc::Document& doc, const std::string& kind) {
-  for (size_t i = 0; i < doc.count(); ++i) {
+  for (int i = 0; i < doc.count(); ++i) {
     const richdoc::Item& item = doc.item(i);
     if (item.kind != richdoc::ItemKind::Table) continue;
     if (item.tag.find(kind) != std::string::npos) return &item;

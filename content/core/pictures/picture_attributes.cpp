@@ -111,9 +111,10 @@ std::string MergeStyleDeclarations(std::string_view attr, std::string_view css) 
   std::string fields = ReplaceAll(css, ";", "|");
   size_t start = 0;
   for (size_t bar = fields.find('|'); bar != std::string::npos; start = bar + 1, bar = fields.find('|', start)) {
-    std::string declaration = fields.substr(start, bar - start) + ";";
-    if (declaration == ";") continue;
-    std::string property = declaration.substr(0, declaration.find(':'));
+    const std::string_view part = std::string_view(fields).substr(start, bar - start);
+    if (part.empty()) continue;
+    const std::string property(part.substr(0, part.find(':')));
+    const std::string declaration = std::string(part) + ";";
     size_t at = FindAsciiNoCase(style, property + ":");
     if (at == std::string::npos) {
       style += declaration;

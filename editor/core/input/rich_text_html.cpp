@@ -13,7 +13,7 @@ std::string RunHtml(const RtfRun& run) {
   for (char c : text) html += c == '\n' ? std::string("<br>") : c == '\t' ? std::string("&#9;") : std::string(1, c);
   if (run.colour >= 0) {
     char colour[8];
-    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(run.colour));
+    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(run.colour) & 0xFFFFFFu);
     html = std::string("<font color=\"") + colour + "\">" + html + "</font>";
   }
   if (run.underline) html = "<u>" + html + "</u>";

@@ -129,8 +129,8 @@ TtextFactory::TtextFactory(QWidget* parent) : QDialog(parent) {
     SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
     ImgView->update();
   };
-  connect(btn_FontColor, &QPushButton::clicked, this, [=] { pick(ed_FontColor); });
-  connect(btn_ShadowColor, &QPushButton::clicked, this, [=] { pick(ed_ShadowColor); });
+  connect(btn_FontColor, &QPushButton::clicked, this, [this, pick] { pick(ed_FontColor); });
+  connect(btn_ShadowColor, &QPushButton::clicked, this, [this, pick] { pick(ed_ShadowColor); });
   connect(LayerOpacity, &QSlider::valueChanged, this, [this](int value) {
     if (ImgView->Layer() == CanvasLayer::kPicture) ImgView->SetOpacity(value);
   });

@@ -227,9 +227,9 @@ TSimple_bitmap::TSimple_bitmap(const std::string& projectFolder, int charset, QW
     SetColorEdit(box, PickColor(box, ColorEditColor(box), opacity), true);
     RefreshPreview();
   };
-  connect(btn_fontcolor, &QToolButton::clicked, this, [=] { pick(ed_fontcolor); });
-  connect(btn_bgcolor, &QToolButton::clicked, this, [=] { pick(ed_bgcolor); });
-  connect(btn_shadowcolor, &QToolButton::clicked, this, [=] { pick(ed_shadowcolor); });
+  connect(btn_fontcolor, &QToolButton::clicked, this, [this, pick] { pick(ed_fontcolor); });
+  connect(btn_bgcolor, &QToolButton::clicked, this, [this, pick] { pick(ed_bgcolor); });
+  connect(btn_shadowcolor, &QToolButton::clicked, this, [this, pick] { pick(ed_shadowcolor); });
   connect(grid_symbols, &QTableWidget::cellClicked, this, [this](int row, int column) {
     PickSymbol(row, column, IsKeyDown(VK_SHIFT));
   });

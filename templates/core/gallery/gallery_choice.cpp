@@ -27,7 +27,7 @@
 namespace vlm {
 namespace {
 
-constexpr std::uintmax_t kSmallestTemplatePackage = 3000;
+constexpr std::int64_t kSmallestTemplatePackage = 3000;
 
 // A package already in the store is unpacked in place; one too small to be
 // a package is left for the download to replace.

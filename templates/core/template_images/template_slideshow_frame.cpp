@@ -23,11 +23,6 @@ constexpr const char* kFrameLineEnd = "\r\n";
 
 std::string Px(int value) { return std::to_string(value) + "px"; }
 
-// The pixel value after Key ("left:") in the caption style.
-int CaptionOffset(const std::string& style, const std::string& key) {
-  return ParseInt(Trim(ReplaceAll(ExtractBetween(style, key, ";"), "px", "")), 10);
-}
-
 // The caption style splits into its font declarations and its place ("left:" on).
 std::string CaptionFont(const std::string& style) {
   const size_t left = style.find("left:");

@@ -69,7 +69,7 @@ TEST(MapWidgetGui, AMapWithTwoMarkersBuildsIntoThePage) {
       window.Action("actBuild")->trigger();
       QApplication::processEvents();
       (key ? keyedPage : framePage) = LoadTextFile(project + "web/index.html");
-      if (key) EXPECT_EQ(WebIni()->GOOGLEMAPSKEY, "TESTKEY") << "the key is kept for the project";
+      if (key) { EXPECT_EQ(WebIni()->GOOGLEMAPSKEY, "TESTKEY") << "the key is kept for the project"; }
     }
     window.close();
   };

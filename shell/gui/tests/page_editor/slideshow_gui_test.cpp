@@ -53,7 +53,7 @@ QString Evaluate(browser::BrowserView& view, const QString& script) {
     result = value;
     finished = true;
   });
-  QTest::qWaitFor([&] { return finished; }, 30000);
+  if (!QTest::qWaitFor([&] { return finished; }, 30000)) ADD_FAILURE() << "the page did not answer the script in 30 s";
   return result.toString();
 }
 

@@ -138,7 +138,7 @@ TEST_F(BuiltSiteInTheBrowser, TheSamplesHeadingsShowTheSizeTheEditorGivesThem) {
     const auto [shown, rule] = HeadingSizes(style);
     EXPECT_FALSE(rule.empty());
     EXPECT_EQ(shown, rule);
-    if (std::string(style) == "v4") EXPECT_EQ(shown, "26px");
+    if (std::string(style) == "v4") { EXPECT_EQ(shown, "26px"); }
   }
 }
 
