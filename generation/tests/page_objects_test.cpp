@@ -81,6 +81,9 @@ TEST_F(PageObjects, AlignedTablesInHtml5) {
        "<div style=\"text-align:right\"><table class=\"t\" style=\"margin-left:auto;\"></table></div>"},
       {"paragraph form", "<p class=\"rvps1\"><table></table></p>",
        "<div style=\"text-align:center\">\r\n    <table></table></div>"},
+      // HTML5 has no align attribute: blocks and lists are aligned by style.
+      {"aligned block and list", "<div class=\"rvps1\"><div>d</div><div class=\"rvps2\"><ul>",
+       "<div style=\"text-align:center\"><div>d</div><div style=\"text-align:right\"><ul>"},
   };
   for (const Row& r : rows) EXPECT_EQ(Convert(r.html), r.expected) << r.name;
 }

@@ -178,6 +178,10 @@ TEST(VideoAddress, NormalisedAndEmbedded) {
     }
     ExpectTidyPage(html);
   }
+  // Sized in pixels, a video shrinks on a narrow screen and keeps its shape.
+  EXPECT_TRUE(Contains(VideoEmbedHtml(cases[0].stored, "425", "344", ""),
+                       "style=\"width:425px;max-width:100%;height:auto;aspect-ratio:425 / 344;\""));
+  EXPECT_TRUE(Contains(VideoEmbedHtml(cases[0].stored, "425", "0", ""), "style=\"width:425px;height:0px;\""));
 }
 
 }  // namespace

@@ -53,6 +53,23 @@ TEST_F(HtmlPoll, TagKeepsTextsAndPollsIniKeepsTheRevisionOfAnUnchangedPoll) {
   EXPECT_TRUE(block.ends_with("<rev>2</rev>\r\n")) << block;
 }
 
+// The poll's own CSS closes no rule early: a new poll's, and one stored with
+// a stray "}" keep the title's rule (its font and colour).
+TEST_F(HtmlPoll, PollCssKeepsEveryRule) {
+  HtmlPollSettings poll;
+  poll.pollId = "5";
+  const std::string fresh = PollBlockContent(poll);
+  HtmlPollSettings older = poll;
+  older.pollCss = "margin:10px;background:#ffffff;border-radius:6px;}";
+  older.titleFontCss = "color:#F2C14E;}";
+  for (const std::string& css : {fresh, PollBlockContent(older)}) {
+    const std::string rules = css.substr(css.find("<css>"));
+    EXPECT_EQ(CountText("{", rules), CountText("}", rules)) << rules;
+    EXPECT_TRUE(Contains(rules, ".poll_5 h1{margin:0; padding:5px;")) << rules;
+  }
+  EXPECT_TRUE(Contains(PollBlockContent(older), ".poll_5 h1{margin:0; padding:5px;color:#F2C14E;}"));
+}
+
 TEST_F(HtmlPoll, GenerationWritesPlaceholderScriptAndTheCssOfOlderPolls) {
   struct Case {
     const char* name;
@@ -64,7 +81,7 @@ TEST_F(HtmlPoll, GenerationWritesPlaceholderScriptAndTheCssOfOlderPolls) {
   const std::string seven = "<lines>a%0D%0Ab%0D%0Ac%0D%0Ad%0D%0Ae%0D%0Af%0D%0Ag</lines>";
   const Case cases[] = {
       {"current poll in a folder", "<poll_id>7</poll_id><useclass>1</useclass><loading_label>L%3Cb%3E</loading_label>",
-       "docs/", {"<div id=\"poll_7\" class=\"poll_7\" align=\"left\">", "<p class=\"loader\">L&lt;b&gt;</p>"}, {},
+       "docs/", {"<div id=\"poll_7\" class=\"poll_7\" style=\"text-align:left\">", "<p class=\"loader\">L&lt;b&gt;</p>"}, {},
        {"$(\"#poll_7\").poll({id:\"7\",root:0});"}, true},
       {"older poll in the root, many colours", "<poll_id>8</poll_id><res_colors>1</res_colors>" + seven, "",
        {"class=\"poll_8 multi\""},

@@ -131,7 +131,7 @@ TEST(InlineFrameWidget, FramesAndAutoSize) {
                                       ShippedLookup(style));
       EXPECT_TRUE(Contains(out.css, "frame.src = \"../shop \\\"x\\\".html\";")) << out.css;
       EXPECT_TRUE(Contains(out.css, "document.getElementById(\"iframe\")")) << out.css;
-      EXPECT_TRUE(out.html.starts_with("<iframe src=\"\" name=\"f\" id=\"iframe\"")) << out.html;
+      EXPECT_TRUE(out.html.starts_with("<iframe name=\"f\" id=\"iframe\"")) << out.html;
     }
   }
   // A script address runs nothing, in the script or in the element.

@@ -43,7 +43,8 @@ TEST(FormConverter, RequestFormOnAPageBecomesAFormWithItsHandler) {
       << out;
   EXPECT_FALSE(Contains(out, "FORM_BODY"));
   EXPECT_FALSE(Contains(out, "<params>"));
-  EXPECT_TRUE(Contains(out, "<div class=\"frmerror\"><span class=\"rvts12 frmhint\" id=\"contact_error\"></span></div>"));
+  EXPECT_TRUE(Contains(out, "<div class=\"frmerror\" role=\"alert\"><span class=\"rvts12 frmhint\" id=\"contact_error\"></span></div>"));
+  EXPECT_FALSE(Contains(out, "</a><div class=\"frmerror\"")) << "no empty link before the error area";
   EXPECT_TRUE(Contains(out, ",'name','mail'|'mail'>")) << out;
   EXPECT_TRUE(Contains(out, "$('#contact')")) << "validation script in the head";
   EXPECT_LT(out.find("$('#contact')"), out.find("</head>"));
@@ -74,6 +75,31 @@ TEST(FormConverter, SecondFormOfAPageKeepsTheFirstFormsLabels) {
   EXPECT_TRUE(Contains(second, "'labels' => array(\"one\"=>\"one\",\"two\"=>\"two\")")) << second;
   EXPECT_TRUE(Contains(second, "'mail_fields' => array('')"));
   EXPECT_TRUE(site.Exists("vlmmail_24_a.php"));
+}
+
+// Forms whose settings name no id: each its own id, handler, script and
+// error area; a widget's form is named by its number.
+TEST(FormConverter, FormsWithoutIdsGetIdsOfTheirOwn) {
+  FormSite site;
+  site.AddPage(24, 0, "contact");
+  const std::string layout = "<a href=\"%q&type=edit&required=TRUE&%\">q</a>";
+  const std::string out = Convert(site, 24,
+                                  PageAround(FormBlock("mode=-1\r\n", layout) + FormBlock("mode=-1\r\n", layout) +
+                                             FormBlock("mode=-1\r\n&intid=frm_7&", layout) +
+                                             FormBlock("mode=-1\r\n&intid=frm_7&", "<p>%FORM_ERROR_MSG%</p>" + layout)));
+  for (const char* id : {"frm", "frm2", "frm_7", "frm_72"}) {
+    SCOPED_TRACE(id);
+    const std::string name(id);
+    EXPECT_EQ(CountText("id=\"" + name + "\"", out), 1) << out;
+    EXPECT_EQ(CountText("id=\"" + name + "_error\"", out), 1);
+    EXPECT_EQ(CountText("id=\"" + name + "_q\"", out), 1) << "the field's hint area";
+    EXPECT_TRUE(Contains(out, "action=\"vlmmail_24_" + name + ".php\""));
+    EXPECT_TRUE(Contains(out, "$('#" + name + "')")) << "the form's own script";
+    EXPECT_TRUE(site.Exists("vlmmail_24_" + name + ".php"));
+  }
+  EXPECT_FALSE(Contains(out, "href=\"#")) << out;
+  const testing::CommandResult tidy = site.Tidy("contact.html", out);
+  EXPECT_LT(tidy.exitCode, 2) << tidy.output << out;
 }
 
 TEST(FormConverter, RequestPageWithoutBlockIsOneFormAndKeepsItsSettingsInTheStore) {
@@ -152,7 +178,7 @@ TEST(FormConverter, BlockWithUnknownKindIsConsumed) {
   site.AddPage(24, 0, "contact");
   const std::string out = Convert(site, 24, PageAround(FormBlock("mode=7\r\n", "<a href=\"%a&type=edit&%\">a</a>")));
   EXPECT_FALSE(Contains(out, "FORM_BODY"));
-  EXPECT_TRUE(Contains(out, "<input class=\"input1\" type=\"text\" name=\"a\">")) << out;
+  EXPECT_TRUE(Contains(out, "<input class=\"input1\" type=\"text\" name=\"a\" aria-label=\"a\">")) << out;
 }
 
 // Page generation reaches the converter through its outside services, and

@@ -24,18 +24,22 @@ struct FieldCase {
 TEST(FormFields, EachKindBecomesItsControl) {
   const FieldCase cases[] = {
       {"edit required as a Boolean only", Link("%mail&type=edit&required=true&isemail=TRUE&width=200&%"), false,
-       "<input class=\"input1\" style=\"width:200px;\" type=\"text\" name=\"mail\" required><span class=\"rvts12 "
+       "<input class=\"input1\" style=\"width:200px;\" type=\"email\" name=\"mail\" aria-label=\"mail\" required><span "
+       "class=\"rvts12 "
        "frmhint\" id=\"f1_mail\"></span>"},
       {"edit required exactly", Link("%name&type=edit&required=TRUE&default=A%22B&maxlength=20&%"), true,
-       "<input class=\"input1\" type=\"text\" name=\"name\" value=\"A&quot;B\" maxlength=\"20\" "
+       "<input class=\"input1\" type=\"text\" name=\"name\" value=\"A&quot;B\" maxlength=\"20\" aria-label=\"name\" "
        "required=\"required\" />",
        "'name',"},
-      {"password by its name", Link("%pv_password&type=edit&%"), false,
-       "<input class=\"input1\" type=\"password\" name=\"pv_password\">"},
+      {"password by its name", Link("%pv_password&type=edit&friendlyname=Password&%"), false,
+       "<input class=\"input1\" type=\"password\" autocomplete=\"current-password\" name=\"pv_password\" "
+       "aria-label=\"Password\">"},
+      {"password of a request form is a new one", Link("%secret&type=password&title=Pick%20one&%"), false,
+       "<input class=\"input1\" type=\"password\" autocomplete=\"new-password\" name=\"secret\" title=\"Pick one\">"},
       {"check without value sends its name", Link("%agree&type=check&checked=yes&%"), false,
        "<input type=\"checkbox\" name=\"agree\" value=\"agree\" CHECKED>\r\n"},
       {"plain list", Link("%size&type=list&default=S%3BM%3BL%3B&%"), false,
-       "<select size=\"1\" class=\"input1\" name=\"size\"><option value=\"S\">S\r\n<option value=\"M\">M\r\n"
+       "<select size=\"1\" class=\"input1\" name=\"size\" aria-label=\"size\"><option value=\"S\">S\r\n<option value=\"M\">M\r\n"
        "<option value=\"L\">L\r\n\r\n</select>"},
       {"list with values and a prompt", Link("%pick&type=list&default=Choose%7C%3BOne%7C%3BTwo%7C2%3B&defaultval=Two&%"),
        true,
@@ -44,19 +48,19 @@ TEST(FormFields, EachKindBecomesItsControl) {
       {"country list by its name", Link("%COUNTRY&type=list&%"), false,
        "<select class=\"input1\" name=\"COUNTRY\" id=\"COUNTRY\">"},
       {"country list with a default value stays plain", Link("%COUNTRY&type=list&defaultval=&default=A%3B&%"), false,
-       "<select size=\"1\" class=\"input1\" name=\"COUNTRY\"><option value=\"A\">A"},
+       "<select size=\"1\" class=\"input1\" name=\"COUNTRY\" aria-label=\"COUNTRY\"><option value=\"A\">A"},
       {"country default moves the selection", Link("%country&type=list&subtype=country&default=Germany&%"), false,
        "<option value=\"DE\" selected>Germany"},
       {"state default in XHTML keeps a plain attribute", Link("%st&type=list&subtype=state&default=Texas&%"), true,
        "<option value=\"TX\" selected>Texas</option>"},
       {"memo without sizes has no style", Link("%msg&type=memo&required=TRUE&%"), false,
-       "<textarea class=\"input1\" rows=\"5\" cols=\"34\" name=\"msg\"></textarea><span class=\"rvts12 frmhint\" "
+       "<textarea class=\"input1\" rows=\"5\" cols=\"34\" name=\"msg\" aria-label=\"msg\"></textarea><span class=\"rvts12 frmhint\" "
        "id=\"f1_msg\"></span>",
        "'msg',"},
       {"date picker starting today", Link("%when&type=dpicker&defaultval=TODAY&%"), false,
-       "<input class=\"input1 dp_when\" type=\"text\" name=\"when\"  value=\"\">"},
+       "<input class=\"input1 dp_when\" type=\"text\" name=\"when\"  value=\"\" aria-label=\"when\">"},
       {"multiple file field", Link("%files&type=file&multiple=true&required=TRUE&%"), false,
-       "<input class=\"input1\"  type=\"file\"  id=\"multi\" name=\"files\">\r\n\r\n",
+       "<input class=\"input1\"  type=\"file\"  id=\"multi\" name=\"files\" aria-label=\"files\">\r\n\r\n",
        "'files',"},
       {"hidden field", Link("%h&type=HIDDEN&Name=ref&Value=a%20b&%"), false,
        "<input type=\"hidden\" id=\"ref\" name=\"ref\" value=\"a b\">"},

@@ -83,7 +83,8 @@ std::string ExpandSiteSearchMacro(const std::string& html, const std::string& la
   // The search answers in the language of the page it was asked from.
   const int languageIndex = std::max(1, ini->GetLanguageIndex(language));
   form += block + HiddenInput("id", std::to_string(pageId)) + HiddenInput("lang", std::to_string(languageIndex - 1));
-  form += "<input type=\"text\" id=\"search_box\" name=\"q\" ";
+  // The box is named by the word of the page's language set its button shows.
+  form += "<input type=\"search\" id=\"search_box\" name=\"q\" aria-label=\"" + HtmlAttributeValue(label) + "\" ";
   if (!ini->SEARCH_VISUAL) form += "required ";
   if (imageButton || ini->SEARCH_VISUAL) form += "value=\"\" placeholder=\"" + HtmlAttributeValue(label) + "\" ";
   form += style + projectOutputValues().tagEnd;

@@ -71,6 +71,12 @@ std::string AlignHtml5Tables(std::string_view html, const Side& side) {
   return out;
 }
 
+// The attribute that aligns a paragraph's block, ending its tag: HTML5 has
+// no align attribute.
+std::string AlignedAttribute(const Side& side) {
+  return IsHtml5() ? "style=\"text-align:" + side.word + "\">" : "align=\"" + side.word + "\">";
+}
+
 std::string AlignOtherTables(const std::string& html) {
   std::string out = html;
   for (const Side& side : Sides()) {
@@ -147,11 +153,10 @@ std::string ConvertAlignedObjects(const std::string& html) {
     out = WrapParts(out, side.paragraph + "<div class=\"hd\"", kParagraphEnd, side, side.paragraph + "<div", "<div");
   for (const Side& side : sides)
     out = WrapParts(out, side.paragraph + "%COUNTER(", ")%</p>", side, side.paragraph, "");
-  for (const Side& side : sides)
-    ReplaceAllIn(out, side.classText + "<div", "align=\"" + side.word + "\"><div");
+  for (const Side& side : sides) ReplaceAllIn(out, side.classText + "<div", AlignedAttribute(side) + "<div");
   for (const Side& side : sides)
     out = ReplaceParagraphs(out, side.paragraph + std::string(kEffectLink), side.paragraph, side.opener);
-  for (const Side& side : sides) ReplaceAllIn(out, side.classText + "<ul", "align=\"" + side.word + "\"><ul");
+  for (const Side& side : sides) ReplaceAllIn(out, side.classText + "<ul", AlignedAttribute(side) + "<ul");
   for (const Side& side : sides)
     out = ReplaceParagraphs(out, side.paragraph + "%SITESEARCH", side.paragraph, side.opener);
   return out;

@@ -61,6 +61,10 @@ std::string CssLength(const std::string& size) {
   return digits ? size + "px" : size;
 }
 
+bool IsPixelCount(const std::string& size) {
+  return !size.empty() && size.size() < 6 && CssLength(size) == size + "px" && size.find_first_not_of('0') != std::string::npos;
+}
+
 }  // namespace
 
 std::string NormalizeYoutubeUrl(const std::string& url) {
@@ -113,7 +117,12 @@ std::string VideoEmbedHtml(const std::string& url, const std::string& width, con
   }
   std::string style;
   if (!CssLength(width).empty()) style += "width:" + HtmlEncode(CssLength(width)) + ";";
-  if (!CssLength(height).empty()) style += "height:" + HtmlEncode(CssLength(height)) + ";";
+  if (IsPixelCount(width) && IsPixelCount(height)) {
+    // On a screen narrower than the video it shrinks to fit, keeping its shape.
+    style += "max-width:100%;height:auto;aspect-ratio:" + width + " / " + height + ";";
+  } else if (!CssLength(height).empty()) {
+    style += "height:" + HtmlEncode(CssLength(height)) + ";";
+  }
   return "<iframe class=\"video_embed\" src=\"" + src + query + "\"" + (style.empty() ? "" : " style=\"" + style + "\"") +
          " title=\"Video\" allow=\"autoplay; encrypted-media; picture-in-picture\" allowfullscreen></iframe>";
 }

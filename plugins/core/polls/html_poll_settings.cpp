@@ -80,10 +80,15 @@ std::string HtmlPollCss(const std::string& id, const std::string& width, const s
                         const std::string& titleCss, const std::string& answerCss, const std::string& containerCss,
                         const std::string& barColor) {
   const std::string bar = barColor == "none" ? "" : barColor;
-  std::string css = ".poll_%id%{width:" + width + "px;" + pollCss + "}\r\n.poll_%id% h1{margin:0; padding:5px;" +
-                    titleCss + "}\r\n.poll_%id% p{margin:0;line-height:2em;" + answerCss + "}\r\n.poll_%id% .pc{" +
-                    containerCss + "}\r\n.poll_%id% .bar{background:#" + bar + ";}\r\n";
-  // The rules end up inside a style element: nothing may close it.
+  // The rules end up inside a style element: nothing may close it. Polls
+  // stored with the older default carry a stray "}" in their own CSS, which
+  // would end the rule early and drop the title's rule after it.
+  const auto declarations = [](const std::string& text) { return ReplaceAll(ReplaceAll(text, "{", ""), "}", ""); };
+  const std::string css = ".poll_%id%{width:" + width + "px;" + declarations(pollCss) +
+                          "}\r\n.poll_%id% h1{margin:0; padding:5px;" + declarations(titleCss) +
+                          "}\r\n.poll_%id% p{margin:0;line-height:2em;" + declarations(answerCss) +
+                          "}\r\n.poll_%id% .pc{" + declarations(containerCss) + "}\r\n.poll_%id% .bar{background:#" +
+                          bar + ";}\r\n";
   return ReplaceAll(ReplaceAll(css, "<", ""), "%id%", id);
 }
 

@@ -17,7 +17,7 @@ struct HtmlPollSettings {
               loadingLabel = "Loading...";
   int resultColors = 0;  // 0 one colour, 1 a colour per answer
   std::string barColor = "3399CC";
-  std::string pollCss = "width:300px;border:1px solid #eeeeee;margin:10px;background:#ffffff;border-radius:6px;}";
+  std::string pollCss = "width:300px;border:1px solid #eeeeee;margin:10px;background:#ffffff;border-radius:6px;";
   std::string containerCss = "margin:5px; border:1px solid #f3f3f3;background:#f9f9f9; padding:5px;";
   std::string titleFontCss = "font-size:17px;font-family:Georgia,'Times New Roman',Times,serif;color:#333333;";
   std::string answerFontCss = "font-family:Georgia,'Times New Roman',Times,serif; color:#333333;";

@@ -36,7 +36,7 @@ HtmlPollOutput GeneratePollHtmlPlugin(const std::string& marker, const std::stri
   const bool useClass = ReadTagValue(marker, "useclass") == "1";
   const bool multiColors = ParseInt(ReadTagValue(marker, "res_colors", "0"), 0) == 1;
   out.html = "<div id=\"poll_" + id + "\" class=\"poll_" + id + (multiColors ? " multi" : "") +
-             "\" align=\"left\">\r\n<div class=\"pc\"></div>\r\n<p class=\"loader\">" +
+             "\" style=\"text-align:left\">\r\n<div class=\"pc\"></div>\r\n<p class=\"loader\">" +
              HtmlEncode(UrlDecode(ReadTagValue(marker, "loading_label"))) + "</p>\r\n</div>";
   if (!useClass) {
     out.css = HtmlPollCss(id, ReadTagValue(marker, "barwidth", "250"), UrlDecode(ReadTagValue(marker, "poll_css")),

@@ -83,7 +83,9 @@ InlineFrameOutput GenerateInlineFramePlugin(const std::string& marker, bool prev
     out.css = ReplaceAll(out.css, "%ID%", JsStringText(id));
     source.clear();
   }
-  std::string html = "<iframe src=\"" + HtmlEncode(source) + "\"";
+  // A frame whose script sets the address later has none yet: an empty
+  // src is no address at all.
+  std::string html = source.empty() ? "<iframe" : "<iframe src=\"" + HtmlEncode(source) + "\"";
   if (!name.empty()) html += " name=\"" + HtmlEncode(name) + "\"";
   if (!id.empty()) html += " id=\"" + HtmlEncode(id) + "\"";
 

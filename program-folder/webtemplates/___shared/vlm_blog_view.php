@@ -194,10 +194,12 @@ function vlm_blog_sidebar($settings, $labels)
   $length = (int)$settings['sidebar_length'];
   // A form sent by GET drops its address's query: a view goes along as a field.
   $view = isset($settings['view']) ? '<input type="hidden" name="' . vlm_html($settings['view']) . '" value="">' : '';
+  // The box is named by the button's word of the page's language set.
+  $search = vlm_html(vlm_posts_label($labels, 'search', 'Search'));
   $html = '<div class="blog_sidebar"><form class="blog_search" method="get" action="'
-    . vlm_html(vlm_engine_link(array('script' => $settings['script']))) . '">' . $view . '<input type="text" name="search" value="'
-    . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search'))
-    . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
+    . vlm_html(vlm_engine_link(array('script' => $settings['script']))) . '">' . $view
+    . '<input type="search" name="search" aria-label="' . $search . '" value="' . vlm_html(vlm_request('search'))
+    . '"> <input type="submit" value="' . $search . '"></form><h3>' . vlm_html(vlm_posts_label($labels, 'recent posts', 'Recent posts')) . '</h3><ul class="recent_posts">';
   $newest = vlm_blog_newest($settings, vlm_blog_date_key($settings));
   foreach (array_slice($newest, 0, vlm_blog_limit($settings, 'recent_entries')) as $post)
     $html .= '<li><a href="' . vlm_html(vlm_blog_post_link($settings, $post['id'])) . '">' . vlm_html(vlm_blog_trim((string)$post['title'], $length)) . '</a></li>';

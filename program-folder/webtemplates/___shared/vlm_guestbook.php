@@ -75,9 +75,11 @@ function vlm_guestbook_sidebar($list, $settings, $labels)
   $cut = function ($text) use ($length) {
     return $length > 0 && mb_strlen($text, 'UTF-8') > $length ? mb_substr($text, 0, $length, 'UTF-8') . '…' : $text;
   };
+  // The box is named by the button's word of the page's language set.
+  $search = vlm_html(vlm_posts_label($labels, 'search', 'Search'));
   $html = '<div class="guestbook_sidebar"><form class="guestbook_search" method="get" action="'
-    . vlm_html(vlm_engine_link($settings)) . '"><input type="text" name="search" value="' . vlm_html(vlm_request('search'))
-    . '"> <input type="submit" value="' . vlm_html(vlm_posts_label($labels, 'search', 'Search')) . '"></form><h3>'
+    . vlm_html(vlm_engine_link($settings)) . '"><input type="search" name="search" aria-label="' . $search . '" value="'
+    . vlm_html(vlm_request('search')) . '"> <input type="submit" value="' . $search . '"></form><h3>'
     . vlm_html(vlm_posts_label($labels, 'recent entries', 'Recent entries')) . '</h3><ul class="recent_entries">';
   // The newest entries, whichever way the page lists them.
   $newest = vlm_engine_on($settings, 'reversed') ? array_reverse($list) : $list;

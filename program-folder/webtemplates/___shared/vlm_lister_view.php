@@ -227,9 +227,10 @@ function vlm_lister_pager($config, $page, $pages, $query)
 // list shows above its items when its template has no header of its own.
 function vlm_lister_top($config, $categories, $basketCount)
 {
+  $search = vlm_html(vlm_lister_label($config, 'search', 'Search'));
   $html = '<div id="lister_search"><form class="lister_search_frm" name="searchfrm" method="get" action="'
-    . vlm_html($config['script']) . '"><input type="text" name="q" value="' . vlm_html(vlm_request('q')) . '"> '
-    . '<button type="submit">' . vlm_html(vlm_lister_label($config, 'search', 'Search')) . '</button></form></div>';
+    . vlm_html($config['script']) . '"><input type="search" name="q" aria-label="' . $search . '" value="'
+    . vlm_html(vlm_request('q')) . '"> <button type="submit">' . $search . '</button></form></div>';
   if (count($categories) > 0) {
     $html .= '<ul class="lister_categories">';
     foreach ($categories as $category => $count)

@@ -16,6 +16,10 @@ function vlm_page_frame($frameFile)
   // A protected page's frame begins with the build's own include line, which
   // the script that prints it has run already.
   $text = preg_replace('/<\?php .*?\?>\s*/s', '', $text);
+  // The build asks crawlers to pass the frame file by and names the script
+  // it belongs to; the page the script prints is the one to index, under the
+  // page's own robots setting, so those two marks go.
+  $text = preg_replace('/<meta name="robots" content="noindex"\s*\/?>\s*<meta name="vlm-frame-of" content="[^"]*"\s*\/?>\s*/', '', $text);
   $start = strpos($text, '<!--page-->');
   $end = $start === false ? false : strpos($text, '<!--/page-->', $start);
   if ($end === false) return null;

@@ -28,7 +28,7 @@ std::string TRequest::ConvertRadioField(const std::string& block) {
   const std::string value = ReplaceAll(LinkText(link, "default"), ";", "|");
   const std::string checked = LinkFlag(link, "checked") ? BooleanAttribute("CHECKED") : "";
   std::string control = "<input type=\"radio\" name=\"" + RawNameOf(link) + "\" value=\"" + HtmlAttributeValue(value) +
-                        "\" " + checked + EventsOf(link) + TitleAndId(link) + TagCloser() + "\r\n";
+                        "\" " + checked + EventsOf(link) + NamingAttributes(link) + TagCloser() + "\r\n";
   if (required) control += HintArea(FormId, name);
   return ReplaceAll(block, link, control);
 }

@@ -44,7 +44,7 @@ std::string TRequest::ConvertDatePickerField(const std::string& block) {
 
   std::string control = "<input " + classText + "type=\"text\" name=\"" + name + "\" ";
   control += preset.empty() || preset == "TODAY" ? " value=\"\"" : " value=\"" + HtmlAttributeValue(preset) + "\"";
-  control += MaxLengthAttribute(link) + events + TitleAndId(link) + TagCloser();
+  control += MaxLengthAttribute(link) + events + NamingAttributes(link) + TagCloser();
   if (required) control += HintArea(FormId, name);
 
   std::string options = DatePickerLanguage(settings_, LinkText(link, "language"));
@@ -88,9 +88,9 @@ std::string TRequest::ConvertFileField(const std::string& block) {
   std::string control;
   if (LinkFlag(link, "multiple"))
     control = "<input " + classText + " type=\"file\"  id=\"multi\" name=\"" + name + "\"" + events +
-              TitleAndId(link) + TagCloser() + "\r\n\r\n" + Section("MULTIUPLOAD");
+              NamingAttributes(link) + TagCloser() + "\r\n\r\n" + Section("MULTIUPLOAD");
   else
-    control = "<input " + classText + " type=\"file\"  name=\"" + name + "\"" + events + TitleAndId(link) +
+    control = "<input " + classText + " type=\"file\"  name=\"" + name + "\"" + events + NamingAttributes(link) +
               TagCloser() + "\r\n";
   control += HintArea(FormId, name);
   return ReplaceAll(block, link, control);

@@ -65,10 +65,17 @@ std::string MaxLengthAttribute(const std::string& link) {
   return length > 0 ? " maxlength=\"" + std::to_string(length) + "\"" : std::string();
 }
 
-std::string TitleAndId(const std::string& link) {
+std::string NamingAttributes(const std::string& link) {
   std::string out;
-  if (const std::string title = LinkText(link, "title"); !title.empty()) out += " title=\"" + HtmlAttributeValue(title) + "\"";
+  const std::string title = LinkText(link, "title");
+  if (!title.empty()) out += " title=\"" + HtmlAttributeValue(title) + "\"";
   if (const std::string id = LinkText(link, "id"); !id.empty()) out += " id=\"" + HtmlAttributeValue(id) + "\"";
+  // The text beside a field is not tied to it: screen readers name it by the
+  // label its form's answers use (the field's name when it has none), or by
+  // its title.
+  const std::string label = LinkText(link, "friendlyname");
+  if (!label.empty()) out += " aria-label=\"" + HtmlAttributeValue(label) + "\"";
+  else if (title.empty()) out += " aria-label=\"" + HtmlAttributeValue(FieldNameOf(link)) + "\"";
   return out;
 }
 

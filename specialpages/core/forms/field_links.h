@@ -34,10 +34,12 @@ std::string HintArea(const std::string& formId, const std::string& name);
 
 // The parts of a control's tag that several kinds share: " " + the decoded
 // events (or ""), ` maxlength="n"` for a positive "maxlength", and the title
-// and id attributes when set (attribute values: AttributeText).
+// and id attributes when set with the field's accessible name (its
+// "friendlyname", else its name unless a title names it; attribute values:
+// AttributeText).
 std::string EventsOf(const std::string& link);
 std::string MaxLengthAttribute(const std::string& link);
-std::string TitleAndId(const std::string& link);
+std::string NamingAttributes(const std::string& link);
 
 // Class text and event text of a control: when both carry a style
 // attribute, the events' style value moves to the end of the class text's.

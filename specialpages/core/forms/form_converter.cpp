@@ -169,11 +169,14 @@ std::string TRequest::ConvertFormBlock(const std::string& html, const std::strin
     block.linked = ParseInt(GetTextValue(block.settings, "LINKED", "0"), 0);
   } else {
     FormId = GetTextValue(block.settings, "FORMID");
+    // The forms widget names each of its forms by its number.
+    if (FormId.empty()) FormId = ExtractBetween(block.settings, "intid=", "&", "", true);
   }
   if (FormId.empty()) FormId = "frm";
   // The id names the handler's file and stands in attributes and scripts:
-  // a plain name, never a path or markup.
-  FormId = FormNameText(FormId);
+  // a plain name, never a path or markup; and it is the page's only element
+  // of that id, so each form's script and errors find their own form.
+  FormId = UnusedFormId(FormNameText(FormId));
 
   const std::string id = std::to_string(block.pageId);
   if (Mode) {
@@ -249,17 +252,27 @@ std::string TRequest::OpeningTag(const Block& block, const std::string& action, 
   return ReplaceFirst(tag, "%FORMEVENTS%", events.empty() ? std::string() : " " + events);
 }
 
+std::string TRequest::UnusedFormId(const std::string& wanted) {
+  std::string id = wanted;
+  for (int n = 2; pageFormIds_.contains(id); ++n)
+    id = wanted + std::to_string(n);
+  pageFormIds_.insert(id);
+  return id;
+}
+
 std::string TRequest::WrapFormBlock(const std::string& html, const std::string& openTag) {
   std::string out = html;
   if (Contains(out, "%FORM_ERROR_MSG%")) out = MarkerParagraphToAlignedDiv(out, "%FORM_ERROR_MSG%", true);
-  const std::string errorArea = "<a href=\"#" + FormId + "\"></a><div class=\"frmerror\"><span class=\"rvts12 frmhint\" id=\"" +
-                                FormId + "_error\"></span></div>";
+  // The scripts write the form's message into the area; screen readers
+  // announce it as it comes.
+  const std::string errorArea = "<div class=\"frmerror\" role=\"alert\"><span class=\"rvts12 frmhint\" id=\"" + FormId +
+                                "_error\"></span></div>";
   const std::string text = BlockText(out);
   if (Contains(text, "%FORM_ERROR_MSG%")) {
     out = ReplaceFirst(out, text, ReplaceFirst(text, "%FORM_ERROR_MSG%", errorArea));
     out = ReplaceFirstNoCase(out, kClose, "</form>");
   } else if (Visual) {
-    out = ReplaceFirstNoCase(out, kClose, "<a href=\"#" + FormId + "\"></a></form>");
+    out = ReplaceFirstNoCase(out, kClose, "</form>");
   } else {
     out = ReplaceFirstNoCase(out, kClose, errorArea + "</form>");
   }

@@ -8,6 +8,7 @@
 // Special page kinds (request, login, newsletter and shop checkout pages) are
 // forms as a whole, their settings kept in the page settings store.
 #pragma once
+#include <set>
 #include <string>
 
 #include "specialpages/core/handlers/form_handler_request.h"
@@ -80,6 +81,8 @@ class TRequest {
     std::string pageName;
   };
   std::string ConvertFormBlock(const std::string& html, const std::string& pageName);
+  // Wanted, or Wanted with a number when an earlier form of the page has it.
+  std::string UnusedFormId(const std::string& wanted);
   std::string WrapFormBlock(const std::string& html, const std::string& openTag);
   std::string OpeningTag(const Block& block, const std::string& action, const std::string& method) const;
   void ConvertCheckout(std::string& html, const Block& block);
@@ -108,6 +111,7 @@ class TRequest {
 
   TWebIni* settings_;
   std::string pageName_;
+  std::set<std::string> pageFormIds_;  // the ids the page's forms got so far
 };
 
 }  // namespace vlm

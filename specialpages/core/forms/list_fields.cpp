@@ -125,7 +125,7 @@ std::string TRequest::ConvertListField(const std::string& block, const std::stri
   } else {
     const std::string entries = LinkText(link, "default");
     control = "<select size=\"" + std::to_string(size) + "\" " + classText + "name=\"" + raw + (multiple ? "[]" : "") +
-              "\"" + EventsOf(link) + TitleAndId(link) + (multiple ? " multiple=\"multiple\"" : "") + ">";
+              "\"" + EventsOf(link) + NamingAttributes(link) + (multiple ? " multiple=\"multiple\"" : "") + ">";
     control += PlainOptions(entries, xhtml);
     const std::string preset = LinkText(link, "defaultval");
     if (LinkText(link, "id") == "country" && !preset.empty())

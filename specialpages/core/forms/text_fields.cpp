@@ -3,6 +3,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_html.h"
+#include "site/core/pages/page_types.h"
 #include "specialpages/core/forms/field_links.h"
 #include "specialpages/core/forms/form_request.h"
 
@@ -27,11 +28,17 @@ std::string TRequest::ConvertEditField(const std::string& block, bool password) 
 
   const bool required = LinkFlag(link, "required");
   std::string control = "<input " + classText;
-  control += password || name == "pv_password" ? "type=\"password\"" : "type=\"text\"";
+  if (password || name == "pv_password") {
+    // Password managers fill a login's password and offer a new one elsewhere.
+    const bool login = PageType == page_type::kLogin || name == "pv_password";
+    control += login ? "type=\"password\" autocomplete=\"current-password\"" : "type=\"password\" autocomplete=\"new-password\"";
+  } else {
+    control += email ? "type=\"email\"" : "type=\"text\"";
+  }
   control += " name=\"" + name + "\"";
   if (const std::string value = LinkText(link, "default"); !password && !value.empty())
     control += " value=\"" + HtmlAttributeValue(value) + "\"";
-  control += MaxLengthAttribute(link) + events + TitleAndId(link);
+  control += MaxLengthAttribute(link) + events + NamingAttributes(link);
   if (required) control += " " + BooleanAttribute("required");
   control += TagCloser();
   if (email || required) control += HintArea(FormId, name);
@@ -61,7 +68,7 @@ std::string TRequest::ConvertMemoField(const std::string& block) {
     keyLimit = " onkeypress=\"return (this.value.length<=" + std::to_string(length) + ")\"";
 
   std::string control = "<textarea " + classText + rowsText + columnsText + "name=\"" + name + "\"" + events +
-                        TitleAndId(link) + keyLimit + ">" + LinkText(link, "default") + "</textarea>";
+                        NamingAttributes(link) + keyLimit + ">" + LinkText(link, "default") + "</textarea>";
   if (required) control += HintArea(FormId, name);
   return ReplaceAll(block, link, control);
 }
