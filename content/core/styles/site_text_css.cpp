@@ -216,13 +216,33 @@ class TextStyleRules {
   int style4Code_ = 0;
 };
 
+const char* AlignmentWord(ParaAlignment alignment) {
+  switch (alignment) {
+    case ParaAlignment::Center:
+      return "center";
+    case ParaAlignment::Right:
+      return "right";
+    case ParaAlignment::Justify:
+      return "justify";
+    default:
+      return "left";
+  }
+}
+
 void WriteParaRules(const StyleSheet& sheet, int options, std::string& out) {
   const bool noDefault = options & kCssNoDefaultStyle;
   for (int n = 0; n < static_cast<int>(sheet.paraStyles.size()); ++n) {
-    if (n == 4 || (n >= 6 && n <= 29)) continue;
+    if (n == 4) continue;
     const ParaStyle& para = sheet.paraStyles[n];
     if (Holds(para.extraSettings, "hidden=TRUE")) continue;
     const std::string number = std::to_string(n);
+    if (n >= 6 && n <= 29) {
+      // Heading paragraphs: the heading's own rule gives the font, the
+      // paragraph style its alignment (a centred and a left h1 share one tag).
+      out += ".rvps" + number + "{text-align:" + AlignmentWord(para.alignment) + ";}";
+      out += kCrLf;
+      continue;
+    }
     const bool groupBase = n >= 30 && (n + 2) % 4 == 0;
     if (n == 0 && !noDefault)
       out += "li,p,.rvps0";
@@ -244,19 +264,6 @@ void WriteParaRules(const StyleSheet& sheet, int options, std::string& out) {
     }
     out += "}";
     out += kCrLf;
-  }
-}
-
-const char* AlignmentWord(ParaAlignment alignment) {
-  switch (alignment) {
-    case ParaAlignment::Center:
-      return "center";
-    case ParaAlignment::Right:
-      return "right";
-    case ParaAlignment::Justify:
-      return "justify";
-    default:
-      return "left";
   }
 }
 

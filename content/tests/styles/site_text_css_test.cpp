@@ -65,6 +65,14 @@ std::string Lines(std::initializer_list<const char*> lines) {
   return text;
 }
 
+// The sample sheet's heading paragraphs, 6 to 29: each its alignment, the
+// first centred.
+std::string HeadingParagraphRules() {
+  std::string rules = ".rvps6{text-align:center;}\r\n";
+  for (int n = 7; n <= 29; ++n) rules += ".rvps" + std::to_string(n) + "{text-align:left;}\r\n";
+  return rules;
+}
+
 TEST(ContentStyles, StylesheetOfASampleSheetIsWrittenRuleByRule) {
   StyleSheet sheet = SampleSheet();
   ExportContext context;
@@ -101,6 +109,7 @@ TEST(ContentStyles, StylesheetOfASampleSheetIsWrittenRuleByRule) {
                      ".rvps2{text-align:right;}",
                      ".rvps3{text-align:justify;}",
                      ".rvps5{text-indent: 10px;}",
+                 }) + HeadingParagraphRules() + Lines({
                      ".rvps30,.rvps31,.rvps32,.rvps33{}",
                      ".rvps31{text-align:center;}",
                      ".rvps32{text-align:right;}",

@@ -189,6 +189,17 @@ void GenerateSpecialPages(Dataset& pages, const PageFacts& page, const std::stri
   }
 }
 
+// The intro page has no page frame: its content is the page's main part,
+// which the template's text styles give margins and a width.
+std::string WrapIntroContent(const std::string& html) {
+  const size_t body = FindAsciiNoCase(html, "<body");
+  const size_t open = body == std::string::npos ? body : html.find('>', body);
+  const size_t close = open == std::string::npos ? open : FindAsciiNoCase(html, "</body>", open);
+  if (close == std::string::npos || FindAsciiNoCase(html, "<main") != std::string::npos) return html;
+  return html.substr(0, open + 1) + "<main class=\"intro-page\">" + html.substr(open + 1, close - open - 1) + "</main>" +
+         html.substr(close);
+}
+
 std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const PageFacts& page, std::string html,
                       const ExportedContent& exported, bool refreshHeaderImage) {
   if (IsPageBlockType(page.type))
@@ -236,6 +247,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const 
   if (page.type == kIntro) {
     ReplaceAllIn(html, "\"../", "\"");
     ReplaceAllIn(html, "url(../", "url(");
+    html = WrapIntroContent(html);
   }
   if (page.type == kLogin) html = InsertLoginFormId(settings, html, page.id);
   GenerateSpecialPages(pages, page, html);
