@@ -156,38 +156,56 @@ std::string Marquee(const std::string& keys) {
   return "%MARQUEE&type=PLUGIN&<CODE>Line%201%0D%0ALine%202&#44%20more</CODE><events></events>&" + keys + "%";
 }
 
-TEST(MarqueeWidget, AttributesStyleAndBackground) {
+// The marquee as HTML5 has it: a box whose text the page's rules move, at
+// the old element's speed, in its direction, as often as it ran.
+TEST(MarqueeWidget, BoxMotionStyleAndBackground) {
   const std::string base = "behavior=scroll&direction=left&loop=-1&height=-100&width=-100&scamount=6&scdelay=85&"
                            "truespeed=60&bordersize=0&usefont=FALSE&bgcolor=none&bgimage=&";
   EXPECT_EQ(GenerateMarqueePlugin(Marquee(base)),
-            "<marquee  scrollamount=\"6\" scrolldelay=\"85\" style=\"\">Line 1<br>Line 2, more</marquee>");
+            "<div class=\"vlm-marquee\" style=\"\"><span style=\"animation-name:vlm-marquee-left;animation-duration:11s;\">"
+            "Line 1<br>Line 2, more</span></div>");
   struct Case {
     const char* name;
     std::string keys, part;
     bool present;
   };
   const Case cases[] = {
-      {"height in percent", "height=-50&", " height=\"50%\"", true},
-      {"height in pixels", "height=120&", " height=\"120px\"", true},
-      {"loop 0 is written", "loop=0&", " loop=\"0\"", true},
-      {"true speed 59", "truespeed=59&", " truespeed=\"59\"", true},
+      {"height in percent", "height=-50&", "style=\"height:50%;\"", true},
+      {"width in pixels", "width=120&", "style=\"width:120px;\"", true},
+      {"up has a height to move in", "direction=up&", "style=\"height:100px;--vlm-marquee-height:100px;\"", true},
+      {"down, in its own height", "direction=down&height=80&", "--vlm-marquee-height:80px;", true},
+      {"right", "direction=right&", "animation-name:vlm-marquee-right;", true},
+      {"three times, faster", "loop=3&scamount=12&", "animation-duration:5s;animation-iteration-count:3;", true},
+      {"alternate", "behavior=alternate&", "animation-direction:alternate;", true},
+      {"slide stops at its end", "behavior=slide&direction=up&",
+       "animation-name:vlm-slide-up;animation-duration:11s;animation-iteration-count:1;animation-fill-mode:forwards;",
+       true},
+      {"spaces", "vspace=4&hspace=8&", "margin:4px 8px;", true},
       {"border style none", "bordersize=2&borderstyle=none&bordercolor=ff0000&", "border", false},
       {"border", "bordersize=2&borderstyle=solid&bordercolor=ff0000&", "border: 2px solid #ff0000;", true},
       {"font with quotes", "usefont=TRUE&font=%22Courier%20New%22%2C%20monospace&fontsize=9&lineheight=100&"
                            "fontvariant=small-caps&fontbold=TRUE&fontcolor=00ff00&fontspacing=0&",
        "font: small-caps bold 9px 'Courier New', monospace;color:#00ff00;\"", true},
-      {"background colour", "bgcolor=ffeecc&", "<div style=\"background: #ffeecc\"><marquee", true},
-      {"slide", "behavior=slide&direction=up&", " behavior=\"slide\" direction=\"up\"", true},
+      {"background colour", "bgcolor=ffeecc&", "<div style=\"background: #ffeecc\"><div class=\"vlm-marquee\"", true},
   };
   for (const Case& c : cases) {
     const std::string html = GenerateMarqueePlugin(Marquee(c.keys + base));
     EXPECT_EQ(Contains(html, c.part), c.present) << c.name << "\n" << html;
+    EXPECT_FALSE(Contains(html, "<marquee")) << c.name;
     ExpectWellFormed(html);
   }
-  // Events that bring a style of their own keep one style attribute.
-  const std::string events = "%MARQUEE&type=PLUGIN&<CODE>x</CODE><events>style%3D%22color%3Ared%22</events>&"
-                             "alignment=center&" + base + "%";
-  EXPECT_TRUE(GenerateMarqueePlugin(events).starts_with("<marquee style=\"text-align:center; color:red\" "));
+  // Every motion a marquee names has its keyframes.
+  for (const char* motion : {"marquee-left", "marquee-right", "marquee-up", "marquee-down", "slide-left", "slide-right",
+                             "slide-up", "slide-down"})
+    EXPECT_TRUE(Contains(MarqueeCss(), std::string("@keyframes vlm-") + motion + "{")) << motion;
+  // Events that bring a style of their own keep one style attribute; the
+  // old element's stop and start pause and run the text.
+  const std::string events =
+      "%MARQUEE&type=PLUGIN&<CODE>x</CODE><events>style%3D%22color%3Ared%22%20onmouseover%3D%22this.stop()%22"
+      "</events>&alignment=center&" + base + "%";
+  EXPECT_TRUE(GenerateMarqueePlugin(events).starts_with(
+      "<div class=\"vlm-marquee\" style=\"text-align:center; color:red\" onmouseover=\"this.classList.add('stopped')\">"))
+      << GenerateMarqueePlugin(events);
 }
 
 std::string Sitemap(const std::string& entries) {

@@ -53,8 +53,12 @@ TEST(VlmBuildPlugins, WidgetMarkersBuildThroughTheHub) {
   ASSERT_FALSE(built.empty());
   const std::string html = testing::ReadFileBytes(built);
   EXPECT_NE(html.find("<em>coded here</em>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<marquee  scrollamount=\"6\" scrolldelay=\"85\" style=\"\">Sale today</marquee>"),
-            std::string::npos);
+  EXPECT_NE(html.find("<div class=\"vlm-marquee\" style=\"\"><span style=\"animation-name:vlm-marquee-left;"
+                      "animation-duration:10s;\">Sale today</span></div>"),
+            std::string::npos)
+      << html;
+  EXPECT_NE(html.find("@keyframes vlm-marquee-left{"), std::string::npos) << "the marquee's rules in the page";
+  EXPECT_LT(html.find("@keyframes vlm-marquee-left{"), html.find("</head>"));
   EXPECT_NE(html.find("<iframe id=\"map\" title=\"Map\" src=\"https://maps.google.com/maps?q=Main+St+1&amp;z=12&amp;"
                       "output=embed\" style=\"height:300px;width:100%;\"></iframe>"),
             std::string::npos)

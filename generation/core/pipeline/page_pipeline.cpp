@@ -158,7 +158,8 @@ std::string HeaderOrSubSub(const TWebIni& settings, Dataset& pages, const PageFa
   const bool headed = (page.menuLevel != 2 || IsLevelTwoHeaderType(page.type)) && page.type != kIntro &&
                       page.type != kFooter && settings.PAGEHEADERSON;
   if (!headed) return ReplaceFirst(html, "%PAGEHEADER%", "");
-  return ExpandPageHeaderImage(settings, html, pages, HeaderTemplate(settings), {.refresh = refreshHeaderImage});
+  return ExpandPageHeaderImage(settings, html, pages, HeaderTemplate(settings),
+                               {.refresh = refreshHeaderImage, .headerText = {}, .imageSettings = {}});
 }
 
 // A page edited as plain HTML keeps the content of its existing file.

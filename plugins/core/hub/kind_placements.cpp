@@ -103,6 +103,18 @@ void DecodeMarqueeText(PluginOutput& out) {
   if (decoded != text) out.html = ReplaceFirst(out.html, "<CODE>" + text + "</CODE>", decoded);
 }
 
+// The marquees' rules, once per page; a footer or template area has no
+// head of its own.
+void PlaceMarquee(PluginOutput& out, KindStep& step) {
+  if (!out.css.empty() && !Contains(step.html, out.css)) {
+    if (step.page.entryFragment || step.page.templateArea || step.page.Footer())
+      PlaceBeforeBodyEnd(step.html, StyleElement(out.css));
+    else
+      PlaceInHead(step.html, StyleElement(out.css));
+  }
+  DecodeMarqueeText(out);
+}
+
 }  // namespace
 
 void PlaceMapScript(std::string& html, std::string script) {
@@ -141,7 +153,7 @@ void PlaceKindOutputs(const std::string& kind, PluginOutput& out, KindStep& step
   else if (kind == "randomizer") PlaceRandomizer(out, step);
   else if (kind == "googlemaps") PlaceMapScript(step.html, out.script);
   else if (kind == "bookmarks") PlaceBookmarks(out, step);
-  else if (kind == "marquee") DecodeMarqueeText(out);
+  else if (kind == "marquee") PlaceMarquee(out, step);
 }
 
 }  // namespace vlm

@@ -77,7 +77,7 @@ void AddWidgetGenerators(PluginGenerators& generators) {
     return PluginOutput{.html = std::move(out.html), .css = std::move(out.css)};
   });
   generators.Add("marquee", [](const std::string& marker, const PluginCall&) {
-    return PluginOutput{.html = GenerateMarqueePlugin(marker)};
+    return PluginOutput{.html = GenerateMarqueePlugin(marker), .css = MarqueeCss()};
   });
   generators.Add("facebook", [](const std::string& marker, const PluginCall&) {
     return PluginOutput{.html = GenerateFacebookPlugin(marker, LoadTextFile(SocialTemplatesFile()))};

@@ -92,7 +92,7 @@ TEST(MarqueeDialog, TextEditedInThePreviewPageComesBack) {
       "document.getElementById('marquee_apply').click();");
   ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.memo_text->toPlainText() != "Old <i>news</i>"; }, 60000));
   EXPECT_EQ(dialog.memo_text->toPlainText(), "Big <b>deal</b> &amp; \"more\"");
-  EXPECT_NE(dialog.chrome->Html().find(">Big <b>deal</b> &amp; \"more\"</marquee>"), std::string::npos)
+  EXPECT_NE(dialog.chrome->Html().find(">Big <b>deal</b> &amp; \"more\"</span></div>"), std::string::npos)
       << dialog.chrome->Html();
 }
 
@@ -103,7 +103,8 @@ TEST(MarqueeDialog, NewMarqueeDefaultsAndCancel) {
   call.params = "</CODE></CODE><CHRSET>-1</CHRSET><PAGEDIR>/p/web/</PAGEDIR>";
   responder.Click("btn_Ok").Click("btn_Cancel");
   const std::string tag = EditMarqueePlugin(call);
-  EXPECT_EQ(GenerateMarqueePlugin(tag), "<marquee  scrollamount=\"6\" scrolldelay=\"85\" style=\"text-align:left; \"></marquee>");
+  EXPECT_EQ(GenerateMarqueePlugin(tag), "<div class=\"vlm-marquee\" style=\"text-align:left; \"><span style=\"animation-name:"
+                                       "vlm-marquee-left;animation-duration:9s;\"></span></div>");
   EXPECT_EQ(EditMarqueePlugin(call), call.params);
 }
 

@@ -86,7 +86,7 @@ TEST(WidgetPreviews, ShowTheGeneratorsHtmlForTheCurrentSettings) {
   marquee.memo_text->setPlainText("Sale <b>now</b>");
   marquee.RefreshPreview();
   EXPECT_EQ(marquee.chrome->Html(), GenerateMarqueePlugin(marquee.Tag()));
-  EXPECT_NE(marquee.chrome->Html().find("Sale <b>now</b></marquee>"), std::string::npos) << marquee.chrome->Html();
+  EXPECT_NE(marquee.chrome->Html().find("Sale <b>now</b></span></div>"), std::string::npos) << marquee.chrome->Html();
   ExpectShownInPage(*marquee.chrome);
 }
 

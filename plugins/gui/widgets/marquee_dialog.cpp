@@ -245,7 +245,10 @@ std::string Tfrm_marquee::Tag() const {
   return MarqueeTag(s);
 }
 
-void Tfrm_marquee::RefreshPreview() { chrome->Show(GenerateMarqueePlugin(Tag()), "Marquee preview", charset_); }
+void Tfrm_marquee::RefreshPreview() {
+  chrome->Show(GenerateMarqueePlugin(Tag()), "Marquee preview", charset_,
+               "<style type=\"text/css\">" + MarqueeCss() + "</style>");
+}
 
 std::string EditMarqueePlugin(const PluginEditorCall& call) {
   Tfrm_marquee dialog(PageFolderPreviewFile(call));
