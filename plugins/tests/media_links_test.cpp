@@ -97,7 +97,7 @@ TEST_F(MediaLinks, EachLinkKindGivesItsEmbed) {
       {"protocol-relative source", "src=%2F%2Fcdn.example.org%2Fm.swf&%", {"data=\"//cdn.example.org/m.swf\""}, {"extdocs"}},
       {"video-site short link", "src=https%3A%2F%2Fyoutu.be%2FdQw4w9WgXcQ&width=640&height=360&youtube=true&%",
        {"<iframe class=\"video_embed\" src=\"https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ\" "
-        "style=\"width:640px;height:360px;\""},
+        "style=\"width:640px;max-width:100%;height:auto;aspect-ratio:640 / 360;\""},
        {"<object", "youtu.be"}},
       {"video-site watch page",
        "src=http%3A%2F%2Fwww.youtube.com%2Fwatch%3Fv%3DdQw4w9WgXcQ%26feature%3Dx&width=499&height=300&w_pro=false&"
