@@ -34,6 +34,8 @@ TEST(FormFields, EachKindBecomesItsControl) {
       {"password by its name", Link("%pv_password&type=edit&friendlyname=Password&%"), false,
        "<input class=\"input1\" type=\"password\" autocomplete=\"current-password\" name=\"pv_password\" "
        "aria-label=\"Password\">"},
+      {"a login's user name", Link("%pv_username&type=edit&friendlyname=Username&%"), false,
+       "<input class=\"input1\" type=\"text\" autocomplete=\"username\" name=\"pv_username\" aria-label=\"Username\">"},
       {"password of a request form is a new one", Link("%secret&type=password&title=Pick%20one&%"), false,
        "<input class=\"input1\" type=\"password\" autocomplete=\"new-password\" name=\"secret\" title=\"Pick one\">"},
       {"check without value sends its name", Link("%agree&type=check&checked=yes&%"), false,

@@ -30,7 +30,7 @@ PageForm FormOf(const std::string& html, const std::string& email) {
   PageForm form;
   std::smatch match;
   if (std::regex_search(html, match, std::regex("<form action=\"([^\"]+)\""))) form.action = match[1];
-  const std::regex input("<input[^>]*type=\"(hidden|text|submit)\"[^>]*name=\"([^\"]+)\"[^>]*?(?:value=\"([^\"]*)\")?");
+  const std::regex input("<input[^>]*type=\"(hidden|text|email|submit)\"[^>]*name=\"([^\"]+)\"[^>]*?(?:value=\"([^\"]*)\")?");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), input); it != std::sregex_iterator(); ++it)
     form.fields.push_back({(*it)[2], (*it)[2] == "email" ? email : (*it)[3].str()});
   return form;
@@ -58,7 +58,7 @@ TEST(BackEndFormAnswers, ANewsletterPageFromEitherLayoutSubscribes) {
     site.Serve();
     auto visitor = site.Visitor();
     const std::string page = visitor.Get("/en/94.html").body;
-    EXPECT_TRUE(Contains(page, "type=\"text\" name=\"email\" required")) << page;
+    EXPECT_TRUE(Contains(page, "type=\"email\" name=\"email\" aria-label=\"E-mail\" required")) << page;
     const PageForm form = FormOf(page, "ann@example.com");
     ASSERT_TRUE(form.action.starts_with("newsletter_94.php")) << page;
 

@@ -88,8 +88,8 @@ TEST(VlmBuildTool, TheRequestLayoutsBuildARequestForm) {
       if (entry.path().filename() == "96.html") page = entry.path().string();
     ASSERT_FALSE(page.empty());
     const std::string html = testing::ReadFileBytes(page);
-    for (const char* control : {"<form action=\"vlmmail_96.php\"", "type=\"text\" name=\"name\" required",
-                                "type=\"text\" name=\"email\" required", "name=\"message\"></textarea>",
+    for (const char* control : {"<form action=\"vlmmail_96.php\"", "type=\"text\" name=\"name\" aria-label=\"Name\" required",
+                                "type=\"email\" name=\"email\" aria-label=\"E-mail\" required", "name=\"message\" aria-label=\"Message\"></textarea>",
                                 "<input type=\"submit\""})
       EXPECT_NE(html.find(control), std::string::npos) << control << "\n" << html;
     const std::string script = std::filesystem::path(page).parent_path().string() + "/vlmmail_96.php";

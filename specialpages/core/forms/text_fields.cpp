@@ -8,6 +8,19 @@
 #include "specialpages/core/forms/form_request.h"
 
 namespace vlm {
+namespace {
+
+// The field's type; password managers fill a login's user name and password
+// and offer a new password anywhere else.
+std::string KindAttributes(bool password, bool email, bool loginPage, const std::string& name) {
+  if (password)
+    return loginPage || name == "pv_password" ? "type=\"password\" autocomplete=\"current-password\""
+                                              : "type=\"password\" autocomplete=\"new-password\"";
+  if (email) return "type=\"email\"";
+  return name == "pv_username" ? "type=\"text\" autocomplete=\"username\"" : "type=\"text\"";
+}
+
+}  // namespace
 
 std::string TRequest::ConvertEditField(const std::string& block, bool password) {
   const std::string link = FindFieldLink(block, password ? "&type=password" : "&type=edit");
@@ -28,13 +41,7 @@ std::string TRequest::ConvertEditField(const std::string& block, bool password) 
 
   const bool required = LinkFlag(link, "required");
   std::string control = "<input " + classText;
-  if (password || name == "pv_password") {
-    // Password managers fill a login's password and offer a new one elsewhere.
-    const bool login = PageType == page_type::kLogin || name == "pv_password";
-    control += login ? "type=\"password\" autocomplete=\"current-password\"" : "type=\"password\" autocomplete=\"new-password\"";
-  } else {
-    control += email ? "type=\"email\"" : "type=\"text\"";
-  }
+  control += KindAttributes(password || name == "pv_password", email, PageType == page_type::kLogin, name);
   control += " name=\"" + name + "\"";
   if (const std::string value = LinkText(link, "default"); !password && !value.empty())
     control += " value=\"" + HtmlAttributeValue(value) + "\"";
