@@ -91,6 +91,8 @@ TEST_F(SiteMacrosTest, SearchFormWithDefaultArgumentsHasOnlyThePageAndLanguageFi
   EXPECT_FALSE(Contains(page, "name=\"mr\"")) << page;
   EXPECT_FALSE(Contains(page, "name=\"sa\"")) << page;
   EXPECT_TRUE(Contains(page, "style=\"width:150px\"" + tagEnd)) << page;
+  // The box is named by its button's word.
+  EXPECT_TRUE(Contains(page, "<input type=\"search\" id=\"search_box\" name=\"q\" aria-label=\"Search\" ")) << page;
   EXPECT_TRUE(Contains(page, "</form><!--/search--></div>Search")) << page;
   EXPECT_TRUE(Settings().USESEARCH);
 

@@ -1,6 +1,7 @@
-// Special pages as crawlers meet them: the page a special page's script
-// shows may be indexed unless the page's own robots setting says otherwise;
-// the frame file the script fills stays one to pass by.
+// Special pages as crawlers and screen readers meet them: the page a special
+// page's script shows may be indexed unless the page's own robots setting
+// says otherwise (the frame file the script fills stays one to pass by), and
+// their search boxes are named by their buttons' word.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -39,6 +40,19 @@ TEST(SpecialPageRobots, ScriptPagesFollowThePagesOwnRobotsSetting) {
   ASSERT_EQ(blog.status, 200);
   EXPECT_TRUE(Contains(blog.body, "<meta name=\"robots\" content=\"noindex, follow\">")) << blog.body;
   EXPECT_EQ(CountText("name=\"robots\"", blog.body), 1);
+}
+
+TEST(SpecialPageSearchBoxes, AreNamedByTheirButtonsWord) {
+  BackEndSite site({{.id = 200, .type = page_type::kGuestbook, .name = "Guestbook", .text = {"Write to us."}},
+                    {.id = 210, .type = page_type::kBlog, .name = "Blog", .text = {"News."}}});
+  ASSERT_EQ(site.Build(), "");
+  site.Serve();
+  for (const char* path : {"/en/200_guestbook.php", "/en/210_blog.php"}) {
+    const std::string page = site.Visitor().Get(path).body;
+    EXPECT_TRUE(Contains(page, "<input type=\"search\" name=\"search\" aria-label=\"Search\" value=\"\"> "
+                               "<input type=\"submit\" value=\"Search\">"))
+        << path << "\n" << page;
+  }
 }
 
 }  // namespace
