@@ -189,7 +189,13 @@ TEST(FormConverter, PageGenerationConvertsFormsThroughItsServices) {
   site.AddPage(24, 0, "members");
   GeneratorOutsideServices services;
   ScopedPort<OutsideServices> installed{setOutsideServices, services};
-  PageObjectsRequest request{.page = &site.Page(24), .pageId = 24, .language = "English", .fileName = "members.html",
+  PageObjectsRequest request{.page = &site.Page(24),
+                             .pageId = 24,
+                             .language = "English",
+                             .webFolderPath = {},
+                             .pageFolder = {},
+                             .fileName = "members.html",
+                             .category = {},
                              .convertForms = true};
   const std::string login = FormBlock("mode=-3\r\nFORMID=lg\r\n", "<a href=\"%user&type=edit&%\">u</a>");
   std::string out = ConvertPageObjects(PageAround("<p>" + login + "</p>"), request).html;

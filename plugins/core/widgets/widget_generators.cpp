@@ -34,8 +34,13 @@ TemplateLookup LookupOf(const PluginPage& page) {
 
 RssPlace RssPlaceOf(const PluginCall& call) {
   const PluginPage& page = call.page;
-  RssPlace place{.pageFile = page.pageFile, .folder = page.pageFolder, .ordinal = call.rssCounter,
-                 .noPhp = call.protectedPage};
+  RssPlace place{.pageFile = page.pageFile,
+                 .folder = page.pageFolder,
+                 .charsetName = {},
+                 .languageCode = {},
+                 .ordinal = call.rssCounter,
+                 .noPhp = call.protectedPage,
+                 .onlineReader = {}};
   const TWebIni* settings = WebIni();
   place.charsetName = !settings || settings->UNICODE2 ? "UTF-8" : GetHtmlCharset(page.charset);
   if (settings) {
@@ -51,11 +56,11 @@ RssPlace RssPlaceOf(const PluginCall& call) {
 // A randomizer plugin's entries: all of them, in containers named after it.
 PluginOutput RandomizerPlugin(const std::string& marker, const PluginCall& call) {
   const std::string id = MarkerParam(marker, "ID");
-  RandomizerRequest request{.params = marker, .category = call.page.category, .identifier = id,
-                            .className = "rnd_" + id};
+  RandomizerRequest request{
+      .params = marker, .category = call.page.category, .pageKey = {}, .identifier = id, .className = "rnd_" + id};
   const RandomizerOutput out = BuildRandomizerOutput(
       request, call.page.projectFolder, GetSiteIniSection(call.page.templateFolder, ProgramFolder(), "RND_LOOP"));
-  RandomizerPageNeeds needs{.flash = out.needsFlash};
+  RandomizerPageNeeds needs{.flash = out.needsFlash, .tooltipClasses = {}};
   CollectRandomizerOptions(marker, out.html, call.page.category, needs);
   const std::string styles = out.styles.empty() ? "" : "<style type=\"text/css\">" + out.styles + "</style>";
   return PluginOutput{.html = styles + out.html, .needsSwfObject = needs.flash, .needsTooltips = needs.tooltips,
