@@ -15,6 +15,41 @@ function openmenu(head) {
   head.setAttribute("aria-expanded", open ? "true" : "false");
 }
 
+/* The keyboard among the heads of a tab list or an accordion: the arrows
+   of its direction step to the next or previous head (round the ends),
+   Home and End to the first and the last, Enter and Space stay on the head
+   to open it. Answers the head to go to, or -1 for a key the heads leave
+   to the page. */
+function headKeyTarget(event, at, count, vertical) {
+  switch (event.key) {
+    case vertical ? "ArrowDown" : "ArrowRight": return (at + 1) % count;
+    case vertical ? "ArrowUp" : "ArrowLeft": return (at + count - 1) % count;
+    case "Home": return 0;
+    case "End": return count - 1;
+    case "Enter": case " ": return at;
+  }
+  return -1;
+}
+
+/* A panel's text can be scrolled by keyboard once the box that scrolls takes
+   the focus: the panel's only child when that one scrolls, else the panel. */
+function focusScrollingBox(panel) {
+  var inner = panel.firstElementChild;
+  var style = inner && inner === panel.lastElementChild ? getComputedStyle(inner) : null;
+  var box = style && /auto|scroll/.test(style.overflowX + style.overflowY) ? inner : panel;
+  box.setAttribute("tabindex", "0");
+}
+
+/* Gives an element without an id one made of a stem and a number. */
+function ensureId(element, stem) {
+  if (!element.id) {
+    var n = 1;
+    while (document.getElementById(stem + n)) n++;
+    element.id = stem + n;
+  }
+  return element.id;
+}
+
 /* Mobile index heads answer the keyboard as buttons do. */
 document.addEventListener("DOMContentLoaded", function () {
   var heads = document.querySelectorAll(".start_mmenu");
@@ -323,7 +358,9 @@ function ToggleBody(id) {
    event on a title shows its page and stops the autoplay; with anim the
    pages fade in transDur milliseconds, with autoplay they change every
    slideInt milliseconds. Pages laid over each other give their box the
-   shown page's height unless ah is 0. */
+   shown page's height unless ah is 0. The titles are tabs of a tab list
+   for the keyboard and screen readers: one tab stop, arrows between them;
+   the keyboard in the block stops the autoplay. */
 if (window.jQuery) {
   jQuery.fn.x_tabs = function (options) {
     var o = jQuery.extend({dir: "h", slideInt: 3000, transDur: 1000, updAct: "click", autoplay: true,
@@ -353,6 +390,8 @@ if (window.jQuery) {
         mark(titles, at);
         mark(items, at);
         mark(pages, at);
+        titles.attr({"aria-selected": "false", tabindex: "-1"});
+        titles.eq(at).attr({"aria-selected": "true", tabindex: "0"});
         if (fade && o.anim !== false && before >= 0) {
           pages.eq(before).stop(true, true).fadeOut(o.transDur / 2);
           pages.eq(at).stop(true, true).fadeIn(o.transDur / 2, fit);
@@ -361,17 +400,40 @@ if (window.jQuery) {
         }
         fit();
       }
+      function stop() {
+        if (timer) clearInterval(timer);
+        timer = null;
+      }
+      var stem = ensureId(this, "tabs") + "_";
+      titles.first().closest("ul").attr({role: "tablist", "aria-orientation": vertical ? "vertical" : "horizontal"});
+      items.attr("role", "presentation");
+      titles.each(function (at) {
+        var page = pages.get(at);
+        jQuery(this).attr({role: "tab", "aria-selected": "false", tabindex: "-1"});
+        if (!page) return;
+        jQuery(this).attr("aria-controls", ensureId(page, stem + "page"));
+        jQuery(page).attr({role: "tabpanel", "aria-labelledby": ensureId(this, stem + "tab")});
+        focusScrollingBox(page);
+      });
       area.show();
       var start = titles.index(titles.filter(".ct_act").first());
       show(start < 0 ? 0 : start, false);
       titles.each(function (at) {
         jQuery(this).on(updAct, function (event) {
           event.preventDefault();
-          if (timer) clearInterval(timer);
-          timer = null;
+          stop();
           show(at, true);
         });
       });
+      titles.on("keydown", function (event) {
+        var to = headKeyTarget(event, titles.index(this), titles.length, vertical);
+        if (to < 0) return;
+        event.preventDefault();
+        stop();
+        show(to, true);
+        titles.get(to).focus();
+      });
+      box.on("focusin", stop);
       if (o.autoplay && o.anim !== false && pages.length > 1)
         timer = setInterval(function () { show((current + 1) % pages.length, true); }, o.slideInt);
     });
@@ -380,7 +442,8 @@ if (window.jQuery) {
 
 /* Accordion lists: the header elements open the tab element that follows
    each; active names the one open first (false for none), collapsible lets
-   an open one close again. */
+   an open one close again. The headers are buttons for the keyboard and
+   screen readers, the arrows step between them. */
 if (window.jQuery) {
   jQuery.fn.x_accordion = function (options) {
     var o = jQuery.extend({collapsible: true, autoHeight: false, active: 0, header: "", tab: ""}, options);
@@ -388,22 +451,36 @@ if (window.jQuery) {
     return this.each(function () {
       var heads = jQuery(this).find(o.header);
       var pageOf = function (head) { return jQuery(head).nextAll(o.tab).first(); };
+      var stem = ensureId(this, "accordion") + "_";
       jQuery(this).find(o.tab).hide();
+      heads.each(function () {
+        var page = pageOf(this).get(0);
+        jQuery(this).attr({role: "button", tabindex: "0", "aria-expanded": "false"});
+        if (page) jQuery(this).attr("aria-controls", ensureId(page, stem + "part"));
+      });
       if (o.active !== false && o.active >= 0 && o.active < heads.length) {
         pageOf(heads.get(o.active)).show();
-        heads.eq(o.active).addClass("active");
+        heads.eq(o.active).addClass("active").attr("aria-expanded", "true");
       }
       heads.css("cursor", "pointer").on("click", function (event) {
         event.preventDefault();
         var head = jQuery(this), page = pageOf(this), open = head.hasClass("active");
-        heads.not(head).removeClass("active").each(function () { pageOf(this).slideUp(200); });
+        heads.not(head).removeClass("active").attr("aria-expanded", "false").each(function () {
+          pageOf(this).slideUp(200);
+        });
         if (open && o.collapsible) {
-          head.removeClass("active");
+          head.removeClass("active").attr("aria-expanded", "false");
           page.slideUp(200);
         } else {
-          head.addClass("active");
+          head.addClass("active").attr("aria-expanded", "true");
           page.slideDown(200);
         }
+      });
+      heads.on("keydown", function (event) {
+        var at = heads.index(this), to = headKeyTarget(event, at, heads.length, true);
+        if (to < 0) return;
+        event.preventDefault();
+        if (to == at) jQuery(this).trigger("click"); else heads.get(to).focus();
       });
     });
   };
