@@ -3,10 +3,8 @@
 // editor tag styles.
 #include <gtest/gtest.h>
 
-#include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/testing/fakes.h"
-#include "foundation/testing/test_archives.h"
 #include "generation/core/headfix/editor_tag_styles.h"
 #include "generation/core/headfix/head_blocks.h"
 #include "generation/core/headfix/head_extras.h"
@@ -93,30 +91,25 @@ TEST(InlineClassCss, MarkersBecomeRules) {
   EXPECT_EQ(page, "<div class=\"box\">a</div><p id=\"top\">b</p><span class=\"<!--icssopen=x");
 }
 
-TEST(JqueryPlus, UnpacksOnceAndRefusesBadArchives) {
+// The add-ons reach the site as the program ships them, again after the
+// program's copy changed, and a missing one is reported.
+TEST(JqueryPlus, ShipsTheProgramsAddOnsIntoTheSite) {
   testing::TempFolder app, project;
   setenv("VELLOMAR_HOME", app.path().c_str(), 1);
   ResetProgramFolder();
   testing::RecordingSink messages;
-  const std::string archive = app.path() + "webtemplates/___shared/jquery_plus.zip";
 
-  InstallJqueryPlus(project.path());  // missing archive
-  EXPECT_FALSE(PathExists(project.path() + "web/extimages/scripts/jquery_plus.js"));
-  EXPECT_FALSE(messages.messages.empty());
-
-  app.Write("webtemplates/___shared/jquery_plus.zip", "not a zip");
   InstallJqueryPlus(project.path());
-  EXPECT_FALSE(PathExists(project.path() + "web/extimages/scripts/jquery_plus.js"));
+  EXPECT_FALSE(project.Exists("web/extimages/scripts/jquery_plus.js"));
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.Contains("jquery_plus.js"));
 
-  ASSERT_TRUE(testing::BuildArchive(archive, {{"jquery_plus.js", "ok"}, {"../escape.js", "bad"}}));
-  InstallJqueryPlus(project.path());
-  EXPECT_FALSE(PathExists(project.path() + "web/extimages/scripts/jquery_plus.js"));
-  EXPECT_FALSE(PathExists(project.path() + "web/extimages/escape.js"));
-
-  ASSERT_TRUE(testing::BuildArchive(archive, {{"jquery_plus.js", "ok"}, {"plus/more.js", "m"}}));
-  InstallJqueryPlus(project.path());
-  EXPECT_EQ(project.Read("web/extimages/scripts/jquery_plus.js"), "ok");
-  EXPECT_TRUE(project.Exists("web/extimages/scripts/plus/more.js"));
+  for (const char* script : {"/* first */", "/* second */"}) {
+    app.Write("webtemplates/___shared/jquery_plus.js", script);
+    InstallJqueryPlus(project.path());
+    EXPECT_EQ(project.Read("web/extimages/scripts/jquery_plus.js"), script);
+  }
+  EXPECT_EQ(messages.messages.size(), 1u);
   unsetenv("VELLOMAR_HOME");
   ResetProgramFolder();
 }

@@ -96,10 +96,10 @@ void WriteScrollerHtml(const richdoc::Item&, const richdoc::Table& table, const 
   WriteLine(out,
             sel + "_tc div.tb{display:block;position:relative;float:left;width:" + std::to_string(sizes.slideBoxWidth) +
                 "px;height:" + std::to_string(sizes.slideHeight) + "px;" + slideCss + "}");
-  WriteLine(out, sel + "_next{display:block;position:absolute;cursor:pointer;right:0px;" +
+  WriteLine(out, sel + "_next{display:block;position:absolute;cursor:pointer;right:0px;border:0;padding:0;" +
                      SectionCss(params, "nextnav") + "}");
   WriteLine(out, sel + "_next:hover{" + SectionCss(params, "nextnav_hover") + "}");
-  WriteLine(out, sel + "_prev{display:block;position:absolute;cursor:pointer;left:0px;" +
+  WriteLine(out, sel + "_prev{display:block;position:absolute;cursor:pointer;left:0px;border:0;padding:0;" +
                      SectionCss(params, "prevnav") + "}");
   WriteLine(out, sel + "_prev:hover{" + SectionCss(params, "prevnav_hover") + "}");
   if (ParseBoolExpr(KeyValue(params, "navbar=", "false"))) {

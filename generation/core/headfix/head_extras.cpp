@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/core/archives/zip_extract.h"
-#include "foundation/core/files/folders/folder_entries.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/search/text_replace.h"
@@ -39,10 +39,10 @@ std::string AddImageBoxStyles(const std::string& html) {
 }
 
 void InstallJqueryPlus(const std::string& projectFolder) {
-  const std::string target = projectFolder + "web/extimages/scripts/";
-  if (PathExists(target + "jquery_plus.js")) return;
-  // The extraction checks every entry first and reports what it refuses.
-  UnzipAll(true, SharedTemplateFolder(ProgramFolder()) + "jquery_plus.zip", target, "unzipping jquery plus scripts");
+  const std::string source = SharedTemplateFolder(ProgramFolder()) + "jquery_plus.js";
+  if (!CopyFileIfChanged(source, projectFolder + kJqueryPlusScript))
+    ShowMessage("installing the jQuery add-ons: cannot copy " + source + " into " + projectFolder + kJqueryPlusScript,
+                kIconError);
 }
 
 }  // namespace vlm

@@ -10,9 +10,12 @@ namespace vlm {
 // when the page has no image box or the CSS is there already.
 std::string AddImageBoxStyles(const std::string& html);
 
-// Unpacks the shared "jquery_plus.zip" into web/extimages/scripts/ of the
-// project unless "jquery_plus.js" is there. A missing, damaged or unsafe
-// archive leaves the folder as it was and is reported through the message sink.
+// The jQuery add-ons a page may call beside jquery_utils.js (the slide bar
+// and the horizontal accordion), as the site ships them.
+inline constexpr const char* kJqueryPlusScript = "web/extimages/scripts/jquery_plus.js";
+
+// Copies the shared "jquery_plus.js" into the project's site when the site's
+// copy differs; a failed copy is reported through the message sink.
 void InstallJqueryPlus(const std::string& projectFolder);
 
 }  // namespace vlm

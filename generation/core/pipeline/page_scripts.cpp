@@ -14,6 +14,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/template_files.h"
+#include "generation/core/headfix/head_extras.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/captcha.h"
 #include "generation/core/pipeline/page_head.h"
@@ -37,6 +38,14 @@ std::string ScriptTag(const std::string& src) {
   return "<script type=\"text/javascript\" src=\"" + src + "\"></script>";
 }
 
+// A script that runs once the page is parsed, in document order with the
+// other deferred ones: after the jQuery it needs, whether that is deferred
+// or not.
+std::string DeferredScriptTag(const std::string& src, bool xhtml) {
+  return "<script type=\"text/javascript\" src=\"" + src + "\"" + (xhtml ? " defer=\"defer\"" : " defer") +
+         "></script>";
+}
+
 // Copies a program file into the site when the site's copy differs, so an
 // unchanged file keeps its time and is not uploaded again.
 void CopyScriptFile(const std::string& source, const std::string& target) {
@@ -50,10 +59,11 @@ void CopyScriptFile(const std::string& source, const std::string& target) {
 const MarkerSet& FeatureMarkers() {
   static const MarkerSet markers{
       "class=\"vlBookmark\"", "$.SmoothScroll", "arrowScrollTop()", "class=\"sortable\"", "%TEXT-SIZE%",
-      "class=\"fotorama",     ").nivoSlider(",  ".datepicker(",     "show_Hdiv(",         "sc:true,",
+      "class=\"fotorama",     ").nivoSlider(",  ".datepicker(",     "show_Hdiv(",
       "class=\"captcha\"",   "class=\"reflect", "bwWrapper",      "responsive_js.js",   "yt_auto",
       "im_auto",              "xm3",            "xm2",              "class=\"sticky\"",   "parallax_c",
-      "marquee_c",            "sb-slider",      "ukcookie.js",      "<!--%area"};
+      "marquee_c",            "sb-slider",      "ukcookie.js",      "<!--%area",          ").scrollbar(",
+      ").easyAccordion("};
   return markers;
 }
 
@@ -162,7 +172,7 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     page.AtMarker(ScriptTag(kJqueryUiScriptUrl));
     page.AtMarker(std::string("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + kJqueryUiThemeUrl + "\"" +
                   (settings.IsXhtml() ? " />" : ">"));
-  } else if (page.Has("show_Hdiv(") || page.Has("sc:true,")) {
+  } else if (page.Has("show_Hdiv(")) {
     page.AtMarker(ScriptTag(kJqueryUiScriptUrl));
   }
   if (settings.CAPTCHASIZE == "sliding captcha" && page.Has("class=\"captcha\""))
@@ -176,6 +186,10 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     page.Copy("plugins/BlackAndWhite/jQuery.BlackAndWhite.min.js", "jQuery.BlackAndWhite.js");
   }
   if (reflect) page.AtMarker(page.Section("REFLECTION"));
+  if (page.Has(").scrollbar(") || page.Has(").easyAccordion(")) {
+    InstallJqueryPlus(settings.ProjectFolder());
+    page.AtMarker(DeferredScriptTag(page.Prefix() + "extimages/scripts/jquery_plus.js", settings.IsXhtml()) + "\r\n");
+  }
   page.AtMarker(JqueryTags(settings, mobile));
   if (!footer && !mobile && settings.TEMPLATE_RESPONSIVE && !page.Has("responsive_js.js")) {
     page.BeforeMarker(page.Section("RESPONSIVE_JS"));

@@ -8,7 +8,6 @@
 #include "foundation/core/files/folders/folders.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/php_literal.h"
-#include "generation/core/headfix/head_extras.h"
 #include "generation/core/pipeline/captcha.h"
 #include "generation/core/pipeline/lightbox.h"
 #include "generation/core/styles/project_css.h"
@@ -82,8 +81,6 @@ void TCentralAdmin::WriteScripts() {
   WriteDatabaseSettings(s, f);
   WriteSiteAddressScript(s, f);
   WriteAdminScript();
-  // The scripts package is optional program data; without it there is nothing to unpack.
-  if (PathExists(f.shared + "jquery_plus.zip")) InstallJqueryPlus(f.project);
   const std::string langSet = f.program + "presets/ca_lang_set.txt" + (s.UNICODE2 ? ".uni" : "");
   CopyUnlessSameSize(langSet, f.data + "ca_lang_set.txt");
   WriteSearchScript(s, f);
