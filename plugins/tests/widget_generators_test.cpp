@@ -38,21 +38,25 @@ TEST(DropDownWidget, BoxAndItems) {
   };
   const Case cases[] = {
       {"template look as a list box", DropDown("style=" + items + "target=\"\"&default=2&size=5"),
-       {"<select class=\"input1\" size=\"5\" ", "<option value=\"../home.html\">Home</option>",
-        "<option selected value=\"mailto:a@b.c\">Mail us</option>", "<option>Only label</option>",
-        "theNewWin=window.open(link,'');"}},
+       {"<select class=\"input1\" size=\"5\" aria-label=\"Only label\" ",
+        "<option value=\"../home.html\">Home</option>", "<option selected value=\"mailto:a@b.c\">Mail us</option>",
+        "<option>Only label</option>", "window.open(link,&#39;&#39;);"}},
       {"own style is a drop-down", DropDown("style=color%3Ared%3B" + items + "default=1&size=5"),
        {"<select style=\"color:red;\" size=\"1\" ", "<option selected value=\"../home.html\">"}},
       {"pop-up target", DropDown("style=" + items + "target=\"_pop\"&default=1&size=1"),
-       {"window.open(link,'_pop','');}};return true;\""}},
+       {"window.open(link,&#39;_pop&#39;,&#39;&#39;);}}\">"}},
       {"older font keys", DropDown("USETEMPLATESTYLE=FALSE&FONTSIZE=9&hover=true" + items),
        {"font-family:Verdana, Geneva, Arial, Helvetica, sans-serif;font-size:9pt;color:#000000",
         " onmouseover=\"\" onmouseout=\"\">"}},
+      {"named by its first item without a prompt", DropDown("Values=Home|..%2Fhome%2Ehtml|Shop|shop%2Ehtml|&"),
+       {"aria-label=\"Home\""}},
   };
   for (const Case& c : cases) {
     const std::string html = GenerateDropDownPlugin(c.marker);
     for (const std::string& part : c.parts) EXPECT_TRUE(Contains(html, part)) << c.name << ": " << part << "\n" << html;
-    EXPECT_TRUE(html.ends_with("</select>"));
+    EXPECT_TRUE(html.ends_with("</select> <button type=\"button\"" + ExtractBetween(html, "<button type=\"button\"",
+                                                                                      ">OK</button>") +
+                               ">OK</button>"));
     ExpectWellFormed(html);
   }
   // Quotes in an address stay inside their attribute.
@@ -62,26 +66,27 @@ TEST(DropDownWidget, BoxAndItems) {
   EXPECT_EQ(DropDownPageAddress("../en/news.html", 1, "News"), "../en/news.html  [News]");
 }
 
-// Chooses each option of a generated box in turn and runs its change handler
-// in node; prints per option where its address went: "page" (the page's own
-// location) or "window" (a new window), with the address.
+// Chooses each option of a generated box in turn and runs its button's
+// handler in node; prints per option where its address went: "page" (the
+// page's own location) or "window" (a new window), with the address.
 std::string WhereChoicesGo(const std::string& html) {
-  const std::string handler = ExtractBetween(html, "onchange=\"", "\"");
+  const std::string handler = ExtractBetween(html, "onclick=\"", "\"");
   std::string values;
-  for (size_t at = html.find(" value=\""); at != std::string::npos; at = html.find(" value=\"", at + 1))
-    values += ExtractBetween(html.substr(at), " value=\"", "\"") + "\n";
+  for (size_t at = html.find("<option"); at != std::string::npos; at = html.find("<option", at + 1))
+    values += ExtractBetween(html.substr(at, html.find('>', at) - at), " value=\"", "\"") + "\n";
   const testing::TempFolder scratch;
   const std::string harness = scratch.Write("choose.js", R"js(
 const fs = require("fs");
 const [handlerFile, valuesFile] = process.argv.slice(2);
 const decode = (s) => s.replace(/&#39;/g, "'").replace(/&quot;/g, '"').replace(/&lt;/g, "<")
                        .replace(/&gt;/g, ">").replace(/&amp;/g, "&");
-const options = fs.readFileSync(valuesFile, "utf8").split("\n").filter((v) => v).map((v) => ({value: decode(v)}));
-const change = new Function(fs.readFileSync(handlerFile, "utf8"));
+const options = fs.readFileSync(valuesFile, "utf8").split("\n").slice(0, -1)
+                   .map((v) => ({getAttribute: () => (v ? decode(v) : null)}));
+const go = new Function(decode(fs.readFileSync(handlerFile, "utf8")));
 const went = [];
 global.window = {open: (link) => went.push("window " + link),
                  location: {set href(link) { went.push("page " + link); }}};
-options.forEach((_, i) => change.call({options, selectedIndex: i}));
+options.forEach((_, i) => go.call({previousElementSibling: {options, selectedIndex: i}}));
 process.stdout.write(went.join("\n"));
 )js");
   const std::string handlerFile = scratch.Write("handler.js", handler);
@@ -93,7 +98,8 @@ process.stdout.write(went.join("\n"));
 // page run in the page itself, where the layer is.
 TEST(DropDownWidget, ALayerChoiceShowsTheLayerInThePage) {
   DropDownSettings settings;
-  settings.items = {{"Prices", "../en/prices.html  [English/Prices]"},
+  settings.items = {{"Choose", ""},
+                    {"Prices", "../en/prices.html  [English/Prices]"},
                     {"Mail", "mailto:a@b.c"},
                     {"Offer", "javascript:show_Hdiv('promo',1000,null,1,1,1,0);  [English/Start/Home]"}};
   EXPECT_EQ(WhereChoicesGo(GenerateDropDownPlugin(DropDownTag(settings))),

@@ -1,5 +1,6 @@
-// The drop-down navigation widget: a select box whose items open their
-// addresses (mail addresses in the same window, others through window.open).
+// The drop-down navigation widget: a select box of links and a button that
+// opens the chosen one (Enter in the box as well): mail addresses in the
+// same window, others through window.open.
 #pragma once
 #include <string>
 
