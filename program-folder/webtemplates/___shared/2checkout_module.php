@@ -9,8 +9,6 @@
 // address set in the seller's account: the shop's notification address.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module_2checkout')) {
-
 function vlm_shop_module_2checkout()
 {
   return array('label' => '2Checkout', 'form' => 'vlm_2checkout_form', 'verify' => 'vlm_2checkout_verify');
@@ -49,6 +47,4 @@ function vlm_2checkout_verify($shop)
                'account' => vlm_2checkout_posted($shop, 'RECEIVER_EMAIL', 'vendor_id'),
                'status' => vlm_2checkout_posted($shop, 'PAYMENTSTATUS', 'invoice_status'),
                'info' => $info);
-}
-
 }

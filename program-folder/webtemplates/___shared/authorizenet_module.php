@@ -7,8 +7,6 @@
 // to the shop. The key itself never leaves the shop.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module_authorizenet')) {
-
 function vlm_shop_module_authorizenet()
 {
   return array('label' => 'Authorize.Net', 'form' => 'vlm_authorizenet_form', 'verify' => 'vlm_authorizenet_verify');
@@ -73,6 +71,4 @@ function vlm_authorizenet_verify($shop)
   return array('order_id' => vlm_field($post, 'x_invoice_num'), 'amount' => vlm_field($post, 'x_amount'),
                'currency' => null, 'account' => $account, 'status' => vlm_field($post, 'x_response_code'), 'info' => $info,
                'reply' => vlm_shop_return_page($shop['config']));
-}
-
 }

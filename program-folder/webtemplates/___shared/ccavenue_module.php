@@ -11,8 +11,6 @@
 // SHOP_WORKING_KEY) never leaves the shop's script.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module_ccavenue')) {
-
 function vlm_shop_module_ccavenue()
 {
   return array('label' => 'CCAvenue', 'form' => 'vlm_ccavenue_form', 'verify' => 'vlm_ccavenue_verify',
@@ -106,6 +104,4 @@ function vlm_ccavenue_verify($shop)
   return array('order_id' => $said('ORDERID', 'order_id'), 'amount' => $said('GROSS', 'amount'),
                'currency' => $said('CURRENCY', 'currency'), 'account' => '',
                'status' => $said('PAYMENTSTATUS', 'order_status'), 'info' => $info);
-}
-
 }

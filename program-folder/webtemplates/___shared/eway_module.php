@@ -10,8 +10,6 @@
 // for which order: a code made for another merchant, or none, says nothing.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module_eway')) {
-
 function vlm_shop_module_eway()
 {
   return array('label' => 'eWAY', 'form' => 'vlm_eway_form', 'verify' => 'vlm_eway_verify', 'returns_buyer' => true);
@@ -92,6 +90,4 @@ function vlm_eway_verify($shop)
                'amount' => preg_match('/^[0-9]+$/', (string)$cents) ? number_format((int)$cents / 100, 2, '.', '') : '',
                'currency' => null, 'account' => '', 'status' => is_bool($status) ? ($status ? 'true' : 'false') : (string)$status,
                'info' => $info);
-}
-
 }

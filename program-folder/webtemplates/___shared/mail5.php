@@ -1,7 +1,6 @@
 <?php
 // Sending the site's mails. Addresses and subjects that would carry a line
 // break into the mail headers are refused, so no visitor can add headers.
-if (!function_exists('vlm_send_mail')) {
 
 function vlm_header_safe($text)
 {
@@ -19,6 +18,4 @@ function vlm_send_mail($to, $subject, $body, $from = '', $replyTo = '')
   if ($replyTo !== '') $headers[] = 'Reply-To: ' . $replyTo;
   $encoded = '=?UTF-8?B?' . base64_encode($subject) . '?=';
   return mail($to, $encoded, $body, implode("\r\n", $headers));
-}
-
 }

@@ -7,8 +7,6 @@
 // module of its own is served by this one.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module_paypal')) {
-
 function vlm_shop_module_paypal()
 {
   return array('label' => 'PayPal', 'form' => 'vlm_paypal_form', 'verify' => 'vlm_paypal_verify');
@@ -38,6 +36,4 @@ function vlm_paypal_verify($shop)
                'currency' => (string)vlm_paypal_posted($shop, 'CURRENCY'),
                'account' => vlm_paypal_posted($shop, 'RECEIVER_EMAIL'),
                'status' => vlm_paypal_posted($shop, 'PAYMENTSTATUS'), 'info' => $info);
-}
-
 }

@@ -34,8 +34,6 @@
 // is SHOP_PAID_STATUS, and the order is marked paid once.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module')) {
-
 // The modules that ship; a row names one of these or none.
 function vlm_shop_module_names()
 {
@@ -226,6 +224,4 @@ function vlm_shop_take_notification($config, $pdo, $key)
   if (!$buyer) return vlm_shop_answer($outcome[0], $outcome[1], isset($outcome[2]) ? $outcome[2] : 'text/plain');
   if ($outcome[0] !== 200) error_log('shop: a payment of ' . $providers[$key]['id'] . ' was refused: ' . $outcome[1]);
   vlm_lister_redirect($config, '?action=done');
-}
-
 }

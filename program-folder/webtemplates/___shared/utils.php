@@ -3,8 +3,6 @@
 // administrator's session. Data files are PHP files that stop at once when
 // requested over the web; their JSON follows the first line.
 
-if (!function_exists('vlm_read_data')) {
-
 function vlm_data_folder()
 {
   return dirname(__FILE__) . '/../vlm_data/';
@@ -172,6 +170,4 @@ function vlm_admin_logged_in()
 {
   vlm_session_start();
   return !empty($_SESSION['vlm_admin']);
-}
-
 }

@@ -5,8 +5,6 @@
 // edit it. An area belongs to its page unless it is global to the site.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('get_editable_tag')) {
-
 // The stored name of an area: the page's id and the area's name, or the name
 // alone for an area every page shares.
 function vlm_area_key($name, $global)
@@ -46,5 +44,3 @@ function get_scripts_end()
 }
 
 vlm_session_start();
-
-}

@@ -14,8 +14,6 @@ require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
 require_once dirname(__FILE__) . '/vlm_entry_categories.php';
 require_once dirname(__FILE__) . '/vlm_social_comments.php';
 
-if (!function_exists('vlm_blog_page')) {
-
 // The way from the page's script to the site's root ("../" per folder).
 function vlm_blog_relative()
 {
@@ -266,6 +264,4 @@ function vlm_blog_page($settings, $labels, $rssSettings, $views = array())
   vlm_page_print_frame(vlm_entry_category_frame($settings, vlm_blog_posts($settings)), function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'BLOG_OBJECT', $content);
   }, $settings['kind'], vlm_feed_head_link($channel['title']), vlm_engine_charset($settings));
-}
-
 }

@@ -4,8 +4,6 @@
 // spread by the page's zoom, dated in the timeline's language, a photoblog's
 // posts as thumbnails of the timeline's size.
 
-if (!function_exists('vlm_blog_timeline')) {
-
 // Month names of the timeline's language (English when it has none here).
 function vlm_blog_timeline_months($language)
 {
@@ -59,6 +57,4 @@ function vlm_blog_timeline($list, $settings, $labels)
   }
   if (count($posts) === 0) $html .= '<p class="no_entries">' . vlm_html(vlm_posts_label($labels, 'no entries', 'No entries yet.')) . '</p>';
   return $html . '</div><p><a href="' . vlm_html(vlm_engine_link($settings)) . '">' . vlm_html(vlm_posts_label($labels, 'all posts', 'All posts')) . '</a></p>';
-}
-
 }

@@ -5,8 +5,6 @@
 // approval when the page asks for it, and the owner is told of it when the
 // page says so. Coming from other sites, it carries no CSRF token.
 
-if (!function_exists('vlm_blog_take_trackback')) {
-
 function vlm_blog_trackback_answer($error)
 {
   header('Content-Type: text/xml; charset=utf-8');
@@ -54,6 +52,4 @@ function vlm_blog_trackbacks($settings, $labels, $entryId)
   return '<div class="trackbacks"><h3>' . vlm_html(vlm_posts_label($labels, 'trackbacks', 'Trackbacks')) . '</h3>'
     . ($items === '' ? '' : '<ul>' . $items . '</ul>') . '<p class="trackback_url">'
     . vlm_html(vlm_feed_page_url('trackback=' . (int)$entryId)) . '</p></div>';
-}
-
 }

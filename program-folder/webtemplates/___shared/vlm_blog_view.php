@@ -4,8 +4,6 @@
 // files, the search's results, the photoblog's archive of thumbnails (grid
 // or wall, with hints) and the sidebar of recent posts and comments.
 
-if (!function_exists('vlm_blog_front')) {
-
 // A text cut to Length characters (UTF-8, without mbstring); 0 keeps it whole.
 function vlm_blog_trim($text, $length)
 {
@@ -216,6 +214,4 @@ function vlm_blog_sidebar($settings, $labels)
   }
   return $html . '<p class="blog_timeline"><a href="' . vlm_html(vlm_engine_link($settings, 'timeline=1')) . '">' . vlm_html(vlm_posts_label($labels, 'timeline', 'Timeline'))
     . '</a></p><p class="blog_feed"><a href="' . vlm_html(vlm_engine_link($settings, 'rss=1')) . '">RSS</a></p></div>';
-}
-
 }

@@ -5,8 +5,6 @@
 // own numbers, order and columns. A post opens in the view that the page (or
 // the view) is linked to: a view of the page, "--root--" for the page itself.
 
-if (!function_exists('vlm_blog_view_named')) {
-
 // The name of the view the request asks for ("?Name&entry=3"), "" for none.
 function vlm_blog_view_named($views)
 {
@@ -56,6 +54,4 @@ function vlm_blog_post_link($settings, $id)
 function vlm_blog_post_query($settings, $id)
 {
   return vlm_engine_query(vlm_blog_post_place($settings), 'entry=' . (int)$id);
-}
-
 }

@@ -6,8 +6,6 @@
 // attributes) as the page's hint settings say.
 require_once dirname(__FILE__) . '/vlm_engine.php';
 
-if (!function_exists('vlm_calendar_view')) {
-
 // The view asked for, else the page's default: its name and its months.
 function vlm_calendar_view($settings)
 {
@@ -128,6 +126,4 @@ function vlm_calendar_week_html($settings, $date, $byDate)
     $html .= '</td>';
   }
   return $html . '</tr></table>';
-}
-
 }

@@ -9,8 +9,6 @@ require_once dirname(__FILE__) . '/vlm_store.php';
 require_once dirname(__FILE__) . '/vlm_page.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 
-if (!function_exists('vlm_engine_on')) {
-
 function vlm_engine_on($settings, $key)
 {
   if (!isset($settings[$key])) return false;
@@ -139,6 +137,4 @@ function vlm_engine_archive($list)
   }
   krsort($months);
   return $months;
-}
-
 }

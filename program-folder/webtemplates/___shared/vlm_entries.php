@@ -10,8 +10,6 @@ require_once dirname(__FILE__) . '/vlm_page.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_engine.php';
 
-if (!function_exists('vlm_entries_page')) {
-
 function vlm_entries_on($value)
 {
   return $value === true || in_array(strtolower((string)$value), array('true', '1', 'yes'), true);
@@ -161,6 +159,4 @@ function vlm_entries_comments($settings, $entryId)
     if (!empty($comment['approved']) && ($entryId === null || (string)$comment['entry_id'] === (string)$entryId))
       $list[] = $comment;
   return $list;
-}
-
 }

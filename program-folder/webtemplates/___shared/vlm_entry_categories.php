@@ -12,8 +12,6 @@ require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_engine.php';
 require_once dirname(__FILE__) . '/vlm_menu_categories.php';
 
-if (!function_exists('vlm_entry_category_of')) {
-
 // Record's category and sub-category ("" each when it has none).
 function vlm_entry_category_of($record)
 {
@@ -106,6 +104,4 @@ function vlm_entry_take_category($settings, $table, $id, $labels, &$ok)
                                                                'subcategory' => $values['subcategory'])) !== false;
   return $ok ? vlm_posts_label($labels, 'category stored', 'The category is stored.')
              : vlm_posts_label($labels, 'not stored', 'This could not be stored. Please try again later.');
-}
-
 }

@@ -4,8 +4,6 @@
 require_once dirname(__FILE__) . '/vlm_engine.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 
-if (!function_exists('vlm_calendar_feed')) {
-
 function vlm_entry_feeds_setting($settings, $key, $default)
 {
   return isset($settings[$key]) ? $settings[$key] : $default;
@@ -70,6 +68,4 @@ function vlm_entry_feeds_options($settings, $options)
     'lines' => vlm_entry_feeds_setting($settings, 'rss_description_lines', 5),
     'html' => vlm_feed_on(vlm_entry_feeds_setting($settings, 'rss_html', false)),
     'image_width' => vlm_entry_feeds_setting($settings, 'rss_image_width', 0));
-}
-
 }

@@ -7,8 +7,6 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_site.php';
 
-if (!function_exists('vlm_feed_xml')) {
-
 // Whether the request asks for the page's feed (?rss).
 function vlm_feed_requested()
 {
@@ -190,6 +188,4 @@ function vlm_feed_send($xml, $ttlMinutes)
   header('X-Content-Type-Options: nosniff');
   if ($ttlMinutes > 0) header('Cache-Control: public, max-age=' . (int)$ttlMinutes * 60);
   echo $xml;
-}
-
 }

@@ -10,8 +10,6 @@ require_once dirname(__FILE__) . '/vlm_blog_timeline.php';
 require_once dirname(__FILE__) . '/vlm_uploads.php';
 require_once dirname(__FILE__) . '/vlm_entry_categories.php';
 
-if (!function_exists('vlm_guestbook_page')) {
-
 // Simple formatting a visitor writes with the mini-editor: [b], [i], [u].
 function vlm_guestbook_text($settings, $text)
 {
@@ -261,6 +259,4 @@ function vlm_guestbook_page($settings, $fields, $labelSets, $rssSettings = array
   vlm_page_print_frame(vlm_entry_category_frame($settings, $entries), function ($text) use ($macros, $content) {
     return vlm_page_place(vlm_page_macros($text, $macros), 'GUESTBOOK_OBJECT', $content);
   }, $settings['kind'], $head, vlm_engine_charset($settings));
-}
-
 }

@@ -24,8 +24,6 @@ require_once dirname(__FILE__) . '/vlm_lister_tax.php';
 require_once dirname(__FILE__) . '/vlm_lister_coupons.php';
 require_once dirname(__FILE__) . '/vlm_social_comments.php';
 
-if (!function_exists('vlm_lister_run')) {
-
 function vlm_lister_on($value)
 {
   return $value === true || in_array(strtolower(trim((string)$value)), array('true', '1', 'yes'), true);
@@ -176,6 +174,4 @@ function vlm_lister_run($config)
     error_log('shop: ' . $e->getMessage());
     vlm_lister_fail($config, 500, vlm_lister_label($config, 'not stored', 'This page cannot be shown now. Please try again later.'));
   }
-}
-
 }

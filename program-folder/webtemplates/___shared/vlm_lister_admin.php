@@ -9,8 +9,6 @@ require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
 require_once dirname(__FILE__) . '/vlm_lister_downloads.php';
 
-if (!function_exists('vlm_lister_admin_config')) {
-
 // The values of the shop or catalog page PageId (read from its page
 // script), or null when the site has no such page.
 function vlm_lister_admin_config($pageId)
@@ -295,6 +293,4 @@ function vlm_lister_admin_section()
   foreach ($pages as $id => $name)
     $html .= '<li><a href="centraladmin.php?lister=' . (int)$id . '">' . vlm_html($name . ' (' . $id . ')') . '</a></li>';
   return $html . '</ul>';
-}
-
 }

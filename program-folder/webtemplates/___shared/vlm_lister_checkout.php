@@ -10,8 +10,6 @@ require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
 
-if (!function_exists('vlm_lister_shop_action')) {
-
 // The basket of this shop in the session: item id => quantity.
 function &vlm_lister_basket($config)
 {
@@ -415,6 +413,4 @@ function vlm_lister_shop_action($config, $pdo, $table, $action)
     default:
       return false;
   }
-}
-
 }

@@ -13,8 +13,6 @@ require_once dirname(__FILE__) . '/vlm_entries.php';
 require_once dirname(__FILE__) . '/vlm_site.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 
-if (!function_exists('vlm_lister_comments_config')) {
-
 // The page script's comment values as the engine reads them.
 function vlm_lister_comments_config($v)
 {
@@ -218,6 +216,4 @@ function vlm_lister_comments_admin($config, $focus)
       if ((string)$record['id'] === (string)(int)$focus)
         $html .= '<div id="comment" class="a_focus">' . ca_rows(vlm_lister_comments_table($config['id']), array($record), $cells, true) . '</div>';
   return $html . ca_rows(vlm_lister_comments_table($config['id']), $records, $cells, true);
-}
-
 }

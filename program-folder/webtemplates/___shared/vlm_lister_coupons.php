@@ -8,8 +8,6 @@ require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 
-if (!function_exists('vlm_lister_coupons_config')) {
-
 function vlm_lister_coupons_config($v)
 {
   return array('coupon_onlycheck' => !array_key_exists('g_coupon_onlycheck', $v) || !empty($v['g_coupon_onlycheck']));
@@ -161,6 +159,4 @@ function vlm_lister_coupons_admin_act($config, $pdo, $action)
   $pdo->prepare('INSERT INTO ' . $table . ' (`code`, `percent`, `value`, `ends`, `uses`) VALUES (?, ?, ?, ?, ?)')
     ->execute(array($code, $percent ? 1 : 0, (float)$value, $ends === '' ? null : $ends, $uses === '' ? null : (int)$uses));
   return 'The coupon is stored.';
-}
-
 }

@@ -7,8 +7,6 @@
 // parameters.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('vlm_lister_db')) {
-
 // The connection to the project's database, or null when the site has none
 // or it cannot be reached (the reason goes to the server's log only).
 function vlm_lister_db()
@@ -349,6 +347,4 @@ function vlm_lister_orders($pdo, $shopId)
     $list[$at]['form'] = is_array($form) ? $form : array();
   }
   return $list;
-}
-
 }

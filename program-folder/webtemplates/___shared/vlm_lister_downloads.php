@@ -13,8 +13,6 @@ require_once dirname(__FILE__) . '/vlm_feed.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
 
-if (!function_exists('vlm_lister_downloads_config')) {
-
 define('VLM_DOWNLOAD_TICKET_MINUTES', 10);
 
 // The page script's download values as the engine reads them.
@@ -261,6 +259,4 @@ function vlm_lister_download_action($config, $pdo, $table, $action)
   elseif ($action === 'fetch') vlm_lister_fetch_download($config, $pdo);
   else return false;
   return true;
-}
-
 }

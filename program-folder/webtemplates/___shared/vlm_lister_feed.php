@@ -8,8 +8,6 @@ require_once dirname(__FILE__) . '/vlm_feed.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 require_once dirname(__FILE__) . '/vlm_lister_view.php';
 
-if (!function_exists('vlm_lister_feed_config')) {
-
 // The page script's feed values as the engine reads them.
 function vlm_lister_feed_config($v)
 {
@@ -59,6 +57,4 @@ function vlm_lister_feed_send($config, $pdo, $table)
   $channel = vlm_lister_feed_channel($config);
   vlm_feed_send(vlm_feed_xml($channel, $items, array('items' => $config['rss_max'], 'lines' => 0, 'html' => true,
     'image_width' => $config['rss_image_width'])), $channel['ttl']);
-}
-
 }

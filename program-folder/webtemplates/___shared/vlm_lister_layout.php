@@ -7,8 +7,6 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_menu_categories.php';
 
-if (!function_exists('vlm_lister_display_config')) {
-
 // The page script's layout and menu values as the engine reads them.
 function vlm_lister_display_config($v)
 {
@@ -68,6 +66,4 @@ function vlm_lister_menu_tree($config, $pdo, $table)
     if ($subs && (string)$row[1] !== '') $tree[$category][] = (string)$row[1];
   }
   return $tree;
-}
-
 }

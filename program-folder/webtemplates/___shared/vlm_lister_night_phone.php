@@ -9,8 +9,6 @@
 // Night Phone Fix is on: the control string's fields then go as they are.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('vlm_lister_night_phone_fields')) {
-
 // The page script's switch as the engine reads it.
 function vlm_lister_night_phone_config($v)
 {
@@ -54,6 +52,4 @@ function vlm_lister_night_phone_fields($config, $key, $order, $fields)
   $kept = array();
   foreach ($fields as $field) if (stripos($field[0], 'night_phone_') !== 0) $kept[] = $field;
   return array_merge($kept, $phone);
-}
-
 }

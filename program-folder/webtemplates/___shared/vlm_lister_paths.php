@@ -8,8 +8,6 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_site.php';
 
-if (!function_exists('vlm_lister_paths_config')) {
-
 function vlm_lister_paths_config($v)
 {
   return array('abs_paths' => !empty($v['g_use_abs_path']), 'ssl_checkout' => !empty($v['g_ssl_checkout']));
@@ -52,6 +50,4 @@ function vlm_lister_ssl_redirect($config, $action)
   $query = isset($_SERVER['QUERY_STRING']) ? (string)$_SERVER['QUERY_STRING'] : '';
   header('Location: ' . $secure . vlm_site_script() . ($query !== '' ? '?' . $query : ''), true, vlm_is_post() ? 307 : 302);
   return true;
-}
-
 }

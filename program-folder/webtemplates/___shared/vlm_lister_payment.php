@@ -15,8 +15,6 @@ require_once dirname(__FILE__) . '/vlm_lister_view.php';
 require_once dirname(__FILE__) . '/vlm_lister_night_phone.php';
 if (is_file(vlm_data_folder() . 'shop_modules.php')) require_once vlm_data_folder() . 'shop_modules.php';
 
-if (!function_exists('vlm_lister_online_providers')) {
-
 // "a=1&b=2&" as a list of (name, value); a value keeps any "=" it holds.
 function vlm_lister_parameters($text)
 {
@@ -165,6 +163,4 @@ function vlm_lister_take_notification($config, $pdo, $key)
     return;
   }
   vlm_shop_take_notification($config, $pdo, $key);
-}
-
 }

@@ -7,8 +7,6 @@ require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 require_once dirname(__FILE__) . '/vlm_lister_db.php';
 
-if (!function_exists('vlm_lister_tax_config')) {
-
 function vlm_lister_tax_config($v)
 {
   return array('tax_handling' => !empty($v['g_tax_handling']));
@@ -133,6 +131,4 @@ function vlm_lister_tax_admin_act($config, $pdo)
   foreach (vlm_lister_tax_regions() as $code => $name) $rates[$code] = str_replace(',', '.', trim(vlm_request('tax_' . $code)));
   vlm_lister_tax_store($pdo, $config['id'], $rates);
   return 'The tax rates are stored.';
-}
-
 }

@@ -9,8 +9,6 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_page.php';
 
-if (!function_exists('vlm_lister_sections')) {
-
 // The sections of a page template's content: header, body and footer, and
 // whether the page marks a header or footer of its own; a page without
 // sections is all body.
@@ -242,6 +240,4 @@ function vlm_lister_top($config, $categories, $basketCount)
     $html .= '<p class="lister_basket_link"><a href="' . vlm_html($config['script'] . '?action=basket') . '">'
       . vlm_html(vlm_lister_label($config, 'basket', 'Basket')) . '</a> (' . (int)$basketCount . ')</p>';
   return $html;
-}
-
 }

@@ -16,8 +16,6 @@
 // give way first.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('vlm_login_attempt')) {
-
 define('VLM_LOGIN_FREE_FAILURES', 4);
 define('VLM_LOGIN_FIRST_WAIT', 60);
 define('VLM_LOGIN_LONGEST_WAIT', 3600);
@@ -152,6 +150,4 @@ function vlm_login_waiting_section()
       . vlm_login_minutes($seconds) . '</td></tr>';
   }
   return $html . '</table>';
-}
-
 }

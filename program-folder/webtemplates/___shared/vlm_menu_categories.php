@@ -5,8 +5,6 @@
 // a sub-menu entry and linking to the page's list of that category.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('vlm_menu_categories_frame')) {
-
 // One entry of the menu in the template's Line for a sub-menu entry (a
 // plain list item when the template has none); Inner (a list of further
 // entries) stands inside it.
@@ -46,6 +44,4 @@ function vlm_menu_categories_frame($frame, $script, $line, $tree, $class)
       break;
     }
   return $frame;
-}
-
 }

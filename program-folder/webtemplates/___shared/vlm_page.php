@@ -6,8 +6,6 @@
 // they depend on posted data.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('vlm_page_print')) {
-
 // The frame's text split around its page content: before, content, after;
 // null when the frame is missing or holds no page content marks.
 function vlm_page_frame($frameFile)
@@ -129,6 +127,4 @@ function vlm_page_frame_without_form($frame)
   $frame[0] = substr($frame[0], 0, $open) . substr($frame[0], $end + 1);
   $frame[2] = substr($frame[2], 0, $close) . substr($frame[2], $close + strlen('</form>'));
   return $frame;
-}
-
 }

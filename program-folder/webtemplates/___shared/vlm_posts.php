@@ -6,8 +6,6 @@ require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 if (is_file(dirname(__FILE__) . '/../vlm_data/mail5.php')) require_once dirname(__FILE__) . '/../vlm_data/mail5.php';
 
-if (!function_exists('vlm_posts_label')) {
-
 // Label Key of the page's labels (the page's own texts, then the user's),
 // else Text.
 function vlm_posts_label($labels, $key, $text)
@@ -172,6 +170,4 @@ function vlm_posts_notify($to, $from, $subject, $message, $values, $type = '')
   $subject = strtr($subject, vlm_posts_one_line($macros));
   $message = $message === '' ? $lines : strtr($message, $macros);
   return vlm_send_mail($to, $subject !== '' ? $subject : ($type !== '' ? $type : 'New post'), $message, $from);
-}
-
 }

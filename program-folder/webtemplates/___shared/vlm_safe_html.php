@@ -9,8 +9,6 @@
 // page's bytes as they are, in any charset that keeps ASCII as it is.
 require_once dirname(__FILE__) . '/utils.php';
 
-if (!function_exists('vlm_safe_html')) {
-
 // Tag => the attributes it keeps beyond the common ones.
 function vlm_safe_html_tags()
 {
@@ -113,6 +111,4 @@ function vlm_safe_html($html)
   }
   while (count($open) > 0) $out .= '</' . array_pop($open) . '>';
   return $out;
-}
-
 }

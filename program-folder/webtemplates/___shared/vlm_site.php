@@ -6,8 +6,6 @@
 // kept for later readers or a mail to the owner must not carry it. A site
 // without an address links from its root ("/en/91_blog.php").
 
-if (!function_exists('vlm_site_address')) {
-
 // "https://www.example.com/" with its final "/", or "" when the project
 // names no web address.
 function vlm_site_address()
@@ -56,6 +54,4 @@ function vlm_site_resolve($relative)
     elseif ($part !== '.' && $part !== '') $parts[] = $part;
   }
   return implode('/', $parts) . (substr($relative, -1) === '/' && count($parts) > 0 ? '/' : '');
-}
-
 }

@@ -7,14 +7,10 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_feed.php';
 
-if (!function_exists('vlm_social_comments')) {
-
 // Box (the build's markup, "" when the page has the box off) for the page's
 // own script with Query ("entry=3").
 function vlm_social_comments($box, $query)
 {
   if (!is_string($box) || trim($box) === '') return '';
   return '<div class="social_comments">' . str_replace('%PAGE_URL%', vlm_html(vlm_feed_page_url($query)), $box) . '</div>';
-}
-
 }

@@ -9,8 +9,6 @@
 require_once dirname(__FILE__) . '/utils.php';
 require_once dirname(__FILE__) . '/vlm_posts.php';
 
-if (!function_exists('vlm_upload_take')) {
-
 // Extension => type, and what an upload of each kind may be.
 function vlm_upload_types()
 {
@@ -238,6 +236,4 @@ function vlm_upload_thumb($folder, $stored, $width, $height, $scale)
   $ok = imagejpeg($out, $temp, 85) && @rename($temp, $folder . $thumb);
   if (!$ok) @unlink($temp);
   return $ok ? $thumb : '';
-}
-
 }

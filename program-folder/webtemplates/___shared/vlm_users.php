@@ -7,8 +7,6 @@
 // login page, remembering the page to come back to.
 require_once dirname(__FILE__) . '/vlm_store.php';
 
-if (!function_exists('vlm_users_all')) {
-
 define('VLM_USERS_TABLE', 'centraladmin');
 
 function vlm_users_all()
@@ -93,6 +91,4 @@ function vlm_users_guard($page)
   $_SESSION['vlm_return'] = vlm_users_script_path();
   $url = isset($page['login_url']) ? vlm_users_safe_path($page['login_url']) : '';
   vlm_users_redirect($url !== '' ? $url : 'documents/centraladmin.php');
-}
-
 }

@@ -8,8 +8,6 @@
 // form the buyer changed; the secret itself never leaves the shop.
 if (count(get_included_files()) === 1) exit;
 
-if (!function_exists('vlm_shop_module_worldpay')) {
-
 function vlm_shop_module_worldpay()
 {
   return array('label' => 'Worldpay', 'form' => 'vlm_worldpay_form', 'verify' => 'vlm_worldpay_verify');
@@ -61,6 +59,4 @@ function vlm_worldpay_verify($shop)
                'currency' => (string)vlm_field($post, 'currency'), 'account' => vlm_field($post, 'instId'),
                'status' => vlm_field($post, 'transStatus'), 'info' => $info,
                'reply' => vlm_shop_return_page($shop['config']));
-}
-
 }
