@@ -20,6 +20,7 @@
 #include "site/core/pages/page_companions.h"
 #include "site/core/pages/page_types.h"
 #include "tools/tests/back_end_site.h"
+#include "tools/tests/named_page_types.h"
 
 namespace vlm {
 namespace {
@@ -151,12 +152,7 @@ std::vector<AddedPage> EverySpecialKind() {
 TEST(PhpFunctionNames, TheSiteHasAPageOfEverySpecialKind) {
   std::set<int> built;
   for (const AddedPage& page : EverySpecialKind()) built.insert(page.type);
-  const std::string ordinary = GetPageTypeName(page_type::kNormal, false);
-  for (int type = 1; type < 1000; ++type) {
-    if (GetPageTypeName(type, false) == ordinary) continue;
-    EXPECT_TRUE(built.contains(type)) << "page type " << type << " (" << GetPageTypeName(type, false)
-                                      << ") has no row in kSpecialKinds";
-  }
+  EXPECT_EQ(testing::NamedPageTypesMissing(built), "") << "these page types have no row in kSpecialKinds";
 }
 
 class PhpFunctionNamesOfABuiltSite : public ::testing::TestWithParam<SiteStore> {};

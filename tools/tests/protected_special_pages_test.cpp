@@ -16,6 +16,7 @@
 #include "site/core/pages/page_companions.h"
 #include "site/core/pages/page_types.h"
 #include "tools/tests/back_end_site.h"
+#include "tools/tests/named_page_types.h"
 
 namespace vlm {
 namespace {
@@ -137,14 +138,7 @@ TEST(ProtectedSpecialPages, TheTableHoldsEverySpecialKindOfPage) {
   std::set<int> covered = kNeverProtected;
   for (const ProtectedKind& kind : kProtectedKinds)
     for (const AddedPage& page : GroupOf(kind)) covered.insert(page.type);
-  // Every code with a name of its own is a special kind (or a part of one);
-  // the others are built as ordinary pages.
-  const std::string ordinary = GetPageTypeName(page_type::kNormal, false);
-  for (int type = 1; type < 1000; ++type) {
-    if (GetPageTypeName(type, false) == ordinary) continue;
-    EXPECT_TRUE(covered.contains(type)) << "page type " << type << " (" << GetPageTypeName(type, false)
-                                        << ") has no row in kProtectedKinds";
-  }
+  EXPECT_EQ(testing::NamedPageTypesMissing(covered), "") << "these page types have no row in kProtectedKinds";
 }
 
 class ProtectedSpecialPagesIn : public ::testing::TestWithParam<SiteStore> {};
