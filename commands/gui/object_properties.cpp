@@ -58,6 +58,7 @@
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/page_view_port.h"
 #include "site/core/ports/project_ports.h"
 #include "site/core/settings/web_ini.h"
@@ -281,7 +282,7 @@ bool IsMiniEditor(const editor::IEditor& editor) {
 std::string ObjectPageFolder() {
   Dataset& pages = dm().tabWeb;
   if (!pages.Active() || pages.IsEmpty()) return {};
-  return pages.FieldByName("W_PAGETYPE").AsInteger() == 110 ? std::string() : GetPageFolder(pages, false);
+  return pages.FieldByName("W_PAGETYPE").AsInteger() == page_type::kIntro ? std::string() : GetPageFolder(pages, false);
 }
 
 void EditorCommands::EditCurrentObject(editor::IEditor& editor, bool fromDoubleClick, int directCode, int styleGroup,

@@ -7,6 +7,7 @@
 #include "shell/core/ribbon/ribbon_services.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/ribbon_bar.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/tree/web_tree.h"
 #include "specialpages/gui/settings_panel/settings_panel.h"
 #include "specialpages/gui/values_editor/values_editor_dialog.h"
@@ -64,7 +65,7 @@ SpecialSettingsTab::~SpecialSettingsTab() { panel_.reset(); }
 
 void SpecialSettingsTab::Load(int pageType, int pageId, const std::string& fileName, const std::string& folder,
                               int languageIndex, int charset) {
-  const bool viewPage = pageType == 148 || pageType == 150;
+  const bool viewPage = pageType == page_type::kBlogEntry || pageType == page_type::kPhotoblogEntry;
   if (sp_panel::PageForKind(pageType) || viewPage)
     panel_->LoadSettings({.pageType = pageType,
                           .pageId = pageId,

@@ -6,12 +6,12 @@
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/core/text/shaping/char_filters.h"
 #include "properties/core/media/player_settings_file.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
 namespace {
 
-constexpr int kPodcastPage = 143;
 constexpr int kButtonWidth = 240;
 constexpr int kButtonHeight = 20;
 constexpr const char* kButtonSkin = "html5_button.css";
@@ -30,7 +30,7 @@ SingleTrackMovie MovieOf(const std::string& player) {
 
 std::string SingleTrackPlayerTag(const AudioPlayerObject& object, int version, int objectId) {
   const SingleTrackMovie movie = MovieOf(object.player);
-  const std::string params = object.pageType == kPodcastPage
+  const std::string params = object.pageType == page_type::kPodcast
                                  ? std::string("audurl=%listenurl3%")
                                  : "audurl=" + object.address + "&id=%LISTER_COUNTER%";
   return "%FLASH&type=FLASH&src=" + std::string(movie.file) + "&width=" + std::to_string(movie.width) +

@@ -6,6 +6,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "generation/core/headfix/head_insert.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -17,10 +18,6 @@ bool IsTooltipStyleName(const std::string& name) {
   for (const char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
   return true;
-}
-
-bool TooltipsAlwaysScripted(int pageType) {
-  return pageType == 136 || pageType == 138 || pageType == 139 || pageType == 148 || pageType == 150;
 }
 
 }  // namespace
@@ -52,8 +49,8 @@ std::string InsertTooltipScripts(const std::string& html, int pageType, bool for
     const std::string script = makeScript(name);
     if (!script.empty() && !Contains(page, script) && !Contains(collected, script)) collected += script + "\n";
   };
-  if (pageType == 138 || Contains(page, ",tooltip")) addStyle("ihint");
-  if (pageType == 136 || pageType == 139 || pageType == 148 || pageType == 150 || Contains(page, "action=showcaljs"))
+  if (pageType == page_type::kPhotoblog || Contains(page, ",tooltip")) addStyle("ihint");
+  if ((TooltipsAlwaysScripted(pageType) && pageType != page_type::kPhotoblog) || Contains(page, "action=showcaljs"))
     addStyle("hhint");
   if (collected.empty()) return page;
   return InsertIntoPageHead(page, "<script type=\"text/javascript\">\n" + collected + "\n</script>\n", {});

@@ -1,20 +1,13 @@
 #include "commands/core/pagedialogs/page_protection.h"
 
-#include <algorithm>
-#include <array>
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
 
 constexpr const char* kAdministrationName = "\"Online Administration\"";
-constexpr std::array<int, 10> kAdminControlledTypes = {20, 133, 136, 137, 138, 143, 144, 147, 181, 190};
 
 }  // namespace
-
-bool IsAdminControlledPageType(int pageType) {
-  return std::find(kAdminControlledTypes.begin(), kAdminControlledTypes.end(), pageType) !=
-         kAdminControlledTypes.end();
-}
 
 ProtectionChoices ProtectionChoicesFor(int pageType) {
   if (IsAdminControlledPageType(pageType))

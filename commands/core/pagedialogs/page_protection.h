@@ -5,11 +5,6 @@
 
 namespace vlm {
 
-// Kinds whose page editing the online administration controls.
-bool IsAdminControlledPageType(int pageType);
-// The shop check-out page, which may ask for a log-in at check-out only.
-inline constexpr int kCheckoutPageType = 181;
-
 // The protection box's two entries: unprotected, then protected.
 struct ProtectionChoices {
   std::string unprotectedText;

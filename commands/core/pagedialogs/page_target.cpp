@@ -4,6 +4,7 @@
 #include <array>
 
 #include "foundation/core/text/shaping/text_trim.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -13,9 +14,21 @@ bool PageTypeListed(const std::array<int, N>& types, int pageType) {
   return std::find(types.begin(), types.end(), pageType) != types.end();
 }
 
-constexpr std::array<int, 20> kNoOutsideLinkTypes = {110, 118, 133, 135, 136, 137, 138, 139, 143, 144,
-                                                     147, 148, 181, 182, 183, 184, 185, 186, 190, 192};
-constexpr std::array<int, 11> kNoTargetTypes = {110, 134, 139, 148, 150, 181, 183, 184, 185, 190, 192};
+constexpr std::array<int, 20> kNoOutsideLinkTypes = {page_type::kIntro,        page_type::kObsoleteRequestSub,
+                                                     page_type::kNewsletter,   page_type::kObsoleteNewsletterSub,
+                                                     page_type::kCalendar,     page_type::kBlog,
+                                                     page_type::kPhotoblog,    page_type::kPhotoblogGallery,
+                                                     page_type::kPodcast,      page_type::kGuestbook,
+                                                     page_type::kSurvey,       page_type::kBlogEntry,
+                                                     page_type::kShop,         page_type::kShopCategories,
+                                                     page_type::kShopDetail,   page_type::kShopCart,
+                                                     page_type::kShopCheckout, page_type::kShopReturn,
+                                                     page_type::kCatalog,      page_type::kCatalogDetail};
+constexpr std::array<int, 11> kNoTargetTypes = {
+    page_type::kIntro,      page_type::kNewsletterSubmit, page_type::kPhotoblogGallery,
+    page_type::kBlogEntry,  page_type::kPhotoblogEntry,   page_type::kShop,
+    page_type::kShopDetail, page_type::kShopCart,         page_type::kShopCheckout,
+    page_type::kCatalog,    page_type::kCatalogDetail};
 
 }  // namespace
 

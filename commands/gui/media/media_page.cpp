@@ -2,6 +2,7 @@
 
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -10,7 +11,7 @@ namespace vlm {
 
 std::string MediaPageFolder() {
   Dataset& pages = dm().tabWeb;
-  if (!pages.Active() || pages.IsEmpty() || PageTypeOf(pages) == 110) return {};
+  if (!pages.Active() || pages.IsEmpty() || PageTypeOf(pages) == page_type::kIntro) return {};
   return GetPageFolder(pages, false);
 }
 

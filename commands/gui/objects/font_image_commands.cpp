@@ -15,6 +15,7 @@
 #include "properties/gui/font_image/edit_font_image.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 
@@ -89,7 +90,8 @@ void InsertFontImage(editor::IEditor& editor, bool autoApply) {
     editor.InsertItem(std::move(item));
     if (autoApply) {
       Dataset& pages = dm().tabWeb;
-      const bool index = pages.Active() && !pages.IsEmpty() && pages.FieldByName("W_PAGETYPE").AsInteger() == 110;
+      const bool index =
+          pages.Active() && !pages.IsEmpty() && pages.FieldByName("W_PAGETYPE").AsInteger() == page_type::kIntro;
       const std::string folder = pages.Active() && !pages.IsEmpty() && !index ? GetPageFolder(pages, false) : "";
       CopyFileTo(settings->ProjectFolder() + "images/" + made->fileName,
                  settings->ProjectFolder() + "web/" + folder + made->fileName);

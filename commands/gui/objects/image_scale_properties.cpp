@@ -11,6 +11,7 @@
 #include "properties/core/item_properties/image_scale.h"
 #include "properties/gui/item_properties/image_scale_tab.h"
 #include "properties/gui/item_properties/web_properties_dialog.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 
@@ -30,10 +31,10 @@ void EditImageScaleProperties(editor::IEditor& editor, const ObjectType& object)
 
   // The gallery pages keep one picture size for all their pictures.
   const std::string method = std::to_string(request.method);
-  if (onPage && pageType == 138 && scale.macro.find("%image%") != std::string::npos)
+  if (onPage && pageType == page_type::kPhotoblog && scale.macro.find("%image%") != std::string::npos)
     pageSettingsStore().WritePageSettings(pageId, {"MAX_IMAGE_WIDTH", "IMAGE_SCALE_METHOD"},
                                           {ReplaceAll(request.sizeText, "px", ""), method});
-  if (onPage && pageType == 139)
+  if (onPage && pageType == page_type::kPhotoblogGallery)
     pageSettingsStore().WritePageSettings(pageId, {"MAX_THUMB_WIDTH", "MAX_THUMB_HEIGHT", "THUMB_SCALE_METHOD"},
                                           {std::to_string(scale.size), std::to_string(scale.size), method});
 

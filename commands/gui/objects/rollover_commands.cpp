@@ -18,6 +18,7 @@
 #include "properties/gui/rollover/rollover_dialog.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 
@@ -29,7 +30,7 @@ namespace {
 std::string RolloverPageFolder(bool forRandomizer) {
   if (forRandomizer) return "rnd/";
   Dataset& pages = dm().tabWeb;
-  if (!pages.Active() || pages.IsEmpty() || pages.FieldByName("W_PAGETYPE").AsInteger() == 110) return {};
+  if (!pages.Active() || pages.IsEmpty() || pages.FieldByName("W_PAGETYPE").AsInteger() == page_type::kIntro) return {};
   return GetPageFolder(pages, false);
 }
 

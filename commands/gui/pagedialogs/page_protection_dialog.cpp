@@ -69,7 +69,7 @@ void Tdlg_pageprotection::LoadProtection(int pageType, int pageId, bool protecta
         ParseBoolExpr(pageSettingsStore().ReadPageSetting(pageId, kCheckoutLoginKey, "false")));
   cb_protection->setEnabled(protectable);
   lbl_explanation->setVisible(protectable);
-  chb_checkoutlogin->setVisible(pageType == kCheckoutPageType);
+  chb_checkoutlogin->setVisible(pageType == page_type::kShop);
   EnableCheckoutLogin();
   if (!protectable) chb_checkoutlogin->setEnabled(false);
   chb_floatoff->setVisible(FloatLoginApplies());
@@ -82,7 +82,7 @@ void Tdlg_pageprotection::ShowExplanation() {
 }
 
 void Tdlg_pageprotection::EnableCheckoutLogin() {
-  chb_checkoutlogin->setEnabled(pageType_ == kCheckoutPageType && cb_protection->currentIndex() == 1);
+  chb_checkoutlogin->setEnabled(pageType_ == page_type::kShop && cb_protection->currentIndex() == 1);
 }
 
 bool Tdlg_pageprotection::StoreProtection(bool protectable) {
@@ -90,7 +90,7 @@ bool Tdlg_pageprotection::StoreProtection(bool protectable) {
   bool changed = false;
   if (protectable) {
     // The check-out setting is kept with the others: only when the user says OK.
-    if (pageType_ == kCheckoutPageType)
+    if (pageType_ == page_type::kShop)
       pageSettingsStore().WritePageSettings(pageId_, {kCheckoutLoginKey},
                                             {chb_checkoutlogin->isChecked() ? "TRUE" : "FALSE"});
     const bool wasProtected = OptionalTrue(pages_, "W_PROTECT");

@@ -18,6 +18,7 @@
 #include "shell/core/page_editor/page_layout_menu.h"
 #include "shell/core/ribbon/ribbon_context.h"
 #include "site/core/dialogs/page_layouts.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/table/tdm.h"
@@ -32,8 +33,6 @@ std::string OfferedPresetNames(int pageType) {
     if (entry.pageType == pageType) names += entry.name + "\r\n";
   return names;
 }
-
-constexpr int kListingPresetType = 190;
 
 // A preset name becomes a file name: one plain name, nothing else.
 bool IsPresetFileName(const std::string& name) {
@@ -83,7 +82,7 @@ void ApplyPageLayout(const std::string& baseName, int pageType) {
   }
   // A listing page's preset brings its settings, the page's own list fields kept.
   LoadPageContent(PageLayoutFolder() + name + PageLayoutExtension(pageType),
-                  pageType == kListingPresetType ? PackageSettings::kMerge : PackageSettings::kIgnore, companions);
+                  pageType == page_type::kCatalog ? PackageSettings::kMerge : PackageSettings::kIgnore, companions);
 }
 
 }  // namespace vlm

@@ -41,7 +41,9 @@ bool Mentions(const std::string& text, std::string_view part) {
 }
 
 // Detail pages whose frame names the main page they belong to.
-bool NamesParentMenuPage(int type) { return IsDetailPageType(type) && type != 117 && type != 118; }
+bool NamesParentMenuPage(int type) {
+  return IsDetailPageType(type) && type != page_type::kSubmitDetail && type != page_type::kObsoleteRequestSub;
+}
 
 // "margin" and the rest of the body tag's attribute value after it.
 std::string BodyMargin(const std::string& bodyTag) {

@@ -8,6 +8,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/headfix/head_insert.h"
 #include "foundation/core/text/search/text_search.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -88,7 +89,7 @@ std::string ConsolidateHeadBlocks(int pageType, const std::string& pageFolder, c
                                   bool contentBuilder) {
   std::string page = html;
   const std::string prefix = pageFolder.empty() ? "" : "../";
-  if (pageType == 2 && contentBuilder)
+  if (pageType == page_type::kHtmlEditor && contentBuilder)
     ReplaceFirstIn(page, kScriptsMarker,
                         "<link href=\"" + prefix +
                             "contentbuilder/assets/default/content.css\" rel=\"stylesheet\" type=\"text/css\">\r\n" +

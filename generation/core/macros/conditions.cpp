@@ -10,6 +10,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -56,8 +57,9 @@ std::string EvaluateCondition(const std::string& text) {
 }
 
 bool ConditionsDecidedAtRunTime(int pageType) {
-  return (pageType >= 137 && pageType <= 139) || pageType == 143 || pageType == 147 || pageType == 148 ||
-         pageType == 150;
+  using namespace page_type;
+  return pageType == kBlog || pageType == kPhotoblog || pageType == kPhotoblogGallery || pageType == kPodcast ||
+         pageType == kSurvey || IsBlogEntryType(pageType);
 }
 
 std::string ExpandIfMacros(const std::string& html) {

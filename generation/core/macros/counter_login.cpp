@@ -12,12 +12,10 @@
 #include "generation/core/build/page_outcome.h"
 #include "site/core/project/project_values.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
-
-constexpr int kIndexPage = 110;
-constexpr int kFooterPage = 111;
 
 // A counter paragraph aligned by the editor becomes an aligned div.
 std::string AlignCounterParagraphs(std::string text, const std::string& paragraph, const std::string& div) {
@@ -57,8 +55,8 @@ std::string CounterScript(const std::string& visibility, int pageId, int pageTyp
       "$.get(counter_url,function(data){$(\"#counter\").html(data);});\r\n</"
       "script>\r\n";
   if (rootPage) ReplaceAllIn(script, "../documents/", "documents/");
-  if (rootPage || pageType == kIndexPage) ReplaceFirstIn(script, "root=false", "root=true");
-  if (pageType != kFooterPage) {
+  if (rootPage || pageType == page_type::kIntro) ReplaceFirstIn(script, "root=false", "root=true");
+  if (pageType != page_type::kFooter) {
     ReplaceAllIn(script, "%W_ID%", std::to_string(pageId));
     ReplaceFirstIn(script, "%VISIBLE%", visibility);
   }
@@ -87,14 +85,15 @@ std::string ExpandLoggedInfoMacro(const std::string& html, int pageType, bool pr
   if (macro.empty()) return html;
   std::string argument = ExtractBetweenCS(macro, "%LOGGED_INFO(", ")%", "", true);
   if (argument.find(',') != std::string::npos) argument.clear();
-  constexpr std::array kUserNavigationTypes = {0, 1, 2, 18, 19, 117, 118};
-  constexpr std::array kOwnGenerators = {20, 133, 136, 137, 138, 143, 144, 147, 181, 190};
+  using namespace page_type;
+  constexpr std::array kUserNavigationTypes = {kNormal,     kSavedLayout,  kHtmlEditor,        kRequest,
+                                               kRequestAlt, kSubmitDetail, kObsoleteRequestSub};
   std::string box;
   if (protectedPage && std::ranges::count(kUserNavigationTypes, pageType) > 0) {
     box =
         "<?php if(method_exists($central_admin,\"user_navigation\")) "
         "$central_admin->user_navigation(); ?>";
-  } else if (std::ranges::count(kOwnGenerators, pageType) > 0) {
+  } else if (IsAdminControlledPageType(pageType)) {
     return html;
   } else {
     box =

@@ -30,9 +30,9 @@ std::string ExpandDateMacro(const std::string& html) {
 std::string ExpandDateFields(const std::string& html, int pageType) {
   // Ordinary content pages only: every special kind's script, notification
   // and entry templates read these names at run time.
-  const bool ordinary = pageType == page_type::kNormal || pageType == 1 || pageType == page_type::kHtmlEditor ||
-                        pageType == page_type::kIntro || pageType == page_type::kFooter ||
-                        (pageType >= 200 && pageType <= 255);
+  const bool ordinary = pageType == page_type::kNormal || pageType == page_type::kSavedLayout ||
+                        pageType == page_type::kHtmlEditor || pageType == page_type::kIntro ||
+                        pageType == page_type::kFooter || IsPageTemplateType(pageType);
   if (!ordinary || html.find("%date") == std::string::npos) return html;
   const TDateTime now = NowDateTime();
   std::string text = ReplaceAll(html, "%datetime%", FormatDateTimeText("dd mmmmm yyyy hh:nn", now));

@@ -171,10 +171,7 @@ std::string AddExtraCss(std::string text, const PassState& s) {
 
 // Shop, lister and the pages whose scripts decide conditions at run time
 // keep them for their own pass.
-bool ConditionalsApply(int pageType) {
-  return !(pageType >= kShop && pageType <= kShopError) && !(pageType >= kCatalog && pageType <= 192) &&
-         !ConditionsDecidedAtRunTime(pageType);
-}
+bool ConditionalsApply(int pageType) { return !IsListerPageType(pageType) && !ConditionsDecidedAtRunTime(pageType); }
 
 }  // namespace
 

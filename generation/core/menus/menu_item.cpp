@@ -11,6 +11,7 @@
 #include "site/core/pages/page_record_flags.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -60,21 +61,7 @@ std::string WithItemId(const TWebIni& settings, const std::string& item, const M
 }
 
 // Special pages whose entries page generation lists under their item.
-bool HasOwnEntries(int pageType) {
-  switch (pageType) {
-    case 20:
-    case 136:
-    case 137:
-    case 138:
-    case 143:
-    case 144:
-    case 181:
-    case 190:
-      return true;
-    default:
-      return false;
-  }
-}
+bool HasOwnEntries(int pageType) { return IsScriptPageType(pageType) && pageType != page_type::kSurvey; }
 
 std::string WithEntryMarker(const TWebIni& settings, const std::string& item, const MenuItem& data) {
   if (!HasOwnEntries(data.pageType)) return item;

@@ -10,6 +10,7 @@
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
 #include "foundation/core/text/search/text_search.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -19,14 +20,7 @@ constexpr const char* kScreenMarker = "<!--mobile_detection-->";
 
 
 // Script, blog, shop and lister pages have no mobile page to send visitors to.
-bool HasNoMobilePage(int type) {
-  switch (type) {
-    case 20: case 117: case 118: case 143: case 144: case 147: case 148: case 150:
-      return true;
-    default:
-      return (type >= 134 && type <= 139) || (type >= 181 && type <= 187) || (type >= 190 && type <= 192);
-  }
-}
+bool HasNoMobilePage(int type) { return IsScriptPageType(type) || IsSubRecordType(type); }
 
 }  // namespace
 

@@ -44,18 +44,6 @@
 namespace vlm {
 namespace {
 
-
-
-bool IsListerType(int type) { return (type >= 181 && type <= 187) || (type >= 190 && type <= 192); }
-bool TakesTooltips(int type) {
-  switch (type) {
-    case 117: case 118: case 134: case 135: case 139: case 148: case 150: case 191: case 192:
-      return true;
-    default:
-      return type >= 182 && type <= 187;
-  }
-}
-
 std::string TemplateText(const TWebIni& settings, Dataset& pages, const MobilePageTarget& target) {
   if (target.pageType == page_type::kFooter) return PageSection(settings, "MOBILE_PAGE_FOOTER");
   if (!settings.MOBILE_V20) return PageSection(settings, "MOBILE_PAGE");
@@ -105,7 +93,7 @@ std::string RunBodyPasses(TWebTemplate& engine, const MobilePageTarget& target, 
                                    .fileName = target.mobileFileName,
                                    .category = target.category,
                                    .convertForms = true,
-                                   .tooltips = IsPageHiddenInMenu(pages) || TakesTooltips(target.pageType),
+                                   .tooltips = IsPageHiddenInMenu(pages) || IsDetailPageType(target.pageType),
                                    .mobile = true})
              .html;
   return ExpandPageMacros(body, {.useRecord = true,
@@ -130,7 +118,10 @@ std::string StyleSheetLinks(const MobilePageTarget& target, std::string body) {
 
 std::string CanonicalLink(const TWebIni& settings, const MobilePageTarget& target) {
   const int type = target.pageType;
-  if ((type != 0 && type != 1 && type != 2 && type != 18) || Contains(target.linkFileName, "http")) return {};
+  if ((type != page_type::kNormal && type != page_type::kSavedLayout && type != page_type::kHtmlEditor &&
+       type != page_type::kRequest) ||
+      Contains(target.linkFileName, "http"))
+    return {};
   return "<link rel=\"canonical\" href=\"" + HtmlEncode(settings.COMPANYURL + target.folder + target.linkFileName) +
          "\">" + kCrLf;
 }
@@ -239,7 +230,7 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   ReplaceFirstIn(page, "<body", "<body class=\"mobile\" " + ExtractBetween(split.bodyTag, "<body ", ">"));
   page = InsertPageCss(page, pageCss);
   if (target.pageType == page_type::kLogin) page = InsertLoginFormId(settings, page, target.pageId);
-  if (IsListerType(target.pageType)) page = outsideServices().GenerateListerPage(pages, page, target.pageType);
+  if (IsListerPageType(target.pageType)) page = outsideServices().GenerateListerPage(pages, page, target.pageType);
   if (ConditionsDecidedAtRunTime(target.pageType)) page = outsideServices().TranslateIfMacros(page);
   if (!editable) {
     const std::string fonts = TWEbFonts::AddGoogleFontsInCss(page, settings.CSS_USEDGOOGLEFONTS + settings.MOBILECSS_USEDGOOGLEFONTS,

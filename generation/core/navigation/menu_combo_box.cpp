@@ -5,6 +5,7 @@
 #include "foundation/core/web/webtext_html.h"
 #include "generation/core/navigation/navigation_builders.h"
 #include "generation/core/navigation/sitemap_lines.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -29,7 +30,7 @@ std::string BuildMenuComboBox(bool allMenus, bool withSubPages, int pageId, int 
     if (IsHiddenInSitemap(line, !language.empty())) continue;
     const std::string name = Trim(GetField(line, 1));
     std::string link = GetField(line, 2);
-    if (pageType == 110) ReplaceFirstNoCaseIn(link, "../", "");
+    if (pageType == page_type::kIntro) ReplaceFirstNoCaseIn(link, "../", "");
     if (!pageFolder.empty() && link.find("../") == std::string::npos && link.find(':') == std::string::npos)
       link = "../" + link;
     const std::string lineCategory = GetField(line, 3);

@@ -33,7 +33,8 @@ namespace {
 
 // Shop and cart pages close their own footer element around the page end.
 bool ClosesFooterAtBody(int pageType) {
-  return pageType == 181 || pageType == 182 || pageType == 190 || pageType == 191;
+  using namespace page_type;
+  return pageType == kShop || pageType == kShopCategories || pageType == kCatalog || pageType == kCatalogCategories;
 }
 
 

@@ -210,7 +210,7 @@ std::string RunPasses(TWebIni& settings, Dataset& pages, Dataset& lookup, const 
   if (page.type == kShop || page.type == kCatalog) pages.Locate("W_ID", Value(page.id));
   if (page.type != kFooter) html = InsertPageMeta(settings, pages, html, page.category, false);
   html = ApplyPageBodyAndScriptsPass(pages, html);
-  if (IsListerType(page.type))
+  if (IsListerPageType(page.type))
     html = outsideServices().GenerateListerPage(pages, html, page.type);
   else if (ConditionsDecidedAtRunTime(page.type))
     html = outsideServices().TranslateIfMacros(html);

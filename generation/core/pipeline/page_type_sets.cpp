@@ -3,21 +3,32 @@
 #include <algorithm>
 #include <array>
 
-#include "site/core/pages/page_record_flags.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
 bool IsPageBlockType(int pageType) {
-  static constexpr std::array kTypes{0,   1,   18,  20,  22,  117, 133, 134, 136, 137, 138, 139,
-                                     143, 144, 147, 148, 150, 181, 182, 183, 190, 191, 192};
-  return (pageType >= 200 && pageType <= 255) || std::ranges::find(kTypes, pageType) != kTypes.end();
+  using namespace page_type;
+  static constexpr std::array kTypes{kNormal,         kSavedLayout,
+                                     kRequest,        kOnlineEditable,
+                                     kLogin,          kSubmitDetail,
+                                     kNewsletter,     kNewsletterSubmit,
+                                     kCalendar,       kBlog,
+                                     kPhotoblog,      kPhotoblogGallery,
+                                     kPodcast,        kGuestbook,
+                                     kSurvey,         kBlogEntry,
+                                     kPhotoblogEntry, kShop,
+                                     kShopCategories, kShopDetail,
+                                     kCatalog,        kCatalogCategories,
+                                     kCatalogDetail};
+  return IsPageTemplateType(pageType) || std::ranges::find(kTypes, pageType) != kTypes.end();
 }
 
 bool IsLevelTwoHeaderType(int pageType) {
-  static constexpr std::array kTypes{18, 19, 117, 133, 134, 139, 148, 150, 181, 190};
+  using namespace page_type;
+  static constexpr std::array kTypes{kRequest,          kRequestAlt, kSubmitDetail,   kNewsletter, kNewsletterSubmit,
+                                     kPhotoblogGallery, kBlogEntry,  kPhotoblogEntry, kShop,       kCatalog};
   return std::ranges::find(kTypes, pageType) != kTypes.end();
 }
-
-bool IsListerType(int pageType) { return IsListerPageType(pageType); }
 
 }  // namespace vlm

@@ -7,7 +7,5 @@ namespace vlm {
 bool IsPageBlockType(int pageType);
 // Pages on menu level 2 that still show the page header.
 bool IsLevelTwoHeaderType(int pageType);
-// Shop and lister pages.
-bool IsListerType(int pageType);
 
 }  // namespace vlm

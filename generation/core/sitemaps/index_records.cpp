@@ -31,14 +31,7 @@ bool IsIndexedType(int type) {
          !IsDetailPageType(type);
 }
 
-bool UsesDatabaseType(int type) {
-  switch (type) {
-    case 20: case 136: case 137: case 138: case 143: case 144: case 147: case 181: case 190:
-      return true;
-    default:
-      return false;
-  }
-}
+bool UsesDatabaseType(int type) { return IsScriptPageType(type); }
 
 std::string ExternalLink(const std::string& address) {
   std::string link = ReplaceAll(ReplaceAll(address, "&amp;", "&"), "&", "&amp;");

@@ -267,7 +267,7 @@ std::string ReadSitemapSection(const std::string& projectFolder, const std::stri
   }
   std::erase_if(lines, [](const std::string& line) {
     const std::string type = GetField(line, 5);
-    return type == "148" || type == "150";
+    return type == std::to_string(page_type::kBlogEntry) || type == std::to_string(page_type::kPhotoblogEntry);
   });
   return JoinTextLines(lines);
 }

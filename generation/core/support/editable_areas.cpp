@@ -12,6 +12,7 @@
 #include "generation/core/outside_services.h"
 #include "generation/core/support/external_addresses.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -80,7 +81,8 @@ std::string ConvertEditableAreas(const std::string& html, const EditablePage& pa
   AreaFlags flags;
   flags.contentBuilder = Contains(html, "contentBuilder=1");
   EditSettingsAfterPage(settings, [page, id, contentBuilder = flags.contentBuilder](TWebIni& edited) {
-    if ((page.pageType == 0 || page.pageType == 18) && !Contains(edited.EAREA_MACROS, "@" + id + "|"))
+    if ((page.pageType == page_type::kNormal || page.pageType == page_type::kRequest) &&
+        !Contains(edited.EAREA_MACROS, "@" + id + "|"))
       edited.EAREA_MACROS += "@" + id + "|";
     edited.AddEditablePage(page.pageId, contentBuilder);
   });

@@ -1,13 +1,11 @@
 #include "generation/core/wrappers/relative_paths.h"
 
 #include "foundation/core/text/search/text_replace.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/output_values.h"
 
 namespace vlm {
 namespace {
-
-constexpr int kPodcastPage = 143;
-constexpr int kGuestbookPage = 144;
 
 // One page text and the prefix it is moved by.
 class Relocation {
@@ -29,7 +27,7 @@ class Relocation {
 
 void PlayerFolders(Relocation& r, bool randomizer, int pageType) {
   const std::string& p = r.p();
-  if (pageType == kPodcastPage)
+  if (pageType == page_type::kPodcast)
     r.ReplaceForms("mp3dir=mp3", p != "../" ? "mp3dir=../podcast/php" : "mp3dir=podcast/php");
   else if (randomizer)
     r.ReplaceForms("mp3dir=mp3", "mp3dir=../documents/mp3");
@@ -37,7 +35,7 @@ void PlayerFolders(Relocation& r, bool randomizer, int pageType) {
     r.ReplaceForms("mp3dir=mp3", "mp3dir=" + p + "mp3");
   if (randomizer)
     r.Replace("skindir=mp3", "skindir=../documents/mp3");
-  else if (pageType != kPodcastPage)
+  else if (pageType != page_type::kPodcast)
     r.Replace("skindir=mp3", "skindir=" + p + "mp3");
 }
 
@@ -59,7 +57,7 @@ void UndoFixedAddresses(Relocation& r, int pageType) {
   r.Replace("<script type=\"text/javascript\" src=\"" + p, "<script type=\"text/javascript\" src=\"../");
   r.Replace("<iframe src=\"" + p, "<iframe src=\"");
   for (const char* part : {"http", "/", "../"}) r.Unprefix(part);
-  if (pageType == kGuestbookPage) r.Replace("href=\"" + p + "%", "href=\"%");
+  if (pageType == page_type::kGuestbook) r.Replace("href=\"" + p + "%", "href=\"%");
   r.Unprefix("&#109;ailto");
   r.Unprefix("skype:");
   for (const char* part : {"%LINK_TO_ADMIN", "%listen", "%download", "%item_url", "%permalink", "%excerpt",

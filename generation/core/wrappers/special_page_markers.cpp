@@ -8,6 +8,7 @@
 #include "generation/core/wrappers/marker_wrappers.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -132,7 +133,7 @@ void Shop(MarkerSteps& s, int pageType) {
            "%RECENTLY_VIEWED(", "%PRODUCTS(", "<SHOP_BODY>", "</SHOP_BODY>", "<PRODUCTS>", "</PRODUCTS>",
            "<CATEGORIES_BODY>", "</CATEGORIES_BODY>", "<CATEGORY_HEADER>", "</CATEGORY_HEADER>", "<MINI_CART>",
            "</MINI_CART>", "<VARIATIONS>", "</VARIATIONS>"});
-  if (pageType == 183) s.Strip({"</SCOPE>", "<SCOPE_PRODUCT>", "<SCOPE_OFFER>"});
+  if (pageType == page_type::kShopDetail) s.Strip({"</SCOPE>", "<SCOPE_PRODUCT>", "<SCOPE_OFFER>"});
   s.Strip({"%ITEMS(", "%RELATED(", "<RANDOM>", "<RANDOM_INCATEGORY>", "</RANDOM>", "<CART>", "</CART>",
            "<COUPON_AREA>", "</COUPON_AREA>"});
   s.Align({"%commentsform%"});
@@ -141,7 +142,7 @@ void Shop(MarkerSteps& s, int pageType) {
 
 void Lister(MarkerSteps& s, int pageType) {
   if (s.HoldsAnyCase("LISTER_BODY")) s.Unwrap("LISTER_BODY");
-  if (pageType == 192) s.Strip({"</SCOPE>", "<SCOPE_PRODUCT>", "<SCOPE_OFFER>"});
+  if (pageType == page_type::kCatalogDetail) s.Strip({"</SCOPE>", "<SCOPE_PRODUCT>", "<SCOPE_OFFER>"});
   s.Strip({"<LISTER_BODY>", "</LISTER_BODY>", "%PRODUCTS(", ")%", "<CATEGORIES_BODY>", "</CATEGORIES_BODY>",
            "%CATEGORY_VLIST(", "<CATEGORY_HEADER>", "</CATEGORY_HEADER>", "%RECENTLY_VIEWED%", "%RECENTLY_VIEWED("});
   s.Align({"%LISTER_CAT_SEARCH%"});
@@ -151,46 +152,27 @@ void Lister(MarkerSteps& s, int pageType) {
 }
 
 void ByPageType(MarkerSteps& s, int pageType) {
+  using namespace page_type;
   switch (pageType) {
-    case 0:
-    case 2:
-      s.Strip({"%PROFILE(", "%CHANGE_PASS(", "%MYORDERS(", "%SEARCH_OBJECT(", ")%"});
-      break;
-    case 136:
-      Calendar(s);
-      break;
-    case 137:
-    case 148:
-      Blog(s);
-      break;
-    case 138:
-    case 150:
-      Photoblog(s);
-      break;
-    case 139:
-      PhotoblogGallery(s);
-      break;
-    case 143:
-      Podcast(s);
-      break;
-    case 144:
-      Guestbook(s);
-      break;
-    case 147:
-      s.Strip({"%QUESTION_OBJECT(", ")%"});
-      break;
-    case 181:
-    case 182:
-    case 183:
-    case 184:
-    case 186:
-      Shop(s, pageType);
-      break;
-    case 190:
-    case 191:
-    case 192:
-      Lister(s, pageType);
-      break;
+    case kNormal:
+    case kHtmlEditor: s.Strip({"%PROFILE(", "%CHANGE_PASS(", "%MYORDERS(", "%SEARCH_OBJECT(", ")%"}); break;
+    case kCalendar: Calendar(s); break;
+    case kBlog:
+    case kBlogEntry: Blog(s); break;
+    case kPhotoblog:
+    case kPhotoblogEntry: Photoblog(s); break;
+    case kPhotoblogGallery: PhotoblogGallery(s); break;
+    case kPodcast: Podcast(s); break;
+    case kGuestbook: Guestbook(s); break;
+    case kSurvey: s.Strip({"%QUESTION_OBJECT(", ")%"}); break;
+    case kShop:
+    case kShopCategories:
+    case kShopDetail:
+    case kShopCart:
+    case kShopReturn: Shop(s, pageType); break;
+    case kCatalog:
+    case kCatalogCategories:
+    case kCatalogDetail: Lister(s, pageType); break;
     default:
       break;
   }
@@ -206,7 +188,8 @@ std::string UnwrapSpecialPageMarkers(const std::string& html, int pageType) {
   if (const TWebIni* settings = WebIni(); settings && settings->TEMPLATEZERO)
     steps.AlignKeepLeft({"%LEVEL1MENU%", "%LEVEL2MENU%"});
   ByPageType(steps, pageType);
-  if ((pageType == 18 || pageType == 133 || pageType == 185) && steps.HoldsAnyCase("%FORM_ERROR_MSG%"))
+  if ((pageType == page_type::kRequest || pageType == page_type::kNewsletter || pageType == page_type::kShopCheckout) &&
+      steps.HoldsAnyCase("%FORM_ERROR_MSG%"))
     steps.AlignKeepLeft({"%FORM_ERROR_MSG%"});
   return steps.take();
 }

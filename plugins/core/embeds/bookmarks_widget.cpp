@@ -63,15 +63,13 @@ bool EntryPageType(int type) {
          type == kBlogEntry || type == kPhotoblogEntry;
 }
 
-bool ProductPageType(int type) { return (type >= 181 && type <= 187) || (type >= 190 && type <= 192); }
-
 // Blog, shop and lister pages share their entries; other pages with a fixed
 // address share that address.
 std::string LinkTargets(std::string result, const std::string& marker, int pageType) {
   const int linkType = ParseInt(MarkerParam(marker, "linktype", "0"), 0);
   if (linkType == 0) return result;
   const std::string address = linkType == 2 ? DecodedMarkerParam(marker, "linkurl") : "%shorturl%";
-  const bool entries = EntryPageType(pageType), products = ProductPageType(pageType);
+  const bool entries = EntryPageType(pageType), products = IsListerPageType(pageType);
   if (!entries && !products && linkType == 1) return result;
   // The entry address is a macro the entry's generator fills in: kept whole.
   result = ReplaceAll(result, "%PAGE_URL_ENC%", linkType == 1 ? address : UrlEncode(address));

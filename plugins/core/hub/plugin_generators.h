@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "site/core/pages/page_types.h"
+
 namespace vlm {
 
 class Dataset;
@@ -26,7 +28,7 @@ struct PluginPage {
   std::string pageFolderPath;     // project folder + "web/" + page folder
   std::string suffix;             // appended to most markers for this expansion
 
-  bool Footer() const { return pageType == 111; }
+  bool Footer() const { return pageType == page_type::kFooter; }
   bool Root() const { return pageFolder.empty(); }
 };
 

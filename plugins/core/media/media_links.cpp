@@ -28,6 +28,7 @@
 #include "properties/core/media/image_viewer_params.h"
 #include "properties/core/media/media_paths.h"
 #include "properties/core/media/media_player.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -37,7 +38,6 @@ using props::IsRemoteMedia;
 using props::MediaHref;
 
 constexpr const char* kMediaLinkStart = "<a href=\"%FLASH&type=FLASH&";
-constexpr int kIntroPage = 110;
 
 bool Digits(const std::string& s) {
   if (s.empty() || s.size() > 6) return false;
@@ -312,7 +312,7 @@ std::string EmbedCode(const std::string& anchor, PageState& s) {
 
 std::string ExpandMediaLinks(const std::string& html, const MediaLinkPage& page) {
   PageState s{page};
-  s.root = page.pageType == kIntroPage || page.pageFolder.empty();
+  s.root = page.pageType == page_type::kIntro || page.pageFolder.empty();
   std::string text = html;
   // Each link gives way to a marker first, so that a paragraph holding only
   // the link can make room for the embed's block.

@@ -7,6 +7,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/table/page_cursor.h"
 
 namespace vlm {
@@ -17,8 +18,21 @@ constexpr const char* kIndent = "   ";
 // Page kinds that are no menu page an area could be linked to (footers,
 // intro, special back-end pages).
 bool IsLinkablePageType(int type) {
-  static constexpr int kExcluded[] = {110, 111, 117, 118, 134, 135, 139, 145, 146, 148, 149, 150, 191, 192};
-  if (type >= 182 && type <= 187) return false;
+  static constexpr int kExcluded[] = {page_type::kIntro,
+                                      page_type::kFooter,
+                                      page_type::kSubmitDetail,
+                                      page_type::kObsoleteRequestSub,
+                                      page_type::kNewsletterSubmit,
+                                      page_type::kObsoleteNewsletterSub,
+                                      page_type::kPhotoblogGallery,
+                                      page_type::kMenuSplitter,
+                                      page_type::kSearch,
+                                      page_type::kBlogEntry,
+                                      page_type::kErrorPage,
+                                      page_type::kPhotoblogEntry,
+                                      page_type::kCatalogCategories,
+                                      page_type::kCatalogDetail};
+  if (type >= page_type::kShopCategories && type <= page_type::kShopError) return false;
   return std::find(std::begin(kExcluded), std::end(kExcluded), type) == std::end(kExcluded);
 }
 

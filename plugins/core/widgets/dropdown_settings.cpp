@@ -10,6 +10,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "foundation/core/web/webtext_url.h"
 #include "plugins/core/widgets/marker_params.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -48,7 +49,7 @@ std::string DropDownTag(const DropDownSettings& s) {
 
 std::string DropDownPageAddress(const std::string& link, int pageType, const std::string& pageName) {
   std::string address = link;
-  if (pageType == 110) address = ReplaceFirst(address, "../", "");
+  if (pageType == page_type::kIntro) address = ReplaceFirst(address, "../", "");
   return address + "  [" + pageName + "]";
 }
 

@@ -11,6 +11,7 @@
 #include "platform/dataset/dataset.h"
 #include "plugins/core/settings/tagged_settings.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "foundation/core/text/search/text_search.h"
 
@@ -52,7 +53,7 @@ PageValues ReadPage(Dataset* page) {
   values.type = FieldIntOrZero(*page, "W_PAGETYPE");
   values.id = FieldIntOrZero(*page, "W_ID");
   values.language = FieldTextOrEmpty(*page, "W_LANGUAGE");
-  if (values.type == 111)
+  if (values.type == page_type::kFooter)
     if (const TWebIni* settings = WebIni())
       if (std::string footer = WideToUtf8(settings->GetFooterLanguageName(std::to_string(values.id))); !footer.empty())
         values.language = footer;

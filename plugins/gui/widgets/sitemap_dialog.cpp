@@ -28,6 +28,7 @@
 #include "properties/gui/preview_frame/background_sources.h"
 #include "plugins/core/widgets/sitemap_preview.h"
 #include "properties/gui/presets/preset_bar.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/output_values.h"
 #include "site/core/settings/web_ini.h"
 
@@ -138,7 +139,7 @@ Tfrm_sitemaps::Tfrm_sitemaps(Dataset* pages, int charset, const std::string& pre
   form->addRow(panels);
   form->addRow("", chb_settings);
   PlaceBesidePreview(panelMain, form, Button2, chrome);
-  chrome->SetPageEdit([this, footer = pageType == 111](const std::string& page) {
+  chrome->SetPageEdit([this, footer = pageType == page_type::kFooter](const std::string& page) {
     return SitemapPreviewPage(page, cmb_sitemaps->currentText() == "BREAD-CRUMB", footer,
                               projectOutputValues().templateClassPrefix);
   });

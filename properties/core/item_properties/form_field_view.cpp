@@ -11,6 +11,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/page_field_names.h"
 #include "foundation/core/web/webtext_url.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm::props {
 namespace {
@@ -126,8 +127,10 @@ void ReadFormEmailField(const std::string& params, const FormFieldContext& conte
     view.requiredEnabled = !context.loginForm;
     return;
   }
-  view.requiredEnabled = !context.loginForm && (context.pageType == 18 || view.fieldName != context.emailFieldName);
-  if ((ParamValue(params, "Required").empty() || context.pageType != 18) && view.fieldName == context.emailFieldName)
+  view.requiredEnabled =
+      !context.loginForm && (context.pageType == page_type::kRequest || view.fieldName != context.emailFieldName);
+  if ((ParamValue(params, "Required").empty() || context.pageType != page_type::kRequest) &&
+      view.fieldName == context.emailFieldName)
     view.required = true;
   view.isEmailField = view.fieldName == context.emailFieldName;
 }
@@ -204,15 +207,14 @@ FormFieldView ReadFormField(const std::string& params, const FormFieldContext& c
     }
   }
   if (view.panels.editSettings) ReadFormEditSettings(params, kind, view);
-  view.isEmailEnabled = kind == "EDIT" && (context.miniEditor || KindOneOf(std::to_string(context.pageType),
-                                                                         {"18", "19", "133", "185"}));
+  view.isEmailEnabled = kind == "EDIT" && (context.miniEditor || IsWholeFormPageType(context.pageType));
 
   view.fieldName = UrlDecode(ExtractBetween(params, "%", "&"));
   if (view.fieldName.empty()) view.fieldName = DecodedParamValue(params, "fname");
   if (kind == "EDAREA") {
     view.editableArea = true;
-    view.areaTypeShown = context.pageType == 20;
-    view.galleryShown = context.pageType != 20;
+    view.areaTypeShown = context.pageType == page_type::kOnlineEditable;
+    view.galleryShown = context.pageType != page_type::kOnlineEditable;
     view.adminOnly = ParamValue(params, "ea_adminonly") == "1";
     view.global = ParamValue(params, "ea_global") == "1";
     view.gallery = ParamValue(params, "ea_gallery") == "1";

@@ -8,6 +8,7 @@
 #include "foundation/core/text/search/extract.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
@@ -20,7 +21,7 @@ ScaleMacro BuildScaleMacro(const ScaleMacroRequest& r) {
     case 1: width = size; break;
     case 2:
       height = size;
-      if (r.pageType == 139) width = size;
+      if (r.pageType == page_type::kPhotoblogGallery) width = size;
       break;
     case 3: width = height = size; break;
     default: break;
@@ -46,16 +47,13 @@ ScaleMacro BuildScaleMacro(const ScaleMacroRequest& r) {
 }
 
 std::string GetImageScaleOptions(int pageType) {
-  if (pageType == 138) return "Use Original Image\r\nAll Images Same Size\r\n";
-  if (pageType == 139) return "Use Original Image\r\nAll Images Same Size\r\nCrop in Rectangle\r\n";
+  if (pageType == page_type::kPhotoblog) return "Use Original Image\r\nAll Images Same Size\r\n";
+  if (pageType == page_type::kPhotoblogGallery)
+    return "Use Original Image\r\nAll Images Same Size\r\nCrop in Rectangle\r\n";
   return "Use Original Image\r\nAll Images Same Width\r\nAll Images Same Height\r\nCrop in Rectangle\r\n";
 }
 
 namespace {
-
-bool ScaleShopListType(int pageType) {
-  return (pageType >= 181 && pageType <= 187) || (pageType >= 190 && pageType <= 192);
-}
 
 }  // namespace
 
@@ -72,13 +70,13 @@ ImageScaleSettings ReadImageScale(const std::string& params, int pageType) {
   const std::string size = width.empty() ? height : width;
   if (width.empty() || (width == "0" && height == "0")) {
     settings.method = 0;
-  } else if (pageType == 139 && width != "0" && height != "0") {
+  } else if (pageType == page_type::kPhotoblogGallery && width != "0" && height != "0") {
     settings.method = 2;
     settings.sizeText = size;
-  } else if (ScaleShopListType(pageType) && width != "0" && height != "0") {
+  } else if (IsListerPageType(pageType) && width != "0" && height != "0") {
     settings.method = 3;
     settings.sizeText = size;
-  } else if (width != "0" || pageType == 137 || pageType == 143) {
+  } else if (width != "0" || pageType == page_type::kBlog || pageType == page_type::kPodcast) {
     settings.method = 1;
     settings.sizeText = size;
   } else if (height != "0") {

@@ -3,6 +3,7 @@
 #include "properties/core/links/link_picker.h"
 #include "site/core/pages/page_lookups.h"
 #include "site/core/pages/page_name_rules.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/tree/page_tree.h"
 
@@ -41,7 +42,7 @@ std::string GetSelectedLink(LinkPickerState& state, Tdm& module, const PageTreeN
   const bool adminLink = image == picker_image::kAdminLink && node->parent;
   if (adminLink) image = node->parent->image;
   if (image == 4) return "%SITE_LANGUAGE(" + node->text + ")%";
-  const bool shopPage = LinkImageIn(state.CurrentPageType, 181, 187) || LinkImageIn(state.CurrentPageType, 190, 192);
+  const bool shopPage = IsListerPageType(state.CurrentPageType);
   if (LinkImageIn(image, 21, 24) && shopPage && node->parent) {
     if (image == 23) return "%SHOP_DETAIL%";
     const char* query = image == 21 ? "?action=basket" : image == 22 ? "?action=checkout" : "?category=all";

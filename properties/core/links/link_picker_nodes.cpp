@@ -9,6 +9,7 @@
 #include "platform/dataset/dataset.h"
 #include "properties/core/links/link_picker.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/table/page_cursor.h"
 #include "site/core/tree/web_tree.h"
 
@@ -25,7 +26,7 @@ std::vector<std::string> SortedPickerLines(const std::string& text) {
 bool PickerImageIn(int image, int first, int last) { return image >= first && image <= last; }
 
 // Shop sub-pages may be linked from the shop's own pages.
-bool PickerInShopPage(int pageType) { return PickerImageIn(pageType, 181, 187) || PickerImageIn(pageType, 190, 192); }
+bool PickerInShopPage(int pageType) { return IsListerPageType(pageType); }
 
 bool PickerShopPart(int image) { return PickerImageIn(image, 21, 24) || image == 53; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/core/links/script_links.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
@@ -23,7 +24,9 @@ std::vector<LinkTypeEntry> LinkTypeEntries(bool protectedPage, int pageType) {
       {"online administration", 15},
   };
   if (protectedPage) entries.push_back({"logoff (password protected pages)", link_code::kLogoff});
-  static constexpr int kAdministered[] = {133, 136, 137, 138, 143, 144, 147};
+  static constexpr int kAdministered[] = {page_type::kNewsletter, page_type::kCalendar, page_type::kBlog,
+                                          page_type::kPhotoblog,  page_type::kPodcast,  page_type::kGuestbook,
+                                          page_type::kSurvey};
   if (std::find(std::begin(kAdministered), std::end(kAdministered), pageType) != std::end(kAdministered))
     entries.push_back({"Administrator page", 12});
   return entries;

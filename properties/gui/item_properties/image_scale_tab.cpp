@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "site/core/pages/page_types.h"
+
 namespace vlm::props {
 namespace {
 
@@ -16,8 +18,6 @@ W* ScaleTabNamed(W* widget, const char* name) {
   widget->setObjectName(name);
   return widget;
 }
-
-bool ScaleOffersShopDetail(int pageType) { return (pageType >= 181 && pageType <= 187) || (pageType >= 190 && pageType <= 192); }
 
 }  // namespace
 
@@ -72,12 +72,12 @@ void ImageScaleTab::Load(const ImageScaleSettings& settings, int pageType) {
   ed_ScaleImageSize->setText(QString::fromStdString(settings.sizeText));
   cmb_scaletype->setCurrentIndex(settings.onClick);
   cmb_multiboxlinked->clear();
-  if (ScaleOffersShopDetail(pageType)) cmb_multiboxlinked->addItem("%SHOP_DETAIL%");
+  if (IsListerPageType(pageType)) cmb_multiboxlinked->addItem("%SHOP_DETAIL%");
   cmb_multiboxlinked->setEditText(QString::fromStdString(settings.link));
   cmb_scaleFloat->setCurrentText(QString::fromStdString(settings.floatMode));
   cmb_scaleID->setText(QString::fromStdString(settings.id));
   // The gallery pages place their pictures themselves.
-  const bool placed = pageType == 138 || pageType == 139;
+  const bool placed = pageType == page_type::kPhotoblog || pageType == page_type::kPhotoblogGallery;
   for (QWidget* control : std::initializer_list<QWidget*>{lab_scaleFloat, cmb_scaleFloat, lab_scaleID, cmb_scaleID})
     control->setVisible(!placed);
   lab_scalefieldname->setText(QString::fromStdString(settings.fieldName));

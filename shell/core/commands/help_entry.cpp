@@ -1,5 +1,7 @@
 #include "shell/core/commands/help_entry.h"
 
+#include "site/core/pages/page_types.h"
+
 namespace vlm {
 namespace {
 
@@ -17,10 +19,20 @@ struct TypeRange {
   long long entry;
 };
 constexpr TypeRange kTypeEntries[] = {
-    {18, 19, 1362139518},   {117, 118, 1362139518}, {20, 20, 1362139697},   {110, 110, 1362139132},
-    {111, 111, 1362139153}, {133, 135, 1362139543}, {136, 136, 1362139673}, {190, 192, 1362139673},
-    {137, 137, 1362139233}, {138, 139, 1362139319}, {143, 143, 1362139350}, {144, 144, 1362139458},
-    {147, 147, 1363011553}, {181, 187, 1362139579},
+    {page_type::kRequest, page_type::kRequestAlt, 1362139518},
+    {page_type::kSubmitDetail, page_type::kObsoleteRequestSub, 1362139518},
+    {page_type::kOnlineEditable, page_type::kOnlineEditable, 1362139697},
+    {page_type::kIntro, page_type::kIntro, 1362139132},
+    {page_type::kFooter, page_type::kFooter, 1362139153},
+    {page_type::kNewsletter, page_type::kObsoleteNewsletterSub, 1362139543},
+    {page_type::kCalendar, page_type::kCalendar, 1362139673},
+    {page_type::kCatalog, page_type::kCatalogDetail, 1362139673},
+    {page_type::kBlog, page_type::kBlog, 1362139233},
+    {page_type::kPhotoblog, page_type::kPhotoblogGallery, 1362139319},
+    {page_type::kPodcast, page_type::kPodcast, 1362139350},
+    {page_type::kGuestbook, page_type::kGuestbook, 1362139458},
+    {page_type::kSurvey, page_type::kSurvey, 1363011553},
+    {page_type::kShop, page_type::kShopError, 1362139579},
 };
 
 }  // namespace

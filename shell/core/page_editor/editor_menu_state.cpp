@@ -5,6 +5,7 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_search.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -117,8 +118,9 @@ EditorMenuState ComputeEditorMenuState(const EditorMenuSubject& subject) {
                      subject.templateType != 4;
   state.level3Menu = state.level2Menu &&
                      (subject.menuLevel == 1 || (subject.menuLevel == 0 && subject.selectedHasSubPages));
-  state.savePagePreset =
-      subject.projectBound && subject.pageType != 117 && subject.pageType != 134 && subject.pageType != 139;
+  state.savePagePreset = subject.projectBound && subject.pageType != page_type::kSubmitDetail &&
+                         subject.pageType != page_type::kNewsletterSubmit &&
+                         subject.pageType != page_type::kPhotoblogGallery;
   return state;
 }
 

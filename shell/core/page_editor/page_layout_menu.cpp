@@ -5,6 +5,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/dialogs/page_layouts.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
@@ -23,7 +24,7 @@ std::vector<PageLayoutMenuEntry> PageLayoutEntriesOf(const std::string& fileName
 
 std::vector<PageLayoutMenuEntry> PageLayoutMenuEntries(int pageType) {
   std::string files;
-  if (pageType > 199) files = GetWizardLayoutIds(GetWizardPageType(pageType));
+  if (pageType >= page_type::kFirstPageTemplate) files = GetWizardLayoutIds(GetWizardPageType(pageType));
   files += ListPageLayouts(pageType);
   return PageLayoutEntriesOf(files, pageType);
 }

@@ -9,7 +9,6 @@ namespace vlm {
 
 namespace {
 
-constexpr int kIntroPageType = 110;
 
 }  // namespace
 
@@ -31,9 +30,9 @@ EditingModeSwitch PlanEditingModeSwitch(int currentMode, int requestedMode, int 
 bool ModeActionPostsFirst(bool subSubInMenu, int selectedMenuLevel) { return !subSubInMenu && selectedMenuLevel == 1; }
 
 bool PageIsScrollable(const PageAreaState& state) {
-  return state.pageType != kIntroPageType && state.pageType != page_type::kFooter && !state.hiddenInMenuAndTemplate &&
-         state.pageAreaHeight < kScrollingBrowserHeight && state.editorHeight < 600 && state.projectOpen &&
-         state.editingMode == kModeEdit;
+  return state.pageType != page_type::kIntro && state.pageType != page_type::kFooter &&
+         !state.hiddenInMenuAndTemplate && state.pageAreaHeight < kScrollingBrowserHeight && state.editorHeight < 600 &&
+         state.projectOpen && state.editingMode == kModeEdit;
 }
 
 PageAreaLayout LayOutPageArea(const PageAreaState& state) {

@@ -1,35 +1,24 @@
 #include "shell/core/ribbon/page_settings_rules.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "site/core/pages/page_types.h"
 #include "site/core/tree/page_tree.h"
 #include "site/core/tree/web_tree.h"
 
 namespace vlm {
-namespace {
 
-bool InList(int type, std::initializer_list<int> types) { return std::find(types.begin(), types.end(), type) != types.end(); }
-
-bool IsShopOrCatalogPart(int type) { return (type >= 182 && type <= 187) || type == 191 || type == 192; }
-
-}  // namespace
-
-bool HasFixedFileName(int pageType) {
-  return InList(pageType, {117, 118, 134, 135, 139, 145, 148}) || IsShopOrCatalogPart(pageType);
-}
+bool HasFixedFileName(int pageType) { return IsFileNameFixedType(pageType); }
 
 bool HasFixedFolder(int pageType) { return pageType == page_type::kIntro || HasFixedFileName(pageType); }
 
 bool IsAdminModeType(int pageType) {
-  return InList(pageType, {22, 133, 136, 137, 138, 143, 144, 147, 148, 150, 181, 190});
+  using namespace page_type;
+  return pageType == kLogin || pageType == kNewsletter || (IsScriptPageType(pageType) && pageType != kOnlineEditable) ||
+         IsBlogEntryType(pageType);
 }
 
-bool IsSettingsProtectedType(int pageType) {
-  return InList(pageType, {0, 1, 18, 19, 20, 133, 136, 137, 138, 143, 144, 147, 181, 190}) ||
-         (pageType >= 200 && pageType <= 255);
-}
+bool IsSettingsProtectedType(int pageType) { return IsDuplicablePageType(pageType); }
 
 int PageLevelOf(int frequencyPosition, int priorityPosition) {
   const int frequency = std::clamp(frequencyPosition, 0, kFrequencyChoices - 1);

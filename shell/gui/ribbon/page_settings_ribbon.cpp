@@ -31,6 +31,7 @@
 #include "site/core/operations/page_folder_move.h"
 #include "site/core/operations/web_module.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/project/project.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
@@ -67,8 +68,7 @@ RibbonGroup* Group(QWidget* page, const char* caption) {
 }
 
 bool MenuRelevant(Dataset& page) {
-  const int type = PageTypeOf(page);
-  return (type >= 5 && type <= 20) || !page.FieldByName("W_EXTERNLINK").AsString().empty();
+  return TitleChangeRefreshesMenus(PageTypeOf(page)) || !page.FieldByName("W_EXTERNLINK").AsString().empty();
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ void PageSettingsRibbon::BuildMoreGroup(QWidget* page) {
     request.bodyTag = pages.FieldByName("W_PAGEBODYTAG").AsString();
     request.pageId = PageIdOf(pages);
     const std::string folder = pages.FieldByName("W_MENUIMAGE").AsString();
-    if (PageTypeOf(pages) != 110 && folder != kRootFolderText) request.folder = "../" + folder + "/";
+    if (PageTypeOf(pages) != page_type::kIntro && folder != kRootFolderText) request.folder = "../" + folder + "/";
     if (const std::optional<std::string> tag = ribbonServices().EditPageBackground(request)) {
       Dataset* page = EditableCurrentPage();
       page->FieldByName("W_PAGEBODYTAG").SetString(*tag);

@@ -14,12 +14,11 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
-namespace {
-constexpr int kIntroPageType = 110;
-}
+namespace {}
 
 int BrowserImageIndex(const std::string& caption) {
   const std::string lower = LowerAscii(caption);
@@ -74,7 +73,7 @@ PreviewTarget PreviewTargetFor(const std::string& projectFolder, int pageType, c
                                const std::string& pageFileName, bool indexDisabled,
                                const std::string& defaultIndexName, const std::string& localhostUrl) {
   PreviewTarget target;
-  if (pageType == kIntroPageType)
+  if (pageType == page_type::kIntro)
     target.relativePath = indexDisabled ? defaultIndexName : "i.html";
   else
     target.relativePath = IncludeTrailingSlash(ToSlashPath(pageFolder)) + pageFileName;

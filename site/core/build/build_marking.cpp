@@ -9,6 +9,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/busy_mark.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/pages/protection/companion_protection.h"
 #include "site/core/pages/protection/stale_protection_file.h"
 #include "site/core/table/page_cursor.h"
@@ -18,7 +19,11 @@
 namespace vlm {
 
 bool IsFullBuildSpecialType(int pageType) {
-  static constexpr std::array kTypes{18, 19, 20, 22, 133, 136, 137, 138, 143, 144, 147, 181, 190};
+  static constexpr std::array kTypes{page_type::kRequest,   page_type::kRequestAlt, page_type::kOnlineEditable,
+                                     page_type::kLogin,     page_type::kNewsletter, page_type::kCalendar,
+                                     page_type::kBlog,      page_type::kPhotoblog,  page_type::kPodcast,
+                                     page_type::kGuestbook, page_type::kSurvey,     page_type::kShop,
+                                     page_type::kCatalog};
   return std::find(kTypes.begin(), kTypes.end(), pageType) != kTypes.end();
 }
 
@@ -42,7 +47,7 @@ void RepairIntroAndFooterLanguage(Tdm& data) {
   if (!table.Active() && !data.TableFileName().empty()) data.OpenPageTable(data.TableFileName());
   if (!table.Active()) return;
   SetDataSetBusy(table);
-  for (int pageType : {110, 111}) {
+  for (int pageType : {page_type::kIntro, page_type::kFooter}) {
     if (!table.Locate("W_PAGETYPE;W_LANGUAGE", {Value(pageType), Value("English")}, {.caseInsensitive = true}))
       continue;
     table.Edit();

@@ -11,11 +11,10 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
 #include "site/core/dialogs/page_layouts.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
-
-bool IsOneOf(int value, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), value) != set.end(); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -40,35 +39,36 @@ void AddUnique(std::vector<std::string>& list, const std::string& name) {
 }  // namespace
 
 std::vector<PageKindItem> BuildPageKinds(bool mysqlEnabled, const std::string& wizardPageTypes) {
-  std::vector<PageKindItem> kinds{{"Blank Page", 0}, {"Html Editor Page", 2}};
-  if (mysqlEnabled) kinds.push_back({"Online Editable Page", 20});
+  std::vector<PageKindItem> kinds{{"Blank Page", page_type::kNormal}, {"Html Editor Page", page_type::kHtmlEditor}};
+  if (mysqlEnabled) kinds.push_back({"Online Editable Page", page_type::kOnlineEditable});
   kinds.push_back({kKindSeparator, -1});
-  for (const PageKindItem& live : {PageKindItem{"Blog", 137}, PageKindItem{"PhotoBlog", 138},
-                                   PageKindItem{"Podcast", 143}, PageKindItem{"Guestbook", 144},
-                                   PageKindItem{"Request", 18}})
+  for (const PageKindItem& live :
+       {PageKindItem{"Blog", page_type::kBlog}, PageKindItem{"PhotoBlog", page_type::kPhotoblog},
+        PageKindItem{"Podcast", page_type::kPodcast}, PageKindItem{"Guestbook", page_type::kGuestbook},
+        PageKindItem{"Request", page_type::kRequest}})
     kinds.push_back(live);
   if (mysqlEnabled)
-    for (const PageKindItem& data : {PageKindItem{"Calendar", 136}, PageKindItem{"Newsletter", 133},
-                                     PageKindItem{"Shop", 181}, PageKindItem{"Catalog", 190},
-                                     PageKindItem{"Survey", 147}})
+    for (const PageKindItem& data :
+         {PageKindItem{"Calendar", page_type::kCalendar}, PageKindItem{"Newsletter", page_type::kNewsletter},
+          PageKindItem{"Shop", page_type::kShop}, PageKindItem{"Catalog", page_type::kCatalog},
+          PageKindItem{"Survey", page_type::kSurvey}})
       kinds.push_back(data);
   kinds.push_back({kKindSeparator, -1});
   const int titles = CountSeparators(wizardPageTypes);
-  for (int n = 1; n <= titles; ++n) kinds.push_back({GetField(wizardPageTypes, n), 199 + n});
+  for (int n = 1; n <= titles; ++n)
+    kinds.push_back({GetField(wizardPageTypes, n), page_type::kFirstPageTemplate - 1 + n});
   kinds.push_back({kKindSeparator, -1});
-  kinds.push_back({"Saved (Blank) Page Layouts", 1});
-  kinds.push_back({"Menu Splitter", kMenuSplitterKind});
+  kinds.push_back({"Saved (Blank) Page Layouts", page_type::kSavedLayout});
+  kinds.push_back({"Menu Splitter", page_type::kMenuSplitter});
   return kinds;
 }
 
-bool IsFileNameFixedKind(int code) {
-  return IsOneOf(code, {117, 118, 134, 135, 139, 145, 148, 182, 183, 184, 185, 186, 187, 191, 192});
-}
-bool IsFolderFixedKind(int code) { return code == 110 || IsFileNameFixedKind(code); }
-bool IsHostNeedingKind(int code) { return code == 181 || code == 190; }
+bool IsFileNameFixedKind(int code) { return IsFileNameFixedType(code); }
+bool IsFolderFixedKind(int code) { return code == page_type::kIntro || IsFileNameFixedKind(code); }
+bool IsHostNeedingKind(int code) { return code == page_type::kShop || code == page_type::kCatalog; }
 
 std::string ProposedPageName(const std::string& caption, int code, bool savedLayoutsItem) {
-  if (code == kMenuSplitterKind) return "menu splitter";
+  if (code == page_type::kMenuSplitter) return "menu splitter";
   if (savedLayoutsItem) return {};
   std::string name = WithoutBracketPart(WithoutBracketPart(caption));
   if (FindAsciiNoCase(name, "home ") != std::string::npos) name = "Home";
@@ -79,12 +79,12 @@ std::string ProposedPageName(const std::string& caption, int code, bool savedLay
 std::vector<std::string> LayoutsForKind(int code, bool savedLayouts) {
   std::vector<std::string> layouts;
   const std::string folder = PageLayoutFolder();
-  if (code == 0 && !savedLayouts) {
+  if (code == page_type::kNormal && !savedLayouts) {
     layouts = Lines(ListFiles(folder + "blank*.r00", false, ".r00"));
     layouts.push_back("ContentBuilder.r00");
     return layouts;
   }
-  if (code < 200) {
+  if (code < page_type::kFirstPageTemplate) {
     const std::string own = PageLayoutExtension(code);
     for (const std::string& name : Lines(ListPageLayouts(code))) {
       const std::string extension = LowerAscii(ExtractFileExt(name));
@@ -98,7 +98,7 @@ std::vector<std::string> LayoutsForKind(int code, bool savedLayouts) {
   if (savedLayouts)
     for (const std::string& name : Lines(ListFiles(folder + "*.r00", false, ".r00")))
       if (!IsFile(WizardIconFolder() + RemoveFileExt(name) + ".jpg")) AddUnique(layouts, name);
-  if (code > 0)
+  if (code > page_type::kNormal)
     std::sort(layouts.begin(), layouts.end(),
               [](const std::string& a, const std::string& b) { return CompareTextAscii(a, b) < 0; });
   return layouts;

@@ -12,7 +12,6 @@ struct PageKindItem {
 };
 
 inline constexpr const char* kKindSeparator = "--------------------------------------------";
-inline constexpr int kMenuSplitterKind = 145;
 
 // Blank, HTML editor and (with MySQL) online-editable pages, the live pages,
 // the wizard's page kinds (codes from 200), then "Saved (Blank) Page

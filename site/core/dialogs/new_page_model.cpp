@@ -21,6 +21,7 @@
 #include "platform/codepage/codepage.h"
 #include "site/core/dialogs/page_layouts.h"
 #include "site/core/pages/page_by_file_name.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/linked_views_refill.h"
 #include "site/core/ports/page_services.h"
 #include "site/core/project/project.h"
@@ -129,7 +130,7 @@ void NewPageModel::SelectKind(int item) {
 
   folderEnabled = !IsFolderFixedKind(code);
   if (!folderEnabled) SelectFolder("documents");
-  okEnabled = placeAccepted_ && (!layouts_.empty() || code == kMenuSplitterKind);
+  okEnabled = placeAccepted_ && (!layouts_.empty() || code == page_type::kMenuSplitter);
 }
 
 std::string NewPageModel::FilterFileName(const std::string& text) {
@@ -224,7 +225,7 @@ void NewPageModel::PlaceChanged() {
   else if (level == 2) caption = "Add page as subpage of: " + place + node->text + "/";
   else if (level == 3) caption = "Add page as subpage of: " + place + node->parent->text + "/";
   else caption = "Add page in category: " + place;
-  okEnabled = placeAccepted_ && (!layouts_.empty() || KindCode() == kMenuSplitterKind);
+  okEnabled = placeAccepted_ && (!layouts_.empty() || KindCode() == page_type::kMenuSplitter);
 }
 
 void NewPageModel::AddLanguage() {
@@ -307,7 +308,7 @@ int NewPageModel::AddPage(bool ok) {
   }
   pagesAdded_ = true;
   int pageType = code;
-  if (code >= 200) {
+  if (code >= page_type::kFirstPageTemplate) {
     const std::string layout = Layout();
     const std::size_t at = FindAsciiNoCase(layout, ".r");
     if (at != std::string::npos)
@@ -318,7 +319,7 @@ int NewPageModel::AddPage(bool ok) {
 
   const bool newLanguage = settings_.GetLanguageIndex(codepage::Utf8ToUtf16(language_)) <= 0;
   std::string name = Trim(fileName).empty() ? FilterFileName(LowerAscii(pageName)) : fileName;
-  if (code != kMenuSplitterKind && FindPageIdByFileName(dm().tabWeb_clone, name, folder) != 0) {
+  if (code != page_type::kMenuSplitter && FindPageIdByFileName(dm().tabWeb_clone, name, folder) != 0) {
     name = MakePageFileName(dm().tabWeb_clone, folder, name);
     if (FindPageIdByFileName(dm().tabWeb_clone, name, folder) != 0)
       ShowMessage("File name \"" + name + "\" already exists in directory \"" + folder + "\" !");
@@ -341,8 +342,8 @@ int NewPageModel::AddPage(bool ok) {
   const PageTreeNode* place = tree_.Selected();
   const int level = place ? place->Level() : 1;
   int parentId = 0;
-  if (code != kMenuSplitterKind && level == 2) parentId = place->tag;
-  if (code != kMenuSplitterKind && level == 3) {
+  if (code != page_type::kMenuSplitter && level == 2) parentId = place->tag;
+  if (code != page_type::kMenuSplitter && level == 3) {
     parentId = place->parent->tag;
     pageType = 0;
   }
@@ -372,16 +373,20 @@ int NewPageModel::AddPage(bool ok) {
   }
 
   switch (pageType) {
-    case 20: case 136: case 144: case 147: services_.GenerateFirstOutput(pageType); break;
-    case 137: case 143:
+    case page_type::kOnlineEditable:
+    case page_type::kCalendar:
+    case page_type::kGuestbook:
+    case page_type::kSurvey: services_.GenerateFirstOutput(pageType); break;
+    case page_type::kBlog:
+    case page_type::kPodcast:
       services_.GenerateFirstOutput(pageType);
-      AddDetailPage(".r148", 148);
+      AddDetailPage(".r148", page_type::kBlogEntry);
       break;
-    case 138:
+    case page_type::kPhotoblog:
       services_.GenerateFirstOutput(pageType);
-      AddDetailPage(".r150", 150);
+      AddDetailPage(".r150", page_type::kPhotoblogEntry);
       break;
-    case kMenuSplitterKind:
+    case page_type::kMenuSplitter:
       if (TWeb_Tree* main = MainWebTree())
         main->SelectPageById(TWeb_Tree::GetFirstChildIdOf(main->FindLanguageNode(language_), menu));
       break;

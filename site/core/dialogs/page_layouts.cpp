@@ -10,6 +10,7 @@
 #include "foundation/core/text/numbers/number_text.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/text/shaping/text_trim.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/vlm_ini.h"
 
 namespace vlm {
@@ -45,14 +46,14 @@ std::string ListPageLayouts(int kind) {
 
 std::string GetWizardPageType(int code) {
   const TVLMIni* app = VlmIni();
-  if (!app || code < 200) return {};
-  return GetField(app->wizardPageTypes, code - 199);
+  if (!app || code < page_type::kFirstPageTemplate) return {};
+  return GetField(app->wizardPageTypes, code - page_type::kFirstPageTemplate + 1);
 }
 
 int GetWizardPageTypeCode(const std::string& title) {
   const TVLMIni* app = VlmIni();
   const int position = app && !Trim(title).empty() ? FindField(app->wizardPageTypes, title) : 0;
-  return position > 0 ? 199 + position : 0;
+  return position > 0 ? page_type::kFirstPageTemplate - 1 + position : page_type::kNormal;
 }
 
 std::string WizardLayoutIds(const std::string& prefsText, const std::string& title) {

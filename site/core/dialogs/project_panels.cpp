@@ -17,6 +17,7 @@
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_record_flags.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -162,11 +163,11 @@ ProjectOptionsState BuildProjectOptionsState(const TWebIni& settings) {
 
 std::string PageStatusText(const PageStatusInput& page) {
   const int type = page.pageType;
-  if (type == 110) return "Index Page [" + page.defaultIndexName + "]";
-  if (type == 111) return " WEB footer";
-  if (type == 145) return " WEB " + page.menuName;
+  if (type == page_type::kIntro) return "Index Page [" + page.defaultIndexName + "]";
+  if (type == page_type::kFooter) return " WEB footer";
+  if (type == page_type::kMenuSplitter) return " WEB " + page.menuName;
   const std::string id = std::to_string(page.pageId);
-  if ((type >= 182 && type <= 187) || type == 191 || type == 192) return page.menuName + " [" + id + "]";
+  if (IsShopOrCatalogPart(type)) return page.menuName + " [" + id + "]";
   std::string text = page.menuName + " [" + page.folder + page.fileName + "] [" + id + "][" +
                      std::to_string(page.priority) + "]";
   if (page.fileSize >= 0) text += " " + std::to_string(page.fileSize) + " bytes";
@@ -189,7 +190,8 @@ PageStatusInput ReadPageStatus(Dataset& page, Dataset* lookup, const TWebIni& se
   }
   status.folder = GetPageScriptFolder(page, true);
   status.fileName = GetPageFileName(page, lookup, true);
-  const std::string sized = status.pageType == 20 ? GetPageFileName(page, lookup, false) : status.fileName;
+  const std::string sized =
+      status.pageType == page_type::kOnlineEditable ? GetPageFileName(page, lookup, false) : status.fileName;
   const std::string file = settings.ProjectFolder() + "web/" + status.folder + sized;
   if (!sized.empty() && IsFile(file)) status.fileSize = FileSizeOf(file);
   return status;
@@ -208,14 +210,16 @@ ActionStates PageActionStates(const PageActionsInput& input) {
   const int type = input.pageType;
   const int image = input.node.selected ? input.node.image : -1;
   ActionState remove{"action_file_delete", true, std::nullopt, std::string("Delete Page")};
-  if (IsOneOf(type, {110, 111, 117, 134, 139, 182, 183, 184, 185, 186, 187, 191, 192})) remove.enabled = false;
+  using namespace page_type;
+  if (IsOneOf(type, {kIntro, kFooter, kSubmitDetail, kNewsletterSubmit, kPhotoblogGallery}) ||
+      IsShopOrCatalogPart(type))
+    remove.enabled = false;
   if (image == 6) remove.caption = "Delete Menu";
   if (!*remove.enabled && image == 4 && input.languageCount > 1) {
     remove.enabled = true;
     remove.caption = "Delete Language";
   }
-  const bool duplicable =
-      IsOneOf(type, {0, 1, 18, 19, 20, 133, 136, 137, 138, 143, 144, 147, 181, 190}) || InRange(type, 200, 255);
+  const bool duplicable = IsDuplicablePageType(type);
   return {
       {"action_file_add", std::nullopt, std::nullopt, std::string("Add Page")},
       {"action_file_duplica", duplicable, std::nullopt, std::string("Duplicate Page")},

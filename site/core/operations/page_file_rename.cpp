@@ -23,9 +23,15 @@ bool OneOf(int value, std::initializer_list<int> values) {
 }
 
 // Types whose present file is their script, named by their link.
-bool NamedByScript(int pageType) { return OneOf(pageType, {136, 137, 138, 143, 144, 147, 181}); }
+bool NamedByScript(int pageType) {
+  return OneOf(pageType, {page_type::kCalendar, page_type::kBlog, page_type::kPhotoblog, page_type::kPodcast,
+                          page_type::kGuestbook, page_type::kSurvey, page_type::kShop});
+}
 // Types whose new file name is their link name.
-bool RenamedByLink(int pageType) { return OneOf(pageType, {137, 138, 143, 144, 147, 181}); }
+bool RenamedByLink(int pageType) {
+  return OneOf(pageType, {page_type::kBlog, page_type::kPhotoblog, page_type::kPodcast, page_type::kGuestbook,
+                          page_type::kSurvey, page_type::kShop});
+}
 
 std::string WebFolder() {
   const TWebIni* settings = WebIni();
@@ -71,7 +77,7 @@ void UpdateRelatedSettings(Dataset& page, int pageType, std::string_view wanted,
 
 }  // namespace
 
-bool IsPhpFilePageType(int pageType) { return OneOf(pageType, {20, 136, 137, 138, 143, 144, 147, 181, 190, 191}); }
+bool IsPhpFilePageType(int pageType) { return IsScriptPageType(pageType) || pageType == page_type::kCatalogCategories; }
 
 // One file name with something before its extension; the extension is taken
 // as typed, so it may still hold separators or dots that climb folders.

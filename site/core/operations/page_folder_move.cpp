@@ -157,8 +157,8 @@ class FolderMove {
   void PlanDataFiles(const std::string& base, int pageId, int pageType) {
     const std::string id = std::to_string(pageId);
     std::vector<std::string> masks = {id + "_*.dat", id + "-*.*"};
-    if (!(pageType == 133 || pageType == 137 || pageType == 138 || pageType == 143 || pageType == 144 ||
-          pageType == 147))
+    if (!(pageType == page_type::kNewsletter || pageType == page_type::kBlog || pageType == page_type::kPhotoblog ||
+          pageType == page_type::kPodcast || pageType == page_type::kGuestbook || pageType == page_type::kSurvey))
       masks.push_back(id + "_*.*");
     masks.push_back("H_*_" + id + ".*");
     for (const FolderEntry& entry : ListFolderEntries(base + from_))

@@ -12,6 +12,7 @@
 #include "foundation/core/web/html_charset.h"
 #include "platform/codepage/codepage.h"
 #include "site/core/operations/page_folder_move.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
@@ -65,7 +66,7 @@ SitemapRestore ReadSitemapPages(const std::string& text) {
       ++restore.skipped;
       continue;
     }
-    page.contentTemplate = page.pageType == 0 ? "default.r00" : "";
+    page.contentTemplate = page.pageType == page_type::kNormal ? "default.r00" : "";
     page.interactive = false;
     restore.pages.push_back(std::move(page));
   }

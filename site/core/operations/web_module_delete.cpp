@@ -28,11 +28,7 @@
 namespace vlm {
 namespace {
 
-bool HasScriptFile(int pageType) {
-  for (int type : {20, 133, 136, 137, 138, 143, 144, 147, 181, 190})
-    if (type == pageType) return true;
-  return false;
-}
+bool HasScriptFile(int pageType) { return IsAdminControlledPageType(pageType); }
 
 // Whether the node is still part of the tree (it may have gone with its menu).
 bool InTree(const PageTree& tree, const PageTreeNode* node) { return node && tree.AbsoluteIndex(node) >= 0; }

@@ -50,7 +50,8 @@ int AppendPageCopy(PageTreeNode* parent, const std::string& name, bool asChild) 
   for (int column = 0; column < pages.FieldCount(); ++column) kept.push_back(pages.Fields(column).AsValue());
   pages.Append();
   for (int column = 1; column < pages.FieldCount(); ++column) pages.Fields(column).SetValue(kept[column]);
-  if (pages.FieldByName("W_PAGETYPE").AsInteger() == 1) pages.FieldByName("W_PAGETYPE").SetInteger(0);
+  if (pages.FieldByName("W_PAGETYPE").AsInteger() == page_type::kSavedLayout)
+    pages.FieldByName("W_PAGETYPE").SetInteger(0);
   if (!name.empty()) pages.FieldByName("W_MENUNAME").SetString(EncodePageText(name, -1));
   if (pages.HasField("W_SPECIALPAGEID")) pages.FieldByName("W_SPECIALPAGEID").SetString("");
   Tdm::MarkPageChanged(pages, true);

@@ -25,7 +25,7 @@ bool ShownWithoutTemplate(Dataset& page, int pageType) {
   auto showMenu = page.FindField("W_SHOWMENU");
   const bool shown = showMenu && (showMenu->IsNull() || showMenu->AsBoolean());
   if (IsSubRecordType(pageType)) return !shown;
-  if (pageType == 55 || pageType == 56) return true;
+  if (pageType == page_type::kInternal || pageType == page_type::kInternalAlt) return true;
   return IsPageHiddenInMenu(page) && !shown;
 }
 

@@ -24,11 +24,6 @@ bool IsPageHiddenInMenu(Dataset& page) {
 
 bool IsPageLeftOutOfMenus(Dataset& page) { return IsPageHiddenInMenu(page) || IsPageUnwritten(page); }
 
-bool IsListerPageType(int pageType) {
-  return (pageType >= page_type::kShop && pageType <= page_type::kShopError) ||
-         (pageType >= page_type::kCatalog && pageType <= page_type::kCatalogDetail);
-}
-
 bool IsPageUnwritten(Dataset& page) {
   const TWebIni* settings = WebIni();
   if (settings == nullptr || settings->MYSQL_ENABLED) return false;

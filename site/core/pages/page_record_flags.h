@@ -15,8 +15,6 @@ bool IsPageLeftOutOfMenus(Dataset& page);
 // items in the database, so the build writes none, and no menu, index or
 // sitemap links to it.
 bool IsPageUnwritten(Dataset& page);
-// The shop's and the catalog's pages (181 to 187, 190 to 192).
-bool IsListerPageType(int pageType);
 // W_ARCHIVE exists and is true.
 bool IsPageArchived(Dataset& page);
 // W_PROTECT; a shop protected only at checkout (page setting

@@ -116,24 +116,57 @@ std::string ScriptSuffix(int pageType) { return InfoOf(pageType).scriptSuffix; }
 
 int MainRecordDistance(int pageType) { return InfoOf(pageType).mainDistance; }
 
-bool UsesMainRecordScript(int pageType) {
+bool UsesMainRecordScript(int pageType) { return IsShopOrCatalogPart(pageType); }
+
+bool IsListerPageType(int pageType) {
+  using namespace page_type;
+  return (pageType >= kShop && pageType <= kShopError) || (pageType >= kCatalog && pageType <= kCatalogDetail);
+}
+
+bool IsShopOrCatalogPart(int pageType) {
   using namespace page_type;
   return (pageType >= kShopCategories && pageType <= kShopError) || pageType == kCatalogCategories ||
          pageType == kCatalogDetail;
+}
+
+bool IsPageTemplateType(int pageType) {
+  return pageType >= page_type::kFirstPageTemplate && pageType <= page_type::kLastPageTemplate;
+}
+
+bool TooltipsAlwaysScripted(int pageType) {
+  using namespace page_type;
+  return pageType == kCalendar || pageType == kPhotoblog || pageType == kPhotoblogGallery || IsBlogEntryType(pageType);
+}
+
+bool IsWholeFormPageType(int pageType) {
+  using namespace page_type;
+  return pageType == kRequest || pageType == kRequestAlt || pageType == kNewsletter || pageType == kShopCheckout;
+}
+
+bool IsAdminControlledPageType(int pageType) {
+  return IsScriptPageType(pageType) || pageType == page_type::kNewsletter;
+}
+
+bool IsFileNameFixedType(int pageType) {
+  using namespace page_type;
+  return (IsSubRecordType(pageType) && pageType != kPhotoblogEntry) || pageType == kMenuSplitter;
+}
+
+bool TitleChangeRefreshesMenus(int pageType) {
+  constexpr int kFirstMenuTitleType = 5;
+  return pageType >= kFirstMenuTitleType && pageType <= page_type::kOnlineEditable;
+}
+
+bool IsDuplicablePageType(int pageType) {
+  using namespace page_type;
+  return pageType == kNormal || pageType == kSavedLayout || pageType == kRequest || pageType == kRequestAlt ||
+         pageType == kNewsletter || IsScriptPageType(pageType) || IsPageTemplateType(pageType);
 }
 
 bool IsCategoryRecordType(int pageType) {
   return pageType == page_type::kShopCategories || pageType == page_type::kCatalogCategories;
 }
 
-bool IsDetailPageType(int pageType) {
-  switch (pageType) {
-    case 117: case 118: case 134: case 135: case 139: case 148: case 150:
-    case 182: case 183: case 184: case 185: case 186: case 187: case 191: case 192:
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsDetailPageType(int pageType) { return IsSubRecordType(pageType); }
 
 }  // namespace vlm

@@ -41,8 +41,10 @@ void PrepareRoomForNodes(int records) {
   if (bytes >= kHugePage / 2) PrepareHeapRoom(bytes + kHugePage);
 }
 
-bool IsSkippedType(int type) { return type == 55 || type == 56; }
-bool IsObsoleteSubRecord(int type) { return type == 118 || type == 135; }
+bool IsSkippedType(int type) { return type == page_type::kInternal || type == page_type::kInternalAlt; }
+bool IsObsoleteSubRecord(int type) {
+  return type == page_type::kObsoleteRequestSub || type == page_type::kObsoleteNewsletterSub;
+}
 
 // Keeps the table's controls disabled and its busy mark set while the tree
 // walks it; the record that was current is current again afterwards.

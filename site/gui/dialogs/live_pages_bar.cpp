@@ -7,6 +7,7 @@
 
 #include "foundation/core/ports/message_sink.h"
 #include "foundation/gui/dialogs/widget_place.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/publishing_windows.h"
 #include "site/core/settings/web_ini.h"
 #include "site/gui/dialogs/new_page_dialog.h"
@@ -19,12 +20,22 @@ struct LiveKind {
   int kind;
 };
 
-constexpr LiveKind kLiveKinds[] = {{"Blog", 137},      {"Photoblog", 138}, {"Podcast", 143},
-                                   {"Guestbook", 144}, {"Calendar", 136},  {"Request", 18},
-                                   {"Shop", 181},      {"Catalog", 190},   {"Editable", 20},
-                                   {"Survey", 147},    {"Newsletter", 133}, {"ContentBuilder", 0}};
+constexpr LiveKind kLiveKinds[] = {{"Blog", page_type::kBlog},
+                                   {"Photoblog", page_type::kPhotoblog},
+                                   {"Podcast", page_type::kPodcast},
+                                   {"Guestbook", page_type::kGuestbook},
+                                   {"Calendar", page_type::kCalendar},
+                                   {"Request", page_type::kRequest},
+                                   {"Shop", page_type::kShop},
+                                   {"Catalog", page_type::kCatalog},
+                                   {"Editable", page_type::kOnlineEditable},
+                                   {"Survey", page_type::kSurvey},
+                                   {"Newsletter", page_type::kNewsletter},
+                                   {"ContentBuilder", page_type::kNormal}};
 
-bool AlwaysOffered(int kind) { return kind == 137 || kind == 138 || kind == 143; }
+bool AlwaysOffered(int kind) {
+  return kind == page_type::kBlog || kind == page_type::kPhotoblog || kind == page_type::kPodcast;
+}
 
 }  // namespace
 
@@ -88,11 +99,11 @@ void Tweb_morepages_frm::showEvent(QShowEvent* event) {
 
 void Tweb_morepages_frm::Choose(int kind) {
   hide();
-  if ((kind == 181 || kind == 190) && WebIni() && WebIni()->MYSQLHOST.empty()) {
+  if ((kind == page_type::kShop || kind == page_type::kCatalog) && WebIni() && WebIni()->MYSQLHOST.empty()) {
     ShowMessage("This page requires MySql support enabled on your server! Please define Mysql Settings first!");
     publishingWindows().ShowProjectSettings(4);
   } else if (OpenPage) {
-    OpenPage(kind, kind == 0 ? "ContentBuilder.r00" : "");
+    OpenPage(kind, kind == page_type::kNormal ? "ContentBuilder.r00" : "");
   }
   close();
 }

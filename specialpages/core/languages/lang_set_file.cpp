@@ -5,6 +5,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/section_block.h"
 #include "foundation/core/text/lists/name_value.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 
 namespace vlm {
@@ -16,10 +17,16 @@ struct SetFileRow {
 };
 
 constexpr SetFileRow kSetFiles[] = {
-    {18, "request_lang_set.txt"}, {20, "oep_lang_set.txt"},    {133, "newsletter_lang_set.txt"},
-    {136, "cal_lang_set.txt"},    {137, "blog_lang_set.txt"},  {143, "blog_lang_set.txt"},
-    {138, "photo_lang_set.txt"},  {144, "guest_lang_set.txt"}, {147, "survey_lang_set.txt"},
-    {190, "lister_lang_set.txt"},
+    {page_type::kRequest, "request_lang_set.txt"},
+    {page_type::kOnlineEditable, "oep_lang_set.txt"},
+    {page_type::kNewsletter, "newsletter_lang_set.txt"},
+    {page_type::kCalendar, "cal_lang_set.txt"},
+    {page_type::kBlog, "blog_lang_set.txt"},
+    {page_type::kPodcast, "blog_lang_set.txt"},
+    {page_type::kPhotoblog, "photo_lang_set.txt"},
+    {page_type::kGuestbook, "guest_lang_set.txt"},
+    {page_type::kSurvey, "survey_lang_set.txt"},
+    {page_type::kCatalog, "lister_lang_set.txt"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
 #include "foundation/core/web/webtext_url.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 
@@ -86,7 +87,7 @@ std::string ConvertCheckoutButtons(const std::string& html, int pageType, const 
     const size_t end = text.find(c.buttonHtml.empty() ? ">" : "</a>", start);
     if (end == std::string::npos) break;
     const std::string link = text.substr(start, end + (c.buttonHtml.empty() ? 1 : 4) - start);
-    const bool checkout = pageType == 184 && Param(link, "type") != "SHOPPAYPALCHECKOUT";
+    const bool checkout = pageType == page_type::kShopCart && Param(link, "type") != "SHOPPAYPALCHECKOUT";
     const std::string action = c.mainLink + "?action=" + (checkout ? "checkout" : "pay");
     const std::string target = Contains(link, "&target=") ? Param(link, "target") : checkout ? "_self" : "_blank";
     std::string tag = "<a href=\"" + action + "\" target=\"" + target + "\">";
@@ -115,7 +116,7 @@ std::string ConvertSearchButton(const std::string& html, const std::string& mark
 
 std::string ConvertQuantityButton(const std::string& html, const std::string& marker, int pageType,
                                   const std::string& name, const ListerButtonContext& c) {
-  const std::string action = pageType == 184
+  const std::string action = pageType == page_type::kShopCart
                                  ? "onclick=\"document.%QFORMNAME%.submit();\""
                                  : "onclick=\"if(validate_qua('%QFORMNAME%')) document.%QFORMNAME%.submit();\"";
   return ConvertFormButton(html, marker, name, action, "class=\"e_button", c);

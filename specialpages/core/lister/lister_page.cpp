@@ -18,6 +18,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/page_cursor.h"
@@ -39,26 +40,39 @@ constexpr const char* kHeaderStop = "<a href=\"%HEADERSTOP&";
 constexpr const char* kFooterStart = "<a href=\"%FOOTERSTART&";
 
 int Offset(int pageType) {
+  using namespace page_type;
   switch (pageType) {
-    case 182: return 6;
-    case 183: return 5;
-    case 184: return 4;
-    case 185: return 3;
-    case 186: case 191: return 2;
-    case 187: case 192: return 1;
+    case kShopCategories: return 6;
+    case kShopDetail: return 5;
+    case kShopCart: return 4;
+    case kShopCheckout: return 3;
+    case kShopReturn:
+    case kCatalogCategories: return 2;
+    case kShopError:
+    case kCatalogDetail: return 1;
     default: return 0;
   }
 }
 
 // The group's sub-pages by the part of the engine that shows them.
-constexpr std::pair<int, const char*> kShopParts[] = {{182, "categories"}, {183, "detail"}, {184, "basket"},
-                                                      {185, "checkout"},   {186, "return"}, {187, "error"}};
-constexpr std::pair<int, const char*> kCatalogParts[] = {{191, "categories"}, {192, "detail"}};
+constexpr std::pair<int, const char*> kShopParts[] = {
+    {page_type::kShopCategories, "categories"}, {page_type::kShopDetail, "detail"}, {page_type::kShopCart, "basket"},
+    {page_type::kShopCheckout, "checkout"},     {page_type::kShopReturn, "return"}, {page_type::kShopError, "error"}};
+constexpr std::pair<int, const char*> kCatalogParts[] = {{page_type::kCatalogCategories, "categories"},
+                                                         {page_type::kCatalogDetail, "detail"}};
 
 bool WindowNamed(int pageType, bool hidden) {
+  using namespace page_type;
   switch (pageType) {
-    case 181: case 182: case 184: case 185: case 191: return true;
-    case 183: case 186: case 187: case 192: return !hidden;
+    case kShop:
+    case kShopCategories:
+    case kShopCart:
+    case kShopCheckout:
+    case kCatalogCategories: return true;
+    case kShopDetail:
+    case kShopReturn:
+    case kShopError:
+    case kCatalogDetail: return !hidden;
     default: return false;
   }
 }
@@ -94,7 +108,9 @@ Sections CutSections(std::string body) {
 
 int TListerPage::GetListerMainPageId(int pageType, int id) { return id - Offset(pageType); }
 
-std::string TListerPage::GroupKind(int pageType) { return pageType >= 190 && pageType <= 192 ? "LISTER" : "SHOP"; }
+std::string TListerPage::GroupKind(int pageType) {
+  return pageType >= page_type::kCatalog && pageType <= page_type::kCatalogDetail ? "LISTER" : "SHOP";
+}
 
 std::string TListerPage::Setting(const std::string& name, const std::string& defaultValue) const {
   return GetTextValue(PageSettings, name, defaultValue);
@@ -107,13 +123,13 @@ std::string TListerPage::Generate(int pageType, const std::string& html) {
   const bool hidden = showMenu && !showMenu->AsBoolean();
   const int mainId = GetListerMainPageId(pageType, PageId);
   mainLink_ = ownLink_;
-  if (pageType != 181 && pageType != 190 && pages.Locate("W_ID", Value(mainId))) {
+  if (pageType != page_type::kShop && pageType != page_type::kCatalog && pages.Locate("W_ID", Value(mainId))) {
     mainLink_ = GetPageLinkFileName(pages, nullptr);
     pages.Locate("W_ID", Value(PageId));
   }
   const std::string kind = GroupKind(pageType);
   std::string text = ConvertMarkers(pageType, PageText(pageType, html, kind, hidden), kind);
-  if ((pageType == 181 || pageType == 190) && Mobile == 0) WriteScript(pageType);
+  if ((pageType == page_type::kShop || pageType == page_type::kCatalog) && Mobile == 0) WriteScript(pageType);
   return text;
 }
 
@@ -139,7 +155,8 @@ std::string TListerPage::PageText(int pageType, const std::string& html, const s
   Sections s = CutSections(body);
   const std::string open = "<" + kind + "_BODY>", close = "</" + kind + "_BODY>";
   bool explicitBody = false;
-  if (pageType != 186 && pageType != 187 && FindAsciiNoCase(s.body, open) != std::string::npos) {
+  if (pageType != page_type::kShopReturn && pageType != page_type::kShopError &&
+      FindAsciiNoCase(s.body, open) != std::string::npos) {
     s.body = ExtractBetween(s.body, open, close);
     explicitBody = true;
   }
@@ -147,7 +164,7 @@ std::string TListerPage::PageText(int pageType, const std::string& html, const s
   if (!explicitBody) s.body = ReplaceFirst(s.body, "</div></p>", "</div>");
 
   std::string result;
-  if (pageType >= 185 && pageType <= 187)
+  if (pageType >= page_type::kShopCheckout && pageType <= page_type::kShopError)
     result = head + bodyTag + s.header + s.body + s.footer;
   else if (explicitBody)
     result = text;
@@ -185,7 +202,7 @@ std::string TListerPage::ConvertMarkers(int pageType, std::string text, const st
     text = ConvertQuantityButton(text, marker, pageType, "quantitybutton", c);
   for (const char* marker : {"%SHOP_DELETE_BUTTON%&type=button", "%SHOP_BUY_BUTTON%&type=button"})
     text = ConvertLinkButton(text, marker);
-  if (pageType != 185) text = ConvertEditField(text, c);
+  if (pageType != page_type::kShopCheckout) text = ConvertEditField(text, c);
   text = ConvertCheckoutButtons(text, pageType, c);
   text = ReplaceAll(ReplaceAll(text, "%3D%25FLASH%28%25", "=%FLASH(%"), "%25%29%25", "%)%");
   for (const char* open : {"audurl=%FLASH(", "%FLASH("}) {
@@ -229,7 +246,7 @@ std::string TListerPage::FrameNames(int pageType) {
   Dataset& pages = *DataSet;
   std::string list;
   using Parts = std::span<const std::pair<int, const char*>>;
-  for (const auto& [type, part] : pageType == 181 ? Parts(kShopParts) : Parts(kCatalogParts)) {
+  for (const auto& [type, part] : pageType == page_type::kShop ? Parts(kShopParts) : Parts(kCatalogParts)) {
     if (!LocatePage(pages, PageId + Offset(type)) || PageTypeOf(pages) != type) continue;
     list += std::string(list.empty() ? "" : ",") + "'" + part + "'=>'" +
             PhpSingleQuoted(GetPageFileName(pages, nullptr, false)) + "'";
@@ -240,7 +257,8 @@ std::string TListerPage::FrameNames(int pageType) {
 
 ListerLogin TListerPage::Login(int pageType) const {
   if (!OptionalTrue(*DataSet, "W_PROTECT")) return ListerLogin::kNone;
-  if (pageType == 181 && ParseBoolExpr(Setting("PROTECT_ONLY_CHECKOUT", "false"))) return ListerLogin::kCheckout;
+  if (pageType == page_type::kShop && ParseBoolExpr(Setting("PROTECT_ONLY_CHECKOUT", "false")))
+    return ListerLogin::kCheckout;
   return ListerLogin::kEverything;
 }
 
@@ -294,8 +312,8 @@ void TListerPage::WriteScript(int pageType) {
   in.fromMail = settings->GetDefaultEmailFrom();
   Script = FillListerScript(Script, in);
   // Both kinds use the lister texts, with the form labels.
-  FillLanguageMacros(190, kLangArraysForms, in.fields);
-  InstallLangSetFile(*settings, 190);
+  FillLanguageMacros(page_type::kCatalog, kLangArraysForms, in.fields);
+  InstallLangSetFile(*settings, page_type::kCatalog);
   if (const TProject* project = Project(); project && project->settings) Script = project->ReplaceSiteUrl(Script);
   SaveTextFileIfChanged(web + PageFolder + ownLink_, Script, false);
 }

@@ -21,6 +21,7 @@
 #include "foundation/core/web/webtext_url.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/project/project.h"
 #include "site/core/settings/php_key_value_array.h"
@@ -108,7 +109,7 @@ void InstallListerScripts(int pageType, const std::string& dataFolder, const std
   };
   copy("mysql_lister_src.php", "lister.php");
   CopyFileIfChanged(Shared("lister.css"), documentsFolder + "lister.css");
-  if (pageType != 181) return;
+  if (pageType != page_type::kShop) return;
   for (const std::string& module : ShopModuleScripts()) copy(module, module);
 }
 
@@ -154,13 +155,13 @@ std::string ListerFieldsOf(const std::string& pageSettings, int pageType) {
   std::string settings = pageSettings;
   if (const int linked = ParseInt(s.Value("LINKEDID", "0"), 0); linked >= 1)
     settings = pageSettingsStore().GetPageSettings(linked);
-  const std::string& defaults = pageType == 181 ? DefaultShopFields() : DefaultListerFields();
+  const std::string& defaults = pageType == page_type::kShop ? DefaultShopFields() : DefaultListerFields();
   return UpgradeFields(GetTextValue(settings, "LISTER_FIELDS", defaults));
 }
 
 std::string FillListerScript(const std::string& source, const ListerScriptInput& in) {
   const ListerScriptSettings s(in.pageSettings);
-  const bool shop = in.pageType == 181;
+  const bool shop = in.pageType == page_type::kShop;
   std::string t = source;
   if (shop) {
     t = ReplaceAll(t, "%SHOP_ON%", "true");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "site/core/pages/page_types.h"
+
 namespace vlm {
 
 struct CurrencySeparators {
@@ -45,7 +47,7 @@ class ListerScriptSettings {
 enum class ListerLogin { kNone, kEverything, kCheckout };
 
 struct ListerScriptInput {
-  int pageType = 190;
+  int pageType = page_type::kCatalog;
   int pageId = 0;
   std::string pageSettings;
   std::string ownLink, pageName;  // the main page's script and frame

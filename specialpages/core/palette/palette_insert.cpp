@@ -6,15 +6,12 @@
 #include "foundation/core/text/shaping/text_case.h"
 #include "site/core/pages/page_charset.h"
 #include "properties/core/item_properties/image_scale.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm {
 namespace {
 
 using Step = PaletteStep;
-
-bool IsWholeFormPageType(int pageType) {
-  return pageType == 18 || pageType == 19 || pageType == 133 || pageType == 185;
-}
 
 std::string Escaped(const std::string& text, int charset) {
   return EscapeNonWordChars(EncodePageText(text, charset), "%");

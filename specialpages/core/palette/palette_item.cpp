@@ -15,7 +15,7 @@
 namespace vlm {
 namespace {
 
-bool IsShopPaletteType(int pageType) { return pageType >= 181 && pageType <= 184; }
+bool IsShopPaletteType(int pageType) { return pageType >= page_type::kShop && pageType <= page_type::kShopCart; }
 
 constexpr const char* kMonthValues =
     "January|1;February|2;March|3;April|4;May|5;June|6;July|7;August|8;September|9;October|10;November|11;December|12;";
@@ -55,7 +55,7 @@ std::vector<PaletteItem> LoadPaletteSection(const std::string& spfieldsFile, con
 }
 
 bool IsListerPaletteType(int pageType) {
-  return IsShopPaletteType(pageType) || (pageType >= 190 && pageType <= 192);
+  return IsShopPaletteType(pageType) || (pageType >= page_type::kCatalog && pageType <= page_type::kCatalogDetail);
 }
 
 std::vector<PaletteItem> DataFieldPaletteItems(int pageType, const std::string& fieldsText) {

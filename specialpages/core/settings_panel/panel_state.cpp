@@ -17,6 +17,7 @@
 #include "generation/core/styles/google_fonts.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_lookups.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
@@ -32,10 +33,7 @@ namespace {
 
 // Kinds whose saving asks the build to regenerate another page (views) or
 // the page itself (the sub-records of shops and catalogs).
-bool PanelRecordsChangedSub(int pageType) {
-  return pageType == 148 || pageType == 150 || (pageType >= 182 && pageType <= 187) || pageType == 191 ||
-         pageType == 192;
-}
+bool PanelRecordsChangedSub(int pageType) { return IsBlogEntryType(pageType) || IsShopOrCatalogPart(pageType); }
 
 std::string PanelSwitchText(bool on) { return on ? "TRUE" : "FALSE"; }
 
@@ -94,7 +92,7 @@ void PanelState::Load(const PanelPage& page) {
   loading_ = true;
   context_ = contextOf_();
   page_ = page;
-  if (page_.pageType != 148 && page_.pageType != 150) page_.ownerPageId = 0;
+  if (page_.pageType != page_type::kBlogEntry && page_.pageType != page_type::kPhotoblogEntry) page_.ownerPageId = 0;
   changed_ = false;
   values.clear();
   pending.clear();
@@ -109,7 +107,7 @@ void PanelState::Load(const PanelPage& page) {
 }
 
 std::string PanelState::ListerFieldsOf(const std::string& own, const std::string& linked) {
-  const std::string& fallback = page_.pageType == 181 ? DefaultShopFields() : DefaultListerFields();
+  const std::string& fallback = page_.pageType == page_type::kShop ? DefaultShopFields() : DefaultListerFields();
   if (!linked.empty() && linked != kNotLinked && context_.store)
     return context_.store->ReadPageSetting(ParseInt(linked, 0), "LISTER_FIELDS", fallback);
   return own.empty() ? fallback : own;
@@ -161,7 +159,7 @@ void PanelState::LoadRow(const SettingRow& row) {
       if (row.defaultValue == kCalendarStyleDefault)
         text = CalendarStyleOf(text);
       else if (row.defaultValue == kFeedArrayDefault)
-        text = BuildSettingsArray(text, page_.pageType == 143 ? "podcast_rss.ini" : "rss.ini");
+        text = BuildSettingsArray(text, page_.pageType == page_type::kPodcast ? "podcast_rss.ini" : "rss.ini");
       else if (row.defaultValue == kPhotoblogStyleDefault && Trim(text).empty())
         text = GetTextSection(LoadTextFile(ProgramFolder() + "webtemplates/___shared/photoblog.ini"), "values", false);
       else if (row.defaultValue == kGuestbookFieldsDefault && text.empty())
@@ -259,7 +257,9 @@ void PanelState::Save() {
 
 void PanelState::RecordChangedSub() const {
   if (!PanelRecordsChangedSub(page_.pageType) || context_.projectFolder.empty()) return;
-  const int id = page_.pageType == 148 || page_.pageType == 150 ? page_.ownerPageId : page_.pageId;
+  const int id = page_.pageType == page_type::kBlogEntry || page_.pageType == page_type::kPhotoblogEntry
+                     ? page_.ownerPageId
+                     : page_.pageId;
   if (id == 0) return;
   const std::string file = context_.projectFolder + "changedsubs.txt";
   std::vector<std::string> ids = PathExists(file) ? SplitTextLines(LoadTextFile(file)) : std::vector<std::string>();

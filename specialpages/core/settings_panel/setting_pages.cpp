@@ -1,6 +1,7 @@
 #include "specialpages/core/settings_panel/setting_rows.h"
 
 #include "site/core/pages/page_lookups.h"
+#include "site/core/pages/page_types.h"
 
 namespace vlm::sp_panel {
 namespace {
@@ -67,7 +68,7 @@ constexpr SettingRow kOepRows[] = {
 };
 
 // ---- Newsletter (133).
-constexpr int kNewsletterKinds[] = {133};
+constexpr int kNewsletterKinds[] = {page_type::kNewsletter};
 constexpr std::string_view kNewsletterBars[] = {"Notification", "Subscriber Notification E-mails", "Advanced"};
 constexpr SettingRow kNewsletterRows[] = {
     {"E-MAIL", R::kAddress, "ed_mail_subscribe", "Send Notifications to", "Notification", P::kToolbar, kNotifyDefault},
@@ -92,7 +93,7 @@ constexpr SettingRow kNewsletterRows[] = {
 };
 
 // ---- Calendar (136), in the order of writing.
-constexpr int kCalendarKinds[] = {136};
+constexpr int kCalendarKinds[] = {page_type::kCalendar};
 constexpr std::string_view kCalendarBars[] = {"Layout",        "Events",   "Rss",          "Notification",
                                               "Event Manager", "Comments", "Reservations", "Tooltips"};
 constexpr SettingRow kCalendarRows[] = {
@@ -144,7 +145,7 @@ constexpr SettingRow kCalendarRows[] = {
 };
 
 // ---- Survey (147).
-constexpr int kSurveyKinds[] = {147};
+constexpr int kSurveyKinds[] = {page_type::kSurvey};
 constexpr std::string_view kSurveyBars[] = {"Notification", "Advanced"};
 constexpr SettingRow kSurveyRows[] = {
     {"E-MAIL", R::kAddress, "ed_mail_survey", "Send Notifications to", "Notification", P::kToolbar, kNotifyDefault},
@@ -159,7 +160,7 @@ constexpr SettingRow kSurveyRows[] = {
 };
 
 // ---- Blog and podcast (137, 143) and blog views (148), in the order of writing.
-constexpr int kBlogKinds[] = {137, 143, 148};
+constexpr int kBlogKinds[] = {page_type::kBlog, page_type::kPodcast, page_type::kBlogEntry};
 constexpr std::string_view kBlogBars[] = {"Notification", "Options", "Comments", "Rss", "Media", "Timeline"};
 constexpr SettingRow kBlogRows[] = {
     {"CATIDMAX", R::kNumber, "", "", "", P::kNone, "0"},
@@ -230,7 +231,7 @@ constexpr SettingRow kBlogRows[] = {
 };
 
 // ---- Photoblog (138) and photoblog views (150).
-constexpr int kPhotoblogKinds[] = {138, 150};
+constexpr int kPhotoblogKinds[] = {page_type::kPhotoblog, page_type::kPhotoblogEntry};
 constexpr std::string_view kPhotoblogBars[] = {"Notification", "Comments", "Rss", "Options", "Gallery", "Timeline"};
 constexpr SettingRow kPhotoblogRows[] = {
     {"CATIDMAX", R::kNumber, "", "", "", P::kNone, "0", {}, 0, 0, {}, V},
@@ -297,7 +298,7 @@ constexpr SettingRow kPhotoblogRows[] = {
 };
 
 // ---- Guestbook (144).
-constexpr int kGuestbookKinds[] = {144};
+constexpr int kGuestbookKinds[] = {page_type::kGuestbook};
 constexpr std::string_view kGuestbookBars[] = {"Notification", "Posts And Comments", "Rss", "Frontpage"};
 constexpr SettingRow kGuestbookRows[] = {
     {"GUESTBOOK_DFIELDS", R::kPending, "", "", "", P::kNone, kGuestbookFieldsDefault},
@@ -360,11 +361,11 @@ constexpr SettingRow kLoginRows[] = {
 
 // ---- Shops (181) and catalogs (190): both kinds' keys in the order of
 // writing, with the shop's own (S) and the catalog's own (C) among them.
-constexpr int kListerKinds[] = {181, 190};
+constexpr int kListerKinds[] = {page_type::kShop, page_type::kCatalog};
 constexpr std::string_view kListerBars[] = {"Shop Settings", "Catalog Settings", "Settings", "Categories Page",
                                             "Front Page", "Notification", "Rss", "Comments"};
-constexpr int S = 181;
-constexpr int C = 190;
+constexpr int S = page_type::kShop;
+constexpr int C = page_type::kCatalog;
 constexpr std::string_view kCommentSubject = "Comment";
 constexpr std::string_view kCommentMessage = "Comment%20was%20posted%3A%23%23%25comment%25%23%23approve%20it%20%3A%20%25approveurl%25";
 constexpr std::string_view kOrderMessage =
@@ -498,10 +499,10 @@ const SettingsPage* PageForKind(int pageType) {
 
 std::string_view CaptionForKind(int pageType) {
   switch (pageType) {
-    case 143: return "Podcast settings";
-    case 148:
-    case 150: return "View Settings";
-    case 190: return "Catalog Settings";
+    case page_type::kPodcast: return "Podcast settings";
+    case page_type::kBlogEntry:
+    case page_type::kPhotoblogEntry: return "View Settings";
+    case page_type::kCatalog: return "Catalog Settings";
     default: break;
   }
   const SettingsPage* page = PageForKind(pageType);
@@ -510,13 +511,15 @@ std::string_view CaptionForKind(int pageType) {
 
 bool RowApplies(const SettingRow& row, int pageType) {
   if (row.onlyKind != 0 && row.onlyKind != pageType) return false;
-  return (pageType != 148 && pageType != 150) || row.forView;
+  return !IsBlogEntryType(pageType) || row.forView;
 }
 
 // Only a database sorts a blog's posts by their titles.
 bool ItemNeedsMySql(const SettingRow& row, int item) { return row.objectName == "cmb_blogPostsOrder" && item == 2; }
 
 // A catalog orders its items by its first field (the item after "none") until told otherwise.
-int FallbackItem(const SettingRow& row, int pageType) { return row.key == "ORDERBY" && pageType == 190 ? 1 : 0; }
+int FallbackItem(const SettingRow& row, int pageType) {
+  return row.key == "ORDERBY" && pageType == page_type::kCatalog ? 1 : 0;
+}
 
 }  // namespace vlm::sp_panel

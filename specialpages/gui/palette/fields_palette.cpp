@@ -61,18 +61,18 @@ std::string PaletteDataFields(int pageType, int pageId) {
   if (!guestbook && !IsListerPaletteType(pageType)) return {};
   int mainId = pageId;
   switch (pageType) {
-    case 182: mainId -= 6; break;
-    case 183: mainId -= 5; break;
-    case 184: mainId -= 4; break;
-    case 191: mainId -= 2; break;
-    case 192: mainId -= 1; break;
+    case page_type::kShopCategories: mainId -= 6; break;
+    case page_type::kShopDetail: mainId -= 5; break;
+    case page_type::kShopCart: mainId -= 4; break;
+    case page_type::kCatalogCategories: mainId -= 2; break;
+    case page_type::kCatalogDetail: mainId -= 1; break;
     default: break;
   }
   PageSettingsStore& store = pageSettingsStore();
   const int linked = std::atoi(store.ReadPageSetting(mainId, "LINKEDID", "0").c_str());
   if (linked > 0) mainId = linked;
   if (guestbook) return store.ReadPageSetting(mainId, "GUESTBOOK_DFIELDS", DefaultGuestbookFields());
-  const bool lister = pageType >= 190;
+  const bool lister = pageType >= page_type::kCatalog;
   return store.ReadPageSetting(mainId, "LISTER_FIELDS", lister ? DefaultListerFields() : DefaultShopFields());
 }
 
@@ -236,7 +236,7 @@ void Tfrm_FieldsWeb::HideItemSettings() {
 }
 
 void Tfrm_FieldsWeb::LoadForPage(int pageType, int pageId, int parentType) {
-  pageType_ = (pageType == 148 || pageType == 150) && parentType != 0 ? parentType : pageType;
+  pageType_ = IsBlogEntryType(pageType) && parentType != 0 ? parentType : pageType;
   pageId_ = pageId;
   const TWebIni* settings = WebIni();
   const bool mysql = settings && settings->MYSQL_ENABLED;
@@ -269,7 +269,7 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
   shown_ = index;
   const PaletteItem& item = items_[index];
   const int code = item.code;
-  const bool wholeForm = pageType_ == 18 || pageType_ == 19 || pageType_ == 133 || pageType_ == 185;
+  const bool wholeForm = IsWholeFormPageType(pageType_);
   HideItemSettings();
   memo_value->clear();
   ed_caption->setText(PaletteText(item.defaultCaption));
@@ -304,12 +304,14 @@ void Tfrm_FieldsWeb::ShowItemSettings(int index) {
   }
   if (item.valueType == 17 || item.valueType == 28 || code == 203) {
     // Thumbnails of blogs and galleries start small, a photo page's pictures large.
-    const bool small = pageType_ == 137 || pageType_ == 139 || pageType_ == 143 || pageType_ == 148 || pageType_ == 150;
+    using namespace page_type;
+    const bool small =
+        pageType_ == kBlog || pageType_ == kPhotoblogGallery || pageType_ == kPodcast || IsBlogEntryType(pageType_);
     cmb_scale_method->clear();
     cmb_scale_method->addItems(PaletteText(GetImageScaleOptions(pageType_)).split("\r\n", Qt::SkipEmptyParts));
     cmb_scale_method->setCurrentIndex(1);
-    cmb_scale_onclick->setCurrentIndex(small || pageType_ == 138 ? 2 : 1);
-    ed_scale_size->setText(small ? "120" : pageType_ == 138 ? "600" : "200");
+    cmb_scale_onclick->setCurrentIndex(small || pageType_ == kPhotoblog ? 2 : 1);
+    ed_scale_size->setText(small ? "120" : pageType_ == kPhotoblog ? "600" : "200");
     panel_scale_mysql->show();
   }
   if (code == 168 || item.valueType == 34) {

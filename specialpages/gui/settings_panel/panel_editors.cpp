@@ -6,6 +6,7 @@
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_replace.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/languages/lang_arrays.h"
 #include "specialpages/core/lister/data_field_editing.h"
@@ -28,11 +29,15 @@ struct LabelSetOfKind {
 };
 
 constexpr LabelSetOfKind kLabelSets[] = {
-    {133, "newsletter", "newsletter_lang_set.txt"}, {136, "calendar", "cal_lang_set.txt"},
-    {137, "blog", "blog_lang_set.txt"},             {143, "blog", "blog_lang_set.txt"},
-    {138, "photoblog", "photo_lang_set.txt"},       {144, "guestbook", "guest_lang_set.txt"},
-    {147, "survey", "survey_lang_set.txt"},         {181, "lister", "lister_lang_set.txt"},
-    {190, "lister", "lister_lang_set.txt"},
+    {page_type::kNewsletter, "newsletter", "newsletter_lang_set.txt"},
+    {page_type::kCalendar, "calendar", "cal_lang_set.txt"},
+    {page_type::kBlog, "blog", "blog_lang_set.txt"},
+    {page_type::kPodcast, "blog", "blog_lang_set.txt"},
+    {page_type::kPhotoblog, "photoblog", "photo_lang_set.txt"},
+    {page_type::kGuestbook, "guestbook", "guest_lang_set.txt"},
+    {page_type::kSurvey, "survey", "survey_lang_set.txt"},
+    {page_type::kShop, "lister", "lister_lang_set.txt"},
+    {page_type::kCatalog, "lister", "lister_lang_set.txt"},
 };
 
 struct FeedOfKind {
@@ -43,13 +48,13 @@ struct FeedOfKind {
 };
 
 constexpr FeedOfKind kFeeds[] = {
-    {136, "rss", "rss.ini", "Rss Feed Settings"},
-    {137, "rss", "rss.ini", "Blog Rss Feed Settings"},
-    {143, "podcastrss", "podcast_rss.ini", "Podcast Rss Feed Settings"},
-    {144, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
-    {138, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
-    {181, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
-    {190, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
+    {page_type::kCalendar, "rss", "rss.ini", "Rss Feed Settings"},
+    {page_type::kBlog, "rss", "rss.ini", "Blog Rss Feed Settings"},
+    {page_type::kPodcast, "podcastrss", "podcast_rss.ini", "Podcast Rss Feed Settings"},
+    {page_type::kGuestbook, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
+    {page_type::kPhotoblog, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
+    {page_type::kShop, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
+    {page_type::kCatalog, "rss", "rss.ini", "Shop/Lister Rss Feed Settings"},
 };
 
 // The labels a page adds to its kind's: a shop's or catalog's own data
@@ -57,10 +62,10 @@ constexpr FeedOfKind kFeeds[] = {
 std::string PanelExtraLabelKeys(const PanelState& state, bool pageLabels) {
   const int type = state.Page().pageType;
   std::string fields;
-  if ((type == 181 || type == 190) && pageLabels) {
+  if ((type == page_type::kShop || type == page_type::kCatalog) && pageLabels) {
     const auto found = state.pending.find("LISTER_FIELDS");
     if (found != state.pending.end()) fields = found->second;
-  } else if (type == 144 && !pageLabels) {
+  } else if (type == page_type::kGuestbook && !pageLabels) {
     const auto found = state.pending.find("GUESTBOOK_DFIELDS");
     if (found != state.pending.end() && found->second != DefaultGuestbookFields())
       fields = ReplaceFirst(found->second, DefaultGuestbookFields(), "");
@@ -69,7 +74,7 @@ std::string PanelExtraLabelKeys(const PanelState& state, bool pageLabels) {
   ParseDataFields(fields, entries);
   std::string keys;
   for (const FFieldEntry& entry : entries)
-    if (type == 144 || entry.system == "0") keys += entry.name + "|";
+    if (type == page_type::kGuestbook || entry.system == "0") keys += entry.name + "|";
   return keys;
 }
 
@@ -86,13 +91,14 @@ bool EditPageLabels(PanelState& state, bool pageLabels, QWidget* parent) {
   if (pending.empty()) {
     const std::string stored = state.ReadValue(pageLabels ? "LANGUAGE_NEW" : "LANGUAGE_USER", "", true);
     // Shops and catalogs share the catalog's label set.
-    pending = BuildLangSetArray(*settings, !pageLabels, stored, type == 181 ? 190 : type, state.Page().languageIndex);
+    pending = BuildLangSetArray(*settings, !pageLabels, stored, type == page_type::kShop ? page_type::kCatalog : type,
+                                state.Page().languageIndex);
   }
   const std::string before = pending;
   std::string caption(set->base);
-  if (type == 181) caption = "shop";
-  if (type == 190) caption = "catalog";
-  caption += type == 144 && !pageLabels ? " strings" : " labels";
+  if (type == page_type::kShop) caption = "shop";
+  if (type == page_type::kCatalog) caption = "catalog";
+  caption += type == page_type::kGuestbook && !pageLabels ? " strings" : " labels";
   LabelSetEdit edit;
   edit.presetFile = std::string(set->base) + ".ini";
   edit.labelSetFile = std::string(set->setFile) + (settings->UNICODE2 ? ".uni" : "");
@@ -162,10 +168,12 @@ bool EditPhotoblogStyle(PanelState& state, QWidget* parent) {
 bool EditPageDataFields(PanelState& state, bool& databaseChanged) {
   databaseChanged = false;
   const int type = state.Page().pageType;
-  if (type != 144 && type != 181 && type != 190) return false;
-  const bool guestbook = type == 144;
+  if (type != page_type::kGuestbook && type != page_type::kShop && type != page_type::kCatalog) return false;
+  const bool guestbook = type == page_type::kGuestbook;
   std::string& fields = state.pending[guestbook ? "GUESTBOOK_DFIELDS" : "LISTER_FIELDS"];
-  const char* caption = guestbook ? "Guestbook Data Fields" : type == 181 ? "Shop Data Fields" : "Lister Data Fields";
+  const char* caption = guestbook                  ? "Guestbook Data Fields"
+                        : type == page_type::kShop ? "Shop Data Fields"
+                                                   : "Lister Data Fields";
   // A guestbook's visitors fill only its own fields; the built-in columns stay out of the table.
   const char* excluded = guestbook ? "|id|entry_id|date|ip|host|agent|approved|comment_count|" : "";
   std::string result;

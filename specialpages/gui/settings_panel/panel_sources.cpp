@@ -6,6 +6,7 @@
 #include "foundation/core/files/writing/text_file.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_lookups.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/page_settings_store.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
@@ -31,7 +32,7 @@ std::vector<std::pair<QString, QString>> PanelLinkableGuestbooks(int pageId) {
   if (!pages.Active()) return items;
   for (pages.First(); !pages.Eof(); pages.Next()) {
     const int id = pages.FieldByName("W_ID").AsInteger();
-    if (id == pageId || pages.FieldByName("W_PAGETYPE").AsInteger() != 144) continue;
+    if (id == pageId || pages.FieldByName("W_PAGETYPE").AsInteger() != page_type::kGuestbook) continue;
     if (!pageSettingsStore().ReadPageSetting(id, "LINKEDID", "").empty()) continue;
     items.emplace_back(QString::number(id), QString::number(id));
   }
@@ -41,13 +42,14 @@ std::vector<std::pair<QString, QString>> PanelLinkableGuestbooks(int pageId) {
 // Shops and catalogs that a shop (with "not linked" first) or a catalog can take its data from.
 std::vector<std::pair<QString, QString>> PanelLinkableListers(const PanelState& state) {
   std::vector<std::pair<QString, QString>> items;
-  if (state.Page().pageType == 181) items.emplace_back(QString(kNotLinked.data()), QString(kNotLinked.data()));
+  if (state.Page().pageType == page_type::kShop)
+    items.emplace_back(QString(kNotLinked.data()), QString(kNotLinked.data()));
   Dataset& pages = dm().tabWeb_clone;
   if (!pages.Active()) return items;
   for (pages.First(); !pages.Eof(); pages.Next()) {
     const int id = pages.FieldByName("W_ID").AsInteger();
     const int type = pages.FieldByName("W_PAGETYPE").AsInteger();
-    if (id == state.Page().pageId || (type != 181 && type != 190)) continue;
+    if (id == state.Page().pageId || (type != page_type::kShop && type != page_type::kCatalog)) continue;
     if (!pageSettingsStore().ReadPageSetting(id, "LINKEDID", "").empty()) continue;
     items.emplace_back(QString::number(id), QString::number(id));
   }
@@ -62,7 +64,7 @@ std::vector<FFieldEntry> PanelFields(const std::string& text) {
 
 // The fields a shop or catalog can order its categories page by, "name|display".
 std::vector<std::pair<QString, QString>> PanelOrderFields(const PanelState& state) {
-  const bool shop = state.Page().pageType == 181;
+  const bool shop = state.Page().pageType == page_type::kShop;
   std::vector<std::pair<QString, QString>> items{{"none|none", "none"}};
   if (shop) items.emplace_back("pid|product id", "product id");
   const std::string own = pageSettingsStore().ReadPageSetting(state.Page().pageId, "LISTER_FIELDS",
@@ -83,8 +85,9 @@ std::vector<std::pair<QString, QString>> PanelListerFields(const PanelState& sta
   const auto fields = state.pending.find("LISTER_FIELDS");
   if (fields == state.pending.end()) return items;
   for (const FFieldEntry& field : PanelFields(fields->second)) {
-    const bool listed = prices ? (state.Page().pageType == 181 && field.it == "price") || field.type == "decimal(15,4)"
-                               : field.it == "bool" && field.system != "1";
+    const bool listed =
+        prices ? (state.Page().pageType == page_type::kShop && field.it == "price") || field.type == "decimal(15,4)"
+               : field.it == "bool" && field.system != "1";
     if (listed) items.emplace_back(QString::fromStdString(field.name), QString::fromStdString(field.name));
   }
   return items;

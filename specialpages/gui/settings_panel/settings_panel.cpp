@@ -17,6 +17,7 @@
 #include "foundation/core/web/product_links.h"
 #include "generation/core/support/template_support_files.h"
 #include "shell/core/page_editor/palette_port.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/ports/linked_views_refill.h"
 #include "site/core/ports/page_settings_written.h"
 #include "site/core/tree/web_tree.h"
@@ -257,7 +258,7 @@ void SettingsPanel::ApplyProjectRules(QWidget* page) {
     const QString link = linked ? linked->currentText() : QString();
     data->setEnabled(link.isEmpty() || link == QString(kNotLinked.data()));
   }
-  const bool catalog = state_.Page().pageType == 190;
+  const bool catalog = state_.Page().pageType == page_type::kCatalog;
   const std::pair<const char*, const char*> captions[] = {{"cmb_maxperpage", catalog ? "Items/page" : "Products/page"},
                                                           {"cmb_OrderBy", catalog ? "Order items" : "Order products"},
                                                           {"cmb_OrderByII", catalog ? "Order items II" : "Order products II"}};
@@ -380,7 +381,7 @@ void SettingsPanel::EditLabels() {
 }
 
 void SettingsPanel::EditLayout() {
-  const bool photoblog = state_.Page().pageType == 138;
+  const bool photoblog = state_.Page().pageType == page_type::kPhotoblog;
   if (photoblog ? EditPhotoblogStyle(state_, window_) : EditCalendarStyle(state_, window_)) state_.MarkChanged();
 }
 
@@ -388,7 +389,7 @@ void SettingsPanel::EditDataFieldsOfPage() {
   bool databaseChanged = false;
   if (!EditPageDataFields(state_, databaseChanged)) return;
   const PanelPage page = state_.Page();
-  if (databaseChanged && page.pageType != 144)
+  if (databaseChanged && page.pageType != page_type::kGuestbook)
     ShowMessage(
         "To apply changes online, please do upload then visit shop/catalog online administration and click on update "
         "database button in settings section!",
@@ -400,7 +401,7 @@ void SettingsPanel::EditDataFieldsOfPage() {
 
 void SettingsPanel::OpenOfflineMedia(QWidget* below) {
   if (!offlineMedia_) offlineMedia_ = new OfflineMediaPopup(holder_);
-  offlineMedia_->Open(below, state_.ProjectFolder(), state_.Page().pageType == 143);
+  offlineMedia_->Open(below, state_.ProjectFolder(), state_.Page().pageType == page_type::kPodcast);
   state_.MarkChanged();
 }
 

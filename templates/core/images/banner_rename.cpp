@@ -9,6 +9,7 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/project/addresses/site_paths.h"
 #include "site/core/ports/build_services.h"
 #include "site/core/settings/web_ini.h"
@@ -20,8 +21,9 @@ namespace {
 
 // Generated pages that come with a page: forms and newsletters one, shop pages six.
 int CompanionPages(int pageType) {
-  if (pageType == 18 || pageType == 133 || pageType == 190) return 1;
-  return pageType == 181 ? 6 : 0;
+  if (pageType == page_type::kRequest || pageType == page_type::kNewsletter || pageType == page_type::kCatalog)
+    return 1;
+  return pageType == page_type::kShop ? 6 : 0;
 }
 
 void PatchFile(const std::string& file, const std::string& oldName, const std::string& newName, bool firstOnly) {

@@ -13,12 +13,11 @@
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_charset.h"
 #include "site/core/pages/page_file_names.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/table/page_cursor.h"
 
 namespace vlm {
 namespace {
-
-constexpr int kSkippedPageType = 145;
 
 // Whether the list holds the link followed by the list separator, so a part
 // of an earlier link does not count as a link of its own.
@@ -103,7 +102,7 @@ std::vector<PageLinks> CollectPageLinks(Dataset& pages, const std::string& proje
   int walked = 0;
   for (records->First(); !records->Eof(); records->Next()) {
     if (++walked % 10 == 0) ProcessEvents();
-    if (PageTypeOf(*records) == kSkippedPageType) continue;
+    if (PageTypeOf(*records) == page_type::kMenuSplitter) continue;
     const int id = PageIdOf(*records);
     if (!onlyIds.empty() && std::find(onlyIds.begin(), onlyIds.end(), id) == onlyIds.end()) continue;
     PageLinks page;

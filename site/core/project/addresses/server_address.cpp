@@ -35,7 +35,13 @@ std::string ServerPageAddress(Dataset& page, Dataset* lookup, const TWebIni& set
       TProject* project = Project();
       return project ? project->OpenAdminOnServer(false) : std::string();
     }
-    case 133: case 136: case 137: case 138: case 143: case 144: case 147: {
+    case page_type::kNewsletter:
+    case page_type::kCalendar:
+    case page_type::kBlog:
+    case page_type::kPhotoblog:
+    case page_type::kPodcast:
+    case page_type::kGuestbook:
+    case page_type::kSurvey: {
       const std::string link = GetPageLinkFileName(page, lookup);
       return Uploaded(settings, link) ? GetAdminActionUrl(link, GetPageFolder(page, true), "index") : std::string();
     }

@@ -1,6 +1,7 @@
 // Creating a new project from the wizard's answers: the folder with its
 // recipe files and empty page table, the settings with the language and
 // template, then the first pages through the operations module.
+#include "site/core/pages/page_types.h"
 #include "site/core/project/create/new_project.h"
 
 #include <algorithm>
@@ -34,8 +35,10 @@
 namespace vlm {
 namespace {
 
-constexpr std::array kLivePageKinds{18, 19, 133, 136, 137, 138, 143, 144, 147, 181, 190};
-constexpr std::array kFileNameFixedKinds{117, 118, 134, 135, 139, 145, 148, 182, 183, 184, 185, 186, 187, 191, 192};
+constexpr std::array kLivePageKinds{page_type::kRequest,  page_type::kRequestAlt, page_type::kNewsletter,
+                                    page_type::kCalendar, page_type::kBlog,       page_type::kPhotoblog,
+                                    page_type::kPodcast,  page_type::kGuestbook,  page_type::kSurvey,
+                                    page_type::kShop,     page_type::kCatalog};
 constexpr int kNewTableFooterId = 22;  // the footer record install/web.xml brings
 
 template <std::size_t N>
@@ -107,12 +110,12 @@ void WriteNewSettings(const std::string& project, const std::string& name, const
 // The wanted file name of a wizard page: blank for the kinds that name their
 // own file, "index" for the home page, else the title in lower case.
 std::string WizardFileName(const std::string& title, int pageType) {
-  if (Holds(kFileNameFixedKinds, pageType)) return "";
+  if (IsFileNameFixedType(pageType)) return "";
   std::string name = LowerAscii(title);
   std::replace(name.begin(), name.end(), ' ', '_');
   if (name.find("home_") != std::string::npos) name = "home";
   if (name.find("biography_") != std::string::npos) name = "biography";
-  if (pageType == 1 || name == "home") name = "index";
+  if (pageType == page_type::kSavedLayout || name == "home") name = "index";
   return name;
 }
 
@@ -133,7 +136,7 @@ void CreateWizardPages(TWeb_Module& module, const WizardProjectRequest& request,
     page.contentTemplate = GetField(request.layoutList, i);
     page.menu = GetField(request.categoryList, i);
     page.pageType = LayoutPageType(page.contentTemplate);
-    if (page.pageType == 0) page.pageType = GetWizardPageTypeCode(page.name);
+    if (page.pageType == page_type::kNormal) page.pageType = GetWizardPageTypeCode(page.name);
     if (Holds(kLivePageKinds, page.pageType)) outcome.hasLivePages = true;
     page.fileName = WizardFileName(page.name, page.pageType);
     page.folder = "--root--";
