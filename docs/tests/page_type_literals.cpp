@@ -8,8 +8,6 @@ namespace {
 
 bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-// How far a bracket's partner is looked for: an operand spans a line or a few.
-constexpr size_t kReach = 2000;
 bool IsDigits(const std::string& text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
@@ -55,6 +53,9 @@ std::string Blanked(const std::string& source) {
   }
   return text;
 }
+
+// How far a bracket's partner is looked for: an operand spans a line or a few.
+constexpr size_t kReach = 2000;
 
 size_t MatchingOpen(const std::string& text, size_t close) {
   const char closer = text[close], opener = closer == ')' ? '(' : '[';

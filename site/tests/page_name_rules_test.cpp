@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "site/core/pages/page_types.h"
 
 namespace vlm {
@@ -183,6 +185,36 @@ TEST(PageTypes, Groups) {
   EXPECT_TRUE(IsScriptNamedType(134));
   EXPECT_FALSE(IsScriptPageType(117));
   EXPECT_FALSE(IsScriptNamedType(139));
+}
+
+// The groups many files test, each with the codes it held when the files
+// still spelled them out.
+TEST(PageTypes, SharedGroupsHoldExactlyTheirCodes) {
+  struct Group {
+    const char* name;
+    bool (*holds)(int);
+    std::set<int> codes;
+  };
+  std::set<int> templates;
+  for (int code = 200; code <= 255; ++code) templates.insert(code);
+  std::set<int> duplicable = {0, 1, 18, 19, 20, 133, 136, 137, 138, 143, 144, 147, 181, 190};
+  duplicable.insert(templates.begin(), templates.end());
+  const Group groups[] = {
+      {"TooltipsAlwaysScripted", TooltipsAlwaysScripted, {136, 138, 139, 148, 150}},
+      {"IsListerPageType", IsListerPageType, {181, 182, 183, 184, 185, 186, 187, 190, 191, 192}},
+      {"IsShopOrCatalogPart", IsShopOrCatalogPart, {182, 183, 184, 185, 186, 187, 191, 192}},
+      {"IsWholeFormPageType", IsWholeFormPageType, {18, 19, 133, 185}},
+      {"IsAdminControlledPageType", IsAdminControlledPageType, {20, 133, 136, 137, 138, 143, 144, 147, 181, 190}},
+      {"IsFileNameFixedType", IsFileNameFixedType,
+       {117, 118, 134, 135, 139, 145, 148, 182, 183, 184, 185, 186, 187, 191, 192}},
+      {"IsPageTemplateType", IsPageTemplateType, templates},
+      {"TitleChangeRefreshesMenus", TitleChangeRefreshesMenus,
+       {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {"IsDuplicablePageType", IsDuplicablePageType, duplicable},
+  };
+  for (const Group& group : groups)
+    for (int code = -3; code <= 300; ++code)
+      EXPECT_EQ(group.holds(code), group.codes.contains(code)) << group.name << " " << code;
 }
 
 }  // namespace
