@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/core/colours/colour_shades.h"
@@ -46,13 +48,17 @@ TEST(Colours, ShadesContrastAndMixing) {
   EXPECT_EQ(ColorToHtml(LightenColor(HtmlToColor("ff0000"), 8)), "FF0808");
   EXPECT_EQ(ColorToHtml(DarkenColor(HtmlToColor("ff0000"), 8)), "F70000");
 
-  EXPECT_EQ(OppositeColor(HtmlToColor("e0e0e0")), clBlack);
-  EXPECT_EQ(OppositeColor(HtmlToColor("203040")), clWhite);
-  EXPECT_EQ(ColorToHtml(OppositeColor(HtmlToColor("ff0000"))), "00FFFF");
-  EXPECT_EQ(OppositeColor(clWindowText), clWhite);  // system colour resolved first
-
-  EXPECT_EQ(ContrastTextColor(HtmlToColor("ffff00")), clBlack);
-  EXPECT_EQ(ContrastTextColor(HtmlToColor("0000ff")), clWhite);
+  EXPECT_DOUBLE_EQ(ContrastRatio(clBlack, clWhite), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(HtmlToColor("33cc33"), HtmlToColor("33cc33")), 1.0);
+  // The text on a colour swatch: whichever of black and white contrasts
+  // more, system colours resolved first.
+  for (const auto& [swatch, text] : std::vector<std::pair<std::string, TColor>>{
+           {"33cc33", clBlack}, {"ff0000", clBlack}, {"ffff00", clBlack}, {"e0e0e0", clBlack},
+           {"0000ff", clWhite}, {"203040", clWhite}, {"1b2230", clWhite}, {"800080", clWhite}}) {
+    EXPECT_EQ(ContrastTextColor(HtmlToColor(swatch)), text) << swatch;
+    EXPECT_GE(ContrastRatio(HtmlToColor(swatch), text), 4.5) << swatch;
+  }
+  EXPECT_EQ(ContrastTextColor(clWindowText), clWhite);
 
   EXPECT_EQ(MixWithWhite(clBlack, 50, 0), HtmlToColor("242424"));
   EXPECT_EQ(MixWithWhite(clNone, 50, 0), HtmlToColor("e2e2e2"));

@@ -1,5 +1,8 @@
 #include "foundation/core/colours/colours.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/core/text/numbers/hex_digits.h"
 #include "foundation/core/text/shaping/text_case.h"
 #include "foundation/core/text/shaping/text_trim.h"
@@ -82,13 +85,21 @@ TColor HtmlToColor(std::string_view text) {
   return value;
 }
 
-TColor OppositeColor(TColor color) {
-  return MapChannels(ResolveColor(color), [](int c, int) { return c >= 128 ? 0 : 255; }, 0);
+double ContrastRatio(TColor a, TColor b) {
+  const auto luminance = [](TColor color) {
+    const auto channel = [](int byte) {
+      const double v = byte / 255.0;
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const TColor rgb = ResolveColor(color);
+    return 0.2126 * channel(RedOf(rgb)) + 0.7152 * channel(GreenOf(rgb)) + 0.0722 * channel(BlueOf(rgb));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TColor ContrastTextColor(TColor color) {
-  const double luma = (RedOf(color) * 0.299 + GreenOf(color) * 0.587 + BlueOf(color) * 0.114) / 255;
-  return 1 - luma >= 0.5 ? clWhite : clBlack;
+  return ContrastRatio(color, clWhite) > ContrastRatio(color, clBlack) ? clWhite : clBlack;
 }
 
 TColor LightenColor(TColor color, int amount) {

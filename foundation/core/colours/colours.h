@@ -47,9 +47,10 @@ std::string ColorToHtml(TColor color);
 // form, "none"); never fails.
 TColor HtmlToColor(std::string_view text);
 
-// Each channel 0 when it is 128 or more, else 255: a plain contrast for text.
-TColor OppositeColor(TColor color);
-// Black or white, whichever reads better on the colour.
+// The contrast of two colours as the web's accessibility rules measure it,
+// 1 to 21.
+double ContrastRatio(TColor a, TColor b);
+// Black or white, whichever contrasts more with the colour.
 TColor ContrastTextColor(TColor color);
 // Amount added to (subtracted from) each channel, limited to 0..255.
 TColor LightenColor(TColor color, int amount);

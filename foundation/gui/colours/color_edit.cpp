@@ -56,7 +56,7 @@ void ShowTypedColour(QLineEdit* box) {
     PaintSwatch(box, clNone, clWhite);
   } else if (IsTypedHexColour(text)) {
     const TColor color = HtmlToColor(TypedColourDigits(text));
-    PaintSwatch(box, color, OppositeColor(color));
+    PaintSwatch(box, color, ContrastTextColor(color));
   }
 }
 
@@ -65,7 +65,7 @@ void SetColorEdit(QLineEdit* box, TColor color, bool force) {
   if (color == clNone || color == clWindowText) {
     Paint(box, color, "none", clWhite);
   } else {
-    Paint(box, color, QString::fromStdString(ColorToHtml(color)), OppositeColor(color));
+    Paint(box, color, QString::fromStdString(ColorToHtml(color)), ContrastTextColor(color));
   }
 }
 

@@ -25,7 +25,7 @@ void ShowTypedColour(QLineEdit* box);
 
 // When force is set or the colour differs from the box's: the box takes the
 // colour; clNone and clWindowText show "none" in white, any other colour its
-// hex code in OppositeColor.
+// hex code in black or white, whichever reads better on it.
 void SetColorEdit(QLineEdit* box, TColor color, bool force);
 
 // Removes a leading "#" the user typed or pasted, keeping the caret on the

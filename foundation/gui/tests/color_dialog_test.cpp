@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "foundation/core/colours/qt_color.h"
 #include "foundation/core/files/paths/open_project_link.h"
 #include "foundation/core/ports/port_slot.h"
 #include "foundation/gui/colours/color_edit.h"
@@ -217,7 +218,9 @@ TEST(ColorEdit, BoxShowsTheColourAsBaseWithReadableText) {
     QString text;
     QColor textColor;
   } cases[] = {
-      {0x0000FF, "FF0000", QColor(0, 255, 255)},
+      {0x0000FF, "FF0000", QColor(0, 0, 0)},
+      {0x33CC33, "33CC33", QColor(0, 0, 0)},
+      {0x30221B, "1B2230", QColor(255, 255, 255)},
       {0xE0E0E0, "E0E0E0", QColor(0, 0, 0)},
       {clNone, "none", QColor(255, 255, 255)},
       {clWindowText, "none", QColor(255, 255, 255)},
@@ -228,6 +231,12 @@ TEST(ColorEdit, BoxShowsTheColourAsBaseWithReadableText) {
     EXPECT_EQ(box.palette().color(QPalette::Text), c.textColor) << c.text.toStdString();
     EXPECT_EQ(ColorEditColor(&box), c.color);
   }
+  // A colour typed in is painted as the one set: its code stays readable.
+  box.setText("33CC33");
+  ShowTypedColour(&box);
+  EXPECT_GE(ContrastRatio(FromQColor(box.palette().color(QPalette::Base)),
+                          FromQColor(box.palette().color(QPalette::Text))),
+            4.5);
   SetColorEdit(&box, 0x0000FF, true);
   EXPECT_EQ(box.palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(GetColorEditValue(&box), "FF0000");

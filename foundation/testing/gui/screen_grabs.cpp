@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
+
+#include "foundation/core/colours/qt_color.h"
 
 namespace vlm::testing {
 
@@ -36,13 +37,6 @@ bool LooksDrawn(const QImage& picture) {
   return stats.distinctColours > 1 && stats.largestShare < 0.98;
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& c) {
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(FromQColor(a), FromQColor(b)); }
 
 }  // namespace vlm::testing
