@@ -222,7 +222,9 @@ void Tfrm_ImageFactory::ShowWork() {
   btn_Reload_Main->setText(QString("Reload original image (%1*%2)").arg(width).arg(height));
   const QSignalBlocker quiet(cmb_outputType);
   cmb_outputType->setCurrentIndex(work_.state.outputKind);
-  ShowOutputSize(work_.OutputFile());
+  // The result file is written only once the picture changes; until then
+  // the picture is taken as it is, and its own size is the one to show.
+  ShowOutputSize(work_.state.useSource ? work_.state.currentFile : work_.OutputFile());
 }
 
 void Tfrm_ImageFactory::ShowOutputSize(const std::string& file) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
 #include "imaging/core/effects/bitmap_rotate.h"
+#include "imaging/core/factory/factory_output.h"
 #include "imaging/core/factory/image_factory_settings.h"
 #include "imaging/core/factory/text_factory_port.h"
 #include "imaging/core/pictures/picture_file.h"
@@ -77,9 +79,17 @@ TEST(ImageFactoryDialog, AnUntouchedWebPictureIsTakenAsItIsAndCancelGivesNothing
   Project project;
   const std::string source = project.Picture("photo.jpg", 120, 80);
   ModalResponder responder;
-  responder.Click("btn_Ok").Click("btn_Cancel");
+  // The size shown is the picture's own while it is taken as it is.
+  QString sizeShown;
+  responder.Then([&](QWidget* d) {
+    sizeShown = d->findChild<QLabel*>("lab_Size_main")->text();
+    ClickButton(d, "btn_Ok");
+  });
+  responder.Click("btn_Cancel");
   const std::string kept = ScaleAndCropImage(project.Path(), source, 0, 0, 0, 0, false, nullptr);
   EXPECT_EQ(kept, project.folder / "tempimages/photo.jpg");
+  EXPECT_EQ(sizeShown.toStdString(), FileSizeText(source));
+  EXPECT_NE(sizeShown, "0.0 kB");
   EXPECT_EQ(project.folder.Read("tempimages/photo.jpg"), project.folder.Read("photo.jpg"));
   EXPECT_EQ(ScaleAndCropImage(project.Path(), source, 0, 0, 0, 0, false, nullptr), "");
 
