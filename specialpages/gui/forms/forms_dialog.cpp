@@ -141,7 +141,7 @@ std::array<QPushButton*, 3> AddFormKindChoice(QGroupBox* box, const std::array<c
     int kind;
   } kKinds[] = {
       {"REQUEST FORM", "Form that allows a user to enter data that is sent to admin through e-mail.", kRequestForm},
-      {"NEWSLETTER FORM", "Form where user can subsribe to newsletter", kNewsletterForm},
+      {"NEWSLETTER FORM", "Form where user can subscribe to newsletter", kNewsletterForm},
       {"LOGIN FORM", "Form to login to protected pages or to admin sections of special pages as Blog, Photoblog ...",
        kLoginForm},
   };

@@ -48,7 +48,7 @@ StartDialogModel BuildStartDialogModel(const std::string& projectsFolder, const 
   else
     model.intro =
         "Vellomar comes with example project to show you the power of this program.\n\n"
-        "Select example project to explore the possiblities of Vellomar or choose to start with a new project:";
+        "Select example project to explore the possibilities of Vellomar or choose to start with a new project:";
   // With no project to open, only a new one can be chosen.
   model.existingEnabled = !model.projects.empty();
   model.createNew = !model.existingEnabled;
