@@ -140,7 +140,12 @@ void ProjectSettingsDialog::UpdateFieldStates() {
   auto* url = Field<QLineEdit>("projectUrl");
   MarkEditByPrefix(*url, "http://", "https://");
   Field<QLabel>("urlWarning")->setVisible(!HasWebPrefix(url->text()));
-  Field<QPushButton>("btnTestUpload")->setEnabled(Field<QComboBox>("uploadToFolder")->currentIndex() == 0);
+  // The account's fields take part only when the site goes by FTP; the
+  // folder's stay open, as choosing a folder switches to it.
+  const bool byFtp = Field<QComboBox>("uploadToFolder")->currentIndex() == 0;
+  for (const char* name : {"ftpHost", "ftpRemoteFolder", "ftpUser", "ftpPassword", "ftpPassive", "ftpServerType",
+                           "ftpPbsz", "ftpCaFile", "ftpCompress", "btnReuploadFtp", "btnTestUpload"})
+    Field<QWidget>(name)->setEnabled(byFtp);
   const int serverType = Field<QComboBox>("ftpServerType")->currentIndex();
   Field<QCheckBox>("ftpPbsz")->setVisible(serverType == 1 || serverType == 2);
   ShowSettingsRow(Field<QWidget>("fullBackupDays"), Field<QComboBox>("backupType")->currentIndex() == 0);

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <fstream>
+#include <initializer_list>
+#include <vector>
 
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/testing/fakes.h"
@@ -187,7 +189,18 @@ TEST(ProjectSettingsDialog, OkWithTheLocalFolderChosenAndNoFolderKeepsTheDialogA
   ProjectSettingsDialog dialog;
   dialog.show();
   dialog.ShowPanel(4);
+  const auto enabled = [&dialog](std::initializer_list<const char*> names) {
+    std::vector<bool> states;
+    for (const char* name : names) states.push_back(dialog.findChild<QWidget*>(name)->isEnabled());
+    return states;
+  };
+  const std::initializer_list<const char*> account{"ftpHost", "ftpUser", "ftpPassword", "ftpServerType", "btnTestUpload"};
+  dialog.findChild<QComboBox*>("uploadToFolder")->setCurrentIndex(0);
+  EXPECT_EQ(enabled(account), std::vector<bool>(5, true));
   dialog.findChild<QComboBox*>("uploadToFolder")->setCurrentIndex(1);
+  // The account's fields have no say over an upload to a folder.
+  EXPECT_EQ(enabled(account), std::vector<bool>(5, false));
+  EXPECT_EQ(enabled({"uploadFolder", "btnBrowseFolder"}), std::vector<bool>(2, true));
   Type(dialog, "uploadFolder", "  ");
   dialog.Confirm();
   EXPECT_TRUE(dialog.isVisible());
