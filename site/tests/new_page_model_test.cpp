@@ -129,6 +129,11 @@ TEST_F(NewPageModelTest, MenuSplitterAndSeparatorsAndTypedNames) {
 
   model->SelectKind(ItemOf(*model, kKindSeparator));
   EXPECT_EQ(model->KindItem(), 0);
+  // Until a file name is typed, it follows the typed page name.
+  model->TypePageName("Prices");
+  EXPECT_EQ(model->fileName, "prices");
+  model->SelectKind(0);
+  EXPECT_EQ(model->fileName, "prices");
   model->TypePageName("My Own");
   model->TypeFileName("My File!.HTML");
   model->SelectKind(ItemOf(*model, "Blog"));

@@ -1,6 +1,7 @@
 #include "site/core/dialogs/new_page_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/core/files/writing/file_ops.h"
 #include "foundation/core/files/folders/folder_entries.h"
@@ -122,7 +123,7 @@ void NewPageModel::SelectKind(int item) {
   if (!pageNameEdited_) pageName = proposal;
   if (Trim(pageName).empty()) pageName = "newpage";
   if (!fileNameEnabled) fileName.clear();
-  else if (!fileNameEdited_) fileName = MakePageFileName(dm().tabWeb_clone, folder, proposal);
+  else if (!fileNameEdited_) fileName = MakePageFileName(dm().tabWeb_clone, folder, pageNameEdited_ ? pageName : proposal);
 
   layouts_ = LayoutsForKind(SavedLayoutsItem() ? 1 : code, SavedLayoutsItem());
   const auto preset = std::find(layouts_.begin(), layouts_.end(), presetLayout_);
@@ -146,6 +147,10 @@ std::string NewPageModel::FilterFileName(const std::string& text) {
 void NewPageModel::TypePageName(const std::string& text) {
   pageName = text;
   pageNameEdited_ = true;
+  // A file name the user left alone follows the page's name.
+  if (!fileNameEnabled || fileNameEdited_) return;
+  if (std::string followed = MakePageFileName(dm().tabWeb_clone, folder, text); !followed.empty())
+    fileName = std::move(followed);
 }
 
 void NewPageModel::TypeFileName(const std::string& text) {

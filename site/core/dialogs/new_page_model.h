@@ -53,6 +53,7 @@ class NewPageModel {
   void SelectKind(int item);
 
   // Typing marks a box as the user's: later kind changes leave it alone.
+  // A typed page name gives the file name, until the user types one.
   void TypePageName(const std::string& text);
   void TypeFileName(const std::string& text);
   // The file name as the box keeps it: a-z, 0-9, "-", "." and "_", capitals lowered.

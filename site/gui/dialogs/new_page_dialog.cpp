@@ -142,6 +142,7 @@ Tfrm_web_newpage::Tfrm_web_newpage(std::unique_ptr<NewPageModel> model, int pres
   });
   connect(ed_menuName, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_->TypePageName(text.toStdString());
+    ed_filename->setText(Q(model_->fileName));
   });
   connect(ed_filename, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_->TypeFileName(text.toStdString());

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "foundation/core/files/writing/text_file.h"
@@ -117,8 +118,9 @@ TEST(SiteDialogsGui, NewPageWithShiftIsHiddenFromTheMenu) {
   ExpectDrawn(dialog, "new_page");
   EXPECT_EQ(dialog.cmb_pagetype->currentText(), "Blank Page");
   ASSERT_TRUE(dialog.btn_Ok->isEnabled()) << dialog.windowTitle().toStdString();
-  dialog.ed_menuName->setText("Quiet corner");
-  emit dialog.ed_menuName->textEdited("Quiet corner");
+  dialog.ed_menuName->selectAll();
+  QTest::keyClicks(dialog.ed_menuName, "Quiet corner");
+  EXPECT_EQ(dialog.ed_filename->text(), "quiet_corner") << "the file name follows the name typed";
   keys.Hold(VK_SHIFT);
   dialog.btn_Ok->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
