@@ -19,6 +19,7 @@
 #include "shell/gui/pageview/shell_page_view.h"
 #include "shell/gui/ribbon/template_ribbon.h"
 #include "shell/gui/window/main_window.h"
+#include "shell/gui/window/shell_status_bar.h"
 #include "site/core/pages/page_file_names.h"
 #include "site/core/pages/page_lookups.h"
 #include "site/core/ports/main_window_port.h"
@@ -97,7 +98,12 @@ void ShellPageView::InstallHooks(browser::BrowserView& browser) {
   targets.fields = {{"action", "save_pure"}};
   browser.SetPostTargets(targets);
   connect(&browser, &QWebEngineView::loadStarted, this, [this] { loadPending_ = true; });
-  connect(&browser, &QWebEngineView::loadFinished, this, [this](bool) { loadPending_ = false; });
+  connect(&browser, &QWebEngineView::loadFinished, this, [this](bool) {
+    loadPending_ = false;
+    // The note belongs to the load under way; a finished page ends it, and
+    // any other text the panel shows meanwhile stays.
+    if (window_.Status().PanelText(3) == QLatin1String(kLoadingPageStatus)) window_.ShowStatus(3, "");
+  });
 }
 
 NavigationState ShellPageView::CurrentNavigationState() const {

@@ -30,6 +30,8 @@
 #include "foundation/testing/fakes.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/gui/window/page_area_host.h"
+#include "shell/gui/window/shell_status_bar.h"
+#include "shell/core/pageview/navigation_dispatch.h"
 #include "shell/program/run_vellomar.h"
 #include "site/core/tree/web_tree.h"
 #include "shell/gui/tests/staged_program.h"
@@ -205,6 +207,9 @@ TEST(PageViewWebEngineProgram, BrowseModeAndTheIntroPageOnTheBuiltSample) {
     window.findChild<QAction*>("actModeEdit")->trigger();
     window.findChild<QAction*>("actModeBrowse")->trigger();
     EXPECT_TRUE(shows("/i.html", "document.body !== null")) << url();
+    // The status bar's note ends with the load it was about.
+    EXPECT_TRUE(WaitUntil([&] { return window.Status().PanelText(3) != kLoadingPageStatus; }))
+        << window.Status().PanelText(3).toStdString();
     introUrl = url();
     introCopy = LoadTextFile(introUrl);
     window.close();
