@@ -92,11 +92,7 @@ void TfrmDefaultDialog::FocusFirstField() {
 void TfrmDefaultDialog::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  // Centred with the title bar a desktop adds; move() places the reported frame.
-  QRect outer = FrameOnDesktop(*this);
-  const QPoint reported = frameGeometry().topLeft() - outer.topLeft();
-  outer.moveCenter(screen->availableGeometry().center());
-  move(outer.topLeft() + reported);
+  CentreOver(*this, screen->availableGeometry());
 }
 
 void TfrmDefaultDialog::done(int result) {

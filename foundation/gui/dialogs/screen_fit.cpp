@@ -66,9 +66,13 @@ class ScreenKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = qobject_cast<QWidget*>(watched);
     // A window taken into another window's layout is no longer one.
-    if (window != nullptr && window->isWindow() && window->isVisible() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Resize))
-      KeepOnScreen(*window);
+    if (window == nullptr || !window->isWindow() || !window->isVisible()) return false;
+    if (event->type() == QEvent::Resize) KeepOnScreen(*window);
+    // A dialog centres itself over its parent as it handles Show, unless it
+    // was moved before: so it is kept on the screen once it has done so.
+    if (event->type() == QEvent::Show)
+      QMetaObject::invokeMethod(
+          window, [window] { KeepOnScreen(*window); }, Qt::QueuedConnection);
     return false;
   }
 };
@@ -109,6 +113,15 @@ void KeepOnScreen(QWidget& window, QWidget& content) {
   const QSize room = RoomOnScreen(window);
   const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
   if (room.isValid() && !FitsIn(needed, room)) MoveIntoScrollArea(window, content);
+  KeepOnScreen(window);
+}
+
+void CentreOver(QWidget& window, const QRect& area) {
+  QRect outer = FrameOnDesktop(window);
+  // move() places the frame the window system reports.
+  const QPoint reported = window.frameGeometry().topLeft() - outer.topLeft();
+  outer.moveCenter(area.center());
+  window.move(outer.topLeft() + reported);
   KeepOnScreen(window);
 }
 

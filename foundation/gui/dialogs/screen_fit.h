@@ -29,6 +29,10 @@ void KeepOnScreen(QWidget& window);
 // scroll instead of running off the screen.
 void KeepOnScreen(QWidget& window, QWidget& content);
 
+// Centres the window's frame (FrameOnDesktop) over Area, then keeps it on
+// its screen.
+void CentreOver(QWidget& window, const QRect& area);
+
 // Puts the window just under Anchor (a button that opened it); above it when
 // it would leave the screen at the bottom, moved onto the screen when it
 // fits neither under nor above, and moved left by as much as it would reach

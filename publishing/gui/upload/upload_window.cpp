@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -20,6 +22,7 @@
 #include "foundation/core/ports/prompter.h"
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/core/text/numbers/number_text.h"
+#include "foundation/gui/dialogs/screen_fit.h"
 #include "publishing/core/mirrors/mirrors_ini.h"
 #include "publishing/core/window/upload_both.h"
 #include "publishing/gui/upload/upload_list_model.h"
@@ -36,6 +39,14 @@ namespace {
 constexpr const char* kCaption = "Vellomar Upload";
 constexpr const char* kNotConnected = " .... Not able to connect to server!";
 
+
+// The window the user asked from: the active one, else the main window.
+const QWidget* OpenedFrom(const QWidget& self) {
+  if (const QWidget* active = QApplication::activeWindow(); active && active != &self) return active;
+  for (const QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<const QMainWindow*>(top) && top->isVisible()) return top;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -69,6 +80,12 @@ void UploadWindow::Fill(bool startAtOnce) {
   buildServices().ShowStatus(3, "Local Site Size: " + QString::number(megabytes, 'f', 2).toStdString() + " Mb");
   ApplyStage(UploadWindowStage::kIdle);
   setWindowTitle(kCaption);
+  // A window of its own, which no window manager need place well: it first
+  // opens over the window it was asked from, later where the user left it.
+  if (!placed_) {
+    if (const QWidget* over = OpenedFrom(*this)) CentreOver(*this, over->frameGeometry());
+    placed_ = true;
+  }
   show();
   raise();
   upload_->setFocus();

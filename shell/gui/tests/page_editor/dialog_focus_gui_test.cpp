@@ -1,15 +1,20 @@
 // After a dialog's OK that changed the page, the keyboard is the page
 // editor's, also when the page was picked in the page tree: Ctrl+Z, pressed
 // at once, undoes what the dialog did. A dialog opens with its first field
-// taking the keys: what is typed at once lands there.
+// taking the keys: what is typed at once lands there. And it opens over the
+// main window, not in a corner of the screen (ctest runs this under a window
+// manager too).
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "document/core/vdoc.h"
@@ -17,11 +22,13 @@
 #include "editor/gui/view/page_editor_view.h"
 #include "foundation/testing/gui/gui_app.h"
 #include "foundation/testing/gui/modal_responder.h"
+#include "platform/testing/temp_folder.h"
 #include "shell/gui/page_editor/page_editor_host.h"
 #include "shell/gui/tests/ribbon_button.h"
 #include "shell/gui/tests/staged_program.h"
 #include "shell/gui/window/main_window.h"
 #include "shell/program/run_vellomar.h"
+#include "site/core/settings/web_ini.h"
 #include "site/core/tree/web_tree.h"
 #include "site/gui/page_tree_view.h"
 
@@ -83,9 +90,15 @@ TEST(DialogFocusGui, CtrlZAfterADialogsOkUndoesIt) {
 // Keys typed into whatever has the focus as the dialog opens; then OK.
 void TypeAtOnce(testing::ModalResponder& answers, const char* keys, const char* ok) {
   answers
-      .Then([keys](QWidget*) {
+      .Then([keys](QWidget* dialog) {
+        // A window manager hands the keyboard to a new window a moment
+        // after it shows; keys typed before reach the window it came from.
+        QTest::qWaitFor([dialog] {
+          const QWidget* focus = QApplication::focusWidget();
+          return focus != nullptr && focus->window() == dialog;
+        });
         QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << "nothing takes the keys";
+        ASSERT_TRUE(focus != nullptr && focus->window() == dialog) << "nothing in the dialog takes the keys";
         QTest::keyClicks(focus, keys);
       })
       .Click(ok);
@@ -124,6 +137,60 @@ TEST(DialogFocusGui, TextTypedAsHtmlCodeOrHyperlinkOpensLandsInItsField) {
       EXPECT_TRUE(answers.Done());
     }
     EXPECT_TRUE(pageHolds("http://www%2Eexample%2Eorg"));
+  });
+}
+
+// How far the centre of Window's frame lies from the main window's, as far
+// as the screen's edges let it come, as text for a failure; empty when it
+// lies within a title bar of it.
+QString OffCentre(const QWidget& window, const QWidget& main) {
+  const QRect area = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  const QPoint wanted(std::clamp(main.frameGeometry().center().x(), area.left() + frame.width() / 2,
+                                 std::max(area.left() + frame.width() / 2, area.right() - frame.width() / 2)),
+                      std::clamp(main.frameGeometry().center().y(), area.top() + frame.height() / 2,
+                                 std::max(area.top() + frame.height() / 2, area.bottom() - frame.height() / 2)));
+  const QPoint off = frame.center() - wanted;
+  if (std::abs(off.x()) <= 40 && std::abs(off.y()) <= 40) return {};
+  return QString("%1 opens at %2,%3 (%4x%5), its centre %6,%7 px off the window's")
+      .arg(window.objectName())
+      .arg(window.frameGeometry().x())
+      .arg(window.frameGeometry().y())
+      .arg(window.width())
+      .arg(window.height())
+      .arg(off.x())
+      .arg(off.y());
+}
+
+TEST(DialogFocusGui, HyperlinkAndUploadOpenOverTheWindow) {
+  testing::TempFolder target;
+  OnTheIndexPage([&](MainWindow& window, editor::EditorCore& core) {
+    QStringList faults;
+    ASSERT_TRUE(core.SetCaret({{}, 0, 1}));
+    {
+      testing::ModalResponder answers;
+      answers.Then([&](QWidget* dialog) {
+        QApplication::processEvents();
+        faults << OffCentre(*dialog, window);
+      }).Click("btnCancel");
+      window.findChild<QAction*>("act_toolbar_url")->trigger();
+      EXPECT_TRUE(answers.Done());
+    }
+    // An upload to a folder asks for no account first.
+    WebIni()->UPLOADTODIR = true;
+    WebIni()->UPLOADTODIR_DIR = target.path();
+    window.findChild<QAction*>("actUpload")->trigger();
+    QWidget* upload = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "UploadWindow" && top->isVisible()) upload = top;
+      return upload != nullptr;
+    }, 20000));
+    QApplication::processEvents();
+    faults << OffCentre(*upload, window);
+    upload->close();
+    faults.removeAll(QString());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   });
 }
 
