@@ -100,6 +100,8 @@ Tfrm_mobilepage::Tfrm_mobilepage(QWidget* parent)
   column->addWidget(panel_display, 1);
   mini_->mini_richview->setEnabled(true);
   mini_->mini_richview->setMinimumWidth(407);
+  // The page is written here: the base dialog's size left it a few lines.
+  panel_display->setMinimumHeight(fontMetrics().lineSpacing() * 22);
 
   auto* settings = new QFormLayout();
   dbed_mobileTitle = Named(new QLineEdit(panelMain), "dbed_mobileTitle");
@@ -122,6 +124,7 @@ Tfrm_mobilepage::Tfrm_mobilepage(QWidget* parent)
   connect(btn_mode_html, &QToolButton::clicked, this, &Tfrm_mobilepage::ShowTemplate);
   connect(btn_Ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  resize(minimumSizeHint().expandedTo(QSize(640, 0)));
 }
 
 Tfrm_mobilepage::~Tfrm_mobilepage() {

@@ -72,6 +72,10 @@ TEST(MobilePageGui, TheIndexPagesMobileVersionIsWrittenWithItsDetection) {
     responder.Then([](QWidget* widget) {
       auto* dialog = qobject_cast<Tfrm_mobilepage*>(widget);
       ASSERT_NE(dialog, nullptr);
+      // The page is written in the editor: it takes the dialog's room, a
+      // dozen lines at least.
+      const int lines = dialog->MiniEditor().mini_richview->height() / dialog->fontMetrics().lineSpacing();
+      EXPECT_GE(lines, 12) << dialog->MiniEditor().mini_richview->height() << " px";
       dialog->MiniEditor().Editor().InsertText("Pocket-sized greetings");
       dialog->dbed_mobileTitle->setText("Pocket home");
       dialog->cmb_mobiledetection->setCurrentIndex(2);
