@@ -52,12 +52,15 @@ inline const QHash<QString, QString>& ActionIconNames() {
       {"act_specialcharacters", "accessories-character-map"},
       {"act_horizontalrule", "insert-horizontal-rule"}, {"act_loremipsum", "insert-text"},
       {"atb_html", "text-html"},                {"btn_macrosfields", "code-context"},
+      {"btn_inserbutton", "insert-button"},     {"act_pagecontent_import", "document-import"},
+      {"act_pagecontent_export", "document-export"},
       {"actBlankPage", "document-new"},
       // Page Settings.
       {"btn_addfolder", "folder-new"},          {"btn_getkeywords", "tag"},
       {"btn_mobilepage", "smartphone"},
       {"btn_hiddentemplate", "view-hidden"},    {"atb_edithtml", "text-html"},
-      // Project Template.
+      // Project Template. A group of settings folded into a button shows its own.
+      {"group_Menu Settings", "application-menu"},
       {"action_extra_webtemplate", "preferences-desktop-theme"},
       {"action_template_css", "text-css"},      {"action_template_html", "text-html"},
       {"action_templatestyles", "format-text-code"}, {"act_tp_templatebg", "fill-color"},

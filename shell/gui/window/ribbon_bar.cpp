@@ -133,12 +133,14 @@ void RibbonGroup::SetFolded(bool folded) {
 }
 
 void RibbonGroup::ShowFirstIconOnFold() {
+  QIcon shown = QIcon::fromTheme(ActionIconNames().value(objectName()));  // a group of settings: its own
   for (const QToolButton* button : body_->findChildren<QToolButton*>()) {
-    if (button->icon().isNull()) continue;
-    unfold_->setArrowType(Qt::NoArrow);
-    unfold_->setIcon(FoldedGroupIcon(button->icon()));
-    return;
+    if (!shown.isNull()) break;
+    shown = button->icon();
   }
+  if (shown.isNull()) return;
+  unfold_->setArrowType(Qt::NoArrow);
+  unfold_->setIcon(FoldedGroupIcon(shown));
 }
 
 bool RibbonGroup::DroppedDown() const { return dropDown_->isVisible(); }

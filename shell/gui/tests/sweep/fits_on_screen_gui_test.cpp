@@ -74,6 +74,14 @@ QStringList RibbonPageFaults(QWidget& page, const QString& caption) {
                     .arg(inPage.right() + 1)
                     .arg(page.width());
     faults << testing::GroupControlFaults(*group, caption + "/" + group->objectName().mid(6));
+    // A large button says what it does with a picture above its caption; so
+    // does a group folded into one. (The template's picture needs the
+    // shipped templates, which this run does without.)
+    for (const QToolButton* button : group->findChildren<QToolButton*>())
+      if (button->isVisible() && button->icon().isNull() && button->objectName() != "ima_TemplateImage" &&
+          (button->toolButtonStyle() == Qt::ToolButtonTextUnderIcon || button->text().isEmpty()))
+        faults << QString("%1/%2: %3 shows no picture")
+                      .arg(caption, group->objectName().mid(6), button->text().isEmpty() ? button->objectName() : button->text());
   }
   return faults;
 }
