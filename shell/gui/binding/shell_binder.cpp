@@ -45,6 +45,7 @@ void ShellBinder::BindProject(TProject& project) {
   if (auto* binder = window_.findChild<SettingsPanelBinder*>("SettingsPanelBinder")) binder->Bind();
   pageViewPort().NavigateBrowser(ProgramFolder() + "webtemplates/___shared/images/special_pages.png");
   buildServices().ShowTemplateCaption();
+  buildServices().LoadTemplateThumbnail();  // the ribbon's picture of the project's template
   SelectFirstLanguagePage(*project.settings);
   window_.ApplyMenuStates();
 }

@@ -19,6 +19,11 @@ constexpr int kThumbnailWidth = 135, kThumbnailHeight = 80;
 
 }  // namespace
 
+std::string ShippedStylePicture(const std::string& styleFolder) {
+  const std::string picture = styleFolder + "images/thumbnail.png";
+  return !styleFolder.empty() && IsFile(styleFolder + "site.ini") && IsFile(picture) ? picture : std::string();
+}
+
 std::string TemplateThumbnailFile(const std::string& styleFolder) {
   std::string ext;
   for (const char* candidate : {".jpg", ".jpeg", ".gif"})
@@ -26,7 +31,7 @@ std::string TemplateThumbnailFile(const std::string& styleFolder) {
       ext = candidate;
       break;
     }
-  if (ext.empty()) return "";
+  if (ext.empty()) return ShippedStylePicture(styleFolder);
   const std::string screenshot = styleFolder + "screenshot" + ext;
   try {
     if (FileSizeOf(screenshot) <= kLargestErrorPage) {

@@ -9,8 +9,13 @@ namespace vlm {
 // a JPEG (else it is taken for an error page, deleted, and bmp/empty.jpg
 // shown); a larger one gives way to the folder's user_screenshot when there
 // is one, else it is scaled to 135 × 80 into webtemplates/template.jpg.
-// "" when the folder has no screenshot (the picture shown stays); an
-// unreadable screenshot gives bmp/empty.jpg.
+// Without a screenshot, a style shipped with the program shows the picture
+// it carries (ShippedStylePicture); "" when it has none either (the picture
+// shown stays); an unreadable screenshot gives bmp/empty.jpg.
 std::string TemplateThumbnailFile(const std::string& styleFolder);
+
+// The picture of a style shipped with the program, which has no screenshot:
+// images/thumbnail.png beside its site.ini; "" when there is none.
+std::string ShippedStylePicture(const std::string& styleFolder);
 
 }  // namespace vlm

@@ -10,6 +10,7 @@
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
+#include "templates/core/download/template_thumbnail.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"
@@ -65,8 +66,7 @@ GalleryPictures StylePictures(const std::string& templateName, const std::string
   const std::string screenshot = folder + "screenshot.jpg";
   pictures.thumbnail = pictures.large = LocalFileUrl(screenshot);
   if (folder.empty() || IsFile(screenshot)) return pictures;
-  const std::string shipped = folder + "images/thumbnail.png";
-  if (IsFile(folder + "site.ini") && IsFile(shipped)) {
+  if (const std::string shipped = ShippedStylePicture(folder); !shipped.empty()) {
     pictures.thumbnail = pictures.large = LocalFileUrl(shipped);
     return pictures;
   }

@@ -173,6 +173,10 @@ TEST(CommandLinksGui, TemplateScreenshotAndOnlineEditorInstall) {
   options.ports.desktopDialogs = false;
   options.ports.desktopLaunchers = false;
   options.afterFirstShowing = [&](MainWindow& window) {
+    // A style shipped without a screenshot shows the picture it carries.
+    const QImage shipped = AsShownOnTheButton(window, program + "webtemplates/vandel21/v4/images/thumbnail.png");
+    EXPECT_FALSE(shipped.isNull());
+    EXPECT_EQ(ShownTemplatePicture(window), shipped);
     RunCommandLinks(window, files);
     window.close();
   };
