@@ -175,17 +175,28 @@ TEST(TemplateGalleryGui, WithoutNetworkEachInstalledStyleShowsItsPicture) {
       "var out=[];for(var i=0;i<shown.length;i++){var p=shown[i];if(!p.complete)return '';"
       "out.push((p.title||p.id)+'='+(p.naturalWidth>0));}"
       "return out.join(',')+(document.body.innerText.indexOf('cannot be reached')<0?'':' offline');})()";
-  QString shown;
+  // The strip of styles shows a whole thumbnail beside the large picture, and
+  // the links under it lie inside the page's window.
+  const QString layout =
+      "(function(){var strip=document.getElementById('variations').getBoundingClientRect();"
+      "var links=document.querySelectorAll('#current a');var last=links[links.length-1].getBoundingClientRect();"
+      "var out=[];if(strip.width<96)out.push('the strip of styles is '+Math.round(strip.width)+' px wide');"
+      "if(last.right>window.innerWidth||last.bottom>window.innerHeight)"
+      "out.push('add to favourites ends at '+Math.round(last.right)+','+Math.round(last.bottom)+' in '+"
+      "window.innerWidth+'x'+window.innerHeight);return out.join('; ')||'fits';})()";
+  QString shown, fits;
   RunSelectTemplate(
       [&](testing::ModalResponder& responder) {
         responder.Then([&](QWidget* gallery) {
           ChooseInCombo(gallery, "cmb_templates", "vandel21");
           testing::WaitForLoad([&] { return !(shown = AskGalleryPage(gallery, pictures)).isEmpty(); });
+          fits = AskGalleryPage(gallery, layout);
           testing::ClickButton(gallery, "btn_Cancel");
         });
       },
       [](MainWindow&) {});
   EXPECT_EQ(shown.toStdString(), "large=true,vandel21/v4=true,vandel21/v5=true");
+  EXPECT_EQ(fits.toStdString(), "fits");
 }
 
 // The colour most of the editor's window shows.
