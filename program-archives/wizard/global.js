@@ -46,7 +46,7 @@
           defaults: pages ? pages.getAttribute('defaultLayouts') || '' : '',
           pages: pages ? Array.prototype.map.call(pages.querySelectorAll('page'), function (page) {
             return {title: page.getAttribute('title'), layout: page.getAttribute('layout'),
-                    menu: page.getAttribute('menu') || 'Home', checked: page.getAttribute('checked') === '1'};
+                    menu: page.getAttribute('menu') || page.getAttribute('title'), checked: page.getAttribute('checked') === '1'};
           }) : []
         });
       });
@@ -61,13 +61,14 @@
     }
   }
 
-  function radioChoice(group, value, title, description, selected) {
+  function radioChoice(group, value, title, description, selected, picture) {
     var label = element('label', {'class': 'choice' + (selected ? ' selected' : '')});
     var input = element('input', {type: 'radio', name: group, value: value});
     input.checked = selected;
     label.appendChild(input);
     label.appendChild(document.createTextNode(title));
     if (description) label.appendChild(element('small', {}, description));
+    if (picture) label.appendChild(element('img', {'class': 'preview', src: picture, alt: ''}));
     input.addEventListener('change', function () {
       Array.prototype.forEach.call(document.querySelectorAll('input[name=' + group + ']'), function (other) {
         other.parentNode.classList.toggle('selected', other.checked);
@@ -163,7 +164,7 @@
       if (!row.querySelector('.use').checked || !title) return;
       titles.push(title);
       layouts.push(layout);
-      menus.push(row.querySelector('.menu').value.trim() || 'Home');
+      menus.push(row.querySelector('.menu').value.trim() || title);
     });
     var design = chosen('design').split('/');
     var values = {
@@ -194,9 +195,12 @@
       $('lang').appendChild(element('option', {value: name}, name));
     });
     $('lang').value = 'English';
-    templates.forEach(function (design, index) {
-      var parts = design.split('/');
-      $('templates').appendChild(radioChoice('design', design, parts[0], 'Style ' + (parts[1] || ''), index === 0));
+    // Each style as "template/style|picture|dark or light".
+    templates.forEach(function (entry, index) {
+      var fields = entry.split('|'), design = fields[0], parts = design.split('/');
+      var look = fields[2] === 'dark' ? 'dark pages' : fields[2] === 'light' ? 'light pages' : '';
+      $('templates').appendChild(radioChoice('design', design, parts[0],
+          'Style ' + (parts[1] || '') + (look ? ', ' + look : ''), index === 0, fields[1] || ''));
     });
     if (helpUrl) $('helpLink').setAttribute('href', helpUrl);
     showPages();
@@ -212,7 +216,7 @@
     $('projName').addEventListener('input', checkName);
     $('addPage').addEventListener('click', function () {
       document.querySelector('#pages tbody').appendChild(
-        pageRow({title: 'New page', layout: 'Default.r00', menu: 'Home', checked: true}, ''));
+        pageRow({title: 'New page', layout: 'Default.r00', menu: 'New page', checked: true}, ''));
     });
     $('wizard').addEventListener('submit', function (event) { event.preventDefault(); finish(); });
     if (typeof QWebChannel === 'undefined' || typeof qt === 'undefined' || !qt.webChannelTransport) {

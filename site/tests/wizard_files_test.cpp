@@ -94,7 +94,11 @@ TEST(WizardFilesTest, ShippedDataIsWhole) {
   const auto tidy = testing::RunCommand("tidy -e -q '" + WizardFolder() + "vlm-wizard.html'");
   EXPECT_LT(tidy.exitCode, 2) << tidy.output;
 
-  EXPECT_EQ(WizardTemplateChoices(), (std::vector<std::string>{"vandel21/v4", "vandel21/v5"}));
+  // Each shipped style with its picture and how it looks.
+  const std::string styles = site.App() + "webtemplates/vandel21/";
+  EXPECT_EQ(WizardTemplateChoices(),
+            (std::vector<WizardTemplateChoice>{{"vandel21/v4", styles + "v4/images/thumbnail.png", false},
+                                               {"vandel21/v5", styles + "v5/images/thumbnail.png", true}}));
 }
 
 TEST(WizardFilesTest, AnswerDecodedPairByPair) {

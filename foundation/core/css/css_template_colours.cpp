@@ -58,12 +58,15 @@ std::string GetChartColorsFromCss(std::string_view css) {
          Quoted(label.Color, "000000");
 }
 
-TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
-                                     TColor defaultColor) {
-  const std::string css = LoadTextFile(projectFolder + "template/styles.css");
+TColor CssRuleBackgroundColor(std::string_view css, std::string_view selector, TColor defaultColor) {
   TCssBgStyle bg;
   ParseCssBackground(RuleDeclarations(css, selector), bg, false);
   return bg.Color.empty() ? defaultColor : HtmlToColor(bg.Color);
+}
+
+TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
+                                     TColor defaultColor) {
+  return CssRuleBackgroundColor(LoadTextFile(projectFolder + "template/styles.css"), selector, defaultColor);
 }
 
 }  // namespace vlm

@@ -14,8 +14,11 @@ namespace vlm {
 std::string GetChartColorsFromCss(std::string_view css);
 
 // The background colour of Selector's own rule (any case; also in a list
-// of selectors) in the project's template/styles.css; Default when it names
-// none or the file is missing. ProjectFolder ends with "/".
+// of selectors) in the stylesheet Css; Default when it names none.
+TColor CssRuleBackgroundColor(std::string_view css, std::string_view selector, TColor defaultColor);
+
+// As CssRuleBackgroundColor, in the project's template/styles.css; Default
+// also when the file is missing. ProjectFolder ends with "/".
 TColor GetTemplateCssBackgroundColor(const std::string& projectFolder, std::string_view selector,
                                      TColor defaultColor);
 

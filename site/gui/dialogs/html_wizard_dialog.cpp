@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineView>
@@ -15,12 +16,6 @@
 
 namespace vlm {
 namespace {
-
-QStringList ToStringList(const std::vector<std::string>& items) {
-  QStringList list;
-  for (const std::string& item : items) list << QString::fromStdString(item);
-  return list;
-}
 
 // The table's names as a page shows them: "German", which the settings take as they take "german".
 QStringList LanguageNames() {
@@ -45,7 +40,12 @@ Tfrm_htmlWizard::Tfrm_htmlWizard(QWidget* parent) : QDialog(parent) {
   host->setObjectName("wizardHost");
   host->prefs = QString::fromStdString(BuildWizardPrefs());
   host->languages = LanguageNames();
-  host->templates = ToStringList(WizardTemplateChoices());
+  // "template/style|picture address|dark or light" for the page's cards.
+  for (const WizardTemplateChoice& choice : WizardTemplateChoices())
+    host->templates << QString::fromStdString(choice.design) + "|" +
+                           (choice.picture.empty() ? QString()
+                                                   : QUrl::fromLocalFile(QString::fromStdString(choice.picture)).toString()) +
+                           "|" + (choice.dark ? "dark" : "light");
   host->helpUrl = QString::fromStdString(HelpPageUrl(0));
   connect(host, &WizardHost::finishRequested, this, &Tfrm_htmlWizard::Finish);
   connect(host, &WizardHost::cancelRequested, this, [this] {

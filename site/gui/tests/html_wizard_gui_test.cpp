@@ -76,6 +76,17 @@ TEST(ProjectDialogsGui, ScriptedWizardCreatesAndOpensAProject) {
     QWebEnginePage& page = *wizard->webbrowser_wizard->page();
     ASSERT_TRUE(WaitForWizard(page));
     EXPECT_EQ(RunScript(page, "document.querySelectorAll('#types input').length").toInt(), 4);
+    // Each style shows its picture and says whether its pages are light or dark.
+    const QString cards =
+        "Array.prototype.map.call(document.querySelectorAll('#templates label'), function (card) {"
+        "var p = card.querySelector('img'); return (p && p.complete && p.naturalWidth > 0 ? 'picture ' : 'none ') +"
+        "card.querySelector('small').textContent; }).join('|')";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !RunScript(page, cards).toString().contains("none"); }, 10000));
+    EXPECT_EQ(RunScript(page, cards).toString(), "picture Style v4, light pages|picture Style v5, dark pages");
+    // Each page starts as a menu of its own, not all under one.
+    const QString menus = "Array.prototype.map.call(document.querySelectorAll('#pages .menu'), "
+                          "function (m) { return m.value; }).slice(0, 3).join('|')";
+    EXPECT_EQ(RunScript(page, menus).toString(), "Home|About|Services");
     // A used name is refused on the page itself.
     RunScript(page,
               "var n = document.getElementById('projName'); n.value = 'Taken';"

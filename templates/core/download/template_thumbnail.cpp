@@ -8,6 +8,7 @@
 #include "foundation/core/text/search/text_search.h"
 #include "imaging/core/effects/scaling.h"
 #include "imaging/core/pictures/picture_file.h"
+#include "site/core/project/create/style_looks.h"
 #include "site/core/project/manage/project_info_view.h"
 #include "templates/core/store/template_store.h"
 
@@ -18,11 +19,6 @@ constexpr std::int64_t kLargestErrorPage = 1000;
 constexpr int kThumbnailWidth = 135, kThumbnailHeight = 80;
 
 }  // namespace
-
-std::string ShippedStylePicture(const std::string& styleFolder) {
-  const std::string picture = styleFolder + "images/thumbnail.png";
-  return !styleFolder.empty() && IsFile(styleFolder + "site.ini") && IsFile(picture) ? picture : std::string();
-}
 
 std::string TemplateThumbnailFile(const std::string& styleFolder) {
   std::string ext;

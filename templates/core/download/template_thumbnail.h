@@ -14,8 +14,4 @@ namespace vlm {
 // shown stays); an unreadable screenshot gives bmp/empty.jpg.
 std::string TemplateThumbnailFile(const std::string& styleFolder);
 
-// The picture of a style shipped with the program, which has no screenshot:
-// images/thumbnail.png beside its site.ini; "" when there is none.
-std::string ShippedStylePicture(const std::string& styleFolder);
-
 }  // namespace vlm

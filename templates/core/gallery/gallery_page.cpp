@@ -10,7 +10,7 @@
 #include "foundation/core/ports/url_opener.h"
 #include "foundation/core/text/lists/fieldlist.h"
 #include "foundation/core/text/numbers/number_text.h"
-#include "templates/core/download/template_thumbnail.h"
+#include "site/core/project/create/style_looks.h"
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "foundation/core/web/webtext_html.h"

@@ -16,6 +16,7 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/web/webtext_url.h"
 #include "site/core/ports/build_services.h"
+#include "site/core/project/create/style_looks.h"
 #include "site/core/project/manage/projects_folder.h"
 #include "site/core/settings/vlm_ini.h"
 
@@ -91,15 +92,21 @@ std::string BuildWizardPrefs() {
   return ReplaceAll(ReplaceAll(text.str(), "\r", ""), "\n", "");
 }
 
-std::vector<std::string> WizardTemplateChoices() {
+std::vector<WizardTemplateChoice> WizardTemplateChoices() {
   const std::string root = ProgramFolder() + "webtemplates/";
-  std::vector<std::string> choices;
+  std::vector<WizardTemplateChoice> choices;
   for (const FolderEntry& entry : ListFolderEntries(root)) {
     if (entry.isFile || entry.name.empty() || entry.name[0] == '_' || entry.name[0] == '.') continue;
-    for (const std::string& style : SplitTextLines(ListSubfolders(root + entry.name, "site.ini", "")))
-      choices.push_back(entry.name + "/" + style);
+    for (const std::string& style : SplitTextLines(ListSubfolders(root + entry.name, "site.ini", ""))) {
+      const std::string folder = root + entry.name + "/" + style + "/";
+      const std::string screenshot = folder + "screenshot.jpg";
+      choices.push_back({.design = entry.name + "/" + style,
+                         .picture = IsFile(screenshot) ? screenshot : ShippedStylePicture(folder),
+                         .dark = StyleLooksDark(folder)});
+    }
   }
-  std::sort(choices.begin(), choices.end());
+  std::sort(choices.begin(), choices.end(),
+            [](const WizardTemplateChoice& a, const WizardTemplateChoice& b) { return a.design < b.design; });
   return choices;
 }
 

@@ -28,9 +28,18 @@ bool PrepareWizardFiles();
 // line. Empty when prefs.xml is missing or not well-formed.
 std::string BuildWizardPrefs();
 
-// "template/style" for each style folder of webtemplates/ holding a site.ini,
-// sorted; the shared folder is not a template.
-std::vector<std::string> WizardTemplateChoices();
+// A style the wizard offers: "template/style", its picture ("" when it has
+// none) and whether its pages are dark.
+struct WizardTemplateChoice {
+  std::string design;
+  std::string picture;
+  bool dark = false;
+  bool operator==(const WizardTemplateChoice&) const = default;
+};
+
+// One for each style folder of webtemplates/ holding a site.ini, sorted by
+// design; the shared folder is not a template.
+std::vector<WizardTemplateChoice> WizardTemplateChoices();
 
 // What the wizard page answers: "key=value" pairs joined by "&", each value
 // URL-encoded.
