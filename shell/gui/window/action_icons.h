@@ -59,8 +59,10 @@ inline const QHash<QString, QString>& ActionIconNames() {
       {"btn_addfolder", "folder-new"},          {"btn_getkeywords", "tag"},
       {"btn_mobilepage", "smartphone"},
       {"btn_hiddentemplate", "view-hidden"},    {"atb_edithtml", "text-html"},
-      // Project Template. A group of settings folded into a button shows its own.
-      {"group_Menu Settings", "application-menu"},
+      // A group of settings folded into a button shows its own.
+      {"group_Menu Settings", "application-menu"}, {"group_Language Settings", "preferences-desktop-locale"},
+      {"group_Project URL", "globe"},           {"group_Favicon (Site Icon)", "image-x-icon"},
+      // Project Template.
       {"action_extra_webtemplate", "preferences-desktop-theme"},
       {"action_template_css", "text-css"},      {"action_template_html", "text-html"},
       {"action_templatestyles", "format-text-code"}, {"act_tp_templatebg", "fill-color"},
