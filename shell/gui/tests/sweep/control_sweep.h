@@ -7,7 +7,9 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <QHash>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -105,6 +107,7 @@ class DialogCloser : public QObject {
   QTimer timer_;
   bool pressButtons_ = false;
   QSet<QString> pressedKinds_;
+  QHash<QString, QSize> openedAt_;  // each dialog kind's size when it first opened
   QPointer<QWidget> pressing_;  // the dialog whose buttons are being pressed
   std::vector<QPointer<QAbstractButton>> toPress_;
 };
