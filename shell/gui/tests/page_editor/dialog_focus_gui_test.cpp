@@ -93,13 +93,12 @@ void TypeAtOnce(testing::ModalResponder& answers, const char* keys, const char* 
       .Then([keys](QWidget* dialog) {
         // A window manager hands the keyboard to a new window a moment
         // after it shows; keys typed before reach the window it came from.
-        QTest::qWaitFor([dialog] {
+        const bool focused = QTest::qWaitFor([dialog] {
           const QWidget* focus = QApplication::focusWidget();
           return focus != nullptr && focus->window() == dialog;
         });
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus != nullptr && focus->window() == dialog) << "nothing in the dialog takes the keys";
-        QTest::keyClicks(focus, keys);
+        ASSERT_TRUE(focused) << "nothing in the dialog takes the keys";
+        QTest::keyClicks(QApplication::focusWidget(), keys);
       })
       .Click(ok);
 }
