@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 namespace vlm::docs {
 namespace {
 
-bool OutsideTheMap(const std::string& name) {
-  return name.empty() || name[0] == '.' || name.rfind("build", 0) == 0 || name == "node_modules";
-}
+bool OutsideTheMap(const std::string& name) { return name.empty() || name[0] == '.' || name == "node_modules"; }
+
+// Build output lies in build folders at the root; deeper ones are sources.
+bool BuildOutput(const std::string& name) { return name.rfind("build", 0) == 0; }
 
 std::vector<std::string> SubFolders(const fs::path& folder) {
   std::vector<std::string> names;
@@ -30,7 +31,11 @@ std::vector<std::string> SubFolders(const fs::path& folder) {
 
 std::string SourceRoot() { return VLM_SOURCE_DIR; }
 
-std::vector<std::string> TopFolders(const std::string& root) { return SubFolders(root); }
+std::vector<std::string> TopFolders(const std::string& root) {
+  std::vector<std::string> folders = SubFolders(root);
+  std::erase_if(folders, BuildOutput);
+  return folders;
+}
 
 std::vector<std::string> FoldersToName(const std::string& top) {
   std::vector<std::string> folders;
