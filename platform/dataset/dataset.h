@@ -53,7 +53,6 @@ class DataLink {
 class Bookmark {
  public:
   Bookmark() = default;
-  bool IsValid() const { return !row_.expired(); }
 
  private:
   friend class Dataset;
@@ -110,7 +109,6 @@ class Dataset {
   // on the first record. The order is taken over when `source` is up to
   // date, so the cursors a build makes for its threads sort nothing again.
   void CloneCursorInOrder(const Dataset& source);
-  bool IsClone() const { return clone_; }
   // An independent copy: later posts to either side are not seen by the other.
   std::unique_ptr<Dataset> Snapshot() const;
 

@@ -94,7 +94,6 @@ class FtpClient {
   // FEAT and switches to UTF-8 names when the server offers them.
   FtpReply Connect();
   bool Connected() const;
-  const std::string& entryPath() const { return entryPath_; }
   const std::vector<std::string>& features() const { return features_; }
 
   // CWD into the folder, creating what is missing when asked.

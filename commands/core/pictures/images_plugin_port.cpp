@@ -47,6 +47,5 @@ bool ImagesPluginPort::ReplaceWithFile(editor::IEditor& editor, const std::strin
 }
 
 ImagesPluginPort& imagesPlugin() { return SlotWithDefault<ImagesPluginPort>().get(); }
-ImagesPluginPort* setImagesPlugin(ImagesPluginPort* port) { return SlotWithDefault<ImagesPluginPort>().set(port); }
 
 }  // namespace vlm

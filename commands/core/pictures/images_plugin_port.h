@@ -20,6 +20,5 @@ class ImagesPluginPort {
 };
 
 ImagesPluginPort& imagesPlugin();
-ImagesPluginPort* setImagesPlugin(ImagesPluginPort* port);  // nullptr: back to the default
 
 }  // namespace vlm

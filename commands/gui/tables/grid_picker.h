@@ -23,8 +23,6 @@ class GridPicker : public QFrame {
 
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
-  int ChosenColumn() const { return col_; }
-  int ChosenRow() const { return row_; }
   QString Caption() const;
 
   static constexpr int kCellWidth = 21, kCellHeight = 20, kLine = 2;

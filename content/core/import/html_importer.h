@@ -88,8 +88,6 @@ class TRvHtmlImporter {
   // Local picture files are read only through this reader, from its folder.
   ImportPictureReader& pictures() { return pictures_; }
 
-  // Completes relative addresses; empty outside clipboard imports.
-  void SetBaseAddress(std::string base) { baseAddress_ = std::move(base); }
   const std::string& baseAddress() const { return baseAddress_; }
 
   // The title text of the last import.

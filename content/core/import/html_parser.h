@@ -45,8 +45,6 @@ class HtmlParser {
   std::string DecodeEntities(std::string_view text) const;
 
   bool utf8() const { return utf8_; }
-  // The code page of tokens: UTF-8 in UTF-8 mode.
-  int tokenCodePage() const { return codePage_; }
 
   // The last non-empty text run ended in a blank; the importer also sets it
   // at block boundaries so that the next run loses its leading blank.

@@ -25,8 +25,6 @@ class EditorCore final : public IEditor {
   void SetMargins(int left, int top, int right, int bottom);
   void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void SetView(EditorViewPort* view) { view_ = view; }
-  // Reads the background of a table whose tag changes.
-  void SetPictureResolver(richdoc::PictureResolver* resolver) { resolver_ = resolver; }
   const richdoc::SharedStyleSheet& styles() const { return styles_; }
   size_t LastUndoStepBytes() const { return undo_.LastStepBytes(); }
 

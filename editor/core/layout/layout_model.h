@@ -14,9 +14,6 @@ struct Box {
   int right() const { return x + w; }
   int bottom() const { return y + h; }
   bool Contains(int px, int py) const { return px >= x && px < right() && py >= y && py < bottom(); }
-  bool Meets(const Box& other) const {
-    return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
-  }
   bool operator==(const Box&) const = default;
 };
 

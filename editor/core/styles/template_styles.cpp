@@ -56,12 +56,6 @@ void TemplateStyleServices::ReplaceTemplateFolder(const std::string&, const std:
 
 TemplateStyleServices& templateStyleServices() { return installedServices ? *installedServices : defaultServices; }
 
-TemplateStyleServices* setTemplateStyleServices(TemplateStyleServices* services) {
-  TemplateStyleServices* before = installedServices;
-  installedServices = services;
-  return before;
-}
-
 std::vector<BulletMenuEntry> BulletMenuEntries(int templatePictures, int programPictures) {
   std::vector<BulletMenuEntry> entries;
   for (int i = 0; i < templatePictures; ++i) entries.push_back({"", "template bullet " + std::to_string(i + 1), i});

@@ -28,7 +28,6 @@ class TemplateStyleServices {
                                      const std::string& templateFolder);
 };
 TemplateStyleServices& templateStyleServices();
-TemplateStyleServices* setTemplateStyleServices(TemplateStyleServices* services);  // nullptr: the default
 
 // One entry of the bullets menu: a picture of the template's strip or of
 // the program's, in a submenu ("" for the menu itself).

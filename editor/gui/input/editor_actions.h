@@ -23,7 +23,6 @@ class EditorActions : public QObject {
   QAction* undo() const { return undo_; }
   QAction* redo() const { return redo_; }
   QAction* selectAll() const { return selectAll_; }
-  QAction* deleteSelection() const { return delete_; }
   QAction* cut() const { return cut_; }
   QAction* copy() const { return copy_; }
   QAction* paste() const { return paste_; }

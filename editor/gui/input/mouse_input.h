@@ -25,7 +25,6 @@ class MouseInput {
   void Move(const QMouseEvent& event);
   void Release(const QMouseEvent& event);
   void DoubleClick(const QMouseEvent& event);
-  bool selecting() const { return anchor_.has_value(); }
   // The picture's box while one of its handles is dragged.
   std::optional<QRect> resizeOutline() const;
   // Selecting follows the mouse while the view scrolls under it.

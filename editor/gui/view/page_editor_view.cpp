@@ -57,16 +57,6 @@ void PageEditorView::SetSystemCharacters(bool shown) {
   Relayout();
 }
 
-void PageEditorView::SetSelectionColour(const QColor& colour) {
-  selectionColour_ = colour;
-  viewport()->update();
-}
-
-void PageEditorView::SetInactiveSelectionColour(const QColor& colour) {
-  inactiveSelectionColour_ = colour;
-  viewport()->update();
-}
-
 void PageEditorView::SetBulletList(std::vector<QImage> bullets) {
   layoutOptions_.bullets.clear();
   for (const QImage& bullet : bullets)

@@ -37,9 +37,6 @@ class PageEditorView : public QAbstractScrollArea, public EditorViewPort {
   void SetSpecialPagesPicture(const QImage& picture);
   void SetSystemCharacters(bool shown);
   bool SystemCharacters() const { return paintOptions_.systemCharacters; }
-  void SetSelectionColour(const QColor& colour);
-  // The selection's colour while the view has no focus; invalid: none shown.
-  void SetInactiveSelectionColour(const QColor& colour);
   // The pictures image-list bullets and picture list markers show, by index.
   void SetBulletList(std::vector<QImage> bullets);
   // How "BUTTONIMAGE" pictures show: the template's button look and its

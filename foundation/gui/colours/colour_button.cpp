@@ -98,10 +98,6 @@ void TBitBtnWithColor::SetMargin(int margin) {
   margin_ = margin;
   update();
 }
-void TBitBtnWithColor::SetSpacing(int spacing) {
-  spacing_ = spacing;
-  update();
-}
 void TBitBtnWithColor::SetStyle(TButtonStyle style) {
   style_ = style;
   update();

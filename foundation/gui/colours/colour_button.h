@@ -23,7 +23,6 @@ class TBitBtnWithColor : public QPushButton {
 
   QColor Color() const { return color_; }
   void SetColor(const QColor& color);
-  const QPixmap& Glyph() const { return glyph_; }
   void SetGlyph(const QPixmap& glyph);
   int NumGlyphs() const { return numGlyphs_; }
   void SetNumGlyphs(int count);  // 1 .. 4; more counts as 4
@@ -32,13 +31,11 @@ class TBitBtnWithColor : public QPushButton {
   int Margin() const { return margin_; }
   void SetMargin(int margin);  // -1 centres; below -1 is refused
   int Spacing() const { return spacing_; }
-  void SetSpacing(int spacing);
   TButtonStyle Style() const { return style_; }
   void SetStyle(TButtonStyle style);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool cancel);  // Escape then presses it
   int ModalResult() const { return modalResult_; }
-  void SetModalResult(int result) { modalResult_ = result; }
 
   // A kind other than bkCustom makes a standard button: its caption, glyph,
   // modal result and default or cancel role.

@@ -212,27 +212,10 @@ void TFoldPanel::SetCaption(const QString& caption) {
   update();
 }
 
-void TFoldPanel::SetCaptionFont(const QFont& font) {
-  captionFont_ = font;
-  update();
-}
-
-void TFoldPanel::SetGlyphExpand(const QPixmap& glyph) {
-  userExpand_ = !glyph.isNull();
-  if (userExpand_) glyphExpand_ = glyph;
-  LoadBuiltInGlyphs();
-  LayoutClient();
-}
-
 void TFoldPanel::SetGlyphCollaps(const QPixmap& glyph) {
   userCollaps_ = !glyph.isNull();
   if (userCollaps_) glyphCollaps_ = glyph;
   LoadBuiltInGlyphs();
-  LayoutClient();
-}
-
-void TFoldPanel::SetSeperated(bool seperated) {
-  seperated_ = seperated;
   LayoutClient();
 }
 

@@ -26,9 +26,7 @@ class TFoldPanelClient : public TPaneles {
 
  public:
   explicit TFoldPanelClient(TFoldPanel* panel);
-  TFoldPanel* FoldPanel() const { return panel_; }
   int Offset() const { return offset_; }
-  bool Free() const { return free_; }
 
  private:
   friend class TFoldPanel;
@@ -53,33 +51,15 @@ class TFoldPanel : public TPanel {
 
   TFoldStatus FoldStatus() const { return status_; }
   void SetFoldStatus(TFoldStatus status);
-  bool Folding() const { return folding_; }
   void SetFolding(bool folding);
   QString Caption() const { return caption_; }
   void SetCaption(const QString& caption);
   QFont CaptionFont() const { return captionFont_; }
-  void SetCaptionFont(const QFont& font);
-  // An empty picture brings back the built-in one.
-  QPixmap GlyphExpand() const { return glyphExpand_; }
-  void SetGlyphExpand(const QPixmap& glyph);
-  QPixmap GlyphCollaps() const { return glyphCollaps_; }
   void SetGlyphCollaps(const QPixmap& glyph);
-  bool Seperated() const { return seperated_; }
-  void SetSeperated(bool seperated);
-  TFoldPosition FoldPosition() const { return position_; }
   void SetFoldPosition(TFoldPosition position);
   TFoldOrientation Orientation() const { return orientation_; }
   void SetOrientation(TFoldOrientation orientation);
-  // Kept for form data; the drawing does not use them.
-  TBevelCut SeperatorLineStyle() const { return separatorStyle_; }
-  void SetSeperatorLineStyle(TBevelCut style) { separatorStyle_ = style; }
-  QColor FoldActiveColor() const { return activeColor_; }
-  void SetFoldActiveColor(const QColor& color) { activeColor_ = color; }
 
-  // The client's bevels and background picture.
-  void SetClientBevelInner(TBevelCut cut) { client_->SetBevelInner(cut); }
-  void SetClientBevelOuter(TBevelCut cut) { client_->SetBevelOuter(cut); }
-  void SetClientBevelWidth(int width) { client_->SetBevelWidth(width); }
   void SetBitmap(const QPixmap& bitmap) { client_->SetBitmap(bitmap); }
   void SetBitmapHolder(TBitmapHolder* holder) { client_->SetBitmapHolder(holder); }
 
@@ -132,8 +112,6 @@ class TFoldPanel : public TPanel {
   bool seperated_ = true;
   TFoldPosition position_ = TFoldPosition::fpLeftTop;
   TFoldOrientation orientation_ = TFoldOrientation::foVertical;
-  TBevelCut separatorStyle_ = TBevelCut::bvLowered;
-  QColor activeColor_{0, 255, 255};
   int unfoldedSize_ = 0;
   bool sizeLocked_ = false;
   bool pressed_ = false;

@@ -23,10 +23,6 @@ void TPanel::SetBorderWidth(int width) {
   borderWidth_ = std::max(0, width);
   BordersChanged();
 }
-void TPanel::SetBorderStyle(TBorderStyle style) {
-  borderStyle_ = style;
-  BordersChanged();
-}
 void TPanel::SetColor(const QColor& color) {
   color_ = color;
   update();

@@ -23,10 +23,8 @@ class TPanel : public QWidget {
   void SetBevelOuter(TBevelCut cut);
   int BevelWidth() const { return bevelWidth_; }
   void SetBevelWidth(int width);
-  int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int width);
   TBorderStyle BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(TBorderStyle style);
   QColor Color() const { return color_; }
   void SetColor(const QColor& color);
   QString Caption() const { return caption_; }

@@ -19,7 +19,6 @@ class TPaneles : public TPanel {
   const QPixmap& Bitmap() const { return bitmap_; }
   // An own picture stops listening to the holder; an empty one listens again.
   void SetBitmap(const QPixmap& bitmap);
-  TBitmapHolder* BitmapHolder() const { return holder_; }
   void SetBitmapHolder(TBitmapHolder* holder);
 
  protected:

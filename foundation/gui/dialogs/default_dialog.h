@@ -26,12 +26,8 @@ class TfrmDefaultDialog : public QDialog {
 
   explicit TfrmDefaultDialog(QWidget* parent = nullptr);
 
-  Position positionRule() const { return position_; }
   void setPositionRule(Position position) { position_ = position; }
 
-  // A sizeable dialog (the default) takes its stored size; a fixed one keeps
-  // its designed size and cannot be resized.
-  bool isSizeable() const { return sizeable_; }
   void setSizeable(bool sizeable);
 
   void done(int result) override;

@@ -13,10 +13,6 @@ class QWidget;
 
 namespace vlm {
 
-// Every system the program runs on has task dialogs; kept for callers that
-// choose between two kinds of dialog.
-constexpr bool IsVistaOrLater() { return true; }
-
 // An empty title gives the application's title; an empty instruction shows
 // the text alone.
 int ShowTaskDialog(QWidget* owner, const QString& windowTitle, const QString& mainInstruction,

@@ -110,8 +110,6 @@ std::string TWebTemplateMenu::GetItemTarget(const std::string& defaultTarget) {
 
 std::string TWebTemplateMenu::GetCategoryTitle() { return CategoryTitleOf(pages); }
 
-std::string TWebTemplateMenu::GetPageMenuTitle(Dataset& cursor) { return PageTitleOf(cursor); }
-
 void TWebTemplateMenu::StartWalk(const std::string& language) {
   if (!pages.Locate("W_LANGUAGE", Value(language))) {
     pages.Last();

@@ -41,7 +41,6 @@ class TWebTemplateMenu {
   // W_FRAME of a page with an external address, else Default.
   std::string GetItemTarget(const std::string& defaultTarget);
   std::string GetCategoryTitle();
-  std::string GetPageMenuTitle(Dataset& pages);
 
  protected:
   // The cursor on the language's first record, past its intro and footer;

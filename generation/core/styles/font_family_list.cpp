@@ -48,10 +48,6 @@ int IndexOfItem(const std::vector<std::string>& items, std::string_view text) {
 
 }  // namespace
 
-std::string WebSafeFontStack(int index) {
-  return index >= 0 && index < kWebSafeFontCount ? kWebSafeFonts[index].stack : "";
-}
-
 std::string WebSafeFontName(int index) {
   return index >= 0 && index < kWebSafeFontCount ? kWebSafeFonts[index].name : "";
 }

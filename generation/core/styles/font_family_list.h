@@ -14,8 +14,6 @@ inline constexpr int kWebSafeFontCount = 16;
 inline constexpr int kVerdanaFontIndex = 12;
 inline constexpr const char* kGoogleFontsSeparator = "---------Google online fonts---------";
 
-// Item text (the CSS value) and display name of web-safe stack Index (0-15).
-std::string WebSafeFontStack(int index);
 std::string WebSafeFontName(int index);
 // The web-safe index a display name selects (exact case), -1 when none.
 int WebSafeFontIndex(std::string_view name);

@@ -18,7 +18,6 @@ namespace vlm {
 
 namespace {
 
-
 // The text from the first "background" to the next ";" of a declaration list.
 std::string BackgroundDeclaration(const std::string& text) {
   return ExtractBetweenWithMarkers(text, "background", ";", true);
@@ -44,8 +43,6 @@ std::string NormalTextAfterTemplate(const std::string& textStyles, const std::st
 }
 
 }  // namespace
-
-void TProjectCss::AddRule(const std::string& rule) { SiteCss += rule + kCrLf; }
 
 void TProjectCss::WriteSiteCss(const std::string& templateFolder, bool noFrames, const std::string& override) {
   const std::string folder = IncludeTrailingSlash(templateFolder);

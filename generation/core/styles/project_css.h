@@ -20,9 +20,6 @@ class TProjectCss {
   // Records the site's Google fonts in CSS_USEDGOOGLEFONTS (normal mode).
   void WriteSiteCss(const std::string& templateFolder, bool noFrames, const std::string& override = {});
 
-  // Appends a rule and a line break.
-  void AddRule(const std::string& rule);
-
   // WriteSiteCss, then the online editors' sheet: their base, link, style
   // class and heading rules from Sheet, written to the editor's
   // default.css and to web/documents/textstyles_in.css (with the project's

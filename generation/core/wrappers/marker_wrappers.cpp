@@ -15,7 +15,6 @@ constexpr const char* kSpan = "<span class=\"rvts8\">";
 constexpr const char* kCentred = "<p class=\"rvps1\">";
 constexpr const char* kRight = "<p class=\"rvps2\">";
 
-
 struct ParagraphWrappers {
   std::vector<std::string> openings;
   std::string closing;
@@ -47,12 +46,6 @@ std::string UnwrapMarkerTag(const std::string& html, const std::string& tagName)
     ReplaceFirstIn(out, kSpan + tag + "</span>", tag);
   }
   return out;
-}
-
-std::string MarkerParagraphToDiv(const std::string& html, const std::string& marker) {
-  std::string out = ReplaceAll(html, kCentred + marker + "</p>", Centred(marker));
-  ReplaceAllIn(out, kRight + marker + "</p>", Right(marker));
-  return ReplaceAll(out, "<p>" + marker + "</p>", marker);
 }
 
 std::string StripMarkerWrappers(const std::string& html, const std::string& marker, bool keepBlanks) {

@@ -11,10 +11,6 @@ namespace vlm {
 // loses the wrapper (first of each form; upper case, then lower case).
 std::string UnwrapMarkerTag(const std::string& html, const std::string& tagName);
 
-// A centred or right paragraph holding only Marker becomes an aligned block;
-// a plain one the bare marker.
-std::string MarkerParagraphToDiv(const std::string& html, const std::string& marker);
-
 // Marker alone in a paragraph (of the project's paragraph element) or in the
 // editor's text span loses the wrapper; a blank or bold around it goes too,
 // unless KeepBlanks (a marker inside running text, whose blanks are text).

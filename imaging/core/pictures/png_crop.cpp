@@ -33,8 +33,4 @@ void CopyPngRect(const Picture& source, Picture& target, PictureRect rect) {
   CopyBlock(source, rect.left, rect.top, target, 0, 0, rect.right - rect.left + 1, rect.bottom - rect.top + 1);
 }
 
-void CopyPngBlock(const Picture& source, Picture& target, int top, int left) {
-  CopyBlock(source, left, top, target, 0, 0, target.width(), target.height());
-}
-
 }  // namespace vlm

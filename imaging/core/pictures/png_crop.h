@@ -14,7 +14,4 @@ Picture CropPng(const Picture& source, int part, int width, int height, int top,
 // Copies Rect of Source (right and bottom edges included) into Target at (0, 0).
 void CopyPngRect(const Picture& source, Picture& target, PictureRect rect);
 
-// Fills all of Target with Source's pixels from (Left, Top) on.
-void CopyPngBlock(const Picture& source, Picture& target, int top, int left);
-
 }  // namespace vlm

@@ -31,7 +31,6 @@ class LayerCanvas : public QWidget {
   void SetLayerRect(const FrameRect& rect);
   const QImage& LayerImage() const { return layerImage_; }
   void SetOpacity(int opacity);  // 0..255
-  int Opacity() const { return opacity_; }
   void SetSmooth(bool smooth);
   void SetCropped(bool cropped);
   // The text layer's picture for a rectangle's size.

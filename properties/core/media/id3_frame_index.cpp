@@ -52,19 +52,6 @@ void TFrameIndex::SetGroupId(int index, std::uint8_t value) {
   f.GroupId = value;
 }
 
-void TFrameIndex::SetEncryptionMethod(int index, std::uint8_t value) {
-  Id3Frame& f = Frame(index);
-  if (f.EncryptionMethod != value) f.Changed = true;
-  f.EncryptionMethod = value;
-}
-
-void TFrameIndex::SetFrameFlags(int index, std::uint8_t status, std::uint8_t format) {
-  Id3Frame& f = Frame(index);
-  if (f.FrameStatusFlags != status || f.FrameFormatFlags != format) f.Changed = true;
-  f.FrameStatusFlags = status;
-  f.FrameFormatFlags = format;
-}
-
 int TFrameIndex::RemoveUnsync(int index) {
   Id3Frame& f = Frame(index);
   if (!(f.DataFormatFlags & kFrameUnsynchronised)) return -1;

@@ -42,8 +42,6 @@ class TFrameIndex {
   const Id3Frame& Frame(int index) const;
 
   void SetGroupId(int index, std::uint8_t value);
-  void SetEncryptionMethod(int index, std::uint8_t value);
-  void SetFrameFlags(int index, std::uint8_t status, std::uint8_t format);
 
   // Undoes the frame's unsynchronisation: 0 done, -1 not unsynchronised.
   int RemoveUnsync(int index);

@@ -42,23 +42,10 @@ void TGradient::SetShape(TShapeType shape) {
   update();
 }
 
-void TGradient::SetShift(int shift) {
-  shift = std::clamp(shift, -100, 100);
-  if (options_.shift == shift) return;
-  options_.shift = shift;
-  Invalidate();
-}
-
 void TGradient::SetRotation(int rotation) {
   rotation = std::clamp(rotation, -100, 100);
   if (options_.rotation == rotation) return;
   options_.rotation = rotation;
-  Invalidate();
-}
-
-void TGradient::SetReverse(bool reverse) {
-  if (options_.reverse == reverse) return;
-  options_.reverse = reverse;
   Invalidate();
 }
 
@@ -70,11 +57,6 @@ void TGradient::SetBorderColor(TColor color) {
 void TGradient::SetBorderWidth(int width) {
   borderWidth_ = std::max(0, width);
   update();
-}
-
-void TGradient::SetUseSysColors(bool use) {
-  useSysColors_ = use;
-  if (use) TakeSystemColors();
 }
 
 void TGradient::TakeSystemColors() {

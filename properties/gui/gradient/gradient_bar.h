@@ -29,19 +29,11 @@ class TGradient : public QWidget {
   TShapeType Shape() const { return shape_; }
   void SetShape(TShapeType shape);
   int Shift() const { return options_.shift; }
-  void SetShift(int shift);  // clamped to -100..100
   int Rotation() const { return options_.rotation; }
   void SetRotation(int rotation);  // clamped to -100..100
-  bool Reverse() const { return options_.reverse; }
-  void SetReverse(bool reverse);
   TColor BorderColor() const { return borderColor_; }
   void SetBorderColor(TColor color);
-  int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int width);
-  // The first colour from the palette's highlight, the last from its window
-  // colour, again whenever the palette changes.
-  bool UseSysColors() const { return useSysColors_; }
-  void SetUseSysColors(bool use);
 
   // Builds the pattern of gsCustom from the ramp.
   std::function<void(const GradientRamp& ramp, QImage& pattern)> OnCustom;
@@ -51,7 +43,6 @@ class TGradient : public QWidget {
   // Rebuilds the pattern and repaints.
   void Refresh();
   const QImage& Pattern() const { return pattern_; }
-  const GradientRamp& Ramp() const { return ramp_; }
 
  signals:
   void mouseEntered();

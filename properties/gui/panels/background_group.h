@@ -25,7 +25,6 @@ class TBackgroundGroup : public TSettingsGroup {
 
   // Also fills the lists (a panel without images has empty lists).
   void SetIl(const PanelImages *images) override;
-  bool hover_on() const { return hoverOn_; }
   void SetHover_on(bool value);
 
   void LoadFromCss(const std::string &css);

@@ -131,15 +131,6 @@ void TSettingsGroup::SetCaptionImage(int image) {
   CaptionButton->setIcon(PanelImage(il_, image));
 }
 
-void TSettingsGroup::SetMinimized(bool value) {
-  minimized_ = value;
-  if (!value) return;
-  if (captionImage_ == kImagePanelOpen)
-    Minimize();
-  else
-    Maximize();
-}
-
 void TSettingsGroup::Minimize() {
   // The controls go with their captions, so none is left half cut.
   body_->hide();

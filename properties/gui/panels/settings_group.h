@@ -35,11 +35,9 @@ class TSettingsGroup : public QGroupBox {
  public:
   explicit TSettingsGroup(const QString &caption, QWidget *parent = nullptr);
 
-  const PanelImages *il() const { return il_; }
   // Gives the list to the caption button and the panel's glyph buttons.
   virtual void SetIl(const PanelImages *images);
   bool minimized() const { return minimized_; }
-  void SetMinimized(bool value);
   bool autoHeight() const { return autoHeight_; }
   void SetAutoHeight(bool value) { autoHeight_ = value; }
   int RestoreHeight() const { return restoreHeight_; }

@@ -28,7 +28,6 @@
 #include "properties/gui/panels/background_group.h"
 #include "properties/gui/panels/settings_group.h"
 #include "properties/gui/presets/preset_bar.h"
-#include "properties/gui/preview/css_preview.h"
 #include "properties/gui/preview_frame/pixel_source.h"
 #include "site/core/ports/image_factory_services.h"
 #include "site/core/ports/project_ports.h"
@@ -133,25 +132,6 @@ void PreviewDialogFrame::WatchColourField(QLineEdit* field, int kind, int tag) {
   connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
     if (const auto colour = TypedSwatchColour(text.toStdString())) SetColorEdit(field, *colour, false);
   });
-}
-
-void PreviewDialogFrame::WatchPanel(TSettingsGroup* panel, int kind, RefreshPolicy policy) {
-  connect(panel, &TSettingsGroup::editMouseUp, this, [this, kind](QLineEdit* edit, QMouseEvent* event) {
-    if (event && (event->modifiers() & Qt::ControlModifier)) StartCapture(edit, kind, edit->property("tag").toInt());
-  });
-  connect(panel, &TSettingsGroup::editExit, this, [this, panel, policy] { PanelChanged(panel, policy); });
-  connect(panel, &TSettingsGroup::cssChange, this, [this, panel, policy] { PanelChanged(panel, policy); });
-}
-
-void PreviewDialogFrame::PanelChanged(TSettingsGroup* panel, RefreshPolicy policy) {
-  switch (policy) {
-    case RefreshPolicy::kRebuild: StoreAndRefresh(); break;
-    case RefreshPolicy::kLivePatch:
-      StoreItem();
-      PreviewPanelCss(LivePatchSelector(), *panel, *chrome);
-      break;
-    case RefreshPolicy::kMark: marked_.insert(panel); break;
-  }
 }
 
 PresetBar* PreviewDialogFrame::AddPresetBar(QWidget* parent, const std::string& presetFile,

@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -39,13 +38,6 @@ namespace vlm::props {
 class PixelSource;
 class TBackgroundGroup;
 class TSettingsGroup;
-
-// What a panel's change does to the preview.
-enum class RefreshPolicy {
-  kRebuild,    // store the item and build the whole page again
-  kLivePatch,  // store the item and restyle the shown element only
-  kMark,       // only remember that the panel changed
-};
 
 // The texts of a style dialog's add and delete commands.
 struct StyleListTexts {
@@ -74,7 +66,6 @@ class PreviewDialogFrame : public TfrmDefaultDialog {
 
   bool Editing() const { return editing_; }
   int CurrentItem() const { return currentItem_; }
-  bool PanelMarked(const TSettingsGroup* panel) const { return marked_.count(panel) > 0; }
 
  protected:
   virtual void StoreItem() {}
@@ -94,9 +85,6 @@ class PreviewDialogFrame : public TfrmDefaultDialog {
   // Ctrl + mouse-up starts a capture into the field; typing six characters
   // recolours its swatch.
   void WatchColourField(QLineEdit* field, int kind, int tag = 0);
-  // The panel's colour fields start captures of this kind (the tag is the
-  // field's "tag" property); its changes refresh by the policy.
-  void WatchPanel(TSettingsGroup* panel, int kind, RefreshPolicy policy);
 
   // The presets bar of a preset file of the program's presets folder;
   // pictures a preset names travel through mediaFolder.
@@ -140,7 +128,6 @@ class PreviewDialogFrame : public TfrmDefaultDialog {
   void StartCapture(QLineEdit* target, int kind, int tag);
   void TrackCapture(const QPoint& globalPosition);
   void EndCapture();
-  void PanelChanged(TSettingsGroup* panel, RefreshPolicy policy);
 
   PreviewDialogKind kind_;
   PreviewFileGuard previewFile_;
@@ -150,7 +137,6 @@ class PreviewDialogFrame : public TfrmDefaultDialog {
   int captureKind_ = 0;
   int captureTag_ = 0;
   std::map<const QLineEdit*, std::pair<int, int>> colourFields_;
-  std::set<const TSettingsGroup*> marked_;
   StyleListTexts styleTexts_;
   long long helpEntry_ = 0;
 };

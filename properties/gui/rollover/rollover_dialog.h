@@ -45,7 +45,6 @@ class Tweb_rolloverimage_frm : public TfrmDefaultDialog {
   // The state with the boxes read in; the results after OK.
   RolloverState Result() const;
   std::string PreviewFile() const { return workFolder_ + "nfx.html"; }
-  const std::string& WorkFolder() const { return workFolder_; }
 
   QLineEdit* ed_name;
   QLineEdit* ed_url;

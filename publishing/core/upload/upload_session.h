@@ -82,7 +82,6 @@ class UploadSession {
   const std::vector<std::string>& log() const { return log_; }
   const std::string& historyFile() const { return historyFile_; }
   bool applyVisible() const { return applyVisible_; }
-  const FtpTarget& ftpTarget() const { return target_; }
 
  private:
   void ScanWebFolder(const std::string& root, const std::string& relative, const BannedLists& banned,

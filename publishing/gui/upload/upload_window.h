@@ -41,8 +41,6 @@ class UploadWindow : public QWidget, public UploadView {
   void StartUpload();
   bool Uploading() const { return stage_ == UploadWindowStage::kUploading; }
   UploadWindowStage Stage() const { return stage_; }
-  UploadSession& Session() { return session_; }
-
 
   // UploadView
   void ShowStatus(int panel, const std::string& text) override;

@@ -54,7 +54,6 @@ class PageEditorHost : public QObject {
 
   // What the site model asks of the main window's editor.
   void DisableUndoRedo();
-  void AskForFocus() { focusAsked_ = true; }
   void FocusWhenAsked();
   void ClearLinkHint();
   void SetPicturePrefixes(const std::string& pasted, const std::string& imported);

@@ -96,7 +96,6 @@ class NewPageModel {
   int AddPage(bool ok);
   // Cancel after pages were added rewrites the sitemap menu file.
   void Cancel();
-  bool PagesAdded() const { return pagesAdded_; }
   bool SubpageAdded() const { return subpageAdded_; }
 
  private:

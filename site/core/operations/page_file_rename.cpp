@@ -77,8 +77,6 @@ void UpdateRelatedSettings(Dataset& page, int pageType, std::string_view wanted,
 
 }  // namespace
 
-bool IsPhpFilePageType(int pageType) { return IsScriptPageType(pageType) || pageType == page_type::kCatalogCategories; }
-
 // One file name with something before its extension; the extension is taken
 // as typed, so it may still hold separators or dots that climb folders.
 bool IsOneFileName(const std::string& name) {

@@ -13,9 +13,6 @@ class Dataset;
 // DefaultExtension. A blank wanted name gives the page's W_ID as name.
 std::string BuildSafePageFileName(Dataset& page, std::string_view wanted, std::string_view defaultExtension);
 
-// Pages generated as PHP, whose names get ".php" instead of ".html".
-bool IsPhpFilePageType(int pageType);
-
 // Stores Wanted as the page's W_SPECIALPAGEID and renames its generated file
 // in its folder of the web folder. The new name is the one the naming rules
 // give (".php" for protected pages, the typed extension with strict

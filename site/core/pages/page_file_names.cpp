@@ -80,14 +80,6 @@ std::string GetPageScriptFolder(Dataset& page, bool /*urlForm*/) {
   return ScriptFolderOf(PageTypeOf(page), FolderValue(page));
 }
 
-std::string GetFolderForPageType(int pageType, std::string_view folderValue, bool /*urlForm*/) {
-  return ScriptFolderOf(pageType, folderValue);
-}
-
-std::string GetPageBaseFileName(Dataset& page, std::string_view suffix) {
-  return PageBaseFileName(ReadPageNameRecord(page), suffix, ProjectNamingSettings());
-}
-
 std::string GetPageBaseFileNameOf(int pageId, std::string_view suffix, Dataset* lookup) {
   const auto record = RecordOf(lookup, pageId);
   return record ? PageBaseFileName(*record, suffix, ProjectNamingSettings()) : std::string();

@@ -23,11 +23,9 @@ PageNamingSettings ProjectNamingSettings();
 // Folder texts end with "/"; the URL form is the same text.
 std::string GetPageFolder(Dataset& page, bool urlForm);
 std::string GetPageScriptFolder(Dataset& page, bool urlForm);
-std::string GetFolderForPageType(int pageType, std::string_view folderValue, bool urlForm);
 
-std::string GetPageBaseFileName(Dataset& page, std::string_view suffix);
-// GetPageBaseFileName of record PageId of Lookup; "" without a look-up cursor
-// or when the record is missing.
+// The base file name (with Suffix) of record PageId of Lookup; "" without a
+// look-up cursor or when the record is missing.
 std::string GetPageBaseFileNameOf(int pageId, std::string_view suffix, Dataset* lookup);
 
 // The generated page's file name or, with ScriptFlag, the page's script. A

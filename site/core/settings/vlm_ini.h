@@ -41,8 +41,6 @@ class TVLMIni : public VlmIniValues {
   // Fills the box style names and presets from the "boxstyles.ini" presets.
   void LoadBoxStylePresets();
 
-  const std::string& SettingsFile() const { return settingsFile_; }
-
   TDateTime runStart = 0;        // when the settings were loaded
   std::string programVersion;    // written as VERSIONNR
   std::string wizardPageTypes;   // [WIZPAGETYPES] of the shared site.ini

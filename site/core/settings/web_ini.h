@@ -76,8 +76,6 @@ class TWebIni : public WebIniValues {
   void MoveLanguage(const std::u16string& language, const std::u16string& before);
   void DeleteLanguage(const std::u16string& name, std::string& footerId);
   void RenameLanguage(int position, const std::u16string& newName);
-  std::u16string GetLanguages() const;
-  void SetLanguages(const std::u16string& languages);
   int GetLanguageCount() const;
   // The name as page records keep it in W_LANGUAGE and builds compare it:
   // UTF-8 in UTF-8 projects, else in the language's code page.

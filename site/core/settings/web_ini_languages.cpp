@@ -187,8 +187,6 @@ void TWebIni::RenameLanguage(int position, const std::u16string& newName) {
   SITELANGUAGES = SetField(SITELANGUAGES, position, stored);
 }
 
-std::u16string TWebIni::GetLanguages() const { return Wide(SITELANGUAGES); }
-void TWebIni::SetLanguages(const std::u16string& languages) { SITELANGUAGES = Utf8(languages); }
 int TWebIni::GetLanguageCount() const { return CountSeparators(SITELANGUAGES); }
 
 std::string TWebIni::GetLanguageName(int position) const {

@@ -10,7 +10,6 @@ namespace {
 
 TWeb_Tree* mainTree = nullptr;
 
-
 bool IsPodcastImage(int image) { return image >= 43 && image <= 46; }
 bool IsPhotoblogImage(int image) { return image >= 39 && image <= 42; }
 
@@ -177,19 +176,6 @@ std::string TWeb_Tree::ListChildPages(int absoluteIndex) const {
     texts += child->text + kCrLf;
   }
   return tags + texts;
-}
-
-std::string TWeb_Tree::ListMenusOfSelectedLanguage() const {
-  const PageTreeNode* language = view_.Selected();
-  while (language && language->parent) language = language->parent;
-  if (!language) return "";
-  std::string indexes, texts;
-  for (const auto& child : language->children) {
-    if (child->text == "footer") continue;
-    indexes += std::to_string(view_.AbsoluteIndex(child.get())) + "|";
-    texts += child->text + kCrLf;
-  }
-  return indexes + texts;
 }
 
 std::string TWeb_Tree::ListLanguages() const {

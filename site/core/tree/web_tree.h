@@ -74,7 +74,6 @@ class TWeb_Tree {
   std::string GetNodePath(int pageId, const std::string& separator) const;
   std::string ListChildNames(const PageTreeNode* node) const;
   std::string ListChildPages(int absoluteIndex) const;
-  std::string ListMenusOfSelectedLanguage() const;
   std::string ListLanguages() const;
   std::string ListDetailPages(int pageId) const;
 

@@ -5,7 +5,6 @@
 
 #include "platform/dataset/dataset.h"
 #include "site/core/dialogs/project_panels.h"
-#include "site/core/project/program_state.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/table/tdm.h"
 #include "site/core/tree/web_tree.h"
@@ -60,10 +59,6 @@ void UpdateTreeActionsIn(QWidget& window) {
   input.archived = ActionFlag(window, "action_archivepage", &QAction::isChecked);
   input.duplicateLanguageVisible = ActionFlag(window, "act_web_sub_duplicateLanguage", &QAction::isVisible);
   ApplyActionStates(window, TreeActionStates(input));
-}
-
-void UpdateClipboardActionsIn(QWidget& window, bool editorExists, bool hasSelection, bool canPaste) {
-  ApplyActionStates(window, ClipboardActionStates(AppState() == kProjectBound, editorExists, hasSelection, canPaste));
 }
 
 }  // namespace vlm

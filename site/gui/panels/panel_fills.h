@@ -18,6 +18,5 @@ void ShowProjectOptionsIn(QWidget& window, const ProjectOptionsState& state);
 int PageHeaderItemIn(const QWidget& window);
 // The page and tree actions for the main tree's selection and the current page.
 void UpdateTreeActionsIn(QWidget& window);
-void UpdateClipboardActionsIn(QWidget& window, bool editorExists, bool hasSelection, bool canPaste);
 
 }  // namespace vlm

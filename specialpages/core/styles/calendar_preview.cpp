@@ -56,8 +56,6 @@ const CalendarPart* FindCalendarPart(std::string_view name) {
 
 }  // namespace
 
-std::span<const CalendarPart> CalendarParts() { return kCalendarParts; }
-
 std::string GetCalendarPartCss(const Tcalcss& style, std::string_view part) {
   const CalendarPart* found = FindCalendarPart(part);
   return found && found->field ? style.*(found->field) : std::string();

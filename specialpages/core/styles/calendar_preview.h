@@ -2,7 +2,6 @@
 // with the calendar's style sheet filled from the record, and, while the
 // layout is being edited, an edit and a restore link beside every part.
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,6 @@ struct CalendarPart {
   std::string_view title;  // the edit link's title
   std::string Tcalcss::*field;  // nullptr: shown, but nothing is kept
 };
-
-std::span<const CalendarPart> CalendarParts();
 
 // The part's CSS in the record; "" for a name without a field.
 std::string GetCalendarPartCss(const Tcalcss& style, std::string_view part);

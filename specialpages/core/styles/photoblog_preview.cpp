@@ -1,5 +1,7 @@
 #include "specialpages/core/styles/photoblog_preview.h"
 
+#include <span>
+
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/dates/date_format.h"
 #include "foundation/core/text/lists/fieldlist.h"
@@ -274,8 +276,6 @@ std::string WithGallery(std::string page, const PhotoblogPreviewInput& input) {
 }
 
 }  // namespace
-
-std::span<const PhotoblogPart> PhotoblogParts() { return kPhotoblogParts; }
 
 std::string GetPhotoblogPartCss(const Tpblogcss& style, std::string_view part) {
   const PhotoblogPart* found = FindPhotoblogPart(part);

@@ -4,7 +4,6 @@
 // the editable areas and, while the layout is being edited, an edit and a
 // restore link beside every part. Its style sheet is a file of its own.
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +17,6 @@ struct PhotoblogPart {
   std::string_view title;  // the edit link's title
   std::string Tpblogcss::*field;  // nullptr: shown, but nothing is kept
 };
-
-std::span<const PhotoblogPart> PhotoblogParts();
 
 // The part's CSS in the record; "" for a name without a field.
 std::string GetPhotoblogPartCss(const Tpblogcss& style, std::string_view part);

@@ -21,7 +21,6 @@ class PartLayoutDialog : public props::PreviewDialogFrame {
   Q_OBJECT
 
  public:
-  const std::string& CurrentPart() const { return part_; }
   // What a part link of the preview does (the browser's hook calls it):
   // "edit" switches the part links; a part shows its CSS from the working
   // record, "part&undo" from the record as it was and rebuilds the sample.

@@ -52,7 +52,6 @@ class SettingsPanel : public QObject {
   PanelState& State() { return state_; }
   // The ribbon page of the kind's tab ("advpage_calendar").
   QWidget* Page(const QString& objectName) const;
-  MailEditorPopup* MailEditor() const { return mailEditor_; }
   OfflineMediaPopup* OfflineMedia() const { return offlineMedia_; }
 
  private:

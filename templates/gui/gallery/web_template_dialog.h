@@ -54,9 +54,6 @@ class Tfrm_web_template2 : public TfrmDefaultDialog, private Progress {
   bool BeforeBrowse(const std::string& url);
   std::string SelectedTemplate() const;
   std::string SelectedStyle() const;
-  // Raised by Escape (answered Yes) or by closing while a download runs.
-  bool StopRequested() const { return stop_; }
-  void RequestStop() { stop_ = true; }
 
  protected:
   void FormShow() override;

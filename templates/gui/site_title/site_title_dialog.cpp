@@ -472,10 +472,4 @@ bool Tfrm_graphicalSitename::eventFilter(QObject* watched, QEvent* event) {
   return TfrmDefaultDialog::eventFilter(watched, event);
 }
 
-int ShowGraphicalSitenameDialog(QWidget* parent) {
-  Tfrm_graphicalSitename form(parent);
-  form.Open({});
-  return form.exec();
-}
-
 }  // namespace vlm

@@ -76,7 +76,4 @@ class Tfrm_graphicalSitename : public TfrmDefaultDialog {
   QLabel* dragged_ = nullptr;
 };
 
-// The form on its own, modal, over the site's settings; OK keeps them.
-int ShowGraphicalSitenameDialog(QWidget* parent);
-
 }  // namespace vlm

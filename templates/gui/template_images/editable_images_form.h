@@ -59,10 +59,8 @@ class Tfrm_editable_images : public QWidget {
   void Cancel();
 
   const std::vector<TEditableImage>& Records() const { return records_; }
-  const std::string& EditTarget() const { return target_; }
   bool UserPictureActive() const { return active_; }
   int OffsetX() const { return x_; }
-  int OffsetY() const { return y_; }
 
   QLabel* im_ed[6];
   QLabel* img_cat[6];

@@ -4,7 +4,6 @@
 #include <wctype.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "foundation/core/files/writing/atomic_file.h"
 #include "foundation/core/files/writing/file_error.h"
@@ -54,11 +53,6 @@ void TWideStringList::Changing() {
 
 void TWideStringList::Changed() {
   if (updateCount_ == 0 && onChange) onChange();
-}
-
-void TWideStringList::SetCapacity(int capacity) {
-  if (capacity < Count()) throw StringListError();
-  items_.reserve(static_cast<size_t>(capacity));
 }
 
 const std::u16string& TWideStringList::Get(int index) const {
@@ -114,11 +108,6 @@ void TWideStringList::Insert(int index, std::u16string text) {
   Changing();
   items_.insert(items_.begin() + index, Entry{std::move(text), nullptr});
   Changed();
-}
-
-void TWideStringList::InsertObject(int index, std::u16string text, Object object) {
-  Insert(index, std::move(text));
-  PutObject(index, object);
 }
 
 void TWideStringList::Delete(int index) {
@@ -222,11 +211,6 @@ void TWideStringList::LoadFromBytes(std::string_view bytes) {
   saveUnicode = decoded.mark != TextMark::kNone;
   SetText(decoded.text);
   EndUpdate();
-}
-
-void TWideStringList::LoadFromStream(std::istream& stream) {
-  const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-  LoadFromBytes(bytes);
 }
 
 void TWideStringList::LoadFromFile(const std::string& fileName) { LoadFromBytes(LoadBinaryFile(fileName)); }

@@ -4,7 +4,6 @@
 // Windows-1252 for older files that are not valid UTF-8).
 #pragma once
 #include <functional>
-#include <istream>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -27,8 +26,6 @@ class TWideStringList {
   using Object = void*;
 
   int Count() const { return static_cast<int>(items_.size()); }
-  int Capacity() const { return static_cast<int>(items_.capacity()); }
-  void SetCapacity(int capacity);
 
   const std::u16string& Get(int index) const;
   const std::u16string& operator[](int index) const { return Get(index); }
@@ -41,7 +38,6 @@ class TWideStringList {
   void AddStrings(const std::vector<std::string>& list);  // 8-bit texts in the system code page
   void AddStrings(const TWideStringList& list);           // with their objects
   void Insert(int index, std::u16string text);            // 0 <= index <= Count()
-  void InsertObject(int index, std::u16string text, Object object);
   void Delete(int index);
   void Clear();
   void Exchange(int index1, int index2);
@@ -66,7 +62,6 @@ class TWideStringList {
   // Loading: FF FE or FE FF mark the text as UTF-16 (and set saveUnicode);
   // without a mark it is 8-bit text. A file that cannot be read throws FileError.
   void LoadFromFile(const std::string& fileName);
-  void LoadFromStream(std::istream& stream);
   void LoadFromBytes(std::string_view bytes);
   // Saving: with saveUnicode FF FE and UTF-16 little-endian, else UTF-8. When
   // the text would become 8-bit and holds characters above U+00FF,

@@ -10,9 +10,5 @@ inline constexpr const char* kCrLf = "\r\n";
 
 // S repeated N times; empty when N is 0 or less.
 std::string RepeatStr(std::string_view s, int n);
-inline std::string Spaces(int n) { return RepeatStr(" ", n); }
-
-// The zero-terminated text at P; empty for a null pointer.
-inline std::string PCharToStrSafe(const char* p) { return p ? std::string(p) : std::string(); }
 
 }  // namespace vlm
