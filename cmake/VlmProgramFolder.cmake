@@ -1,5 +1,6 @@
-# The program folder: what program-folder/ holds, plus jQuery from Debian's
-# libjs-jquery and the sample project, beside the programs in the build
+# The program folder: what program-folder/ holds, plus jQuery (minified, under
+# the name the sites load it by) from Debian's libjs-jquery, jQuery UI with its
+# base theme from libjs-jquery-ui, and the sample project, beside the programs in the build
 # tree's bin/ and under <prefix>/lib/vellomar/ when installed.
 
 set(VLM_PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
@@ -9,10 +10,20 @@ set(VLM_INSTALL_DIR lib/vellomar)
 set(VLM_SAMPLE_SOURCE ${PROJECT_SOURCE_DIR}/samples/demo)
 set(VLM_SAMPLE_FOLDER "data/Demo Personal Site")
 
-find_file(VLM_JQUERY jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH)
-if(NOT VLM_JQUERY)
-  message(FATAL_ERROR "jquery.js of Debian's libjs-jquery is missing; scripts/install-deps brings it")
+find_file(VLM_JQUERY_MIN jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH)
+if(NOT VLM_JQUERY_MIN)
+  message(FATAL_ERROR "jquery.min.js of Debian's libjs-jquery is missing; scripts/install-deps brings it")
 endif()
+# jQuery UI goes into ___shared/jquery-ui/ as the sites get it: the script, the
+# theme's sheet and the pictures the sheet names.
+set(vlm_jquery_ui_root /usr/share/javascript/jquery-ui)
+find_file(VLM_JQUERY_UI jquery-ui.min.js PATHS ${vlm_jquery_ui_root} NO_DEFAULT_PATH)
+find_file(VLM_JQUERY_UI_THEME jquery-ui.min.css PATHS ${vlm_jquery_ui_root}/themes/base NO_DEFAULT_PATH)
+if(NOT VLM_JQUERY_UI OR NOT VLM_JQUERY_UI_THEME)
+  message(FATAL_ERROR "jQuery UI of Debian's libjs-jquery-ui is missing; scripts/install-deps brings it")
+endif()
+file(GLOB vlm_jquery_ui_images ${vlm_jquery_ui_root}/themes/base/images/*.png)
+set(vlm_jquery_ui_dir ${VLM_PROGRAM_DIR}/webtemplates/___shared/jquery-ui)
 
 # Copied again only when a data file changed; files the programs wrote into
 # the build's program folder have other names and stay.
@@ -21,11 +32,14 @@ set(vlm_program_stamp ${PROJECT_BINARY_DIR}/program-folder.stamp)
 add_custom_command(
   OUTPUT ${vlm_program_stamp}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${VLM_PROGRAM_DATA} ${VLM_PROGRAM_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy ${VLM_JQUERY} ${VLM_PROGRAM_DIR}/webtemplates/___shared/jquery.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${VLM_JQUERY_MIN} ${VLM_PROGRAM_DIR}/webtemplates/___shared/jquery.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${vlm_jquery_ui_dir}/images
+  COMMAND ${CMAKE_COMMAND} -E copy ${VLM_JQUERY_UI} ${VLM_JQUERY_UI_THEME} ${vlm_jquery_ui_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy ${vlm_jquery_ui_images} ${vlm_jquery_ui_dir}/images
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VLM_PROGRAM_DIR}/temp ${VLM_PROGRAM_DIR}/backup
           ${VLM_PROGRAM_DIR}/downloads
   COMMAND ${CMAKE_COMMAND} -E touch ${vlm_program_stamp}
-  DEPENDS ${vlm_program_data_files} ${VLM_JQUERY}
+  DEPENDS ${vlm_program_data_files} ${VLM_JQUERY_MIN} ${VLM_JQUERY_UI} ${VLM_JQUERY_UI_THEME}
   COMMENT "Program folder: copying program-folder/ into ${VLM_PROGRAM_DIR}"
   VERBATIM)
 # Archives the program unpacks itself (the new-site wizard), zipped from
@@ -86,7 +100,12 @@ install(DIRECTORY ${VLM_PROGRAM_DATA}/ DESTINATION ${VLM_INSTALL_DIR}
 install(DIRECTORY ${VLM_SAMPLE_SOURCE}/ DESTINATION "${VLM_INSTALL_DIR}/${VLM_SAMPLE_FOLDER}"
         FILE_PERMISSIONS ${vlm_read_only_file}
         DIRECTORY_PERMISSIONS ${vlm_read_only_folder})
-install(FILES ${VLM_JQUERY} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
+install(FILES ${VLM_JQUERY_MIN} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared RENAME jquery.js
+        PERMISSIONS ${vlm_read_only_file})
+install(FILES ${VLM_JQUERY_UI} ${VLM_JQUERY_UI_THEME} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared/jquery-ui
+        PERMISSIONS ${vlm_read_only_file})
+install(FILES ${vlm_jquery_ui_images} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared/jquery-ui/images
+        PERMISSIONS ${vlm_read_only_file})
 install(FILES ${vlm_wizard_zip} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared PERMISSIONS ${vlm_read_only_file})
 install(FILES ${vlm_multibox_zips} DESTINATION ${VLM_INSTALL_DIR}/webtemplates/___shared/multibox
         PERMISSIONS ${vlm_read_only_file})

@@ -15,7 +15,7 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pipeline/template_section.h"
-#include "generation/core/support/external_addresses.h"
+#include "generation/core/support/jquery_ui.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
@@ -98,6 +98,7 @@ void TCaptcha::AddJqueryUi(const TWebIni& settings, std::string& html, int pageT
     html = InsertIntoPageHead(
         html, std::string("<script type=\"text/javascript\" src=\"") + kJqueryUiScriptUrl + "\"></script>", placement);
   }
+  CopyJqueryUiToSite(settings.ProjectFolder());
   html = InsertIntoPageHead(html,
                             std::string("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + kJqueryUiThemeUrl +
                                 "\"" + (settings.IsXhtml() ? " />" : ">"),

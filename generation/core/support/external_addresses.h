@@ -10,14 +10,6 @@ inline constexpr const char* kWebFontLoaderUrl = "https://cdn.jsdelivr.net/npm/w
 
 namespace vlm {
 
-// jQuery UI 1.11.1 and its "smoothness" theme.
-inline constexpr const char* kJqueryUiScriptUrl = "https://code.jquery.com/ui/1.11.1/jquery-ui.min.js";
-inline constexpr const char* kJqueryUiThemeUrl = "https://code.jquery.com/ui/1.11.1/themes/smoothness/jquery-ui.css";
-
-}  // namespace vlm
-
-namespace vlm {
-
 // The social network's +1 button script, and the host of its page script
 // (pages loading it get the template's extra html attributes).
 inline constexpr const char* kPlusOneScriptUrl = "https://apis.google.com/js/platform.js";
