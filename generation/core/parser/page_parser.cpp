@@ -7,6 +7,7 @@
 #include "generation/core/build/page_outcome.h"
 #include "generation/core/engine/folder_links.h"
 #include "generation/core/headfix/head_blocks.h"
+#include "generation/core/headfix/jquery_loading.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/macros/page_urls.h"
 #include "generation/core/macros/site_search.h"
@@ -160,6 +161,7 @@ void TPageParser::ApplyFinishingPasses() {
   ReplaceAllIn(html, "process=register\"", "process=register&amp;lang=" + code + "\"");
   CleanEditorHtml();
   InsertGoogleFonts();
+  html = LoadJqueryWhereUsed(html);
 }
 
 void TPageParser::InsertGoogleFonts() {

@@ -15,6 +15,7 @@
 #include "foundation/core/text/shaping/text_trim.h"
 #include "generation/core/build/stage_one_pages.h"
 #include "generation/core/headfix/head_blocks.h"
+#include "generation/core/headfix/jquery_loading.h"
 #include "generation/core/headfix/head_insert.h"
 #include "generation/core/pages/visible_subpages.h"
 #include "generation/core/pipeline/page_pipeline.h"
@@ -72,7 +73,7 @@ std::string FinishIntroPage(TWebIni& settings, Dataset& pages, std::string html,
   html = AddPageCss(pages, html);
   html = InsertIntoPageHead(html, IntroJqueryTags(settings), {.atScriptsMarker = true, .rootPage = folder.empty()});
   html = AddPageScripts(settings, pages, html, folder, kIntro, false);
-  return ConsolidateHeadBlocks(kIntro, folder, html, settings.CONTENTBUILDER);
+  return LoadJqueryWhereUsed(ConsolidateHeadBlocks(kIntro, folder, html, settings.CONTENTBUILDER));
 }
 
 // A failed write is tried once more after 500 ms; a second failure is

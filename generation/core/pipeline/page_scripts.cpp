@@ -16,10 +16,11 @@
 #include "generation/core/engine/template_files.h"
 #include "generation/core/headfix/head_extras.h"
 #include "generation/core/headfix/head_insert.h"
+#include "generation/core/headfix/jquery_loading.h"
 #include "generation/core/pipeline/captcha.h"
 #include "generation/core/pipeline/page_head.h"
 #include "generation/core/pipeline/template_section.h"
-#include "generation/core/support/external_addresses.h"
+#include "generation/core/support/jquery_ui.h"
 #include "platform/dataset/dataset.h"
 #include "site/core/pages/page_types.h"
 #include "site/core/settings/output_values.h"
@@ -31,7 +32,7 @@ namespace {
 
 
 std::string ReadyScript(const std::string& code) {
-  return "<script type=\"text/javascript\">\r\n$(document).ready(function(){" + code + "});\r\n</script>";
+  return "<script type=\"text/javascript\">" + RunWhenParsed(code) + "</script>";
 }
 
 std::string ScriptTag(const std::string& src) {
@@ -172,8 +173,10 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     page.AtMarker(ScriptTag(kJqueryUiScriptUrl));
     page.AtMarker(std::string("<link rel=\"stylesheet\" type=\"text/css\" href=\"") + kJqueryUiThemeUrl + "\"" +
                   (settings.IsXhtml() ? " />" : ">"));
+    CopyJqueryUiToSite(settings.ProjectFolder());
   } else if (page.Has("show_Hdiv(")) {
     page.AtMarker(ScriptTag(kJqueryUiScriptUrl));
+    CopyJqueryUiToSite(settings.ProjectFolder());
   }
   if (settings.CAPTCHASIZE == "sliding captcha" && page.Has("class=\"captcha\""))
     TCaptcha::AddJqueryUi(settings, page.text(), pageType, page.Folder());
