@@ -17,6 +17,7 @@
 #include "generation/core/engine/page_split.h"
 #include "generation/core/engine/web_template.h"
 #include "generation/core/headfix/head_blocks.h"
+#include "generation/core/headfix/jquery_loading.h"
 #include "generation/core/macros/conditions.h"
 #include "generation/core/macros/counter_login.h"
 #include "generation/core/macros/field_macros.h"
@@ -43,6 +44,10 @@
 
 namespace vlm {
 namespace {
+
+// A style's list of the web fonts it uses: "none" when it uses none, so two
+// lists are joined only after that word is dropped.
+std::string ChosenFonts(const std::string& list) { return list == "none" ? std::string() : list; }
 
 std::string TemplateText(const TWebIni& settings, Dataset& pages, const MobilePageTarget& target) {
   if (target.pageType == page_type::kFooter) return PageSection(settings, "MOBILE_PAGE_FOOTER");
@@ -233,13 +238,14 @@ std::string AssembleMobilePage(TWebTemplate& engine, const MobilePageTarget& tar
   if (IsListerPageType(target.pageType)) page = outsideServices().GenerateListerPage(pages, page, target.pageType);
   if (ConditionsDecidedAtRunTime(target.pageType)) page = outsideServices().TranslateIfMacros(page);
   if (!editable) {
-    const std::string fonts = TWEbFonts::AddGoogleFontsInCss(page, settings.CSS_USEDGOOGLEFONTS + settings.MOBILECSS_USEDGOOGLEFONTS,
-                                                              SharedTemplateFolder(ProgramFolder()));
+    const std::string fonts = TWEbFonts::AddGoogleFontsInCss(
+        page, ChosenFonts(settings.CSS_USEDGOOGLEFONTS) + ChosenFonts(settings.MOBILECSS_USEDGOOGLEFONTS),
+        SharedTemplateFolder(ProgramFolder()));
     page = TWEbFonts::InsertGoogleFontsLink(page, fonts, "", settings.IsXhtml(), true);
   }
   if (!footerPage && Contains(page, "%COUNTER("))
     page = ExpandCounterMacro(page, target.pageId, target.pageType, target.folder, true);
-  return page;
+  return LoadJqueryWhereUsed(page);
 }
 
 }  // namespace vlm
