@@ -90,7 +90,7 @@ endfunction()
 
 # Test cases of the programs without windows that start a server, a program or
 # a long fuzz run (GoogleTest filter patterns): they carry the label "slow".
-set(VLM_SLOW_TESTS "*FuzzSmoke*:*Ftp*:*Php*:*Publish*:*Upload*:*Program*:*Tool.*:SampleSite.*:BuildDrivers.*:CentralAdmin*:ShellSession.*:UnzipAll.*:PageTableStoreFile.*")
+set(VLM_SLOW_TESTS "*FuzzSmoke*:*Ftp*:*Php*:*Publish*:*Upload*:*Program*:*Tool.*:SampleSite.*:*WebChecks.*:BuildDrivers.*:CentralAdmin*:ShellSession.*:UnzipAll.*:PageTableStoreFile.*")
 
 # vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI]): one GoogleTest program from
 # DIR (default: tests/ of the current folder), run by CTest as a whole.

@@ -1,0 +1,135 @@
+// The sample as a visitor's browser meets it: built in each colour style with
+// a mobile page for every page (made as the mobile page editor makes them),
+// served by php -S and checked in headless Chromium at 1366 and 375 px by
+// tools/web_checks/check_pages.mjs (html-validate's recommended rules,
+// axe-core's critical and serious violations, page errors, sideways scroll,
+// missing files, requests to other hosts).
+//
+// What the checks find today and is being mended elsewhere is listed below
+// with the branch of work that mends it; a listed finding that is gone fails
+// too, so the list is cut as the mends land and stays true.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/core/document.h"
+#include "document/core/vdoc.h"
+#include "foundation/testing/program_home.h"
+#include "generation/core/generation_services.h"
+#include "generation/core/mobile/mobile_page_edit.h"
+#include "platform/dataset/dataset.h"
+#include "platform/testing/command_output.h"
+#include "platform/testing/php_server.h"
+#include "platform/testing/temp_folder.h"
+#include "site/core/project/open/dialog_page_lookups.h"
+#include "site/core/project/open/open_project.h"
+#include "site/core/project/open/open_result.h"
+#include "site/core/project/project.h"
+#include "site/core/table/tdm.h"
+#include "tools/tests/tool_run.h"
+#include "tools/tests/web_checks.h"
+
+namespace vlm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Page, check: found today and mended by the branch named. The lead deletes
+// a branch's rows once it is merged.
+// A mobile page shows the mobile index's menu without the index's menu
+// styles, in colours too close to the page's dark background.
+constexpr const char* kMobileColours = "open: the mobile page's menu colours (no branch yet)";
+const std::vector<testing::ExpectedFinding> kExpected = {
+    {"*", "index.html", "sideways-scroll@375", "w128b: the intro page fits 375 px"},
+    {"*", "de/i_kontakt.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "de/i_kontakt.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "de/i_laufradbau.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "de/i_laufradbau.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "de/i_preise.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "de/i_preise.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "de/i_reparaturen.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "de/i_reparaturen.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "de/i_start.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "de/i_start.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "de/i_ueber-uns.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "de/i_ueber-uns.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "en/i_about.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "en/i_about.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "en/i_contact.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "en/i_contact.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "en/i_home.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "en/i_home.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "en/i_prices.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "en/i_prices.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "en/i_repairs.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "en/i_repairs.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "en/i_wheels.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "en/i_wheels.html", "axe:color-contrast@375", kMobileColours},
+    {"*", "i_i.html", "axe:color-contrast@1366", kMobileColours},
+    {"*", "i_i.html", "axe:color-contrast@375", kMobileColours},
+};
+
+// Every page of the sample gets its mobile page as the mobile page editor
+// writes one on OK: the page's content, shown on the mobile menu.
+void MakeMobilePages(const std::string& projects) {
+  const testing::ScopedProgramFolder program(testing::BuiltProgramFolder());
+  InstallDialogPageLookups();
+  InstallGenerationServices();
+  ASSERT_EQ(OpenProject(projects, "demo", false, false), kOpenOk);
+  Dataset& pages = dm().tabWeb;
+  std::vector<int> ids;
+  for (pages.First(); !pages.Eof(); pages.Next()) ids.push_back(pages.FieldByName("W_ID").AsInteger());
+  for (int id : ids) {
+    ASSERT_TRUE(pages.Locate("W_ID", Value(id)));
+    richdoc::Document document;
+    const richdoc::VdocResult loaded = richdoc::LoadVdoc(pages.FieldByName("W_PAGE").AsString(), document, "page");
+    ASSERT_TRUE(loaded.ok) << id << ": " << loaded.message;
+    pages.Edit();
+    StoreMobileMenuOption(pages, 1);
+    pages.Post();
+    const MobilePageWrite written = WriteEditedMobilePage(*Project()->settings, pages, document);
+    ASSERT_TRUE(written.ok) << id << ": " << written.message;
+  }
+  CloseProject();
+}
+
+// The sample in Style ("" the default), with its mobile pages, built; the
+// site's web folder.
+std::string BuildSample(const testing::TempFolder& work, const std::string& home, const std::string& style) {
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  if (!style.empty())
+    work.Write("demo/web.ini", testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + style +
+                                   "\r\n");
+  MakeMobilePages(work.path());
+  const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home, work.path() + "demo");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return work.path() + "demo/web/";
+}
+
+void CheckSample(const std::string& style) {
+  const std::string missing = testing::MissingWebCheckTools(VLM_SOURCE_DIR);
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const testing::StagedProgramHome home;
+  const testing::TempFolder work;
+  const std::string web = BuildSample(work, home.path(), style);
+  if (::testing::Test::HasFatalFailure()) return;
+  const std::vector<std::string> pages = testing::SitePages(web);
+  ASSERT_GT(pages.size(), 20u) << "the sample's pages and their mobile pages";
+  const testing::PhpServer server(web);
+  const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
+  ASSERT_TRUE(run.ran) << run.output;
+  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, style.empty() ? "v4" : style))
+    ADD_FAILURE() << problem;
+}
+
+TEST(SampleWebChecks, DefaultStyleAndItsMobilePages) { CheckSample(""); }
+TEST(SampleWebChecks, DarkStyleAndItsMobilePages) { CheckSample("v5"); }
+
+}  // namespace
+}  // namespace vlm
