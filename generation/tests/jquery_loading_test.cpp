@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
+#include "foundation/testing/program_home.h"
 #include "generation/core/headfix/jquery_loading.h"
 
 namespace vlm {
@@ -18,6 +20,7 @@ std::string Page(const std::string& head, const std::string& body = "<p>text</p>
 }
 
 TEST(LoadJqueryWhereUsed, DropsOrDefersJqueryByWhatThePageCalls) {
+  const testing::ScopedProgramFolder program(testing::BuiltProgramFolder());  // its jquery_utils.js
   struct Case {
     const char* name;
     std::string html;
@@ -31,12 +34,14 @@ TEST(LoadJqueryWhereUsed, DropsOrDefersJqueryByWhatThePageCalls) {
       {"nothing calls it", Page(std::string(kJquery) + kUtils),
        {"src=\"../jquery_utils.js\" defer></script>"}, {"jquery.js"}},
       {"nothing calls the network's copy", Page(cdn + kUtils), {"jquery_utils.js\" defer>"}, {"jquery.min.js"}},
-      {"plain start-up code", Page(std::string(kJquery) + kUtils + "<script>arrowScrollTop();</script>\r\n"),
-       {"<script>arrowScrollTop();</script>"}, {"jquery.js"}},
+      {"plain start-up code", Page(std::string(kJquery) + kUtils + "<script>window.shown = 1;</script>\r\n"),
+       {"<script>window.shown = 1;</script>"}, {"jquery.js"}},
       {"an inline call in the body", Page(std::string(kJquery) + kUtils, "<script>$(\"#a\").hide();</script>"),
        {"src=\"../jquery.js\" defer></script>", "jquery_utils.js\" defer>",
         "document.addEventListener(\"DOMContentLoaded\",run);else run();})(function(){\r\n$(\"#a\").hide();"},
        {}},
+      {"a call of the deferred utilities", Page(std::string(kJquery) + kUtils, "<script>load_menu();</script>"),
+       {"else run();})(function(){\r\nload_menu();"}, {"jquery.js"}},
       {"a handler attribute", Page(std::string(kJquery), "<a onclick=\"$(this).toggle()\">x</a>"),
        {"src=\"../jquery.js\" defer>", "onclick=\"$(this).toggle()\""}, {}},
       {"a plug-in file", Page(cdn + "<script src=\"../jquery.marquee.min.js\"></script>\r\n"),
@@ -70,6 +75,13 @@ TEST(LoadJqueryWhereUsed, LeavesPagesWithoutJqueryAlone) {
                                     "<script>document.addEventListener(\"DOMContentLoaded\",function(){$.noop();});"
                                     "</script>");
   EXPECT_FALSE(Contains(LoadJqueryWhereUsed(deferred), "defer defer")) << "a deferred tag keeps one defer";
+}
+
+TEST(LoadJqueryWhereUsed, APagePassedAgainKeepsOneOfEachTag) {
+  const std::string once = LoadJqueryWhereUsed(Page(std::string(kJquery) + kUtils));
+  const std::string again = std::string(kJquery) + kUtils;
+  const std::string twice = LoadJqueryWhereUsed(ReplaceFirst(once, "<!--scripts-->", again + "<!--scripts-->"));
+  EXPECT_EQ(twice, once);
 }
 
 }  // namespace

@@ -68,10 +68,13 @@ TEST(WebIniOperationsTest, SmallOperations) {
   EXPECT_EQ(ini->LANG_LOGIN_FORMS, "c|a|");
 
   EXPECT_EQ(ini->GetJQueryScriptTags(true),
-            "<script type=\"text/javascript\" src=\"../jquery.js\"></script>\r\n"
-            "<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>");
+            "<script src=\"../jquery.js\"></script>\r\n<script src=\"../jquery_utils.js\"></script>");
   std::string desktop = ini->GetJQueryScriptTags(false);
   EXPECT_NE(desktop.find("/ajax/libs/jquery/1.11.2/jquery.min.js\"></script>\r\n"), std::string::npos);
+  ini->HTML_OUTPUT = "XHTML";
+  EXPECT_EQ(ini->GetJQueryScriptTags(true),
+            "<script type=\"text/javascript\" src=\"../jquery.js\"></script>\r\n"
+            "<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>");
 }
 
 TEST(WebIniOperationsTest, OpenProjectAccessor) {

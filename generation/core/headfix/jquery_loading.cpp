@@ -1,10 +1,13 @@
 #include "generation/core/headfix/jquery_loading.h"
 
 #include <cctype>
+#include <mutex>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
@@ -18,6 +21,7 @@ struct ScriptElement {
   size_t closeStart = 0;  // "</script>"
   size_t end = 0;         // just after "</script>"
   ScriptKind kind = ScriptKind::kOther;
+  std::string src;
   bool javascript = true;  // an inline script of no type or a JavaScript type
   bool inPhp = false;
 };
@@ -77,6 +81,12 @@ bool InsidePhp(const std::string& html, size_t at) {
   return close == std::string::npos || close < open;
 }
 
+void Erase(std::string& page, const ScriptElement& script) {
+  size_t stop = script.end;
+  while (stop < page.size() && (page[stop] == '\r' || page[stop] == '\n')) ++stop;
+  page.erase(script.start, stop - script.start);
+}
+
 std::vector<ScriptElement> ScriptElements(const std::string& html) {
   std::vector<ScriptElement> scripts;
   for (size_t at = FindAsciiNoCase(html, "<script"); at != std::string::npos;
@@ -95,6 +105,7 @@ std::vector<ScriptElement> ScriptElements(const std::string& html) {
                          .closeStart = close,
                          .end = close + 9,
                          .kind = KindOf(AttributeValue(tag, "src")),
+                         .src = AttributeValue(tag, "src"),
                          .javascript = type.empty() || FindAsciiNoCase(type, "javascript") != std::string::npos,
                          .inPhp = InsidePhp(html, at)};
     scripts.push_back(script);
@@ -104,6 +115,33 @@ std::vector<ScriptElement> ScriptElements(const std::string& html) {
 }
 
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// The functions "jquery_utils.js" declares (read from the program's copy,
+// once per program folder; pages are composed on several threads): an inline
+// call of one must wait for the deferred file.
+std::vector<std::string> UtilityFunctions() {
+  static std::mutex guard;
+  static std::string folder;
+  static std::vector<std::string> names;
+  const std::lock_guard lock(guard);
+  if (folder == ProgramFolder()) return names;
+  folder = ProgramFolder();
+  names.clear();
+  bool failed = false;
+  const std::string code = "\n" + TryLoadTextFile(folder + "webtemplates/___shared/jquery_utils.js", failed);
+  for (size_t at = code.find("\nfunction "); at != std::string::npos; at = code.find("\nfunction ", at + 1)) {
+    size_t stop = at + 10;
+    while (stop < code.size() && IsIdentifierChar(code[stop])) ++stop;
+    if (stop > at + 10) names.push_back(code.substr(at + 10, stop - at - 10) + "(");
+  }
+  return names;
+}
+
+bool CallsUtility(const std::string& code, const std::vector<std::string>& functions) {
+  for (const std::string& call : functions)
+    if (Contains(code, call)) return true;
+  return false;
+}
 
 // "window.NAME=NAME" for each function and variable the code declares at the
 // start of a line, so that handlers and later scripts still find them.
@@ -145,11 +183,16 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
   const std::vector<ScriptElement> scripts = ScriptElements(html);
   bool loadsJquery = false;
   bool used = false;
+  // A page passed through again (a menu refresh) gets its tags once more.
+  std::set<std::string> loaded;
+  std::vector<bool> repeated(scripts.size());
   std::string others;  // the page without its jQuery and utility tags
   size_t copied = 0;
-  for (const ScriptElement& script : scripts) {
+  for (size_t i = 0; i < scripts.size(); ++i) {
+    const ScriptElement& script = scripts[i];
     if (script.inPhp) continue;
     if (script.kind == ScriptKind::kJquery || script.kind == ScriptKind::kUtils) {
+      repeated[i] = !loaded.insert(script.src).second;
       loadsJquery = loadsJquery || script.kind == ScriptKind::kJquery;
       others.append(html, copied, script.start - copied);
       copied = script.end;
@@ -162,19 +205,22 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
 
   const bool xhtml = FindAsciiNoCase(std::string_view(html).substr(0, 400), "xhtml") != std::string::npos;
   const std::string defer = xhtml ? " defer=\"defer\"" : " defer";
+  const std::vector<std::string> utilities = UtilityFunctions();
   std::string page = html;
   // Back to front, so the offsets of the elements not yet changed hold.
-  for (auto it = scripts.rbegin(); it != scripts.rend(); ++it) {
-    const ScriptElement& script = *it;
+  for (size_t i = scripts.size(); i-- > 0;) {
+    const ScriptElement& script = scripts[i];
     if (script.inPhp) continue;
+    if (repeated[i]) {
+      Erase(page, script);
+      continue;
+    }
     const std::string_view tag(html.data() + script.start, script.openEnd - script.start);
     const bool deferred = HasAttribute(tag, "defer") || HasAttribute(tag, "async");
     switch (script.kind) {
       case ScriptKind::kJquery:
         if (!used) {
-          size_t stop = script.end;
-          while (stop < page.size() && (page[stop] == '\r' || page[stop] == '\n')) ++stop;
-          page.erase(script.start, stop - script.start);
+          Erase(page, script);
           break;
         }
         [[fallthrough]];
@@ -184,7 +230,7 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
         break;
       case ScriptKind::kInline: {
         const std::string code = html.substr(script.openEnd, script.closeStart - script.openEnd);
-        if (used && script.javascript && CallsJquery(code))
+        if (script.javascript && ((used && CallsJquery(code)) || CallsUtility(code, utilities)))
           page.replace(script.openEnd, script.closeStart - script.openEnd, RunWhenParsed(code));
         break;
       }

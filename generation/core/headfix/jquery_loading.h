@@ -11,7 +11,8 @@ namespace vlm {
 // the plug-in files after it, and every inline script that calls jQuery runs
 // when the document is parsed (after the deferred scripts): its top-level
 // functions and variables are still global. The "jquery_utils.js" tag loads
-// deferred in both cases, as its functions work without jQuery. Code inside
+// deferred in both cases, as its functions work without jQuery; inline calls
+// of its functions wait for it the same way. Code inside
 // PHP blocks is left alone. A page without a jQuery tag is returned as it is.
 std::string LoadJqueryWhereUsed(const std::string& html);
 

@@ -17,7 +17,6 @@ TWebIni*& OpenInstance() {
 // The content delivery network that serves jQuery to published pages.
 constexpr std::string_view kJQueryCdnHost = "https://cdnjs.cloudflare.com";
 constexpr std::string_view kJQueryCdnPath = "/ajax/libs/jquery/%VERSION%/jquery.min.js";
-constexpr std::string_view kUtilsScriptTag = "<script type=\"text/javascript\" src=\"../jquery_utils.js\"></script>";
 
 }  // namespace
 
@@ -45,13 +44,10 @@ std::string JQueryCdnAddress(const std::string& version) {
 
 std::string TWebIni::GetJQueryScriptTags(bool mobile) const {
   const std::string& version = mobile ? JQUERY_VER_MOB : JQUERY_VER_DESK;
-  std::string first;
-  if (version == "local") {
-    first = "<script type=\"text/javascript\" src=\"../jquery.js\"></script>";
-  } else {
-    first = "<script type=\"text/javascript\" src=\"" + JQueryCdnAddress(version) + "\"></script>";
-  }
-  return first + "\r\n" + std::string(kUtilsScriptTag);
+  // XHTML 1.0 asks every script for its type; HTML5 takes JavaScript as given.
+  const std::string open = IsXhtml() ? "<script type=\"text/javascript\" src=\"" : "<script src=\"";
+  const std::string jquery = version == "local" ? std::string("../jquery.js") : JQueryCdnAddress(version);
+  return open + jquery + "\"></script>\r\n" + open + "../jquery_utils.js\"></script>";
 }
 
 void TWebIni::AddEditablePage(int pageId, bool contentBuilder) {
