@@ -2,6 +2,11 @@
 // and runs with the arguments the editing script expects.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "foundation/core/files/paths/program_folder.h"
+#include "generation/core/engine/template_files.h"
+
 
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/text/search/text_search.h"
@@ -35,6 +40,10 @@ constexpr const char* kPage =
     "</body></html>\r\n";
 
 TEST_F(EditableAreasTest, AreasBecomeSafePhpCalls) {
+  const std::string loader = SharedTemplateFolder(ProgramFolder()) + "webfontloader.js";
+  std::filesystem::create_directories(SharedTemplateFolder(ProgramFolder()));
+  std::filesystem::copy_file(VLM_SHIPPED_FOLDER "webtemplates/___shared/webfontloader.js", loader,
+                             std::filesystem::copy_options::overwrite_existing);
   RecordingOutside outside;
   const std::string page = ConvertEditableAreas(kPage, {24, 0, ""}, Settings(), project);
   EXPECT_EQ(outside.installs, 1);
@@ -43,6 +52,9 @@ TEST_F(EditableAreasTest, AreasBecomeSafePhpCalls) {
   EXPECT_TRUE(Settings().IsEditablePage(24));
   EXPECT_NE(page.find("<?php include_once \"../vlm_data/oep.php\"; ?>"), std::string::npos);
   EXPECT_NE(page.find("webfont.js\" type=\"text/javascript\"></script>\r\n"), std::string::npos);
+  // The online editor's font loader comes from the site, not from another host.
+  EXPECT_NE(page.find("<script src=\"webfontloader.js\" data-service=\"https://fonts.googleapis.com/"), std::string::npos);
+  EXPECT_TRUE(PathExists(project + "web/webfontloader.js"));
 
   const std::string file = box.root.Write("page.php", page);
   EXPECT_NE(testing::CommandOutput("php -l " + file).find("No syntax errors"), std::string::npos) << page;

@@ -2,6 +2,7 @@
 
 #include "foundation/core/files/folders/folder_entries.h"
 #include "foundation/core/files/paths/program_folder.h"
+#include "foundation/core/files/writing/copy_if_changed.h"
 #include "foundation/core/files/writing/text_file.h"
 #include "foundation/core/settings/site_ini.h"
 #include "foundation/core/text/shaping/char_filters.h"
@@ -9,8 +10,9 @@
 #include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 #include "generation/core/build/page_outcome.h"
+#include "generation/core/engine/template_files.h"
 #include "generation/core/outside_services.h"
-#include "generation/core/support/external_addresses.h"
+#include "generation/core/styles/google_fonts.h"
 #include "site/core/settings/web_ini.h"
 #include "site/core/pages/page_types.h"
 
@@ -59,11 +61,14 @@ std::string WithInclude(const std::string& html, const std::string& include) {
   return ReplaceFirst(html, block, block + "\r\n" + include);
 }
 
+// The web-font loader the online editor's font script calls, from the site.
+constexpr const char* kWebFontLoader = "webfontloader.js";
+
 std::string WithEditorScripts(std::string html, const std::string& pageFolder) {
   const std::string up = pageFolder.empty() ? "" : "../";
   ReplaceFirstIn(html, "<!--scripts-->",
-                      std::string("<!--scripts-->\r\n<script src=\"") + kWebFontLoaderUrl +
-                          "\" type=\"text/javascript\"></script>\r\n<script src=\"" + up +
+                      std::string("<!--scripts-->\r\n<script src=\"") + up + kWebFontLoader + "\" data-service=\"" +
+                          kGoogleFontsCssUrl + "\" type=\"text/javascript\"></script>\r\n<script src=\"" + up +
                           "innovaeditor/scripts/common/webfont.js\" type=\"text/javascript\"></script>\r\n");
   ReplaceFirstIn(html, "<!--endscripts-->", "<?php get_scripts(); ?>\r\n<!--endscripts-->");
   return ReplaceFirst(html, "</body>", "<?php get_scripts_end(); ?>\r\n</body>");
@@ -95,6 +100,7 @@ std::string ConvertEditableAreas(const std::string& html, const EditablePage& pa
     outsideServices().InstallPhotoUploadScripts();
   }
   if (!hasData) SaveTextFile(dataFile, "");
+  CopyFileIfChanged(SharedTemplateFolder(ProgramFolder()) + kWebFontLoader, projectFolder + "web/" + kWebFontLoader);
 
   const std::string include = GetSiteIniSection(settings.projectTemplateFolder, ProgramFolder(), "OEP_INCLUDE",
                                                 settings.userTemplateFolder);

@@ -3,13 +3,6 @@
 
 namespace vlm {
 
-// The web-font loader that online-editable pages use.
-inline constexpr const char* kWebFontLoaderUrl = "https://cdn.jsdelivr.net/npm/webfontloader@1.6.28/webfontloader.js";
-
-}  // namespace vlm
-
-namespace vlm {
-
 // The social network's +1 button script, and the host of its page script
 // (pages loading it get the template's extra html attributes).
 inline constexpr const char* kPlusOneScriptUrl = "https://apis.google.com/js/platform.js";
