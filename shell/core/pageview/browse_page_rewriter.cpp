@@ -98,9 +98,11 @@ std::string ContentBox(std::string text, const BrowsePageValues& page, const Bro
     if (FindAsciiNoCase(text, "jquery.js") == std::string::npos) {
       text = ReplaceFirst(text, "</head>", options.artJqueryTags + "</head>");
     }
+    // Plain script: the page's own jQuery loads deferred, or not at all.
     const char* ready = options.artVersion == 4
-                            ? "<script>jQuery(function(){showpos();jQuery(window).scroll(showpos);});</script>"
-                            : "<script>jQuery(function(){showpos();});</script>";
+                            ? "<script>document.addEventListener(\"DOMContentLoaded\",function(){showpos();"
+                              "window.addEventListener(\"scroll\",showpos);});</script>"
+                            : "<script>document.addEventListener(\"DOMContentLoaded\",function(){showpos();});</script>";
     text = ReplaceFirst(text, "</head>", std::string(ready) + "</head>");
     text = ReplaceFirst(text, "<body", "<body onresize=\"showpos();\" ");
   } else {
