@@ -46,6 +46,13 @@ namespace fs = std::filesystem;
 // styles, in colours too close to the page's dark background.
 constexpr const char* kMobileColours = "open: the mobile page's menu colours (no branch yet)";
 const std::vector<testing::ExpectedFinding> kExpected = {
+    {"widgets", "en/home.html", "html-validate:script-type", "w128b: valid HTML (the shared template's sortable and text size scripts)"},
+    {"widgets", "en/home.html", "html-validate:no-deprecated-attr", "w128b: valid HTML (align)"},
+    {"widgets", "en/home.html", "html-validate:attribute-allowed-values", "w128b: valid HTML (iframe src=\"\")"},
+    {"widgets", "en/home.html", "html-validate:deprecated", "w128b: valid HTML (marquee)"},
+    {"widgets", "en/home.html", "html-validate:element-permitted-content", "w128b: valid HTML (marquee)"},
+    {"widgets", "en/home.html", "axe:marquee@1366", "w128b: valid HTML (marquee)"},
+    {"widgets", "en/home.html", "axe:marquee@375", "w128b: valid HTML (marquee)"},
     {"*", "index.html", "sideways-scroll@375", "w128b: the intro page fits 375 px"},
     {"*", "de/i_kontakt.html", "axe:color-contrast@1366", kMobileColours},
     {"*", "de/i_kontakt.html", "axe:color-contrast@375", kMobileColours},
@@ -99,14 +106,50 @@ void MakeMobilePages(const std::string& projects) {
   CloseProject();
 }
 
-// The sample in Style ("" the default), with its mobile pages, built; the
-// site's web folder.
-std::string BuildSample(const testing::TempFolder& work, const std::string& home, const std::string& style) {
+// The English home page of the sample holding the widgets of the shipped
+// template with their default settings, a sortable table, the text size
+// buttons and a start-up call of jQuery.
+constexpr int kEnglishHomeId = 24;
+constexpr const char* kWidgetsPage =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
+    "<text para=\"7\" style=\"41\">Widgets</text>\n<text>%TEXT-SIZE%</text>\n"
+    "<picture para=\"1\" tag=\"%SITEMAP&amp;type=PLUGIN&amp;ImageName=sitemap.jpg&amp;&lt;params&gt;&lt;/params&gt;"
+    "&amp;%\" name=\"sitemap.gif\"/>\n"
+    "<picture para=\"1\" tag=\"%INLINEFRAME&amp;type=PLUGIN&amp;NAME=prices&amp;ID=&amp;TITLE=Prices&amp;CLASS=&amp;"
+    "IFRAMETAG=&amp;ALIGN=0&amp;HALIGN=0&amp;CSSBORDER=&amp;CSS=&amp;HEIGHT=&amp;HAUTO=TRUE&amp;HPRO=FALSE&amp;"
+    "WAUTO=FALSE&amp;WIDTH=100&amp;WPRO=TRUE&amp;pc_on=false&amp;SCROLLING=1&amp;&lt;SOURCE&gt;prices.html"
+    "&lt;/SOURCE&gt;&amp;%\" name=\"inlineframe.gif\"/>\n"
+    // The code calls jQuery as the page starts: jQuery comes, deferred, and the call waits for it.
+    "<picture para=\"1\" tag=\"%HTMLCODE&amp;type=PLUGIN&amp;&lt;CODE&gt;%3Cem%3Ecoded%20here%3C%2Fem%3E"
+    "%3Cscript%3E%24(function()%7B%24(%22em%22).addClass(%22ready%22)%3B%7D)%3B%3C%2Fscript%3E&lt;/CODE&gt;&lt;CHRSET&gt;-1&lt;/CHRSET&gt;&amp;%\" name=\"htmlcode.gif\"/>\n"
+    "<picture para=\"1\" tag=\"%MARQUEE&amp;type=PLUGIN&amp;&lt;CODE&gt;Sale%20today&lt;/CODE&gt;"
+    "&amp;behavior=scroll&amp;direction=left&amp;loop=-1&amp;height=-100&amp;width=-100&amp;scamount=6&amp;"
+    "scdelay=85&amp;truespeed=60&amp;bgcolor=none&amp;%\" name=\"marquee.gif\"/>\n"
+    "<picture para=\"1\" tag=\"%GOOGLEMAPS&amp;type=PLUGIN&amp;ImageName=googlemaps.gif&amp;address=Main%20St%201"
+    "&amp;zoom=12&amp;mapheight=300&amp;mapwidth=100%&amp;%\" name=\"googlemaps.gif\"/>\n"
+    "<table tag=\"%sortable=TRUE&amp;\" border=\"1\">\n"
+    "<row><cell><text>Name</text></cell><cell><text>Size</text></cell></row>\n"
+    "<row><cell><text>b</text></cell><cell><text>10</text></cell></row>\n</table>\n</vdoc>\n";
+
+struct SampleBuild {
+  std::string style;   // "" the default one
+  bool mobilePages = false;
+  std::string homePage;  // a page document for the English home page, "" the sample's
+};
+
+// The sample built as Build says; the site's web folder.
+std::string BuildSample(const testing::TempFolder& work, const std::string& home, const SampleBuild& build) {
   fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
-  if (!style.empty())
-    work.Write("demo/web.ini", testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" + style +
-                                   "\r\n");
-  MakeMobilePages(work.path());
+  if (!build.style.empty())
+    work.Write("demo/web.ini", testing::ReadFileBytes(work.path() + "demo/web.ini") + "WEBDEFTEMPLATESTYLE=" +
+                                   build.style + "\r\n");
+  if (!build.homePage.empty()) {
+    const std::string page = work.Write("home.vdoc", build.homePage);
+    const testing::ToolRun set = testing::RunTool(VLM_TABLE_TOOL, home, "'" + work.path() + "demo/Web.xml' --set-page " +
+                                                                            std::to_string(kEnglishHomeId) + " " + page);
+    EXPECT_EQ(set.exitCode, 0) << set.output;
+  }
+  if (build.mobilePages) MakeMobilePages(work.path());
   const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home, work.path() + "demo");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   return work.path() + "demo/web/";
@@ -117,19 +160,35 @@ void CheckSample(const std::string& style) {
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
   const testing::TempFolder work;
-  const std::string web = BuildSample(work, home.path(), style);
+  const std::string web = BuildSample(work, home.path(), {.style = style, .mobilePages = true, .homePage = {}});
   if (::testing::Test::HasFatalFailure()) return;
   const std::vector<std::string> pages = testing::SitePages(web);
   ASSERT_GT(pages.size(), 20u) << "the sample's pages and their mobile pages";
   const testing::PhpServer server(web);
   const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
   ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, style.empty() ? "v4" : style))
+  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, style.empty() ? "v4" : style, pages))
     ADD_FAILURE() << problem;
 }
 
 TEST(SampleWebChecks, DefaultStyleAndItsMobilePages) { CheckSample(""); }
 TEST(SampleWebChecks, DarkStyleAndItsMobilePages) { CheckSample("v5"); }
+
+// The map's service is the one host the owner chose by inserting the map.
+TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
+  const std::string missing = testing::MissingWebCheckTools(VLM_SOURCE_DIR);
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const testing::StagedProgramHome home;
+  const testing::TempFolder work;
+  const std::string web = BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = kWidgetsPage});
+  const testing::PhpServer server(web);
+  const std::vector<std::string> pages = {"en/home.html"};
+  const testing::WebCheckRun run =
+      testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {"maps.google.com", "www.google.com"});
+  ASSERT_TRUE(run.ran) << run.output;
+  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, "widgets", pages))
+    ADD_FAILURE() << problem;
+}
 
 }  // namespace
 }  // namespace vlm

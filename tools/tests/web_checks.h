@@ -89,11 +89,15 @@ inline WebCheckRun RunWebChecks(const std::string& sourceDir, const std::string&
 }
 
 // One message per finding not in Expected for Style, and per expected row
-// of Style that was not found.
+// of Style on a page in Pages that was not found.
 inline std::vector<std::string> CompareFindings(const std::vector<WebFinding>& findings,
-                                                const std::vector<ExpectedFinding>& expected, const std::string& style) {
+                                                const std::vector<ExpectedFinding>& expected, const std::string& style,
+                                                const std::vector<std::string>& pages) {
   std::vector<std::string> problems;
-  const auto applies = [&](const ExpectedFinding& row) { return row.style == std::string("*") || row.style == style; };
+  const auto applies = [&](const ExpectedFinding& row) {
+    return (row.style == std::string("*") || row.style == style) &&
+           std::find(pages.begin(), pages.end(), row.page) != pages.end();
+  };
   for (const WebFinding& finding : findings) {
     const bool known = std::any_of(expected.begin(), expected.end(), [&](const ExpectedFinding& row) {
       return applies(row) && finding.page == row.page && finding.check == row.check;
