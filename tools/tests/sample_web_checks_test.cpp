@@ -1,6 +1,7 @@
 // The sample as a visitor's browser meets it: built in each colour style with
 // a mobile page for every page (made as the mobile page editor makes them),
-// served by php -S and checked in headless Chromium at 1366 and 375 px by
+// with a page of the shipped widgets, and with every special page of New
+// Page, served by php -S and checked in headless Chromium at 1366 and 375 px by
 // tools/web_checks/check_pages.mjs (html-validate's recommended rules,
 // axe-core's critical and serious violations, page errors, sideways scroll,
 // missing files, requests to other hosts).
@@ -31,7 +32,9 @@
 #include "site/core/project/open/open_project.h"
 #include "site/core/project/open/open_result.h"
 #include "site/core/project/project.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/table/tdm.h"
+#include "tools/tests/sample_rows.h"
 #include "tools/tests/tool_run.h"
 #include "tools/tests/web_checks.h"
 
@@ -46,6 +49,41 @@ namespace fs = std::filesystem;
 // styles, in colours too close to the page's dark background.
 constexpr const char* kMobileColours = "open: the mobile page's menu colours (no branch yet)";
 const std::vector<testing::ExpectedFinding> kExpected = {
+    {"special", "documents/90_calendar.php", "html-validate:script-type", "w128b: valid HTML"},
+    {"special", "documents/90_calendar.php", "html-validate:no-deprecated-attr", "w128b: valid HTML"},
+    {"special", "documents/90_calendar.php", "html-validate:wcag/h63", "another issue: the calendar's day names"},
+    {"special", "documents/90_calendar.php", "axe:color-contrast@1366", "another issue: the calendar's day names"},
+    {"special", "documents/90_calendar.php", "axe:color-contrast@375", "another issue: the calendar's day names"},
+    {"special", "documents/91_blog.php", "axe:label@1366", "w128b: field names and kinds"},
+    {"special", "documents/91_blog.php", "axe:label@375", "w128b: field names and kinds"},
+    {"special", "documents/91_blog.php", "html-validate:prefer-button", "w128b: field names and kinds"},
+    {"special", "documents/92_guestbook.php", "axe:label@1366", "w128b: field names and kinds"},
+    {"special", "documents/92_guestbook.php", "axe:label@375", "w128b: field names and kinds"},
+    {"special", "documents/92_guestbook.php", "html-validate:prefer-button", "w128b: field names and kinds"},
+    {"special", "documents/96_photoblog.php", "axe:label@1366", "w128b: field names and kinds"},
+    {"special", "documents/96_photoblog.php", "axe:label@375", "w128b: field names and kinds"},
+    {"special", "documents/96_photoblog.php", "html-validate:prefer-button", "w128b: field names and kinds"},
+    {"special", "documents/97_podcast.php", "axe:label@1366", "w128b: field names and kinds"},
+    {"special", "documents/97_podcast.php", "axe:label@375", "w128b: field names and kinds"},
+    {"special", "documents/97_podcast.php", "html-validate:prefer-button", "w128b: field names and kinds"},
+    {"special", "documents/96_photoblog.php", "html-validate:script-type", "w128b: valid HTML"},
+    {"special", "documents/92_guestbook.php", "sideways-scroll@375", "w128b: pages fit 375 px"},
+    {"special", "documents/93.html", "axe:link-name@1366", "w128b: no empty links"},
+    {"special", "documents/93.html", "axe:link-name@375", "w128b: no empty links"},
+    {"special", "documents/93.html", "html-validate:wcag/h30", "w128b: no empty links"},
+    {"special", "documents/93.html", "html-validate:script-type", "w128b: valid HTML"},
+    {"special", "documents/93.html", "html-validate:wcag/h32", "w128b: valid HTML"},
+    {"special", "documents/95.html", "axe:link-name@1366", "w128b: no empty links"},
+    {"special", "documents/95.html", "axe:link-name@375", "w128b: no empty links"},
+    {"special", "documents/95.html", "html-validate:wcag/h30", "w128b: no empty links"},
+    {"special", "documents/95.html", "html-validate:script-type", "w128b: valid HTML"},
+    {"special", "documents/95.html", "html-validate:wcag/h32", "w128b: valid HTML"},
+    {"special", "documents/95.html", "html-validate:void-style", "w128b: valid HTML"},
+    {"special", "documents/94.html", "axe:link-name@1366", "another issue: the newsletter form"},
+    {"special", "documents/94.html", "axe:link-name@375", "another issue: the newsletter form"},
+    {"special", "documents/94.html", "html-validate:wcag/h30", "another issue: the newsletter form"},
+    {"special", "documents/94.html", "html-validate:script-type", "another issue: the newsletter form"},
+    {"special", "documents/94.html", "html-validate:wcag/h32", "another issue: the newsletter form"},
     {"widgets", "en/home.html", "html-validate:script-type", "w128b: valid HTML (the shared template's sortable and text size scripts)"},
     {"widgets", "en/home.html", "html-validate:no-deprecated-attr", "w128b: valid HTML (align)"},
     {"widgets", "en/home.html", "html-validate:attribute-allowed-values", "w128b: valid HTML (iframe src=\"\")"},
@@ -173,6 +211,54 @@ void CheckSample(const std::string& style) {
 
 TEST(SampleWebChecks, DefaultStyleAndItsMobilePages) { CheckSample(""); }
 TEST(SampleWebChecks, DarkStyleAndItsMobilePages) { CheckSample("v5"); }
+
+// The special pages New Page makes, added to the sample (in its last page's
+// folder, documents/) with their default settings: id, page type, menu name
+// and the address a visitor opens.
+struct SpecialPage {
+  int id;
+  int type;
+  const char* name;
+  const char* address;
+};
+constexpr SpecialPage kSpecialPages[] = {
+    {90, page_type::kCalendar, "Events", "documents/90_calendar.php"},
+    {91, page_type::kBlog, "News", "documents/91_blog.php"},
+    {92, page_type::kGuestbook, "Guests", "documents/92_guestbook.php"},
+    {93, page_type::kRequest, "Ask", "documents/93.html"},
+    {94, page_type::kNewsletter, "Letters", "documents/94.html"},
+    {95, page_type::kLogin, "Members", "documents/95.html"},
+    {96, page_type::kPhotoblog, "Photos", "documents/96_photoblog.php"},
+    {97, page_type::kPodcast, "Podcast", "documents/97_podcast.php"},
+    {98, page_type::kSearch, "Find", "documents/98.html"},
+    {99, page_type::kSurvey, "Survey", "documents/99_survey.php"},
+    {100, page_type::kOnlineEditable, "Editable", "documents/100_vlmedit.php"},
+    {101, page_type::kErrorPage, "Missing", "documents/101.html"},
+};
+
+TEST(SpecialPagesWebChecks, EverySpecialPageOfNewPage) {
+  const std::string missing = testing::MissingWebCheckTools(VLM_SOURCE_DIR);
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const testing::StagedProgramHome home;
+  const testing::TempFolder work;
+  fs::copy(VLM_SAMPLE_PROJECT, work.path() + "demo", fs::copy_options::recursive);
+  const std::string table = work.Read("demo/Web.xml");
+  const std::string last = testing::LastTableRow(table);
+  std::string rows;
+  std::vector<std::string> pages;
+  for (const SpecialPage& page : kSpecialPages) {
+    rows += testing::SampleRowAs(last, page.id, page.type, page.name) + "\n";
+    pages.push_back(page.address);
+  }
+  work.Write("demo/Web.xml", testing::WithRows(table, rows));
+  const testing::ToolRun run = testing::RunTool(VLM_BUILD_TOOL, home.path(), "--full " + work.path() + "demo");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const testing::PhpServer server(work.path() + "demo/web/");
+  const testing::WebCheckRun checks = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
+  ASSERT_TRUE(checks.ran) << checks.output;
+  for (const std::string& problem : testing::CompareFindings(checks.findings, kExpected, "special", pages))
+    ADD_FAILURE() << problem;
+}
 
 // The map's service is the one host the owner chose by inserting the map.
 TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
