@@ -49,6 +49,12 @@ namespace fs = std::filesystem;
 // styles, in colours too close to the page's dark background.
 constexpr const char* kMobileColours = "open: the mobile page's menu colours (no branch yet)";
 const std::vector<testing::ExpectedFinding> kExpected = {
+    {"layouts", "en/home.html", "page-error@1366", "w128a: the slide bar and accordion plug-ins ship"},
+    {"layouts", "en/home.html", "page-error@375", "w128a: the slide bar and accordion plug-ins ship"},
+    {"layouts", "en/home.html", "html-validate:script-type", "w128b: valid HTML"},
+    {"layouts", "en/home.html", "sideways-scroll@375", "w128b: pages fit 375 px"},
+    {"layouts", "en/home.html", "axe:color-contrast@1366", "the fixture's own block colours (test content)"},
+    {"layouts", "en/home.html", "axe:color-contrast@375", "the fixture's own block colours (test content)"},
     {"special", "documents/90_calendar.php", "html-validate:script-type", "w128b: valid HTML"},
     {"special", "documents/90_calendar.php", "html-validate:no-deprecated-attr", "w128b: valid HTML"},
     {"special", "documents/90_calendar.php", "html-validate:wcag/h63", "another issue: the calendar's day names"},
@@ -257,6 +263,24 @@ TEST(SpecialPagesWebChecks, EverySpecialPageOfNewPage) {
   const testing::WebCheckRun checks = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
   ASSERT_TRUE(checks.ran) << checks.output;
   for (const std::string& problem : testing::CompareFindings(checks.findings, kExpected, "special", pages))
+    ADD_FAILURE() << problem;
+}
+
+// One layout block of each kind (the page of the container writers' tests)
+// on the sample's home page.
+TEST(LayoutsWebChecks, APageOfEveryLayoutBlock) {
+  const std::string missing = testing::MissingWebCheckTools(VLM_SOURCE_DIR);
+  if (!missing.empty()) GTEST_SKIP() << missing;
+  const testing::StagedProgramHome home;
+  const testing::TempFolder work;
+  const std::string blocks =
+      testing::ReadFileBytes(std::string(VLM_SOURCE_DIR) + "content/tests/fixtures/containers/all-kinds.vdoc");
+  const std::string web = BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = blocks});
+  const testing::PhpServer server(web);
+  const std::vector<std::string> pages = {"en/home.html"};
+  const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
+  ASSERT_TRUE(run.ran) << run.output;
+  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, "layouts", pages))
     ADD_FAILURE() << problem;
 }
 
