@@ -78,10 +78,11 @@ TEST(LoadJqueryWhereUsed, LeavesPagesWithoutJqueryAlone) {
 }
 
 TEST(LoadJqueryWhereUsed, APagePassedAgainKeepsOneOfEachTag) {
-  const std::string once = LoadJqueryWhereUsed(Page(std::string(kJquery) + kUtils));
+  const std::string once =
+      LoadJqueryWhereUsed(Page(std::string(kJquery) + kUtils, "<script>$(\"#a\").hide();</script>"));
   const std::string again = std::string(kJquery) + kUtils;
   const std::string twice = LoadJqueryWhereUsed(ReplaceFirst(once, "<!--scripts-->", again + "<!--scripts-->"));
-  EXPECT_EQ(twice, once);
+  EXPECT_EQ(twice, once) << "the start-up code waits once";
 }
 
 }  // namespace

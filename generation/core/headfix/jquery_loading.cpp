@@ -167,12 +167,20 @@ std::string GlobalExports(const std::string& code) {
   return exports;
 }
 
+constexpr std::string_view kRunWhenParsed =
+    "(function(run){if(document.readyState===\"loading\")document.addEventListener(\"DOMContentLoaded\",run);"
+    "else run();})(function(){";
+
+// Code that waits already (a page passed again, or written so).
+bool WaitsForParse(std::string_view code) {
+  const size_t start = code.find_first_not_of(" \t\r\n");
+  return start != std::string_view::npos && code.substr(start).starts_with(kRunWhenParsed);
+}
+
 }  // namespace
 
 std::string RunWhenParsed(const std::string& code) {
-  return "\r\n(function(run){if(document.readyState===\"loading\")document.addEventListener(\"DOMContentLoaded\",run);"
-         "else run();})(function(){\r\n" +
-         code + "\r\n" + GlobalExports(code) + "});\r\n";
+  return "\r\n" + std::string(kRunWhenParsed) + "\r\n" + code + "\r\n" + GlobalExports(code) + "});\r\n";
 }
 
 bool CallsJquery(const std::string& code) {
@@ -230,7 +238,7 @@ std::string LoadJqueryWhereUsed(const std::string& html) {
         break;
       case ScriptKind::kInline: {
         const std::string code = html.substr(script.openEnd, script.closeStart - script.openEnd);
-        if (script.javascript && ((used && CallsJquery(code)) || CallsUtility(code, utilities)))
+        if (script.javascript && !WaitsForParse(code) && ((used && CallsJquery(code)) || CallsUtility(code, utilities)))
           page.replace(script.openEnd, script.closeStart - script.openEnd, RunWhenParsed(code));
         break;
       }
