@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 // A mobile page shows the mobile index's menu without the index's menu
 // styles, in colours too close to the page's dark background.
 constexpr const char* kMobileColours = "open: the mobile page's menu colours (no branch yet)";
-const std::vector<testing::ExpectedFinding> kExpected = {
+const std::vector<testing::ExpectedFinding> kSampleFindings = {
     {"layouts", "en/home.html", "page-error@1366", "w128a: the slide bar and accordion plug-ins ship"},
     {"layouts", "en/home.html", "page-error@375", "w128a: the slide bar and accordion plug-ins ship"},
     {"layouts", "en/home.html", "html-validate:script-type", "w128b: valid HTML"},
@@ -154,7 +154,7 @@ void MakeMobilePages(const std::string& projects) {
 // template with their default settings, a sortable table, the text size
 // buttons and a start-up call of jQuery.
 constexpr int kEnglishHomeId = 24;
-constexpr const char* kWidgetsPage =
+constexpr const char* kShippedWidgetsPage =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vdoc version=\"1\">\n"
     "<text para=\"7\" style=\"41\">Widgets</text>\n<text>%TEXT-SIZE%</text>\n"
     "<picture para=\"1\" tag=\"%SITEMAP&amp;type=PLUGIN&amp;ImageName=sitemap.jpg&amp;&lt;params&gt;&lt;/params&gt;"
@@ -211,7 +211,7 @@ void CheckSample(const std::string& style) {
   const testing::PhpServer server(web);
   const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
   ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, style.empty() ? "v4" : style, pages))
+  for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, style.empty() ? "v4" : style, pages))
     ADD_FAILURE() << problem;
 }
 
@@ -262,7 +262,7 @@ TEST(SpecialPagesWebChecks, EverySpecialPageOfNewPage) {
   const testing::PhpServer server(work.path() + "demo/web/");
   const testing::WebCheckRun checks = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
   ASSERT_TRUE(checks.ran) << checks.output;
-  for (const std::string& problem : testing::CompareFindings(checks.findings, kExpected, "special", pages))
+  for (const std::string& problem : testing::CompareFindings(checks.findings, kSampleFindings, "special", pages))
     ADD_FAILURE() << problem;
 }
 
@@ -280,7 +280,7 @@ TEST(LayoutsWebChecks, APageOfEveryLayoutBlock) {
   const std::vector<std::string> pages = {"en/home.html"};
   const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {});
   ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, "layouts", pages))
+  for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, "layouts", pages))
     ADD_FAILURE() << problem;
 }
 
@@ -290,13 +290,13 @@ TEST(WidgetsWebChecks, APageOfTheShippedWidgets) {
   if (!missing.empty()) GTEST_SKIP() << missing;
   const testing::StagedProgramHome home;
   const testing::TempFolder work;
-  const std::string web = BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = kWidgetsPage});
+  const std::string web = BuildSample(work, home.path(), {.style = {}, .mobilePages = false, .homePage = kShippedWidgetsPage});
   const testing::PhpServer server(web);
   const std::vector<std::string> pages = {"en/home.html"};
   const testing::WebCheckRun run =
       testing::RunWebChecks(VLM_SOURCE_DIR, server.Url(""), pages, {"maps.google.com", "www.google.com"});
   ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, "widgets", pages))
+  for (const std::string& problem : testing::CompareFindings(run.findings, kSampleFindings, "widgets", pages))
     ADD_FAILURE() << problem;
 }
 

@@ -22,7 +22,7 @@ using testing::FormFields;
 // Page, check: found today and mended by the branch named.
 constexpr const char* kListerFrame = "open: the lister pages leave the template's footer unclosed (no branch yet)";
 constexpr const char* kSearchBoxes = "w128b: field names (the search boxes)";
-const std::vector<testing::ExpectedFinding> kExpected = {
+const std::vector<testing::ExpectedFinding> kShopFindings = {
     {"shop", "en/40_lister.php", "html-validate:close-order", kListerFrame},
     {"shop", "en/47_lister.php", "html-validate:close-order", kListerFrame},
     {"shop", "en/40_lister.php", "axe:label@1366", kSearchBoxes},
@@ -66,7 +66,7 @@ TEST(ShopWebChecks, ShopAndCatalogOnMariaDb) {
   const std::vector<std::string> pages = {"en/40_lister.php", "en/47_lister.php"};
   const testing::WebCheckRun run = testing::RunWebChecks(VLM_SOURCE_DIR, site.Url(""), pages, {});
   ASSERT_TRUE(run.ran) << run.output;
-  for (const std::string& problem : testing::CompareFindings(run.findings, kExpected, "shop", pages))
+  for (const std::string& problem : testing::CompareFindings(run.findings, kShopFindings, "shop", pages))
     ADD_FAILURE() << problem;
 }
 
