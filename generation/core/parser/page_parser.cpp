@@ -105,8 +105,9 @@ void TPageParser::ApplyTemplateImages() {
   if (Contains(html, "<!--%PageHeaderExt%-->")) {
     std::string header;
     if (pageType != page_type::kIntro && pageType != page_type::kFooter) {
-      header = MakePageHeaderImage(*settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
-                                   {.force = settings->REFRESHALL});
+      header = MakePageHeaderImage(
+          *settings, pages_, "\"%PageHeaderImage%\"", "PAGEHEADERIMAGE",
+          {.force = settings->REFRESHALL, .refresh = false, .headerText = {}, .imageSettings = {}});
     }
     ReplaceFirstIn(html, "<!--%PageHeaderExt%-->", header);
   }
