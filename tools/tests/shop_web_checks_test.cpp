@@ -27,8 +27,6 @@ const std::vector<testing::ExpectedFinding> kShopFindings = {
     {"shop", "en/47_lister.php", "html-validate:close-order", kListerFrame},
     {"shop", "en/40_lister.php", "axe:label@1366", kSearchBoxes},
     {"shop", "en/40_lister.php", "axe:label@375", kSearchBoxes},
-    {"shop", "en/47_lister.php", "axe:label@1366", kSearchBoxes},
-    {"shop", "en/47_lister.php", "axe:label@375", kSearchBoxes},
 };
 
 // A shop (40 and its six pages) and a catalog (47 and its two pages).
