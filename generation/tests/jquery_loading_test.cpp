@@ -42,6 +42,10 @@ TEST(LoadJqueryWhereUsed, DropsOrDefersJqueryByWhatThePageCalls) {
        {}},
       {"a call of the deferred utilities", Page(std::string(kJquery) + kUtils, "<script>load_menu();</script>"),
        {"else run();})(function(){\r\nload_menu();"}, {"jquery.js"}},
+      {"a parse listener in code that waits itself",
+       Page(std::string(kJquery), "<script>document.addEventListener(\"DOMContentLoaded\", function () { go(); });\r\n"
+                                  "$(\"#a\").hide();</script>"),
+       {"(function(run){run();})( function () { go(); });"}, {"addEventListener(\"DOMContentLoaded\", function"}},
       {"a handler attribute", Page(std::string(kJquery), "<a onclick=\"$(this).toggle()\">x</a>"),
        {"src=\"../jquery.js\" defer>", "onclick=\"$(this).toggle()\""}, {}},
       {"a plug-in file", Page(cdn + "<script src=\"../jquery.marquee.min.js\"></script>\r\n"),

@@ -106,7 +106,6 @@ std::map<std::string, std::string> CallsInTheProgram() {
 // Plug-ins the pages call that no shipped script defines yet, each with what
 // supplies it; one that ships or is called no more must leave this list.
 const std::map<std::string, std::string> kNotShipped = {
-    {"datepicker", "jQuery UI, loaded from its own address on the pages that call it"},
     {"BlackAndWhite", "not written yet"},
     {"livesearch", "not written yet"},
     {"mmenu_animation", "none: the template editor's preview only takes this call out of a template's page"},

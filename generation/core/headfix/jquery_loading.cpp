@@ -8,6 +8,7 @@
 
 #include "foundation/core/files/paths/program_folder.h"
 #include "foundation/core/files/writing/text_file.h"
+#include "foundation/core/text/search/text_replace.h"
 #include "foundation/core/text/search/text_search.h"
 
 namespace vlm {
@@ -180,7 +181,12 @@ bool WaitsForParse(std::string_view code) {
 }  // namespace
 
 std::string RunWhenParsed(const std::string& code) {
-  return "\r\n" + std::string(kRunWhenParsed) + "\r\n" + code + "\r\n" + GlobalExports(code) + "});\r\n";
+  // The code runs once the page is parsed, when a listener it adds for that
+  // moment would never be called: such a listener runs at once instead.
+  std::string body = code;
+  for (const char* waits : {"document.addEventListener(\"DOMContentLoaded\",", "document.addEventListener('DOMContentLoaded',"})
+    body = ReplaceAll(body, waits, "(function(run){run();})(");
+  return "\r\n" + std::string(kRunWhenParsed) + "\r\n" + body + "\r\n" + GlobalExports(code) + "});\r\n";
 }
 
 bool CallsJquery(const std::string& code) {
