@@ -49,8 +49,6 @@ namespace fs = std::filesystem;
 // styles, in colours too close to the page's dark background.
 constexpr const char* kMobileColours = "open: the mobile page's menu colours (no branch yet)";
 const std::vector<testing::ExpectedFinding> kSampleFindings = {
-    {"layouts", "en/home.html", "page-error@1366", "w128a: the slide bar and accordion plug-ins ship"},
-    {"layouts", "en/home.html", "page-error@375", "w128a: the slide bar and accordion plug-ins ship"},
     {"layouts", "en/home.html", "html-validate:script-type", "w128b: valid HTML"},
     {"layouts", "en/home.html", "axe:color-contrast@1366", "the fixture's own block colours (test content)"},
     {"layouts", "en/home.html", "axe:color-contrast@375", "the fixture's own block colours (test content)"},
