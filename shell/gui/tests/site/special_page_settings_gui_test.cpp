@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -164,8 +165,9 @@ TEST(SpecialPageSettingsGui, ACalendarsSettingsTabReachesTheBuiltCalendar) {
     tab->findChild<QToolButton*>("btn_calcolors")->click();
 
     MainWebTree()->SelectPageById(testing::kSampleIndexPageId);
-    QApplication::processEvents();
-    EXPECT_EQ(ribbon.Page("Calendar Settings"), nullptr);
+    // The ribbon follows the selection once the window has handled it, which
+    // on a busy machine takes more than one pass of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ribbon.Page("Calendar Settings") == nullptr; }, 10000));
     EXPECT_EQ(ribbon.PageCaption(3), "Project Template");
     window.Action("actBuild")->trigger();
     QApplication::processEvents();
