@@ -106,13 +106,14 @@ std::map<std::string, std::string> CallsInTheProgram() {
 // Plug-ins the pages call that no shipped script defines yet, each with what
 // supplies it; one that ships or is called no more must leave this list.
 const std::map<std::string, std::string> kNotShipped = {
-    {"BlackAndWhite", "not written yet"},
+    {"BlackAndWhite",
+     "none: no control or shipped template writes its \"bwWrapper\" class, so no site of the program calls it"},
     {"livesearch", "not written yet"},
     {"mmenu_animation", "none: the template editor's preview only takes this call out of a template's page"},
-    {"ranking", "not written yet"},
-    {"resizeImg", "not written yet"},
+    {"ranking",
+     "none: the back-end keeps this call as $f->ranking_script, which no shipped script prints, and no page holds a "
+     "\"ranking\" element"},
     {"updateMenu", "not written yet"},
-    {"xzoom", "not written yet"},
 };
 
 TEST(ShippedPlugins, EveryPluginAPageCallsIsDefined) {

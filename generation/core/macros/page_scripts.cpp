@@ -11,9 +11,10 @@
 namespace vlm {
 namespace {
 
+// Runs Body once the page and its deferred scripts (jQuery among them) are in.
 std::string ReadyScript(const std::string& body) {
   return "\r\n<script "
-         "type=\"text/javascript\">\r\n$(document).ready(function(){" +
+         "type=\"text/javascript\">\r\ndocument.addEventListener(\"DOMContentLoaded\",function(){" +
          body + "});\r\n</script>";
 }
 

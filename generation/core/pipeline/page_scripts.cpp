@@ -105,6 +105,11 @@ class HeadScripts {
   void Copy(const std::string& source, const std::string& target) const {
     CopyScriptFile(ProgramFolder() + source, settings_.ProjectFolder() + "web/" + target);
   }
+  // A script of the shared templates into extimages/scripts/, linked deferred.
+  void SharedScript(const std::string& file) {
+    Copy("webtemplates/___shared/" + file, "extimages/scripts/" + file);
+    AtMarker(DeferredScriptTag(Prefix() + "extimages/scripts/" + file, settings_.IsXhtml()) + "\r\n");
+  }
   // Name.js and Name.css of the shared templates into extimages/scripts/, linked.
   void SliderScript(const std::string& name) {
     Copy("webtemplates/___shared/" + name + ".js", "extimages/scripts/" + name + ".js");
@@ -193,6 +198,7 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     InstallJqueryPlus(settings.ProjectFolder());
     page.AtMarker(DeferredScriptTag(page.Prefix() + "extimages/scripts/jquery_plus.js", settings.IsXhtml()) + "\r\n");
   }
+  if (page.Has("class=\"resize") || page.Has("class=\"xzoom")) page.SharedScript("picture_zoom.js");
   page.AtMarker(JqueryTags(settings, mobile));
   if (!footer && !mobile && settings.TEMPLATE_RESPONSIVE && !page.Has("responsive_js.js")) {
     page.BeforeMarker(page.Section("RESPONSIVE_JS"));
