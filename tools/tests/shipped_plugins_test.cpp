@@ -113,7 +113,6 @@ const std::map<std::string, std::string> kNotShipped = {
     {"ranking",
      "none: the back-end keeps this call as $f->ranking_script, which no shipped script prints, and no page holds a "
      "\"ranking\" element"},
-    {"updateMenu", "not written yet"},
 };
 
 TEST(ShippedPlugins, EveryPluginAPageCallsIsDefined) {

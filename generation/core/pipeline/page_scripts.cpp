@@ -199,6 +199,7 @@ void AddFeatureScripts(TWebIni& settings, HeadScripts& page, Dataset& pages, int
     page.AtMarker(DeferredScriptTag(page.Prefix() + "extimages/scripts/jquery_plus.js", settings.IsXhtml()) + "\r\n");
   }
   if (page.Has("class=\"resize") || page.Has("class=\"xzoom")) page.SharedScript("picture_zoom.js");
+  if (page.Has(".updateMenu(")) page.SharedScript("menu_access.js");
   page.AtMarker(JqueryTags(settings, mobile));
   if (!footer && !mobile && settings.TEMPLATE_RESPONSIVE && !page.Has("responsive_js.js")) {
     page.BeforeMarker(page.Section("RESPONSIVE_JS"));

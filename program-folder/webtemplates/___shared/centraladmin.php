@@ -90,6 +90,19 @@ if ($process === 'loggedinfo') {
   if ($name !== '') echo 'document.write(' . json_encode('<span class="logged_info">' . vlm_html($name) . '</span>') . ');';
   exit;
 }
+if ($process === 'menuaccess') {
+  // The protected pages this visitor may open, for the menus that hide the
+  // others: a list of page ids.
+  header('Content-Type: application/json; charset=utf-8');
+  header('Cache-Control: no-store');
+  $open = array();
+  foreach ($ca_site_pages as $id => $page) {
+    $login = isset($page['login']) ? (string)$page['login'] : '';
+    if ($login !== '' && (vlm_admin_logged_in() || vlm_users_allowed(vlm_users_current(), $login))) $open[] = (string)$id;
+  }
+  echo json_encode($open);
+  exit;
+}
 if ($process === 'csrf') {
   // The session's form token for the login forms of the site's pages, which
   // are plain HTML: their script fetches it from here (same origin only).
