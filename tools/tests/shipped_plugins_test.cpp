@@ -108,7 +108,6 @@ std::map<std::string, std::string> CallsInTheProgram() {
 const std::map<std::string, std::string> kNotShipped = {
     {"BlackAndWhite",
      "none: no control or shipped template writes its \"bwWrapper\" class, so no site of the program calls it"},
-    {"livesearch", "not written yet"},
     {"mmenu_animation", "none: the template editor's preview only takes this call out of a template's page"},
     {"ranking",
      "none: the back-end keeps this call as $f->ranking_script, which no shipped script prints, and no page holds a "

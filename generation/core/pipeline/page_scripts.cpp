@@ -264,11 +264,17 @@ std::string AddPageScripts(TWebIni& settings, Dataset& pages, const std::string&
                           "rel=\"stylesheet\">\r\n<link type=\"text/css\" href=\"" + FolderPrefix(folder) +
                               "documents/poll.css\" rel=\"stylesheet\">");
   if (settings.USE_GLOBAL_JS) AddGlobalScriptsTag(result, folder.empty());
-  if (settings.SEARCH_LIVE && Contains(result, "id=\"search_box\""))
+  if (settings.SEARCH_LIVE && Contains(result, "id=\"search_box\"")) {
+    CopyScriptFile(ProgramFolder() + "webtemplates/___shared/live_search.js",
+                   settings.ProjectFolder() + "web/extimages/scripts/live_search.js");
     result = InsertIntoPageHead(result,
-                                "<script type=\"text/javascript\">\r\n$(document).ready(function(){$(\"#search_box\")"
-                                ".livesearch();});</script>\r\n",
+                                DeferredScriptTag(FolderPrefix(folder) + "extimages/scripts/live_search.js",
+                                                  settings.IsXhtml()) +
+                                    "\r\n<script type=\"text/javascript\">\r\n"
+                                    "document.addEventListener(\"DOMContentLoaded\",function(){$(\"#search_box\")"
+                                    ".livesearch();});</script>\r\n",
                                 {});
+  }
   if (Contains(result, "<i class=")) {
     const std::string awesome = PageSection(settings, "AWESOME");
     if (!awesome.empty() && !Contains(result, awesome))

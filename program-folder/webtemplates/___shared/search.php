@@ -127,6 +127,17 @@ foreach ($words ? $pages : array() as $file) {
                    'title' => isset($title[1]) && trim($title[1]) !== '' ? trim($title[1]) : basename($file));
 }
 
+if (vlm_request('format') === 'json') {
+  // The live search of the search box: the pages found, addresses relative
+  // to this script.
+  header('Content-Type: application/json; charset=utf-8');
+  $list = array();
+  foreach ($found as $page)
+    $list[] = array('url' => $page['url'],
+                    'title' => html_entity_decode(strip_tags($page['title']), ENT_QUOTES, 'UTF-8'));
+  echo json_encode($list);
+  exit;
+}
 header('Content-Type: text/html; charset=utf-8');
 $title = s_label($labels, 'Search', 'Search');
 $results = '<form method="get" action="search.php"><input type="hidden" name="lang" value="' . vlm_html($language) . '">'
