@@ -27,13 +27,13 @@ if (window.jQuery) {
         var picture = $(this), size = String(picture.attr("rel") || "").split(",");
         var grown = {width: parseInt(size[0], 10), height: parseInt(size[1], 10)};
         if (!(grown.width > 0 && grown.height > 0)) return;
-        var small = {width: picture.width(), height: picture.height(), src: picture.attr("src")};
-        var large = largeSource(picture), open = false;
+        var small = picture.attr("src"), large = largeSource(picture), open = false;
         var control = focusTarget(picture, "button", "zoom").attr("aria-expanded", "false");
         function toggle(event) {
           event.preventDefault();
           open = !open;
-          picture.attr("src", open ? large : small.src).css(open ? grown : {width: small.width, height: small.height});
+          // Closed, the picture takes the size its page gives it again.
+          picture.attr("src", open ? large : small).css(open ? grown : {width: "", height: ""});
           control.attr("aria-expanded", String(open));
         }
         control.on("click", toggle);
