@@ -92,14 +92,15 @@ endfunction()
 # a long fuzz run (GoogleTest filter patterns): they carry the label "slow".
 set(VLM_SLOW_TESTS "*FuzzSmoke*:*Ftp*:*Php*:*Publish*:*Upload*:*Program*:*Tool.*:SampleSite.*:*WebChecks.*:BuildDrivers.*:CentralAdmin*:ShellSession.*:UnzipAll.*:PageTableStoreFile.*")
 
-# vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI]): one GoogleTest program from
-# DIR (default: tests/ of the current folder), run by CTest as a whole.
+# vlm_tests(<name> [DIR dir] [LIBS libs...] [GUI] [SLOW_SHARDS n]): one
+# GoogleTest program from DIR (default: tests/ of the current folder), run by
+# CTest as a whole, or with SLOW_SHARDS as n slow tests side by side.
 # GUI tests are skipped when the GUI is not built.
 function(vlm_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "GUI" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "GUI" "DIR;SLOW_SHARDS" "LIBS" ${ARGN})
   if(A_GUI AND NOT VLM_BUILD_GUI)
     return()
   endif()
@@ -124,7 +125,9 @@ function(vlm_tests name)
   endif()
   vlm_test_compile_options(${exe})
   target_compile_definitions(${exe} PRIVATE VLM_FIXTURES_DIR="${A_DIR}/fixtures/")
-  if(A_GUI)
+  if(A_SLOW_SHARDS)
+    vlm_add_test_program(${exe} ALL_SLOW SHARDS ${A_SLOW_SHARDS})
+  elseif(A_GUI)
     vlm_add_test_program(${exe} ALL_SLOW)
   else()
     vlm_add_test_program(${exe} SLOW "${VLM_SLOW_TESTS}")

@@ -8,6 +8,8 @@
 # form), and "<name>.slow" runs those, with the label "slow"; ALL_SLOW makes
 # the whole program one test labelled "slow". `ctest -LE slow` is the quick
 # local run without servers, programs and windows; CI runs everything.
+# SHARDS n (with ALL_SLOW) splits the program's cases into n tests
+# "<name>.<i>", GoogleTest's shards, which CTest runs side by side.
 # Generous: a whole program runs in one process, and the landing machine is
 # often busy with other builds (the largest took 850 s there, 190 s when quiet).
 set(VLM_TEST_TIMEOUT 1800)
@@ -24,10 +26,16 @@ function(vlm_test_properties test)
 endfunction()
 
 function(vlm_add_test_program target)
-  cmake_parse_arguments(A "ALL_SLOW" "SLOW" "" ${ARGN})
+  cmake_parse_arguments(A "ALL_SLOW" "SLOW;SHARDS" "" ${ARGN})
   string(REGEX REPLACE "^vlm_" "" name ${target})
   set(common WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  if(A_ALL_SLOW)
+  if(A_ALL_SLOW AND A_SHARDS)
+    math(EXPR last "${A_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}.${shard} COMMAND ${target} ${common})
+      vlm_test_properties(${name}.${shard} LABELS slow ENV GTEST_TOTAL_SHARDS=${A_SHARDS} GTEST_SHARD_INDEX=${shard})
+    endforeach()
+  elseif(A_ALL_SLOW)
     add_test(NAME ${name} COMMAND ${target} ${common})
     vlm_test_properties(${name} LABELS slow)
   else()

@@ -1,0 +1,25 @@
+// The settings each kind's round cannot see, with the reason and the test
+// that shows what each does. Settings another branch is building stand in a
+// group of their own ("built on branch fbcat"); faults found and not mended
+// yet say "FAULT".
+#pragma once
+#include <map>
+#include <string>
+
+#include "tools/setting_effects/effect_kinds.h"
+
+namespace vlm::testing {
+
+using Listed = std::map<std::string, ListedSetting>;
+
+Listed CalendarListed();
+Listed BlogListed();  // the podcast's too
+Listed PhotoblogListed();
+Listed GuestbookListed();
+Listed EditableListed();
+Listed NewsletterListed();
+Listed RequestListed();
+Listed LoginListed();
+Listed ListerListed(bool shop);
+
+}  // namespace vlm::testing
