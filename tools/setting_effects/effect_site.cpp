@@ -113,11 +113,21 @@ std::string EffectSite::SaveAndBuild(sp_panel::PanelState& tab) {
 }
 
 EffectSite::StoredSettings EffectSite::Settings() const {
-  return {pageSettingsStore().GetPageSettings(pageId_), WebIni()->DEF_EMAIL, WebIni()->DEF_EMAIL_FROM};
+  StoredSettings settings{.blocks = {{0, pageSettingsStore().GetPageSettings(0)}},
+                          .notify = WebIni()->DEF_EMAIL,
+                          .sender = WebIni()->DEF_EMAIL_FROM};
+  Dataset& pages = dm().tabWeb;
+  for (pages.First(); !pages.Eof(); pages.Next()) {
+    const int id = PageIdOf(pages);
+    settings.blocks[id] = pageSettingsStore().GetPageSettings(id);
+  }
+  LocatePage(pages, pageId_);
+  return settings;
 }
 
 void EffectSite::PutBack(const StoredSettings& settings) const {
-  pageSettingsStore().PutPageSettings(pageId_, settings.block);
+  for (const auto& [id, block] : settings.blocks)
+    if (pageSettingsStore().GetPageSettings(id) != block) pageSettingsStore().PutPageSettings(id, block);
   WebIni()->DEF_EMAIL = settings.notify;
   WebIni()->DEF_EMAIL_FROM = settings.sender;
 }

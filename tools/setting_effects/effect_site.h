@@ -55,10 +55,12 @@ class EffectSite {
   // Saves the tab and builds the changed page; the build's refusal, else "".
   std::string SaveAndBuild(sp_panel::PanelState& tab);
 
-  // The page's stored settings, and the project's addresses the tab offers
-  // its address settings to; put back as they were.
+  // Every page's stored settings (a save may write its companions' too),
+  // and the project's addresses the tab offers its address settings to; put
+  // back as they were.
   struct StoredSettings {
-    std::string block, notify, sender;
+    std::map<int, std::string> blocks;
+    std::string notify, sender;
   };
   StoredSettings Settings() const;
   void PutBack(const StoredSettings& settings) const;

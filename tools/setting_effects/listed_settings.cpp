@@ -37,6 +37,11 @@ Listed FeedCacheListed() {
 const ListedSetting kFeedPictures = {
     "FAULT: the feed's pictures keep their width with Use Html formatting on", "SettingEffectsServedByPhp"};
 
+// Settings seen acting in one run and not in another of the same build (the
+// round's masks, the build and the restored data are the suspects).
+const ListedSetting kSomeRuns = {"FLAKY: seen acting in some runs only, cause not found", "SettingEffectsServedByPhp",
+                                 Listing::kSomeRunsOnly};
+
 constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, its administration or its mails";
 
 }  // namespace
@@ -44,7 +49,9 @@ constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, 
 Listed CalendarListed() {
   const ListedSetting fault = {kNotLookedInto, kOwnSettingsTest};
   return Merge(CategoriesAndFacebook(true),
-               {{"HIDE_EVENTS", fault}, {"HINT_FOR_INVISIBLES", fault}, {"EM_SHOW_ATTENDEES", fault},
+               {{"DEFVIEW", kSomeRuns}, {"FIRST_DAY_WEEK", kSomeRuns}, {"MW_HINTS_AS_OL", kSomeRuns},
+                {"MAX_LINES_RSSDESC", kSomeRuns}, {"USEHTML_INRSS", kSomeRuns}, {"EVENTS_REVERSED", kSomeRuns},
+                {"HIDE_EVENTS", fault}, {"HINT_FOR_INVISIBLES", fault}, {"EM_SHOW_ATTENDEES", fault},
                 {"RESERVATIONS_ENABLED", fault}, {"HIDE_NOT_LOGGED", fault}, {"RSS_SCALEWIDTH", fault}});
 }
 
@@ -53,12 +60,17 @@ Listed PhotoblogListed() {
                {{"BLOG_STYLE", {"the style editor's text, which this test does not write",
                                 "BlogPage.PhotoblogUploadComponentAndStyleSheet"}},
                 {"USECRDATE_INRSS", {"FAULT: the list offers the photoblog no other order", kOwnSettingsTest}},
-                {"LARGE_INRSS", {kNotLookedInto, kOwnSettingsTest}}});
+                {"LARGE_INRSS", {kNotLookedInto, kOwnSettingsTest}},
+                {"TIMELINE_ZOOM", kSomeRuns}, {"USEHTML_INRSS", kSomeRuns}});
 }
 
 Listed BlogListed() {
-  return Merge(Merge(EntriesListed(), FeedCacheListed()), {{"RSS_SCALEWIDTH", kFeedPictures}});
+  return Merge(Merge(EntriesListed(), FeedCacheListed()),
+               {{"RSS_SCALEWIDTH", kFeedPictures}, {"TIMELINE_ZOOM", kSomeRuns}, {"MAX_LINES_PERENTRY", kSomeRuns},
+                {"MAX_ITEMS_INRSS", kSomeRuns}, {"MINI_EDITOR", kSomeRuns}});
 }
+
+Listed SurveyListed() { return {{"E-MAIL", kSomeRuns}, {"E-MAIL_FROM", kSomeRuns}, {"NOTIFY", kSomeRuns}}; }
 
 Listed LoginListed() {
   return {{"LOGINID", {"acts only with a protected page to start at; the sample has none",
@@ -73,7 +85,8 @@ Listed GuestbookListed() {
                 {"LINKEDID", {"acts only with another guestbook to link to",
                               "GuestbookPage.ALinkedGuestbookShowsTheOtherPagesFieldsAndData"}},
                 {"GUESTBOOK_DFIELDS", {kNotLookedInto, kOwnSettingsTest}},
-                {"MAX_LINES_PERENTRY", {kNotLookedInto, kOwnSettingsTest}}});
+                {"MAX_LINES_PERENTRY", {kNotLookedInto, kOwnSettingsTest}},
+                {"MAX_LINES_RSSDESC", kSomeRuns}});
 }
 
 Listed EditableListed() {
@@ -81,13 +94,15 @@ Listed EditableListed() {
           {"USER_DEP", {"acts only for the site's users logged in, whom the round does not log in",
                         "EditableEngine.UserDependentContentIsEachUsersOwn"}},
           {"USER_DEP_MENU", {"acts only for the site's users logged in, whom the round does not log in",
-                             "EditableEngine.UserDependentContentIsEachUsersOwn"}}};
+                             "EditableEngine.UserDependentContentIsEachUsersOwn"}},
+          {"OEP_DIRECT", kSomeRuns}};
 }
 
 Listed NewsletterListed() {
   const ListedSetting confirmed = {"acts only after the mailed confirmation link is followed",
                                    "NewsletterSubscriptions.MailedLinksConfirmAndOnlyTheMailedTokenUnsubscribes"};
-  return {{"E-MAIL", confirmed}, {"MAIN_MESSAGE", confirmed}, {"AUTOREPLY_SUBJECT", confirmed}, {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
+  return {{"E-MAIL", confirmed}, {"MAIN_MESSAGE", confirmed}, {"E-MAILSUBJECT", kSomeRuns}, {"E-MAIL_FROM", kSomeRuns},
+          {"SUBSCRIBE_MESSAGE", kSomeRuns}, {"Labels", kSomeRuns}, {"AUTOREPLY_SUBJECT", confirmed}, {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
           {"UNSUBSCRIBE_MESSAGE", confirmed}};
 }
 

@@ -19,6 +19,7 @@ Listed GuestbookListed();
 Listed EditableListed();
 Listed NewsletterListed();
 Listed RequestListed();
+Listed SurveyListed();
 Listed LoginListed();
 Listed ListerListed(bool shop);
 

@@ -1,5 +1,6 @@
 #include "tools/setting_effects/setting_change.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 

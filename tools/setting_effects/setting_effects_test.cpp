@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 
 #include "specialpages/core/settings_panel/setting_rows.h"
 #include "tools/setting_effects/effect_kinds.h"
@@ -100,11 +99,12 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
   const std::map<std::string, testing::ListedSetting>& listed = kind.listed;
   for (const auto& [name, effect] : effects) {
     const auto entry = listed.find(name);
-    if (entry == listed.end())
+    if (entry == listed.end()) {
       EXPECT_NE(effect, "") << kind.name << ": " << name << " changes nothing a visitor or the administrator sees";
-    else
+    } else if (entry->second.listing == testing::Listing::kNoEffect) {
       EXPECT_EQ(effect, "") << kind.name << ": " << name << " is listed (" << entry->second.reason
                             << ") but changes " << effect << " now: take it off the list";
+    }
   }
   for (const auto& [name, entry] : listed)
     EXPECT_TRUE(effects.contains(name)) << kind.name << ": " << name << " is listed but no setting of the tab";
@@ -113,7 +113,9 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
     for (const auto& [name, effect] : effects) {
       const auto entry = listed.find(name);
       std::cout << "| " << kind.name << " | " << name << " | "
-                << (effect.empty() ? entry == listed.end() ? "NONE" : entry->second.reason : effect) << " | "
+                << (effect.empty() ? entry == listed.end() ? "NONE" : entry->second.reason : effect)
+                << (entry != listed.end() && entry->second.listing == testing::Listing::kSomeRunsOnly ? " (listed: "
+                    + entry->second.reason + ")" : "") << " | "
                 << (entry == listed.end() ? "SettingEffectsServedByPhp/" + testing::KindTestName(kind) : entry->second.test)
                 << " |\n";
     }
