@@ -101,16 +101,19 @@ Listed EditableListed() {
 Listed NewsletterListed() {
   const ListedSetting confirmed = {"acts only after the mailed confirmation link is followed",
                                    "NewsletterSubscriptions.MailedLinksConfirmAndOnlyTheMailedTokenUnsubscribes"};
-  return {{"E-MAIL", confirmed}, {"MAIN_MESSAGE", confirmed}, {"E-MAILSUBJECT", kSomeRuns}, {"E-MAIL_FROM", kSomeRuns},
-          {"SUBSCRIBE_MESSAGE", kSomeRuns}, {"Labels", kSomeRuns}, {"AUTOREPLY_SUBJECT", confirmed}, {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
-          {"UNSUBSCRIBE_MESSAGE", confirmed}};
+  return {{"E-MAIL", confirmed},           {"MAIN_MESSAGE", confirmed},
+          {"AUTOREPLY_SUBJECT", confirmed}, {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
+          {"UNSUBSCRIBE_MESSAGE", confirmed}, {"E-MAILSUBJECT", kSomeRuns},
+          {"E-MAIL_FROM", kSomeRuns},       {"SUBSCRIBE_MESSAGE", kSomeRuns},
+          {"Labels", kSomeRuns}};
 }
 
 Listed RequestListed() {
   const ListedSetting upload = {"acts only on a form with a file field; the shipped layouts have none",
                                 "RequestHandler.PostedFormIsCheckedByTheSharedMailScript"};
   const ListedSetting reply = {"FAULT: no auto-reply is mailed to the visitor", kOwnSettingsTest};
-  return {{"ALLOWEDEXT", upload}, {"IMASIZELIMIT", upload}, {"AUTOREPLY", reply}, {"AUTOREPLY_SUBJECT", reply},
+  return {{"E-MAIL", kSomeRuns},     {"ALLOWEDEXT", upload},       {"IMASIZELIMIT", upload},
+          {"AUTOREPLY", reply},        {"AUTOREPLY_SUBJECT", reply},
           {"AUTOREPLY_MESSAGE", reply}};
 }
 
@@ -131,10 +134,11 @@ Listed ListerListed(bool shop) {
       {"LINKEDPRICE", {kNotLookedInto, kOwnSettingsTest}},
       {"RSS_SCALEWIDTH", {"acts only on items with pictures", "BackEndShopFeed.TheNewestItemsAsRss"}},
   };
+  if (shop) listed["RSS_SCALEWIDTH"] = kSomeRuns;
   if (shop) {
     listed = Merge(listed, {{"DIS_NP_FIX", {kFbcat, "(to come with branch fbcat)"}},
                             {"CALLBACK_NOTIFICATION_SUBJECT", callback}, {"CALLBACK_NOTIFICATION_MESSAGE", callback},
-                            {"SEND_CALLBACKNOTIFICATIONS", callback},
+                            {"SEND_CALLBACKNOTIFICATIONS", kSomeRuns},
                             {"SHOP_NAME", {"acts only in the payment provider's callback mail", callback.test}},
                             {"CHECKOUT_CONTROL_STRING", payment}, {"CHECKOUT_CALLBACK_STRING", payment},
                             {"CHECKOUT_CALLBACK_ON", payment}, {"DOWNLOADS_EXPIRE", download},
@@ -143,7 +147,7 @@ Listed ListerListed(bool shop) {
     const ListedSetting price = {"acts only where the layout shows a price; the shipped catalog layout shows none",
                                  "BackEndShopFeed.ACatalogsFeedHasItsPagesTitle"};
     listed = Merge(listed, {{"CURRENCY", price}, {"CURRENCY_FORMAT", price}, {"PRICE_DECIMALS", price},
-                            {"DESCENDING2", {kNotLookedInto, kOwnSettingsTest}}});
+                            {"DESCENDING2", kSomeRuns}});
   }
   return listed;
 }
