@@ -195,8 +195,13 @@ std::string EffectSite::RestoreData() {
 }
 
 void EffectSite::Serve() {
+  // php -S keeps compiled scripts (opcache is on for the built-in server) and
+  // looks at a script's time again only every few seconds, by whole seconds:
+  // a page rebuilt for the next setting would be answered by the previous
+  // setting's script for part of a round, or all of it.
   server_ = std::make_unique<PhpServer>(
-      Web(), "", PhpServerOptions{.settings = {"sendmail_path=cat >> '" + work_.path() + "mails.txt'"}});
+      Web(), "",
+      PhpServerOptions{.settings = {"sendmail_path=cat >> '" + work_.path() + "mails.txt'", "opcache.enable=0"}});
 }
 
 SiteBrowser EffectSite::Visitor() {

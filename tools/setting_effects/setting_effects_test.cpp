@@ -81,15 +81,10 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
       effects[name] = "";  // a failure unless listed with its reason
       continue;
     }
-    // Up to three builds and rounds: an effect missed once has been seen in
-    // a second round on a busy machine, for reasons not found yet.
-    std::string round;
-    for (int attempt = 0; attempt < 3 && effects[name].empty(); ++attempt) {
-      ASSERT_EQ(site.SaveAndBuild(state), "") << name;
-      round = testing::RunRound(site, kind.round);
-      effects[name] = EffectOf(defaultStatic, site.BuiltFiles(false), defaultRound, round);
-      ASSERT_EQ(site.RestoreData(), "");
-    }
+    ASSERT_EQ(site.SaveAndBuild(state), "") << name;
+    const std::string round = testing::RunRound(site, kind.round);
+    effects[name] = EffectOf(defaultStatic, site.BuiltFiles(false), defaultRound, round);
+    ASSERT_EQ(site.RestoreData(), "");
     if (const char* dump = std::getenv("VLM_EFFECT_DUMP"))
       std::ofstream(std::string(dump) + "/" + testing::KindTestName(kind) + "-" + name + ".txt") << round;
     site.PutBack(defaults);
