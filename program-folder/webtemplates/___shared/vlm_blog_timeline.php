@@ -28,7 +28,8 @@ function vlm_blog_timeline($list, $settings, $labels)
     $time = strtotime((string)$post['date']);
     if ($time !== false) $posts[] = array($time, $post);
   }
-  usort($posts, function ($a, $b) { return $a[0] - $b[0]; });
+  // Posts of one second stand in the order they were written, whatever the list's order.
+  usort($posts, function ($a, $b) { return $a[0] !== $b[0] ? $a[0] - $b[0] : (int)$a[1]['id'] - (int)$b[1]['id']; });
   if (vlm_entries_on($settings['timeline_reversed'])) $posts = array_reverse($posts);
   $months = vlm_blog_timeline_months($settings['timeline_lang']);
   // Zoom -10 to 10 spreads the days from about a pixel to a hundred pixels each.
