@@ -66,10 +66,13 @@ std::vector<RoundStep> PostsRound(const FormFields& files) {
   return steps;
 }
 
+// Entries of a few lines, so that the limits of lines per entry and per
+// feed item have something to cut.
 std::vector<RoundStep> GuestbookSeed() {
+  const FormFields entry = {{"email", "bob@example.com"}, {"content", "Count me in\nSee you at the dock\nBring a pump"}};
   std::vector<RoundStep> steps;
   for (const char* name : {"Ann", "Cy", "Dee"})
-    steps.push_back({.who = V, .path = "@?action=post", .post = With(kComment, {{"name", name}}), .tokenPage = "@"});
+    steps.push_back({.who = V, .path = "@?action=post", .post = With(entry, {{"name", name}}), .tokenPage = "@"});
   for (const char* name : {"Bob", "Eli", "Gus"})
     steps.push_back({.who = V, .path = "@?action=comment&entry=1", .post = With(kComment, {{"name", name}}),
                      .tokenPage = "@?entry=1"});
@@ -83,7 +86,7 @@ std::vector<RoundStep> CalendarSeed() {
   for (const auto& [date, title] : events)
     steps.push_back({.who = A, .path = "@?action=event&month=2031-05",
                      .post = {{"date", date}, {"title", title},
-                              {"text", "Bring your bike <img src=\"../images/arrows.png\" alt=\"\">"}},
+                              {"text", "Bring your bike\nMeet at the dock\nBack by noon <img src=\"../images/arrows.png\" alt=\"\">"}},
                      .tokenPage = "@?month=2031-05"});
   for (const char* name : {"Bob", "Cy", "Dee"})
     steps.push_back({.who = V, .path = "@?action=comment&event=1", .post = With(kComment, {{"name", name}}),
@@ -95,6 +98,7 @@ std::vector<RoundStep> CalendarRound() {
   return {{.who = V, .path = "@"},
           {.who = V, .path = "#"},
           {.who = V, .path = "@?month=2031-05"},
+          {.who = V, .path = "@?view=month&month=2031-05"},
           {.who = V, .path = "@?event=1"},
           {.who = V, .path = "@?rss=1"},
           {.who = A, .path = "@?month=2031-05"},
