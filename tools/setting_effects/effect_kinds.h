@@ -12,16 +12,9 @@
 
 namespace vlm::testing {
 
-// Whether a listed setting's effect is checked.
-enum class Listing {
-  kNoEffect,        // shows none in the round: an effect fails, so the list stays true
-  kSomeRunsOnly,    // seen acting in some runs only, for a cause not found yet: not checked
-};
-
 struct ListedSetting {
   std::string reason;
   std::string test;  // the test that shows the setting's effect
-  Listing listing = Listing::kNoEffect;
 };
 
 struct EffectKind {

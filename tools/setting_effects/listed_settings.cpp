@@ -37,10 +37,9 @@ Listed FeedCacheListed() {
 const ListedSetting kFeedPictures = {
     "FAULT: the feed's pictures keep their width with Use Html formatting on", "SettingEffectsServedByPhp"};
 
-// Settings seen acting in one run and not in another of the same build (the
-// round's masks, the build and the restored data are the suspects).
-const ListedSetting kSomeRuns = {"FLAKY: seen acting in some runs only, cause not found", "SettingEffectsServedByPhp",
-                                 Listing::kSomeRunsOnly};
+// Posts are dated when written, so a round's posts are all of one day.
+const ListedSetting kTimelineZoom = {"acts only on posts written days apart; the round's are all of one day",
+                                     "(none yet: needs posts of different days)"};
 
 constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, its administration or its mails";
 
@@ -49,9 +48,7 @@ constexpr const char* kNotLookedInto = "FAULT: no effect on the page, its feed, 
 Listed CalendarListed() {
   const ListedSetting fault = {kNotLookedInto, kOwnSettingsTest};
   return Merge(CategoriesAndFacebook(true),
-               {{"DEFVIEW", kSomeRuns}, {"FIRST_DAY_WEEK", kSomeRuns}, {"MW_HINTS_AS_OL", kSomeRuns},
-                {"MAX_LINES_RSSDESC", kSomeRuns}, {"USEHTML_INRSS", kSomeRuns}, {"EVENTS_REVERSED", kSomeRuns},
-                {"HIDE_EVENTS", fault}, {"HINT_FOR_INVISIBLES", fault}, {"EM_SHOW_ATTENDEES", fault},
+               {{"HIDE_EVENTS", fault}, {"HINT_FOR_INVISIBLES", fault}, {"EM_SHOW_ATTENDEES", fault},
                 {"RESERVATIONS_ENABLED", fault}, {"HIDE_NOT_LOGGED", fault}, {"RSS_SCALEWIDTH", fault}});
 }
 
@@ -61,16 +58,15 @@ Listed PhotoblogListed() {
                                 "BlogPage.PhotoblogUploadComponentAndStyleSheet"}},
                 {"USECRDATE_INRSS", {"FAULT: the list offers the photoblog no other order", kOwnSettingsTest}},
                 {"LARGE_INRSS", {kNotLookedInto, kOwnSettingsTest}},
-                {"TIMELINE_ZOOM", kSomeRuns}, {"USEHTML_INRSS", kSomeRuns}});
+                {"TIMELINE_ZOOM", kTimelineZoom}});
 }
 
 Listed BlogListed() {
   return Merge(Merge(EntriesListed(), FeedCacheListed()),
-               {{"RSS_SCALEWIDTH", kFeedPictures}, {"TIMELINE_ZOOM", kSomeRuns}, {"MAX_LINES_PERENTRY", kSomeRuns},
-                {"MAX_ITEMS_INRSS", kSomeRuns}, {"MINI_EDITOR", kSomeRuns}});
+               {{"RSS_SCALEWIDTH", kFeedPictures}, {"TIMELINE_ZOOM", kTimelineZoom}});
 }
 
-Listed SurveyListed() { return {{"E-MAIL", kSomeRuns}, {"E-MAIL_FROM", kSomeRuns}, {"NOTIFY", kSomeRuns}}; }
+Listed SurveyListed() { return {}; }
 
 Listed LoginListed() {
   return {{"LOGINID", {"acts only with a protected page to start at; the sample has none",
@@ -84,9 +80,7 @@ Listed GuestbookListed() {
                 {"GUESTBOOK_FORMWIDTH", {"acts only with a form theme", "GuestbookPage.FormThemeWithLabelsAndWidth"}},
                 {"LINKEDID", {"acts only with another guestbook to link to",
                               "GuestbookPage.ALinkedGuestbookShowsTheOtherPagesFieldsAndData"}},
-                {"GUESTBOOK_DFIELDS", {kNotLookedInto, kOwnSettingsTest}},
-                {"MAX_LINES_PERENTRY", {kNotLookedInto, kOwnSettingsTest}},
-                {"MAX_LINES_RSSDESC", kSomeRuns}});
+                {"GUESTBOOK_DFIELDS", {kNotLookedInto, kOwnSettingsTest}}});
 }
 
 Listed EditableListed() {
@@ -94,8 +88,7 @@ Listed EditableListed() {
           {"USER_DEP", {"acts only for the site's users logged in, whom the round does not log in",
                         "EditableEngine.UserDependentContentIsEachUsersOwn"}},
           {"USER_DEP_MENU", {"acts only for the site's users logged in, whom the round does not log in",
-                             "EditableEngine.UserDependentContentIsEachUsersOwn"}},
-          {"OEP_DIRECT", kSomeRuns}};
+                             "EditableEngine.UserDependentContentIsEachUsersOwn"}}};
 }
 
 Listed NewsletterListed() {
@@ -103,16 +96,14 @@ Listed NewsletterListed() {
                                    "NewsletterSubscriptions.MailedLinksConfirmAndOnlyTheMailedTokenUnsubscribes"};
   return {{"E-MAIL", confirmed},           {"MAIN_MESSAGE", confirmed},
           {"AUTOREPLY_SUBJECT", confirmed}, {"E-MAILSUBJECT_UNSUBSCRIBE", confirmed},
-          {"UNSUBSCRIBE_MESSAGE", confirmed}, {"E-MAILSUBJECT", kSomeRuns},
-          {"E-MAIL_FROM", kSomeRuns},       {"SUBSCRIBE_MESSAGE", kSomeRuns},
-          {"Labels", kSomeRuns}};
+          {"UNSUBSCRIBE_MESSAGE", confirmed}};
 }
 
 Listed RequestListed() {
   const ListedSetting upload = {"acts only on a form with a file field; the shipped layouts have none",
                                 "RequestHandler.PostedFormIsCheckedByTheSharedMailScript"};
   const ListedSetting reply = {"FAULT: no auto-reply is mailed to the visitor", kOwnSettingsTest};
-  return {{"E-MAIL", kSomeRuns},     {"ALLOWEDEXT", upload},       {"IMASIZELIMIT", upload},
+  return {{"ALLOWEDEXT", upload},       {"IMASIZELIMIT", upload},
           {"AUTOREPLY", reply},        {"AUTOREPLY_SUBJECT", reply},
           {"AUTOREPLY_MESSAGE", reply}};
 }
@@ -134,11 +125,10 @@ Listed ListerListed(bool shop) {
       {"LINKEDPRICE", {kNotLookedInto, kOwnSettingsTest}},
       {"RSS_SCALEWIDTH", {"acts only on items with pictures", "BackEndShopFeed.TheNewestItemsAsRss"}},
   };
-  if (shop) listed["RSS_SCALEWIDTH"] = kSomeRuns;
   if (shop) {
     listed = Merge(listed, {{"DIS_NP_FIX", {kFbcat, "(to come with branch fbcat)"}},
                             {"CALLBACK_NOTIFICATION_SUBJECT", callback}, {"CALLBACK_NOTIFICATION_MESSAGE", callback},
-                            {"SEND_CALLBACKNOTIFICATIONS", kSomeRuns},
+                            {"SEND_CALLBACKNOTIFICATIONS", callback},
                             {"SHOP_NAME", {"acts only in the payment provider's callback mail", callback.test}},
                             {"CHECKOUT_CONTROL_STRING", payment}, {"CHECKOUT_CALLBACK_STRING", payment},
                             {"CHECKOUT_CALLBACK_ON", payment}, {"DOWNLOADS_EXPIRE", download},
@@ -147,7 +137,7 @@ Listed ListerListed(bool shop) {
     const ListedSetting price = {"acts only where the layout shows a price; the shipped catalog layout shows none",
                                  "BackEndShopFeed.ACatalogsFeedHasItsPagesTitle"};
     listed = Merge(listed, {{"CURRENCY", price}, {"CURRENCY_FORMAT", price}, {"PRICE_DECIMALS", price},
-                            {"DESCENDING2", kSomeRuns}});
+                            {"DESCENDING2", {kNotLookedInto, kOwnSettingsTest}}});
   }
   return listed;
 }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "foundation/core/text/search/text_replace.h"
+#include "site/core/pages/page_types.h"
 #include "site/core/settings/web_ini.h"
 #include "specialpages/core/languages/lang_arrays.h"
 #include "specialpages/core/settings_panel/calendar_defaults.h"
@@ -129,7 +130,7 @@ bool ChangeSetting(const SettingRow& row, sp_panel::PanelState& tab) {
       const int type = tab.Page().pageType;
       // The labels editor's result with every label changed.
       const std::string labels =
-          BuildLangSetArray(*settings, false, "", type == 181 ? 190 : type, tab.Page().languageIndex);
+          BuildLangSetArray(*settings, false, "", type == page_type::kShop ? page_type::kCatalog : type, tab.Page().languageIndex);
       tab.pageLabels = ReplaceAll(labels, "=>\"", "=>\"Changed ");
       return tab.pageLabels != labels;
     }

@@ -96,7 +96,7 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
     const auto entry = listed.find(name);
     if (entry == listed.end()) {
       EXPECT_NE(effect, "") << kind.name << ": " << name << " changes nothing a visitor or the administrator sees";
-    } else if (entry->second.listing == testing::Listing::kNoEffect) {
+    } else {
       EXPECT_EQ(effect, "") << kind.name << ": " << name << " is listed (" << entry->second.reason
                             << ") but changes " << effect << " now: take it off the list";
     }
@@ -109,8 +109,7 @@ TEST_P(SettingEffectsServedByPhp, EverySettingOfTheTabChangesTheSiteOrIsListedWi
       const auto entry = listed.find(name);
       std::cout << "| " << kind.name << " | " << name << " | "
                 << (effect.empty() ? entry == listed.end() ? "NONE" : entry->second.reason : effect)
-                << (entry != listed.end() && entry->second.listing == testing::Listing::kSomeRunsOnly ? " (listed: "
-                    + entry->second.reason + ")" : "") << " | "
+                << " | "
                 << (entry == listed.end() ? "SettingEffectsServedByPhp/" + testing::KindTestName(kind) : entry->second.test)
                 << " |\n";
     }
