@@ -4,22 +4,24 @@ namespace vlm::testing {
 namespace {
 
 // Reasons a setting shows no effect in its kind's round.
-constexpr const char* kFbcat = "built on branch fbcat";
+const ListedSetting kCategories = {"acts only on entries an administrator has given a category, which the round does not",
+                                    "EntryMenuCategories.CategoriesStandBeneathThePageInTheMenuOnlyWhenSwitchedOn"};
+const ListedSetting kCommentBox = {"shows under an entry on the entry's own page, which the round does not open",
+                                   "SocialCommentsBox.TheBoxStandsUnderEachEntryWithItsOwnAddress"};
 constexpr const char* kViewPage = "acts only with a view page of the blog, which New Page makes as a page of its own";
 constexpr const char* kOwnSettingsTest = "SettingEffectsServedByPhp";
 
 // The lists below name, for each setting, why the round cannot see it, and
-// the test that shows what it does. Settings another branch is building
-// stand in a group of their own; faults found and not mended yet say "FAULT".
+// the test that shows what it does; faults found and not mended yet say
+// "FAULT".
 Listed Merge(Listed listed, const Listed& more) {
   listed.insert(more.begin(), more.end());
   return listed;
 }
 
 Listed CategoriesAndFacebook(bool facebook) {
-  Listed listed = {{"CATINMENU", {kFbcat, "(to come with branch fbcat)"}},
-                   {"SUBCATINMENU", {kFbcat, "(to come with branch fbcat)"}}};
-  if (facebook) listed["FB_COMMENTS"] = {kFbcat, "(to come with branch fbcat)"};
+  Listed listed = {{"CATINMENU", kCategories}, {"SUBCATINMENU", kCategories}};
+  if (facebook) listed["FB_COMMENTS"] = kCommentBox;
   return listed;
 }
 
@@ -116,7 +118,7 @@ Listed ListerListed(bool shop) {
   const ListedSetting download = {"acts only on a paid order of an item with a file",
                                   "BackEndShopDownloads.APaidOrdersFileGoesToItsBuyerForItsDays"};
   Listed listed = {
-      {"FB_COMMENTS", {kFbcat, "(to come with branch fbcat)"}},
+      {"FB_COMMENTS", kCommentBox},
       {"TOGGLE_FRAMED", {"acts only on a layout with a drop-down box; the shipped ones have none",
                          "ShopLayout.SingleFramedTableOpenKeepsOneDropDownBoxOpen"}},
       {"LIMITBY", {"acts only with a yes/no field of the owner's own; the shipped fields have none",
@@ -126,7 +128,8 @@ Listed ListerListed(bool shop) {
       {"RSS_SCALEWIDTH", {"acts only on items with pictures", "BackEndShopFeed.TheNewestItemsAsRss"}},
   };
   if (shop) {
-    listed = Merge(listed, {{"DIS_NP_FIX", {kFbcat, "(to come with branch fbcat)"}},
+    listed = Merge(listed, {{"DIS_NP_FIX", {"acts only on a checkout form with a phone field, which the round's has not",
+                                            "ShopNightPhone.ThePaymentFormCarriesTheAdjustedNumberUnlessTheFixIsDisabled"}},
                             {"CALLBACK_NOTIFICATION_SUBJECT", callback}, {"CALLBACK_NOTIFICATION_MESSAGE", callback},
                             {"SEND_CALLBACKNOTIFICATIONS", callback},
                             {"SHOP_NAME", {"acts only in the payment provider's callback mail", callback.test}},

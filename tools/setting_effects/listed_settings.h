@@ -1,7 +1,5 @@
 // The settings each kind's round cannot see, with the reason and the test
-// that shows what each does. Settings another branch is building stand in a
-// group of their own ("built on branch fbcat"); faults found and not mended
-// yet say "FAULT".
+// that shows what each does; faults found and not mended yet say "FAULT".
 #pragma once
 #include <map>
 #include <string>
