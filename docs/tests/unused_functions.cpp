@@ -14,6 +14,7 @@ namespace {
 const std::map<std::string_view, std::string_view> kCalledFromOutside = {
     {"main", "the program's entry"},
     {"LLVMFuzzerTestOneInput", "the fuzzing engine's entry"},
+    {"PrintTo", "GoogleTest prints a test's values through it, found by argument lookup"},
 };
 
 // Words before a name that make it a call, not a declaration: `return Foo();`.

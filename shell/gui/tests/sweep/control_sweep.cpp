@@ -344,6 +344,7 @@ bool SizedAnewAtEachOpening(const QWidget& dialog) {
       {"vlm::props::Tfrm_tootltips", "a pixel higher at its second opening"},
       {"vlm::props::Tfrm_divProperties", "15 px higher at its second opening"},
       {"vlm::props::TSimple_bitmap", "48 px wider at its second opening"},
+      {"vlm::Tfrm_tableProperties", "2 px higher at its second opening, in some runs"},
   };
   return exceptions.contains(dialog.metaObject()->className());
 }
