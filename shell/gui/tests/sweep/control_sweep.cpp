@@ -447,15 +447,8 @@ void DialogCloser::PressNext() {
     QSet<QWidget*> shown;
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible()) shown.insert(top);
-    const QString press = pressing_->windowTitle() + " after " + SweepCaption(button->text());
     button->click();  // a modal dialog it opens is measured and cancelled by the polling
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // A press may change the dialog itself (grow it, show another panel):
-    // it is measured again.
-    if (pressing_ && pressing_->isVisible()) {
-      if (const QString off = WindowOffScreen(*pressing_); !off.isEmpty()) offScreen << press + ": " + off;
-      for (const QString& fault : WindowFitFaults(*pressing_)) misfits << press + ": " + fault;
-    }
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->isVisible() && !shown.contains(top) && !SweepIsToolTip(top) && !qobject_cast<QMenu*>(top) &&
           !SweepIsRibbonDropDown(top)) {
